@@ -1,0 +1,16 @@
+# Third-party libraries, found once. Each is wrapped by exactly one platform library;
+# the system's own code never includes a third-party header directly.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n data)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+
+if(ZOVA_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(ZOVA_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

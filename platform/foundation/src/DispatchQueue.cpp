@@ -1,0 +1,239 @@
+#include "foundation/DispatchQueue.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "foundation/FatalError.hpp"
+#include "foundation/RunLoop.hpp"
+
+namespace foundation {
+namespace {
+
+// The threads every non-main queue runs on. Queues decide what may run; the pool only runs it.
+class ThreadPool {
+public:
+    static ThreadPool& shared() {
+        static ThreadPool* pool = new ThreadPool(std::max(4u, std::thread::hardware_concurrency()));
+        return *pool;
+    }
+
+    void submit(Work work) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(work));
+            if (idle_ == 0 && threads_.size() < maxThreads_) spawn();
+        }
+        changed_.notify_one();
+    }
+
+private:
+    explicit ThreadPool(unsigned baseThreads) : maxThreads_(baseThreads * 4) {
+        std::lock_guard lock(mutex_);
+        for (unsigned i = 0; i < baseThreads; ++i) spawn();
+    }
+
+    // Called with the lock held. Threads beyond the base size appear only when every thread is
+    // busy (for example blocked in a `sync` on another queue), so blocked work cannot starve.
+    void spawn() {
+        threads_.emplace_back([this] { loop(); });
+        threads_.back().detach();
+    }
+
+    void loop() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            changed_.wait(lock, [this] { return !queue_.empty(); });
+            --idle_;
+            auto work = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Work> queue_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    std::size_t maxThreads_;
+};
+
+thread_local std::vector<DispatchQueue::State*> currentQueues;
+
+}  // namespace
+
+struct DispatchQueue::State : std::enable_shared_from_this<State> {
+    struct Item {
+        Work work;
+        bool barrier = false;
+        // Set for a caller waiting in `sync`: admitting it wakes the caller instead of running work.
+        std::condition_variable* admit = nullptr;
+        bool* admitted = nullptr;
+    };
+
+    std::string label;
+    Attributes attributes = Attributes::serial;
+    QualityOfService qos = QualityOfService::defaultQoS;
+    bool isMain = false;
+    std::weak_ptr<DispatchQueue> owner;
+
+    std::mutex mutex;
+    std::deque<Item> pending;
+    int running = 0;
+    bool barrierRunning = false;
+
+    bool canStart(const Item& item) const {
+        if (barrierRunning) return false;
+        if (item.barrier || attributes == Attributes::serial) return running == 0;
+        return true;
+    }
+
+    // Called with the lock held: starts every item at the head that may start now.
+    void pump(std::unique_lock<std::mutex>& lock) {
+        while (!pending.empty() && canStart(pending.front())) {
+            auto item = std::move(pending.front());
+            pending.pop_front();
+            ++running;
+            if (item.barrier) barrierRunning = true;
+            if (item.admit) {
+                *item.admitted = true;
+                item.admit->notify_all();
+                continue;
+            }
+            auto self = shared_from_this();
+            auto run = [self, work = std::move(item.work), barrier = item.barrier]() mutable {
+                currentQueues.push_back(self.get());
+                work();
+                currentQueues.pop_back();
+                self->finish(barrier);
+            };
+            lock.unlock();
+            if (isMain) RunLoop::main().perform(std::move(run));
+            else ThreadPool::shared().submit(std::move(run));
+            lock.lock();
+        }
+    }
+
+    void finish(bool barrier) {
+        std::unique_lock lock(mutex);
+        --running;
+        if (barrier) barrierRunning = false;
+        pump(lock);
+    }
+
+    void enqueue(Item item) {
+        std::unique_lock lock(mutex);
+        pending.push_back(std::move(item));
+        pump(lock);
+    }
+
+    bool isCurrentOnThisThread() const {
+        if (isMain && RunLoop::isMainThread() && currentQueues.empty()) return true;
+        return std::find(currentQueues.begin(), currentQueues.end(), this) != currentQueues.end();
+    }
+};
+
+DispatchQueue::DispatchQueue(std::shared_ptr<State> state) : state_(std::move(state)) {}
+DispatchQueue::~DispatchQueue() = default;
+
+std::shared_ptr<DispatchQueue> DispatchQueue::make(std::string label, Attributes attributes, QualityOfService qos) {
+    auto state = std::make_shared<State>();
+    state->label = std::move(label);
+    state->attributes = attributes;
+    state->qos = qos;
+    auto queue = std::shared_ptr<DispatchQueue>(new DispatchQueue(state));
+    state->owner = queue;
+    return queue;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::main() {
+    static const std::shared_ptr<DispatchQueue> queue = [] {
+        auto q = make("com.apple.main-thread");
+        q->state_->isMain = true;
+        return q;
+    }();
+    return queue;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::global(QualityOfService qos) {
+    static const std::shared_ptr<DispatchQueue> queues[] = {
+        make("com.apple.root.user-interactive-qos", Attributes::concurrent, QualityOfService::userInteractive),
+        make("com.apple.root.user-initiated-qos", Attributes::concurrent, QualityOfService::userInitiated),
+        make("com.apple.root.default-qos", Attributes::concurrent, QualityOfService::defaultQoS),
+        make("com.apple.root.utility-qos", Attributes::concurrent, QualityOfService::utility),
+        make("com.apple.root.background-qos", Attributes::concurrent, QualityOfService::background),
+    };
+    return queues[static_cast<int>(qos)];
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::current() {
+    if (!currentQueues.empty()) return currentQueues.back()->owner.lock();
+    if (RunLoop::isMainThread()) return main();
+    return nullptr;
+}
+
+const std::string& DispatchQueue::label() const { return state_->label; }
+DispatchQueue::Attributes DispatchQueue::attributes() const { return state_->attributes; }
+QualityOfService DispatchQueue::qos() const { return state_->qos; }
+
+void DispatchQueue::async(Work work) { state_->enqueue({std::move(work), false, nullptr, nullptr}); }
+
+void DispatchQueue::asyncBarrier(Work work) {
+    // On a serial queue every item already runs alone.
+    state_->enqueue({std::move(work), state_->attributes == Attributes::concurrent, nullptr, nullptr});
+}
+
+void DispatchQueue::asyncAfter(Duration delay, Work work) {
+    std::weak_ptr<State> weak = state_;
+    Clock::shared()->scheduleAfter(delay, [weak, work = std::move(work)]() mutable {
+        if (auto state = weak.lock()) state->enqueue({std::move(work), false, nullptr, nullptr});
+    });
+}
+
+bool DispatchQueue::isCurrent() const { return state_->isCurrentOnThisThread(); }
+
+void DispatchQueue::enterSync(bool barrier) {
+    const bool exclusive = barrier || state_->attributes == Attributes::serial || state_->isMain;
+    if (exclusive && state_->isCurrentOnThisThread()) {
+        fatalError("DispatchQueue.sync called on the queue it is already running on (" + state_->label + ")");
+    }
+    std::condition_variable admit;
+    bool admitted = false;
+    std::unique_lock lock(state_->mutex);
+    state_->pending.push_back({Work{}, barrier && state_->attributes == Attributes::concurrent, &admit, &admitted});
+    state_->pump(lock);
+    admit.wait(lock, [&] { return admitted; });
+    lock.unlock();
+    currentQueues.push_back(state_.get());
+}
+
+bool DispatchQueue::isMainQueue() const { return state_->isMain; }
+bool DispatchQueue::onMainThread() { return RunLoop::isMainThread(); }
+
+void DispatchQueue::syncOnMain(Work work) {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    async([&] {
+        work();
+        std::lock_guard lock(mutex);
+        finished = true;
+        done.notify_all();
+    });
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return finished; });
+}
+
+void DispatchQueue::leaveSync(bool barrier) {
+    currentQueues.pop_back();
+    state_->finish(barrier && state_->attributes == Attributes::concurrent);
+}
+
+}  // namespace foundation

@@ -1,0 +1,226 @@
+#include "foundation/RunLoop.hpp"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "foundation/FatalError.hpp"
+
+namespace foundation {
+namespace {
+
+// Sleeps on a condition variable: the loop of a process without a window.
+class HeadlessEventSource final : public RunLoopEventSource {
+public:
+    void waitForEvents(std::optional<Duration> timeout) override {
+        std::unique_lock lock(mutex_);
+        if (timeout) {
+            changed_.wait_for(lock, *timeout, [this] { return woken_; });
+        } else {
+            changed_.wait(lock, [this] { return woken_; });
+        }
+        woken_ = false;
+    }
+    void wakeUp() override {
+        {
+            std::lock_guard lock(mutex_);
+            woken_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool woken_ = false;
+};
+
+std::atomic<std::thread::id>& mainThreadId() {
+    static std::atomic<std::thread::id> id{};
+    return id;
+}
+
+}  // namespace
+
+struct RunLoop::State {
+    mutable std::mutex mutex;
+    std::deque<Work> queue;
+    std::map<std::size_t, RunLoopObserver> observers;
+    std::size_t nextObserverId = 1;
+    std::shared_ptr<RunLoopEventSource> source = std::make_shared<HeadlessEventSource>();
+    bool stopped = false;
+    int depth = 0;
+};
+
+RunLoop::RunLoop() : state_(std::make_unique<State>()) {}
+RunLoop::~RunLoop() = default;
+
+RunLoop& RunLoop::main() {
+    // Never destroyed: work may be posted while static objects are torn down.
+    static RunLoop* loop = [] {
+        std::thread::id none{};
+        mainThreadId().compare_exchange_strong(none, std::this_thread::get_id());
+        return new RunLoop();
+    }();
+    return *loop;
+}
+
+void RunLoop::bindMainThread() {
+    mainThreadId().store(std::this_thread::get_id());
+    (void)main();
+}
+
+bool RunLoop::isMainThread() {
+    (void)main();
+    return mainThreadId().load() == std::this_thread::get_id();
+}
+
+void RunLoop::perform(Work work) {
+    std::shared_ptr<RunLoopEventSource> source;
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->queue.push_back(std::move(work));
+        source = state_->source;
+    }
+    source->wakeUp();
+}
+
+void RunLoop::performAfter(Duration delay, Work work) {
+    Clock::shared()->scheduleAfter(delay, [this, work = std::move(work)]() mutable { perform(std::move(work)); });
+}
+
+std::size_t RunLoop::drainOnce() {
+    std::deque<Work> batch;
+    {
+        std::lock_guard lock(state_->mutex);
+        batch.swap(state_->queue);
+    }
+    for (auto& work : batch) {
+        ++state_->depth;
+        work();
+        --state_->depth;
+    }
+    return batch.size();
+}
+
+void RunLoop::runObservers() {
+    std::vector<std::size_t> ids;
+    {
+        std::lock_guard lock(state_->mutex);
+        for (auto& [id, observer] : state_->observers) ids.push_back(id);
+    }
+    // Looked up one by one: an observer may remove itself or another while running.
+    for (auto id : ids) {
+        RunLoopObserver observer;
+        {
+            std::lock_guard lock(state_->mutex);
+            auto it = state_->observers.find(id);
+            if (it == state_->observers.end()) continue;
+            observer = it->second;
+        }
+        observer();
+    }
+}
+
+std::size_t RunLoop::runUntilIdle() {
+    precondition(isMainThread(), "RunLoop::runUntilIdle must be called on the main thread");
+    std::size_t total = 0;
+    for (;;) {
+        eventSource()->dispatchEvents();
+        std::size_t ran = 0;
+        while (std::size_t n = drainOnce()) ran += n;
+        runObservers();
+        total += ran;
+        std::lock_guard lock(state_->mutex);
+        if (state_->queue.empty()) return total;
+    }
+}
+
+void RunLoop::run() {
+    precondition(isMainThread(), "RunLoop::run must be called on the main thread");
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopped = false;
+    }
+    for (;;) {
+        runUntilIdle();
+        {
+            std::lock_guard lock(state_->mutex);
+            if (state_->stopped) return;
+            if (!state_->queue.empty()) continue;
+        }
+        eventSource()->waitForEvents(std::nullopt);
+    }
+}
+
+void RunLoop::stop() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopped = true;
+    }
+    eventSource()->wakeUp();
+}
+
+void RunLoop::runFor(Duration duration) {
+    auto clock = Clock::shared();
+    const auto target = clock->now() + duration;
+    runUntil([&] { return clock->now() >= target; }, duration);
+}
+
+bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
+    auto clock = Clock::shared();
+    const auto target = clock->now() + timeout;
+    if (auto manual = std::dynamic_pointer_cast<ManualClock>(clock)) {
+        for (;;) {
+            runUntilIdle();
+            if (done()) return true;
+            auto next = manual->nextDeadline();
+            if (!next || *next > target) break;
+            manual->advanceTo(*next);
+        }
+        if (manual->now() < target) manual->advanceTo(target);
+        runUntilIdle();
+        return done();
+    }
+    for (;;) {
+        runUntilIdle();
+        if (done()) return true;
+        const auto now = clock->now();
+        if (now >= target) return false;
+        {
+            std::lock_guard lock(state_->mutex);
+            if (!state_->queue.empty()) continue;
+        }
+        eventSource()->waitForEvents(std::min<Duration>(target - now, std::chrono::milliseconds(10)));
+    }
+}
+
+std::size_t RunLoop::addObserver(RunLoopObserver observer) {
+    std::lock_guard lock(state_->mutex);
+    const auto id = state_->nextObserverId++;
+    state_->observers.emplace(id, std::move(observer));
+    return id;
+}
+
+void RunLoop::removeObserver(std::size_t id) {
+    std::lock_guard lock(state_->mutex);
+    state_->observers.erase(id);
+}
+
+void RunLoop::setEventSource(std::shared_ptr<RunLoopEventSource> source) {
+    precondition(source != nullptr, "RunLoop::setEventSource needs a source");
+    std::lock_guard lock(state_->mutex);
+    state_->source = std::move(source);
+}
+
+std::shared_ptr<RunLoopEventSource> RunLoop::eventSource() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->source;
+}
+
+bool RunLoop::isRunningWork() const { return isMainThread() && state_->depth > 0; }
+
+}  // namespace foundation
