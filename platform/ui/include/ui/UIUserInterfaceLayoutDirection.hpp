@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class UIUserInterfaceLayoutDirection { leftToRight, rightToLeft };
+
+}  // namespace ui
