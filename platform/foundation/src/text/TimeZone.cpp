@@ -116,8 +116,6 @@ std::optional<TimeZone> TimeZone::withSecondsFromGMT(int seconds) {
 
 std::optional<TimeZone> TimeZone::withAbbreviation(std::string_view abbreviation) {
     if (abbreviation == "UTC" || abbreviation == "GMT") return withIdentifier(abbreviation);
-    // Abbreviations that name one zone in the tz database ("CET", "EST5EDT", "PST8PDT").
-    if (auto zone = withIdentifier(abbreviation)) return zone;
     static const std::pair<const char*, const char*> kCommon[] = {
         {"PST", "America/Los_Angeles"}, {"PDT", "America/Los_Angeles"}, {"MST", "America/Denver"},
         {"MDT", "America/Denver"},      {"CST", "America/Chicago"},     {"CDT", "America/Chicago"},
@@ -127,7 +125,8 @@ std::optional<TimeZone> TimeZone::withAbbreviation(std::string_view abbreviation
     for (const auto& [name, identifier] : kCommon) {
         if (abbreviation == name) return withIdentifier(identifier);
     }
-    return std::nullopt;
+    // Abbreviations that are zone names of their own in the tz database ("CET", "EST").
+    return withIdentifier(abbreviation);
 }
 
 TimeZone TimeZone::gmt() {
