@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Parsing/ExprNode.hpp"
+
+namespace zova {
+
+// An operator applied to two operands; its name is the operator text ("+").
+class BinaryOpNode final : public ExprNode {
+public:
+    BinaryOpNode(std::string op, ExprNodePtr lhs, ExprNodePtr rhs)
+        : ExprNode(std::move(op)), lhs_(std::move(lhs)), rhs_(std::move(rhs)) {}
+
+    const ExprNodePtr& lhs() const { return lhs_; }
+    const ExprNodePtr& rhs() const { return rhs_; }
+    std::string description() const override;
+
+private:
+    ExprNodePtr lhs_;
+    ExprNodePtr rhs_;
+};
+
+}  // namespace zova

@@ -1,0 +1,123 @@
+#include "Core/Parsing/Lexer.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <string_view>
+
+namespace zova {
+namespace {
+
+using Generator = std::function<std::optional<Token>(const std::string& match, SourceRange range)>;
+
+struct TokenRule {
+    std::string_view pattern;
+    Generator generate;
+};
+
+// A number the pattern matched; nothing when the run of digits and points is no float.
+std::optional<float> parseFloat(const std::string& text) {
+    float value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (end != last) return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // Too large gives infinity and too small gives zero, as the platform's conversion does.
+        const bool negative = text.front() == '-';
+        const auto point = text.find('.');
+        const std::string_view whole = std::string_view(text).substr(negative ? 1 : 0, point == std::string::npos ? std::string::npos : point - (negative ? 1 : 0));
+        const bool overflow = whole.find_first_not_of('0') != std::string_view::npos;
+        const float magnitude = overflow ? std::numeric_limits<float>::infinity() : 0.0f;
+        return negative ? -magnitude : magnitude;
+    }
+    if (error != std::errc()) return std::nullopt;
+    return value;
+}
+
+const std::array<TokenRule, 6>& tokenRules() {
+    static const std::array<TokenRule, 6> rules{{
+        {"[ \t\n]", [](const std::string&, SourceRange) -> std::optional<Token> { return std::nullopt; }},
+        {"[a-zA-Z][a-zA-Z0-9]*", [](const std::string& match, SourceRange range) -> std::optional<Token> {
+             return Token::identifier(match, range);
+         }},
+        {"\\-?[0-9.]+", [](const std::string& match, SourceRange range) -> std::optional<Token> {
+             if (const auto value = parseFloat(match)) return Token::number(*value, range);
+             return Token::other(match, range);
+         }},
+        {"\\(", [](const std::string&, SourceRange range) -> std::optional<Token> { return Token::parensOpen(range); }},
+        {"\\)", [](const std::string&, SourceRange range) -> std::optional<Token> { return Token::parensClose(range); }},
+        {",", [](const std::string&, SourceRange range) -> std::optional<Token> { return Token::comma(range); }},
+    }};
+    return rules;
+}
+
+// Patterns are compiled once per process, on first use; lexers may run on any thread.
+const std::regex* compiledPattern(std::string_view pattern) {
+    static std::mutex mutex;
+    static std::map<std::string, std::optional<std::regex>, std::less<>> cache;
+    std::lock_guard lock(mutex);
+    auto found = cache.find(pattern);
+    if (found == cache.end()) {
+        std::optional<std::regex> compiled;
+        try {
+            compiled.emplace("^" + std::string(pattern));
+        } catch (const std::regex_error&) {
+            // A pattern that does not compile is skipped, as if it never matched.
+        }
+        found = cache.emplace(std::string(pattern), std::move(compiled)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+// Bytes of the UTF-8 scalar at the front of `text`; a malformed lead byte counts as one.
+std::size_t firstScalarLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = 1;
+    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (length > text.size()) return 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::vector<Token> Lexer::tokenize() const {
+    std::vector<Token> tokens;
+    std::string_view rest = input_;
+    while (!rest.empty()) {
+        bool matched = false;
+        for (const TokenRule& rule : tokenRules()) {
+            const std::regex* expression = compiledPattern(rule.pattern);
+            if (expression == nullptr) continue;
+            std::match_results<std::string_view::const_iterator> match;
+            if (!std::regex_search(rest.begin(), rest.end(), match, *expression)) continue;
+            const std::string text = match.str();
+            if (text.empty()) continue;
+            const auto location = static_cast<int>(match.position());
+            const SourceRange range{location, location + static_cast<int>(text.size())};
+            if (auto token = rule.generate(text, range)) tokens.push_back(std::move(*token));
+            rest.remove_prefix(text.size());
+            matched = true;
+            break;
+        }
+        if (!matched) {
+            const std::size_t length = firstScalarLength(rest);
+            tokens.push_back(Token::other(std::string(rest.substr(0, length)), SourceRange{1, 2}));
+            rest.remove_prefix(length);
+        }
+    }
+    return tokens;
+}
+
+}  // namespace zova
