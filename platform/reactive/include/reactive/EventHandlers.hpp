@@ -10,11 +10,11 @@ namespace reactive {
 //   publisher.handleEvents({.receiveCancel = [] { ... }})
 template <class Output, class Failure>
 struct EventHandlers {
-    std::function<void()> receiveSubscription;
-    std::function<void(const Output&)> receiveOutput;
-    std::function<void(const Completion<Failure>&)> receiveCompletion;
+    std::function<void()> receiveSubscription{};
+    std::function<void(const Output&)> receiveOutput{};
+    std::function<void(const Completion<Failure>&)> receiveCompletion{};
     // The subscriber cancelled before the stream ended.
-    std::function<void()> receiveCancel;
+    std::function<void()> receiveCancel{};
 };
 
 }  // namespace reactive
