@@ -7,6 +7,7 @@ find_package(nlohmann_json 3.10 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+find_package(LibXml2 REQUIRED)
 
 if(ZOVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
@@ -14,3 +15,9 @@ endif()
 if(ZOVA_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
+
+# ui: drawing (Cairo), text (Pango), SVG (librsvg) and the image codecs.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(ZOVA_UI_CODECS REQUIRED IMPORTED_TARGET libpng libjpeg libwebp)

@@ -1,0 +1,123 @@
+#include "SuiteFile.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "FileIO.hpp"
+#include "FileLock.hpp"
+#include "foundation/PropertyListSerialization.hpp"
+
+namespace foundation::storage {
+namespace fs = std::filesystem;
+
+SuiteFile::SuiteFile(fs::path file) : file_(std::move(file)), lockFile_(file_.string() + ".lock") {}
+
+std::optional<SuiteFile::Signature> SuiteFile::currentSignature() const {
+    struct stat info {};
+    if (::stat(file_.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Signature{};
+        return std::nullopt;
+    }
+    Signature signature;
+    signature.exists = true;
+    signature.device = static_cast<std::uint64_t>(info.st_dev);
+    signature.inode = static_cast<std::uint64_t>(info.st_ino);
+    signature.size = static_cast<std::uint64_t>(info.st_size);
+    signature.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    return signature;
+}
+
+SuiteFile::LoadResult SuiteFile::load(const Signature& signature) {
+    auto data = readWholeFile(file_);
+    if (!data) {
+        // Gone between the stat and the read: the next look will see what is there.
+        return LoadResult::unreadable;
+    }
+    auto parsed = PropertyListSerialization::propertyList(*data);
+    if (!parsed || parsed->dictionaryIf() == nullptr) return LoadResult::corrupt;
+    contents_ = std::move(*parsed->dictionaryIf());
+    seen_ = signature;
+    return LoadResult::loaded;
+}
+
+void SuiteFile::moveCorruptFileAside() {
+    const auto seconds = static_cast<long long>(std::time(nullptr));
+    fs::path aside = file_.string() + fmt::format(".corrupt-{}", seconds);
+    for (int attempt = 1; fs::exists(aside) && attempt < 1000; ++attempt)
+        aside = file_.string() + fmt::format(".corrupt-{}-{}", seconds, attempt);
+    std::error_code error;
+    fs::rename(file_, aside, error);
+    fmt::print(stderr, "UserDefaults: {} could not be read as a property list; {} and reading it as empty\n",
+               file_.string(), error ? "could not move it aside (" + error.message() + ")" : "kept it as " + aside.string());
+    if (error) fs::remove(file_, error);
+}
+
+bool SuiteFile::refresh() {
+    auto signature = currentSignature();
+    if (!signature || signature == seen_) return false;
+    if (!signature->exists) {
+        const bool changed = !contents_.empty();
+        contents_.clear();
+        seen_ = signature;
+        return changed;
+    }
+    switch (load(*signature)) {
+        case LoadResult::loaded: return true;
+        case LoadResult::unreadable: return false;
+        case LoadResult::corrupt: break;
+    }
+    // Only a writer may move the file: take the lock and look again, since another process may
+    // have replaced the file with a good one meanwhile.
+    auto lock = FileLock::acquire(lockFile_);
+    if (!lock) {
+        contents_.clear();
+        return true;
+    }
+    refreshLocked();
+    return true;
+}
+
+bool SuiteFile::refreshLocked() {
+    auto signature = currentSignature();
+    if (!signature || signature == seen_) return false;
+    if (!signature->exists) {
+        contents_.clear();
+        seen_ = signature;
+        return true;
+    }
+    if (load(*signature) == LoadResult::corrupt) {
+        moveCorruptFileAside();
+        contents_.clear();
+        seen_ = currentSignature();
+    }
+    return true;
+}
+
+std::expected<void, Error> SuiteFile::commit(const SuiteChanges& changes) {
+    std::error_code ignored;
+    fs::create_directories(file_.parent_path(), ignored);
+    auto lock = FileLock::acquire(lockFile_);
+    if (!lock) return std::unexpected(lock.error());
+    refreshLocked();
+    PropertyList::Dictionary merged = contents_;
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            merged.insert_or_assign(key, *value);
+        } else if (auto found = merged.find(key); found != merged.end()) {
+            merged.erase(found);
+        }
+    }
+    auto written = writeFileAtomically(file_, PropertyListSerialization::xmlData(PropertyList(merged)));
+    if (!written) return std::unexpected(written.error());
+    contents_ = std::move(merged);
+    seen_ = currentSignature();
+    return {};
+}
+
+}  // namespace foundation::storage

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "foundation/Error.hpp"
+#include "foundation/PropertyList.hpp"
+
+namespace foundation::storage {
+
+// Changes to apply to a suite: a value to store, or nothing to remove the key.
+using SuiteChanges = std::map<std::string, std::optional<PropertyList>, std::less<>>;
+
+// The file of one user-defaults suite, shared with other processes. Remembers what it last
+// read or wrote (by device, inode, size and modification time) so that a replaced file is
+// noticed and re-read. Not thread-safe: its owner serialises calls.
+class SuiteFile {
+public:
+    explicit SuiteFile(std::filesystem::path file);
+
+    const std::filesystem::path& path() const { return file_; }
+    // What the file held when last read or written.
+    const PropertyList::Dictionary& contents() const { return contents_; }
+
+    // Re-reads the file when it is not the one last seen. True when `contents()` changed.
+    bool refresh();
+    // Under the suite's lock: re-reads the file if another process replaced it, applies
+    // `changes` and writes the result (temporary file, fsync, rename).
+    std::expected<void, Error> commit(const SuiteChanges& changes);
+
+private:
+    struct Signature {
+        bool exists = false;
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNanoseconds = 0;
+        friend bool operator==(const Signature&, const Signature&) = default;
+    };
+    enum class LoadResult { loaded, corrupt, unreadable };
+
+    std::optional<Signature> currentSignature() const;
+    LoadResult load(const Signature& signature);
+    void moveCorruptFileAside();
+    bool refreshLocked();
+
+    std::filesystem::path file_;
+    std::filesystem::path lockFile_;
+    PropertyList::Dictionary contents_;
+    std::optional<Signature> seen_;
+};
+
+}  // namespace foundation::storage
