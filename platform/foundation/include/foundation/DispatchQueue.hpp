@@ -10,6 +10,8 @@
 
 namespace foundation {
 
+class DispatchGroup;
+
 enum class QualityOfService { userInteractive, userInitiated, defaultQoS, utility, background };
 
 // A queue of work with the platform's sequence semantics. A serial queue runs one item at a
@@ -32,6 +34,8 @@ public:
     QualityOfService qos() const;
 
     void async(Work work);
+    // Runs `work` inside `group`: the group is entered now and left when the work has run.
+    void async(const std::shared_ptr<DispatchGroup>& group, Work work);
     // On a concurrent queue: waits for earlier work, runs alone, then later work goes on.
     void asyncBarrier(Work work);
     void asyncAfter(Duration delay, Work work);

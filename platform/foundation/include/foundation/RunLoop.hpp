@@ -69,6 +69,7 @@ private:
     RunLoop();
     ~RunLoop();
     struct State;
+    class BackgroundWait;
     std::unique_ptr<State> state_;
 
     std::size_t drainOnce();

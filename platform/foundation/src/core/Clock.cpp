@@ -33,11 +33,14 @@ struct Schedule {
         deadlines.emplace(token, deadline);
         return token;
     }
-    void remove(Clock::Token token) {
+    // Gives the removed callback back, so the caller destroys it after releasing its lock (what it
+    // captured may schedule or cancel in its destructor).
+    Work remove(Clock::Token token) {
         auto it = deadlines.find(token);
-        if (it == deadlines.end()) return;
-        entries.erase(Key{it->second, token});
+        if (it == deadlines.end()) return {};
+        auto node = entries.extract(Key{it->second, token});
         deadlines.erase(it);
+        return node.empty() ? Work{} : std::move(node.mapped());
     }
     // Takes the earliest entry if it is due at `now`.
     std::optional<std::pair<Clock::TimePoint, Work>> takeDue(Clock::TimePoint now) {
@@ -87,6 +90,7 @@ struct SystemClock::State {
             if (auto due = schedule.takeDue(steadyNow())) {
                 lock.unlock();
                 due->second();
+                due.reset();
                 lock.lock();
                 continue;
             }
@@ -122,15 +126,18 @@ Date SystemClock::date() const {
 
 Clock::Token SystemClock::schedule(TimePoint deadline, Work callback) {
     std::lock_guard lock(state_->mutex);
-    if (!state_->thread.joinable()) state_->thread = std::thread([state = state_.get()] { state->run(); });
+    // The thread shares the state: a callback that drops the last reference to this clock makes
+    // the destructor detach the thread, which must then still find its state.
+    if (!state_->thread.joinable()) state_->thread = std::thread([state = state_] { state->run(); });
     const auto token = state_->schedule.add(deadline, std::move(callback));
     state_->changed.notify_all();
     return token;
 }
 
 void SystemClock::cancel(Token token) {
+    Work removed;
     std::lock_guard lock(state_->mutex);
-    state_->schedule.remove(token);
+    removed = state_->schedule.remove(token);
 }
 
 // MARK: - ManualClock
@@ -166,8 +173,9 @@ Clock::Token ManualClock::schedule(TimePoint deadline, Work callback) {
 }
 
 void ManualClock::cancel(Token token) {
+    Work removed;
     std::lock_guard lock(state_->mutex);
-    state_->schedule.remove(token);
+    removed = state_->schedule.remove(token);
 }
 
 void ManualClock::advance(Duration by) { advanceTo(now() + by); }
@@ -189,6 +197,7 @@ void ManualClock::advanceTo(TimePoint target) {
         }
         lock.unlock();
         due->second();
+        due.reset();
     }
 }
 

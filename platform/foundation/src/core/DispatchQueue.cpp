@@ -7,63 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "ThreadPool.hpp"
+#include "foundation/BackgroundActivity.hpp"
+#include "foundation/DispatchGroup.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/RunLoop.hpp"
 
 namespace foundation {
 namespace {
-
-// The threads every non-main queue runs on. Queues decide what may run; the pool only runs it.
-class ThreadPool {
-public:
-    static ThreadPool& shared() {
-        static ThreadPool* pool = new ThreadPool(std::max(4u, std::thread::hardware_concurrency()));
-        return *pool;
-    }
-
-    void submit(Work work) {
-        {
-            std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(work));
-            if (idle_ == 0 && threads_.size() < maxThreads_) spawn();
-        }
-        changed_.notify_one();
-    }
-
-private:
-    explicit ThreadPool(unsigned baseThreads) : maxThreads_(baseThreads * 4) {
-        std::lock_guard lock(mutex_);
-        for (unsigned i = 0; i < baseThreads; ++i) spawn();
-    }
-
-    // Called with the lock held. Threads beyond the base size appear only when every thread is
-    // busy (for example blocked in a `sync` on another queue), so blocked work cannot starve.
-    void spawn() {
-        threads_.emplace_back([this] { loop(); });
-        threads_.back().detach();
-    }
-
-    void loop() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            ++idle_;
-            changed_.wait(lock, [this] { return !queue_.empty(); });
-            --idle_;
-            auto work = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            work();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Work> queue_;
-    std::vector<std::thread> threads_;
-    std::size_t idle_ = 0;
-    std::size_t maxThreads_;
-};
 
 thread_local std::vector<DispatchQueue::State*> currentQueues;
 
@@ -116,7 +67,7 @@ struct DispatchQueue::State : std::enable_shared_from_this<State> {
             };
             lock.unlock();
             if (isMain) RunLoop::main().perform(std::move(run));
-            else ThreadPool::shared().submit(std::move(run));
+            else detail::ThreadPool::shared().submit(std::move(run));
             lock.lock();
         }
     }
@@ -190,10 +141,21 @@ void DispatchQueue::asyncBarrier(Work work) {
     state_->enqueue({std::move(work), state_->attributes == Attributes::concurrent, nullptr, nullptr});
 }
 
+void DispatchQueue::async(const std::shared_ptr<DispatchGroup>& group, Work work) {
+    precondition(group != nullptr, "DispatchQueue::async(group:) needs a group");
+    group->enter();
+    async([group, work = std::move(work)]() mutable {
+        work();
+        work = nullptr;
+        group->leave();
+    });
+}
+
 void DispatchQueue::asyncAfter(Duration delay, Work work) {
-    std::weak_ptr<State> weak = state_;
-    Clock::shared()->scheduleAfter(delay, [weak, work = std::move(work)]() mutable {
-        if (auto state = weak.lock()) state->enqueue({std::move(work), false, nullptr, nullptr});
+    // The pending work keeps the queue's state alive, as the platform's queues retain themselves:
+    // work scheduled on a queue nobody else holds any more still runs.
+    Clock::shared()->scheduleAfter(delay, [state = state_, work = std::move(work)]() mutable {
+        state->enqueue({std::move(work), false, nullptr, nullptr});
     });
 }
 
@@ -209,7 +171,10 @@ void DispatchQueue::enterSync(bool barrier) {
     std::unique_lock lock(state_->mutex);
     state_->pending.push_back({Work{}, barrier && state_->attributes == Attributes::concurrent, &admit, &admitted});
     state_->pump(lock);
-    admit.wait(lock, [&] { return admitted; });
+    {
+        BackgroundActivity::Blocked blocked;
+        admit.wait(lock, [&] { return admitted; });
+    }
     lock.unlock();
     currentQueues.push_back(state_.get());
 }
@@ -227,6 +192,7 @@ void DispatchQueue::syncOnMain(Work work) {
         finished = true;
         done.notify_all();
     });
+    BackgroundActivity::Blocked blocked;
     std::unique_lock lock(mutex);
     done.wait(lock, [&] { return finished; });
 }

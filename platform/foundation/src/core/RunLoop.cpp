@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "foundation/BackgroundActivity.hpp"
 #include "foundation/FatalError.hpp"
 
 namespace foundation {
@@ -44,6 +45,30 @@ std::atomic<std::thread::id>& mainThreadId() {
 }
 
 }  // namespace
+
+// Waits, in real time, for background work in flight while a manual clock holds time still. A
+// stretch of waiting is bounded so that a thread stuck outside our control cannot hang a test.
+class RunLoop::BackgroundWait {
+public:
+    explicit BackgroundWait(RunLoop& loop) : loop_(loop) {}
+
+    bool waitIfBusy() {
+        if (!BackgroundActivity::anyInFlight()) {
+            since_.reset();
+            return false;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!since_) since_ = now;
+        if (now - *since_ > kLongestWait) return false;
+        loop_.eventSource()->waitForEvents(std::chrono::milliseconds(1));
+        return true;
+    }
+
+private:
+    static constexpr auto kLongestWait = std::chrono::seconds(10);
+    RunLoop& loop_;
+    std::optional<std::chrono::steady_clock::time_point> since_;
+};
 
 struct RunLoop::State {
     mutable std::mutex mutex;
@@ -174,15 +199,21 @@ bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
     auto clock = Clock::shared();
     const auto target = clock->now() + timeout;
     if (auto manual = std::dynamic_pointer_cast<ManualClock>(clock)) {
+        // Manual time moves on only once nothing else can happen: the main queue is drained and
+        // no background work is in flight (it may still post results or schedule deadlines).
+        BackgroundWait background(*this);
         for (;;) {
             runUntilIdle();
             if (done()) return true;
+            if (background.waitIfBusy()) continue;
             auto next = manual->nextDeadline();
             if (!next || *next > target) break;
             manual->advanceTo(*next);
         }
         if (manual->now() < target) manual->advanceTo(target);
-        runUntilIdle();
+        do {
+            runUntilIdle();
+        } while (!done() && background.waitIfBusy());
         return done();
     }
     for (;;) {
