@@ -1,5 +1,7 @@
 #include "Core/Parsing/Lexer.hpp"
 
+#include "foundation/NSRegularExpression.hpp"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <string_view>
 
 namespace zova {
@@ -59,18 +60,15 @@ const std::array<TokenRule, 6>& tokenRules() {
 }
 
 // Patterns are compiled once per process, on first use; lexers may run on any thread.
-const std::regex* compiledPattern(std::string_view pattern) {
+const foundation::NSRegularExpression* compiledPattern(std::string_view pattern) {
     static std::mutex mutex;
-    static std::map<std::string, std::optional<std::regex>, std::less<>> cache;
+    static std::map<std::string, std::optional<foundation::NSRegularExpression>, std::less<>> cache;
     std::lock_guard lock(mutex);
     auto found = cache.find(pattern);
     if (found == cache.end()) {
-        std::optional<std::regex> compiled;
-        try {
-            compiled.emplace("^" + std::string(pattern));
-        } catch (const std::regex_error&) {
-            // A pattern that does not compile is skipped, as if it never matched.
-        }
+        std::optional<foundation::NSRegularExpression> compiled;
+        // A pattern that does not compile is skipped, as if it never matched.
+        if (auto made = foundation::NSRegularExpression::make("^" + std::string(pattern))) compiled = std::move(*made);
         found = cache.emplace(std::string(pattern), std::move(compiled)).first;
     }
     return found->second ? &*found->second : nullptr;
@@ -98,13 +96,13 @@ std::vector<Token> Lexer::tokenize() const {
     while (!rest.empty()) {
         bool matched = false;
         for (const TokenRule& rule : tokenRules()) {
-            const std::regex* expression = compiledPattern(rule.pattern);
+            const foundation::NSRegularExpression* expression = compiledPattern(rule.pattern);
             if (expression == nullptr) continue;
-            std::match_results<std::string_view::const_iterator> match;
-            if (!std::regex_search(rest.begin(), rest.end(), match, *expression)) continue;
-            const std::string text = match.str();
+            const auto match = expression->firstMatch(rest);
+            if (!match) continue;
+            const std::string text(match->substring(rest));
             if (text.empty()) continue;
-            const auto location = static_cast<int>(match.position());
+            const auto location = static_cast<int>(match->range().location);
             const SourceRange range{location, location + static_cast<int>(text.size())};
             if (auto token = rule.generate(text, range)) tokens.push_back(std::move(*token));
             rest.remove_prefix(text.size());
