@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class CGInterpolationQuality { defaultQuality, none, low, medium, high };
+
+}  // namespace ui

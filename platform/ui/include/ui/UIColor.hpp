@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "ui/CGColor.hpp"
+#include "ui/CGFloat.hpp"
+#include "ui/UITraitCollection.hpp"
+
+namespace ui {
+
+// A colour: either fixed RGBA (device RGB, 0…1) or dynamic, asked for its concrete value
+// against a trait collection whenever it is used. A value type: copies share the provider.
+// Two fixed colours are equal when their components are; dynamic ones when they share the
+// provider (and alpha override).
+class UIColor {
+public:
+    using Provider = std::function<UIColor(const UITraitCollection&)>;
+
+    // Transparent black, the platform's clear colour.
+    UIColor() = default;
+    UIColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
+    explicit UIColor(const CGColor& color);
+
+    // UIColor(white:alpha:)
+    static UIColor white(CGFloat white, CGFloat alpha);
+    // UIColor(hue:saturation:brightness:alpha:), hue 0…1
+    static UIColor hsb(CGFloat hue, CGFloat saturation, CGFloat brightness, CGFloat alpha);
+    // UIColor(dynamicProvider:). The provider must return a fixed or dynamic colour; nested
+    // dynamic results are resolved with the same traits.
+    static UIColor dynamic(Provider provider);
+    // Two fixed values for the two interface styles (unspecified counts as light).
+    static UIColor dynamic(UIColor light, UIColor dark);
+    // "#RRGGBB" or "#RRGGBBAA" (the "#" optional, either letter case); nothing for anything else.
+    static std::optional<UIColor> fromHex(std::string_view hex);
+
+    // Named colours of the platform.
+    static UIColor clear();
+    static UIColor black();
+    static UIColor white();
+    static UIColor gray();
+    static UIColor darkGray();
+    static UIColor lightGray();
+    static UIColor red();
+    static UIColor green();
+    static UIColor blue();
+    static UIColor orange();
+    static UIColor yellow();
+    // Semantic system colours: dynamic, with the platform's light and dark values.
+    static UIColor systemGray();
+    static UIColor systemBlue();
+    static UIColor systemRed();
+    static UIColor systemGreen();
+    static UIColor systemOrange();
+    static UIColor systemYellow();
+    static UIColor label();
+    static UIColor secondaryLabel();
+    static UIColor tertiaryLabel();
+    static UIColor placeholderText();
+    static UIColor link();
+    static UIColor separator();
+    static UIColor systemBackground();
+    static UIColor secondarySystemBackground();
+
+    bool isDynamic() const { return provider_ != nullptr; }
+    // The concrete (fixed) colour under `traits`.
+    UIColor resolvedColor(const UITraitCollection& traits) const;
+    // The colour with alpha replaced; a dynamic colour stays dynamic.
+    UIColor withAlphaComponent(CGFloat alpha) const;
+
+    // Resolved against `UITraitCollection::current()`.
+    CGColor cgColor() const;
+    // getRed(_:green:blue:alpha:): always readable here, so always true.
+    bool getRed(CGFloat* red, CGFloat* green, CGFloat* blue, CGFloat* alpha) const;
+    bool getHue(CGFloat* hue, CGFloat* saturation, CGFloat* brightness, CGFloat* alpha) const;
+    bool getWhite(CGFloat* white, CGFloat* alpha) const;
+
+    friend bool operator==(const UIColor& lhs, const UIColor& rhs);
+
+private:
+    CGColor rgba_;
+    std::shared_ptr<const Provider> provider_;
+    std::optional<CGFloat> alphaOverride_;
+};
+
+}  // namespace ui

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class UIUserInterfaceIdiom { unspecified, phone, pad };
+
+}  // namespace ui

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class UIUserInterfaceSizeClass { unspecified, compact, regular };
+
+}  // namespace ui

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class UIUserInterfaceStyle { unspecified, light, dark };
+
+}  // namespace ui

@@ -1,0 +1,587 @@
+#include "ui/CGContext.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CairoSupport.hpp"
+#include "ui/UIColor.hpp"
+
+namespace ui {
+namespace {
+
+constexpr std::size_t kMaxSide = 32767;
+
+foundation::Error graphicsError(long code, std::string description) {
+    return {kUIGraphicsErrorDomain, code, std::move(description), {}};
+}
+
+void setSource(cairo_t* cr, const CGColor& c) { cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha); }
+
+CGRect deviceBox(cairo_t* cr, double x1, double y1, double x2, double y2) {
+    double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        minX = std::min(minX, xs[i]);
+        minY = std::min(minY, ys[i]);
+        maxX = std::max(maxX, xs[i]);
+        maxY = std::max(maxY, ys[i]);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+CGRect deviceClipBox(cairo_t* cr) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    return deviceBox(cr, x1, y1, x2, y2);
+}
+
+void copyLineAttributes(cairo_t* from, cairo_t* to) {
+    cairo_set_line_width(to, cairo_get_line_width(from));
+    cairo_set_line_cap(to, cairo_get_line_cap(from));
+    cairo_set_line_join(to, cairo_get_line_join(from));
+    cairo_set_miter_limit(to, cairo_get_miter_limit(from));
+    cairo_set_fill_rule(to, cairo_get_fill_rule(from));
+    cairo_set_antialias(to, cairo_get_antialias(from));
+    const int dashes = cairo_get_dash_count(from);
+    if (dashes > 0) {
+        std::vector<double> pattern(static_cast<std::size_t>(dashes));
+        double offset = 0;
+        cairo_get_dash(from, pattern.data(), &offset);
+        cairo_set_dash(to, pattern.data(), dashes, offset);
+    }
+}
+
+// Premultiplies and composites one pattern of stops into a Cairo gradient.
+void addStops(cairo_pattern_t* pattern, const CGGradient& gradient) {
+    const std::size_t n = gradient.colors.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        CGFloat location = n == 1 ? 0 : CGFloat(i) / CGFloat(n - 1);
+        if (i < gradient.locations.size()) location = gradient.locations[i];
+        const CGColor& c = gradient.colors[i];
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(location, 0.0, 1.0), c.red, c.green, c.blue, c.alpha);
+    }
+}
+
+}  // namespace
+
+cairo_t* cairoOf(CGContext& context) { return context.impl().cr.get(); }
+
+cairo_operator_t cairoOperator(CGBlendMode mode) {
+    switch (mode) {
+        case CGBlendMode::normal: return CAIRO_OPERATOR_OVER;
+        case CGBlendMode::multiply: return CAIRO_OPERATOR_MULTIPLY;
+        case CGBlendMode::screen: return CAIRO_OPERATOR_SCREEN;
+        case CGBlendMode::overlay: return CAIRO_OPERATOR_OVERLAY;
+        case CGBlendMode::darken: return CAIRO_OPERATOR_DARKEN;
+        case CGBlendMode::lighten: return CAIRO_OPERATOR_LIGHTEN;
+        case CGBlendMode::colorDodge: return CAIRO_OPERATOR_COLOR_DODGE;
+        case CGBlendMode::colorBurn: return CAIRO_OPERATOR_COLOR_BURN;
+        case CGBlendMode::softLight: return CAIRO_OPERATOR_SOFT_LIGHT;
+        case CGBlendMode::hardLight: return CAIRO_OPERATOR_HARD_LIGHT;
+        case CGBlendMode::difference: return CAIRO_OPERATOR_DIFFERENCE;
+        case CGBlendMode::exclusion: return CAIRO_OPERATOR_EXCLUSION;
+        case CGBlendMode::hue: return CAIRO_OPERATOR_HSL_HUE;
+        case CGBlendMode::saturation: return CAIRO_OPERATOR_HSL_SATURATION;
+        case CGBlendMode::color: return CAIRO_OPERATOR_HSL_COLOR;
+        case CGBlendMode::luminosity: return CAIRO_OPERATOR_HSL_LUMINOSITY;
+        case CGBlendMode::clear: return CAIRO_OPERATOR_CLEAR;
+        case CGBlendMode::copy: return CAIRO_OPERATOR_SOURCE;
+        case CGBlendMode::sourceIn: return CAIRO_OPERATOR_IN;
+        case CGBlendMode::sourceOut: return CAIRO_OPERATOR_OUT;
+        case CGBlendMode::sourceAtop: return CAIRO_OPERATOR_ATOP;
+        case CGBlendMode::destinationOver: return CAIRO_OPERATOR_DEST_OVER;
+        case CGBlendMode::destinationIn: return CAIRO_OPERATOR_DEST_IN;
+        case CGBlendMode::destinationOut: return CAIRO_OPERATOR_DEST_OUT;
+        case CGBlendMode::destinationAtop: return CAIRO_OPERATOR_DEST_ATOP;
+        case CGBlendMode::xorMode: return CAIRO_OPERATOR_XOR;
+        // Cairo has no plus-darker; darken is the nearest of its operators.
+        case CGBlendMode::plusDarker: return CAIRO_OPERATOR_DARKEN;
+        case CGBlendMode::plusLighter: return CAIRO_OPERATOR_ADD;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+cairo_filter_t cairoFilter(CGInterpolationQuality quality) {
+    switch (quality) {
+        case CGInterpolationQuality::none: return CAIRO_FILTER_NEAREST;
+        case CGInterpolationQuality::low: return CAIRO_FILTER_FAST;
+        case CGInterpolationQuality::high: return CAIRO_FILTER_BEST;
+        case CGInterpolationQuality::medium:
+        case CGInterpolationQuality::defaultQuality: return CAIRO_FILTER_GOOD;
+    }
+    return CAIRO_FILTER_GOOD;
+}
+
+void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
+                      const std::function<void(cairo_t*)>& draw) {
+    cairo_t* cr = impl.cr.get();
+    const DrawingState& st = impl.state();
+    if (!st.hasEffects()) {
+        cairo_set_operator(cr, cairoOperator(st.blendMode));
+        draw(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_new_path(cr);
+        return;
+    }
+
+    // Paint into a scratch surface covering only what the drawing can touch, then composite
+    // that through the effects.
+    const CGRect surfaceBounds{0, 0, CGFloat(cairo_image_surface_get_width(impl.surface.get())),
+                               CGFloat(cairo_image_surface_get_height(impl.surface.get()))};
+    CGRect box = deviceClipBox(cr).intersection(surfaceBounds);
+    if (deviceExtents) box = box.intersection(deviceExtents->integral());
+    if (box.isNull() || box.isEmpty()) {
+        cairo_new_path(cr);
+        return;
+    }
+    box = box.integral();
+    SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width()), int(box.height())));
+    CairoPtr sc(cairo_create(scratch.get()));
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    cairo_translate(sc.get(), -box.minX(), -box.minY());
+    cairo_transform(sc.get(), &ctm);
+    copyLineAttributes(cr, sc.get());
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_append_path(sc.get(), path);
+    cairo_path_destroy(path);
+    cairo_new_path(cr);
+    draw(sc.get());
+    sc.reset();
+    cairo_surface_flush(scratch.get());
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, cairoOperator(st.blendMode));
+    if (st.hasShadow()) {
+        const CGFloat sigma = st.shadowBlur / 2 * impl.scale;
+        const int pad = int(std::ceil(3 * sigma)) + 1;
+        SurfacePtr shadow(
+            cairo_image_surface_create(CAIRO_FORMAT_A8, int(box.width()) + 2 * pad, int(box.height()) + 2 * pad));
+        {
+            CairoPtr shadowCr(cairo_create(shadow.get()));
+            cairo_set_source_surface(shadowCr.get(), scratch.get(), pad, pad);
+            cairo_paint(shadowCr.get());
+        }
+        cairo_surface_flush(shadow.get());
+        if (sigma > 0) gaussianBlurAlpha(shadow.get(), sigma);
+        const CGColor c = st.shadowColor;
+        cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * st.alpha);
+        cairo_mask_surface(cr, shadow.get(), box.minX() - pad + st.shadowOffset.width * impl.scale,
+                           box.minY() - pad + st.shadowOffset.height * impl.scale);
+    }
+    cairo_set_source_surface(cr, scratch.get(), box.minX(), box.minY());
+    if (st.mask) {
+        if (st.alpha < 1) {
+            cairo_push_group(cr);
+            cairo_mask(cr, st.mask.get());
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, st.alpha);
+        } else {
+            cairo_mask(cr, st.mask.get());
+        }
+    } else {
+        cairo_paint_with_alpha(cr, st.alpha);
+    }
+    cairo_restore(cr);
+}
+
+std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width, std::size_t height,
+                                                              CGFloat scale) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+        return std::unexpected(graphicsError(1, "bitmap size out of range"));
+    if (!(scale > 0) || !std::isfinite(scale)) return std::unexpected(graphicsError(2, "bitmap scale must be positive"));
+    auto impl = std::make_unique<Impl>();
+    impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
+    if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS)
+        return std::unexpected(graphicsError(3, "out of memory for the bitmap"));
+    impl->cr.reset(cairo_create(impl->surface.get()));
+    impl->scale = scale;
+    cairo_scale(impl->cr.get(), scale, scale);
+    return CGContext(std::move(impl));
+}
+
+std::expected<CGContext, foundation::Error> CGContext::bitmap(std::uint8_t* data, std::size_t width,
+                                                              std::size_t height, std::size_t bytesPerRow,
+                                                              CGFloat scale) {
+    if (!data) return std::unexpected(graphicsError(4, "no pixel buffer"));
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+        return std::unexpected(graphicsError(1, "bitmap size out of range"));
+    const int minStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, int(width));
+    if (bytesPerRow < std::size_t(minStride) || bytesPerRow % 4 != 0 || bytesPerRow > std::size_t(INT32_MAX))
+        return std::unexpected(graphicsError(5, "bytes per row too small for the width"));
+    if (!(scale > 0) || !std::isfinite(scale)) return std::unexpected(graphicsError(2, "bitmap scale must be positive"));
+    auto impl = std::make_unique<Impl>();
+    impl->surface.reset(
+        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, int(width), int(height), int(bytesPerRow)));
+    if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS)
+        return std::unexpected(graphicsError(3, "the bitmap could not be made"));
+    impl->cr.reset(cairo_create(impl->surface.get()));
+    impl->scale = scale;
+    cairo_scale(impl->cr.get(), scale, scale);
+    return CGContext(std::move(impl));
+}
+
+CGContext::CGContext(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+CGContext::CGContext(CGContext&&) noexcept = default;
+CGContext& CGContext::operator=(CGContext&&) noexcept = default;
+CGContext::~CGContext() = default;
+
+std::size_t CGContext::width() const { return std::size_t(cairo_image_surface_get_width(impl_->surface.get())); }
+std::size_t CGContext::height() const { return std::size_t(cairo_image_surface_get_height(impl_->surface.get())); }
+std::size_t CGContext::bytesPerRow() const {
+    return std::size_t(cairo_image_surface_get_stride(impl_->surface.get()));
+}
+CGFloat CGContext::scale() const { return impl_->scale; }
+
+std::uint8_t* CGContext::data() {
+    cairo_surface_flush(impl_->surface.get());
+    return cairo_image_surface_get_data(impl_->surface.get());
+}
+
+std::optional<CGImage> CGContext::makeImage() const {
+    cairo_surface_flush(impl_->surface.get());
+    return CGImage::create(width(), height(), bytesPerRow(), cairo_image_surface_get_data(impl_->surface.get()));
+}
+
+void CGContext::saveGState() {
+    cairo_save(impl_->cr.get());
+    impl_->states.push_back(impl_->state());
+}
+
+void CGContext::restoreGState() {
+    // An unbalanced restore is ignored, as the platform does.
+    if (impl_->states.size() <= 1) return;
+    cairo_restore(impl_->cr.get());
+    impl_->states.pop_back();
+}
+
+void CGContext::translateBy(CGFloat x, CGFloat y) { cairo_translate(impl_->cr.get(), x, y); }
+void CGContext::scaleBy(CGFloat sx, CGFloat sy) {
+    if (sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy)) return;  // Cairo would go into error
+    cairo_scale(impl_->cr.get(), sx, sy);
+}
+void CGContext::rotate(CGFloat radians) { cairo_rotate(impl_->cr.get(), radians); }
+
+void CGContext::concatenate(const CGAffineTransform& t) {
+    const CGFloat det = t.a * t.d - t.b * t.c;
+    if (det == 0 || !std::isfinite(det)) return;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_transform(impl_->cr.get(), &m);
+}
+
+CGAffineTransform CGContext::ctm() const {
+    cairo_matrix_t m;
+    cairo_get_matrix(impl_->cr.get(), &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+void CGContext::setFillColor(const CGColor& color) { impl_->state().fillColor = color; }
+void CGContext::setFillColor(const UIColor& color) { setFillColor(color.cgColor()); }
+void CGContext::setStrokeColor(const CGColor& color) { impl_->state().strokeColor = color; }
+void CGContext::setStrokeColor(const UIColor& color) { setStrokeColor(color.cgColor()); }
+void CGContext::setLineWidth(CGFloat width) {
+    if (std::isfinite(width) && width >= 0) cairo_set_line_width(impl_->cr.get(), width);
+}
+
+void CGContext::setLineCap(CGLineCap cap) {
+    cairo_set_line_cap(impl_->cr.get(), cap == CGLineCap::round    ? CAIRO_LINE_CAP_ROUND
+                                        : cap == CGLineCap::square ? CAIRO_LINE_CAP_SQUARE
+                                                                   : CAIRO_LINE_CAP_BUTT);
+}
+
+void CGContext::setLineJoin(CGLineJoin join) {
+    cairo_set_line_join(impl_->cr.get(), join == CGLineJoin::round   ? CAIRO_LINE_JOIN_ROUND
+                                         : join == CGLineJoin::bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                                     : CAIRO_LINE_JOIN_MITER);
+}
+
+void CGContext::setMiterLimit(CGFloat limit) { cairo_set_miter_limit(impl_->cr.get(), limit); }
+
+void CGContext::setLineDash(CGFloat phase, const std::vector<CGFloat>& lengths) {
+    // Cairo rejects negative lengths and an all-zero pattern; such a pattern means no dashes.
+    const bool usable = std::all_of(lengths.begin(), lengths.end(), [](CGFloat v) { return v >= 0 && std::isfinite(v); }) &&
+                        std::any_of(lengths.begin(), lengths.end(), [](CGFloat v) { return v > 0; });
+    if (!usable) {
+        cairo_set_dash(impl_->cr.get(), nullptr, 0, 0);
+        return;
+    }
+    cairo_set_dash(impl_->cr.get(), lengths.data(), int(lengths.size()), phase);
+}
+
+void CGContext::setAlpha(CGFloat alpha) { impl_->state().alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1; }
+void CGContext::setBlendMode(CGBlendMode mode) { impl_->state().blendMode = mode; }
+
+void CGContext::setShadow(CGSize offset, CGFloat blur, const CGColor& color) {
+    DrawingState& st = impl_->state();
+    st.shadowOffset = offset;
+    st.shadowBlur = std::isfinite(blur) ? std::clamp(blur, 0.0, 1000.0) : 0;
+    st.shadowColor = color;
+}
+
+void CGContext::setInterpolationQuality(CGInterpolationQuality quality) { impl_->state().interpolation = quality; }
+
+void CGContext::setShouldAntialias(bool antialias) {
+    cairo_set_antialias(impl_->cr.get(), antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+}
+
+void CGContext::beginPath() { cairo_new_path(impl_->cr.get()); }
+void CGContext::move(CGPoint to) { cairo_move_to(impl_->cr.get(), to.x, to.y); }
+
+void CGContext::addLine(CGPoint to) { cairo_line_to(impl_->cr.get(), to.x, to.y); }
+
+void CGContext::addQuadCurve(CGPoint to, CGPoint control) {
+    cairo_t* cr = impl_->cr.get();
+    double x0 = to.x, y0 = to.y;
+    if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x0, &y0);
+    else cairo_move_to(cr, control.x, control.y), x0 = control.x, y0 = control.y;
+    cairo_curve_to(cr, x0 + 2.0 / 3 * (control.x - x0), y0 + 2.0 / 3 * (control.y - y0),
+                   to.x + 2.0 / 3 * (control.x - to.x), to.y + 2.0 / 3 * (control.y - to.y), to.x, to.y);
+}
+
+void CGContext::addCurve(CGPoint to, CGPoint c1, CGPoint c2) {
+    cairo_curve_to(impl_->cr.get(), c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+}
+
+void CGContext::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle, bool clockwise) {
+    CGMutablePath path;
+    double x, y;
+    cairo_t* cr = impl_->cr.get();
+    if (cairo_has_current_point(cr)) {
+        cairo_get_current_point(cr, &x, &y);
+        path.move({x, y});
+    }
+    path.addArc(center, radius, startAngle, endAngle, clockwise);
+    addPath(path);
+}
+
+void CGContext::addRect(const CGRect& rect) {
+    if (rect.isNull()) return;
+    cairo_rectangle(impl_->cr.get(), rect.minX(), rect.minY(), rect.width(), rect.height());
+}
+
+void CGContext::addEllipse(const CGRect& rect) {
+    CGMutablePath path;
+    path.addEllipse(rect);
+    addPath(path);
+}
+
+void CGContext::addPath(const CGPath& path) {
+    cairo_t* cr = impl_->cr.get();
+    for (const CGPathElement& e : path.elements()) {
+        switch (e.type) {
+            case CGPathElementType::moveToPoint:
+                cairo_move_to(cr, e.points[0].x, e.points[0].y);
+                break;
+            case CGPathElementType::addLineToPoint: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
+            case CGPathElementType::addQuadCurveToPoint: addQuadCurve(e.points[1], e.points[0]); break;
+            case CGPathElementType::addCurveToPoint:
+                cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x,
+                               e.points[2].y);
+                break;
+            case CGPathElementType::closeSubpath: cairo_close_path(cr); break;
+        }
+    }
+}
+
+void CGContext::closePath() { cairo_close_path(impl_->cr.get()); }
+
+bool CGContext::isPathEmpty() const {
+    cairo_path_t* path = cairo_copy_path(impl_->cr.get());
+    const bool empty = path->num_data == 0;
+    cairo_path_destroy(path);
+    return empty;
+}
+
+void CGContext::fillPath(CGPathFillRule rule) {
+    cairo_t* cr = impl_->cr.get();
+    cairo_set_fill_rule(cr, rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    double x1, y1, x2, y2;
+    cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    const CGColor color = impl_->state().fillColor;
+    paintWithEffects(*impl_, deviceBox(cr, x1, y1, x2, y2).insetBy(-1, -1), [color](cairo_t* target) {
+        setSource(target, color);
+        cairo_fill(target);
+    });
+}
+
+void CGContext::strokePath() {
+    cairo_t* cr = impl_->cr.get();
+    double x1, y1, x2, y2;
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    const CGColor color = impl_->state().strokeColor;
+    paintWithEffects(*impl_, deviceBox(cr, x1, y1, x2, y2).insetBy(-1, -1), [color](cairo_t* target) {
+        setSource(target, color);
+        cairo_stroke(target);
+    });
+}
+
+void CGContext::fill(const CGRect& rect) {
+    beginPath();
+    addRect(rect);
+    fillPath();
+}
+
+void CGContext::stroke(const CGRect& rect) {
+    beginPath();
+    addRect(rect);
+    strokePath();
+}
+
+void CGContext::fillEllipse(const CGRect& rect) {
+    beginPath();
+    addEllipse(rect);
+    fillPath();
+}
+
+void CGContext::strokeEllipse(const CGRect& rect) {
+    beginPath();
+    addEllipse(rect);
+    strokePath();
+}
+
+void CGContext::clear(const CGRect& rect) {
+    if (rect.isNull()) return;
+    cairo_t* cr = impl_->cr.get();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void CGContext::draw(const CGImage& image, const CGRect& rect) {
+    if (rect.isNull() || rect.isEmpty()) return;
+    cairo_t* cr = impl_->cr.get();
+    cairo_surface_t* source = surfaceOf(image);
+    const CGRect r = rect.standardized();
+    const double sx = r.width() / double(image.width()), sy = r.height() / double(image.height());
+    const cairo_filter_t filter = cairoFilter(impl_->state().interpolation);
+    cairo_new_path(cr);
+    paintWithEffects(*impl_, deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1),
+                     [=](cairo_t* target) {
+                         cairo_save(target);
+                         cairo_translate(target, r.minX(), r.minY());
+                         cairo_scale(target, sx, sy);
+                         cairo_rectangle(target, 0, 0, double(image.width()), double(image.height()));
+                         cairo_clip(target);
+                         cairo_set_source_surface(target, source, 0, 0);
+                         // Padding keeps scaled edges solid instead of fading into transparency.
+                         cairo_pattern_set_extend(cairo_get_source(target), CAIRO_EXTEND_PAD);
+                         cairo_pattern_set_filter(cairo_get_source(target), filter);
+                         cairo_paint(target);
+                         cairo_restore(target);
+                     });
+}
+
+void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CGPoint end,
+                                   CGGradientDrawingOptions options) {
+    if (gradient.colors.empty()) return;
+    PatternPtr pattern(cairo_pattern_create_linear(start.x, start.y, end.x, end.y));
+    addStops(pattern.get(), gradient);
+    // Cairo extends both ends or neither; either option extends both.
+    cairo_pattern_set_extend(pattern.get(),
+                             options == CGGradientDrawingOptions::none ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+    cairo_new_path(impl_->cr.get());
+    cairo_pattern_t* raw = pattern.get();
+    paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {
+        cairo_set_source(target, raw);
+        cairo_paint(target);
+    });
+}
+
+void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCenter, CGFloat startRadius,
+                                   CGPoint endCenter, CGFloat endRadius, CGGradientDrawingOptions options) {
+    if (gradient.colors.empty()) return;
+    PatternPtr pattern(cairo_pattern_create_radial(startCenter.x, startCenter.y, std::max(0.0, startRadius),
+                                                   endCenter.x, endCenter.y, std::max(0.0, endRadius)));
+    addStops(pattern.get(), gradient);
+    cairo_pattern_set_extend(pattern.get(),
+                             options == CGGradientDrawingOptions::none ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+    cairo_new_path(impl_->cr.get());
+    cairo_pattern_t* raw = pattern.get();
+    paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {
+        cairo_set_source(target, raw);
+        cairo_paint(target);
+    });
+}
+
+void CGContext::clip(CGPathFillRule rule) {
+    cairo_t* cr = impl_->cr.get();
+    cairo_set_fill_rule(cr, rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr);
+}
+
+void CGContext::clip(const CGRect& rect) {
+    cairo_t* cr = impl_->cr.get();
+    cairo_new_path(cr);
+    if (rect.isNull()) {
+        cairo_rectangle(cr, 0, 0, 0, 0);
+    } else {
+        cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
+    }
+    cairo_clip(cr);
+}
+
+void CGContext::clip(const CGRect& rect, const CGImage& mask) {
+    clip(rect);
+    if (rect.isNull() || rect.isEmpty()) return;
+    cairo_t* cr = impl_->cr.get();
+    // The mask pattern maps device pixels to mask pixels: inverse of (mask → rect → device).
+    cairo_matrix_t ctm, toRect;
+    cairo_get_matrix(cr, &ctm);
+    const CGRect r = rect.standardized();
+    cairo_matrix_init(&toRect, r.width() / double(mask.width()), 0, 0, r.height() / double(mask.height()), r.minX(),
+                      r.minY());
+    cairo_matrix_t maskToDevice;
+    cairo_matrix_multiply(&maskToDevice, &toRect, &ctm);
+    if (cairo_matrix_invert(&maskToDevice) != CAIRO_STATUS_SUCCESS) return;
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surfaceOf(mask));
+    cairo_pattern_set_matrix(pattern, &maskToDevice);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    impl_->state().mask = std::shared_ptr<cairo_pattern_t>(pattern, cairo_pattern_destroy);
+}
+
+void CGContext::resetClip() {
+    cairo_reset_clip(impl_->cr.get());
+    impl_->state().mask.reset();
+}
+
+CGRect CGContext::boundingBoxOfClipPath() const {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(impl_->cr.get(), &x1, &y1, &x2, &y2);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+void CGContext::beginTransparencyLayer() {
+    cairo_t* cr = impl_->cr.get();
+    impl_->layerStates.push_back(impl_->state());
+    saveGState();
+    cairo_push_group(cr);
+    DrawingState& st = impl_->state();
+    st.alpha = 1;
+    st.blendMode = CGBlendMode::normal;
+    st.shadowColor = CGColor::clear();
+    st.mask.reset();
+}
+
+void CGContext::endTransparencyLayer() {
+    if (impl_->layerStates.empty()) return;
+    cairo_t* cr = impl_->cr.get();
+    PatternPtr group(cairo_pop_group(cr));
+    restoreGState();
+    impl_->layerStates.pop_back();
+    cairo_pattern_t* raw = group.get();
+    cairo_new_path(cr);
+    // The group's pattern maps user space to its pixels, so it paints correctly into either
+    // the context itself or the effects' scratch surface (same user space, shifted device).
+    paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {
+        cairo_set_source(target, raw);
+        cairo_paint(target);
+    });
+}
+
+}  // namespace ui

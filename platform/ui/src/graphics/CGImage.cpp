@@ -1,0 +1,73 @@
+#include "ui/CGImage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "CairoSupport.hpp"
+
+namespace ui {
+namespace {
+
+constexpr std::size_t kMaxSide = 32767;  // Cairo's limit for image surfaces
+
+}  // namespace
+
+CGImage imageFromSurface(SurfacePtr surface) {
+    cairo_surface_flush(surface.get());
+    auto impl = std::make_shared<CGImage::Impl>();
+    impl->surface = std::move(surface);
+    return CGImage(std::move(impl));
+}
+
+cairo_surface_t* surfaceOf(const CGImage& image) { return image.impl()->surface.get(); }
+
+std::optional<CGImage> CGImage::create(std::size_t width, std::size_t height, std::size_t bytesPerRow,
+                                       const std::uint8_t* data) {
+    if (!data || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || bytesPerRow < width * 4)
+        return std::nullopt;
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    cairo_surface_flush(surface.get());
+    std::uint8_t* pixels = cairo_image_surface_get_data(surface.get());
+    const std::size_t stride = std::size_t(cairo_image_surface_get_stride(surface.get()));
+    for (std::size_t y = 0; y < height; ++y) std::memcpy(pixels + y * stride, data + y * bytesPerRow, width * 4);
+    cairo_surface_mark_dirty(surface.get());
+    return imageFromSurface(std::move(surface));
+}
+
+std::optional<CGImage> CGImage::blank(std::size_t width, std::size_t height) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    return imageFromSurface(std::move(surface));
+}
+
+std::size_t CGImage::width() const { return std::size_t(cairo_image_surface_get_width(surfaceOf(*this))); }
+std::size_t CGImage::height() const { return std::size_t(cairo_image_surface_get_height(surfaceOf(*this))); }
+std::size_t CGImage::bytesPerRow() const {
+    return std::size_t(cairo_image_surface_get_stride(surfaceOf(*this)));
+}
+const std::uint8_t* CGImage::data() const { return cairo_image_surface_get_data(surfaceOf(*this)); }
+
+CGColor CGImage::pixel(std::size_t x, std::size_t y) const {
+    if (x >= width() || y >= height()) return CGColor::clear();
+    std::uint32_t word;
+    std::memcpy(&word, data() + y * bytesPerRow() + x * 4, 4);
+    const CGFloat a = ((word >> 24) & 0xFF) / 255.0;
+    if (a == 0) return CGColor::clear();
+    auto channel = [&](int shift) { return std::min(1.0, ((word >> shift) & 0xFF) / 255.0 / a); };
+    return {channel(16), channel(8), channel(0), a};
+}
+
+std::optional<CGImage> CGImage::cropping(const CGRect& rect) const {
+    const CGRect bounds{0, 0, CGFloat(width()), CGFloat(height())};
+    const CGRect r = rect.integral().intersection(bounds);
+    if (r.isNull() || r.isEmpty()) return std::nullopt;
+    const std::size_t x = std::size_t(r.minX()), y = std::size_t(r.minY());
+    return create(std::size_t(r.width()), std::size_t(r.height()), bytesPerRow(),
+                  data() + y * bytesPerRow() + x * 4);
+}
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+#pragma once
+
+// Internal to the drawing library: the Cairo objects behind the public types.
+
+#include <cairo.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/CGBlendMode.hpp"
+#include "ui/CGColor.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/CGImage.hpp"
+#include "ui/CGInterpolationQuality.hpp"
+
+namespace ui {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+struct CairoDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
+
+struct PatternDeleter {
+    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+};
+using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
+
+// An image surface in ARGB32 that nothing writes to once the CGImage exists.
+struct CGImage::Impl {
+    SurfacePtr surface;
+};
+
+// Wraps a finished ARGB32 image surface (taking ownership) as an image.
+CGImage imageFromSurface(SurfacePtr surface);
+// The surface of an image, for drawing it.
+cairo_surface_t* surfaceOf(const CGImage& image);
+
+cairo_operator_t cairoOperator(CGBlendMode mode);
+cairo_filter_t cairoFilter(CGInterpolationQuality quality);
+
+// What Cairo's own state does not hold: the platform's separate fill and stroke colours and
+// the effects applied when a drawing is composited.
+struct DrawingState {
+    CGColor fillColor = CGColor::black();
+    CGColor strokeColor = CGColor::black();
+    CGFloat alpha = 1;
+    CGBlendMode blendMode = CGBlendMode::normal;
+    CGSize shadowOffset{};
+    CGFloat shadowBlur = 0;
+    CGColor shadowColor = CGColor::clear();
+    CGInterpolationQuality interpolation = CGInterpolationQuality::defaultQuality;
+    // A mask in device space: the pattern's matrix maps device pixels to mask pixels.
+    std::shared_ptr<cairo_pattern_t> mask;
+
+    bool hasShadow() const { return shadowColor.alpha > 0; }
+    bool hasEffects() const { return alpha < 1 || hasShadow() || mask != nullptr; }
+};
+
+struct CGContext::Impl {
+    SurfacePtr surface;
+    CairoPtr cr;
+    CGFloat scale = 1;
+    std::vector<DrawingState> states{DrawingState{}};
+    // The states saved by each open transparency layer, to composite it at the end.
+    std::vector<DrawingState> layerStates;
+
+    DrawingState& state() { return states.back(); }
+    const DrawingState& state() const { return states.back(); }
+};
+
+cairo_t* cairoOf(CGContext& context);
+
+// Runs `draw` (which paints the current source, with the current path) through the state's
+// effects: alpha, mask, shadow and blend mode. `extents` is the device-space box the drawing
+// may touch (nothing for the whole clip).
+void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
+                      const std::function<void(cairo_t*)>& draw);
+
+// Blurs the alpha of an A8 surface in place with three box passes approximating a Gaussian.
+void gaussianBlurAlpha(cairo_surface_t* a8, CGFloat sigma);
+
+}  // namespace ui

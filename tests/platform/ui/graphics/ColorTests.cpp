@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "ui/UIColor.hpp"
+#include "ui/UITraitCollection.hpp"
+
+using namespace ui;
+
+namespace {
+
+const UITraitCollection kLight{.userInterfaceStyle = UIUserInterfaceStyle::light};
+const UITraitCollection kDark{.userInterfaceStyle = UIUserInterfaceStyle::dark};
+
+}  // namespace
+
+TEST(UIColor, HexParsing) {
+    struct Case {
+        const char* text;
+        std::optional<CGColor> expected;
+    };
+    const Case cases[] = {
+        {"#FF8000", CGColor{1, 128 / 255.0, 0, 1}},
+        {"ff8000", CGColor{1, 128 / 255.0, 0, 1}},
+        {"#00000080", CGColor{0, 0, 0, 128 / 255.0}},
+        {"#FFF", std::nullopt},
+        {"#GG0000", std::nullopt},
+        {"", std::nullopt},
+        {"##FF0000", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto color = UIColor::fromHex(c.text);
+        ASSERT_EQ(color.has_value(), c.expected.has_value());
+        if (color) {
+            EXPECT_EQ(color->cgColor(), *c.expected);
+        }
+    }
+}
+
+TEST(UIColor, DynamicColoursResolveAgainstTraits) {
+    const UIColor color = UIColor::dynamic(UIColor::white(), UIColor::black());
+    EXPECT_TRUE(color.isDynamic());
+    EXPECT_EQ(color.resolvedColor(kLight).cgColor(), CGColor::white());
+    EXPECT_EQ(color.resolvedColor(kDark).cgColor(), CGColor::black());
+    EXPECT_FALSE(color.resolvedColor(kDark).isDynamic());
+    // Unspecified counts as light; cgColor reads the current collection.
+    EXPECT_EQ(color.cgColor(), CGColor::white());
+    kDark.performAsCurrent([&] { EXPECT_EQ(color.cgColor(), CGColor::black()); });
+    EXPECT_EQ(color.cgColor(), CGColor::white());
+
+    // A provider returning another dynamic colour resolves through it; alpha sticks.
+    const UIColor nested = UIColor::dynamic([&](const UITraitCollection&) { return color; });
+    EXPECT_EQ(nested.withAlphaComponent(0.5).resolvedColor(kDark).cgColor(), (CGColor{0, 0, 0, 0.5}));
+    EXPECT_TRUE(nested.withAlphaComponent(0.5).isDynamic());
+
+    // A provider that only ever returns itself cannot hang the resolver.
+    std::shared_ptr<UIColor> self = std::make_shared<UIColor>();
+    *self = UIColor::dynamic([self](const UITraitCollection&) { return *self; });
+    EXPECT_EQ(self->resolvedColor(kLight).cgColor(), CGColor::clear());
+    *self = UIColor();  // break the cycle
+}
+
+TEST(UIColor, SemanticColoursAreStableAndStyleDependent) {
+    EXPECT_EQ(UIColor::label(), UIColor::label());
+    EXPECT_EQ(UIColor::label().resolvedColor(kDark).cgColor(), CGColor::white());
+    EXPECT_EQ(UIColor::systemBackground().resolvedColor(kDark).cgColor(), CGColor::black());
+    EXPECT_NE(UIColor::systemBlue().resolvedColor(kLight), UIColor::systemBlue().resolvedColor(kDark));
+    EXPECT_EQ(UIColor::clear().cgColor().alpha, 0);
+}
+
+TEST(UIColor, ComponentsHueAndClamping) {
+    const UIColor orange = UIColor::hsb(30.0 / 360, 1, 1, 1);
+    CGFloat r, g, b, a;
+    ASSERT_TRUE(orange.getRed(&r, &g, &b, &a));
+    EXPECT_NEAR(r, 1, 1e-9);
+    EXPECT_NEAR(g, 0.5, 1e-9);
+    EXPECT_NEAR(b, 0, 1e-9);
+    CGFloat h, s, v;
+    ASSERT_TRUE(orange.getHue(&h, &s, &v, &a));
+    EXPECT_NEAR(h, 30.0 / 360, 1e-9);
+    EXPECT_NEAR(s, 1, 1e-9);
+    EXPECT_EQ((UIColor{2, -1, 0.5, 7}).cgColor(), (CGColor{1, 0, 0.5, 1}));
+    EXPECT_EQ(UIColor::white(0.25, 0.5).cgColor(), (CGColor{0.25, 0.25, 0.25, 0.5}));
+    EXPECT_EQ(UIColor::red().withAlphaComponent(0.2).cgColor(), (CGColor{1, 0, 0, 0.2}));
+}

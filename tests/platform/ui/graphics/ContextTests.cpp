@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ui/CGContext.hpp"
+#include "ui/UIBezierPath.hpp"
+#include "ui/UIColor.hpp"
+#include "ui/UIGraphics.hpp"
+
+using namespace ui;
+
+namespace {
+
+CGContext makeContext(std::size_t w, std::size_t h, CGFloat scale = 1) {
+    auto context = CGContext::bitmap(w, h, scale);
+    EXPECT_TRUE(context.has_value());
+    return std::move(*context);
+}
+
+CGColor pixel(const CGContext& context, std::size_t x, std::size_t y) { return context.makeImage()->pixel(x, y); }
+
+void expectColor(const CGColor& actual, const CGColor& expected, double tolerance = 2.0 / 255) {
+    EXPECT_NEAR(actual.red, expected.red, tolerance);
+    EXPECT_NEAR(actual.green, expected.green, tolerance);
+    EXPECT_NEAR(actual.blue, expected.blue, tolerance);
+    EXPECT_NEAR(actual.alpha, expected.alpha, tolerance);
+}
+
+}  // namespace
+
+TEST(CGContext, RejectsImpossibleBitmaps) {
+    EXPECT_FALSE(CGContext::bitmap(0, 10).has_value());
+    EXPECT_FALSE(CGContext::bitmap(10, 10, 0).has_value());
+    EXPECT_FALSE(CGContext::bitmap(100000, 10).has_value());
+    std::uint8_t buffer[16];
+    EXPECT_FALSE(CGContext::bitmap(buffer, 4, 1, 8).has_value());  // rows too short
+    EXPECT_FALSE(CGContext::bitmap(nullptr, 1, 1, 4).has_value());
+    EXPECT_EQ(CGContext::bitmap(0, 1).error().domain, kUIGraphicsErrorDomain);
+}
+
+TEST(CGContext, FillsInPointsAtTheContextScaleAndRestoresState) {
+    auto context = makeContext(20, 20, 2);  // 10 × 10 points
+    {
+        auto saved = context.savedGState();
+        context.setFillColor(CGColor{1, 0, 0, 1});
+        context.translateBy(5, 0);
+        context.fill({0, 0, 5, 5});
+    }
+    context.fill({0, 5, 5, 5});  // black again, not moved
+    expectColor(pixel(context, 12, 2), {1, 0, 0, 1});
+    expectColor(pixel(context, 2, 2), CGColor::clear());
+    expectColor(pixel(context, 2, 12), {0, 0, 0, 1});
+    EXPECT_EQ(context.ctm(), CGAffineTransform::scale(2, 2));
+    context.restoreGState();  // unbalanced: ignored
+}
+
+TEST(CGContext, ClipAlphaAndBlendMode) {
+    auto context = makeContext(10, 10);
+    context.clip(CGRect{0, 0, 5, 10});
+    context.setFillColor(CGColor{0, 0, 1, 1});
+    context.setAlpha(0.5);
+    context.fill({0, 0, 10, 10});
+    expectColor(pixel(context, 2, 2), {0, 0, 1, 0.5});
+    expectColor(pixel(context, 7, 2), CGColor::clear());
+
+    auto blend = makeContext(4, 4);
+    blend.setFillColor(CGColor{0.5, 0.5, 0.5, 1});
+    blend.fill({0, 0, 4, 4});
+    blend.setBlendMode(CGBlendMode::multiply);
+    blend.setFillColor(CGColor{0.5, 1, 1, 1});
+    blend.fill({0, 0, 4, 4});
+    expectColor(pixel(blend, 1, 1), {0.25, 0.5, 0.5, 1});
+    blend.clear({0, 0, 2, 4});
+    expectColor(pixel(blend, 1, 1), CGColor::clear());
+}
+
+TEST(CGContext, ShadowSpreadsBeyondTheShapeAndKeepsItsOffset) {
+    auto context = makeContext(60, 60);
+    context.setShadow({10, 0}, 4, CGColor{0, 0, 0, 1});
+    context.setFillColor(CGColor{1, 1, 1, 1});
+    context.fill({10, 20, 20, 20});
+    expectColor(pixel(context, 20, 30), CGColor::white());                // the shape itself
+    EXPECT_GT(pixel(context, 35, 30).alpha, 0.9);                          // shadow under the offset
+    EXPECT_GT(pixel(context, 41, 30).alpha, 0.05);                         // blurred past the edge
+    EXPECT_LT(pixel(context, 41, 30).alpha, 0.6);
+    EXPECT_EQ(pixel(context, 55, 30).alpha, 0);                            // far away: nothing
+    EXPECT_EQ(pixel(context, 5, 30).alpha, 0);                             // no shadow on the other side
+}
+
+TEST(CGContext, GradientsInterpolateBetweenStops) {
+    auto context = makeContext(101, 10);
+    const CGGradient gradient{{CGColor{1, 0, 0, 1}, CGColor{0, 0, 1, 1}}, {0, 1}};
+    context.drawLinearGradient(gradient, {0, 0}, {101, 0});  // pixel centres at 0.5, 50.5, 100.5
+    expectColor(pixel(context, 0, 5), {1, 0, 0, 1}, 0.02);
+    expectColor(pixel(context, 50, 5), {0.5, 0, 0.5, 1}, 0.02);
+    expectColor(pixel(context, 100, 5), {0, 0, 1, 1}, 0.02);
+
+    auto radial = makeContext(41, 41);
+    radial.drawRadialGradient(gradient, {20, 20}, 0, {20, 20}, 20);
+    expectColor(pixel(radial, 20, 20), {1, 0, 0, 1}, 0.05);
+    EXPECT_EQ(pixel(radial, 0, 0).alpha, 0);  // beyond the end radius, not extended
+}
+
+TEST(CGContext, DrawsImagesUprightAndMasks) {
+    // A 2 × 2 image: top row red, bottom row blue.
+    std::uint32_t pixels[4] = {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF};
+    auto image = CGImage::create(2, 2, 8, reinterpret_cast<const std::uint8_t*>(pixels));
+    ASSERT_TRUE(image);
+    auto context = makeContext(20, 20);
+    context.setInterpolationQuality(CGInterpolationQuality::none);
+    context.draw(*image, {0, 0, 20, 20});
+    expectColor(pixel(context, 10, 2), {1, 0, 0, 1});
+    expectColor(pixel(context, 10, 17), {0, 0, 1, 1});
+
+    // A mask that is opaque on its left half only.
+    std::uint32_t maskPixels[2] = {0xFF000000, 0x00000000};
+    auto mask = CGImage::create(2, 1, 8, reinterpret_cast<const std::uint8_t*>(maskPixels));
+    auto masked = makeContext(20, 20);
+    masked.clip({0, 0, 20, 20}, *mask);
+    masked.setFillColor(CGColor::white());
+    masked.fill({0, 0, 20, 20});
+    EXPECT_GT(pixel(masked, 2, 10).alpha, 0.95);
+    EXPECT_LT(pixel(masked, 18, 10).alpha, 0.05);
+}
+
+TEST(CGContext, TransparencyLayerCompositesAsOneGroup) {
+    auto context = makeContext(10, 10);
+    context.setAlpha(0.5);
+    context.beginTransparencyLayer();
+    context.setFillColor(CGColor{1, 0, 0, 1});
+    context.fill({0, 0, 10, 10});
+    context.setFillColor(CGColor{0, 1, 0, 1});
+    context.fill({0, 0, 5, 10});  // overlaps: inside the group the green replaces red
+    context.endTransparencyLayer();
+    expectColor(pixel(context, 2, 5), {0, 1, 0, 0.5});
+    expectColor(pixel(context, 7, 5), {1, 0, 0, 0.5});
+}
+
+TEST(CGContext, DrawsIntoTheCallersBufferAndTheCurrentContextStack) {
+    std::vector<std::uint32_t> buffer(4 * 4, 0);
+    auto context = CGContext::bitmap(reinterpret_cast<std::uint8_t*>(buffer.data()), 4, 4, 16);
+    ASSERT_TRUE(context);
+    EXPECT_EQ(UIGraphicsGetCurrentContext(), nullptr);
+    UIBezierPath::rect({0, 0, 4, 4}).fill();  // no current context: nothing happens
+    UIGraphicsPushContext(*context);
+    context->setFillColor(UIColor::green());
+    UIBezierPath::rect({0, 0, 2, 4}).fill();
+    UIGraphicsPopContext();
+    context->data();  // flush
+    EXPECT_EQ(buffer[0], 0xFF00FF00u);
+    EXPECT_EQ(buffer[3], 0u);
+}
+
+TEST(CGContext, StrokesWithLineAttributes) {
+    auto context = makeContext(40, 20);
+    auto path = UIBezierPath();
+    path.move({5, 10});
+    path.addLine({35, 10});
+    path.lineWidth = 4;
+    path.lineCapStyle = CGLineCap::round;
+    path.setLineDash({10, 10}, 0);
+    UIGraphicsPushContext(context);
+    context.setStrokeColor(CGColor::black());
+    path.stroke();
+    UIGraphicsPopContext();
+    EXPECT_GT(pixel(context, 8, 10).alpha, 0.9);   // first dash
+    EXPECT_EQ(pixel(context, 20, 10).alpha, 0);    // gap (beyond the round cap)
+    EXPECT_GT(pixel(context, 3, 10).alpha, 0.5);   // the round cap reaches before the start
+    EXPECT_EQ(pixel(context, 20, 5).alpha, 0);
+}
