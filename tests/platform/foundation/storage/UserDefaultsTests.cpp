@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "foundation/FileManager.hpp"
+#include "foundation/NotificationCenter.hpp"
+#include "foundation/PropertyListSerialization.hpp"
+#include "foundation/UserDefaults.hpp"
+
+using foundation::Data;
+using foundation::Date;
+using foundation::PropertyList;
+using foundation::UserDefaults;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path home() { return fs::path(std::getenv("ZOVA_HOME")); }
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void writeText(const fs::path& file, std::string_view text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST(UserDefaults, TypedReadsGiveThePlatformsDefaultsAndConversions) {
+    auto defaults = UserDefaults::makeInMemory();
+    defaults->set("true", true);
+    defaults->set("int", 7);
+    defaults->set("real", 2.9);
+    defaults->set("negative real", -2.9);
+    defaults->set("text", "hello");
+    defaults->set("yes", "YES");
+    defaults->set("number text", "12.5");
+    defaults->set("data", Data{1, 2});
+    defaults->set("date", Date{5});
+    defaults->set("list", PropertyList::Array{"a", "b"});
+    defaults->set("mixed list", PropertyList::Array{"a", 1});
+    defaults->set("map", PropertyList::Dictionary{{"k", 1}});
+
+    struct Case {
+        const char* key;
+        bool boolean;
+        std::int64_t integer;
+        double real;
+    };
+    const Case cases[] = {
+        {"absent", false, 0, 0},      {"true", true, 1, 1},         {"int", true, 7, 7},
+        {"real", true, 2, 2.9},       {"negative real", true, -2, -2.9}, {"text", false, 0, 0},
+        {"yes", true, 0, 0},          {"number text", true, 12, 12.5},   {"data", false, 0, 0},
+        {"list", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(defaults->boolean(c.key), c.boolean) << c.key;
+        EXPECT_EQ(defaults->integer(c.key), c.integer) << c.key;
+        EXPECT_DOUBLE_EQ(defaults->real(c.key), c.real) << c.key;
+    }
+    EXPECT_EQ(defaults->string("text"), "hello");
+    EXPECT_FALSE(defaults->string("int"));
+    EXPECT_FALSE(defaults->string("absent"));
+    EXPECT_EQ(defaults->data("data"), (Data{1, 2}));
+    EXPECT_FALSE(defaults->data("text"));
+    EXPECT_EQ(defaults->date("date"), Date{5});
+    EXPECT_FALSE(defaults->date("int"));
+    EXPECT_EQ(defaults->array("list"), (PropertyList::Array{"a", "b"}));
+    EXPECT_EQ(defaults->stringArray("list"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(defaults->stringArray("mixed list"));
+    EXPECT_FALSE(defaults->array("map"));
+    EXPECT_EQ(defaults->dictionary("map"), (PropertyList::Dictionary{{"k", 1}}));
+    EXPECT_FALSE(defaults->dictionary("list"));
+
+    defaults->removeObject("int");
+    EXPECT_FALSE(defaults->object("int"));
+    EXPECT_EQ(defaults->integer("int"), 0);
+}
+
+TEST(UserDefaults, RegisteredDefaultsAnswerUntilAValueIsStored) {
+    auto defaults = UserDefaults::makePersistent(home() / "registered.plist");
+    defaults->registerDefaults({{"moodTrackerPromoEnabled", true}, {"lastBreathingDuration", 120}});
+    EXPECT_TRUE(defaults->boolean("moodTrackerPromoEnabled"));
+    EXPECT_EQ(defaults->integer("lastBreathingDuration"), 120);
+    defaults->set("lastBreathingDuration", 60);
+    EXPECT_EQ(defaults->integer("lastBreathingDuration"), 60);
+    defaults->removeObject("lastBreathingDuration");
+    EXPECT_EQ(defaults->integer("lastBreathingDuration"), 120);
+    EXPECT_EQ(defaults->dictionaryRepresentation(),
+              (PropertyList::Dictionary{{"lastBreathingDuration", 120}, {"moodTrackerPromoEnabled", true}}));
+
+    // Registered values are never written.
+    auto fresh = UserDefaults::makePersistent(home() / "registered.plist");
+    EXPECT_FALSE(fresh->object("moodTrackerPromoEnabled"));
+}
+
+TEST(UserDefaults, ValuesPersistAcrossInstancesAndLeaveNoTemporaryFiles) {
+    auto standard = UserDefaults::standard();
+    EXPECT_EQ(standard, UserDefaults::standard());
+    EXPECT_EQ(standard->filePath().parent_path(), home() / "Library" / "Preferences");
+    standard->set("CustomLanguage", "ja");
+    standard->set("shouldSyncUserTimestamp", Date{1'700'000'000.25});
+    standard->set("AppleLanguages", PropertyList::Array{"de", "fr"});
+    EXPECT_TRUE(standard->synchronize());
+
+    auto reopened = UserDefaults::makePersistent(standard->filePath());
+    EXPECT_EQ(reopened->string("CustomLanguage"), "ja");
+    EXPECT_EQ(reopened->date("shouldSyncUserTimestamp"), Date{1'700'000'000.25});
+    EXPECT_EQ(reopened->stringArray("AppleLanguages"), (std::vector<std::string>{"de", "fr"}));
+
+    const std::string file = standard->filePath().filename().string();
+    EXPECT_EQ(namesIn(standard->filePath().parent_path()), (std::vector<std::string>{file, file + ".lock"}));
+}
+
+TEST(UserDefaults, SuitesAreSharedByNameAndAppGroupsLiveInTheirContainer) {
+    const std::string group = "group.app.zovahome.zova.transferred.shared";
+    auto shared = UserDefaults::suite(group);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared, UserDefaults::suite(group));
+    EXPECT_EQ(shared->filePath(), home() / "AppGroup" / group / "Library" / "Preferences" / (group + ".plist"));
+    shared->set("SharedLanguage", "de");
+    EXPECT_TRUE(fs::exists(shared->filePath()));
+    EXPECT_FALSE(UserDefaults::standard()->object("SharedLanguage"));
+
+    for (const char* refused : {"", "NSGlobalDomain", "../escape", "a/b", ".hidden", "tab\there"})
+        EXPECT_FALSE(UserDefaults::suite(refused)) << refused;
+}
+
+TEST(UserDefaults, EveryChangePostsTheChangeNotification) {
+    auto defaults = UserDefaults::makeInMemory();
+    int changes = 0;
+    auto observer = foundation::NotificationCenter::defaultCenter()->addObserver(
+        UserDefaults::didChangeNotification, defaults.get(), nullptr, [&](const foundation::Notification& notification) {
+            EXPECT_EQ(notification.object.get(), defaults.get());
+            ++changes;
+        });
+    defaults->set("a", 1);
+    defaults->removeObject("a");
+    UserDefaults::makeInMemory()->set("other store", 1);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(UserDefaults, ACorruptFileReadsAsEmptyAndIsKeptAside) {
+    const fs::path file = home() / "Library" / "Preferences" / "broken.plist";
+    writeText(file, "<plist><dict><key>half");
+    auto defaults = UserDefaults::makePersistent(file);
+    defaults->registerDefaults({{"flag", true}});
+    EXPECT_TRUE(defaults->boolean("flag"));
+    EXPECT_FALSE(defaults->object("half"));
+
+    const auto names = namesIn(file.parent_path());
+    ASSERT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return n.starts_with("broken.plist.corrupt-"); }), 1);
+    EXPECT_FALSE(fs::exists(file));
+
+    defaults->set("key", "value");
+    EXPECT_EQ(UserDefaults::makePersistent(file)->string("key"), "value");
+}
+
+TEST(UserDefaults, AValidDocumentThatIsNotADictionaryCountsAsCorrupt) {
+    const fs::path file = home() / "list.plist";
+    writeText(file, "<plist version=\"1.0\"><array><integer>1</integer></array></plist>");
+    EXPECT_TRUE(UserDefaults::makePersistent(file)->dictionaryRepresentation().empty());
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(UserDefaults, AFailedWriteKeepsTheChangeAndRetriesOnSynchronize) {
+    const fs::path folder = home() / "blocked";
+    writeText(folder, "a file where the folder should be");
+    auto defaults = UserDefaults::makePersistent(folder / "suite.plist");
+    defaults->set("kept", 1);
+    EXPECT_EQ(defaults->integer("kept"), 1);
+    EXPECT_FALSE(defaults->synchronize());
+
+    fs::remove(folder);
+    EXPECT_TRUE(defaults->synchronize());
+    EXPECT_EQ(UserDefaults::makePersistent(folder / "suite.plist")->integer("kept"), 1);
+}
+
+TEST(UserDefaults, AReadNoticesAFileAnotherWriterReplaced) {
+    const fs::path file = home() / "shared.plist";
+    auto reader = UserDefaults::makePersistent(file);
+    EXPECT_FALSE(reader->object("widget"));
+    auto writer = UserDefaults::makePersistent(file);
+    writer->set("widget", "affirmation");
+    EXPECT_EQ(reader->string("widget"), "affirmation");
+    writer->removeObject("widget");
+    EXPECT_FALSE(reader->object("widget"));
+}
+
+TEST(UserDefaults, TwoProcessesWritingDifferentKeysKeepEachOthersKeys) {
+    const fs::path file = home() / "AppGroup" / "group.test" / "two-processes.plist";
+    auto parent = UserDefaults::makePersistent(file);
+    parent->set("before", true);
+    constexpr int kWrites = 40;
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto own = UserDefaults::makePersistent(file);
+        for (int i = 0; i < kWrites; ++i) own->set("child." + std::to_string(i), i);
+        ::_exit(own->synchronize() && own->boolean("before") ? 0 : 1);
+    }
+    for (int i = 0; i < kWrites; ++i) parent->set("parent." + std::to_string(i), i);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    auto check = [&](const std::shared_ptr<UserDefaults>& defaults) {
+        for (int i = 0; i < kWrites; ++i) {
+            EXPECT_EQ(defaults->object("child." + std::to_string(i)), PropertyList(i)) << i;
+            EXPECT_EQ(defaults->object("parent." + std::to_string(i)), PropertyList(i)) << i;
+        }
+        EXPECT_TRUE(defaults->boolean("before"));
+    };
+    check(parent);
+    check(UserDefaults::makePersistent(file));
+}
+
+TEST(UserDefaults, ConcurrentWritersInOneProcessLoseNothing) {
+    auto defaults = UserDefaults::makePersistent(home() / "threads.plist");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 20; ++i) defaults->set(std::to_string(t) + "." + std::to_string(i), i);
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(UserDefaults::makePersistent(home() / "threads.plist")->dictionaryRepresentation().size(), 80u);
+}
