@@ -28,9 +28,11 @@
 //   programming error; it is kept and rethrown to whoever awaits or blocks on the task.
 // - Lambdas that are coroutines must outlive their task: pass the lambda itself to `launch`,
 //   `runBlocking` or `TaskGroup::addTask`, which keep it alive, rather than a call of it.
-// - A g++ 12 trap: a lambda temporary that owns captures (`[x = std::move(x)]`, a captured
+// - g++ 12 traps: (1) a lambda temporary that owns captures (`[x = std::move(x)]`, a captured
 //   shared_ptr or string) written inside a `co_await` expression is destroyed twice. Name the
-//   lambda first (`auto body = [...]{…}; co_await f(std::move(body));`); reference captures are fine.
+//   lambda first (`auto body = [...]{…}; co_await f(std::move(body));`); reference captures are
+//   fine. (2) A braced initialiser holding a `co_await` (`std::vector<int> v{co_await x}`) does not
+//   compile; await into a local first.
 
 #include <coroutine>
 #include <exception>
