@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Calendar.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Locale.hpp"
 #include "foundation/TimeZone.hpp"
@@ -49,6 +50,9 @@ public:
     Locale locale() const;
     void setTimeZone(TimeZone zone);
     TimeZone timeZone() const;
+    // The calendar whose week rules (first weekday, days in the first week) the week fields
+    // of patterns use; by default the locale's. Its zone is not used: the formatter has its own.
+    void setCalendar(Calendar calendar);
 
     std::string string(Date date) const;
     std::optional<Date> date(std::string_view text) const;

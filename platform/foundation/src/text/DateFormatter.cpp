@@ -37,6 +37,7 @@ struct DateFormatter::State {
     bool relative = false;
     std::optional<Locale> locale;
     std::optional<TimeZone> zone;
+    std::optional<Calendar> calendar;
 
     // The ICU formatter for the settings above and the locale and zone it was made for;
     // rebuilt when a setting changes or the current locale or zone it followed moved.
@@ -55,7 +56,8 @@ struct DateFormatter::State {
           timeStyle(other.timeStyle),
           relative(other.relative),
           locale(other.locale),
-          zone(other.zone) {}
+          zone(other.zone),
+          calendar(other.calendar) {}
 
     Locale effectiveLocale() const { return locale ? *locale : Locale::current(); }
     TimeZone effectiveZone() const { return zone ? *zone : TimeZone::current(); }
@@ -90,8 +92,13 @@ struct DateFormatter::State {
             }
         }
         if (U_FAILURE(status) || !made) return nullptr;
-        made->adoptCalendar(new icu::GregorianCalendar(detail::TimeZoneAccess::clone(inZone).release(), icuLocale, status));
+        auto gregorian = std::make_unique<icu::GregorianCalendar>(detail::TimeZoneAccess::clone(inZone).release(), icuLocale, status);
         if (U_FAILURE(status)) return nullptr;
+        if (calendar) {
+            gregorian->setFirstDayOfWeek(static_cast<UCalendarDaysOfWeek>(calendar->firstWeekday()));
+            gregorian->setMinimalDaysInFirstWeek(static_cast<uint8_t>(calendar->minimumDaysInFirstWeek()));
+        }
+        made->adoptCalendar(gregorian.release());
         made->setLenient(false);
         return made;
     }
@@ -193,6 +200,12 @@ Locale DateFormatter::locale() const {
 void DateFormatter::setTimeZone(TimeZone zone) {
     std::lock_guard lock(state_->mutex);
     state_->zone = std::move(zone);
+}
+
+void DateFormatter::setCalendar(Calendar calendar) {
+    std::lock_guard lock(state_->mutex);
+    state_->calendar = std::move(calendar);
+    state_->stale = true;
 }
 
 TimeZone DateFormatter::timeZone() const {

@@ -110,6 +110,15 @@ TEST(DateFormatter, FollowsTheCurrentLocaleAndZoneUntilTheyAreSet) {
     TimeZone::setCurrentOverride(std::nullopt);
 }
 
+TEST(DateFormatter, WeekFieldsFollowTheCalendarsWeekRules) {
+    DateFormatter formatter = patternFormatter("YYYY-'W'ww", "en_US");
+    const Date newYear2021{1609459200.0};  // Friday 2021-01-01
+    EXPECT_EQ(formatter.string(newYear2021), "2021-W01");
+    formatter.setCalendar(foundation::Calendar(foundation::Calendar::Identifier::iso8601));
+    EXPECT_EQ(formatter.string(newYear2021), "2020-W53");
+    EXPECT_EQ(formatter.timeZone(), TimeZone::gmt());
+}
+
 TEST(DateFormatter, CopiesAreIndependent) {
     DateFormatter original = patternFormatter("yyyy", "en_US_POSIX");
     DateFormatter copy = original;
