@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "foundation/CocoaError.hpp"
+#include "foundation/FileManager.hpp"
+
+using foundation::Data;
+using foundation::FileManager;
+using foundation::SearchPathDirectory;
+namespace fs = std::filesystem;
+namespace CocoaError = foundation::CocoaError;
+
+namespace {
+
+fs::path home() { return fs::path(std::getenv("ZOVA_HOME")); }
+FileManager& files() { return FileManager::defaultManager(); }
+
+// Sets an environment variable for one test and puts the old value back after it.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(FileManager, FoldersLiveUnderTheDataRootWhenZovaHomeIsSet) {
+    EXPECT_EQ(FileManager::dataRoot(), home());
+    EXPECT_EQ(files().url(SearchPathDirectory::documentDirectory), home() / "Documents");
+    EXPECT_EQ(files().url(SearchPathDirectory::cachesDirectory), home() / "Library" / "Caches");
+    EXPECT_EQ(files().url(SearchPathDirectory::applicationSupportDirectory), home() / "Library" / "Application Support");
+    EXPECT_EQ(files().temporaryDirectory(), home() / "tmp");
+    EXPECT_EQ(files().containerURL("group.a.b"), home() / "AppGroup" / "group.a.b");
+    for (const char* refused : {"", "..", "../x", "a/b", ".hidden"}) EXPECT_FALSE(files().containerURL(refused)) << refused;
+    EXPECT_FALSE(fs::exists(home() / "Library" / "Caches"));  // nothing is created unasked
+    auto created = files().createdURL(SearchPathDirectory::cachesDirectory);
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(fs::is_directory(*created));
+}
+
+TEST(FileManager, FoldersFollowXdgWithoutZovaHome) {
+    ScopedEnvironment noHome("ZOVA_HOME", nullptr);
+    ScopedEnvironment data("XDG_DATA_HOME", "/xdg/data");
+    ScopedEnvironment cache("XDG_CACHE_HOME", "/xdg/cache");
+    EXPECT_EQ(FileManager::dataRoot(), fs::path("/xdg/data/zova"));
+    EXPECT_EQ(files().url(SearchPathDirectory::cachesDirectory), fs::path("/xdg/cache/zova"));
+    EXPECT_EQ(files().url(SearchPathDirectory::documentDirectory), fs::path("/xdg/data/zova/Documents"));
+    EXPECT_EQ(files().containerURL("group.x"), fs::path("/xdg/data/zova-groups/group.x"));
+
+    ScopedEnvironment relative("XDG_DATA_HOME", "relative/path");  // ignored, as XDG asks
+    ScopedEnvironment userHome("HOME", "/home/someone");
+    EXPECT_EQ(FileManager::dataRoot(), fs::path("/home/someone/.local/share/zova"));
+}
+
+TEST(FileManager, AtomicWritesReplaceWholeFilesAndLeaveNothingBehind) {
+    const fs::path file = home() / "out" / "cache.json";
+    ASSERT_TRUE(files().createDirectory(file.parent_path(), false));
+    ASSERT_TRUE(files().write(foundation::dataFromString("first"), file));
+    ASSERT_TRUE(files().write(foundation::dataFromString("second"), file));
+    EXPECT_EQ(files().contents(file), foundation::dataFromString("second"));
+    auto entries = files().contentsOfDirectory(file.parent_path());
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(*entries, std::vector<fs::path>{file});
+
+    auto refused = files().write(foundation::dataFromString("third"), file, foundation::WritingOptions::withoutOverwriting);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().code, CocoaError::fileWriteFileExists);
+    EXPECT_EQ(files().contents(file), foundation::dataFromString("second"));
+    EXPECT_EQ(files().contentsOfDirectory(file.parent_path())->size(), 1u);
+}
+
+TEST(FileManager, FailuresCarryThePlatformsCodes) {
+    struct Case {
+        const char* what;
+        std::expected<void, foundation::Error> result;
+        long code;
+    };
+    const fs::path missing = home() / "missing";
+    const Case cases[] = {
+        {"write into a missing folder", files().write(Data{1}, missing / "file"), CocoaError::fileNoSuchFile},
+        {"remove a missing file", files().removeItem(missing), CocoaError::fileNoSuchFile},
+        {"move a missing file", files().moveItem(missing, home() / "b"), CocoaError::fileNoSuchFile},
+        {"folder without parents", files().createDirectory(missing / "a" / "b", false), CocoaError::fileNoSuchFile},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.result) << c.what;
+        EXPECT_EQ(c.result.error().domain, foundation::kCocoaErrorDomain) << c.what;
+        EXPECT_EQ(c.result.error().code, c.code) << c.what;
+    }
+    auto read = files().contents(missing);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code, CocoaError::fileReadNoSuchFile);
+    EXPECT_EQ(read.error().userInfo.at("NSFilePath"), missing.string());
+    EXPECT_EQ(files().contents(home()).error().code, CocoaError::fileReadUnknown);  // a folder
+}
+
+TEST(FileManager, MovesCopiesAndRemovesItems) {
+    const fs::path source = home() / "a.txt";
+    ASSERT_TRUE(files().write(foundation::dataFromString("abc"), source));
+    ASSERT_TRUE(files().copyItem(source, home() / "b.txt"));
+    EXPECT_EQ(files().copyItem(source, home() / "b.txt").error().code, CocoaError::fileWriteFileExists);
+    ASSERT_TRUE(files().moveItem(home() / "b.txt", home() / "c.txt"));
+    EXPECT_FALSE(files().fileExists(home() / "b.txt"));
+    EXPECT_EQ(files().contents(home() / "c.txt"), foundation::dataFromString("abc"));
+
+    auto attributes = files().attributesOfItem(home() / "c.txt");
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(attributes->size, 3u);
+    EXPECT_EQ(attributes->kind, foundation::FileAttributes::Kind::regular);
+    EXPECT_GT(attributes->modificationDate.timeIntervalSince1970, 1.6e9);
+
+    ASSERT_TRUE(files().createDirectory(home() / "tree" / "deep", true));
+    ASSERT_TRUE(files().write(Data{1}, home() / "tree" / "deep" / "f"));
+    bool isDirectory = false;
+    EXPECT_TRUE(files().fileExists(home() / "tree", isDirectory));
+    EXPECT_TRUE(isDirectory);
+    ASSERT_TRUE(files().removeItem(home() / "tree"));
+    EXPECT_FALSE(files().fileExists(home() / "tree"));
+
+    ASSERT_TRUE(files().write(foundation::dataFromString("new"), home() / "replacement"));
+    ASSERT_TRUE(files().replaceItem(source, home() / "replacement"));
+    EXPECT_EQ(files().contents(source), foundation::dataFromString("new"));
+
+    auto unique = files().createUniqueDirectory(home(), "attachment-");
+    ASSERT_TRUE(unique);
+    EXPECT_TRUE(unique->filename().string().starts_with("attachment-"));
+    EXPECT_NE(*unique, *files().createUniqueDirectory(home(), "attachment-"));
+}
