@@ -62,6 +62,7 @@ public:
         for (;;) {
             if (!skipSpaceAndComments()) return fail(table, "unterminated comment");
             if (atEnd()) return;
+            entryStart_ = position_;
             auto key = token();
             if (!key) return fail(table, "expected a quoted key");
             if (!skipSpaceAndComments()) return fail(table, "unterminated comment");
@@ -89,7 +90,8 @@ private:
 
     void fail(StringsTable& table, std::string_view what) {
         std::size_t line = 1;
-        for (std::size_t i = 0; i < position_ && i < text_.size(); ++i) line += text_[i] == '\n';
+        // The line where the faulty entry starts: where its author will look.
+        for (std::size_t i = 0; i < entryStart_ && i < text_.size(); ++i) line += text_[i] == '\n';
         table.errors.push_back(fmt::format("{}:{}: {}", fileName_, line, what));
     }
 
@@ -186,6 +188,7 @@ private:
     std::string text_;
     std::string_view fileName_;
     std::size_t position_ = 0;
+    std::size_t entryStart_ = 0;
 };
 
 std::optional<PluralVariants> variantsFrom(const nlohmann::json& object) {
