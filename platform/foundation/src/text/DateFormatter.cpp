@@ -5,7 +5,10 @@
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
+#include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
+
+#include "foundation/Calendar.hpp"
 
 #include "IcuSupport.hpp"
 
@@ -22,6 +25,48 @@ icu::DateFormat::EStyle icuStyle(DateFormatter::Style style) {
         case DateFormatter::Style::fullStyle: return icu::DateFormat::kFull;
     }
     return icu::DateFormat::kNone;
+}
+
+// "Today", "Yesterday", "Tomorrow" and, where the language has them, the days beyond
+// ("vorgestern"), as a label starts them; empty when the language has no word for the day.
+std::string relativeDayName(int days, const icu::Locale& locale) {
+    UDateDirection direction = UDAT_DIRECTION_PLAIN;
+    switch (days) {
+        case -2: direction = UDAT_DIRECTION_LAST_2; break;
+        case -1: direction = UDAT_DIRECTION_LAST; break;
+        case 0: direction = UDAT_DIRECTION_THIS; break;
+        case 1: direction = UDAT_DIRECTION_NEXT; break;
+        case 2: direction = UDAT_DIRECTION_NEXT_2; break;
+        default: return {};
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG,
+                                             UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
+    if (U_FAILURE(status)) return {};
+    icu::UnicodeString name;
+    formatter.format(direction, UDAT_ABSOLUTE_DAY, name, status);
+    return U_FAILURE(status) ? std::string() : detail::fromIcu(name);
+}
+
+// The locale's way of joining a date and a time ("{1}, {0}").
+std::string joinDateAndTime(const std::string& day, const std::string& time, const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+    std::string glue = "{1}, {0}";
+    if (U_SUCCESS(status)) glue = detail::fromIcu(generator->getDateTimeFormat());
+    std::string out;
+    for (std::size_t index = 0; index < glue.size(); ++index) {
+        if (glue.compare(index, 3, "{1}") == 0) {
+            out += day;
+            index += 2;
+        } else if (glue.compare(index, 3, "{0}") == 0) {
+            out += time;
+            index += 2;
+        } else if (glue[index] != '\'') {
+            out += glue[index];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -69,13 +114,8 @@ struct DateFormatter::State {
         switch (mode) {
             case Mode::styles: {
                 if (dateStyle == Style::noStyle && timeStyle == Style::noStyle) return nullptr;
-                auto date = icuStyle(dateStyle);
-                if (relative && dateStyle != Style::noStyle) {
-                    date = static_cast<icu::DateFormat::EStyle>(date | icu::DateFormat::kRelative);
-                }
-                made.reset(icu::DateFormat::createDateTimeInstance(date, icuStyle(timeStyle), icuLocale));
-                // A day name stands alone ("Today"), as a label shows it.
-                if (made && relative) made->setContext(UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
+                // Relative day names are added by `string`, which reads the shared clock.
+                made.reset(icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), icuLocale));
                 break;
             }
             case Mode::pattern:
@@ -101,6 +141,27 @@ struct DateFormatter::State {
         made->adoptCalendar(gregorian.release());
         made->setLenient(false);
         return made;
+    }
+
+    // The day's relative name (with the time when a time style is set), for dates from two
+    // days before today to two days after it by the shared clock; mutex held, format built.
+    std::optional<std::string> relativeString(Date date) const {
+        Calendar calendar;
+        calendar.setTimeZone(builtZone);
+        calendar.setLocale(builtLocale);
+        const auto days = calendar.dateComponents(CalendarComponent::day, calendar.startOfDay(Date::now()),
+                                                  calendar.startOfDay(date)).day;
+        if (!days) return std::nullopt;
+        const icu::Locale icuLocale = detail::icuLocale(builtLocale);
+        const std::string name = relativeDayName(*days, icuLocale);
+        if (name.empty()) return std::nullopt;
+        if (timeStyle == Style::noStyle) return name;
+        std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(icuStyle(timeStyle), icuLocale));
+        if (!time) return name;
+        time->setTimeZone(detail::TimeZoneAccess::rules(builtZone));
+        icu::UnicodeString timeText;
+        time->format(detail::toUDate(date), timeText);
+        return joinDateAndTime(name, detail::fromIcu(timeText), icuLocale);
     }
 
     // The formatter to use now, with the mutex held.
@@ -217,6 +278,9 @@ std::string DateFormatter::string(Date date) const {
     std::lock_guard lock(state_->mutex);
     icu::DateFormat* format = state_->current();
     if (format == nullptr) return {};
+    if (state_->mode == State::Mode::styles && state_->relative && state_->dateStyle != Style::noStyle) {
+        if (auto relative = state_->relativeString(date)) return *relative;
+    }
     icu::UnicodeString out;
     format->format(detail::toUDate(date), out);
     return detail::fromIcu(out);
@@ -227,9 +291,17 @@ std::optional<Date> DateFormatter::date(std::string_view text) const {
     icu::DateFormat* format = state_->current();
     if (format == nullptr) return std::nullopt;
     const icu::UnicodeString input = detail::toIcu(text);
+    // Fields the format does not show come from 2000-01-01 00:00:00 in the formatter's zone,
+    // as on the platform ("10:00" read with "HH:mm" is ten o'clock on that day).
+    std::unique_ptr<icu::Calendar> calendar(format->getCalendar()->clone());
+    calendar->clear();
+    calendar->set(2000, UCAL_JANUARY, 1, 0, 0, 0);
     icu::ParsePosition position(0);
-    const UDate parsed = format->parse(input, position);
+    format->parse(input, *calendar, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const UDate parsed = calendar->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
     return detail::fromUDate(parsed);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/DateFormatter.hpp"
+#include "testsupport/ManualTime.hpp"
 
 namespace {
 
@@ -58,6 +59,11 @@ TEST(DateFormatter, ReadsOnlyTextThatMatchesTheWholePattern) {
     EXPECT_FALSE(formatter.date(""));
 }
 
+TEST(DateFormatter, FieldsMissingFromTheFormatReadAsTheFirstOf2000) {
+    EXPECT_EQ(patternFormatter("HH:mm", "en_US_POSIX").date("21:17"), Date{946761420.0});  // 2000-01-01T21:17Z
+    EXPECT_EQ(patternFormatter("d MMMM", "en", "Asia/Tokyo").date("5 March"), Date{952182000.0});  // 2000-03-05 JST
+}
+
 TEST(DateFormatter, FormatsAndReadsInItsTimeZone) {
     const DateFormatter tokyo = patternFormatter("yyyy-MM-dd HH:mm", "en_US_POSIX", "Asia/Tokyo");
     EXPECT_EQ(tokyo.string(Date{kMay1At10}), "2024-05-01 19:00");
@@ -77,17 +83,26 @@ TEST(DateFormatter, StylesAndTemplatesFollowTheLocale) {
     EXPECT_EQ(formatter.dateFormat(), "MMM yyyy");
 }
 
-TEST(DateFormatter, RelativeFormattingNamesTodayAndYesterday) {
+TEST(DateFormatter, RelativeFormattingNamesDaysNearTodayByTheSharedClock) {
+    testsupport::ManualTime time;  // 2026-01-01T00:00:00Z: 09:00 on 1 January in Tokyo
     DateFormatter formatter;
     formatter.setLocale(Locale("en_US"));
-    formatter.setTimeZone(TimeZone::gmt());
+    formatter.setTimeZone(*TimeZone::withIdentifier("Asia/Tokyo"));
     formatter.setDateStyle(DateFormatter::Style::longStyle);
     formatter.setDoesRelativeDateFormatting(true);
     const Date now = Date::now();
     EXPECT_EQ(formatter.string(now), "Today");
-    EXPECT_EQ(formatter.string(now - 86400), "Yesterday");
+    EXPECT_EQ(formatter.string(now + 14 * 3600), "Today");  // 23:00 the same day
+    EXPECT_EQ(formatter.string(now + 15 * 3600), "Tomorrow");
+    EXPECT_EQ(formatter.string(now - 10 * 3600), "Yesterday");
+    EXPECT_EQ(formatter.string(now - 3 * 86400), "December 29, 2025");
+    formatter.setTimeStyle(DateFormatter::Style::shortStyle);
+    EXPECT_EQ(formatter.string(now), "Today, 9:00\u202FAM");
+    formatter.setLocale(Locale("de_DE"));
+    formatter.setTimeStyle(DateFormatter::Style::noStyle);
+    EXPECT_EQ(formatter.string(now - 2 * 86400), "Vorgestern");
     formatter.setDoesRelativeDateFormatting(false);
-    EXPECT_NE(formatter.string(now), "Today");
+    EXPECT_EQ(formatter.string(now), "1. Januar 2026");
 }
 
 TEST(DateFormatter, WithoutAFormatItFormatsNothing) {
