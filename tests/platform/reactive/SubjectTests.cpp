@@ -159,6 +159,22 @@ TEST(Subjects, OwnerDestroyedDuringDeliveryIsSafe) {
     EXPECT_EQ(survivor, (std::vector<int>{0, 1})) << "the delivery in progress still reaches everybody";
 }
 
+TEST(Subjects, PublisherDestroyedByItsNewSubscriberIsSafe) {
+    struct Owner {
+        CurrentValueSubject<int> subject{1};
+        reactive::AnyPublisher<int> doubled = subject.map([](int v) { return v * 2; });
+        AnyCancellable token;
+    };
+    auto owner = std::make_shared<Owner>();
+    int received = 0;
+    AnyCancellable token = owner->doubled.sink([&](int v) {
+        received = v;
+        owner.reset();  // the subject and the publisher go while the first value is delivered
+    });
+    EXPECT_EQ(received, 2);
+    EXPECT_EQ(owner, nullptr);
+}
+
 TEST(Subjects, DroppingTheTokenReleasesTheSubscribersClosure) {
     auto captured = std::make_shared<int>(0);
     PassthroughSubject<int> subject;

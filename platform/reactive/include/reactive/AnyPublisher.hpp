@@ -21,7 +21,10 @@ public:
     explicit AnyPublisher(SubscribeFunction subscribe)
         : subscribe_(std::make_shared<const SubscribeFunction>(std::move(subscribe))) {}
 
-    void subscribe(SubscriberPtr<Output, Failure> subscriber) const { (*subscribe_)(std::move(subscriber)); }
+    void subscribe(SubscriberPtr<Output, Failure> subscriber) const {
+        auto subscribe = subscribe_;  // this publisher may be destroyed by the subscriber meanwhile
+        (*subscribe)(std::move(subscriber));
+    }
     AnyPublisher eraseToAnyPublisher() const { return *this; }
 
 private:
