@@ -36,7 +36,7 @@ public:
     // The app's resources: $ZOVA_RESOURCES when set; else "resources" beside the executable,
     // or "../share/zova/resources" from it; else the source tree's resources folder.
     static std::shared_ptr<Bundle> main();
-    // Nothing when `path` is not a folder.
+    // Nothing when `path` is not a folder. The same instance for the same folder.
     static std::shared_ptr<Bundle> atPath(const std::filesystem::path& path);
 
     const std::filesystem::path& bundlePath() const { return path_; }

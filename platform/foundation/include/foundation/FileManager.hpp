@@ -51,8 +51,9 @@ enum class WritingOptions { atomic, withoutOverwriting };
 //     temporary files      <system temporary folder>/zova-<uid>
 //     app-group containers $XDG_DATA_HOME/zova-groups/<group id>, beside the data root, so
 //                          the app and the widget host share them
-// The locations are read from the environment on every call. Nothing here creates a folder
-// unless asked to; the write members create nothing either.
+// The locations are read from the environment on every call. Only the temporary folder is
+// made when missing (it always exists on the platform); the others are made when asked
+// (`createdURL`, `createDirectory`), and the write members create no folders.
 //
 // Failures are `kCocoaErrorDomain` errors with the platform's codes (`CocoaError`), the path
 // under userInfo "NSFilePath" and the system's reason under "NSUnderlyingError".

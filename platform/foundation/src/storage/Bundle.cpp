@@ -131,7 +131,14 @@ std::shared_ptr<Bundle> Bundle::main() {
 std::shared_ptr<Bundle> Bundle::atPath(const fs::path& path) {
     std::error_code error;
     if (!fs::is_directory(path, error)) return nullptr;
-    return std::make_shared<Bundle>(fs::absolute(path, error), std::make_shared<State>());
+    const fs::path absolute = fs::absolute(path, error).lexically_normal();
+    // One instance per folder, as the platform keeps them, so its tables are read only once.
+    static std::mutex mutex;
+    static std::map<fs::path, std::shared_ptr<Bundle>> bundles;
+    std::lock_guard lock(mutex);
+    auto& bundle = bundles[absolute];
+    if (!bundle) bundle = std::make_shared<Bundle>(absolute, std::make_shared<State>());
+    return bundle;
 }
 
 const PropertyList::Dictionary& Bundle::infoDictionary() const {

@@ -98,11 +98,20 @@ std::expected<fs::path, Error> FileManager::createdURL(SearchPathDirectory direc
 }
 
 fs::path FileManager::temporaryDirectory() const {
-    if (auto home = zovaHome()) return *home / "tmp";
-    std::error_code error;
-    fs::path system = fs::temp_directory_path(error);
-    if (error) system = "/tmp";
-    return system / ("zova-" + std::to_string(::getuid()));
+    fs::path folder;
+    if (auto home = zovaHome()) {
+        folder = *home / "tmp";
+    } else {
+        std::error_code error;
+        fs::path system = fs::temp_directory_path(error);
+        folder = (error ? fs::path("/tmp") : system) / ("zova-" + std::to_string(::getuid()));
+    }
+    // Always there, as on the platform, and private to the user.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+    }
+    return folder;
 }
 
 std::optional<fs::path> FileManager::containerURL(std::string_view identifier) const {

@@ -135,3 +135,9 @@ TEST(FileManager, MovesCopiesAndRemovesItems) {
     EXPECT_TRUE(unique->filename().string().starts_with("attachment-"));
     EXPECT_NE(*unique, *files().createUniqueDirectory(home(), "attachment-"));
 }
+
+TEST(FileManager, TheTemporaryFolderAlwaysExists) {
+    const fs::path folder = files().temporaryDirectory();
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(files().write(Data{1}, folder / "shot.png"));
+}
