@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ISO8601Reading,
     testing::Values(ReadCase{"2024-05-01T10:00:00.123Z", true, kMay1At10 + 0.123},
                     ReadCase{"2024-05-01T10:00:00.5+02:00", true, kMay1At10 - 7200 + 0.5},
+                    ReadCase{"2024-05-01T10:00:00.123456Z", true, kMay1At10 + 0.123456},
+                    ReadCase{"2024-05-01T15:30:00.000+05:30", true, kMay1At10},
+                    ReadCase{"2024-05-01T10:00:00.Z", true, std::nullopt},
                     ReadCase{"2024-05-01T10:00:00Z", true, std::nullopt},  // fraction required
                     ReadCase{"2024-05-01T10:00:00Z", false, kMay1At10},
                     ReadCase{"2024-05-01T12:00:00+02:00", false, kMay1At10},
@@ -50,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"2024-05-01 10:00", false, std::nullopt},
                     ReadCase{"2024-05-01T10:00:00", false, std::nullopt},  // zone required
                     ReadCase{"2024-05-01T10:00:00Zjunk", false, std::nullopt},
+                    ReadCase{"2024-05-01t10:00:00z", false, std::nullopt},
+                    ReadCase{"2024-5-01T10:00:00Z", false, std::nullopt},
+                    ReadCase{"２０２４-05-01T10:00:00Z", false, std::nullopt},  // full-width digits
                     ReadCase{"2024-02-30T10:00:00Z", false, std::nullopt},
                     ReadCase{"2024-13-01T10:00:00Z", false, std::nullopt},
                     ReadCase{"2024-05-01T24:00:00Z", false, std::nullopt},
