@@ -1,0 +1,211 @@
+#include "ImageCodecs.hpp"
+
+#include <jpeglib.h>
+#include <png.h>
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+namespace {
+
+bool sizeAllowed(std::size_t width, std::size_t height) {
+    return width > 0 && height > 0 && width <= kMaxDecodedSide && height <= kMaxDecodedSide &&
+           width * height <= kMaxDecodedPixels;
+}
+
+// Converts straight-alpha B, G, R, A bytes (memory order) into a premultiplied ARGB32 surface.
+std::expected<SurfacePtr, foundation::Error> surfaceFromStraightBGRA(const std::uint8_t* pixels, std::size_t width,
+                                                                     std::size_t height, std::size_t rowBytes) {
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return std::unexpected(imageError(3, "out of memory for the image"));
+    cairo_surface_flush(surface.get());
+    std::uint8_t* out = cairo_image_surface_get_data(surface.get());
+    const std::size_t stride = std::size_t(cairo_image_surface_get_stride(surface.get()));
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* in = pixels + y * rowBytes;
+        auto* row = reinterpret_cast<std::uint32_t*>(out + y * stride);
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint32_t b = in[4 * x], g = in[4 * x + 1], r = in[4 * x + 2], a = in[4 * x + 3];
+            auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            row[x] = (a << 24) | (pre(r) << 16) | (pre(g) << 8) | pre(b);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+// Straight-alpha B, G, R, A bytes of an image (what the encoders take).
+std::vector<std::uint8_t> straightBGRA(const CGImage& image) {
+    const std::size_t w = image.width(), h = image.height();
+    std::vector<std::uint8_t> out(w * h * 4);
+    for (std::size_t y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.data() + y * image.bytesPerRow());
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+            std::uint8_t* o = &out[(y * w + x) * 4];
+            o[0] = std::uint8_t(un(p & 0xFF));
+            o[1] = std::uint8_t(un((p >> 8) & 0xFF));
+            o[2] = std::uint8_t(un((p >> 16) & 0xFF));
+            o[3] = std::uint8_t(a);
+        }
+    }
+    return out;
+}
+
+struct JpegErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void jpegErrorExit(j_common_ptr info) {
+    auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+    std::longjmp(manager->jump, 1);
+}
+
+void jpegSilence(j_common_ptr, int) {}
+
+}  // namespace
+
+foundation::Error imageError(long code, std::string description) {
+    return {kUIGraphicsErrorDomain, code, std::move(description), {}};
+}
+
+ImageFormat sniffImageFormat(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kPNG[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= 8 && std::equal(std::begin(kPNG), std::end(kPNG), bytes.begin())) return ImageFormat::png;
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return ImageFormat::jpeg;
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WEBP", 4) == 0)
+        return ImageFormat::webp;
+    // SVG: XML text; look for the root element within the first few kilobytes.
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4096));
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && text[first] == '<' && text.find("<svg") != std::string_view::npos)
+        return ImageFormat::svg;
+    return ImageFormat::unknown;
+}
+
+std::expected<SurfacePtr, foundation::Error> decodePNG(std::span<const std::uint8_t> bytes) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return std::unexpected(imageError(10, std::string("PNG: ") + image.message));
+    if (!sizeAllowed(image.width, image.height)) {
+        png_image_free(&image);
+        return std::unexpected(imageError(11, "PNG: image too large"));
+    }
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::unexpected(imageError(10, std::string("PNG: ") + image.message));
+    }
+    return surfaceFromStraightBGRA(pixels.data(), image.width, image.height, PNG_IMAGE_ROW_STRIDE(image));
+}
+
+std::expected<SurfacePtr, foundation::Error> decodeJPEG(std::span<const std::uint8_t> bytes) {
+    // Everything with a destructor lives before setjmp, so the error jump skips none.
+    std::vector<std::uint8_t> pixels;
+    jpeg_decompress_struct info;
+    JpegErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = jpegErrorExit;
+    errors.base.emit_message = jpegSilence;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return std::unexpected(imageError(20, "JPEG: the data is not a readable image"));
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !sizeAllowed(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return std::unexpected(imageError(21, "JPEG: missing header or image too large"));
+    }
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    const std::size_t width = info.output_width, height = info.output_height, rowBytes = width * 4;
+    pixels.resize(rowBytes * height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + std::size_t(info.output_scanline) * rowBytes;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return surfaceFromStraightBGRA(pixels.data(), width, height, rowBytes);
+}
+
+std::expected<SurfacePtr, foundation::Error> decodeWebP(std::span<const std::uint8_t> bytes) {
+    int width = 0, height = 0;
+    if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height))
+        return std::unexpected(imageError(30, "WebP: the data is not a readable image"));
+    if (!sizeAllowed(std::size_t(width), std::size_t(height)))
+        return std::unexpected(imageError(31, "WebP: image too large"));
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * std::size_t(height));
+    if (!WebPDecodeBGRAInto(bytes.data(), bytes.size(), pixels.data(), pixels.size(), int(rowBytes)))
+        return std::unexpected(imageError(30, "WebP: the data is not a readable image"));
+    return surfaceFromStraightBGRA(pixels.data(), std::size_t(width), std::size_t(height), rowBytes);
+}
+
+std::expected<foundation::Data, foundation::Error> encodePNG(const CGImage& image) {
+    std::vector<std::uint8_t> pixels = straightBGRA(image);
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(image.width());
+    png.height = png_uint_32(image.height());
+    png.format = PNG_FORMAT_BGRA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, nullptr))
+        return std::unexpected(imageError(40, std::string("PNG encoding failed: ") + png.message));
+    foundation::Data out(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, pixels.data(), 0, nullptr))
+        return std::unexpected(imageError(40, std::string("PNG encoding failed: ") + png.message));
+    out.resize(size);
+    return out;
+}
+
+std::expected<foundation::Data, foundation::Error> encodeJPEG(const CGImage& image, int quality) {
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_compress_struct info;
+    JpegErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = jpegErrorExit;
+    errors.base.emit_message = jpegSilence;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        return std::unexpected(imageError(41, "JPEG encoding failed"));
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = 4;
+    // Premultiplied pixels read as BGRX are the image composited on black.
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.data() + std::size_t(info.next_scanline) * image.bytesPerRow());
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    foundation::Data out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+#include "SvgDocument.hpp"
+
+#include <librsvg/rsvg.h>
+
+#include "ImageCodecs.hpp"
+
+namespace ui {
+
+std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::parse(std::span<const std::uint8_t> bytes,
+                                                                                 const std::string& stylesheet) {
+    GError* error = nullptr;
+    // Flags 0: no external resources are loaded, only what the bytes hold.
+    GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(stream);
+    if (!handle) {
+        std::string message = error ? error->message : "unknown error";
+        if (error) g_error_free(error);
+        return std::unexpected(imageError(50, "SVG: " + message));
+    }
+    if (!stylesheet.empty() &&
+        !rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(stylesheet.data()), stylesheet.size(),
+                                    &error)) {
+        if (error) g_error_free(error);
+        error = nullptr;
+    }
+    gdouble width = 0, height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+        gboolean hasWidth, hasHeight, hasViewBox;
+        RsvgLength w, h;
+        RsvgRectangle viewBox;
+        rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+        if (hasViewBox) {
+            width = viewBox.width;
+            height = viewBox.height;
+        }
+    }
+    if (!(width > 0 && height > 0) || width > kMaxDecodedSide || height > kMaxDecodedSide) {
+        g_object_unref(handle);
+        return std::unexpected(imageError(51, "SVG: the document has no usable size"));
+    }
+    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, {width, height}));
+}
+
+SvgDocument::~SvgDocument() { g_object_unref(handle_); }
+
+void SvgDocument::render(cairo_t* cr, const CGRect& viewport) const {
+    std::lock_guard lock(mutex_);
+    const RsvgRectangle rect{viewport.minX(), viewport.minY(), viewport.width(), viewport.height()};
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(handle_, cr, &rect, &error) && error) g_error_free(error);
+}
+
+}  // namespace ui

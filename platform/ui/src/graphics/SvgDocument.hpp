@@ -1,0 +1,42 @@
+#pragma once
+
+// Internal: a parsed SVG document (librsvg), shareable between images and threads.
+
+#include <cairo.h>
+
+#include <expected>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+
+#include "foundation/Error.hpp"
+#include "ui/CGRect.hpp"
+#include "ui/CGSize.hpp"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace ui {
+
+class SvgDocument {
+public:
+    // `stylesheet` (CSS) is applied over the document's own styles.
+    static std::expected<std::shared_ptr<SvgDocument>, foundation::Error> parse(std::span<const std::uint8_t> bytes,
+                                                                               const std::string& stylesheet = {});
+    ~SvgDocument();
+    SvgDocument(const SvgDocument&) = delete;
+    SvgDocument& operator=(const SvgDocument&) = delete;
+
+    // The document's own size in CSS pixels (= points); the view box when it has no size.
+    CGSize intrinsicSize() const { return size_; }
+    // Draws the document fitted into `viewport` (user space of `cr`), keeping its aspect.
+    void render(cairo_t* cr, const CGRect& viewport) const;
+
+private:
+    SvgDocument(RsvgHandle* handle, CGSize size) : handle_(handle), size_(size) {}
+    RsvgHandle* handle_;
+    CGSize size_;
+    mutable std::mutex mutex_;  // librsvg handles are not safe to use from two threads at once
+};
+
+}  // namespace ui

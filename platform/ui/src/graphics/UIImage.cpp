@@ -1,0 +1,473 @@
+#include "ui/UIImage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "CairoSupport.hpp"
+#include "ImageCodecs.hpp"
+#include "SvgDocument.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/UIGraphics.hpp"
+#include "ui/UIGraphicsImageRenderer.hpp"
+
+namespace ui {
+
+namespace {
+
+// A rasterised copy of a vector image, made on first use; copies of an Impl start without it.
+struct RasterCache {
+    std::mutex mutex;
+    std::optional<CGImage> image;
+    RasterCache() = default;
+    RasterCache(const RasterCache&) {}
+    RasterCache& operator=(const RasterCache&) {
+        image.reset();
+        return *this;
+    }
+};
+
+}  // namespace
+
+struct UIImage::Impl {
+    std::optional<CGImage> bitmap;
+    std::shared_ptr<SvgDocument> vector;
+    CGSize size{};
+    CGFloat scale = 1;
+    UIImageRenderingMode renderingMode = UIImageRenderingMode::automatic;
+    bool symbol = false;
+    std::string symbolName;
+    UIImageSymbolConfiguration configuration;
+    std::optional<UIColor> tint;
+    bool resizable = false;
+    UIEdgeInsets capInsets;
+    UIImageResizingMode resizingMode = UIImageResizingMode::tile;
+    mutable RasterCache raster;
+
+    bool isTemplate() const {
+        return renderingMode == UIImageRenderingMode::alwaysTemplate ||
+               (renderingMode == UIImageRenderingMode::automatic && symbol);
+    }
+};
+
+namespace {
+
+std::mutex& resourcesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<std::filesystem::path>& explicitResources() {
+    static std::optional<std::filesystem::path> directory;
+    return directory;
+}
+
+// A name from outside may hold a path; it must stay inside its folder.
+bool isSafeResourceName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
+    for (const auto& part : std::filesystem::path(std::string(name))) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<foundation::Data> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return foundation::Data(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+CGFloat scaleFromFileName(const std::filesystem::path& path) {
+    const std::string stem = path.stem().string();
+    if (stem.ends_with("@3x")) return 3;
+    if (stem.ends_with("@2x")) return 2;
+    return 1;
+}
+
+CGFloat symbolStrokeWidth(UIImageSymbolWeight weight) {
+    switch (weight) {
+        case UIImageSymbolWeight::ultraLight: return 0.8;
+        case UIImageSymbolWeight::thin: return 1.1;
+        case UIImageSymbolWeight::light: return 1.5;
+        case UIImageSymbolWeight::unspecified:
+        case UIImageSymbolWeight::regular: return 1.8;
+        case UIImageSymbolWeight::medium: return 2.0;
+        case UIImageSymbolWeight::semibold: return 2.2;
+        case UIImageSymbolWeight::bold: return 2.5;
+        case UIImageSymbolWeight::heavy: return 2.8;
+        case UIImageSymbolWeight::black: return 3.1;
+    }
+    return 1.8;
+}
+
+// A symbol is a square a little taller than the text it sits in, like the platform's.
+CGFloat symbolSide(const UIImageSymbolConfiguration& configuration) {
+    const CGFloat pointSize = configuration.pointSize > 0 ? configuration.pointSize : 17;
+    const CGFloat factor = configuration.scale == UIImageSymbolScale::small   ? 0.8
+                           : configuration.scale == UIImageSymbolScale::large ? 1.3
+                                                                              : 1.0;
+    return std::round(pointSize * 1.2 * factor * 3) / 3;
+}
+
+// Paints the image's own content (no tint) into `rect` of `cr`'s user space.
+void paintContent(const UIImage::Impl& impl, const CGImage* bitmap, cairo_t* cr, const CGRect& rect,
+                  cairo_filter_t filter) {
+    if (impl.vector && !impl.resizable) {
+        impl.vector->render(cr, rect);
+        return;
+    }
+    if (!bitmap) return;
+    cairo_surface_t* surface = surfaceOf(*bitmap);
+    const double pw = double(bitmap->width()), ph = double(bitmap->height());
+    auto drawPart = [&](double sx, double sy, double sw, double sh, double dx, double dy, double dw, double dh,
+                        bool tile) {
+        if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+        cairo_save(cr);
+        cairo_rectangle(cr, dx, dy, dw, dh);
+        cairo_clip(cr);
+        if (tile) {
+            cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, sx, sy, sw, sh);
+            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
+            cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+            cairo_matrix_t m;
+            cairo_matrix_init_scale(&m, impl.scale, impl.scale);
+            cairo_matrix_translate(&m, -dx, -dy);
+            cairo_pattern_set_matrix(pattern, &m);
+            cairo_pattern_set_filter(pattern, filter);
+            cairo_set_source(cr, pattern);
+            cairo_paint(cr);
+            cairo_pattern_destroy(pattern);
+            cairo_surface_destroy(part);
+        } else {
+            cairo_translate(cr, dx, dy);
+            cairo_scale(cr, dw / sw, dh / sh);
+            cairo_set_source_surface(cr, surface, -sx, -sy);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(cairo_get_source(cr), filter);
+            cairo_paint(cr);
+        }
+        cairo_restore(cr);
+    };
+    const CGRect r = rect.standardized();
+    if (!impl.resizable) {
+        drawPart(0, 0, pw, ph, r.minX(), r.minY(), r.width(), r.height(), false);
+        return;
+    }
+    // Nine parts: corners keep their size, edges and middle stretch or tile.
+    const UIEdgeInsets in = impl.capInsets;
+    const double s = impl.scale;
+    const double sxs[4] = {0, in.left * s, pw - in.right * s, pw};
+    const double sys[4] = {0, in.top * s, ph - in.bottom * s, ph};
+    const double dxs[4] = {r.minX(), r.minX() + in.left, r.maxX() - in.right, r.maxX()};
+    const double dys[4] = {r.minY(), r.minY() + in.top, r.maxY() - in.bottom, r.maxY()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const bool tile = impl.resizingMode == UIImageResizingMode::tile && (row == 1 || col == 1);
+            drawPart(sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row], dxs[col], dys[row],
+                     dxs[col + 1] - dxs[col], dys[row + 1] - dys[row], tile);
+        }
+    }
+}
+
+std::expected<UIImage, foundation::Error> imageFromBytes(std::span<const std::uint8_t> bytes, CGFloat scale,
+                                                         const std::function<UIImage(CGImage, std::shared_ptr<SvgDocument>, CGFloat)>& make) {
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+    std::expected<SurfacePtr, foundation::Error> surface = std::unexpected(imageError(1, "not an image"));
+    switch (sniffImageFormat(bytes)) {
+        case ImageFormat::png: surface = decodePNG(bytes); break;
+        case ImageFormat::jpeg: surface = decodeJPEG(bytes); break;
+        case ImageFormat::webp: surface = decodeWebP(bytes); break;
+        case ImageFormat::svg: {
+            auto document = SvgDocument::parse(bytes);
+            if (!document) return std::unexpected(document.error());
+            auto blank = CGImage::blank(1, 1);
+            return make(*blank, *document, scale);
+        }
+        case ImageFormat::unknown:
+            return std::unexpected(imageError(1, "the data is not an image of a known format"));
+    }
+    if (!surface) return std::unexpected(surface.error());
+    return make(imageFromSurface(std::move(*surface)), nullptr, scale);
+}
+
+}  // namespace
+
+UIImage::UIImage() : impl_(std::make_shared<const Impl>()) {}
+
+UIImage::UIImage(const CGImage& image, CGFloat scale) {
+    auto impl = std::make_shared<Impl>();
+    impl->bitmap = image;
+    impl->scale = scale > 0 && std::isfinite(scale) ? scale : 1;
+    impl->size = {CGFloat(image.width()) / impl->scale, CGFloat(image.height()) / impl->scale};
+    impl_ = std::move(impl);
+}
+
+std::expected<UIImage, foundation::Error> UIImage::fromData(const foundation::Data& data, CGFloat scale) {
+    return imageFromBytes(data, scale, [](CGImage bitmap, std::shared_ptr<SvgDocument> vector, CGFloat s) {
+        if (!vector) return UIImage(bitmap, s);
+        auto impl = std::make_shared<Impl>();
+        impl->size = vector->intrinsicSize();
+        impl->scale = s;
+        impl->vector = std::move(vector);
+        return UIImage(std::shared_ptr<const Impl>(std::move(impl)));
+    });
+}
+
+std::expected<UIImage, foundation::Error> UIImage::fromFile(const std::filesystem::path& path) {
+    auto bytes = readFile(path);
+    if (!bytes) return std::unexpected(imageError(2, "cannot read " + path.string()));
+    return fromData(*bytes, scaleFromFileName(path));
+}
+
+void UIImage::setResourcesDirectory(std::filesystem::path directory) {
+    std::lock_guard lock(resourcesMutex());
+    explicitResources() = std::move(directory);
+}
+
+std::filesystem::path UIImage::resourcesDirectory() {
+    {
+        std::lock_guard lock(resourcesMutex());
+        if (explicitResources()) return *explicitResources();
+    }
+    if (const char* env = std::getenv("ZOVA_RESOURCES"); env && *env) return env;
+#ifdef ZOVA_UI_DEFAULT_RESOURCES
+    return ZOVA_UI_DEFAULT_RESOURCES;
+#else
+    return "resources";
+#endif
+}
+
+std::optional<UIImage> UIImage::named(std::string_view name) {
+    if (!isSafeResourceName(name)) return std::nullopt;
+    const std::filesystem::path folder = resourcesDirectory() / "Images";
+    const std::string key = (folder / std::string(name)).string();
+    static std::mutex cacheMutex;
+    static std::map<std::string, UIImage> cache;
+    {
+        std::lock_guard lock(cacheMutex);
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+    }
+    const std::string base(name);
+    for (const char* suffix : {"@3x.png", "@2x.png", ".png", ".svg", ".jpg", ".jpeg", ".webp"}) {
+        const std::filesystem::path path = folder / (base + suffix);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        auto image = fromFile(path);
+        if (!image) return std::nullopt;
+        std::lock_guard lock(cacheMutex);
+        return cache.emplace(key, *image).first->second;
+    }
+    return std::nullopt;
+}
+
+std::optional<UIImage> UIImage::systemName(std::string_view name, const UIImageSymbolConfiguration& configuration) {
+    const bool valid = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
+    });
+    if (!valid) return std::nullopt;
+    const std::filesystem::path path = resourcesDirectory() / "Symbols" / (std::string(name) + ".svg");
+    using Key = std::tuple<std::string, CGFloat, int, int>;
+    const Key key{path.string(), configuration.pointSize, int(configuration.weight), int(configuration.scale)};
+    static std::mutex cacheMutex;
+    static std::map<Key, UIImage> cache;
+    {
+        std::lock_guard lock(cacheMutex);
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+    }
+    auto bytes = readFile(path);
+    if (!bytes) return std::nullopt;
+    const std::string css =
+        "* { stroke-width: " + std::to_string(symbolStrokeWidth(configuration.weight)) + "px; }";
+    auto document = SvgDocument::parse(*bytes, css);
+    if (!document) return std::nullopt;
+    auto impl = std::make_shared<Impl>();
+    impl->vector = *document;
+    impl->symbol = true;
+    impl->symbolName = std::string(name);
+    impl->configuration = configuration;
+    const CGFloat side = symbolSide(configuration);
+    impl->size = {side, side};
+    impl->scale = UIGraphicsImageRendererFormat::defaultScale();
+    UIImage image(std::shared_ptr<const Impl>(std::move(impl)));
+    std::lock_guard lock(cacheMutex);
+    return cache.emplace(key, image).first->second;
+}
+
+bool UIImage::isEmpty() const { return !impl_->bitmap && !impl_->vector; }
+CGSize UIImage::size() const { return impl_->size; }
+CGFloat UIImage::scale() const { return impl_->scale; }
+bool UIImage::isSymbolImage() const { return impl_->symbol; }
+
+UIImageRenderingMode UIImage::renderingMode() const {
+    // Symbols in automatic mode are templates; report what drawing will do.
+    return impl_->isTemplate() ? UIImageRenderingMode::alwaysTemplate
+                               : (impl_->renderingMode == UIImageRenderingMode::automatic
+                                      ? UIImageRenderingMode::automatic
+                                      : UIImageRenderingMode::alwaysOriginal);
+}
+
+std::optional<UIColor> UIImage::tintColor() const { return impl_->tint; }
+UIEdgeInsets UIImage::capInsets() const { return impl_->capInsets; }
+UIImageResizingMode UIImage::resizingMode() const { return impl_->resizingMode; }
+
+std::optional<UIImageSymbolConfiguration> UIImage::symbolConfiguration() const {
+    if (!impl_->symbol) return std::nullopt;
+    return impl_->configuration;
+}
+
+std::optional<CGImage> UIImage::cgImage() const {
+    if (impl_->bitmap) return impl_->bitmap;
+    if (!impl_->vector) return std::nullopt;
+    std::lock_guard lock(impl_->raster.mutex);
+    if (impl_->raster.image) return impl_->raster.image;
+    const std::size_t w = std::size_t(std::max(1.0, std::ceil(impl_->size.width * impl_->scale - 1e-6)));
+    const std::size_t h = std::size_t(std::max(1.0, std::ceil(impl_->size.height * impl_->scale - 1e-6)));
+    auto context = CGContext::bitmap(w, h, impl_->scale);
+    if (!context) return std::nullopt;
+    impl_->vector->render(cairoOf(*context), {0, 0, impl_->size.width, impl_->size.height});
+    impl_->raster.image = context->makeImage();
+    return impl_->raster.image;
+}
+
+UIImage UIImage::modified(const std::function<void(Impl&)>& change) const {
+    auto copy = std::make_shared<Impl>(*impl_);
+    change(*copy);
+    return UIImage(std::shared_ptr<const Impl>(std::move(copy)));
+}
+
+UIImage UIImage::withRenderingMode(UIImageRenderingMode mode) const {
+    if (isEmpty()) return *this;
+    return modified([mode](Impl& impl) { impl.renderingMode = mode; });
+}
+
+UIImage UIImage::withTintColor(const UIColor& color) const {
+    return withTintColor(color, impl_->isTemplate() ? UIImageRenderingMode::alwaysTemplate
+                                                    : UIImageRenderingMode::alwaysOriginal);
+}
+
+UIImage UIImage::withTintColor(const UIColor& color, UIImageRenderingMode mode) const {
+    if (isEmpty()) return *this;
+    // A tint colours the image, so the image draws as a template in it whatever `mode` says,
+    // except that the mode is kept for callers that read it.
+    return modified([&](Impl& impl) {
+        impl.tint = color;
+        impl.renderingMode = mode == UIImageRenderingMode::alwaysOriginal && !impl.isTemplate()
+                                 ? UIImageRenderingMode::alwaysTemplate
+                                 : mode;
+    });
+}
+
+UIImage UIImage::withConfiguration(const UIImageSymbolConfiguration& configuration) const {
+    if (!impl_->symbol) return *this;
+    auto image = systemName(impl_->symbolName, configuration);
+    if (!image) return *this;
+    return image->modified([&](Impl& impl) {
+        impl.renderingMode = impl_->renderingMode;
+        impl.tint = impl_->tint;
+    });
+}
+
+UIImage UIImage::resizableImage(UIEdgeInsets capInsets, UIImageResizingMode mode) const {
+    if (isEmpty()) return *this;
+    auto bitmap = cgImage();
+    return modified([&](Impl& impl) {
+        // Stretching works on pixels, so a vector image is fixed to its bitmap here.
+        impl.bitmap = bitmap;
+        impl.resizable = true;
+        impl.capInsets = {std::max(0.0, capInsets.top), std::max(0.0, capInsets.left), std::max(0.0, capInsets.bottom),
+                          std::max(0.0, capInsets.right)};
+        impl.resizingMode = mode;
+    });
+}
+
+std::optional<UIImage> UIImage::preparingThumbnail(CGSize size) const {
+    if (isEmpty() || !(size.width > 0) || !(size.height > 0) || impl_->size.width <= 0 || impl_->size.height <= 0)
+        return std::nullopt;
+    const CGFloat factor = std::min(size.width / impl_->size.width, size.height / impl_->size.height);
+    const CGSize fitted{impl_->size.width * factor, impl_->size.height * factor};
+    UIGraphicsImageRendererFormat format;
+    format.scale = impl_->scale;
+    UIImage original = withRenderingMode(UIImageRenderingMode::alwaysOriginal);
+    UIImage thumbnail = UIGraphicsImageRenderer(fitted, format).image([&](UIGraphicsImageRendererContext& context) {
+        context.cgContext().setInterpolationQuality(CGInterpolationQuality::high);
+        original.draw(context.cgContext(), {0, 0, fitted.width, fitted.height});
+    });
+    if (thumbnail.isEmpty()) return std::nullopt;
+    return thumbnail;
+}
+
+std::optional<foundation::Data> UIImage::pngData() const {
+    auto bitmap = cgImage();
+    if (!bitmap) return std::nullopt;
+    auto data = encodePNG(*bitmap);
+    if (!data) return std::nullopt;
+    return std::move(*data);
+}
+
+std::optional<foundation::Data> UIImage::jpegData(CGFloat compressionQuality) const {
+    auto bitmap = cgImage();
+    if (!bitmap) return std::nullopt;
+    const CGFloat q = std::isfinite(compressionQuality) ? std::clamp(compressionQuality, 0.0, 1.0) : 1.0;
+    auto data = encodeJPEG(*bitmap, int(std::lround(q * 100)));
+    if (!data) return std::nullopt;
+    return std::move(*data);
+}
+
+void UIImage::draw(const CGRect& rect) const {
+    if (CGContext* context = UIGraphicsGetCurrentContext()) draw(*context, rect);
+}
+
+void UIImage::draw(CGPoint point) const { draw(CGRect{point, impl_->size}); }
+
+void UIImage::draw(const CGRect& rect, CGBlendMode blendMode, CGFloat alpha) const {
+    CGContext* context = UIGraphicsGetCurrentContext();
+    if (!context) return;
+    auto saved = context->savedGState();
+    context->setBlendMode(blendMode);
+    context->setAlpha(alpha);
+    draw(*context, rect);
+}
+
+void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<UIColor>& tint) const {
+    if (isEmpty() || rect.isNull() || rect.isEmpty()) return;
+    std::optional<CGColor> fill;
+    if (impl_->isTemplate()) {
+        if (impl_->tint)
+            fill = impl_->tint->cgColor();
+        else if (tint)
+            fill = tint->cgColor();
+    }
+    std::shared_ptr<const Impl> impl = impl_;
+    std::optional<CGImage> bitmap = impl->vector && !impl->resizable ? std::nullopt : impl->bitmap;
+    const cairo_filter_t filter = cairoFilter(context.impl().state().interpolation);
+    cairo_t* cr = cairoOf(context);
+    cairo_new_path(cr);
+    double x1 = rect.minX(), y1 = rect.minY(), x2 = rect.maxX(), y2 = rect.maxY();
+    double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        minX = std::min(minX, xs[i]), minY = std::min(minY, ys[i]);
+        maxX = std::max(maxX, xs[i]), maxY = std::max(maxY, ys[i]);
+    }
+    const CGRect device = CGRect{minX, minY, maxX - minX, maxY - minY}.insetBy(-1, -1);
+    paintWithEffects(context.impl(), device, [&](cairo_t* target) {
+        if (!fill) {
+            paintContent(*impl, bitmap ? &*bitmap : nullptr, target, rect, filter);
+            return;
+        }
+        // A template: the content's alpha, filled with the tint.
+        cairo_push_group(target);
+        paintContent(*impl, bitmap ? &*bitmap : nullptr, target, rect, filter);
+        PatternPtr shape(cairo_pop_group(target));
+        cairo_set_source_rgba(target, fill->red, fill->green, fill->blue, fill->alpha);
+        cairo_mask(target, shape.get());
+    });
+}
+
+}  // namespace ui
