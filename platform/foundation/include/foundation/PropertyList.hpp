@@ -34,7 +34,7 @@ public:
     PropertyList(T value) : storage_(static_cast<double>(value)) {}
     PropertyList(std::string value) : storage_(std::move(value)) {}
     PropertyList(std::string_view value) : storage_(std::string(value)) {}
-    PropertyList(const char* value) : storage_(std::string(value)) {}
+    PropertyList(const char* value) : storage_(std::string(value ? value : "")) {}
     PropertyList(Data value) : storage_(std::move(value)) {}
     PropertyList(Date value) : storage_(value) {}
     PropertyList(Array value) : storage_(std::move(value)) {}

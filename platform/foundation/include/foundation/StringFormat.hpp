@@ -25,7 +25,7 @@ public:
     FormatArgument(T value) : value_(static_cast<double>(value)) {}
     FormatArgument(std::string value) : value_(std::move(value)) {}
     FormatArgument(std::string_view value) : value_(std::string(value)) {}
-    FormatArgument(const char* value) : value_(std::string(value)) {}
+    FormatArgument(const char* value) : value_(std::string(value ? value : "")) {}
 
     const std::variant<std::int64_t, double, std::string>& value() const { return value_; }
 
