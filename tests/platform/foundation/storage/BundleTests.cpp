@@ -193,3 +193,9 @@ TEST_F(BundleFixture, TheMainBundleComesFromZovaResourcesAndCanBeOverridden) {
     Bundle::setMainBundleLocalizationOverride(nullptr);
     EXPECT_EQ(main->localizedString("hello"), "Hello");
 }
+
+TEST(MainBundle, FallsBackToTheSourceTreesResources) {
+    ::unsetenv("ZOVA_RESOURCES");
+    EXPECT_EQ(fs::weakly_canonical(Bundle::main()->resourcePath()),
+              fs::weakly_canonical(fs::path(std::getenv("ZOVA_SOURCE_DIR")) / "resources"));
+}
