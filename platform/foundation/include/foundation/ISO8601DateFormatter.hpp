@@ -1,12 +1,12 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "foundation/Date.hpp"
+#include "foundation/OptionSet.hpp"
 #include "foundation/TimeZone.hpp"
 
 namespace foundation {
@@ -37,25 +37,7 @@ public:
     };
 
     // A set of options; `{Options::withInternetDateTime, Options::withFractionalSeconds}`.
-    class FormatOptions {
-    public:
-        constexpr FormatOptions() = default;
-        constexpr FormatOptions(Options option) : bits_(static_cast<unsigned>(option)) {}  // NOLINT: a set of one
-        constexpr FormatOptions(std::initializer_list<Options> options) {
-            for (Options option : options) insert(option);
-        }
-        constexpr bool contains(Options option) const {
-            const auto bits = static_cast<unsigned>(option);
-            return (bits_ & bits) == bits;
-        }
-        constexpr void insert(Options option) { bits_ |= static_cast<unsigned>(option); }
-        constexpr void remove(Options option) { bits_ &= ~static_cast<unsigned>(option); }
-        constexpr unsigned rawValue() const { return bits_; }
-        friend constexpr bool operator==(FormatOptions, FormatOptions) = default;
-
-    private:
-        unsigned bits_ = 0;
-    };
+    using FormatOptions = OptionSet<Options>;
 
     FormatOptions formatOptions = Options::withInternetDateTime;
     TimeZone timeZone = TimeZone::gmt();
