@@ -32,7 +32,8 @@
 //   shared_ptr or string) written inside a `co_await` expression is destroyed twice. Name the
 //   lambda first (`auto body = [...]{…}; co_await f(std::move(body));`); reference captures are
 //   fine. (2) A braced initialiser holding a `co_await` (`std::vector<int> v{co_await x}`) does not
-//   compile; await into a local first.
+//   compile; await into a local first. (3) A `?:` that makes class temporaries inside a `co_await`
+//   expression (`co_await resumeOn(c ? queueA() : queueB())`) destroys one twice: pick into a local.
 
 #include <coroutine>
 #include <exception>
@@ -45,6 +46,7 @@
 #include "foundation/CancellationError.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/Executor.hpp"
+#include "foundation/FatalError.hpp"
 #include "foundation/TaskContext.hpp"
 
 namespace foundation {
@@ -146,7 +148,8 @@ public:
         Handle callee;
         bool await_ready() const noexcept { return false; }
         template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept {
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) {
+            precondition(static_cast<bool>(callee), "Awaiting a task that was moved from");
             auto& promise = callee.promise();
             promise.context = caller.promise().context;
             promise.continuation = caller;

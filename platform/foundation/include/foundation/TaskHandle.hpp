@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/FatalError.hpp"
 #include "foundation/Task.hpp"
 
 namespace foundation {
@@ -220,10 +221,14 @@ public:
 
     // `co_await handle.value()`: waits for the task (without cancelling it when the awaiting
     // task is cancelled, as the platform does) and gives its result.
-    detail::StateAwaiter<T> value() const { return detail::StateAwaiter<T>(state_); }
+    detail::StateAwaiter<T> value() const {
+        precondition(state_ != nullptr, "TaskHandle::value on an empty handle");
+        return detail::StateAwaiter<T>(state_);
+    }
 
     // Calls `completion` with the result on `executor` once the task ended (later, never inline).
     void onCompletion(std::shared_ptr<Executor> executor, detail::CompletionOf<T> completion) const {
+        precondition(state_ != nullptr && executor != nullptr, "TaskHandle::onCompletion needs a task and an executor");
         auto state = state_;
         state_->whenFinished([state, executor, completion = std::move(completion)]() mutable {
             executor->execute([state, completion = std::move(completion)]() mutable {
@@ -237,7 +242,10 @@ public:
     }
 
     // The result of a finished task (for tests and `runBlocking`); rethrows an escaped exception.
-    T result() const { return state_->result(); }
+    T result() const {
+        precondition(isFinished(), "TaskHandle::result before the task finished");
+        return state_->result();
+    }
 
     friend bool operator==(const TaskHandle&, const TaskHandle&) = default;
 

@@ -193,6 +193,13 @@ void RunLoop::runFor(Duration duration) {
     auto clock = Clock::shared();
     const auto target = clock->now() + duration;
     runUntil([&] { return clock->now() >= target; }, duration);
+    if (std::dynamic_pointer_cast<ManualClock>(clock)) {
+        // What the last deadlines started off the main thread settles before time is read again.
+        BackgroundWait background(*this);
+        do {
+            runUntilIdle();
+        } while (background.waitIfBusy());
+    }
 }
 
 bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
