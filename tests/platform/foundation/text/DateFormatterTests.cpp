@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "foundation/DateFormatter.hpp"
 #include "testsupport/ManualTime.hpp"
 
@@ -140,6 +143,27 @@ TEST(DateFormatter, CopiesAreIndependent) {
     copy.setDateFormat("MM");
     EXPECT_EQ(original.string(Date{kMay1At10}), "2024");
     EXPECT_EQ(copy.string(Date{kMay1At10}), "05");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DateFormatter, OneFormatterServesManyThreads) {
+    const DateFormatter shared = patternFormatter("yyyy-MM-dd", "en_US_POSIX");
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches = 0;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                const Date day{1714521600.0 + 86400.0 * (t * 200 + i)};
+                const auto back = shared.date(shared.string(day));
+                if (!back || *back != day) ++mismatches;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace
