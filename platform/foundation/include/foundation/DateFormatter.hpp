@@ -17,8 +17,9 @@ namespace foundation {
 // locale's own month and weekday names (ICU data). The calendar is Gregorian.
 //
 // The locale and time zone follow `Locale::current()` and `TimeZone::current()` until they are
-// set. Reading is strict: the whole text must match the format. A formatter may be shared
-// between threads (uses are serialised inside); copies are independent.
+// set. Reading is strict: the whole text must match the format, and fields the format lacks
+// come from 2000-01-01 00:00:00 in the formatter's zone. A formatter may be shared between
+// threads (uses are serialised inside); copies are independent.
 class DateFormatter {
 public:
     enum class Style { noStyle, shortStyle, mediumStyle, longStyle, fullStyle };
@@ -42,7 +43,9 @@ public:
     void setTimeStyle(Style style);
     Style dateStyle() const;
     Style timeStyle() const;
-    // With a date style: "Today", "Yesterday", "Tomorrow" (in the locale) for those days.
+    // With a date style: "Today", "Yesterday", "Tomorrow" (in the locale, and the days beyond
+    // where the language names them) for dates near today by the shared clock. Only writing
+    // uses the names; reading expects the plain date.
     void setDoesRelativeDateFormatting(bool relative);
     bool doesRelativeDateFormatting() const;
 
