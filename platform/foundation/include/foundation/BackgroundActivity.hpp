@@ -9,7 +9,9 @@ namespace foundation {
 // Marks work in flight off the main thread (pool work, a request on a transfer thread). With a
 // manual clock, the main run loop's `runUntil`/`runFor` wait for every activity to end before they
 // move time on, so tests stay deterministic when tasks hop onto background queues. Hold one for as
-// long as the work runs and may still post results; dispatch queues hold one per running item.
+// long as the work runs and may still post results; dispatch queues hold one per queued or running
+// item. The wait is bounded (a few seconds of real time per stretch), but endless loops belong on
+// threads of their own, not on dispatch queues, or every manual-time step pays that bound.
 class BackgroundActivity {
 public:
     BackgroundActivity();

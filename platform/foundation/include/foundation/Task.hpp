@@ -202,7 +202,8 @@ private:
 
 inline ExecutorHop resumeOn(std::shared_ptr<Executor> executor) { return ExecutorHop(std::move(executor)); }
 
-// The main queue as an executor: what the platform calls the main actor.
+// The main thread's executor, what the platform calls the main actor: task code runs on the main
+// run loop, in order with the main queue's work.
 std::shared_ptr<Executor> mainExecutor();
 
 }  // namespace foundation

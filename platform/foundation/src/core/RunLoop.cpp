@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    static constexpr auto kLongestWait = std::chrono::seconds(10);
+    static constexpr auto kLongestWait = std::chrono::seconds(5);
     RunLoop& loop_;
     std::optional<std::chrono::steady_clock::time_point> since_;
 };

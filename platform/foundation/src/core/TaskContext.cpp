@@ -4,12 +4,23 @@
 
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/FatalError.hpp"
+#include "foundation/RunLoop.hpp"
 #include "foundation/Task.hpp"
 
 namespace foundation {
 namespace {
 
 thread_local TaskContext* currentContext = nullptr;
+
+// Task code on the main thread goes straight to the main run loop rather than through the serial
+// main queue, so it still runs when a main-queue item spins a nested loop (a modal wait, a test's
+// `runBlocking`). Both share the loop's one FIFO, so their order is kept.
+class MainExecutor final : public Executor {
+public:
+    void execute(Work work) override { RunLoop::main().perform(std::move(work)); }
+    void executeAfter(Duration delay, Work work) override { RunLoop::main().performAfter(delay, std::move(work)); }
+    bool isCurrent() const override { return RunLoop::isMainThread(); }
+};
 
 }  // namespace
 
@@ -113,6 +124,9 @@ bool ExecutorHop::hop(const std::shared_ptr<TaskContext>& context, std::coroutin
     return true;
 }
 
-std::shared_ptr<Executor> mainExecutor() { return DispatchQueue::main(); }
+std::shared_ptr<Executor> mainExecutor() {
+    static const std::shared_ptr<Executor> executor = std::make_shared<MainExecutor>();
+    return executor;
+}
 
 }  // namespace foundation

@@ -148,3 +148,10 @@ TEST(TaskCancellationHandler, RunsOnCancelAndAtOnceWhenAlreadyCancelled) {
     EXPECT_TRUE(runBlocking(handle));
     EXPECT_EQ(calls.load(), 2);
 }
+
+TEST(Task, MainTasksStillRunWhileAMainQueueItemSpinsANestedLoop) {
+    std::optional<int> nested;
+    DispatchQueue::main()->async([&] { nested = runBlocking(sum(0, 0)); });
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(nested, 42);
+}
