@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/URL.hpp"
+
+namespace zova {
+
+// App-wide constants. The identifiers of outside services are settings of the build, read from
+// the main bundle's info dictionary, with the shipped values as defaults:
+//   "FacebookAppID"            the Facebook app identifier (no default)
+//   "GoogleReversedClientID"   the Google sign-in scheme, "com.googleusercontent.apps.…" (no default)
+//   "AttributionShortLinkHost" the HTTPS origin of the attribution short links
+struct AppConstants {
+    AppConstants() = delete;
+
+    // What the app does with a URL it is opened with, by its scheme.
+    enum class URLSchemeKind {
+        facebook = 0,          // "fb" and the Facebook app identifier
+        instagramStories = 1,  // "instagram-stories"
+        app = 2,               // "zovahome", the app's own scheme
+        facebookLogin = 3,     // "zovafb"
+        googleSignIn = 4,      // the reversed Google client identifier
+        other = 5,
+    };
+
+    static constexpr std::string_view appScheme = "zovahome";
+    static constexpr std::string_view facebookLoginScheme = "zovafb";
+    static constexpr std::string_view instagramStoriesScheme = "instagram-stories";
+
+    // `scheme` as the caller has it, lower-cased.
+    static URLSchemeKind urlSchemeKind(std::string_view scheme);
+
+    // The attribution short-link base: path "/d21L" for the bundle identifier "app.zovahome",
+    // "/2f49" for every other identifier and when there is none.
+    static foundation::URL shortLinkBaseURL();
+
+    static std::optional<std::string> facebookAppID();
+    static std::optional<std::string> googleReversedClientID();
+};
+
+}  // namespace zova

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Settings/UserSettingsKey.hpp"
+#include "ResourceFixture.hpp"
+#include "foundation/Bundle.hpp"
+#include "foundation/UserDefaults.hpp"
+
+namespace zova {
+namespace {
+
+struct Localization : testing::Test {
+    ResourceFixture resources;
+
+    Localization() {
+        resources.write("en.lproj/Localizable.strings",
+                        "\"a\" = \"A en\";\n\"onlyEnglish\" = \"Only en\";\n\"emptyInGerman\" = \"Filled en\";\n");
+        resources.write("de.lproj/Localizable.strings",
+                        "\"a\" = \"A de\";\n\"emptyInGerman\" = \"\";\n\"sessionsFor\" = \"%d Sitzungen für %@\";\n");
+        resources.write("de.lproj/Localizable.stringsdict.json",
+                        R"({"days": {"one": "%d Tag", "other": "%d Tage"}})");
+        resources.write("ru.lproj/Localizable.stringsdict.json",
+                        R"({"days": {"one": "%d день", "few": "%d дня", "many": "%d дней", "other": "%d дня"}})");
+        foundation::UserDefaults::standard()->set(UserSettingsKey::appleLanguages, foundation::PropertyList::Array{"de-DE"});
+    }
+
+    void expectGermanLookups() const {
+        EXPECT_EQ(localized("a"), "A de");
+        EXPECT_EQ(localized("emptyInGerman"), "Filled en") << "an empty translation falls back to English";
+        EXPECT_EQ(localized("onlyEnglish"), "Only en") << "a missing translation falls back to English";
+        EXPECT_EQ(localized("nowhere_at_all"), "nowhere_at_all") << "a key missing everywhere is its own text";
+    }
+};
+
+TEST_F(Localization, LooksUpTheCurrentLanguageThenEnglishThenTheKey) { expectGermanLookups(); }
+
+TEST_F(Localization, SameRulesWithTheLanguageOverrideInForce) {
+    AppConfiguration::setLanguage(Language::german);
+    expectGermanLookups();
+    AppConfiguration::setLanguage(Language::english);
+    EXPECT_EQ(localized("a"), "A en");
+    EXPECT_EQ(localized("emptyInGerman"), "Filled en");
+}
+
+TEST_F(Localization, CountedTextsUseThePluralRulesOfTheLanguage) {
+    EXPECT_EQ(localized("days", 1), "1 Tag");
+    EXPECT_EQ(localized("days", 5), "5 Tage");
+    EXPECT_EQ(localized("sessionsFor", 3, "Anna"), "3 Sitzungen für Anna");
+    AppConfiguration::setLanguage(Language::russian);
+    EXPECT_EQ(localized("days", 1), "1 день");
+    EXPECT_EQ(localized("days", 3), "3 дня");
+    EXPECT_EQ(localized("days", 5), "5 дней");
+    // No English fallback for counted texts: a missing entry formats the key itself.
+    EXPECT_EQ(localized("missing %d", 2), "missing 2");
+}
+
+TEST_F(Localization, LocalizedForReadsTheLanguagesOwnTable) {
+    EXPECT_EQ(localizedFor("a", Language::english), "A en");
+    EXPECT_EQ(localizedFor("a", Language::german), "A de");
+    // No folder for Japanese: the main bundle answers (here in German).
+    EXPECT_EQ(localizedFor("a", Language::japanese), "A de");
+}
+
+// Every shipped table has every key of the English one, each with a text of its own.
+TEST(ShippedTables, EveryLanguageTranslatesEveryEnglishKey) {
+    const std::filesystem::path shipped = ZOVA_SHIPPED_RESOURCES;
+    const auto english = foundation::Bundle::atPath(shipped / "en.lproj");
+    ASSERT_NE(english, nullptr);
+    std::map<std::string, std::string> englishTexts;
+    for (const std::string key : {"base_ok", "base_cancel", "base_continue", "base_start", "base_done", "base_save",
+                                  "base_share", "base_change", "base_add"}) {
+        englishTexts[key] = english->localizedString(key, "", "Localizable");
+        EXPECT_NE(englishTexts[key], key);
+    }
+    for (const Language language : allLanguages) {
+        const auto bundle = foundation::Bundle::atPath(shipped / (std::string(rawValue(language)) + ".lproj"));
+        ASSERT_NE(bundle, nullptr) << rawValue(language);
+        EXPECT_TRUE(bundle->loadErrors().empty()) << rawValue(language);
+        for (const auto& [key, text] : englishTexts) {
+            const std::string translated = bundle->localizedString(key, "\x1f", "Localizable");
+            EXPECT_NE(translated, "\x1f") << rawValue(language) << " lacks " << key;
+            EXPECT_FALSE(translated.empty()) << rawValue(language) << " " << key;
+        }
+    }
+    const auto german = foundation::Bundle::atPath(shipped / "de.lproj");
+    EXPECT_EQ(german->localizedString("base_cancel", "", "Localizable"), "Abbrechen");
+}
+
+}  // namespace
+}  // namespace zova
