@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,8 +21,11 @@ class Timer final : public std::enable_shared_from_this<Timer> {
 public:
     using Block = std::move_only_function<void(Timer&)>;
 
-    static std::shared_ptr<Timer> scheduledTimer(TimeInterval interval, bool repeats, Block block);
-    static std::shared_ptr<Timer> scheduledTimer(Duration interval, bool repeats, Block block);
+    // `userInfo` is whatever the scheduler wants the block to find on the timer.
+    static std::shared_ptr<Timer> scheduledTimer(TimeInterval interval, bool repeats, Block block,
+                                                 std::any userInfo = {});
+    static std::shared_ptr<Timer> scheduledTimer(Duration interval, bool repeats, Block block,
+                                                 std::any userInfo = {});
 
     ~Timer();
     Timer(const Timer&) = delete;
@@ -37,13 +41,14 @@ public:
     // The wall-clock date of the next fire.
     Date fireDate() const;
     TimeInterval timeInterval() const;
+    const std::any& userInfo() const { return userInfo_; }
     bool repeats() const;
     // Kept for callers that set it; fires are never deferred by it.
     TimeInterval tolerance() const;
     void setTolerance(TimeInterval tolerance);
 
     struct Private;
-    Timer(Private, Duration interval, bool repeats, Block block);
+    Timer(Private, Duration interval, bool repeats, Block block, std::any userInfo);
 
 private:
     void schedule(Clock::TimePoint deadline);
@@ -56,6 +61,7 @@ private:
     TimeInterval tolerance_ = 0;
     bool valid_ = true;
     std::shared_ptr<Block> block_;
+    const std::any userInfo_;
     std::weak_ptr<Clock> clock_;
     Clock::Token token_ = 0;
     Clock::TimePoint deadline_{};

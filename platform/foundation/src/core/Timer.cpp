@@ -13,19 +13,20 @@ namespace {
 constexpr Duration kMinimumInterval = std::chrono::microseconds(100);
 }  // namespace
 
-Timer::Timer(Private, Duration interval, bool repeats, Block block)
+Timer::Timer(Private, Duration interval, bool repeats, Block block, std::any userInfo)
     : interval_(std::max(interval, kMinimumInterval)),
       repeats_(repeats),
-      block_(std::make_shared<Block>(std::move(block))) {}
+      block_(std::make_shared<Block>(std::move(block))),
+      userInfo_(std::move(userInfo)) {}
 
 Timer::~Timer() = default;
 
-std::shared_ptr<Timer> Timer::scheduledTimer(TimeInterval interval, bool repeats, Block block) {
-    return scheduledTimer(seconds(interval), repeats, std::move(block));
+std::shared_ptr<Timer> Timer::scheduledTimer(TimeInterval interval, bool repeats, Block block, std::any userInfo) {
+    return scheduledTimer(seconds(interval), repeats, std::move(block), std::move(userInfo));
 }
 
-std::shared_ptr<Timer> Timer::scheduledTimer(Duration interval, bool repeats, Block block) {
-    auto timer = std::make_shared<Timer>(Private{}, interval, repeats, std::move(block));
+std::shared_ptr<Timer> Timer::scheduledTimer(Duration interval, bool repeats, Block block, std::any userInfo) {
+    auto timer = std::make_shared<Timer>(Private{}, interval, repeats, std::move(block), std::move(userInfo));
     auto clock = Clock::shared();
     timer->clock_ = clock;
     timer->schedule(clock->now() + timer->interval_);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "foundation/Timer.hpp"
@@ -12,10 +13,14 @@ TEST(Timer, OneShotFiresOnceAtItsFireDateAndInvalidatesItself) {
     testsupport::ManualTime time;
     const Date start = Date::now();
     int fired = 0;
-    auto timer = Timer::scheduledTimer(2.0, false, [&](Timer& t) {
-        ++fired;
-        EXPECT_TRUE(t.isValid());
-    });
+    auto timer = Timer::scheduledTimer(
+        2.0, false,
+        [&](Timer& t) {
+            ++fired;
+            EXPECT_TRUE(t.isValid());
+            EXPECT_EQ(std::any_cast<std::string>(t.userInfo()), "field");
+        },
+        std::string("field"));
     EXPECT_EQ(timer->fireDate(), start + 2.0);
     time.run(1900ms);
     EXPECT_EQ(fired, 0);
