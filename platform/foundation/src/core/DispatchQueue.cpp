@@ -60,10 +60,19 @@ struct DispatchQueue::State : std::enable_shared_from_this<State> {
             }
             auto self = shared_from_this();
             auto run = [self, work = std::move(item.work), barrier = item.barrier]() mutable {
+                // Finishing is unconditional: work that throws (a captured fatal error in a test)
+                // must not leave a serial queue blocked for good.
+                struct Finish {
+                    State& state;
+                    bool barrier;
+                    ~Finish() {
+                        currentQueues.pop_back();
+                        state.finish(barrier);
+                    }
+                };
                 currentQueues.push_back(self.get());
+                Finish finish{*self, barrier};
                 work();
-                currentQueues.pop_back();
-                self->finish(barrier);
             };
             lock.unlock();
             if (isMain) RunLoop::main().perform(std::move(run));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -123,12 +124,29 @@ std::size_t RunLoop::drainOnce() {
         std::lock_guard lock(state_->mutex);
         batch.swap(state_->queue);
     }
-    for (auto& work : batch) {
+    const std::size_t count = batch.size();
+    while (!batch.empty()) {
+        auto work = std::move(batch.front());
+        batch.pop_front();
+        // If the work throws (a captured fatal error in a test), the rest of the batch goes back
+        // to the front of the queue instead of being lost.
+        struct Unwind {
+            RunLoop::State& state;
+            std::deque<Work>& rest;
+            ~Unwind() {
+                --state.depth;
+                if (std::uncaught_exceptions() == 0 || rest.empty()) return;
+                std::lock_guard lock(state.mutex);
+                while (!rest.empty()) {
+                    state.queue.push_front(std::move(rest.back()));
+                    rest.pop_back();
+                }
+            }
+        } unwind{*state_, batch};
         ++state_->depth;
         work();
-        --state_->depth;
     }
-    return batch.size();
+    return count;
 }
 
 void RunLoop::runObservers() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/FatalError.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/Task.hpp"
 #include "testsupport/ManualTime.hpp"
@@ -72,4 +73,19 @@ TEST(Lifetime, CancellingATaskWhileItHopsBetweenQueuesIsSafe) {
     std::this_thread::sleep_for(1ms);
     handle.cancel();
     EXPECT_GE(runBlocking(handle, 60s), 0);
+}
+
+TEST(Lifetime, WorkThatRaisesAFatalErrorLosesNothingQueuedAfterIt) {
+    ScopedFatalErrorCapture capture;
+    std::vector<int> ran;
+    auto& loop = RunLoop::main();
+    loop.perform([] { fatalError("broken loop work"); });
+    loop.perform([&] { ran.push_back(1); });
+    DispatchQueue::main()->async([] { fatalError("broken main-queue work"); });
+    DispatchQueue::main()->async([&] { ran.push_back(2); });
+    EXPECT_THROW(loop.runUntilIdle(), FatalErrorRaised);
+    EXPECT_THROW(loop.runUntilIdle(), FatalErrorRaised);
+    loop.runUntilIdle();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(loop.isRunningWork());
 }
