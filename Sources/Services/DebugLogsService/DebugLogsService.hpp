@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
+
+namespace foundation {
+class DispatchQueue;
+class DateFormatter;
+}  // namespace foundation
+
+namespace zova {
+
+class UserSettings;
+
+// Keeps the debug log as one text under "debugLogs" in the standard suite. Entries are built on
+// the caller's thread and appended in call order on the serial queue
+// "com.zovahome.debugLogsQueue"; reads go through the same queue.
+class DebugLogsService final : public IDebugLogsService, public std::enable_shared_from_this<DebugLogsService> {
+    struct Passkey {
+        explicit Passkey() = default;
+    };
+
+public:
+    // Where each entry also goes: the crash reports' breadcrumbs. Called on the log's queue.
+    using BreadcrumbSink = std::function<void(const std::string& entry)>;
+
+    static constexpr std::string_view queueLabel = "com.zovahome.debugLogsQueue";
+
+    // Makes the service and logs the header of a new session.
+    static std::shared_ptr<DebugLogsService> make(BreadcrumbSink breadcrumbs = {});
+
+    DebugLogsService(Passkey, BreadcrumbSink breadcrumbs);
+    ~DebugLogsService() override;
+
+    // An entry whose service is gone by the time the queue reaches it is not written.
+    void log(std::string_view message, std::optional<DebugLogKind> kind = std::nullopt) override;
+    std::string logs() const override;
+
+private:
+    const foundation::DateFormatter& dateFormatter();
+    const UserSettings& userSettings() const;
+
+    BreadcrumbSink breadcrumbs_;
+    std::shared_ptr<foundation::DispatchQueue> debugLogsQueue_;
+    std::unique_ptr<foundation::DateFormatter> dateFormatter_;
+    mutable std::shared_ptr<UserSettings> userSettings_;
+};
+
+}  // namespace zova
