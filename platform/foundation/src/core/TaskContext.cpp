@@ -89,7 +89,9 @@ void resumeOn(const std::shared_ptr<Executor>& executor, std::shared_ptr<TaskCon
               std::coroutine_handle<> handle) {
     precondition(executor != nullptr, "A task can only resume on an executor");
     // A local owner: once posted, the task may resume elsewhere and free whatever held `executor`.
-    auto target = executor;
+    // Task code bound for the main queue takes the main executor's direct path (see above).
+    static Executor* const mainQueue = DispatchQueue::main().get();
+    auto target = executor.get() == mainQueue ? mainExecutor() : executor;
     target->execute([context = std::move(context), handle] {
         TaskContext::Scope scope(context.get());
         handle.resume();

@@ -151,7 +151,16 @@ TEST(TaskCancellationHandler, RunsOnCancelAndAtOnceWhenAlreadyCancelled) {
 
 TEST(Task, MainTasksStillRunWhileAMainQueueItemSpinsANestedLoop) {
     std::optional<int> nested;
-    DispatchQueue::main()->async([&] { nested = runBlocking(sum(0, 0)); });
+    std::optional<bool> viaMainQueue;
+    DispatchQueue::main()->async([&] {
+        nested = runBlocking(sum(0, 0));
+        viaMainQueue = runBlocking(launch(DispatchQueue::main(), []() -> Task<bool> {
+            co_await resumeOn(DispatchQueue::global());
+            co_await resumeOn(DispatchQueue::main());
+            co_return DispatchQueue::main()->isCurrent();
+        }()));
+    });
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(nested, 42);
+    EXPECT_EQ(viaMainQueue, true);
 }
