@@ -4,7 +4,9 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/CheckedContinuation.hpp"
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/TaskCancellationHandler.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/TaskGroup.hpp"
 #include "foundation/TaskRace.hpp"
@@ -159,4 +161,27 @@ TEST(TaskRace, ManualTimeWaitsForAnOperationRunningOnABackgroundThread) {
     }(), kTimedOut));
     EXPECT_EQ(result, 3);
     EXPECT_EQ(time.clock().now(), Clock::TimePoint(0s));
+}
+
+TEST(TaskRace, ACallbackBasedRequestIsStoppedByItsCancellationHandlerWhenTheTimerWins) {
+    testsupport::ManualTime time;
+    using Result = std::expected<int, Error>;
+    const Error cancelledRequest{kURLErrorDomain, -999, "cancelled", {}};
+    // A request that only ends when it is stopped, as a callback-based transfer would.
+    std::optional<CheckedContinuation<Result>> pending;
+    bool stopped = false;
+    auto request = [&]() -> Task<Result> {
+        co_return co_await withCheckedContinuation<Result>("request", [&](CheckedContinuation<Result> c) { pending = c; });
+    };
+    auto stop = [&] {
+        stopped = true;
+        pending->resume(std::unexpected(cancelledRequest));
+    };
+    auto result = runBlocking([&]() -> Task<Result> {
+        co_return co_await withTimeout(15s, withTaskCancellationHandler(request(), stop), kTimedOut);
+    });
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error(), kTimedOut);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(time.clock().now(), Clock::TimePoint(15s));
 }
