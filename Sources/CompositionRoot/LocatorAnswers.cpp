@@ -1,0 +1,20 @@
+// The locator's answers: which concrete type serves each request, and for how long.
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
+
+namespace zova {
+
+// All of its state lives in the store and the cached-value registry, so every holder gets its
+// own instance and still sees the same values.
+template <>
+std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const {
+    return fresh<UserSettings>();
+}
+
+template <>
+std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const {
+    return sharedInstance<IDebugLogsService>([] { return DebugLogsService::make(); });
+}
+
+}  // namespace zova

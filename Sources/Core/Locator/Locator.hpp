@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "Core/Runtime/NoDestructor.hpp"
+
+namespace zova {
+
+// Every service, store, presenter, router and coordinator gets its collaborators here, asking
+// by interface (or by type, for the few without one) and never learning the concrete type:
+//
+//   std::shared_ptr<IDebugLogsService> debugLogsService = Locator::shared().resolve<IDebugLogsService>();
+//
+// Which concrete type answers, and whether each request gets a fresh instance or the one
+// process-wide instance, is fixed in code: each answer is a specialisation of `resolve`,
+// declared below and defined by the composition root (Sources/CompositionRoot), which sits at
+// the top of the library graph and so may name every concrete type. A program (or test) that
+// resolves links `zova::locator`. Nothing is registered at run time.
+//
+// Safe from any thread: shared instances are made once, on their first request.
+class Locator {
+public:
+    static Locator& shared();
+
+    Locator(const Locator&) = delete;
+    Locator& operator=(const Locator&) = delete;
+
+    template <class Service>
+    std::shared_ptr<Service> resolve() const;
+
+    // The two lifetimes, for the composition root's answers.
+    // Fresh: a new instance on every request.
+    template <class Concrete, class... Arguments>
+    static std::shared_ptr<Concrete> fresh(Arguments&&... arguments) {
+        return std::make_shared<Concrete>(std::forward<Arguments>(arguments)...);
+    }
+    // Shared: `make` runs on the first request (once, even when requests race) and its object
+    // is handed out until the process ends. Each answer calls it from its own definition, so
+    // the lambda's type keeps every answer's instance apart.
+    template <class Service, class Make>
+    static std::shared_ptr<Service> sharedInstance(Make&& make) {
+        static NoDestructor<std::shared_ptr<Service>> instance(std::forward<Make>(make)());
+        return instance.get();
+    }
+
+private:
+    Locator() = default;
+};
+
+// The answers. Each issue that adds a service adds its declaration here and its definition in
+// the composition root.
+class UserSettings;
+class IDebugLogsService;
+
+template <>
+std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const;  // fresh
+template <>
+std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const;  // shared
+
+}  // namespace zova

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
+
+namespace zova {
+namespace {
+
+TEST(Locator, OneSharedLocator) { EXPECT_EQ(&Locator::shared(), &Locator::shared()); }
+
+TEST(Locator, FreshAnswersAreDistinctAndUserSettingsShareTheirValues) {
+    const auto first = Locator::shared().resolve<UserSettings>();
+    const auto second = Locator::shared().resolve<UserSettings>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+
+    first->set(foundation::PropertyList(true), UserSettingsKey::installed);
+    EXPECT_TRUE(second->installed());
+    second->appWasLaunching.setWrappedValue(true);
+    EXPECT_TRUE(first->appWasLaunching.wrappedValue());
+}
+
+TEST(Locator, SharedAnswersAreOneInstanceEvenWhenRequestsRace) {
+    std::vector<std::shared_ptr<IDebugLogsService>> answers(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        threads.emplace_back([&answers, i] { answers[i] = Locator::shared().resolve<IDebugLogsService>(); });
+    }
+    for (auto& thread : threads) thread.join();
+    ASSERT_NE(answers.front(), nullptr);
+    for (const auto& answer : answers) EXPECT_EQ(answer, answers.front());
+    EXPECT_NE(std::dynamic_pointer_cast<DebugLogsService>(answers.front()), nullptr);
+}
+
+}  // namespace
+}  // namespace zova
