@@ -10,14 +10,16 @@
 namespace foundation {
 namespace {
 
+// Process-wide and never destroyed: work that is still scheduled while the process exits (a
+// sleeping task, a timer) must not find the clock or its lock torn down under it.
 std::mutex& sharedMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex();
+    return *mutex;
 }
 
 std::shared_ptr<Clock>& sharedSlot() {
-    static std::shared_ptr<Clock> clock;
-    return clock;
+    static auto* clock = new std::shared_ptr<Clock>();
+    return *clock;
 }
 
 // Pending callbacks ordered by (deadline, sequence) so ties fire in scheduling order.

@@ -113,17 +113,18 @@ std::shared_ptr<DispatchQueue> DispatchQueue::make(std::string label, Attributes
     return queue;
 }
 
+// The main and global queues are never destroyed: work may reach them while the process exits.
 std::shared_ptr<DispatchQueue> DispatchQueue::main() {
-    static const std::shared_ptr<DispatchQueue> queue = [] {
+    static const auto* queue = new std::shared_ptr<DispatchQueue>([] {
         auto q = make("com.apple.main-thread");
         q->state_->isMain = true;
         return q;
-    }();
-    return queue;
+    }());
+    return *queue;
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::global(QualityOfService qos) {
-    static const std::shared_ptr<DispatchQueue> queues[] = {
+    static const auto* queues = new std::shared_ptr<DispatchQueue>[5]{
         make("com.apple.root.user-interactive-qos", Attributes::concurrent, QualityOfService::userInteractive),
         make("com.apple.root.user-initiated-qos", Attributes::concurrent, QualityOfService::userInitiated),
         make("com.apple.root.default-qos", Attributes::concurrent, QualityOfService::defaultQoS),

@@ -127,8 +127,9 @@ bool ExecutorHop::hop(const std::shared_ptr<TaskContext>& context, std::coroutin
 }
 
 std::shared_ptr<Executor> mainExecutor() {
-    static const std::shared_ptr<Executor> executor = std::make_shared<MainExecutor>();
-    return executor;
+    // Never destroyed, like the main queue.
+    static const auto* executor = new std::shared_ptr<Executor>(std::make_shared<MainExecutor>());
+    return *executor;
 }
 
 }  // namespace foundation
