@@ -9,7 +9,6 @@ namespace ui::solver {
 struct Term {
     Variable variable;
     double coefficient = 1;
-    friend bool operator==(const Term&, const Term&) = default;
 };
 
 // A linear expression: Σ coefficient·variable + constant.
@@ -25,8 +24,6 @@ struct Expression {
 
     // The value with the variables' current values.
     double value() const;
-
-    friend bool operator==(const Expression&, const Expression&) = default;
 };
 
 Expression operator+(Expression a, const Expression& b);

@@ -18,7 +18,8 @@ public:
     double value() const { return data_->value; }
     void setValue(double value) { data_->value = value; }
 
-    friend bool operator==(const Variable& a, const Variable& b) { return a.data_ == b.data_; }
+    // Equality is identity; `==` is left to build constraints with.
+    bool isSame(const Variable& other) const { return data_ == other.data_; }
     friend bool operator<(const Variable& a, const Variable& b) { return a.data_ < b.data_; }
     std::size_t identity() const { return std::hash<const void*>{}(data_.get()); }
 
@@ -35,4 +36,11 @@ private:
 template <>
 struct std::hash<ui::solver::Variable> {
     std::size_t operator()(const ui::solver::Variable& v) const noexcept { return v.identity(); }
+};
+
+template <>
+struct std::equal_to<ui::solver::Variable> {
+    bool operator()(const ui::solver::Variable& a, const ui::solver::Variable& b) const noexcept {
+        return a.isSame(b);
+    }
 };
