@@ -7,12 +7,17 @@
 //       co_await resumeOn(DispatchQueue::global());            // hop to the pool
 //       std::expected<void, Error> slept = co_await sleep(seconds(1));
 //       if (!slept) co_return std::unexpected(slept.error());  // cancelled: ends early
-//       co_await resumeOn(mainExecutor());                     // hop to the main queue
+//       co_await resumeOn(mainExecutor());                     // hop to the main thread
 //       co_return Data{};
 //   }
 //   auto handle = launch(mainExecutor(), load());              // unstructured task (TaskHandle.hpp)
 //   handle.cancel();                                           // reaches every child
 //   auto data = runBlocking(load());                           // tests: drive the main loop (RunBlocking.hpp)
+//
+// Where the rest lives: `launch`/`TaskHandle` (TaskHandle.hpp), `sleep` (TaskSleep.hpp), task
+// groups (TaskGroup.hpp), `race`/`withTimeout` (TaskRace.hpp), `asyncLet` (ChildTask.hpp), actors
+// (Actor.hpp), `withCheckedContinuation` (CheckedContinuation.hpp), `withTaskCancellationHandler`
+// (TaskCancellationHandler.hpp), `runBlocking` (RunBlocking.hpp).
 //
 // Rules of the model:
 // - `Task<T>` is an async function call: awaiting it runs it inside the awaiting task (same
