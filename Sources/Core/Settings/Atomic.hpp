@@ -27,6 +27,13 @@ public:
         return queue_->sync([state = state_] { return state->value; });
     }
 
+    // Runs `inspect` on the value (alongside other reads, never during a write) and returns what
+    // it returns, without copying the value.
+    template <class Inspect>
+    auto read(Inspect&& inspect) const {
+        return queue_->sync([&, state = state_] { return inspect(std::as_const(state->value)); });
+    }
+
     // Replaces the value asynchronously, alone on the queue.
     void setValue(Value newValue) {
         queue_->asyncBarrier([state = state_, newValue = std::move(newValue)]() mutable {

@@ -28,11 +28,12 @@ public:
     // replaces an instance of another value type under the same key. Safe from any thread:
     // two callers asking at once get the same instance.
     static std::shared_ptr<CachedInstance> instance(const std::string& key, const Value& defaultValue) {
+        // The common case, an instance that exists, only reads the registry.
+        if (auto existing = cachedRegistry().read([&](const CachedRegistryMap& map) { return find(map, key); })) {
+            return existing;
+        }
         return cachedRegistry().mutate([&](CachedRegistryMap& map) {
-            const auto found = map.find(key);
-            if (found != map.end() && found->second.type == std::type_index(typeid(CachedInstance))) {
-                return std::static_pointer_cast<CachedInstance>(found->second.instance);
-            }
+            if (auto existing = find(map, key)) return existing;
             auto made = std::make_shared<CachedInstance>(Passkey{}, key, PlistManager::load<Value>(key).value_or(defaultValue));
             made->startPersisting();
             map.insert_or_assign(key, CachedRegistryEntry{std::type_index(typeid(CachedInstance)), made});
@@ -51,6 +52,12 @@ public:
     const reactive::CurrentValueSubject<Value>& subject() const { return subject_; }
 
 private:
+    static std::shared_ptr<CachedInstance> find(const CachedRegistryMap& map, const std::string& key) {
+        const auto found = map.find(key);
+        if (found == map.end() || found->second.type != std::type_index(typeid(CachedInstance))) return nullptr;
+        return std::static_pointer_cast<CachedInstance>(found->second.instance);
+    }
+
     void startPersisting() {
         subject_.receive(foundation::DispatchQueue::main())
             .sink([weakSelf = this->weak_from_this()](const Value& value) {

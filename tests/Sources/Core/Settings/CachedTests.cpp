@@ -173,6 +173,7 @@ TEST(Atomic, ReadsSeeTheLastWriteWholeFromAnyThread) {
     EXPECT_EQ(value.value(), std::vector<int>{9});
     EXPECT_EQ(value.mutate([](std::vector<int>& v) { v.push_back(10); return v.size(); }), 2u);
     EXPECT_EQ(value.value(), (std::vector<int>{9, 10}));
+    EXPECT_EQ(value.read([](const std::vector<int>& v) { return v.back(); }), 10);
 }
 
 }  // namespace
