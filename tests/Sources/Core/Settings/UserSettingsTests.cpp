@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -251,6 +253,33 @@ TEST(UserSettings, OnboardingAnswerKeys) {
 }
 
 TEST(UserSettings, NameSpaceNamesTheTypeWithItsModule) { EXPECT_EQ(UserSettings::nameSpace(), "Zova.UserSettings.Type"); }
+
+}  // namespace
+}  // namespace zova
+
+namespace zova {
+namespace {
+
+TEST(UserSettings, CorruptSettingsFileReadsAsDefaultsAndIsKeptAside) {
+    const UserSettings settings;
+    settings.set(foundation::PropertyList(7), UserSettingsKey::sessionsCount);
+    settings.set(foundation::PropertyList(false), UserSettingsKey::moodTrackerPromoEnabled);
+    const std::filesystem::path file = settings.defaults()->filePath();
+    ASSERT_FALSE(file.empty());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "<plist><dict><key>broken";
+    settings.defaults()->synchronize();
+
+    EXPECT_EQ(settings.sessionsCount(), 0);
+    EXPECT_TRUE(settings.moodTrackerPromoEnabled());
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        keptAside |= entry.path().filename().string().starts_with(file.filename().string() + ".corrupt-");
+    }
+    EXPECT_TRUE(keptAside);
+    // Writing again works and persists.
+    settings.set(foundation::PropertyList(3), UserSettingsKey::sessionsCount);
+    EXPECT_EQ(foundation::UserDefaults::makePersistent(file)->integer(UserSettingsKey::sessionsCount), 3);
+}
 
 }  // namespace
 }  // namespace zova
