@@ -192,7 +192,7 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept {
 // task already runs there).
 class ExecutorHop {
 public:
-    explicit ExecutorHop(std::shared_ptr<Executor> target) : target_(std::move(target)) {}
+    explicit ExecutorHop(std::shared_ptr<Executor> target) : target_(detail::canonicalExecutor(std::move(target))) {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> handle) {

@@ -83,5 +83,9 @@ void resumeOn(const std::shared_ptr<Executor>& executor, std::shared_ptr<TaskCon
 // The executor used when none is known (work started off any task): the default global queue.
 std::shared_ptr<Executor> defaultExecutor();
 
+// One identity per place to run: the main queue stands for the main executor, so comparing a
+// task's executor with where it should be never sees two names for the main thread.
+std::shared_ptr<Executor> canonicalExecutor(std::shared_ptr<Executor> executor);
+
 }  // namespace detail
 }  // namespace foundation

@@ -38,9 +38,10 @@ struct Detached {
 
     // Starts the coroutine on `executor` with `context`.
     void start(const std::shared_ptr<Executor>& executor, const std::shared_ptr<TaskContext>& context) {
+        auto target = canonicalExecutor(executor);
         handle.promise().context = context;
-        context->setExecutor(executor);
-        resumeOn(executor, context, handle);
+        context->setExecutor(target);
+        resumeOn(target, context, handle);
     }
 };
 

@@ -90,8 +90,7 @@ void resumeOn(const std::shared_ptr<Executor>& executor, std::shared_ptr<TaskCon
     precondition(executor != nullptr, "A task can only resume on an executor");
     // A local owner: once posted, the task may resume elsewhere and free whatever held `executor`.
     // Task code bound for the main queue takes the main executor's direct path (see above).
-    static Executor* const mainQueue = DispatchQueue::main().get();
-    auto target = executor.get() == mainQueue ? mainExecutor() : executor;
+    auto target = canonicalExecutor(executor);
     target->execute([context = std::move(context), handle] {
         TaskContext::Scope scope(context.get());
         handle.resume();
@@ -99,6 +98,12 @@ void resumeOn(const std::shared_ptr<Executor>& executor, std::shared_ptr<TaskCon
 }
 
 std::shared_ptr<Executor> defaultExecutor() { return DispatchQueue::global(); }
+
+std::shared_ptr<Executor> canonicalExecutor(std::shared_ptr<Executor> executor) {
+    static Executor* const mainQueue = DispatchQueue::main().get();
+    if (executor.get() == mainQueue) return mainExecutor();
+    return executor;
+}
 
 bool currentTaskIsCancelled() noexcept {
     auto* context = TaskContext::current();
