@@ -60,26 +60,34 @@ StagedChangeset<Data> stagedChangesetForElements(const Data& sourceData, const D
         return result;
     }
 
-    std::vector<Element> updatedElements;
-    std::vector<Element> notDeletedElements;
-    DiffResult<ElementPath> difference = diff(
-        source, target, /*useTargetIndexForUpdated=*/false,
-        [section](std::ptrdiff_t element) { return ElementPath{element, section}; }, &updatedElements,
-        &notDeletedElements);
-
-    if (!difference.updated.empty()) {
-        result.append(Changeset<Data>{.data = Data(std::move(updatedElements)),
-                                      .elementUpdated = std::move(difference.updated)});
-    }
-    if (!difference.deleted.empty()) {
-        result.append(Changeset<Data>{.data = Data(std::move(notDeletedElements)),
-                                      .elementDeleted = std::move(difference.deleted)});
-    }
-    if (!difference.inserted.empty() || !difference.moved.empty()) {
-        // The last stage's data is the target in any case; it is set once below.
-        result.append(Changeset<Data>{.elementInserted = std::move(difference.inserted),
-                                      .elementMoved = std::move(difference.moved)});
-    }
+    withPositionType(source.size(), target.size(), [&]<class Position>(Position) {
+        auto pathInSection = [section](std::ptrdiff_t element) { return ElementPath{element, section}; };
+        auto difference = differenceOf<Position>(source, target, /*useTargetIndexForUpdated=*/false, pathInSection);
+        DiffResult<ElementPath>& found = difference.result;
+        const bool hasUpdates = !found.updated.empty();
+        const bool hasDeletions = !found.deleted.empty();
+        const bool hasInsertionsOrMoves = !found.inserted.empty() || !found.moved.empty();
+        // The last stage's data is the target; an earlier stage's data is built only when it is
+        // not the last one.
+        if (hasUpdates) {
+            Changeset<Data> stage{.elementUpdated = std::move(found.updated)};
+            if (hasDeletions || hasInsertionsOrMoves)
+                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget, true, source.size()));
+            result.append(std::move(stage));
+        }
+        if (hasDeletions) {
+            Changeset<Data> stage{.elementDeleted = std::move(found.deleted)};
+            if (hasInsertionsOrMoves) {
+                const std::size_t survivors = source.size() - stage.elementDeleted.size();
+                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget, false, survivors));
+            }
+            result.append(std::move(stage));
+        }
+        if (hasInsertionsOrMoves) {
+            result.append(Changeset<Data>{.elementInserted = std::move(found.inserted),
+                                          .elementMoved = std::move(found.moved)});
+        }
+    });
     if (!result.empty()) result.changesets.back().data = targetData;
     return result;
 }

@@ -84,7 +84,7 @@ StagedChangeset<Data> stagedChangesetForSections(const Data& sourceData, const D
     std::vector<std::optional<ElementPath>> targetReferences(targetPositions.total());
     const auto sourceTrace = [&](ElementPath path) -> Trace<ElementPath>& { return traces[sourcePositions.flat(path)]; };
 
-    matchByIdentifier<Element>(
+    matchByIdentifier<Element, std::ptrdiff_t>(
         sourcePositions.total(),
         [&](std::size_t flat) -> const Element& {
             const ElementPath path = sourcePositions.path(flat);

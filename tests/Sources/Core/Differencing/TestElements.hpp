@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <functional>
 #include <sstream>
@@ -38,7 +39,7 @@ inline std::vector<Letter> letters(std::string_view text) {
 // An identifier whose hash is the same for every value: matching must fall back to `==`.
 struct CollidingKey {
     int value = 0;
-    bool operator==(const CollidingKey&) const = default;
+    auto operator<=>(const CollidingKey&) const = default;
 };
 
 }  // namespace differencing::testing
