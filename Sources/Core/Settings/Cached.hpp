@@ -38,8 +38,8 @@ class Cached<std::optional<Wrapped>> {
 public:
     using Value = std::optional<Wrapped>;
 
-    explicit Cached(std::string key, Value defaultValue = std::nullopt)
-        : key_(std::move(key)), deflt_(std::move(defaultValue)) {}
+    explicit Cached(std::string key) : key_(std::move(key)) {}
+    Cached(Value defaultValue, std::string key) : key_(std::move(key)), deflt_(std::move(defaultValue)) {}
 
     const std::string& key() const { return key_; }
     const Value& deflt() const { return deflt_; }
