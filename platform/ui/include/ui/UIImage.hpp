@@ -41,6 +41,9 @@ public:
     // An empty image (size zero, draws nothing).
     UIImage();
     explicit UIImage(const CGImage& image, CGFloat scale = 1);
+    // With an explicit point size that the bitmap covers (a renderer's size, which may end
+    // within the last pixel).
+    UIImage(const CGImage& image, CGFloat scale, CGSize size);
 
     // UIImage(data:scale:); the format is recognised from the bytes.
     static std::expected<UIImage, foundation::Error> fromData(const foundation::Data& data, CGFloat scale = 1);

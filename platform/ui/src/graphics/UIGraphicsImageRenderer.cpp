@@ -56,7 +56,7 @@ UIImage UIGraphicsImageRenderer::image(const Actions& actions) const {
     actions(rendererContext);
     auto bitmap = context->makeImage();
     if (!bitmap) return UIImage();
-    return UIImage(*bitmap, scale);
+    return UIImage(*bitmap, scale, {bounds.width(), bounds.height()});
 }
 
 std::optional<foundation::Data> UIGraphicsImageRenderer::pngData(const Actions& actions) const {

@@ -207,6 +207,12 @@ UIImage::UIImage(const CGImage& image, CGFloat scale) {
     impl_ = std::move(impl);
 }
 
+UIImage::UIImage(const CGImage& image, CGFloat scale, CGSize size) : UIImage(image, scale) {
+    auto impl = std::make_shared<Impl>(*impl_);
+    if (size.width > 0 && size.height > 0 && std::isfinite(size.width) && std::isfinite(size.height)) impl->size = size;
+    impl_ = std::move(impl);
+}
+
 std::expected<UIImage, foundation::Error> UIImage::fromData(const foundation::Data& data, CGFloat scale) {
     return imageFromBytes(data, scale, [](CGImage bitmap, std::shared_ptr<SvgDocument> vector, CGFloat s) {
         if (!vector) return UIImage(bitmap, s);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "foundation/Date.hpp"
+
+namespace zova {
+
+// runElapsedProgress(since:duration:interval:update:): calls `update` at once and then every
+// `interval` seconds on the main queue with the elapsed share of `duration` since `start`,
+// until that reaches 1; the last call is always exactly 1. A non-positive interval steps once
+// a frame (1/60 s) instead of spinning.
+void runElapsedProgress(foundation::Date start, double duration, double interval,
+                        std::function<void(double fraction)> update);
+
+}  // namespace zova
