@@ -1,16 +1,15 @@
 #include "Core/Parsing/Lexer.hpp"
 
-#include "foundation/NSRegularExpression.hpp"
-
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
+
+#include "foundation/NSRegularExpression.hpp"
 
 namespace zova {
 namespace {
@@ -32,8 +31,8 @@ std::optional<float> parseFloat(const std::string& text) {
     if (error == std::errc::result_out_of_range) {
         // Too large gives infinity and too small gives zero, as the platform's conversion does.
         const bool negative = text.front() == '-';
-        const auto point = text.find('.');
-        const std::string_view whole = std::string_view(text).substr(negative ? 1 : 0, point == std::string::npos ? std::string::npos : point - (negative ? 1 : 0));
+        std::string_view whole = std::string_view(text).substr(negative ? 1 : 0);
+        whole = whole.substr(0, whole.find('.'));
         const bool overflow = whole.find_first_not_of('0') != std::string_view::npos;
         const float magnitude = overflow ? std::numeric_limits<float>::infinity() : 0.0f;
         return negative ? -magnitude : magnitude;
