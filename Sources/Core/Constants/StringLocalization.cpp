@@ -29,10 +29,9 @@ const std::shared_ptr<foundation::Bundle>& englishBundle() {
 std::string localized(std::string_view key) {
     std::string text = foundation::Bundle::main()->localizedString(key, kMissing);
     if (!text.empty() && text != kMissing) return text;
-    const auto& english = englishBundle();
-    if (english) {
+    if (const auto& english = englishBundle()) {
         std::string fallback = english->localizedString(key, kMissing, kLocalizableTable);
-        if (fallback != kMissing) return fallback;
+        return fallback == kMissing ? std::string(key) : fallback;
     }
     return text == kMissing ? std::string(key) : text;
 }

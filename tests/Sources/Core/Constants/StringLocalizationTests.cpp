@@ -21,7 +21,7 @@ struct Localization : testing::Test {
         resources.write("en.lproj/Localizable.strings",
                         "\"a\" = \"A en\";\n\"onlyEnglish\" = \"Only en\";\n\"emptyInGerman\" = \"Filled en\";\n");
         resources.write("de.lproj/Localizable.strings",
-                        "\"a\" = \"A de\";\n\"emptyInGerman\" = \"\";\n\"sessionsFor\" = \"%d Sitzungen für %@\";\n");
+                        "\"a\" = \"A de\";\n\"emptyInGerman\" = \"\";\n\"emptyEverywhereElse\" = \"\";\n\"sessionsFor\" = \"%d Sitzungen für %@\";\n");
         resources.write("de.lproj/Localizable.stringsdict.json",
                         R"({"days": {"one": "%d Tag", "other": "%d Tage"}})");
         resources.write("ru.lproj/Localizable.stringsdict.json",
@@ -34,6 +34,7 @@ struct Localization : testing::Test {
         EXPECT_EQ(localized("emptyInGerman"), "Filled en") << "an empty translation falls back to English";
         EXPECT_EQ(localized("onlyEnglish"), "Only en") << "a missing translation falls back to English";
         EXPECT_EQ(localized("nowhere_at_all"), "nowhere_at_all") << "a key missing everywhere is its own text";
+        EXPECT_EQ(localized("emptyEverywhereElse"), "emptyEverywhereElse") << "empty here, missing in English";
     }
 };
 
