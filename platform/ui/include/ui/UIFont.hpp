@@ -35,6 +35,8 @@ public:
     UIFont withWeight(UIFontWeight weight) const;
     UIFont withItalic(bool italic) const;
     UIFont withMonospacedDigits(bool monospaced) const;
+    // Lower-case (old-style) figures, where the face has them.
+    UIFont withLowercaseNumbers(bool lowercase) const;
     // Other designs are drawn with the same face; the design is kept so callers can read it.
     UIFont withDesign(UIFontDesign design) const;
 
@@ -42,6 +44,7 @@ public:
     UIFontWeight weight() const { return weight_; }
     bool isItalic() const { return italic_; }
     bool hasMonospacedDigits() const { return monospacedDigits_; }
+    bool hasLowercaseNumbers() const { return lowercaseNumbers_; }
     UIFontDesign design() const { return design_; }
     std::string familyName() const { return "Inter"; }
     // "Inter-Regular", "Inter-SemiBoldItalic" …
@@ -64,6 +67,7 @@ private:
     UIFontWeight weight_ = UIFontWeight::regular;
     bool italic_ = false;
     bool monospacedDigits_ = false;
+    bool lowercaseNumbers_ = false;
     UIFontDesign design_ = UIFontDesign::defaultDesign;
 };
 
@@ -73,6 +77,6 @@ template <>
 struct std::hash<ui::UIFont> {
     std::size_t operator()(const ui::UIFont& f) const noexcept {
         return std::hash<double>{}(f.pointSize()) ^ (std::size_t(f.weight()) << 4) ^ (std::size_t(f.isItalic()) << 8) ^
-               (std::size_t(f.hasMonospacedDigits()) << 9) ^ (std::size_t(f.design()) << 10);
+               (std::size_t(f.hasMonospacedDigits()) << 9) ^ (std::size_t(f.hasLowercaseNumbers()) << 12) ^ (std::size_t(f.design()) << 10);
     }
 };

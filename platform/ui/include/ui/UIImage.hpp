@@ -72,7 +72,8 @@ public:
     std::optional<CGImage> cgImage() const;
 
     UIImage withRenderingMode(UIImageRenderingMode mode) const;
-    // The image drawn in `color`: template images keep their template mode and use the colour.
+    // The image drawn in `color` from now on, whatever its mode (its shape filled with the
+    // colour); the one-argument form gives the always-original mode, as the platform does.
     UIImage withTintColor(const UIColor& color) const;
     UIImage withTintColor(const UIColor& color, UIImageRenderingMode mode) const;
     // Symbols only (others are returned unchanged): a new size and stroke weight.
@@ -90,8 +91,9 @@ public:
     void draw(const CGRect& rect) const;
     void draw(CGPoint point) const;
     void draw(const CGRect& rect, CGBlendMode blendMode, CGFloat alpha) const;
-    // Draws into `context`. A template image is filled with its own tint, else `tint`, else
-    // drawn as it is; cap insets stretch or tile the middle parts.
+    // Draws into `context`. An image with its own tint is filled with it; a template image
+    // without one with `tint`; anything else is drawn as it is. Cap insets stretch or tile the
+    // middle parts.
     void draw(CGContext& context, const CGRect& rect, const std::optional<UIColor>& tint = std::nullopt) const;
 
     friend bool operator==(const UIImage& a, const UIImage& b) { return a.impl_ == b.impl_; }

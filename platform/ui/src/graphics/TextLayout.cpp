@@ -43,7 +43,12 @@ PangoAttrList* makeAttributes(const NSAttributedString& text) {
         const UIFont font = a.font.value_or(UIFont::systemFont(kDefaultTextFontSize));
         FontDescriptionPtr description = fontDescription(font);
         insertAttribute(list, pango_attr_font_desc_new(description.get()), s, e);
-        if (font.hasMonospacedDigits()) insertAttribute(list, pango_attr_font_features_new("tnum=1"), s, e);
+        if (font.hasMonospacedDigits() || font.hasLowercaseNumbers()) {
+            const char* features = font.hasMonospacedDigits() && font.hasLowercaseNumbers() ? "tnum=1,onum=1"
+                                   : font.hasMonospacedDigits()                           ? "tnum=1"
+                                                                                          : "onum=1";
+            insertAttribute(list, pango_attr_font_features_new(features), s, e);
+        }
 
         const CGColor fg = a.foregroundColor ? a.foregroundColor->cgColor() : CGColor::black();
         insertAttribute(list, pango_attr_foreground_new(channel(fg.red), channel(fg.green), channel(fg.blue)), s, e);

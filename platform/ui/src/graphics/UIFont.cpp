@@ -94,6 +94,12 @@ UIFont UIFont::withMonospacedDigits(bool monospaced) const {
     return copy;
 }
 
+UIFont UIFont::withLowercaseNumbers(bool lowercase) const {
+    UIFont copy = *this;
+    copy.lowercaseNumbers_ = lowercase;
+    return copy;
+}
+
 UIFont UIFont::withDesign(UIFontDesign design) const {
     UIFont copy = *this;
     copy.design_ = design;

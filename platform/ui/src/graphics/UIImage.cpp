@@ -352,19 +352,16 @@ UIImage UIImage::withRenderingMode(UIImageRenderingMode mode) const {
 }
 
 UIImage UIImage::withTintColor(const UIColor& color) const {
-    return withTintColor(color, impl_->isTemplate() ? UIImageRenderingMode::alwaysTemplate
-                                                    : UIImageRenderingMode::alwaysOriginal);
+    return withTintColor(color, UIImageRenderingMode::alwaysOriginal);
 }
 
 UIImage UIImage::withTintColor(const UIColor& color, UIImageRenderingMode mode) const {
     if (isEmpty()) return *this;
-    // A tint colours the image, so the image draws as a template in it whatever `mode` says,
-    // except that the mode is kept for callers that read it.
+    // The tint belongs to the image from now on: it is drawn in it whatever the mode, and a
+    // view's tint no longer applies.
     return modified([&](Impl& impl) {
         impl.tint = color;
-        impl.renderingMode = mode == UIImageRenderingMode::alwaysOriginal && !impl.isTemplate()
-                                 ? UIImageRenderingMode::alwaysTemplate
-                                 : mode;
+        impl.renderingMode = mode;
     });
 }
 
@@ -442,12 +439,10 @@ void UIImage::draw(const CGRect& rect, CGBlendMode blendMode, CGFloat alpha) con
 void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<UIColor>& tint) const {
     if (isEmpty() || rect.isNull() || rect.isEmpty()) return;
     std::optional<CGColor> fill;
-    if (impl_->isTemplate()) {
-        if (impl_->tint)
-            fill = impl_->tint->cgColor();
-        else if (tint)
-            fill = tint->cgColor();
-    }
+    if (impl_->tint)
+        fill = impl_->tint->cgColor();
+    else if (impl_->isTemplate() && tint)
+        fill = tint->cgColor();
     std::shared_ptr<const Impl> impl = impl_;
     std::optional<CGImage> bitmap = impl->vector && !impl->resizable ? std::nullopt : impl->bitmap;
     const cairo_filter_t filter = cairoFilter(context.impl().state().interpolation);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+class CALayer;
+
+// Keeps the layers that have animations and, on each frame tick, starts and ends their
+// animations at the frame's time: delegates hear of starts and stops, finished animations
+// leave their layers, transactions learn their animations are done.
+class LayerAnimationEngine {
+public:
+    static LayerAnimationEngine& shared();
+
+    void track(const std::shared_ptr<CALayer>& layer);
+    // Starts and ends `layer`'s animations as of now.
+    static void advance(CALayer& layer);
+
+private:
+    LayerAnimationEngine() = default;
+    void tick();
+
+    std::vector<std::weak_ptr<CALayer>> layers_;
+    std::optional<std::size_t> token_;
+};
+
+}  // namespace ui
