@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,8 +14,22 @@ namespace foundation {
 using Duration = std::chrono::nanoseconds;
 using Work = std::move_only_function<void()>;
 
+// The longest span time arithmetic works with; longer spans (or infinity) are taken as this long,
+// so sums with any clock reading stay far from overflow.
+inline constexpr Duration kLongestDuration = std::chrono::hours(24 * 365 * 100);
+
+// Seconds as a duration: NaN is zero, and beyond a century either way counts as a century.
 inline Duration seconds(double value) {
+    if (value != value) return Duration::zero();
+    const double limit = std::chrono::duration<double>(kLongestDuration).count();
+    if (value > limit) return kLongestDuration;
+    if (value < -limit) return -kLongestDuration;
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
+}
+
+// `point + span` for clock readings, with the span clamped to `kLongestDuration` either way.
+inline Duration advancedBy(Duration point, Duration span) {
+    return point + std::clamp(span, -kLongestDuration, kLongestDuration);
 }
 inline double toSeconds(Duration value) { return std::chrono::duration<double>(value).count(); }
 
@@ -40,7 +55,9 @@ public:
     // Cancels a callback that has not fired yet; unknown or fired tokens are ignored.
     virtual void cancel(Token token) = 0;
 
-    Token scheduleAfter(Duration delay, Work callback) { return schedule(now() + delay, std::move(callback)); }
+    Token scheduleAfter(Duration delay, Work callback) {
+        return schedule(advancedBy(now(), delay), std::move(callback));
+    }
 
     // The process-wide clock: the system clock unless a test installed another.
     static std::shared_ptr<Clock> shared();

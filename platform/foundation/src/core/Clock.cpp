@@ -180,7 +180,7 @@ void ManualClock::cancel(Token token) {
     removed = state_->schedule.remove(token);
 }
 
-void ManualClock::advance(Duration by) { advanceTo(now() + by); }
+void ManualClock::advance(Duration by) { advanceTo(advancedBy(now(), by)); }
 
 void ManualClock::advanceTo(TimePoint target) {
     for (;;) {

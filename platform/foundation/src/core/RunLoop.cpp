@@ -209,7 +209,7 @@ void RunLoop::stop() {
 
 void RunLoop::runFor(Duration duration) {
     auto clock = Clock::shared();
-    const auto target = clock->now() + duration;
+    const auto target = advancedBy(clock->now(), duration);
     runUntil([&] { return clock->now() >= target; }, duration);
     if (std::dynamic_pointer_cast<ManualClock>(clock)) {
         // What the last deadlines started off the main thread settles before time is read again.
@@ -222,7 +222,7 @@ void RunLoop::runFor(Duration duration) {
 
 bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
     auto clock = Clock::shared();
-    const auto target = clock->now() + timeout;
+    const auto target = advancedBy(clock->now(), timeout);
     if (auto manual = std::dynamic_pointer_cast<ManualClock>(clock)) {
         // Manual time moves on only once nothing else can happen: the main queue is drained and
         // no background work is in flight (it may still post results or schedule deadlines).

@@ -86,7 +86,7 @@ bool SleepAwaiter::suspend(const std::shared_ptr<TaskContext>& context, std::cor
         return false;
     }
     auto clock = Clock::shared();
-    const auto deadline = clock->now() + std::max(duration_, Duration::zero());
+    const auto deadline = advancedBy(clock->now(), std::max(duration_, Duration::zero()));
     const auto token = clock->schedule(deadline, detail::SleepAlarm(state));
 
     std::unique_lock lock(state->mutex);

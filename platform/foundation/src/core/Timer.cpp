@@ -14,7 +14,7 @@ constexpr Duration kMinimumInterval = std::chrono::microseconds(100);
 }  // namespace
 
 Timer::Timer(Private, Duration interval, bool repeats, Block block, std::any userInfo)
-    : interval_(std::max(interval, kMinimumInterval)),
+    : interval_(std::clamp(interval, kMinimumInterval, kLongestDuration)),
       repeats_(repeats),
       block_(std::make_shared<Block>(std::move(block))),
       userInfo_(std::move(userInfo)) {}
@@ -29,7 +29,7 @@ std::shared_ptr<Timer> Timer::scheduledTimer(Duration interval, bool repeats, Bl
     auto timer = std::make_shared<Timer>(Private{}, interval, repeats, std::move(block), std::move(userInfo));
     auto clock = Clock::shared();
     timer->clock_ = clock;
-    timer->schedule(clock->now() + timer->interval_);
+    timer->schedule(advancedBy(clock->now(), timer->interval_));
     return timer;
 }
 

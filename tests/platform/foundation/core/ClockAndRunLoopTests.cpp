@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -88,4 +89,23 @@ TEST(RunLoop, RunReturnsWhenStoppedFromAnotherThread) {
     loop.run();
     other.join();
     EXPECT_TRUE(ranWork.load());
+}
+
+TEST(Clock, SecondsTakesOutOfRangeValuesWithoutOverflow) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, Duration>> cases{
+        {1.5, 1500ms},
+        {std::numeric_limits<double>::quiet_NaN(), Duration::zero()},
+        {infinity, kLongestDuration},
+        {-infinity, -kLongestDuration},
+        {1e300, kLongestDuration},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(seconds(value), expected) << value;
+
+    ManualClock clock;
+    bool fired = false;
+    clock.scheduleAfter(Duration::max(), [&] { fired = true; });
+    EXPECT_EQ(clock.nextDeadline(), Clock::TimePoint(kLongestDuration));
+    clock.advance(Duration::max());
+    EXPECT_TRUE(fired);
 }

@@ -113,3 +113,11 @@ TEST(TaskCancellation, ASleepWhoseClockGoesAwayEndsAsCancelled) {
     ASSERT_TRUE(handle.isFinished());
     EXPECT_TRUE(handle.result());
 }
+
+TEST(TaskCancellation, AnEndlessSleepIsStillCancellable) {
+    testsupport::ManualTime time;
+    auto handle = launch(sleepIsCancelled(Duration::max()));
+    time.run(1h);
+    handle.cancel();
+    EXPECT_TRUE(runBlocking(handle));
+}
