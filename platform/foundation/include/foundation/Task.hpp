@@ -25,7 +25,9 @@
 //   before the call, so an actor member that hops onto its actor hands the caller back to its own
 //   executor (Actor.hpp).
 // - A task continues on the executor it last hopped to; wake-ups (sleeps, children, continuations)
-//   are posted to that executor, never run on the waking thread.
+//   are posted to that executor, never run on the waking thread. A function that must not occupy
+//   its caller's executor (the platform's "nonisolated" work on the shared pool, such as decoding a
+//   response) starts with `co_await resumeOn(DispatchQueue::global())`.
 // - Cancellation is cooperative and an error value: `Task<>::isCancelled()`,
 //   `Task<>::checkCancellation()` (gives `cancellationError()`), `sleep` ends early with it.
 //   Cancelling a task cancels its children (task groups, `asyncLet`), not the tasks it launched.
