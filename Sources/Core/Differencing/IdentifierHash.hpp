@@ -66,14 +66,47 @@ inline std::uint64_t hashBytes(std::string_view text) {
     return multiplyFold(k1 ^ length, multiplyFold(low ^ k2, high ^ seed));
 }
 
+// Byte-wise equality of two texts of the same length, with fixed-size loads instead of a call.
+inline bool sameBytes(const char* lhs, const char* rhs, std::size_t length) {
+    if (length >= 8) {
+        std::uint64_t difference = 0;
+        std::size_t offset = 0;
+        for (; offset + 8 <= length; offset += 8) difference |= read64(lhs + offset) ^ read64(rhs + offset);
+        // The last eight bytes, overlapping what was compared already.
+        difference |= read64(lhs + length - 8) ^ read64(rhs + length - 8);
+        return difference == 0;
+    }
+    if (length >= 4) {
+        return ((read32(lhs) ^ read32(rhs)) | (read32(lhs + length - 4) ^ read32(rhs + length - 4))) == 0;
+    }
+    for (std::size_t offset = 0; offset < length; ++offset)
+        if (lhs[offset] != rhs[offset]) return false;
+    return true;
+}
+
+template <class T>
+inline constexpr bool isText = std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>;
+
 }  // namespace detail
+
+// The equality the differencing tables use: `==`, with texts compared inline.
+template <class T>
+struct IdentifierEqual {
+    bool operator()(const T& lhs, const T& rhs) const {
+        if constexpr (detail::isText<T>) {
+            return lhs.size() == rhs.size() && detail::sameBytes(lhs.data(), rhs.data(), lhs.size());
+        } else {
+            return static_cast<bool>(lhs == rhs);
+        }
+    }
+};
 
 // The hash the differencing tables use: a fast byte hash for strings, `std::hash` otherwise.
 // Equal identifiers always hash alike, since both follow `==`.
 template <class T>
 struct IdentifierHash {
     std::size_t operator()(const T& value) const {
-        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        if constexpr (detail::isText<T>) {
             return static_cast<std::size_t>(detail::hashBytes(std::string_view(value)));
         } else {
             return std::hash<T>{}(value);

@@ -20,7 +20,7 @@ inline constexpr std::size_t kPrefetchDistance = 16;
 // the value itself otherwise.
 template <class Identifier>
 inline void prefetchIdentifier(const Identifier& identifier) {
-    if constexpr (std::is_same_v<Identifier, std::string> || std::is_same_v<Identifier, std::string_view>) {
+    if constexpr (isText<Identifier>) {
         // Short strings may straddle two cache lines.
         __builtin_prefetch(identifier.data());
         if (!identifier.empty()) __builtin_prefetch(identifier.data() + identifier.size() - 1);
@@ -105,7 +105,7 @@ public:
         for (std::size_t index = slotIndex(hash);; index = (index + 1) & mask_) {
             Slot& slot = slots_[index];
             if (slot.cursor == kEmpty) return -1;
-            if (slot.tag != tag || !(identifierAt_(representative(slot.cursor)) == identifier)) continue;
+            if (slot.tag != tag || !IdentifierEqual<Identifier>{}(identifierAt_(representative(slot.cursor)), identifier)) continue;
             if (slot.cursor < 0) return -1;
             const Position taken = slot.cursor;
             const Position following = next_[static_cast<std::size_t>(taken)];
@@ -142,7 +142,7 @@ private:
                 next_[static_cast<std::size_t>(position)] = -1;
                 return;
             }
-            if (slot.tag == tag && identifierAt_(slot.cursor) == identifierAt_(position)) {
+            if (slot.tag == tag && IdentifierEqual<Identifier>{}(identifierAt_(slot.cursor), identifierAt_(position))) {
                 next_[static_cast<std::size_t>(position)] = slot.cursor;
                 slot.cursor = position;
                 return;
