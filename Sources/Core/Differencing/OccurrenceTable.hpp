@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Core/Differencing/HashRing.hpp"
 #include "Core/Differencing/IdentifierHash.hpp"
 
 namespace differencing::detail {
@@ -28,16 +29,6 @@ inline void prefetchIdentifier(const Identifier& identifier) {
         __builtin_prefetch(&identifier);
     }
 }
-
-// Hashes handed from one stage of a prefetching loop to a later one.
-class HashRing {
-public:
-    std::size_t& operator[](std::size_t step) { return hashes_[step & (kSize - 1)]; }
-
-private:
-    static constexpr std::size_t kSize = 64;  // more than the distance between the stages
-    std::size_t hashes_[kSize] = {};
-};
 
 // Where each identifier occurs in the source, handed out in order of appearance: the k-th
 // `take` of an identifier yields its k-th source position, then nothing.

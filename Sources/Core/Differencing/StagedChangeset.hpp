@@ -71,8 +71,19 @@ public:
 
     Index startIndex() const { return 0; }
     Index endIndex() const { return static_cast<Index>(changesets.size()); }
-    Index indexAfter(Index position) const { return position + 1; }
-    Index indexBefore(Index position) const { return position - 1; }
+    Index indexAfter(Index position) const { return indexOffsetBy(position, 1); }
+    Index indexBefore(Index position) const { return indexOffsetBy(position, -1); }
+    // Positions are plain integers; moving one past the representable range is a caller's error.
+    Index indexOffsetBy(Index position, Index offset) const {
+        Index moved = 0;
+        foundation::precondition(!__builtin_add_overflow(position, offset, &moved), "Index out of range");
+        return moved;
+    }
+    Index distance(Index from, Index to) const {
+        Index between = 0;
+        foundation::precondition(!__builtin_sub_overflow(to, from, &between), "Index out of range");
+        return between;
+    }
 
     std::size_t size() const { return changesets.size(); }
     bool empty() const { return changesets.empty(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,9 @@ TEST(StagedChangeset, PositionsOutOfRangeStop) {
     EXPECT_THROW(staged[1], foundation::FatalErrorRaised);
     EXPECT_THROW(staged[-1], foundation::FatalErrorRaised);
     EXPECT_THROW(staged.replaceSubrange(0, 2, {}), foundation::FatalErrorRaised);
+    EXPECT_THROW(staged.indexAfter(std::numeric_limits<std::ptrdiff_t>::max()), foundation::FatalErrorRaised);
+    EXPECT_EQ(staged.indexOffsetBy(3, -2), 1);
+    EXPECT_EQ(staged.distance(1, 4), 3);
 }
 
 }  // namespace
