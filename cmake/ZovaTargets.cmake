@@ -1,6 +1,9 @@
 # Helpers that give every library, program and test suite the same shape.
 
-set(ZOVA_WARNINGS -Wall -Wextra -Werror -Wnon-virtual-dtor -Woverloaded-virtual)
+set(ZOVA_WARNINGS -Wall -Wextra -Werror -Wnon-virtual-dtor -Woverloaded-virtual
+  # g++ 12's optimiser reports these inside the standard library's own string and optional
+  # code (known compiler false positives at -O2/-O3); they stay on in Debug builds.
+  $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds>)
 
 function(zova_apply_options target)
   target_compile_options(${target} PRIVATE ${ZOVA_WARNINGS})

@@ -116,7 +116,7 @@ std::shared_ptr<DispatchQueue> DispatchQueue::make(std::string label, Attributes
 // The main and global queues are never destroyed: work may reach them while the process exits.
 std::shared_ptr<DispatchQueue> DispatchQueue::main() {
     static const auto* queue = new std::shared_ptr<DispatchQueue>([] {
-        auto q = make("com.apple.main-thread");
+        auto q = make("main-thread");
         q->state_->isMain = true;
         return q;
     }());
@@ -125,11 +125,11 @@ std::shared_ptr<DispatchQueue> DispatchQueue::main() {
 
 std::shared_ptr<DispatchQueue> DispatchQueue::global(QualityOfService qos) {
     static const auto* queues = new std::shared_ptr<DispatchQueue>[5]{
-        make("com.apple.root.user-interactive-qos", Attributes::concurrent, QualityOfService::userInteractive),
-        make("com.apple.root.user-initiated-qos", Attributes::concurrent, QualityOfService::userInitiated),
-        make("com.apple.root.default-qos", Attributes::concurrent, QualityOfService::defaultQoS),
-        make("com.apple.root.utility-qos", Attributes::concurrent, QualityOfService::utility),
-        make("com.apple.root.background-qos", Attributes::concurrent, QualityOfService::background),
+        make("global.user-interactive-qos", Attributes::concurrent, QualityOfService::userInteractive),
+        make("global.user-initiated-qos", Attributes::concurrent, QualityOfService::userInitiated),
+        make("global.default-qos", Attributes::concurrent, QualityOfService::defaultQoS),
+        make("global.utility-qos", Attributes::concurrent, QualityOfService::utility),
+        make("global.background-qos", Attributes::concurrent, QualityOfService::background),
     };
     return queues[static_cast<int>(qos)];
 }
