@@ -21,3 +21,12 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(ZOVA_UI_CODECS REQUIRED IMPORTED_TARGET libpng libjpeg libwebp)
+
+# cloud: the embedded back end keeps its data in SQLite and hashes passwords and signs tokens
+# with libsodium.
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+
+# media: decoding and resampling with FFmpeg, audio output through SDL2.
+pkg_check_modules(ZOVA_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
+pkg_check_modules(ZOVA_SDL2 REQUIRED IMPORTED_TARGET sdl2)
