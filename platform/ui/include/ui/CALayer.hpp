@@ -37,6 +37,8 @@ struct LayerAnimationEntry;
 class CALayer : public std::enable_shared_from_this<CALayer> {
 public:
     CALayer();
+    // init(layer:): the model properties of `other`, without its tree, delegate or animations.
+    CALayer(const CALayer& other);
     virtual ~CALayer();
     CALayer& operator=(const CALayer&) = delete;
 
@@ -211,8 +213,6 @@ public:
     static void noteChange();
 
 protected:
-    CALayer(const CALayer& other);
-
     // Stores a property: nothing when unchanged; otherwise marks the change and, for a layer
     // in a tree, runs the action for `key` from the old value.
     template <typename T>
@@ -225,6 +225,8 @@ protected:
 
 private:
     friend class LayerAnimationEngine;
+    friend class LayerRenderer;
+    friend class LayerPainter;
 
     CGRect bounds_;
     CGPoint position_;

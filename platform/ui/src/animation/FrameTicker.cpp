@@ -63,7 +63,8 @@ void FrameTicker::fire() {
     pendingTime_.reset();
     auto clock = foundation::Clock::shared();
     const double now = foundation::toSeconds(clock->now());
-    if (nextFrame_ && *nextFrame_ <= now + 1e-9) nextFrame_.reset();
+    const bool isFrame = nextFrame_ && *nextFrame_ <= now + 1e-9;
+    if (isFrame) nextFrame_.reset();
     if (deadline_ && *deadline_ <= now + 1e-9) deadline_.reset();
     std::vector<std::size_t> tokens;
     for (const auto& [token, listener] : listeners_) tokens.push_back(token);
@@ -71,7 +72,7 @@ void FrameTicker::fire() {
         auto it = listeners_.find(token);
         if (it == listeners_.end()) continue;
         Listener listener = it->second;  // a listener may remove itself while it runs
-        listener(now);
+        listener(now, isFrame);
     }
     scheduleIfNeeded();
 }

@@ -15,7 +15,8 @@ namespace ui {
 // listen here, so none of them owns a timer.
 class FrameTicker {
 public:
-    using Listener = std::function<void(double frameTime)>;
+    // `isFrame` is false for an extra wake-up at a requested deadline.
+    using Listener = std::function<void(double time, bool isFrame)>;
 
     static FrameTicker& shared();
 

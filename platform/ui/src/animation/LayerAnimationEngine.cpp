@@ -18,7 +18,7 @@ void LayerAnimationEngine::track(const std::shared_ptr<CALayer>& layer) {
     const bool known = std::any_of(layers_.begin(), layers_.end(),
                                    [&](const std::weak_ptr<CALayer>& w) { return w.lock() == layer; });
     if (!known) layers_.push_back(layer);
-    if (!token_) token_ = FrameTicker::shared().addListener([this](double) { tick(); });
+    if (!token_) token_ = FrameTicker::shared().addListener([this](double, bool) { tick(); });
     // Wake up exactly when the earliest animation of this layer ends, where that is known.
     const double now = layer->localTime();
     for (const auto& entry : layer->animations_) {

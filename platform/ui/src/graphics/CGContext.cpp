@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "CairoSupport.hpp"
 #include "ui/UIColor.hpp"
@@ -113,6 +114,88 @@ cairo_filter_t cairoFilter(CGInterpolationQuality quality) {
     return CAIRO_FILTER_GOOD;
 }
 
+namespace {
+
+// Scales an A8 image up by `factor` with bilinear filtering into `target` (whose pixel (0, 0)
+// is the source's (0, 0) corner), much faster than a scaled Cairo mask.
+void upsampleAlpha(cairo_surface_t* source, cairo_surface_t* target, double factor) {
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    const int sw = cairo_image_surface_get_width(source), sh = cairo_image_surface_get_height(source);
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    const int ss = cairo_image_surface_get_stride(source), ts = cairo_image_surface_get_stride(target);
+    const std::uint8_t* in = cairo_image_surface_get_data(source);
+    std::uint8_t* out = cairo_image_surface_get_data(target);
+    // Per target column: the two source columns and the weight of the right one (8.8 fixed point).
+    const std::size_t columns = static_cast<std::size_t>(tw);
+    std::vector<int> x0(columns), x1(columns), wx(columns);
+    for (int x = 0; x < tw; ++x) {
+        const double sx = std::clamp((x + 0.5) / factor - 0.5, 0.0, double(sw - 1));
+        x0[std::size_t(x)] = int(sx);
+        x1[std::size_t(x)] = std::min(int(sx) + 1, sw - 1);
+        wx[std::size_t(x)] = int((sx - int(sx)) * 256);
+    }
+    for (int y = 0; y < th; ++y) {
+        const double sy = std::clamp((y + 0.5) / factor - 0.5, 0.0, double(sh - 1));
+        const int y0 = int(sy), y1 = std::min(y0 + 1, sh - 1), wy = int((sy - y0) * 256);
+        const std::uint8_t* r0 = in + y0 * ss;
+        const std::uint8_t* r1 = in + y1 * ss;
+        std::uint8_t* o = out + y * ts;
+        for (int x = 0; x < tw; ++x) {
+            const std::size_t i = std::size_t(x);
+            const int top = r0[x0[i]] * (256 - wx[i]) + r0[x1[i]] * wx[i];
+            const int bottom = r1[x0[i]] * (256 - wx[i]) + r1[x1[i]] * wx[i];
+            o[x] = std::uint8_t((top * (256 - wy) + bottom * wy + (1 << 15)) >> 16);
+        }
+    }
+    cairo_surface_mark_dirty(target);
+}
+
+// Paints the shadow of what `draw` paints: its alpha, drawn small, blurred, scaled back up
+// and filled with the shadow colour, offset in base points.
+void paintShadow(CGContext::Impl& impl, const CGRect& contentBox, const cairo_path_t* path,
+                 const std::function<void(cairo_t*)>& draw) {
+    cairo_t* cr = impl.cr.get();
+    const DrawingState& st = impl.state();
+    const CGFloat sigma = st.shadowBlur / 2 * impl.scale;
+    const int pad = int(std::ceil(3 * sigma)) + 1;
+    // A soft shadow has no detail to lose: blur it at a fraction of the resolution (σ stays at
+    // least 2 pixels there).
+    const double reduction = std::clamp(std::floor(sigma / 2), 1.0, 8.0);
+    const int fullWidth = int(contentBox.width()) + 2 * pad, fullHeight = int(contentBox.height()) + 2 * pad;
+    SurfacePtr small(cairo_image_surface_create(CAIRO_FORMAT_A8, int(std::ceil(fullWidth / reduction)),
+                                                int(std::ceil(fullHeight / reduction))));
+    {
+        CairoPtr sc(cairo_create(small.get()));
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr, &ctm);
+        cairo_scale(sc.get(), 1 / reduction, 1 / reduction);
+        cairo_translate(sc.get(), pad - contentBox.minX(), pad - contentBox.minY());
+        cairo_transform(sc.get(), &ctm);
+        copyLineAttributes(cr, sc.get());
+        cairo_append_path(sc.get(), path);
+        draw(sc.get());
+    }
+    if (sigma > 0) gaussianBlurAlpha(small.get(), sigma / reduction);
+    SurfacePtr full;
+    if (reduction > 1) {
+        full.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, fullWidth, fullHeight));
+        upsampleAlpha(small.get(), full.get(), reduction);
+    } else {
+        full = std::move(small);
+    }
+    const CGColor c = st.shadowColor;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, cairoOperator(st.blendMode));
+    cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * st.alpha);
+    cairo_mask_surface(cr, full.get(), contentBox.minX() - pad + st.shadowOffset.width * impl.scale,
+                       contentBox.minY() - pad + st.shadowOffset.height * impl.scale);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
 void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
                       const std::function<void(cairo_t*)>& draw) {
     cairo_t* cr = impl.cr.get();
@@ -125,52 +208,52 @@ void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& device
         return;
     }
 
-    // Paint into a scratch surface covering only what the drawing can touch, then composite
-    // that through the effects.
     const CGRect surfaceBounds{0, 0, CGFloat(cairo_image_surface_get_width(impl.surface.get())),
                                CGFloat(cairo_image_surface_get_height(impl.surface.get()))};
-    CGRect box = deviceClipBox(cr).intersection(surfaceBounds);
-    if (deviceExtents) box = box.intersection(deviceExtents->integral());
-    if (box.isNull() || box.isEmpty()) {
+    const CGRect clipBox = deviceClipBox(cr).intersection(surfaceBounds);
+    std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(cr), cairo_path_destroy);
+    cairo_new_path(cr);
+
+    if (st.hasShadow()) {
+        // The shadow may come from content outside the clip, as far as its blur and offset reach.
+        const CGFloat reach = 3 * st.shadowBlur / 2 * impl.scale + 2 +
+                              std::max(std::abs(st.shadowOffset.width), std::abs(st.shadowOffset.height)) * impl.scale;
+        CGRect contentBox = clipBox.insetBy(-reach, -reach);
+        if (deviceExtents) contentBox = contentBox.intersection(*deviceExtents);
+        if (!contentBox.isNull() && !contentBox.isEmpty()) paintShadow(impl, contentBox.integral(), path.get(), draw);
+    }
+
+    if (st.alpha >= 1 && !st.mask) {
+        cairo_set_operator(cr, cairoOperator(st.blendMode));
+        cairo_append_path(cr, path.get());
+        draw(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cairo_new_path(cr);
         return;
     }
+
+    // Alpha or a mask: paint into a scratch surface covering only what the drawing can touch,
+    // then composite that through them.
+    CGRect box = clipBox;
+    if (deviceExtents) box = box.intersection(deviceExtents->integral());
+    if (box.isNull() || box.isEmpty()) return;
     box = box.integral();
     SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width()), int(box.height())));
-    CairoPtr sc(cairo_create(scratch.get()));
-    cairo_matrix_t ctm;
-    cairo_get_matrix(cr, &ctm);
-    cairo_translate(sc.get(), -box.minX(), -box.minY());
-    cairo_transform(sc.get(), &ctm);
-    copyLineAttributes(cr, sc.get());
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_append_path(sc.get(), path);
-    cairo_path_destroy(path);
-    cairo_new_path(cr);
-    draw(sc.get());
-    sc.reset();
+    {
+        CairoPtr sc(cairo_create(scratch.get()));
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr, &ctm);
+        cairo_translate(sc.get(), -box.minX(), -box.minY());
+        cairo_transform(sc.get(), &ctm);
+        copyLineAttributes(cr, sc.get());
+        cairo_append_path(sc.get(), path.get());
+        draw(sc.get());
+    }
     cairo_surface_flush(scratch.get());
 
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, cairoOperator(st.blendMode));
-    if (st.hasShadow()) {
-        const CGFloat sigma = st.shadowBlur / 2 * impl.scale;
-        const int pad = int(std::ceil(3 * sigma)) + 1;
-        SurfacePtr shadow(
-            cairo_image_surface_create(CAIRO_FORMAT_A8, int(box.width()) + 2 * pad, int(box.height()) + 2 * pad));
-        {
-            CairoPtr shadowCr(cairo_create(shadow.get()));
-            cairo_set_source_surface(shadowCr.get(), scratch.get(), pad, pad);
-            cairo_paint(shadowCr.get());
-        }
-        cairo_surface_flush(shadow.get());
-        if (sigma > 0) gaussianBlurAlpha(shadow.get(), sigma);
-        const CGColor c = st.shadowColor;
-        cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * st.alpha);
-        cairo_mask_surface(cr, shadow.get(), box.minX() - pad + st.shadowOffset.width * impl.scale,
-                           box.minY() - pad + st.shadowOffset.height * impl.scale);
-    }
     cairo_set_source_surface(cr, scratch.get(), box.minX(), box.minY());
     if (st.mask) {
         if (st.alpha < 1) {

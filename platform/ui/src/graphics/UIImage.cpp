@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 #include "CairoSupport.hpp"
 #include "ImageCodecs.hpp"
@@ -24,10 +25,14 @@ namespace {
 struct RasterCache {
     std::mutex mutex;
     std::optional<CGImage> image;
+    // Rasterisations at the pixel sizes the image was last drawn at (vector images are drawn
+    // from these, as rendering the document each time costs a millisecond).
+    std::vector<std::pair<std::pair<std::size_t, std::size_t>, CGImage>> sized;
     RasterCache() = default;
     RasterCache(const RasterCache&) {}
     RasterCache& operator=(const RasterCache&) {
         image.reset();
+        sized.clear();
         return *this;
     }
 };
@@ -114,6 +119,21 @@ CGFloat symbolSide(const UIImageSymbolConfiguration& configuration) {
     return std::round(pointSize * 1.2 * factor * 3) / 3;
 }
 
+// Paints a whole bitmap scaled into `rect`.
+void paintBitmap(const CGImage& bitmap, cairo_t* cr, const CGRect& rect, cairo_filter_t filter) {
+    const CGRect r = rect.standardized();
+    cairo_save(cr);
+    cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height());
+    cairo_clip(cr);
+    cairo_translate(cr, r.minX(), r.minY());
+    cairo_scale(cr, r.width() / double(bitmap.width()), r.height() / double(bitmap.height()));
+    cairo_set_source_surface(cr, surfaceOf(bitmap), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 // Paints the image's own content (no tint) into `rect` of `cr`'s user space.
 void paintContent(const UIImage::Impl& impl, const CGImage* bitmap, cairo_t* cr, const CGRect& rect,
                   cairo_filter_t filter) {
@@ -194,6 +214,9 @@ std::expected<UIImage, foundation::Error> imageFromBytes(std::span<const std::ui
     if (!surface) return std::unexpected(surface.error());
     return make(imageFromSurface(std::move(*surface)), nullptr, scale);
 }
+
+// The vector image rendered at exactly `width × height` pixels, cached per size.
+std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, std::size_t height);
 
 }  // namespace
 
@@ -421,6 +444,26 @@ std::optional<foundation::Data> UIImage::jpegData(CGFloat compressionQuality) co
     return std::move(*data);
 }
 
+namespace {
+
+std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
+    constexpr std::size_t kKeptSizes = 4;
+    std::lock_guard lock(impl.raster.mutex);
+    auto& sized = impl.raster.sized;
+    for (const auto& [key, image] : sized)
+        if (key == std::pair{width, height}) return image;
+    auto context = CGContext::bitmap(width, height);
+    if (!context) return std::nullopt;
+    impl.vector->render(cairoOf(*context), {0, 0, double(width), double(height)});
+    auto image = context->makeImage();
+    if (!image) return std::nullopt;
+    if (sized.size() == kKeptSizes) sized.erase(sized.begin());
+    sized.emplace_back(std::pair{width, height}, *image);
+    return image;
+}
+
+}  // namespace
+
 void UIImage::draw(const CGRect& rect) const {
     if (CGContext* context = UIGraphicsGetCurrentContext()) draw(*context, rect);
 }
@@ -447,6 +490,17 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
     std::optional<CGImage> bitmap = impl->vector && !impl->resizable ? std::nullopt : impl->bitmap;
     const cairo_filter_t filter = cairoFilter(context.impl().state().interpolation);
     cairo_t* cr = cairoOf(context);
+    // A vector image under a plain scale is drawn from a bitmap of exactly the pixels it covers.
+    bool vectorAsBitmap = false;
+    if (impl->vector && !impl->resizable) {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const double pw = std::abs(rect.width() * m.xx), ph = std::abs(rect.height() * m.yy);
+        if (m.xy == 0 && m.yx == 0 && pw >= 1 && ph >= 1 && pw <= 4096 && ph <= 4096) {
+            bitmap = rasterAt(*impl, std::size_t(std::lround(pw)), std::size_t(std::lround(ph)));
+            vectorAsBitmap = bitmap.has_value();
+        }
+    }
     cairo_new_path(cr);
     double x1 = rect.minX(), y1 = rect.minY(), x2 = rect.maxX(), y2 = rect.maxY();
     double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
@@ -457,14 +511,36 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
         maxX = std::max(maxX, xs[i]), maxY = std::max(maxY, ys[i]);
     }
     const CGRect device = CGRect{minX, minY, maxX - minX, maxY - minY}.insetBy(-1, -1);
+    auto paint = [&](cairo_t* target) {
+        if (vectorAsBitmap)
+            paintBitmap(*bitmap, target, rect, filter);
+        else
+            paintContent(*impl, bitmap ? &*bitmap : nullptr, target, rect, filter);
+    };
     paintWithEffects(context.impl(), device, [&](cairo_t* target) {
         if (!fill) {
-            paintContent(*impl, bitmap ? &*bitmap : nullptr, target, rect, filter);
+            paint(target);
             return;
         }
-        // A template: the content's alpha, filled with the tint.
+        // A template: the content's alpha, filled with the tint. A single bitmap is the mask itself.
+        const CGImage* plain = vectorAsBitmap || (!impl->vector && !impl->resizable && bitmap) ? &*bitmap : nullptr;
+        if (plain) {
+            const CGRect r = rect.standardized();
+            cairo_save(target);
+            cairo_rectangle(target, r.minX(), r.minY(), r.width(), r.height());
+            cairo_clip(target);
+            cairo_translate(target, r.minX(), r.minY());
+            cairo_scale(target, r.width() / double(plain->width()), r.height() / double(plain->height()));
+            cairo_set_source_rgba(target, fill->red, fill->green, fill->blue, fill->alpha);
+            PatternPtr mask(cairo_pattern_create_for_surface(surfaceOf(*plain)));
+            cairo_pattern_set_extend(mask.get(), CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(mask.get(), filter);
+            cairo_mask(target, mask.get());
+            cairo_restore(target);
+            return;
+        }
         cairo_push_group(target);
-        paintContent(*impl, bitmap ? &*bitmap : nullptr, target, rect, filter);
+        paint(target);
         PatternPtr shape(cairo_pop_group(target));
         cairo_set_source_rgba(target, fill->red, fill->green, fill->blue, fill->alpha);
         cairo_mask(target, shape.get());

@@ -1,5 +1,7 @@
 #include "ui/vImage.hpp"
 
+#include "BoxFilter.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -18,37 +20,8 @@ vImageError vImageBoxConvolve_ARGB8888(const vImageBuffer& source, const vImageB
         return vImageError::invalidParameter;
     if (kernelHeight % 2 == 0 || kernelWidth % 2 == 0) return vImageError::invalidKernelSize;
 
-    const std::size_t w = source.width, h = source.height;
-    std::vector<std::uint32_t> horizontal(w * h * 4);
-    const long rx = long(kernelWidth / 2), ry = long(kernelHeight / 2);
-    // Rows first, keeping sums (not averages) so rounding happens once at the end.
-    for (std::size_t y = 0; y < h; ++y) {
-        const std::uint8_t* row = source.data + y * source.rowBytes;
-        for (int c = 0; c < 4; ++c) {
-            auto at = [&](long x) { return std::uint32_t(row[std::size_t(std::clamp(x, 0L, long(w) - 1)) * 4 + c]); };
-            std::uint32_t sum = 0;
-            for (long x = -rx; x <= rx; ++x) sum += at(x);
-            for (std::size_t x = 0; x < w; ++x) {
-                horizontal[(y * w + x) * 4 + std::size_t(c)] = sum;
-                sum += at(long(x) + rx + 1) - at(long(x) - rx);
-            }
-        }
-    }
-    const std::uint64_t divisor = std::uint64_t(kernelWidth) * kernelHeight;
-    for (std::size_t x = 0; x < w; ++x) {
-        for (int c = 0; c < 4; ++c) {
-            auto at = [&](long y) {
-                return std::uint64_t(horizontal[(std::size_t(std::clamp(y, 0L, long(h) - 1)) * w + x) * 4 + std::size_t(c)]);
-            };
-            std::uint64_t sum = 0;
-            for (long y = -ry; y <= ry; ++y) sum += at(y);
-            for (std::size_t y = 0; y < h; ++y) {
-                destination.data[y * destination.rowBytes + x * 4 + std::size_t(c)] =
-                    std::uint8_t((sum + divisor / 2) / divisor);
-                sum += at(long(y) + ry + 1) - at(long(y) - ry);
-            }
-        }
-    }
+    boxFilter(source.data, source.rowBytes, destination.data, destination.rowBytes, source.width, source.height, 4,
+              kernelWidth, kernelHeight);
     return vImageError::noError;
 }
 

@@ -1,0 +1,80 @@
+// Costs of the drawing primitives a frame is made of, at the phone's scale 3.
+
+#include <benchmark/benchmark.h>
+
+#include "ui/CGContext.hpp"
+#include "ui/NSAttributedString.hpp"
+#include "ui/TextLayout.hpp"
+#include "ui/UIBezierPath.hpp"
+#include "ui/UIImage.hpp"
+#include "ui/vImage.hpp"
+
+using namespace ui;
+
+namespace {
+
+CGContext phoneContext() { return std::move(*CGContext::bitmap(390 * 3, 844 * 3, 3)); }
+
+NSAttributedString paragraph() {
+    TextAttributes attributes;
+    attributes.font = UIFont::systemFont(17);
+    attributes.foregroundColor = UIColor::white();
+    return NSAttributedString(
+        "Settle into a comfortable position and let your breath find its own rhythm. Notice the air as it "
+        "comes in and goes out, and let each thought pass like a cloud.",
+        attributes);
+}
+
+void BM_TextLayoutOfAParagraph(benchmark::State& state) {
+    const NSAttributedString text = paragraph();
+    for (auto _ : state) {
+        TextLayout layout(text, {.width = 358});
+        benchmark::DoNotOptimize(layout.size());
+    }
+}
+BENCHMARK(BM_TextLayoutOfAParagraph)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawLaidOutParagraph(benchmark::State& state) {
+    CGContext context = phoneContext();
+    const TextLayout layout(paragraph(), {.width = 358});
+    for (auto _ : state) layout.draw(context, {16, 100});
+}
+BENCHMARK(BM_DrawLaidOutParagraph)->Unit(benchmark::kMicrosecond);
+
+void BM_FillRoundedRect(benchmark::State& state) {
+    CGContext context = phoneContext();
+    const CGPath path = UIBezierPath::roundedRect({16, 100, 358, 120}, 16).cgPath();
+    const bool shadow = state.range(0) != 0;
+    if (shadow) context.setShadow({0, 4}, 12, CGColor{0, 0, 0, 0.4});
+    context.setFillColor(CGColor{0.2, 0.2, 0.5, 1});
+    for (auto _ : state) {
+        context.addPath(path);
+        context.fillPath();
+    }
+    state.SetLabel(shadow ? "with shadow" : "plain");
+}
+BENCHMARK(BM_FillRoundedRect)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawSymbol(benchmark::State& state) {
+    CGContext context = phoneContext();
+    const UIImage symbol = *UIImage::systemName("heart.fill", {.pointSize = 22});
+    for (auto _ : state) symbol.draw(context, {20, 20, 26, 26}, UIColor::red());
+}
+BENCHMARK(BM_DrawSymbol)->Unit(benchmark::kMicrosecond);
+
+void BM_BoxBlurOfAScreenStrip(benchmark::State& state) {
+    // A 390 × 120 point strip at scale 3, the size of a blurred bar behind a header.
+    const std::size_t w = 1170, h = 360;
+    std::vector<std::uint8_t> a(w * h * 4, 128), b(w * h * 4);
+    vImageBuffer in{a.data(), h, w, w * 4}, out{b.data(), h, w, w * 4};
+    for (auto _ : state) {
+        vImageBoxConvolve_ARGB8888(in, out, 61, 61);
+        vImageBoxConvolve_ARGB8888(out, in, 61, 61);
+        vImageBoxConvolve_ARGB8888(in, out, 61, 61);
+    }
+}
+BENCHMARK(BM_BoxBlurOfAScreenStrip)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
