@@ -1,7 +1,10 @@
-// JSON text → JSONValue, over nlohmann-json's SAX parser so that no intermediate tree is built.
+// JSON text → JSONValue. simdjson reads valid text fast; whatever it refuses is read again by
+// nlohmann-json's SAX parser, which either accepts what simdjson cannot hold (integers beyond
+// 64 bits become doubles) or gives the error with its position.
 #include "foundation/JSONValue.hpp"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <cmath>
 #include <vector>
@@ -95,9 +98,71 @@ private:
     std::vector<std::string> pendingKeys_;
 };
 
+// Copies a simdjson document into a JSONValue; false when nesting is too deep.
+bool convert(simdjson::dom::element element, JSONValue& out, std::size_t depth) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::ARRAY: {
+            if (depth >= JSONValue::kMaximumDepth) return false;
+            const auto array = element.get_array().value_unsafe();
+            JSONValue::Array values;
+            values.reserve(array.size());
+            for (const auto child : array) {
+                values.emplace_back();
+                if (!convert(child, values.back(), depth + 1)) return false;
+            }
+            out = JSONValue(std::move(values));
+            return true;
+        }
+        case Type::OBJECT: {
+            if (depth >= JSONValue::kMaximumDepth) return false;
+            const auto object = element.get_object().value_unsafe();
+            JSONObject members;
+            members.reserve(object.size());
+            for (const auto field : object) {
+                JSONValue& value = members.appendUnchecked(std::string(field.key), JSONValue());
+                if (!convert(field.value, value, depth + 1)) return false;
+            }
+            members.removeDuplicateKeys();
+            out = JSONValue(std::move(members));
+            return true;
+        }
+        case Type::INT64:
+            out = JSONValue(static_cast<long long>(element.get_int64().value_unsafe()));
+            return true;
+        case Type::UINT64:
+            out = JSONValue(static_cast<unsigned long long>(element.get_uint64().value_unsafe()));
+            return true;
+        case Type::DOUBLE:
+            out = JSONValue(element.get_double().value_unsafe());
+            return true;
+        case Type::STRING:
+            out = JSONValue(std::string(element.get_string().value_unsafe()));
+            return true;
+        case Type::BOOL:
+            out = JSONValue(element.get_bool().value_unsafe());
+            return true;
+        case Type::NULL_VALUE:
+            out = JSONValue();
+            return true;
+    }
+    return false;
+}
+
+std::optional<JSONValue> parseFast(std::string_view text) {
+    // One parser per thread keeps its buffers between documents.
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element document;
+    if (parser.parse(text.data(), text.size(), true).get(document) != simdjson::SUCCESS) return std::nullopt;
+    JSONValue value;
+    if (!convert(document, value, 0)) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::expected<JSONValue, JSONParseError> JSONValue::parse(std::string_view text) {
+    if (auto value = parseFast(text)) return *std::move(value);
     TreeBuilder builder;
     const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                               nlohmann::json::input_format_t::json, /*strict=*/true,

@@ -58,6 +58,17 @@ JSONValue& JSONObject::appendUnchecked(std::string key, JSONValue value) {
 
 void JSONObject::removeDuplicateKeys() {
     if (members_.size() < 2) return;
+    if (members_.size() <= 16) {
+        // Small objects (nearly all of them): compare pairwise, no allocation.
+        bool duplicates = false;
+        for (std::size_t i = 1; i < members_.size() && !duplicates; ++i)
+            for (std::size_t k = 0; k < i; ++k)
+                if (members_[k].key == members_[i].key) {
+                    duplicates = true;
+                    break;
+                }
+        if (!duplicates) return;
+    }
     std::unordered_map<std::string_view, std::size_t> firstIndex;
     firstIndex.reserve(members_.size());
     bool duplicates = false;

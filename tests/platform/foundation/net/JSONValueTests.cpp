@@ -29,6 +29,14 @@ TEST(JSONValueTest, ParsesEveryKindAndKeepsIntegersApartFromDoubles) {
     EXPECT_TRUE((*value)["missing"]["deeper"][3].isNull());
 }
 
+TEST(JSONValueTest, IntegersBeyondSixtyFourBitsBecomeDoubles) {
+    const auto value = JSONValue::parse("[100000000000000000000, -9223372036854775809]");
+    ASSERT_TRUE(value);
+    EXPECT_EQ((*value)[0].type(), JSONValue::Type::floatingPoint);
+    EXPECT_EQ((*value)[0].doubleValue(), 1e20);
+    EXPECT_EQ((*value)[1].type(), JSONValue::Type::floatingPoint);
+}
+
 TEST(JSONValueTest, KeepsKeyOrderAndLetsTheLastDuplicateWin) {
     const auto value = JSONValue::parse(R"({"z": 1, "a": 2, "z": 3})");
     ASSERT_TRUE(value);
