@@ -173,11 +173,14 @@ FlatDifference<Position, Index> differenceOf(std::span<const E> source, std::spa
     return difference;
 }
 
-// The source order with each matched element replaced by its target version (deleted ones
-// stay), or with `keepDeleted` false only the target versions of the survivors.
+enum class DeletedElements { keep, drop };
+
+// The source order with each matched element replaced by its target version; deleted elements
+// stay in place or are left out. `count` is the resulting size.
 template <class Position, class E>
 std::vector<E> sourceOrderElements(std::span<const E> source, std::span<const E> target,
-                                   const std::vector<Position>& sourceToTarget, bool keepDeleted, std::size_t count) {
+                                   const std::vector<Position>& sourceToTarget, DeletedElements deleted,
+                                   std::size_t count) {
     std::vector<E> elements;
     elements.reserve(count);
     for (std::size_t position = 0; position < source.size(); ++position) {
@@ -186,7 +189,7 @@ std::vector<E> sourceOrderElements(std::span<const E> source, std::span<const E>
         const Position matched = sourceToTarget[position];
         if (matched >= 0) {
             elements.push_back(target[static_cast<std::size_t>(matched)]);
-        } else if (keepDeleted) {
+        } else if (deleted == DeletedElements::keep) {
             elements.push_back(source[position]);
         }
     }
@@ -215,11 +218,13 @@ auto diff(std::span<const E> source, std::span<const E> target, bool useTargetIn
         const auto& sourceToTarget = difference.sourceToTarget;
         const std::size_t survivors = source.size() - difference.result.deleted.size();
         if (updatedElements) {
-            auto elements = detail::sourceOrderElements(source, target, sourceToTarget, true, source.size());
+            auto elements = detail::sourceOrderElements(source, target, sourceToTarget, detail::DeletedElements::keep,
+                                                        source.size());
             updatedElements->insert(updatedElements->end(), elements.begin(), elements.end());
         }
         if (notDeletedElements) {
-            auto elements = detail::sourceOrderElements(source, target, sourceToTarget, false, survivors);
+            auto elements = detail::sourceOrderElements(source, target, sourceToTarget, detail::DeletedElements::drop,
+                                                        survivors);
             notDeletedElements->insert(notDeletedElements->end(), elements.begin(), elements.end());
         }
         // Every element ends tracked: deleted, or consumed by the pass over the target.

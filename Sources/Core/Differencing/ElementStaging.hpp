@@ -51,14 +51,16 @@ StagedChangeset<Data> stagedChangesetForElements(const Data& sourceData, const D
         if (hasUpdates) {
             Changeset<Data> stage{.elementUpdated = std::move(found.updated)};
             if (hasDeletions || hasInsertionsOrMoves)
-                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget, true, source.size()));
+                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget, DeletedElements::keep,
+                                                      source.size()));
             result.append(std::move(stage));
         }
         if (hasDeletions) {
             Changeset<Data> stage{.elementDeleted = std::move(found.deleted)};
             if (hasInsertionsOrMoves) {
                 const std::size_t survivors = source.size() - stage.elementDeleted.size();
-                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget, false, survivors));
+                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget, DeletedElements::drop,
+                                                      survivors));
             }
             result.append(std::move(stage));
         }
