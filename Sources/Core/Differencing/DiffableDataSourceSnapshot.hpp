@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <source_location>
 #include <vector>
 
 #include "Core/Differencing/SnapshotStructure.hpp"
@@ -10,13 +9,12 @@
 namespace differencing {
 
 // What a screen builds to say what its list must show: ordered section identifiers, each with
-// ordered item identifiers. A plain value: copies are independent. Operations that can stop
-// the program report the stop at their caller's location.
+// ordered item identifiers. A plain value: copies are independent. Operations that name a
+// missing section or item stop the program with the structure's message, reported here.
 template <Hashable SectionID, Hashable ItemID>
 class DiffableDataSourceSnapshot {
 public:
     using Structure = SnapshotStructure<SectionID, ItemID>;
-    using Location = std::source_location;
 
     Structure structure;
 
@@ -29,11 +27,11 @@ public:
     std::vector<SectionID> sectionIdentifiers() const { return structure.allSectionIDs(); }
     std::vector<ItemID> itemIdentifiers() const { return structure.allItemIDs(); }
 
-    std::size_t numberOfItems(const SectionID& section, Location where = Location::current()) const {
-        return structure.itemIDs(section, where).size();
+    std::size_t numberOfItems(const SectionID& section) const {
+        return structure.itemIDs(section).size();
     }
-    std::vector<ItemID> itemIdentifiers(const SectionID& section, Location where = Location::current()) const {
-        return structure.itemIDs(section, where);
+    std::vector<ItemID> itemIdentifiers(const SectionID& section) const {
+        return structure.itemIDs(section);
     }
     std::optional<SectionID> sectionIdentifier(const ItemID& containingItem) const {
         return structure.sectionID(containingItem);
@@ -47,46 +45,43 @@ public:
     // Mutations.
 
     void appendSections(const std::vector<SectionID>& sections) { structure.appendSections(sections); }
-    void insertSectionsBefore(const std::vector<SectionID>& sections, const SectionID& beforeSection,
-                              Location where = Location::current()) {
-        structure.insertSectionsBefore(sections, beforeSection, where);
+    void insertSectionsBefore(const std::vector<SectionID>& sections, const SectionID& beforeSection) {
+        structure.insertSectionsBefore(sections, beforeSection);
     }
-    void insertSectionsAfter(const std::vector<SectionID>& sections, const SectionID& afterSection,
-                             Location where = Location::current()) {
-        structure.insertSectionsAfter(sections, afterSection, where);
+    void insertSectionsAfter(const std::vector<SectionID>& sections, const SectionID& afterSection) {
+        structure.insertSectionsAfter(sections, afterSection);
     }
     void deleteSections(const std::vector<SectionID>& sections) { structure.deleteSections(sections); }
-    void moveSectionBefore(const SectionID& section, const SectionID& beforeSection, Location where = Location::current()) {
-        structure.moveSectionBefore(section, beforeSection, where);
+    void moveSectionBefore(const SectionID& section, const SectionID& beforeSection) {
+        structure.moveSectionBefore(section, beforeSection);
     }
-    void moveSectionAfter(const SectionID& section, const SectionID& afterSection, Location where = Location::current()) {
-        structure.moveSectionAfter(section, afterSection, where);
+    void moveSectionAfter(const SectionID& section, const SectionID& afterSection) {
+        structure.moveSectionAfter(section, afterSection);
     }
     void reloadSections(const std::vector<SectionID>& sections) { structure.reloadSections(sections); }
 
     // With no section, to the last section.
-    void appendItems(const std::vector<ItemID>& items, const std::optional<SectionID>& toSection = std::nullopt,
-                     Location where = Location::current()) {
-        structure.appendItems(items, toSection, where);
+    void appendItems(const std::vector<ItemID>& items, const std::optional<SectionID>& toSection = std::nullopt) {
+        structure.appendItems(items, toSection);
     }
-    void insertItemsBefore(const std::vector<ItemID>& items, const ItemID& beforeItem, Location where = Location::current()) {
-        structure.insertItemsBefore(items, beforeItem, where);
+    void insertItemsBefore(const std::vector<ItemID>& items, const ItemID& beforeItem) {
+        structure.insertItemsBefore(items, beforeItem);
     }
-    void insertItemsAfter(const std::vector<ItemID>& items, const ItemID& afterItem, Location where = Location::current()) {
-        structure.insertItemsAfter(items, afterItem, where);
+    void insertItemsAfter(const std::vector<ItemID>& items, const ItemID& afterItem) {
+        structure.insertItemsAfter(items, afterItem);
     }
     void deleteItems(const std::vector<ItemID>& items) { structure.deleteItems(items); }
     // Every section is emptied; the sections stay.
     void deleteAllItems() { structure.deleteAllItems(); }
-    void moveItemBefore(const ItemID& item, const ItemID& beforeItem, Location where = Location::current()) {
-        structure.moveItemBefore(item, beforeItem, where);
+    void moveItemBefore(const ItemID& item, const ItemID& beforeItem) {
+        structure.moveItemBefore(item, beforeItem);
     }
-    void moveItemAfter(const ItemID& item, const ItemID& afterItem, Location where = Location::current()) {
-        structure.moveItemAfter(item, afterItem, where);
+    void moveItemAfter(const ItemID& item, const ItemID& afterItem) {
+        structure.moveItemAfter(item, afterItem);
     }
     // Marks items so the next apply redraws them although their identifiers are unchanged.
-    void reloadItems(const std::vector<ItemID>& items, Location where = Location::current()) {
-        structure.reloadItems(items, where);
+    void reloadItems(const std::vector<ItemID>& items) {
+        structure.reloadItems(items);
     }
 
     bool operator==(const DiffableDataSourceSnapshot&) const = default;
