@@ -161,6 +161,51 @@ TEST_F(StubURLProtocolTest, FailuresUnknownAddressesAndRedirects) {
     EXPECT_EQ(redirected->response->url().absoluteString(), "https://h/new");
 }
 
+TEST_F(StubURLProtocolTest, CredentialsStayBehindWhenARedirectLeavesTheHost) {
+    StubURLProtocol::Response away;
+    away.statusCode = 307;
+    away.headers.set("Location", "https://other.example.org/landing");
+    stub->stub("https://api.example.org/start", away);
+    stub->stub("https://other.example.org/landing", 200, "ok");
+    URLRequest request(*URL::make("https://api.example.org/start"));
+    request.setValue("Bearer secret", "Authorization");
+    request.setValue("kept", "X-Client");
+    Outcome outcome;
+    const auto task = start(session(), request, outcome);
+    time.runUntilIdle();
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return outcome.has_value(); }, 1s));
+    const auto requests = stub->requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].value("Authorization"), "Bearer secret");
+    EXPECT_FALSE(requests[1].value("Authorization"));
+    EXPECT_EQ(requests[1].value("X-Client"), "kept");
+    EXPECT_EQ(task->currentRequest().url.absoluteString(), "https://other.example.org/landing");
+}
+
+TEST_F(StubURLProtocolTest, DelegateHearsResponseAndDataOfATaskWithoutCompletion) {
+    struct Collector : URLSessionDelegate {
+        std::optional<int> status;
+        std::string body;
+        bool done = false;
+        void didReceiveResponse(URLSession&, URLSessionDataTask&, const URLResponse& response) override {
+            status = response.asHTTPURLResponse()->statusCode();
+        }
+        void didReceiveData(URLSession&, URLSessionDataTask&, const Data& data) override { body += stringFromData(data); }
+        void didCompleteWithError(URLSession&, URLSessionTask&, const std::optional<Error>& error) override {
+            done = !error;
+        }
+    };
+    stub->stub("https://h/stream", 200, "chunk");
+    auto collector = std::make_shared<Collector>();
+    auto configuration = URLSessionConfiguration::defaultConfiguration();
+    configuration.protocolClasses.push_back(stub);
+    auto delegated = URLSession::make(configuration, collector, DispatchQueue::main());
+    delegated->dataTask(URLRequest(*URL::make("https://h/stream")))->resume();
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return collector->done; }, 1s));
+    EXPECT_EQ(collector->status, 200);
+    EXPECT_EQ(collector->body, "chunk");
+}
+
 TEST_F(StubURLProtocolTest, AnswerSlowerThanTheTimeLimitTimesOut) {
     StubURLProtocol::Response late;
     late.delay = 30s;
