@@ -41,7 +41,7 @@ std::string randomUUID(std::mt19937_64& random) {
         if (nibble == 8 || nibble == 12 || nibble == 16 || nibble == 20) text += '-';
         const std::uint64_t word = nibble < 16 ? high : low;
         unsigned value = static_cast<unsigned>((word >> (4 * (nibble % 16))) & 0xf);
-        if (nibble == 12) value = 4;                   // version 4
+        if (nibble == 12) value = 4;                  // version 4
         if (nibble == 16) value = 8 | (value & 0x3);  // RFC 4122 variant
         text += kHex[value];
     }
@@ -61,7 +61,8 @@ Fixture makeFixture(std::size_t count, std::size_t changed) {
     std::mt19937_64 random(20261231);
     Fixture fixture;
     fixture.storage.reserve(count + changed);
-    for (std::size_t index = 0; index < count + changed; ++index) fixture.storage.push_back(randomUUID(random));
+    for (std::size_t index = 0; index < count + changed; ++index)
+        fixture.storage.push_back(randomUUID(random));
     for (std::size_t index = 0; index < count; ++index) fixture.source.push_back(fixture.storage[index]);
     if (changed == 0) {
         fixture.target = fixture.source;
@@ -77,7 +78,8 @@ Fixture makeFixture(std::size_t count, std::size_t changed) {
         if (!deleted[index]) fixture.target.push_back(fixture.source[index]);
     for (std::size_t index = 0; index < changed; ++index) {
         const auto at = std::uniform_int_distribution<std::size_t>(0, fixture.target.size())(random);
-        fixture.target.insert(fixture.target.begin() + static_cast<std::ptrdiff_t>(at), fixture.storage[count + index]);
+        fixture.target.insert(fixture.target.begin() + static_cast<std::ptrdiff_t>(at),
+                              fixture.storage[count + index]);
     }
     return fixture;
 }
@@ -117,7 +119,8 @@ void stagedChangeset(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     state.counters["ratio"] = floorSeconds > 0 ? stagedSeconds / floorSeconds : 0;
-    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorSeconds * 1e3 / static_cast<double>(state.iterations()));
 }
 
 // Arguments: element count, elements deleted and inserted (0: a full shuffle).

@@ -18,8 +18,8 @@ namespace differencing {
 class AnyDifferentiable {
 public:
     template <class Base>
-        requires(Differentiable<std::decay_t<Base>> && !std::same_as<std::decay_t<Base>, AnyDifferentiable>)
-    explicit AnyDifferentiable(Base&& base)
+    requires(Differentiable<std::decay_t<Base>> &&
+             !std::same_as<std::decay_t<Base>, AnyDifferentiable>) explicit AnyDifferentiable(Base&& base)
         : box(std::make_shared<const DifferentiableBox<std::decay_t<Base>>>(std::forward<Base>(base))) {}
 
     std::shared_ptr<const AnyDifferentiableBox> box;

@@ -18,8 +18,8 @@ namespace differencing {
 class AnyHashable {
 public:
     template <class T>
-        requires(Hashable<std::decay_t<T>> && !std::same_as<std::decay_t<T>, AnyHashable>)
-    explicit AnyHashable(T&& value)
+    requires(Hashable<std::decay_t<T>> &&
+             !std::same_as<std::decay_t<T>, AnyHashable>) explicit AnyHashable(T&& value)
         : box_(std::make_shared<const Box<std::decay_t<T>>>(std::forward<T>(value))) {}
 
     std::size_t hashValue() const { return box_->hashValue(); }
@@ -65,5 +65,7 @@ private:
 
 template <>
 struct std::hash<differencing::AnyHashable> {
-    std::size_t operator()(const differencing::AnyHashable& value) const noexcept { return value.hashValue(); }
+    std::size_t operator()(const differencing::AnyHashable& value) const noexcept {
+        return value.hashValue();
+    }
 };

@@ -20,14 +20,14 @@ struct ArraySection {
     std::vector<Element> elements;
 
     template <std::ranges::input_range Elements = std::vector<Element>>
-        requires std::convertible_to<std::ranges::range_reference_t<Elements>, Element>
-    ArraySection(Model sectionModel, Elements&& sectionElements)
+    requires std::convertible_to<std::ranges::range_reference_t<Elements>, Element> ArraySection(
+        Model sectionModel, Elements&& sectionElements)
         : model(std::move(sectionModel)), elements(toVector(std::forward<Elements>(sectionElements))) {}
 
     // The model of `source` with the given elements.
     template <std::ranges::input_range Elements = std::vector<Element>>
-        requires std::convertible_to<std::ranges::range_reference_t<Elements>, Element>
-    ArraySection(const ArraySection& source, Elements&& sectionElements)
+    requires std::convertible_to<std::ranges::range_reference_t<Elements>, Element> ArraySection(
+        const ArraySection& source, Elements&& sectionElements)
         : model(source.model), elements(toVector(std::forward<Elements>(sectionElements))) {}
 
     ArraySection(const ArraySection&) = default;
@@ -38,15 +38,14 @@ struct ArraySection {
     decltype(auto) differenceIdentifier() const { return differenceIdentifierOf(model); }
     bool isContentEqual(const ArraySection& other) const { return contentEquals(model, other.model); }
 
-    friend bool operator==(const ArraySection& lhs, const ArraySection& rhs)
-        requires std::equality_comparable<Model> && std::equality_comparable<Element>
-    {
+    friend bool operator==(const ArraySection& lhs, const ArraySection& rhs) requires
+        std::equality_comparable<Model> && std::equality_comparable<Element> {
         return lhs.model == rhs.model && lhs.elements == rhs.elements;
     }
 
     std::string debugDescription() const {
-        return "ArraySection(\n    model: " + textualDescription(model) + ",\n    elements: " +
-               textualDescription(elements) + "\n)";
+        return "ArraySection(\n    model: " + textualDescription(model) +
+               ",\n    elements: " + textualDescription(elements) + "\n)";
     }
 
 private:

@@ -47,12 +47,12 @@ struct Changeset {
 
     // Equal data (order-sensitive), and each of the eight lists holding the same set of
     // entries: order and repetitions inside a list do not matter, a move's direction does.
-    friend bool operator==(const Changeset& lhs, const Changeset& rhs)
-        requires std::equality_comparable<Data>
-    {
+    friend bool operator==(const Changeset& lhs,
+                           const Changeset& rhs) requires std::equality_comparable<Data> {
         return lhs.data == rhs.data && sameSet(lhs.sectionDeleted, rhs.sectionDeleted) &&
                sameSet(lhs.sectionInserted, rhs.sectionInserted) &&
-               sameSet(lhs.sectionUpdated, rhs.sectionUpdated) && sameSet(lhs.sectionMoved, rhs.sectionMoved) &&
+               sameSet(lhs.sectionUpdated, rhs.sectionUpdated) &&
+               sameSet(lhs.sectionMoved, rhs.sectionMoved) &&
                sameSet(lhs.elementDeleted, rhs.elementDeleted) &&
                sameSet(lhs.elementInserted, rhs.elementInserted) &&
                sameSet(lhs.elementUpdated, rhs.elementUpdated) && sameSet(lhs.elementMoved, rhs.elementMoved);

@@ -16,13 +16,16 @@ concept Hashable = std::equality_comparable<T> && requires(const T& value) {
 namespace detail {
 
 template <class T>
-concept DeclaresIdentifierFunction = requires(const T& value) { value.differenceIdentifier(); };
+concept DeclaresIdentifierFunction = requires(const T& value) {
+    value.differenceIdentifier();
+};
 
 // A data member named `differenceIdentifier` (naming a member function without calling it is
 // ill-formed, so this only matches fields).
 template <class T>
-concept DeclaresIdentifierField =
-    !DeclaresIdentifierFunction<T> && requires(const T& value) { value.differenceIdentifier; };
+concept DeclaresIdentifierField = !DeclaresIdentifierFunction<T> && requires(const T& value) {
+    value.differenceIdentifier;
+};
 
 }  // namespace detail
 
@@ -44,7 +47,9 @@ constexpr decltype(auto) differenceIdentifierOf(const T& value) {
 namespace detail {
 
 template <class T>
-concept HasDifferenceIdentifier = requires(const T& value) { differenceIdentifierOf(value); };
+concept HasDifferenceIdentifier = requires(const T& value) {
+    differenceIdentifierOf(value);
+};
 
 }  // namespace detail
 

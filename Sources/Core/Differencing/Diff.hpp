@@ -20,8 +20,9 @@ namespace detail {
 // True when a type is its own identifier and compares content with `==`: then two elements
 // matched by identifier are equal, and their content need not be compared again.
 template <class E>
-inline constexpr bool contentFollowsIdentity = !DeclaresIdentifierFunction<E> && !DeclaresIdentifierField<E> &&
-                                               !DeclaresContentEquality<E> && !IsOptional<E>::value;
+inline constexpr bool contentFollowsIdentity =
+    !DeclaresIdentifierFunction<E> && !DeclaresIdentifierField<E> && !DeclaresContentEquality<E> &&
+    !IsOptional<E>::value;
 
 // Runs `work` with the narrowest position type that holds every position of both lists, so
 // the working arrays take half the memory for lists below two billion elements.
@@ -37,10 +38,11 @@ decltype(auto) withPositionType(std::size_t sourceCount, std::size_t targetCount
 // its k-th source occurrence; surplus occurrences stay unmatched. Identifiers that an element
 // stores are read in place; computed ones are read once and kept in one array.
 template <Differentiable E, class Position, class SourceAt, class TargetAt, class OnMatch>
-void matchByIdentifier(std::size_t sourceCount, SourceAt&& sourceAt, std::size_t targetCount, TargetAt&& targetAt,
-                       OnMatch&& onMatch) {
+void matchByIdentifier(std::size_t sourceCount, SourceAt&& sourceAt, std::size_t targetCount,
+                       TargetAt&& targetAt, OnMatch&& onMatch) {
     using Identifier = DifferenceIdentifier<E>;
-    constexpr bool identifierIsStored = std::is_reference_v<decltype(differenceIdentifierOf(std::declval<const E&>()))>;
+    constexpr bool identifierIsStored =
+        std::is_reference_v<decltype(differenceIdentifierOf(std::declval<const E&>()))>;
     constexpr std::size_t distance = kPrefetchDistance;
     if (sourceCount == 0 || targetCount == 0) return;
 
@@ -62,13 +64,15 @@ void matchByIdentifier(std::size_t sourceCount, SourceAt&& sourceAt, std::size_t
             table.prefetch(hashes[step]);
         }
         for (std::size_t position = 0; position < targetCount; ++position) {
-            if (position + 3 * distance < targetCount) prefetchIdentifier(targetIdentifier(position + 3 * distance));
+            if (position + 3 * distance < targetCount)
+                prefetchIdentifier(targetIdentifier(position + 3 * distance));
             if (position + 2 * distance < targetCount) {
                 hashes[position + 2 * distance] = table.hashOf(targetIdentifier(position + 2 * distance));
                 table.prefetch(hashes[position + 2 * distance]);
             }
             if (position + distance + distance / 4 < targetCount) {
-                const std::ptrdiff_t candidate = table.peekFirstSlot(hashes[position + distance + distance / 4]);
+                const std::ptrdiff_t candidate =
+                    table.peekFirstSlot(hashes[position + distance + distance / 4]);
                 if (candidate >= 0) __builtin_prefetch(&identifierAt(candidate));
             }
             if (position + distance / 2 < targetCount) {
@@ -134,7 +138,8 @@ FlatDifference<Position, Index> differenceOf(std::span<const E> source, std::spa
     for (std::size_t position = 0; position < sourceCount; ++position) {
         const Position matched = sourceToTarget[position];
         if (matched >= 0) {
-            sourceAfterDeletions[static_cast<std::size_t>(matched)] = static_cast<Position>(position) - deleteCount;
+            sourceAfterDeletions[static_cast<std::size_t>(matched)] =
+                static_cast<Position>(position) - deleteCount;
         } else {
             result.deleted.push_back(mapIndex(static_cast<std::ptrdiff_t>(position)));
             tracked[position] = 1;
@@ -161,13 +166,14 @@ FlatDifference<Position, Index> differenceOf(std::span<const E> source, std::spa
         tracked[sourcePosition] = 1;
         if constexpr (!contentFollowsIdentity<E>) {
             if (!contentEquals(target[position], source[sourcePosition])) {
-                result.updated.push_back(
-                    mapIndex(useTargetIndexForUpdated ? targetPosition : static_cast<std::ptrdiff_t>(matched)));
+                result.updated.push_back(mapIndex(
+                    useTargetIndexForUpdated ? targetPosition : static_cast<std::ptrdiff_t>(matched)));
             }
         }
         if (untracked != sourcePosition) {
-            result.moved.push_back(Move<Index>{mapIndex(static_cast<std::ptrdiff_t>(sourceAfterDeletions[position])),
-                                               mapIndex(targetPosition)});
+            result.moved.push_back(
+                Move<Index>{mapIndex(static_cast<std::ptrdiff_t>(sourceAfterDeletions[position])),
+                            mapIndex(targetPosition)});
         }
     }
     return difference;
@@ -185,7 +191,8 @@ std::vector<E> sourceOrderElements(std::span<const E> source, std::span<const E>
     elements.reserve(count);
     for (std::size_t position = 0; position < source.size(); ++position) {
         if (position + kPrefetchDistance < source.size() && sourceToTarget[position + kPrefetchDistance] >= 0)
-            __builtin_prefetch(&target[static_cast<std::size_t>(sourceToTarget[position + kPrefetchDistance])]);
+            __builtin_prefetch(
+                &target[static_cast<std::size_t>(sourceToTarget[position + kPrefetchDistance])]);
         const Position matched = sourceToTarget[position];
         if (matched >= 0) {
             elements.push_back(target[static_cast<std::size_t>(matched)]);
@@ -210,21 +217,22 @@ std::vector<E> sourceOrderElements(std::span<const E> source, std::span<const E>
 // where matched, the source element where deleted) and `notDeletedElements` the target
 // versions of the surviving elements, in source order.
 template <Differentiable E, class MapIndex>
-auto diff(std::span<const E> source, std::span<const E> target, bool useTargetIndexForUpdated, MapIndex&& mapIndex,
-          std::vector<E>* updatedElements = nullptr, std::vector<E>* notDeletedElements = nullptr)
+auto diff(std::span<const E> source, std::span<const E> target, bool useTargetIndexForUpdated,
+          MapIndex&& mapIndex, std::vector<E>* updatedElements = nullptr,
+          std::vector<E>* notDeletedElements = nullptr)
     -> DiffResult<std::invoke_result_t<MapIndex&, std::ptrdiff_t>> {
     return detail::withPositionType(source.size(), target.size(), [&]<class Position>(Position) {
         auto difference = detail::differenceOf<Position>(source, target, useTargetIndexForUpdated, mapIndex);
         const auto& sourceToTarget = difference.sourceToTarget;
         const std::size_t survivors = source.size() - difference.result.deleted.size();
         if (updatedElements) {
-            auto elements = detail::sourceOrderElements(source, target, sourceToTarget, detail::DeletedElements::keep,
-                                                        source.size());
+            auto elements = detail::sourceOrderElements(source, target, sourceToTarget,
+                                                        detail::DeletedElements::keep, source.size());
             updatedElements->insert(updatedElements->end(), elements.begin(), elements.end());
         }
         if (notDeletedElements) {
-            auto elements = detail::sourceOrderElements(source, target, sourceToTarget, detail::DeletedElements::drop,
-                                                        survivors);
+            auto elements = detail::sourceOrderElements(source, target, sourceToTarget,
+                                                        detail::DeletedElements::drop, survivors);
             notDeletedElements->insert(notDeletedElements->end(), elements.begin(), elements.end());
         }
         // Every element ends tracked: deleted, or consumed by the pass over the target.
@@ -251,7 +259,8 @@ auto diff(std::span<const E> source, std::span<const E> target, bool useTargetIn
 // The same over whole vectors.
 template <Differentiable E, class MapIndex>
 auto diff(const std::vector<E>& source, const std::vector<E>& target, bool useTargetIndexForUpdated,
-          MapIndex&& mapIndex, std::vector<E>* updatedElements = nullptr, std::vector<E>* notDeletedElements = nullptr) {
+          MapIndex&& mapIndex, std::vector<E>* updatedElements = nullptr,
+          std::vector<E>* notDeletedElements = nullptr) {
     return diff(std::span<const E>(source), std::span<const E>(target), useTargetIndexForUpdated,
                 std::forward<MapIndex>(mapIndex), updatedElements, notDeletedElements);
 }

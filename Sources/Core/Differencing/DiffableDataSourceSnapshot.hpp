@@ -27,17 +27,15 @@ public:
     std::vector<SectionID> sectionIdentifiers() const { return structure.allSectionIDs(); }
     std::vector<ItemID> itemIdentifiers() const { return structure.allItemIDs(); }
 
-    std::size_t numberOfItems(const SectionID& section) const {
-        return structure.itemIDs(section).size();
-    }
-    std::vector<ItemID> itemIdentifiers(const SectionID& section) const {
-        return structure.itemIDs(section);
-    }
+    std::size_t numberOfItems(const SectionID& section) const { return structure.itemIDs(section).size(); }
+    std::vector<ItemID> itemIdentifiers(const SectionID& section) const { return structure.itemIDs(section); }
     std::optional<SectionID> sectionIdentifier(const ItemID& containingItem) const {
         return structure.sectionID(containingItem);
     }
     // Counted across all sections.
-    std::optional<std::size_t> indexOfItem(const ItemID& item) const { return firstIndex(structure.allItemIDs(), item); }
+    std::optional<std::size_t> indexOfItem(const ItemID& item) const {
+        return firstIndex(structure.allItemIDs(), item);
+    }
     std::optional<std::size_t> indexOfSection(const SectionID& section) const {
         return firstIndex(structure.allSectionIDs(), section);
     }
@@ -61,7 +59,8 @@ public:
     void reloadSections(const std::vector<SectionID>& sections) { structure.reloadSections(sections); }
 
     // With no section, to the last section.
-    void appendItems(const std::vector<ItemID>& items, const std::optional<SectionID>& toSection = std::nullopt) {
+    void appendItems(const std::vector<ItemID>& items,
+                     const std::optional<SectionID>& toSection = std::nullopt) {
         structure.appendItems(items, toSection);
     }
     void insertItemsBefore(const std::vector<ItemID>& items, const ItemID& beforeItem) {
@@ -80,9 +79,7 @@ public:
         structure.moveItemAfter(item, afterItem);
     }
     // Marks items so the next apply redraws them although their identifiers are unchanged.
-    void reloadItems(const std::vector<ItemID>& items) {
-        structure.reloadItems(items);
-    }
+    void reloadItems(const std::vector<ItemID>& items) { structure.reloadItems(items); }
 
     bool operator==(const DiffableDataSourceSnapshot&) const = default;
 

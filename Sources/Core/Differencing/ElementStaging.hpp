@@ -41,7 +41,8 @@ StagedChangeset<Data> stagedChangesetForElements(const Data& sourceData, const D
 
     withPositionType(source.size(), target.size(), [&]<class Position>(Position) {
         auto pathInSection = [section](std::ptrdiff_t element) { return ElementPath{element, section}; };
-        auto difference = differenceOf<Position>(source, target, /*useTargetIndexForUpdated=*/false, pathInSection);
+        auto difference =
+            differenceOf<Position>(source, target, /*useTargetIndexForUpdated=*/false, pathInSection);
         DiffResult<ElementPath>& found = difference.result;
         const bool hasUpdates = !found.updated.empty();
         const bool hasDeletions = !found.deleted.empty();
@@ -51,16 +52,16 @@ StagedChangeset<Data> stagedChangesetForElements(const Data& sourceData, const D
         if (hasUpdates) {
             Changeset<Data> stage{.elementUpdated = std::move(found.updated)};
             if (hasDeletions || hasInsertionsOrMoves)
-                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget, DeletedElements::keep,
-                                                      source.size()));
+                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget,
+                                                      DeletedElements::keep, source.size()));
             result.append(std::move(stage));
         }
         if (hasDeletions) {
             Changeset<Data> stage{.elementDeleted = std::move(found.deleted)};
             if (hasInsertionsOrMoves) {
                 const std::size_t survivors = source.size() - stage.elementDeleted.size();
-                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget, DeletedElements::drop,
-                                                      survivors));
+                stage.data = Data(sourceOrderElements(source, target, difference.sourceToTarget,
+                                                      DeletedElements::drop, survivors));
             }
             result.append(std::move(stage));
         }

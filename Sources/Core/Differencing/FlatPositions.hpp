@@ -29,7 +29,8 @@ public:
     }
     ElementPath path(std::size_t flat) const {
         const std::size_t section = sectionOf_[flat];
-        return ElementPath{static_cast<std::ptrdiff_t>(flat - starts_[section]), static_cast<std::ptrdiff_t>(section)};
+        return ElementPath{static_cast<std::ptrdiff_t>(flat - starts_[section]),
+                           static_cast<std::ptrdiff_t>(section)};
     }
 
 private:

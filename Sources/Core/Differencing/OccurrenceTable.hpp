@@ -67,14 +67,17 @@ public:
             if (step + 2 * kPrefetchDistance < count)
                 prefetchIdentifier(identifierAt_(positionAt(step + 2 * kPrefetchDistance)));
             if (step + kPrefetchDistance < count) {
-                hashes[step + kPrefetchDistance] = hashOf(identifierAt_(positionAt(step + kPrefetchDistance)));
+                hashes[step + kPrefetchDistance] =
+                    hashOf(identifierAt_(positionAt(step + kPrefetchDistance)));
                 prefetch(hashes[step + kPrefetchDistance]);
             }
             insert(positionAt(step), hashes[step]);
         }
     }
 
-    static std::size_t hashOf(const Identifier& identifier) { return IdentifierHash<Identifier>{}(identifier); }
+    static std::size_t hashOf(const Identifier& identifier) {
+        return IdentifierHash<Identifier>{}(identifier);
+    }
 
     // Asks the cache for the slot where a lookup of `hash` starts.
     void prefetch(std::size_t hash) const {
@@ -96,7 +99,9 @@ public:
         for (std::size_t index = slotIndex(hash);; index = (index + 1) & mask_) {
             Slot& slot = slots_[index];
             if (slot.cursor == kEmpty) return -1;
-            if (slot.tag != tag || !IdentifierEqual<Identifier>{}(identifierAt_(representative(slot.cursor)), identifier)) continue;
+            if (slot.tag != tag ||
+                !IdentifierEqual<Identifier>{}(identifierAt_(representative(slot.cursor)), identifier))
+                continue;
             if (slot.cursor < 0) return -1;
             const Position taken = slot.cursor;
             const Position following = next_[static_cast<std::size_t>(taken)];
@@ -133,7 +138,8 @@ private:
                 next_[static_cast<std::size_t>(position)] = -1;
                 return;
             }
-            if (slot.tag == tag && IdentifierEqual<Identifier>{}(identifierAt_(slot.cursor), identifierAt_(position))) {
+            if (slot.tag == tag &&
+                IdentifierEqual<Identifier>{}(identifierAt_(slot.cursor), identifierAt_(position))) {
                 next_[static_cast<std::size_t>(position)] = slot.cursor;
                 slot.cursor = position;
                 return;

@@ -45,7 +45,8 @@ StagedChangeset<Data> stagedChangesetForSections(const Data& sourceData, const D
     fourthStage.reserve(targetSections.size());
 
     const DiffResult<std::ptrdiff_t> sectionResult =
-        diff(sourceSections, targetSections, /*useTargetIndexForUpdated=*/true, [](std::ptrdiff_t index) { return index; });
+        diff(sourceSections, targetSections, /*useTargetIndexForUpdated=*/true,
+             [](std::ptrdiff_t index) { return index; });
     secondStage.reserve(sourceSections.size() - sectionResult.deleted.size());
 
     // Element traces over all sections at once, addressed by flat position.
@@ -53,18 +54,22 @@ StagedChangeset<Data> stagedChangesetForSections(const Data& sourceData, const D
     const FlatPositions targetPositions(targetElements);
     std::vector<Trace<ElementPath>> traces(sourcePositions.total());
     std::vector<std::optional<ElementPath>> targetReferences(targetPositions.total());
-    const auto sourceTrace = [&](ElementPath path) -> Trace<ElementPath>& { return traces[sourcePositions.flat(path)]; };
+    const auto sourceTrace = [&](ElementPath path) -> Trace<ElementPath>& {
+        return traces[sourcePositions.flat(path)];
+    };
 
     matchByIdentifier<Element, std::ptrdiff_t>(
         sourcePositions.total(),
         [&](std::size_t flat) -> const Element& {
             const ElementPath path = sourcePositions.path(flat);
-            return sourceElements[static_cast<std::size_t>(path.section)][static_cast<std::size_t>(path.element)];
+            return sourceElements[static_cast<std::size_t>(path.section)]
+                                 [static_cast<std::size_t>(path.element)];
         },
         targetPositions.total(),
         [&](std::size_t flat) -> const Element& {
             const ElementPath path = targetPositions.path(flat);
-            return targetElements[static_cast<std::size_t>(path.section)][static_cast<std::size_t>(path.element)];
+            return targetElements[static_cast<std::size_t>(path.section)]
+                                 [static_cast<std::size_t>(path.element)];
         },
         [&](std::ptrdiff_t targetFlat, std::ptrdiff_t sourceFlat) {
             const ElementPath targetPath = targetPositions.path(static_cast<std::size_t>(targetFlat));
@@ -86,12 +91,15 @@ StagedChangeset<Data> stagedChangesetForSections(const Data& sourceData, const D
             secondStageElements.reserve(firstStageElements.size());
             std::ptrdiff_t deleteCount = 0;
             for (std::size_t element = 0; element < firstStageElements.size(); ++element) {
-                const ElementPath sourcePath{static_cast<std::ptrdiff_t>(element), static_cast<std::ptrdiff_t>(sourceSection)};
+                const ElementPath sourcePath{static_cast<std::ptrdiff_t>(element),
+                                             static_cast<std::ptrdiff_t>(sourceSection)};
                 Trace<ElementPath>& trace = sourceTrace(sourcePath);
                 trace.deleteOffset = deleteCount;
-                if (trace.reference && sectionResult.targetReferences[static_cast<std::size_t>(trace.reference->section)]) {
-                    const Element& targetElement = targetElements[static_cast<std::size_t>(trace.reference->section)]
-                                                                 [static_cast<std::size_t>(trace.reference->element)];
+                if (trace.reference &&
+                    sectionResult.targetReferences[static_cast<std::size_t>(trace.reference->section)]) {
+                    const Element& targetElement =
+                        targetElements[static_cast<std::size_t>(trace.reference->section)]
+                                      [static_cast<std::size_t>(trace.reference->element)];
                     firstStageElements[element] = targetElement;
                     secondStageElements.push_back(targetElement);
                 } else {
@@ -114,25 +122,29 @@ StagedChangeset<Data> stagedChangesetForSections(const Data& sourceData, const D
             continue;
         }
         const std::size_t sourceSection = static_cast<std::size_t>(*sectionReference);
-        thirdStage.push_back(secondStage[sourceSection -
-                                         static_cast<std::size_t>(sectionResult.sourceTraces[sourceSection].deleteOffset)]);
+        thirdStage.push_back(
+            secondStage[sourceSection -
+                        static_cast<std::size_t>(sectionResult.sourceTraces[sourceSection].deleteOffset)]);
         const std::size_t sourceCount = sourceElements[sourceSection].size();
         std::optional<std::size_t> untracked = 0;
         std::vector<Element> fourthStageElements;
         fourthStageElements.reserve(targetElements[targetSection].size());
         for (std::size_t element = 0; element < targetElements[targetSection].size(); ++element) {
             if (untracked) {
-                while (*untracked < sourceCount &&
-                       sourceTrace({static_cast<std::ptrdiff_t>(*untracked), static_cast<std::ptrdiff_t>(sourceSection)})
-                           .isTracked)
+                while (*untracked < sourceCount && sourceTrace({static_cast<std::ptrdiff_t>(*untracked),
+                                                                static_cast<std::ptrdiff_t>(sourceSection)})
+                                                       .isTracked)
                     ++*untracked;
                 if (*untracked == sourceCount) untracked.reset();
             }
             const Element& targetElement = targetElements[targetSection][element];
-            const ElementPath targetPath{static_cast<std::ptrdiff_t>(element), static_cast<std::ptrdiff_t>(targetSection)};
+            const ElementPath targetPath{static_cast<std::ptrdiff_t>(element),
+                                         static_cast<std::ptrdiff_t>(targetSection)};
             const std::optional<ElementPath>& reference = targetReferences[targetPositions.flat(targetPath)];
             const std::optional<std::ptrdiff_t>* newSectionIndex =
-                reference ? &sectionResult.sourceTraces[static_cast<std::size_t>(reference->section)].reference : nullptr;
+                reference
+                    ? &sectionResult.sourceTraces[static_cast<std::size_t>(reference->section)].reference
+                    : nullptr;
             if (reference && *newSectionIndex) {
                 const ElementPath sourcePath = *reference;
                 Trace<ElementPath>& trace = sourceTrace(sourcePath);
@@ -141,8 +153,8 @@ StagedChangeset<Data> stagedChangesetForSections(const Data& sourceData, const D
                 const Element& sourceElement = sourceElements[static_cast<std::size_t>(sourcePath.section)]
                                                              [static_cast<std::size_t>(sourcePath.element)];
                 if (!contentEquals(targetElement, sourceElement)) elementUpdated.push_back(sourcePath);
-                const bool stayed = static_cast<std::size_t>(sourcePath.section) == sourceSection && untracked &&
-                                    static_cast<std::size_t>(sourcePath.element) == *untracked;
+                const bool stayed = static_cast<std::size_t>(sourcePath.section) == sourceSection &&
+                                    untracked && static_cast<std::size_t>(sourcePath.element) == *untracked;
                 if (!stayed) {
                     elementMoved.push_back(Move<ElementPath>{
                         ElementPath{sourcePath.element - trace.deleteOffset, **newSectionIndex}, targetPath});
@@ -157,7 +169,8 @@ StagedChangeset<Data> stagedChangesetForSections(const Data& sourceData, const D
 
     StagedChangeset<Data> result;
     if (!elementUpdated.empty()) {
-        result.append(Changeset<Data>{.data = Data(std::move(firstStage)), .elementUpdated = std::move(elementUpdated)});
+        result.append(Changeset<Data>{.data = Data(std::move(firstStage)),
+                                      .elementUpdated = std::move(elementUpdated)});
     }
     if (!sectionResult.deleted.empty() || !elementDeleted.empty()) {
         result.append(Changeset<Data>{.data = Data(std::move(secondStage)),

@@ -52,7 +52,8 @@ public:
         explicit Section(SectionID identifier) : differenceIdentifier(std::move(identifier)) {}
         // The identifier and reload flag of `source` with the given items.
         Section(const Section& source, std::vector<Item> items)
-            : differenceIdentifier(source.differenceIdentifier), elements(std::move(items)),
+            : differenceIdentifier(source.differenceIdentifier),
+              elements(std::move(items)),
               isReloaded(source.isReloaded) {}
 
         // Items are not compared: element changes are found by the element pass.
@@ -104,7 +105,8 @@ public:
     // Item mutations.
 
     // At the end of `sectionID`, or of the last section when none is given.
-    void appendItems(const std::vector<ItemID>& itemIDs, const std::optional<SectionID>& sectionID = std::nullopt,
+    void appendItems(const std::vector<ItemID>& itemIDs,
+                     const std::optional<SectionID>& sectionID = std::nullopt,
                      Location where = Location::current()) {
         std::size_t index = 0;
         if (sectionID) {
@@ -160,10 +162,12 @@ public:
 
     // The item is taken out first and the reference looked up afterwards, so moving an item
     // relative to itself finds no reference.
-    void moveItemBefore(const ItemID& itemID, const ItemID& beforeItemID, Location where = Location::current()) {
+    void moveItemBefore(const ItemID& itemID, const ItemID& beforeItemID,
+                        Location where = Location::current()) {
         moveItem(itemID, beforeItemID, 0, where);
     }
-    void moveItemAfter(const ItemID& itemID, const ItemID& afterItemID, Location where = Location::current()) {
+    void moveItemAfter(const ItemID& itemID, const ItemID& afterItemID,
+                       Location where = Location::current()) {
         moveItem(itemID, afterItemID, 1, where);
     }
 
@@ -253,20 +257,23 @@ private:
     }
 
     [[noreturn]] static void sectionNotFound(const SectionID& sectionID, Location where) {
-        foundation::fatalError("[Velmora] Specified section" + textualDescription(sectionID) + " is not found.", where);
+        foundation::fatalError(
+            "[Velmora] Specified section" + textualDescription(sectionID) + " is not found.", where);
     }
     [[noreturn]] static void itemNotFound(const ItemID& itemID, Location where) {
-        foundation::fatalError("[Velmora] Specified item" + textualDescription(itemID) + " is not found.", where);
+        foundation::fatalError("[Velmora] Specified item" + textualDescription(itemID) + " is not found.",
+                               where);
     }
 
-    const ItemPosition& requireItem(const std::unordered_map<ItemID, ItemPosition>& positions, const ItemID& itemID,
-                                    Location where) const {
+    const ItemPosition& requireItem(const std::unordered_map<ItemID, ItemPosition>& positions,
+                                    const ItemID& itemID, Location where) const {
         const auto found = positions.find(itemID);
         if (found == positions.end()) itemNotFound(itemID, where);
         return found->second;
     }
 
-    void insertItems(const std::vector<ItemID>& itemIDs, const ItemID& referenceID, std::size_t offset, Location where) {
+    void insertItems(const std::vector<ItemID>& itemIDs, const ItemID& referenceID, std::size_t offset,
+                     Location where) {
         const auto positions = itemPositionMap();
         const ItemPosition& reference = requireItem(positions, referenceID, where);
         auto& elements = sections[reference.sectionIndex].elements;
@@ -299,11 +306,12 @@ private:
         std::vector<Section> inserted;
         inserted.reserve(sectionIDs.size());
         for (const SectionID& sectionID : sectionIDs) inserted.emplace_back(sectionID);
-        sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(index), std::make_move_iterator(inserted.begin()),
-                        std::make_move_iterator(inserted.end()));
+        sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(index),
+                        std::make_move_iterator(inserted.begin()), std::make_move_iterator(inserted.end()));
     }
 
-    void moveSection(const SectionID& sectionID, const SectionID& referenceID, std::size_t offset, Location where) {
+    void moveSection(const SectionID& sectionID, const SectionID& referenceID, std::size_t offset,
+                     Location where) {
         const std::size_t from = requireSection(sectionID, where);
         Section section = std::move(sections[from]);
         sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(from));

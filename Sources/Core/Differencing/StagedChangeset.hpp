@@ -18,7 +18,7 @@ namespace differencing {
 template <class Data>
 concept DifferentiableCollection =
     std::ranges::forward_range<const Data&> && Differentiable<std::ranges::range_value_t<Data>> &&
-    std::constructible_from<Data, std::vector<std::ranges::range_value_t<Data>>&&>;
+    std::constructible_from<Data, std::vector<std::ranges::range_value_t<Data>> &&>;
 
 // A collection of differentiable sections that can be rebuilt likewise.
 template <class Data>
@@ -30,7 +30,8 @@ class StagedChangeset;
 
 namespace detail {
 template <class Data>
-StagedChangeset<Data> stagedChangesetForElements(const Data& source, const Data& target, std::ptrdiff_t section);
+StagedChangeset<Data> stagedChangesetForElements(const Data& source, const Data& target,
+                                                 std::ptrdiff_t section);
 template <class Data>
 StagedChangeset<Data> stagedChangesetForSections(const Data& source, const Data& target);
 }  // namespace detail
@@ -51,22 +52,21 @@ public:
     explicit StagedChangeset(std::vector<Changeset<Data>> stages) : changesets(std::move(stages)) {}
     StagedChangeset(std::initializer_list<Changeset<Data>> stages) : changesets(stages) {}
     template <std::ranges::input_range Stages>
-        requires std::same_as<std::ranges::range_value_t<Stages>, Changeset<Data>>
-    explicit StagedChangeset(const Stages& stages) : changesets(std::ranges::begin(stages), std::ranges::end(stages)) {}
+    requires std::same_as<std::ranges::range_value_t<Stages>, Changeset<Data>>
+    explicit StagedChangeset(const Stages& stages)
+        : changesets(std::ranges::begin(stages), std::ranges::end(stages)) {}
 
     // The stages from one flat list to another; every element path carries `section`.
-    StagedChangeset(const Data& source, const Data& target, std::ptrdiff_t section)
-        requires DifferentiableCollection<Data>
+    StagedChangeset(const Data& source, const Data& target,
+                    std::ptrdiff_t section) requires DifferentiableCollection<Data>
         : StagedChangeset(detail::stagedChangesetForElements(source, target, section)) {}
 
     // Flat lists: element paths in section 0.
-    StagedChangeset(const Data& source, const Data& target)
-        requires DifferentiableCollection<Data>
+    StagedChangeset(const Data& source, const Data& target) requires DifferentiableCollection<Data>
         : StagedChangeset(detail::stagedChangesetForElements(source, target, 0)) {}
 
     // Sectioned data: section and element changes in up to five stages.
-    StagedChangeset(const Data& source, const Data& target)
-        requires DifferentiableSectionCollection<Data>
+    StagedChangeset(const Data& source, const Data& target) requires DifferentiableSectionCollection<Data>
         : StagedChangeset(detail::stagedChangesetForSections(source, target)) {}
 
     Index startIndex() const { return 0; }
@@ -114,14 +114,15 @@ public:
         return removed;
     }
     void removeAll() { changesets.clear(); }
-    void swapAt(Index first, Index second) { std::swap(changesets[checked(first)], changesets[checked(second)]); }
+    void swapAt(Index first, Index second) {
+        std::swap(changesets[checked(first)], changesets[checked(second)]);
+    }
     // Kept for the collection's interface; staging builds exactly what it needs.
     void reserveCapacity(std::size_t) {}
 
     // Same stages in the same order, each equal as a `Changeset`.
-    friend bool operator==(const StagedChangeset& lhs, const StagedChangeset& rhs)
-        requires std::equality_comparable<Data>
-    {
+    friend bool operator==(const StagedChangeset& lhs,
+                           const StagedChangeset& rhs) requires std::equality_comparable<Data> {
         return lhs.changesets == rhs.changesets;
     }
 

@@ -25,7 +25,9 @@ concept DeclaresDebugDescription = requires(const T& value) {
 template <class T>
 concept StringLike = std::convertible_to<const T&, std::string_view>;
 template <class T>
-concept Streamable = requires(std::ostream& stream, const T& value) { stream << value; };
+concept Streamable = requires(std::ostream& stream, const T& value) {
+    stream << value;
+};
 
 template <class T>
 struct IsOptionalValue : std::false_type {};

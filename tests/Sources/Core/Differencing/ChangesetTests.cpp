@@ -128,7 +128,8 @@ TEST(StagedChangeset, EqualityRespectsStageOrderButNotEntryOrder) {
     const Changeset<Texts> deletes{.data = {"a"}, .elementDeleted = {{0, 0}, {1, 0}}};
     const Changeset<Texts> deletesReordered{.data = {"a"}, .elementDeleted = {{1, 0}, {0, 0}}};
     const Changeset<Texts> inserts{.data = {"a", "b"}, .elementInserted = {{1, 0}}};
-    EXPECT_EQ((StagedChangeset<Texts>{deletes, inserts}), (StagedChangeset<Texts>{deletesReordered, inserts}));
+    EXPECT_EQ((StagedChangeset<Texts>{deletes, inserts}),
+              (StagedChangeset<Texts>{deletesReordered, inserts}));
     EXPECT_NE((StagedChangeset<Texts>{deletes, inserts}), (StagedChangeset<Texts>{inserts, deletes}));
     EXPECT_NE((StagedChangeset<Texts>{deletes}), (StagedChangeset<Texts>{deletes, inserts}));
 }

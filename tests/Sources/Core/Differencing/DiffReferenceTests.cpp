@@ -29,7 +29,8 @@ DiffResult<Offset> referenceDiff(const std::vector<E>& source, const std::vector
     result.targetReferences.resize(target.size());
     std::map<Identifier, std::vector<Offset>> occurrences;
     std::map<Identifier, std::size_t> handedOut;
-    for (std::size_t s = 0; s < source.size(); ++s) occurrences[differenceIdentifierOf(source[s])].push_back(Offset(s));
+    for (std::size_t s = 0; s < source.size(); ++s)
+        occurrences[differenceIdentifierOf(source[s])].push_back(Offset(s));
     for (std::size_t t = 0; t < target.size(); ++t) {
         const Identifier identifier = differenceIdentifierOf(target[t]);
         const auto found = occurrences.find(identifier);
@@ -61,7 +62,8 @@ DiffResult<Offset> referenceDiff(const std::vector<E>& source, const std::vector
             trace.isTracked = true;
             if (!contentEquals(target[t], source[std::size_t(*s)]))
                 result.updated.push_back(useTargetIndexForUpdated ? Offset(t) : *s);
-            if (!untracked || Offset(*untracked) != *s) result.moved.push_back({*s - trace.deleteOffset, Offset(t)});
+            if (!untracked || Offset(*untracked) != *s)
+                result.moved.push_back({*s - trace.deleteOffset, Offset(t)});
         } else {
             result.inserted.push_back(Offset(t));
         }
@@ -105,8 +107,9 @@ TEST(DiffAgainstReference, LongListsOfLettersWithContentChanges) {
 
 TEST(DiffAgainstReference, LongListsOfCollidingKeys) {
     for (unsigned seed = 0; seed < 5; ++seed) {
-        expectMatchesReference<testing::CollidingKey>(
-            seed, 300, [](std::mt19937& random) { return testing::CollidingKey{static_cast<int>(random() % 50)}; });
+        expectMatchesReference<testing::CollidingKey>(seed, 300, [](std::mt19937& random) {
+            return testing::CollidingKey{static_cast<int>(random() % 50)};
+        });
     }
 }
 
@@ -114,7 +117,8 @@ TEST(IdentifierHash, AgreesForStringsAndViewsAndSeparatesShortTexts) {
     std::vector<std::size_t> hashes;
     for (std::size_t length = 0; length <= 40; ++length) {
         const std::string text(length, 'a');
-        EXPECT_EQ(IdentifierHash<std::string>{}(text), IdentifierHash<std::string_view>{}(std::string_view(text)));
+        EXPECT_EQ(IdentifierHash<std::string>{}(text),
+                  IdentifierHash<std::string_view>{}(std::string_view(text)));
         hashes.push_back(IdentifierHash<std::string>{}(text));
         std::string changed = text;
         if (!changed.empty()) {

@@ -96,9 +96,11 @@ TEST(DiffableDataSourceSnapshot, MissingIdentifiersStop) {
     Snapshot snapshot = filled();
     EXPECT_EQ(messageOf([&] { snapshot.numberOfItems(7); }), "[Velmora] Specified section7 is not found.");
     EXPECT_EQ(messageOf([&] { snapshot.itemIdentifiers(7); }), "[Velmora] Specified section7 is not found.");
-    EXPECT_EQ(messageOf([&] { snapshot.appendItems({"q"}, 7); }), "[Velmora] Specified section7 is not found.");
+    EXPECT_EQ(messageOf([&] { snapshot.appendItems({"q"}, 7); }),
+              "[Velmora] Specified section7 is not found.");
     EXPECT_EQ(messageOf([&] { snapshot.reloadItems({"q"}); }), "[Velmora] Specified itemq is not found.");
-    EXPECT_EQ(messageOf([&] { snapshot.moveItemBefore("a", "q"); }), "[Velmora] Specified itemq is not found.");
+    EXPECT_EQ(messageOf([&] { snapshot.moveItemBefore("a", "q"); }),
+              "[Velmora] Specified itemq is not found.");
 }
 
 }  // namespace

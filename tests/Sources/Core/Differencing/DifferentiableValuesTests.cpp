@@ -82,7 +82,8 @@ TEST(AnyDifferentiable, IdentityNeedsTheSameIdentifierType) {
 
 TEST(AnyDifferentiable, SameIdentityOfAnotherTypeIsAnUpdate) {
     // Letter 'A' and the char 'A' share an identifier value and type, but not their type.
-    const std::vector<AnyDifferentiable> source{AnyDifferentiable(Letter{'A', 0}), AnyDifferentiable(Letter{'B', 0})};
+    const std::vector<AnyDifferentiable> source{AnyDifferentiable(Letter{'A', 0}),
+                                                AnyDifferentiable(Letter{'B', 0})};
     const std::vector<AnyDifferentiable> target{AnyDifferentiable('A'), AnyDifferentiable(Letter{'B', 1})};
     EXPECT_TRUE(target[0].differenceIdentifier() == source[0].differenceIdentifier());
     const auto result = diff(source, target, true, [](std::ptrdiff_t index) { return index; });
@@ -125,8 +126,7 @@ TEST(ArraySection, SourceConstructorKeepsTheModel) {
 
 TEST(ArraySection, DebugDescription) {
     const ArraySection<int, int> section(1, std::vector<int>{2, 3});
-    EXPECT_EQ(section.debugDescription(),
-              "ArraySection(\n    model: 1,\n    elements: [2, 3]\n)");
+    EXPECT_EQ(section.debugDescription(), "ArraySection(\n    model: 1,\n    elements: [2, 3]\n)");
 }
 
 }  // namespace

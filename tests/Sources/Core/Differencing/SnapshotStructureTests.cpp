@@ -176,7 +176,8 @@ TEST_P(SnapshotStructureStops, NamesTheMissingIdentifier) {
 INSTANTIATE_TEST_SUITE_P(
     SnapshotStructure, SnapshotStructureStops,
     ::testing::Values(
-        StopCase{"ItemsOfMissingSection", [](Structure& s) { s.itemIDs("zz"); }, "[Velmora] Specified sectionzz is not found."},
+        StopCase{"ItemsOfMissingSection", [](Structure& s) { s.itemIDs("zz"); },
+                 "[Velmora] Specified sectionzz is not found."},
         StopCase{"AppendToMissingSection", [](Structure& s) { s.appendItems({}, "zz"); },
                  "[Velmora] Specified sectionzz is not found."},
         StopCase{"InsertEmptyBeforeMissingItem", [](Structure& s) { s.insertItemsBefore({}, 42); },
@@ -191,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Velmora] Specified item2 is not found."},
         StopCase{"MoveItemAfterItself", [](Structure& s) { s.moveItemAfter(5, 5); },
                  "[Velmora] Specified item5 is not found."},
-        StopCase{"ReloadMissingItem", [](Structure& s) { s.reloadItems({1, 42, 43}); },
+        StopCase{"ReloadMissingItem",
+                 [](Structure& s) {
+                     s.reloadItems({1, 42, 43});
+                 },
                  "[Velmora] Specified item42 is not found."},
         StopCase{"InsertBeforeMissingSection", [](Structure& s) { s.insertSectionsBefore({"x"}, "zz"); },
                  "[Velmora] Specified sectionzz is not found."},

@@ -20,8 +20,9 @@ namespace differencing::testing {
 // no insertion or move claims. Inserted sections and elements are taken from `stage.data`.
 // Reports every inconsistency as a test failure and returns what the view would show.
 template <class Model, class Element>
-std::vector<ArraySection<Model, Element>> replayStage(const std::vector<ArraySection<Model, Element>>& before,
-                                                      const Changeset<std::vector<ArraySection<Model, Element>>>& stage) {
+std::vector<ArraySection<Model, Element>> replayStage(
+    const std::vector<ArraySection<Model, Element>>& before,
+    const Changeset<std::vector<ArraySection<Model, Element>>>& stage) {
     using Section = ArraySection<Model, Element>;
     const auto& after = stage.data;
     const auto sectionCount = static_cast<std::ptrdiff_t>(before.size());
@@ -31,8 +32,10 @@ std::vector<ArraySection<Model, Element>> replayStage(const std::vector<ArraySec
     std::set<std::ptrdiff_t> insertedSections(stage.sectionInserted.begin(), stage.sectionInserted.end());
     std::map<std::ptrdiff_t, std::ptrdiff_t> sectionMovedTo;  // target -> source
     for (const auto& move : stage.sectionMoved) {
-        EXPECT_TRUE(removedSections.insert(move.source).second) << "section " << move.source << " removed twice";
-        EXPECT_TRUE(sectionMovedTo.emplace(move.target, move.source).second) << "section target claimed twice";
+        EXPECT_TRUE(removedSections.insert(move.source).second)
+            << "section " << move.source << " removed twice";
+        EXPECT_TRUE(sectionMovedTo.emplace(move.target, move.source).second)
+            << "section target claimed twice";
     }
     for (const auto index : removedSections) EXPECT_TRUE(index >= 0 && index < sectionCount) << index;
 
@@ -60,11 +63,14 @@ std::vector<ArraySection<Model, Element>> replayStage(const std::vector<ArraySec
         [](const ElementPath& lhs, const ElementPath& rhs) {
             return std::pair(lhs.section, lhs.element) < std::pair(rhs.section, rhs.element);
         });
-    for (const auto& path : stage.elementDeleted) EXPECT_TRUE(removedElements.insert(path).second) << "deleted twice";
-    std::map<std::pair<std::ptrdiff_t, std::ptrdiff_t>, ElementPath> elementMovedTo;  // (section, element) -> source
+    for (const auto& path : stage.elementDeleted)
+        EXPECT_TRUE(removedElements.insert(path).second) << "deleted twice";
+    std::map<std::pair<std::ptrdiff_t, std::ptrdiff_t>, ElementPath>
+        elementMovedTo;  // (section, element) -> source
     for (const auto& move : stage.elementMoved) {
         EXPECT_TRUE(removedElements.insert(move.source).second) << "element removed twice";
-        EXPECT_TRUE(elementMovedTo.emplace(std::pair(move.target.section, move.target.element), move.source).second);
+        EXPECT_TRUE(
+            elementMovedTo.emplace(std::pair(move.target.section, move.target.element), move.source).second);
     }
     std::set<std::pair<std::ptrdiff_t, std::ptrdiff_t>> insertedElements;
     for (const auto& path : stage.elementInserted) insertedElements.emplace(path.section, path.element);
@@ -75,7 +81,8 @@ std::vector<ArraySection<Model, Element>> replayStage(const std::vector<ArraySec
         if (path.element < 0 || path.element >= static_cast<std::ptrdiff_t>(elements.size())) return nullptr;
         return &elements[static_cast<std::size_t>(path.element)];
     };
-    for (const auto& path : removedElements) EXPECT_NE(beforeElement(path), nullptr) << path.debugDescription();
+    for (const auto& path : removedElements)
+        EXPECT_NE(beforeElement(path), nullptr) << path.debugDescription();
 
     std::vector<Section> shown;
     for (std::ptrdiff_t index = 0; index < afterCount; ++index) {
@@ -89,10 +96,12 @@ std::vector<ArraySection<Model, Element>> replayStage(const std::vector<ArraySec
         std::vector<Element> elements;
         std::ptrdiff_t kept = 0;
         const auto sourceCount = static_cast<std::ptrdiff_t>(source.elements.size());
-        for (std::ptrdiff_t element = 0; element < static_cast<std::ptrdiff_t>(target.elements.size()); ++element) {
+        for (std::ptrdiff_t element = 0; element < static_cast<std::ptrdiff_t>(target.elements.size());
+             ++element) {
             if (insertedElements.count({index, element})) {
                 elements.push_back(target.elements[static_cast<std::size_t>(element)]);
-            } else if (const auto moved = elementMovedTo.find({index, element}); moved != elementMovedTo.end()) {
+            } else if (const auto moved = elementMovedTo.find({index, element});
+                       moved != elementMovedTo.end()) {
                 const Element* movedElement = beforeElement(moved->second);
                 if (!movedElement) {
                     ADD_FAILURE() << "move from a missing element";
@@ -135,16 +144,21 @@ void expectStageLeadsToItsData(const std::vector<ArraySection<Model, Element>>& 
         const auto& expected = stage.data[section];
         ASSERT_EQ(differenceIdentifierOf(actual), differenceIdentifierOf(expected)) << "section " << section;
         if (!updatedSections.count(static_cast<std::ptrdiff_t>(section))) {
-            EXPECT_TRUE(contentEquals(expected, actual)) << "section " << section << " changed without a reload";
+            EXPECT_TRUE(contentEquals(expected, actual))
+                << "section " << section << " changed without a reload";
         }
         ASSERT_EQ(actual.elements.size(), expected.elements.size()) << "section " << section;
         for (std::size_t element = 0; element < actual.elements.size(); ++element) {
-            ASSERT_EQ(differenceIdentifierOf(actual.elements[element]), differenceIdentifierOf(expected.elements[element]))
-                << ElementPath{static_cast<std::ptrdiff_t>(element), static_cast<std::ptrdiff_t>(section)}.debugDescription();
-            if (!updatedElements.count({static_cast<std::ptrdiff_t>(section), static_cast<std::ptrdiff_t>(element)})) {
+            ASSERT_EQ(differenceIdentifierOf(actual.elements[element]),
+                      differenceIdentifierOf(expected.elements[element]))
+                << ElementPath{static_cast<std::ptrdiff_t>(element), static_cast<std::ptrdiff_t>(section)}
+                       .debugDescription();
+            if (!updatedElements.count(
+                    {static_cast<std::ptrdiff_t>(section), static_cast<std::ptrdiff_t>(element)})) {
                 EXPECT_TRUE(contentEquals(expected.elements[element], actual.elements[element]))
                     << "element changed without a reload at "
-                    << ElementPath{static_cast<std::ptrdiff_t>(element), static_cast<std::ptrdiff_t>(section)}.debugDescription();
+                    << ElementPath{static_cast<std::ptrdiff_t>(element), static_cast<std::ptrdiff_t>(section)}
+                           .debugDescription();
             }
         }
     }

@@ -22,12 +22,15 @@ public:
     explicit RandomEdits(unsigned seed) : random_(seed) {}
 
     bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
-    std::size_t below(std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_); }
+    std::size_t below(std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
+    }
 
     // Letters from a small alphabet, so identifiers repeat.
     Letters randomLetters(std::size_t maxCount, char first, int alphabet) {
         Letters result(below(maxCount + 1));
-        for (auto& letter : result) letter = Letter{static_cast<char>(first + below(static_cast<std::size_t>(alphabet))), 0};
+        for (auto& letter : result)
+            letter = Letter{static_cast<char>(first + below(static_cast<std::size_t>(alphabet))), 0};
         return result;
     }
 
@@ -42,7 +45,8 @@ public:
         if (chance(0.2)) {
             std::shuffle(list.begin(), list.end(), random_);
         } else if (list.size() > 1) {
-            for (std::size_t count = below(3); count > 0; --count) std::swap(list[below(list.size())], list[below(list.size())]);
+            for (std::size_t count = below(3); count > 0; --count)
+                std::swap(list[below(list.size())], list[below(list.size())]);
         }
         return list;
     }
@@ -112,7 +116,8 @@ TEST(StagedChangesetProperty, FlatStagesTurnSourceIntoTarget) {
 
         StagedChangeset<Sections> asSections;
         for (const auto& stage : staged) asSections.append(asOneSection(stage));
-        expectStagesTurnSourceIntoTarget({Section(Letter{'s', 0}, source)}, {Section(Letter{'s', 0}, target)}, asSections);
+        expectStagesTurnSourceIntoTarget({Section(Letter{'s', 0}, source)}, {Section(Letter{'s', 0}, target)},
+                                         asSections);
         if (::testing::Test::HasFailure()) return;
     }
 }
@@ -127,8 +132,9 @@ TEST(StagedChangesetProperty, SectionedStagesTurnSourceIntoTarget) {
         ASSERT_LE(staged.size(), 5u);
         expectStagesTurnSourceIntoTarget(source, target, staged);
         if (::testing::Test::HasFailure()) {
-            ADD_FAILURE() << "source " << textualDescription(source) << "\ntarget " << textualDescription(target)
-                          << "\n" << staged.debugDescription();
+            ADD_FAILURE() << "source " << textualDescription(source) << "\ntarget "
+                          << textualDescription(target) << "\n"
+                          << staged.debugDescription();
             return;
         }
     }

@@ -37,7 +37,8 @@ TEST(FlatStagedChangeset, EmptySidesGiveAtMostOneStage) {
     EXPECT_EQ((StagedChangeset<Letters>(letters("A B"), Letters{}, 3)),
               (StagedChangeset<Letters>{Changeset<Letters>{.elementDeleted = {{0, 3}, {1, 3}}}}));
     EXPECT_EQ((StagedChangeset<Letters>(Letters{}, letters("A B"))),
-              (StagedChangeset<Letters>{Changeset<Letters>{.data = letters("A B"), .elementInserted = {{0, 0}, {1, 0}}}}));
+              (StagedChangeset<Letters>{
+                  Changeset<Letters>{.data = letters("A B"), .elementInserted = {{0, 0}, {1, 0}}}}));
 }
 
 TEST(FlatStagedChangeset, IdenticalListsNeedNoStage) {
@@ -46,11 +47,14 @@ TEST(FlatStagedChangeset, IdenticalListsNeedNoStage) {
 
 TEST(FlatStagedChangeset, OneStageWhenOnlyOneKindOfChange) {
     EXPECT_EQ((StagedChangeset<Letters>(letters("A B C"), letters("A B' C'"))),
-              (StagedChangeset<Letters>{Changeset<Letters>{.data = letters("A B' C'"), .elementUpdated = {{1, 0}, {2, 0}}}}));
+              (StagedChangeset<Letters>{
+                  Changeset<Letters>{.data = letters("A B' C'"), .elementUpdated = {{1, 0}, {2, 0}}}}));
     EXPECT_EQ((StagedChangeset<Letters>(letters("A B C"), letters("B"))),
-              (StagedChangeset<Letters>{Changeset<Letters>{.data = letters("B"), .elementDeleted = {{0, 0}, {2, 0}}}}));
+              (StagedChangeset<Letters>{
+                  Changeset<Letters>{.data = letters("B"), .elementDeleted = {{0, 0}, {2, 0}}}}));
     EXPECT_EQ((StagedChangeset<Letters>(letters("A B"), letters("B A"))),
-              (StagedChangeset<Letters>{Changeset<Letters>{.data = letters("B A"), .elementMoved = {{{1, 0}, {0, 0}}}}}));
+              (StagedChangeset<Letters>{
+                  Changeset<Letters>{.data = letters("B A"), .elementMoved = {{{1, 0}, {0, 0}}}}}));
 }
 
 TEST(FlatStagedChangeset, UpdatesThenDeletesThenInsertsAndMoves) {
@@ -59,14 +63,16 @@ TEST(FlatStagedChangeset, UpdatesThenDeletesThenInsertsAndMoves) {
         // Source order, matched elements in their target versions, deleted ones still there.
         Changeset<Letters>{.data = letters("A' B C D"), .elementUpdated = {{0, 2}}},
         Changeset<Letters>{.data = letters("A' D"), .elementDeleted = {{1, 2}, {2, 2}}},
-        Changeset<Letters>{.data = letters("D N A'"), .elementInserted = {{1, 2}}, .elementMoved = {{{1, 2}, {0, 2}}}},
+        Changeset<Letters>{
+            .data = letters("D N A'"), .elementInserted = {{1, 2}}, .elementMoved = {{{1, 2}, {0, 2}}}},
     };
     EXPECT_EQ(staged, expected);
 }
 
 TEST(SectionedStagedChangeset, ElementsOfADeletedSectionAreNotDeletedOneByOne) {
-    EXPECT_EQ((StagedChangeset<Sections>(sections("a:A B|b:C"), sections("b:C"))),
-              (StagedChangeset<Sections>{Changeset<Sections>{.data = sections("b:C"), .sectionDeleted = {0}}}));
+    EXPECT_EQ(
+        (StagedChangeset<Sections>(sections("a:A B|b:C"), sections("b:C"))),
+        (StagedChangeset<Sections>{Changeset<Sections>{.data = sections("b:C"), .sectionDeleted = {0}}}));
 }
 
 TEST(SectionedStagedChangeset, ElementMovingIntoAnInsertedSectionIsDeletedAndArrivesWithIt) {
@@ -91,7 +97,8 @@ TEST(SectionedStagedChangeset, CrossSectionMoveUsesTheSourceSectionsNewIndex) {
 
 TEST(SectionedStagedChangeset, ChangedModelWithSameElementsIsOnlyASectionUpdate) {
     EXPECT_EQ((StagedChangeset<Sections>(sections("a:A|b:B"), sections("a:A|b':B"))),
-              (StagedChangeset<Sections>{Changeset<Sections>{.data = sections("a:A|b':B"), .sectionUpdated = {1}}}));
+              (StagedChangeset<Sections>{
+                  Changeset<Sections>{.data = sections("a:A|b':B"), .sectionUpdated = {1}}}));
 }
 
 TEST(SectionedStagedChangeset, AllFiveStagesInOrder) {
@@ -99,7 +106,8 @@ TEST(SectionedStagedChangeset, AllFiveStagesInOrder) {
     const StagedChangeset<Sections> expected{
         Changeset<Sections>{.data = sections("a:A B C'|b:D|c:E"), .elementUpdated = {{2, 0}}},
         Changeset<Sections>{.data = sections("a:A B C'|c:E"), .sectionDeleted = {1}},
-        Changeset<Sections>{.data = sections("n:F|c:E|a:A B C'"), .sectionInserted = {0}, .sectionMoved = {{1, 1}}},
+        Changeset<Sections>{
+            .data = sections("n:F|c:E|a:A B C'"), .sectionInserted = {0}, .sectionMoved = {{1, 1}}},
         Changeset<Sections>{.data = sections("n:F|c:E A|a:C' B"),
                             .elementMoved = {{{0, 2}, {1, 1}}, {{2, 2}, {0, 2}}}},
         Changeset<Sections>{.data = sections("n:F|c':E A|a:C' B"), .sectionUpdated = {1}},
@@ -109,8 +117,9 @@ TEST(SectionedStagedChangeset, AllFiveStagesInOrder) {
 
 TEST(SectionedStagedChangeset, BothEmptyNeedNoStage) {
     EXPECT_TRUE((StagedChangeset<Sections>(Sections{}, Sections{})).empty());
-    EXPECT_EQ((StagedChangeset<Sections>(Sections{}, sections("a:A"))),
-              (StagedChangeset<Sections>{Changeset<Sections>{.data = sections("a:A"), .sectionInserted = {0}}}));
+    EXPECT_EQ(
+        (StagedChangeset<Sections>(Sections{}, sections("a:A"))),
+        (StagedChangeset<Sections>{Changeset<Sections>{.data = sections("a:A"), .sectionInserted = {0}}}));
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ struct Letter {
     char differenceIdentifier() const { return id; }
     bool isContentEqual(const Letter& other) const { return version == other.version; }
     bool operator==(const Letter&) const = default;
-    std::string description() const { return std::string(1, id) + std::string(static_cast<std::size_t>(version), '\''); }
+    std::string description() const {
+        return std::string(1, id) + std::string(static_cast<std::size_t>(version), '\'');
+    }
 };
 
 // "A B C'" -> A, B, and C at version 1.
