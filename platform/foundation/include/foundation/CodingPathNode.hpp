@@ -3,7 +3,10 @@
 #include "foundation/CodingPath.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace foundation::detail {
 
@@ -17,5 +20,12 @@ struct CodingPathNode {
 
     CodingPath path() const;
 };
+
+// Converted keys by original key, looked up without making a string first.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+using KeyConversions = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
 }  // namespace foundation::detail

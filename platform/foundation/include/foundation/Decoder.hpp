@@ -37,7 +37,7 @@ namespace detail {
 struct DecodingContext {
     KeyDecodingStrategy keyDecodingStrategy = KeyDecodingStrategy::useDefaultKeys;
     const DateDecodingStrategy* dateDecodingStrategy = nullptr;
-    mutable std::unordered_map<std::string, std::string> convertedKeys;
+    mutable KeyConversions convertedKeys;
 
     // `key` as this run matches it (converted from snake case when asked for).
     std::string_view matchingKey(const std::string& key) const;

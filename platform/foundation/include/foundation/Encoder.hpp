@@ -44,7 +44,7 @@ struct EncodingContext {
     KeyEncodingStrategy keyEncodingStrategy = KeyEncodingStrategy::useDefaultKeys;
     const DateEncodingStrategy* dateEncodingStrategy = nullptr;
     std::optional<EncodingError> error;
-    std::unordered_map<std::string, std::string> convertedKeys;
+    KeyConversions convertedKeys;
 
     const std::string& writtenKey(std::string_view key);
 };

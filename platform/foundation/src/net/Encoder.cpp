@@ -46,7 +46,7 @@ JSONValue EncodingNode::take() {
 }
 
 const std::string& EncodingContext::writtenKey(std::string_view key) {
-    auto found = convertedKeys.find(std::string(key));
+    auto found = convertedKeys.find(key);
     if (found == convertedKeys.end())
         found = convertedKeys.emplace(std::string(key), keyEncodingStrategy == KeyEncodingStrategy::convertToSnakeCase
                                                             ? convertToSnakeCase(key)

@@ -80,32 +80,31 @@ bool write(const JSONValue& value, const JSONWritingOptions& options, std::size_
 
 void writeJSONString(std::string_view text, bool escapeSlashes, std::string& out) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out.reserve(out.size() + text.size() + 2);
     out.push_back('"');
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    std::size_t plainStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool needsEscape = c < 0x20 || c == '"' || c == '\\' || (c == '/' && escapeSlashes);
+        if (!needsEscape) continue;
+        // Runs of characters that need nothing go out in one piece.
+        out.append(text.data() + plainStart, i - plainStart);
+        plainStart = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
-            case '/':
-                if (escapeSlashes) out += "\\/";
-                else out.push_back('/');
-                break;
+            case '/': out += "\\/"; break;
             case '\b': out += "\\b"; break;
             case '\f': out += "\\f"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out.push_back(kHex[c >> 4]);
-                    out.push_back(kHex[c & 0x0F]);
-                } else {
-                    out.push_back(ch);
-                }
+                out += "\\u00";
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 0x0F]);
         }
     }
+    out.append(text.data() + plainStart, text.size() - plainStart);
     out.push_back('"');
 }
 
