@@ -1,0 +1,29 @@
+#include "Services/ContentAPI/Domain/Article.hpp"
+
+#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+
+namespace zova::AppDomain {
+
+std::expected<Article, foundation::DecodingError> Article::decode(const foundation::Decoder& decoder) {
+    auto container = decoder.container();
+    if (!container) return std::unexpected(std::move(container.error()));
+    Article value;
+    std::optional<foundation::DecodingError> error;
+    if (!optional(*container, "author", value.author, error) ||
+        !optional(*container, "duration", value.duration, error) ||
+        !required(*container, "body", value.body, error) ||
+        !required(*container, "references", value.references, error)) {
+        return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+void Article::encode(foundation::Encoder& encoder) const {
+    auto container = encoder.container();
+    container.encodeIfPresent("author", author);
+    container.encodeIfPresent("duration", duration);
+    container.encode("body", body);
+    container.encode("references", references);
+}
+
+}  // namespace zova::AppDomain

@@ -1,0 +1,97 @@
+#include "Services/ContentAPI/Domain/Card.hpp"
+
+#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+
+namespace zova::AppDomain {
+namespace {
+
+using foundation::DecodingError;
+using foundation::KeyedDecodingContainer;
+
+template <class Payload, class Make>
+std::expected<std::optional<Content>, DecodingError> strictContent(const KeyedDecodingContainer& container,
+                                                                   std::string_view key, Make make) {
+    auto payload = container.decode<Payload>(key);
+    if (!payload) return std::unexpected(std::move(payload.error()));
+    return make(std::move(*payload));
+}
+
+template <class Payload, class Make>
+std::optional<Content> lenientContent(const KeyedDecodingContainer& container, std::string_view key, Make make) {
+    auto payload = container.decodeLeniently<Payload>(key);
+    if (!payload) return std::nullopt;
+    return make(std::move(*payload));
+}
+
+// The content the card's type names, read from that type's key.
+std::expected<std::optional<Content>, DecodingError> contentFor(std::optional<CardType> type,
+                                                                const KeyedDecodingContainer& container) {
+    if (!type) return std::optional<Content>();
+    switch (*type) {
+        case CardType::course: return strictContent<std::vector<CourseItem>>(container, "course", Content::course);
+        case CardType::session: return strictContent<std::vector<Recording>>(container, "recordings", Content::session);
+        case CardType::bedtimeStory:
+            return strictContent<std::vector<Recording>>(container, "recordings", Content::bedtimeStory);
+        case CardType::soundSet:
+        case CardType::musicSet: return strictContent<std::vector<SoundSetItem>>(container, "soundSet", Content::soundSet);
+        case CardType::sound:
+        case CardType::music: return lenientContent<Sound>(container, "sound", Content::sound);
+        case CardType::article: return lenientContent<Article>(container, "article", Content::article);
+        case CardType::breathing: return std::optional<Content>(Content::breathing());
+    }
+    return std::optional<Content>();
+}
+
+}  // namespace
+
+std::expected<Card, DecodingError> Card::decode(const foundation::Decoder& decoder) {
+    auto container = decoder.container();
+    if (!container) return std::unexpected(std::move(container.error()));
+    Card card;
+    std::optional<DecodingError> error;
+    if (!required(*container, "id", card.id, error) || !required(*container, "documentId", card.documentId, error)) {
+        return std::unexpected(std::move(*error));
+    }
+    card.itemLongId = container->decodeLeniently<std::string>("itemLongId");
+    card.itemLegacyId = container->decodeLeniently<std::int64_t>("itemLegacyId");
+    if (!required(*container, "title", card.title, error)) return std::unexpected(std::move(*error));
+    card.subtitle = container->decodeLeniently<std::string>("subtitle");
+    if (!required(*container, "cover", card.cover, error)) return std::unexpected(std::move(*error));
+    card.type = container->decodeLeniently<CardType>("type");
+    card.ordered = container->decodeLeniently<bool>("ordered").value_or(false);
+    card.comingSoon = container->decodeLeniently<bool>("comingSoon").value_or(false);
+    card.description = container->decodeLeniently<std::string>("description");
+    card.releasedAt = container->decodeLeniently<foundation::Date>("releasedAt");
+    auto content = contentFor(card.type, *container);
+    if (!content) return std::unexpected(std::move(content.error()));
+    card.content = std::move(*content);
+    return card;
+}
+
+void Card::encode(foundation::Encoder& encoder) const {
+    auto container = encoder.container();
+    container.encode("id", id);
+    container.encode("documentId", documentId);
+    container.encodeIfPresent("itemLongId", itemLongId);
+    container.encodeIfPresent("itemLegacyId", itemLegacyId);
+    container.encode("title", title);
+    container.encodeIfPresent("subtitle", subtitle);
+    container.encode("cover", cover);
+    container.encodeIfPresent("type", type);
+    container.encode("ordered", ordered);
+    container.encode("comingSoon", comingSoon);
+    container.encodeIfPresent("description", description);
+    container.encodeIfPresent("releasedAt", releasedAt);
+    if (!content) return;
+    switch (content->kind()) {
+        case Content::Kind::course: container.encode("course", *content->courseItems()); break;
+        case Content::Kind::session:
+        case Content::Kind::bedtimeStory: container.encode("recordings", *content->recordings()); break;
+        case Content::Kind::soundSet: container.encode("soundSet", *content->soundSetItems()); break;
+        case Content::Kind::sound: container.encode("sound", *content->asSound()); break;
+        case Content::Kind::article: container.encode("article", *content->asArticle()); break;
+        case Content::Kind::breathing: break;
+    }
+}
+
+}  // namespace zova::AppDomain

@@ -1,0 +1,39 @@
+#include "Services/ContentAPI/Domain/ContentDiagnostics.hpp"
+
+#include <cstdio>
+#include <mutex>
+
+namespace zova {
+namespace {
+
+struct SinkSlot {
+    std::mutex mutex;
+    ContentDiagnostics::Sink sink;
+};
+
+SinkSlot& slot() {
+    static auto* instance = new SinkSlot();  // never destroyed: lines may come during exit
+    return *instance;
+}
+
+}  // namespace
+
+void ContentDiagnostics::write(std::string_view line) {
+    auto& s = slot();
+    std::lock_guard lock(s.mutex);
+    if (s.sink) {
+        s.sink(line);
+        return;
+    }
+#ifndef NDEBUG
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+#endif
+}
+
+void ContentDiagnostics::setSink(Sink sink) {
+    auto& s = slot();
+    std::lock_guard lock(s.mutex);
+    s.sink = std::move(sink);
+}
+
+}  // namespace zova

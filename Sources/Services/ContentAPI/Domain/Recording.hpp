@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Services/ContentAPI/Domain/Media.hpp"
+#include "Services/ContentAPI/Domain/RelationOne.hpp"
+#include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "foundation/Date.hpp"
+#include "foundation/Decoder.hpp"
+#include "foundation/Encoder.hpp"
+
+namespace zova::AppDomain {
+
+// One recording of a session or bedtime story: one narrator and length.
+// JSON: the field names are the keys; required fields are strict, optional ones are read only
+// when present (absent or null gives none, a wrong type fails) and written only when present.
+struct Recording {
+    std::optional<RelationOne> narrator;
+    std::optional<double> duration;
+    Media audio;
+
+    static std::expected<Recording, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    void encode(foundation::Encoder& encoder) const;
+
+    friend bool operator==(const Recording&, const Recording&) = default;
+};
+
+}  // namespace zova::AppDomain
+
+template <>
+struct std::hash<zova::AppDomain::Recording> {
+    std::size_t operator()(const zova::AppDomain::Recording& value) const noexcept {
+        return zova::AppDomain::HashBuilder().add(value.narrator).add(value.duration).add(value.audio).value();
+    }
+};

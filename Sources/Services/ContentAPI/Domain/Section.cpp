@@ -1,0 +1,35 @@
+#include "Services/ContentAPI/Domain/Section.hpp"
+
+#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+
+namespace zova::AppDomain {
+
+std::expected<Section, foundation::DecodingError> Section::decode(const foundation::Decoder& decoder) {
+    auto container = decoder.container();
+    if (!container) return std::unexpected(std::move(container.error()));
+    Section value;
+    std::optional<foundation::DecodingError> error;
+    if (!required(*container, "id", value.id, error) ||
+        !optional(*container, "title", value.title, error) ||
+        !optional(*container, "subtitle", value.subtitle, error) ||
+        !optional(*container, "cards", value.cards, error) ||
+        !optional(*container, "special", value.special, error) ||
+        !optional(*container, "layout", value.layout, error) ||
+        !optional(*container, "linkedPage", value.linkedPage, error)) {
+        return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+void Section::encode(foundation::Encoder& encoder) const {
+    auto container = encoder.container();
+    container.encode("id", id);
+    container.encodeIfPresent("title", title);
+    container.encodeIfPresent("subtitle", subtitle);
+    container.encodeIfPresent("cards", cards);
+    container.encodeIfPresent("special", special);
+    container.encodeIfPresent("layout", layout);
+    container.encodeIfPresent("linkedPage", linkedPage);
+}
+
+}  // namespace zova::AppDomain

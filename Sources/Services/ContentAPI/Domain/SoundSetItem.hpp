@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Services/ContentAPI/Domain/Sound.hpp"
+#include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "foundation/Date.hpp"
+#include "foundation/Decoder.hpp"
+#include "foundation/Encoder.hpp"
+
+namespace zova::AppDomain {
+
+// One sound of a sound set.
+// JSON: the field names are the keys; required fields are strict, optional ones are read only
+// when present (absent or null gives none, a wrong type fails) and written only when present.
+struct SoundSetItem {
+    std::int64_t id = 0;
+    std::optional<std::string> itemLongId;
+    std::optional<std::int64_t> itemLegacyId;
+    std::string title;
+    Sound sound;
+
+    static std::expected<SoundSetItem, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    void encode(foundation::Encoder& encoder) const;
+
+    friend bool operator==(const SoundSetItem&, const SoundSetItem&) = default;
+};
+
+}  // namespace zova::AppDomain
+
+template <>
+struct std::hash<zova::AppDomain::SoundSetItem> {
+    std::size_t operator()(const zova::AppDomain::SoundSetItem& value) const noexcept {
+        return zova::AppDomain::HashBuilder().add(value.id).add(value.itemLongId).add(value.itemLegacyId).add(value.title).add(value.sound).value();
+    }
+};
