@@ -42,7 +42,7 @@ bool isImplicitlyAnimatable(std::string_view key) {
     static constexpr std::string_view keys[] = {
         "bounds",       "position",     "anchorPoint",   "zPosition",     "transform",   "sublayerTransform",
         "opacity",      "backgroundColor", "cornerRadius", "borderWidth",  "borderColor", "shadowColor",
-        "shadowOpacity", "shadowRadius", "shadowOffset",  "shadowPath",    "contentsRect", "hidden",
+        "shadowOpacity", "shadowRadius", "shadowOffset",  "shadowPath",    "contentsRect",
         // Subclasses' properties share the default action.
         "path",         "fillColor",    "strokeColor",   "strokeStart",   "strokeEnd",   "lineWidth",
         "lineDashPhase", "colors",      "locations",     "startPoint",    "endPoint",    "foregroundColor",

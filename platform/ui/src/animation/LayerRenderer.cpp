@@ -243,12 +243,19 @@ public:
 
         auto transition = activeTransition(model);
         if (transition) {
-            auto crossfade = context.savedGState();
-            context.setAlpha(1 - transition->progress);
-            context.draw(*transition->animation->snapshot, transition->animation->snapshotBounds);
-            context.setAlpha(transition->progress);
+            // A dissolve: old·(1−p) + new·p, summed in a group of its own so neither look
+            // shows through the other, then laid over what is below.
             context.beginTransparencyLayer();
-            paintBody(model, look, context);
+            {
+                auto crossfade = context.savedGState();
+                context.setAlpha(1 - transition->progress);
+                context.draw(*transition->animation->snapshot, transition->animation->snapshotBounds);
+                context.setAlpha(transition->progress);
+                context.setBlendMode(CGBlendMode::plusLighter);
+                context.beginTransparencyLayer();
+                paintBody(model, look, context);
+                context.endTransparencyLayer();
+            }
             context.endTransparencyLayer();
         } else {
             paintBody(model, look, context);

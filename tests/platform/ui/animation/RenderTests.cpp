@@ -1,0 +1,199 @@
+// Rendering of layer trees against small reference PNGs in reference/. To regenerate them
+// after an intended change, run with ZOVA_UPDATE_REFERENCES=1; set ZOVA_RENDER_OUT to a
+// folder to get each render written there as <name>.png.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "testsupport/ManualTime.hpp"
+#include "ui/CABasicAnimation.hpp"
+#include "ui/CAGradientLayer.hpp"
+#include "ui/CAShapeLayer.hpp"
+#include "ui/CATextLayer.hpp"
+#include "ui/CATransaction.hpp"
+#include "ui/CATransition.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/UIBezierPath.hpp"
+#include "ui/UIColor.hpp"
+#include "ui/UIImage.hpp"
+
+namespace ui {
+namespace {
+
+using namespace std::chrono_literals;
+
+void writeFile(const std::filesystem::path& path, const foundation::Data& data) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+}
+
+CGImage render(CALayer& root, CGSize size, CGFloat scale) {
+    auto context = CGContext::bitmap(std::size_t(size.width * scale), std::size_t(size.height * scale), scale);
+    root.render(*context);
+    return *context->makeImage();
+}
+
+// At most 0.5 % of the pixels may differ by more than 8/255 in a channel.
+void expectMatchesReference(const CGImage& image, const std::string& name) {
+    const foundation::Data png = *UIImage(image).pngData();
+    if (const char* out = std::getenv("ZOVA_RENDER_OUT")) writeFile(std::filesystem::path(out) / (name + ".png"), png);
+    const auto path = std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) / "tests/platform/ui/animation/reference" /
+                      (name + ".png");
+    if (std::getenv("ZOVA_UPDATE_REFERENCES")) {
+        writeFile(path, png);
+        return;
+    }
+    auto reference = UIImage::fromFile(path);
+    ASSERT_TRUE(reference) << "missing reference " << path << "; run with ZOVA_UPDATE_REFERENCES=1";
+    const CGImage expected = *reference->cgImage();
+    ASSERT_EQ(image.width(), expected.width());
+    ASSERT_EQ(image.height(), expected.height());
+    std::size_t differing = 0;
+    for (std::size_t y = 0; y < image.height(); ++y) {
+        const std::uint8_t* a = image.data() + y * image.bytesPerRow();
+        const std::uint8_t* b = expected.data() + y * expected.bytesPerRow();
+        for (std::size_t x = 0; x < image.width(); ++x) {
+            bool differs = false;
+            for (int c = 0; c < 4; ++c) differs |= std::abs(int(a[x * 4 + c]) - int(b[x * 4 + c])) > 8;
+            differing += differs;
+        }
+    }
+    EXPECT_LT(double(differing) / double(image.width() * image.height()), 0.005) << name << ": " << differing;
+}
+
+CGColor hex(const char* code) { return UIColor::fromHex(code)->cgColor(); }
+
+// A card scene: a background with a gradient, a rounded card with a shadow and a border, a
+// progress ring drawn half way, a text layer, a masked circle, a flipped tile.
+std::shared_ptr<CALayer> cardScene() {
+    auto root = CALayer::make();
+    root->setFrame({0, 0, 160, 120});
+    auto gradient = CAGradientLayer::make();
+    gradient->setFrame(root->bounds());
+    gradient->setColors({hex("#1B2A5A"), hex("#6A4C93")});
+    root->addSublayer(gradient);
+
+    auto card = CALayer::make();
+    card->setFrame({12, 12, 90, 60});
+    card->setBackgroundColor(hex("#F4F1EA"));
+    card->setCornerRadius(12);
+    card->setBorderWidth(2);
+    card->setBorderColor(hex("#E0A458"));
+    card->setShadowOpacity(0.5);
+    card->setShadowRadius(4);
+    card->setShadowOffset({0, 4});
+    root->addSublayer(card);
+
+    auto ring = CAShapeLayer::make();
+    ring->setFrame({8, 8, 44, 44});
+    ring->setPath(UIBezierPath::ovalIn({4, 4, 36, 36}).cgPath());
+    ring->setFillColor(std::nullopt);
+    ring->setStrokeColor(hex("#3D7068"));
+    ring->setLineWidth(5);
+    ring->lineCap = CGLineCap::round;
+    ring->setStrokeEnd(0.5);
+    card->addSublayer(ring);
+
+    auto text = CATextLayer::make();
+    text->setFrame({8, 120 - 36, 144, 30});
+    text->setString("Zova");
+    text->setFontSize(22);
+    text->setForegroundColor(CGColor::white());
+    text->alignmentMode = CATextLayerAlignmentMode::right;
+    root->addSublayer(text);
+
+    auto dot = CALayer::make();
+    dot->setFrame({112, 16, 36, 36});
+    dot->setBackgroundColor(hex("#E0A458"));
+    auto mask = CAShapeLayer::make();
+    mask->setFrame({0, 0, 36, 36});
+    mask->setPath(UIBezierPath::ovalIn({0, 0, 36, 36}).cgPath());
+    dot->setMask(mask);
+    root->addSublayer(dot);
+
+    auto tile = CALayer::make();
+    tile->setFrame({112, 60, 36, 20});
+    tile->setBackgroundColor(hex("#F4F1EA"));
+    CATransform3D flip = CATransform3DIdentity;
+    flip.m34 = -1.0 / 200;
+    tile->setTransform(CATransform3DRotate(flip, kCGFloatPi / 3, 0, 1, 0));
+    root->addSublayer(tile);
+    return root;
+}
+
+TEST(LayerRendering, CardSceneMatchesItsReference) {
+    auto scene = cardScene();
+    expectMatchesReference(render(*scene, {160, 120}, 2), "card-scene");
+}
+
+TEST(LayerRendering, HiddenTransparentAndClippedLayersDrawWhatTheyShould) {
+    auto root = CALayer::make();
+    root->setFrame({0, 0, 10, 10});
+    auto clip = CALayer::make();
+    clip->setFrame({0, 0, 5, 10});
+    clip->setMasksToBounds(true);
+    auto wide = CALayer::make();
+    wide->setFrame({0, 0, 10, 10});
+    wide->setBackgroundColor(CGColor{1, 0, 0, 1});
+    clip->addSublayer(wide);
+    root->addSublayer(clip);
+    auto half = CALayer::make();
+    half->setFrame({0, 5, 10, 5});
+    half->setBackgroundColor(CGColor{0, 0, 1, 1});
+    half->setOpacity(0.5);
+    root->addSublayer(half);
+
+    CGImage image = render(*root, {10, 10}, 1);
+    EXPECT_NEAR(image.pixel(2, 2).red, 1, 0.01);
+    EXPECT_NEAR(image.pixel(7, 2).alpha, 0, 0.01);  // clipped away
+    EXPECT_NEAR(image.pixel(7, 7).alpha, 0.5, 0.02);
+    EXPECT_NEAR(image.pixel(2, 7).blue, 0.5, 0.02);  // blue at half over red
+
+    half->setHidden(true);
+    EXPECT_NEAR(render(*root, {10, 10}, 1).pixel(7, 7).alpha, 0, 0.01);
+}
+
+TEST(LayerRendering, AnimationsAndTransitionsRenderAsTheyAreNow) {
+    testsupport::ManualTime time;
+    auto root = CALayer::make();
+    root->setFrame({0, 0, 10, 10});
+    auto layer = CALayer::make();
+    layer->setFrame({0, 0, 10, 10});
+    layer->setBackgroundColor(CGColor{1, 0, 0, 1});
+    CATransaction::begin();
+    CATransaction::setDisableActions(true);
+    root->addSublayer(layer);
+    CATransaction::commit();
+
+    auto slide = CABasicAnimation::make("position.x");
+    slide->fromValue = CGFloat(-5);
+    slide->toValue = CGFloat(5);
+    slide->duration = 1;
+    layer->add(slide, "slide");
+    time.run(500ms);
+    // Half way the layer is left by 5: only the right half is red.
+    CGImage moved = render(*root, {10, 10}, 1);
+    EXPECT_NEAR(moved.pixel(2, 5).red, 1, 0.01);
+    EXPECT_NEAR(moved.pixel(7, 5).alpha, 0, 0.01);
+    time.run(1s);
+
+    auto fade = CATransition::make();
+    fade->duration = 1;
+    layer->add(fade, "transition");
+    CATransaction::begin();
+    CATransaction::setDisableActions(true);
+    layer->setBackgroundColor(CGColor{0, 0, 1, 1});
+    CATransaction::commit();
+    time.run(500ms);
+    const CGColor mid = render(*root, {10, 10}, 1).pixel(5, 5);
+    EXPECT_NEAR(mid.red, 0.5, 0.05);
+    EXPECT_NEAR(mid.blue, 0.5, 0.05);
+    time.run(1s);
+    EXPECT_NEAR(render(*root, {10, 10}, 1).pixel(5, 5).blue, 1, 0.01);
+}
+
+}  // namespace
+}  // namespace ui
