@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/OptionSet.hpp"
+#include "foundation/StringSearch.hpp"
 #include "ui/CGPoint.hpp"
 #include "ui/CGRect.hpp"
 #include "ui/CGSize.hpp"
@@ -17,15 +19,8 @@ namespace ui {
 
 class CGContext;
 
-enum class NSStringCompareOptions : unsigned {
-    none = 0,
-    caseInsensitive = 1 << 0,  // ASCII letters only
-    literal = 1 << 1,          // always byte-exact here; accepted for the platform's spelling
-    backwards = 1 << 2,
-};
-
-template <>
-struct IsOptionSet<NSStringCompareOptions> : std::true_type {};
+// Search options are foundation's: case-insensitive (every script), backwards, anchored.
+using NSStringCompareOptions = foundation::OptionSet<foundation::StringCompareOptions>;
 
 // Text (UTF-8) with attributes on runs of it. Ranges are UTF-8 byte ranges (see NSRange).
 // A range outside the string is a programming error (the platform raises); a range that
@@ -53,7 +48,7 @@ public:
     NSAttributedString attributedSubstring(NSRange range) const;
 
     // The first (or, backwards, the last) occurrence of `text` within `searchRange`.
-    NSRange range(std::string_view text, NSStringCompareOptions options = NSStringCompareOptions::none) const;
+    NSRange range(std::string_view text, NSStringCompareOptions options = {}) const;
     NSRange range(std::string_view text, NSStringCompareOptions options, NSRange searchRange) const;
 
     // boundingRect(with:options:context:)

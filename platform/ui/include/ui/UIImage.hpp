@@ -34,8 +34,9 @@ enum class UIImageResizingMode { tile, stretch };
 // Named images come from `<resources>/Images/<name>.(svg|png|jpg|webp)`, where a PNG may have
 // `@2x`/`@3x` variants (the highest is used, at its scale); symbols from
 // `<resources>/Symbols/<name>.svg`. `<resources>` is the folder given to `setResourcesDirectory`,
-// else `$ZOVA_RESOURCES`, else the source tree's resources/. Names with ".." or a leading "/"
-// are refused.
+// else the main bundle's resources (`$ZOVA_RESOURCES`, beside the program, or the source tree's
+// resources/). Names with ".." or a leading "/" are refused. Symbol images report the
+// template rendering mode while automatic, as that is how they draw.
 class UIImage {
 public:
     // An empty image (size zero, draws nothing).

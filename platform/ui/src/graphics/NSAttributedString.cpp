@@ -1,7 +1,6 @@
 #include "ui/NSAttributedString.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "foundation/FatalError.hpp"
@@ -13,16 +12,6 @@ namespace ui {
 namespace {
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-bool equalBytes(std::string_view a, std::string_view b, bool caseInsensitive) {
-    if (a.size() != b.size()) return false;
-    if (!caseInsensitive) return a == b;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -87,22 +76,7 @@ NSRange NSAttributedString::range(std::string_view text, NSStringCompareOptions 
 }
 
 NSRange NSAttributedString::range(std::string_view text, NSStringCompareOptions options, NSRange searchRange) const {
-    searchRange = checkedRange(searchRange);
-    if (text.empty() || text.size() > searchRange.length) return NSRange::notFound();
-    const bool folded = contains(options, NSStringCompareOptions::caseInsensitive);
-    const std::string_view haystack(string_.data() + searchRange.location, searchRange.length);
-    const std::size_t last = haystack.size() - text.size();
-    auto matchesAt = [&](std::size_t i) {
-        return !isContinuationByte(haystack[i]) && equalBytes(haystack.substr(i, text.size()), text, folded);
-    };
-    if (contains(options, NSStringCompareOptions::backwards)) {
-        for (std::size_t i = last + 1; i-- > 0;)
-            if (matchesAt(i)) return {searchRange.location + i, text.size()};
-    } else {
-        for (std::size_t i = 0; i <= last; ++i)
-            if (matchesAt(i)) return {searchRange.location + i, text.size()};
-    }
-    return NSRange::notFound();
+    return foundation::rangeOfString(string_, text, options, checkedRange(searchRange));
 }
 
 CGRect NSAttributedString::boundingRect(CGSize size, NSStringDrawingOptions options) const {

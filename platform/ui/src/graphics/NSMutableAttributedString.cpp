@@ -92,13 +92,13 @@ void NSMutableAttributedString::deleteCharacters(NSRange range) { replaceCharact
 std::size_t NSMutableAttributedString::replaceOccurrences(std::string_view target, std::string_view replacement,
                                                           NSStringCompareOptions options, NSRange searchRange) {
     searchRange = checkedRange(searchRange);
-    options = options & ~NSStringCompareOptions::backwards;
+    options.remove(foundation::StringCompareOptions::backwards);
     std::size_t count = 0;
     std::size_t from = searchRange.location;
     std::size_t end = searchRange.end();
     while (from <= end) {
         const NSRange found = range(target, options, {from, end - from});
-        if (found.isNotFound()) break;
+        if (!found.found()) break;
         replaceCharacters(found, replacement);
         ++count;
         from = found.location + replacement.size();

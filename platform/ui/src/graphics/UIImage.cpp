@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CairoSupport.hpp"
+#include "foundation/Bundle.hpp"
 #include "ImageCodecs.hpp"
 #include "SvgDocument.hpp"
 #include "ui/CGContext.hpp"
@@ -263,12 +264,7 @@ std::filesystem::path UIImage::resourcesDirectory() {
         std::lock_guard lock(resourcesMutex());
         if (explicitResources()) return *explicitResources();
     }
-    if (const char* env = std::getenv("ZOVA_RESOURCES"); env && *env) return env;
-#ifdef ZOVA_UI_DEFAULT_RESOURCES
-    return ZOVA_UI_DEFAULT_RESOURCES;
-#else
-    return "resources";
-#endif
+    return foundation::Bundle::main()->resourcePath();
 }
 
 std::optional<UIImage> UIImage::named(std::string_view name) {

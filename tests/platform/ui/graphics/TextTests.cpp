@@ -177,7 +177,7 @@ TEST(TextLayout, HitTestingFindsLinksAndCarets) {
 
     const CGPoint middle{(before.minX() + after.minX()) / 2, layout.firstBaseline() - 4};
     ASSERT_TRUE(layout.characterIndex(middle));
-    EXPECT_TRUE(terms.contains(*layout.characterIndex(middle)));
+    EXPECT_TRUE(NSLocationInRange(*layout.characterIndex(middle), terms));
     EXPECT_EQ(layout.link(middle), "https://example.org/terms");
     EXPECT_EQ(layout.link({1, layout.firstBaseline() - 4}), std::nullopt);
     EXPECT_FALSE(layout.characterIndex({layout.size().width + 50, 5}));
@@ -218,12 +218,14 @@ TEST(NSAttributedString, EditingKeepsRunsConsistent) {
 TEST(NSAttributedString, SearchAndReplaceOccurrences) {
     NSMutableAttributedString text("Be **calm** and **Calm** again", body());
     EXPECT_EQ(text.range("calm"), (NSRange{5, 4}));
-    EXPECT_EQ(text.range("CALM", NSStringCompareOptions::caseInsensitive), (NSRange{5, 4}));
-    EXPECT_EQ(text.range("Calm", NSStringCompareOptions::backwards), (NSRange{18, 4}));
-    EXPECT_TRUE(text.range("storm").isNotFound());
-    EXPECT_EQ(text.replaceOccurrences("**", "", NSStringCompareOptions::literal, {0, text.length()}), 4u);
+    EXPECT_EQ(text.range("CALM", foundation::StringCompareOptions::caseInsensitive), (NSRange{5, 4}));
+    EXPECT_EQ(text.range("Calm", foundation::StringCompareOptions::backwards), (NSRange{18, 4}));
+    EXPECT_FALSE(text.range("storm").found());
+    EXPECT_EQ(text.range("ÉTÉ", foundation::StringCompareOptions::caseInsensitive), NSRange{});  // not there
+    EXPECT_EQ(text.replaceOccurrences("**", "", {}, {0, text.length()}), 4u);
     EXPECT_EQ(text.string(), "Be calm and Calm again");
-    EXPECT_EQ(text.replaceOccurrences("calm", "still", NSStringCompareOptions::caseInsensitive, {0, text.length()}), 2u);
+    EXPECT_EQ(text.replaceOccurrences("calm", "still", foundation::StringCompareOptions::caseInsensitive,
+                                     {0, text.length()}), 2u);
     EXPECT_EQ(text.string(), "Be still and still again");
 }
 
