@@ -66,6 +66,16 @@ Error errorFor(CURLcode code, const URL& url) {
     }
 }
 
+// An HTTP method is a token (RFC 9110): anything else could rewrite the request line.
+bool isToken(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alphanumeric && std::string_view("!#$%&'*+-.^_`|~").find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
 // One load: the transfer's callbacks run on the worker thread; `stop` may come from any thread.
 class CurlHTTPProtocol final : public URLProtocol, public std::enable_shared_from_this<CurlHTTPProtocol> {
 public:
@@ -175,6 +185,10 @@ struct CurlHTTPProtocol::Load {
 };
 
 void CurlHTTPProtocol::startLoading() {
+    if (!isToken(request().httpMethod)) {
+        client()->didFailWithError(URLError::make(URLError::badURL, request().url));
+        return;
+    }
     auto load = std::make_shared<Load>(request(), client());
     CURL* easy = curl_easy_init();
     if (!easy) {

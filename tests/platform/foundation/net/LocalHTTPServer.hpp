@@ -41,7 +41,8 @@ public:
         });
         auto echo = [](const httplib::Request& request, httplib::Response& response) {
             std::string text = request.method + "|" + request.body + "|" + request.get_header_value("X-Test") + "|" +
-                               request.get_header_value("Content-Type") + "|" + request.get_header_value("X-Extra");
+                               request.get_header_value("Content-Type") + "|" + request.get_header_value("X-Extra") +
+                               (request.has_header("X-Injected") || request.has_header("X-Bad") ? "|smuggled" : "");
             response.set_content(text, "text/plain");
         };
         server_.Post("/echo", echo);

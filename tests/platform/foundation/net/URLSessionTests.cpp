@@ -158,6 +158,14 @@ TEST_F(URLSessionTest, SendsMethodBodyAndHeaders) {
     EXPECT_EQ(stringFromData(putResult->data).substr(0, 6), "PUT|x|");
 }
 
+TEST_F(URLSessionTest, RefusesAMethodThatIsNotAToken) {
+    auto odd = request("/echo");
+    odd.httpMethod = "GET /other HTTP/1.1\r\nX-Injected: 1\r\n";
+    const auto result = load(odd);
+    ASSERT_FALSE(result);
+    EXPECT_TRUE(URLError::is(result.error(), URLError::badURL));
+}
+
 TEST_F(URLSessionTest, RequestsByteRanges) {
     auto ranged = request("/big");
     ranged.setValue("bytes=10-19", "Range");
