@@ -107,8 +107,9 @@ UIFont UIFont::withDesign(UIFontDesign design) const {
 }
 
 std::string UIFont::fontName() const {
-    static constexpr const char* kNames[] = {"Thin",     "ExtraLight", "Light", "Regular", "Medium",
-                                             "SemiBold", "Bold",       "ExtraBold", "Black"};
+    // Names that `named` reads back as the same weight.
+    static constexpr const char* kNames[] = {"UltraLight", "ExtraLight", "Light",     "Regular", "Medium",
+                                             "SemiBold",   "Bold",       "ExtraBold", "Black"};
     std::string style = kNames[static_cast<int>(weight_)];
     if (italic_) style = style == "Regular" ? "Italic" : style + "Italic";
     return "Inter-" + style;

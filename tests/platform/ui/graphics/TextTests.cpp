@@ -52,6 +52,12 @@ TEST(UIFont, MetricsScaleWithSizeAndNamesMapToWeights) {
     EXPECT_FALSE(UIFont::named("", 14));
     EXPECT_EQ(UIFont::systemFont(15, UIFontWeight::semibold).withItalic(true).fontName(), "Inter-SemiBoldItalic");
     EXPECT_EQ(UIFont::preferredFont(UIFontTextStyle::footnote).pointSize(), 13);
+    // A font made from another's name is that font (text layers do this).
+    for (int w = 0; w <= int(UIFontWeight::black); ++w)
+        for (bool italic : {false, true}) {
+            const UIFont original = UIFont::systemFont(16, UIFontWeight(w)).withItalic(italic);
+            EXPECT_EQ(UIFont::named(original.fontName(), 16), original) << original.fontName();
+        }
 }
 
 TEST(TextMeasuring, WidthGrowsWithTextAndWeight) {
