@@ -66,6 +66,8 @@ public:
     std::size_t closestPosition(CGPoint point) const;
     // The caret before the character at `index` (0…length), one line tall.
     CGRect caretRect(std::size_t index) const;
+    // The boxes that cover the characters of `range`, one or more per line (for a selection).
+    std::vector<CGRect> selectionRects(NSRange range) const;
     // The link under the point, if any.
     std::optional<std::string> link(CGPoint point) const;
 

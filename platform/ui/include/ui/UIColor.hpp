@@ -78,6 +78,8 @@ public:
     bool getWhite(CGFloat* white, CGFloat* alpha) const;
 
     friend bool operator==(const UIColor& lhs, const UIColor& rhs);
+    // Consistent with ==: the provider for dynamic colours, the components for fixed ones.
+    std::size_t hashValue() const;
 
 private:
     CGColor rgba_;
@@ -86,3 +88,8 @@ private:
 };
 
 }  // namespace ui
+
+template <>
+struct std::hash<ui::UIColor> {
+    std::size_t operator()(const ui::UIColor& color) const noexcept { return color.hashValue(); }
+};

@@ -302,6 +302,28 @@ CGRect TextLayout::caretRect(std::size_t index) const {
     return {x, y, 2, fromPango(strong.height)};
 }
 
+std::vector<CGRect> TextLayout::selectionRects(NSRange range) const {
+    std::vector<CGRect> rects;
+    if (!range.found() || range.length == 0) return rects;
+    const std::size_t end = std::min(range.end(), text_.length());
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const TextLayoutLine& line = lines_[i];
+        const Impl::Placement& p = impl_->placements[i];
+        const std::size_t start = std::max(range.location, line.range.location);
+        const std::size_t stop = std::min(end, line.range.end());
+        if (start >= stop) continue;
+        int* ranges = nullptr;
+        int count = 0;
+        pango_layout_line_get_x_ranges(p.line, int(start), int(stop), &ranges, &count);
+        for (int k = 0; k < count; ++k) {
+            const CGFloat x0 = fromPango(ranges[2 * k]), x1 = fromPango(ranges[2 * k + 1]);
+            rects.push_back({p.x - p.lineLogicalX + x0, p.top, x1 - x0, p.height});
+        }
+        g_free(ranges);
+    }
+    return rects;
+}
+
 std::optional<std::string> TextLayout::link(CGPoint point) const {
     const auto index = characterIndex(point);
     if (!index) return std::nullopt;

@@ -201,6 +201,11 @@ bool UIColor::getWhite(CGFloat* white, CGFloat* alpha) const {
     return true;
 }
 
+std::size_t UIColor::hashValue() const {
+    if (provider_) return std::hash<const void*>{}(provider_.get()) ^ std::hash<double>{}(alphaOverride_.value_or(-1));
+    return std::hash<CGColor>{}(rgba_);
+}
+
 bool operator==(const UIColor& lhs, const UIColor& rhs) {
     if (lhs.provider_ || rhs.provider_)
         return lhs.provider_ == rhs.provider_ && lhs.alphaOverride_ == rhs.alphaOverride_;

@@ -67,6 +67,9 @@ TEST(TextMeasuring, WidthGrowsWithTextAndWeight) {
     EXPECT_GT(short_.width, 20);
     EXPECT_GT(longer.width, short_.width);
     EXPECT_GT(bolder.width, longer.width);
+    // Inter has every weight: a thin face narrower than the regular one (a fallback font
+    // without it would draw the regular face).
+    EXPECT_LT(sizeWithAttributes("Calm mind", body(17, UIFontWeight::ultraLight)).width, longer.width);
     EXPECT_NEAR(longer.height, UIFont::systemFont(17).lineHeight(), 0.5);
     EXPECT_EQ(sizeWithAttributes("", body()), (CGSize{0, 0}));
 
@@ -189,6 +192,10 @@ TEST(TextLayout, HitTestingFindsLinksAndCarets) {
     EXPECT_FALSE(layout.characterIndex({layout.size().width + 50, 5}));
     EXPECT_EQ(layout.closestPosition({before.minX() + 0.5, 5}), terms.location);
     EXPECT_EQ(layout.closestPosition({-10, 5}), 0u);
+    const auto selection = layout.selectionRects(terms);
+    ASSERT_EQ(selection.size(), 1u);
+    EXPECT_NEAR(selection.front().minX(), before.minX(), 0.01);
+    EXPECT_NEAR(selection.front().maxX(), after.minX(), 0.01);
     EXPECT_EQ(layout.closestPosition({layout.size().width + 50, 5}), text.length());
 }
 
