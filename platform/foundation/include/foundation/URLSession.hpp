@@ -28,7 +28,8 @@ public:
         std::shared_ptr<const URLResponse> response;
     };
     struct DownloadResult {
-        URL location;
+        // (Defaulted only so that results can be held before they are filled in.)
+        URL location = URL::fileURL("/");
         std::shared_ptr<const URLResponse> response;
     };
     using DataCompletion = std::move_only_function<void(std::expected<DataResult, Error>)>;

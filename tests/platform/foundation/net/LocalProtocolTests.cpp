@@ -1,6 +1,7 @@
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/HTTPURLResponse.hpp"
+#include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
 #include "foundation/StubURLProtocol.hpp"
 #include "foundation/URLError.hpp"
@@ -204,6 +205,21 @@ TEST_F(StubURLProtocolTest, DelegateHearsResponseAndDataOfATaskWithoutCompletion
     ASSERT_TRUE(RunLoop::main().runUntil([&] { return collector->done; }, 1s));
     EXPECT_EQ(collector->status, 200);
     EXPECT_EQ(collector->body, "chunk");
+}
+
+TEST_F(StubURLProtocolTest, AwaitedDownloadLeavesTheFileToTheCaller) {
+    stub->stub("https://h/audio.mp3", 200, "ID3 audio");
+    auto body = [&]() -> Task<std::expected<URLSession::DownloadResult, Error>> {
+        co_return co_await session()->download(URLRequest(*URL::make("https://h/audio.mp3")));
+    };
+    const auto result = runBlocking(body);
+    ASSERT_TRUE(result) << result.error().localizedDescription;
+    std::ifstream in(result->location.filePath());
+    std::string contents;
+    std::getline(in, contents);
+    EXPECT_EQ(contents, "ID3 audio");
+    EXPECT_EQ(result->response->asHTTPURLResponse()->statusCode(), 200);
+    fs::remove(result->location.filePath());
 }
 
 TEST_F(StubURLProtocolTest, AnswerSlowerThanTheTimeLimitTimesOut) {
