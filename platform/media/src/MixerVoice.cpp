@@ -1,0 +1,69 @@
+#include "MixerVoice.hpp"
+
+#include "PlaybackSegment.hpp"
+#include "media/AudioFormat.hpp"
+
+namespace media {
+
+MixerVoice::MixerVoice(float initialGain) : targetGain_(initialGain), publishedGain_(initialGain), gain_(initialGain) {}
+
+PlaybackSegment* MixerVoice::currentSegment() const {
+    const VoiceChain* now = chain();
+    return now != nullptr ? now->current : nullptr;
+}
+
+void MixerVoice::setGain(float gain, std::int64_t rampFrames) {
+    targetGain_.store(gain, std::memory_order_relaxed);
+    rampFrames_.store(rampFrames, std::memory_order_relaxed);
+    rampGeneration_.fetch_add(1, std::memory_order_release);
+}
+
+void MixerVoice::refreshRamp() {
+    const std::uint32_t generation = rampGeneration_.load(std::memory_order_acquire);
+    if (generation == seenGeneration_) return;
+    seenGeneration_ = generation;
+    const float target = targetGain_.load(std::memory_order_relaxed);
+    const std::int64_t frames = rampFrames_.load(std::memory_order_relaxed);
+    if (frames <= 0) {
+        gain_ = target;
+        rampLeft_ = 0;
+    } else {
+        rampTarget_ = target;
+        rampLeft_ = frames;
+        step_ = (target - gain_) / static_cast<float>(frames);
+    }
+}
+
+void MixerVoice::render(float* mix, float* scratch, std::size_t frames) {
+    refreshRamp();
+    if (!running_.load(std::memory_order_acquire)) return;
+    std::size_t done = 0;
+    while (done < frames) {
+        const VoiceChain* now = chain_.load(std::memory_order_acquire);
+        if (now == nullptr || now->current == nullptr) break;
+        const std::size_t got = now->current->readFrames(scratch, frames - done);
+        float* out = mix + done * AudioFormat::kChannels;
+        for (std::size_t frame = 0; frame < got; ++frame) {
+            if (rampLeft_ > 0) {
+                gain_ += step_;
+                if (--rampLeft_ == 0) gain_ = rampTarget_;
+            }
+            out[2 * frame] += scratch[2 * frame] * gain_;
+            out[2 * frame + 1] += scratch[2 * frame + 1] * gain_;
+        }
+        done += got;
+        if (done == frames) break;
+        if (!now->current->isExhausted()) {
+            underrun_.store(true, std::memory_order_release);
+            break;
+        }
+        // The segment ended: go on with the one queued behind it in the same buffer, gaplessly.
+        const VoiceChain* advanced = now->advanced.get();
+        const VoiceChain* expected = now;
+        if (!chain_.compare_exchange_strong(expected, advanced, std::memory_order_acq_rel)) continue;
+        if (advanced == nullptr) break;
+    }
+    publishedGain_.store(gain_, std::memory_order_release);
+}
+
+}  // namespace media
