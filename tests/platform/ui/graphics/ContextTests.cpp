@@ -168,3 +168,17 @@ TEST(CGContext, StrokesWithLineAttributes) {
     EXPECT_GT(pixel(context, 3, 10).alpha, 0.5);   // the round cap reaches before the start
     EXPECT_EQ(pixel(context, 20, 5).alpha, 0);
 }
+
+TEST(CGContext, TransparencyLayerCastsOneShadowAtTheContextScale) {
+    auto context = makeContext(120, 60, 2);  // 60 × 30 points
+    context.setShadow({20, 0}, 0, CGColor{0, 0, 0, 1});  // a hard shadow, 20 points to the right
+    context.beginTransparencyLayer();
+    context.setFillColor(CGColor{1, 0, 0, 1});
+    context.fill({0, 0, 10, 10});
+    context.fill({5, 5, 10, 10});
+    context.endTransparencyLayer();
+    expectColor(pixel(context, 10, 10), {1, 0, 0, 1});    // the content (point 5, 5)
+    expectColor(pixel(context, 50, 10), {0, 0, 0, 1});    // its shadow 40 pixels on
+    expectColor(pixel(context, 50, 25), {0, 0, 0, 1});    // of the second square too
+    EXPECT_EQ(pixel(context, 90, 10).alpha, 0);
+}
