@@ -42,6 +42,12 @@ public:
             return !isReloaded && differenceIdentifier == other.differenceIdentifier;
         }
         bool operator==(const Item&) const = default;
+
+        // "Item(differenceIdentifier: 7, isReloaded: false)"
+        std::string debugDescription() const {
+            return "Item(differenceIdentifier: " + reflectingDescription(differenceIdentifier) +
+                   ", isReloaded: " + textualDescription(isReloaded) + ")";
+        }
     };
 
     struct Section {
@@ -61,6 +67,13 @@ public:
             return !isReloaded && differenceIdentifier == other.differenceIdentifier;
         }
         bool operator==(const Section&) const = default;
+
+        // "Section(differenceIdentifier: "a", elements: [Item(…)], isReloaded: false)"
+        std::string debugDescription() const {
+            return "Section(differenceIdentifier: " + reflectingDescription(differenceIdentifier) +
+                   ", elements: " + textualDescription(elements) +
+                   ", isReloaded: " + textualDescription(isReloaded) + ")";
+        }
     };
 
     std::vector<Section> sections;

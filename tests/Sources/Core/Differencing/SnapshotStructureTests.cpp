@@ -219,6 +219,18 @@ TEST(SnapshotStructure, ReloadStopKeepsTheFlagsSetBeforeIt) {
     EXPECT_FALSE(structure.sections[1].elements[0].isReloaded);
 }
 
+TEST(SnapshotStructure, SectionsDescribeThemselvesInChangesets) {
+    Structure::Section section("a");
+    section.elements.emplace_back(7, true);
+    EXPECT_EQ(
+        section.debugDescription(),
+        "Section(differenceIdentifier: \"a\", elements: [Item(differenceIdentifier: 7, isReloaded: true)], "
+        "isReloaded: false)");
+    const Changeset<std::vector<Structure::Section>> stage{.data = {section}};
+    EXPECT_EQ(stage.debugDescription(),
+              "Changeset(\n    data: [\n        " + section.debugDescription() + "\n    ]\n)");
+}
+
 TEST(SnapshotStructure, ReloadFlagsBecomeUpdatesWhenDifferenced) {
     const Structure before = twoSections();
     Structure after = before;
