@@ -417,9 +417,10 @@ void CGContext::addLine(CGPoint to) { cairo_line_to(impl_->cr.get(), to.x, to.y)
 
 void CGContext::addQuadCurve(CGPoint to, CGPoint control) {
     cairo_t* cr = impl_->cr.get();
-    double x0 = to.x, y0 = to.y;
-    if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x0, &y0);
-    else cairo_move_to(cr, control.x, control.y), x0 = control.x, y0 = control.y;
+    if (!cairo_has_current_point(cr)) cairo_move_to(cr, control.x, control.y);
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(cr, &x0, &y0);
+    // The quadratic as the cubic with control points two thirds of the way to its control point.
     cairo_curve_to(cr, x0 + 2.0 / 3 * (control.x - x0), y0 + 2.0 / 3 * (control.y - y0),
                    to.x + 2.0 / 3 * (control.x - to.x), to.y + 2.0 / 3 * (control.y - to.y), to.x, to.y);
 }
@@ -429,15 +430,31 @@ void CGContext::addCurve(CGPoint to, CGPoint c1, CGPoint c2) {
 }
 
 void CGContext::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle, bool clockwise) {
-    CGMutablePath path;
-    double x, y;
     cairo_t* cr = impl_->cr.get();
-    if (cairo_has_current_point(cr)) {
+    CGMutablePath path;
+    const bool continues = cairo_has_current_point(cr);
+    if (continues) {
+        double x, y;
         cairo_get_current_point(cr, &x, &y);
         path.move({x, y});
     }
     path.addArc(center, radius, startAngle, endAngle, clockwise);
-    addPath(path);
+    // When continuing, the path's first element is the move to the current point: skipped, so
+    // the arc joins the current subpath and a later close goes back to that subpath's start.
+    const auto& elements = path.elements();
+    for (std::size_t i = continues ? 1 : 0; i < elements.size(); ++i) {
+        const CGPathElement& e = elements[i];
+        switch (e.type) {
+            case CGPathElementType::moveToPoint: cairo_move_to(cr, e.points[0].x, e.points[0].y); break;
+            case CGPathElementType::addLineToPoint: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
+            case CGPathElementType::addCurveToPoint:
+                cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x,
+                               e.points[2].y);
+                break;
+            case CGPathElementType::addQuadCurveToPoint:
+            case CGPathElementType::closeSubpath: break;  // arcs are lines and cubics only
+        }
+    }
 }
 
 void CGContext::addRect(const CGRect& rect) {

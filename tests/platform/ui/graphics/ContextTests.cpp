@@ -182,3 +182,16 @@ TEST(CGContext, TransparencyLayerCastsOneShadowAtTheContextScale) {
     expectColor(pixel(context, 50, 25), {0, 0, 0, 1});    // of the second square too
     EXPECT_EQ(pixel(context, 90, 10).alpha, 0);
 }
+
+TEST(CGContext, ArcsJoinTheCurrentSubpath) {
+    // A pie slice: centre, line out, arc, close back to the centre.
+    auto context = makeContext(40, 40);
+    context.move({20, 20});
+    context.addLine({35, 20});
+    context.addArc({20, 20}, 15, 0, kCGFloatPi / 2, false);
+    context.closePath();
+    context.fillPath();
+    EXPECT_GT(pixel(context, 26, 26).alpha, 0.9);  // inside the quarter
+    EXPECT_EQ(pixel(context, 14, 26).alpha, 0);    // the other side of the centre stays empty
+    EXPECT_EQ(pixel(context, 26, 14).alpha, 0);
+}
