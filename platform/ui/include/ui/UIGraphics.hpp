@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/CGContext.hpp"
+#include "ui/CGSize.hpp"
+#include "ui/UIImage.hpp"
 
 namespace ui {
 
@@ -9,5 +13,12 @@ namespace ui {
 CGContext* UIGraphicsGetCurrentContext();
 void UIGraphicsPushContext(CGContext& context);
 void UIGraphicsPopContext();
+
+// The older image-context calls: begin makes a bitmap of `size` points at `scale` (0: the
+// default renderer scale) and makes it current; the image is what is drawn so far; end
+// removes it. An empty size begins nothing (the image is then absent).
+void UIGraphicsBeginImageContextWithOptions(CGSize size, bool opaque, CGFloat scale);
+std::optional<UIImage> UIGraphicsGetImageFromCurrentImageContext();
+void UIGraphicsEndImageContext();
 
 }  // namespace ui

@@ -195,3 +195,20 @@ TEST(CGContext, ArcsJoinTheCurrentSubpath) {
     EXPECT_EQ(pixel(context, 14, 26).alpha, 0);    // the other side of the centre stays empty
     EXPECT_EQ(pixel(context, 26, 14).alpha, 0);
 }
+
+TEST(UIGraphics, ImageContextsNestAndPair) {
+    UIGraphicsBeginImageContextWithOptions({10, 10}, false, 2);
+    UIGraphicsGetCurrentContext()->setFillColor(CGColor{1, 0, 0, 1});
+    UIBezierPath::rect({0, 0, 5, 10}).fill();
+    UIGraphicsBeginImageContextWithOptions({0, 10}, false, 2);  // nothing made, still paired
+    EXPECT_FALSE(UIGraphicsGetImageFromCurrentImageContext());
+    UIGraphicsEndImageContext();
+    const auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (CGSize{10, 10}));
+    EXPECT_EQ(image->cgImage()->width(), 20u);
+    expectColor(image->cgImage()->pixel(2, 2), {1, 0, 0, 1});
+    EXPECT_EQ(UIGraphicsGetCurrentContext(), nullptr);
+    UIGraphicsEndImageContext();  // unbalanced: ignored
+}
