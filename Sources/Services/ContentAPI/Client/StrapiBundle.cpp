@@ -1,0 +1,17 @@
+#include "Services/ContentAPI/Client/StrapiBundle.hpp"
+
+#include "foundation/Bundle.hpp"
+#include "foundation/FileManager.hpp"
+
+namespace zova {
+
+std::optional<foundation::Data> StrapiBundle::read(const std::string& baseName, Language language) {
+    auto name = baseName + "-" + std::string(code(language));
+    auto path = foundation::Bundle::main()->path(name, "json", kSubdirectory);
+    if (!path) return std::nullopt;
+    auto contents = foundation::FileManager::defaultManager().contents(*path);
+    if (!contents) return std::nullopt;
+    return std::move(*contents);
+}
+
+}  // namespace zova

@@ -1,0 +1,136 @@
+#include "ContentServer.hpp"
+
+#include <httplib.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+namespace zova::contentserver {
+namespace {
+
+constexpr std::array<const char*, 4> kKinds{"cards", "daily-practices", "pages", "people"};
+
+bool isValidLocale(const std::string& locale) {
+    if (locale.empty() || locale.size() > 8) return false;
+    for (char c : locale) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+}  // namespace
+
+struct ContentServer::Implementation {
+    httplib::Server server;
+};
+
+ContentServer::ContentServer(std::filesystem::path root)
+    : root_(std::move(root)), implementation_(std::make_unique<Implementation>()) {
+    auto& server = implementation_->server;
+    server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+        ++requests_;
+        if (!waitDelay()) {
+            response.status = 503;
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        std::optional<int> failure;
+        {
+            std::lock_guard lock(mutex_);
+            failure = failureStatus_;
+        }
+        if (failure) {
+            response.status = *failure;
+            response.set_content("failure requested", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (drop_.load()) {
+            // Headers go out, then the body provider gives up: the connection closes mid-answer.
+            response.set_chunked_content_provider("application/json",
+                                                  [](std::size_t, httplib::DataSink&) { return false; });
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    for (const char* kind : kKinds) {
+        server.Get(std::string("/api/") + kind, [this, kind](const httplib::Request& request, httplib::Response& response) {
+            const auto locale = request.get_param_value("locale");
+            if (!isValidLocale(locale)) {
+                response.status = 400;
+                response.set_content("a locale is required", "text/plain");
+                return;
+            }
+            auto body = readFile(root_ / (std::string(kind) + "-" + locale + ".json"));
+            if (!body) {
+                response.status = 404;
+                response.set_content("no such catalogue", "text/plain");
+                return;
+            }
+            response.set_content(std::move(*body), "application/json");
+        });
+    }
+    // Every other file of the folder; the mount refuses paths that would leave it.
+    server.set_mount_point("/", root_.string());
+}
+
+ContentServer::~ContentServer() { stop(); }
+
+bool ContentServer::waitDelay() {
+    std::unique_lock lock(mutex_);
+    if (delay_.count() <= 0) return !stopping_;
+    return !stopped_.wait_for(lock, delay_, [this] { return stopping_; });
+}
+
+std::expected<int, std::string> ContentServer::start(const std::string& host, int port) {
+    auto& server = implementation_->server;
+    const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) return std::unexpected("cannot listen on " + host + ":" + std::to_string(port));
+    host_ = host;
+    port_ = bound;
+    thread_ = std::thread([&server] { server.listen_after_bind(); });
+    return bound;
+}
+
+std::expected<void, std::string> ContentServer::run(const std::string& host, int port) {
+    auto& server = implementation_->server;
+    if (!server.bind_to_port(host, port)) return std::unexpected("cannot listen on " + host + ":" + std::to_string(port));
+    host_ = host;
+    port_ = port;
+    server.listen_after_bind();
+    return {};
+}
+
+void ContentServer::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+    implementation_->server.stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string ContentServer::origin() const { return "http://" + host_ + ":" + std::to_string(port_); }
+
+void ContentServer::setDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    delay_ = delay;
+}
+
+void ContentServer::setFailureStatus(std::optional<int> status) {
+    std::lock_guard lock(mutex_);
+    failureStatus_ = status;
+}
+
+void ContentServer::setDropConnections(bool drop) { drop_ = drop; }
+
+}  // namespace zova::contentserver

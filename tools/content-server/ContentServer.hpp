@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace zova::contentserver {
+
+// Serves a catalogue folder over HTTP:
+//   GET /api/cards?locale=de           <root>/cards-de.json   (likewise daily-practices, pages,
+//                                       people; a locale is 1 to 8 letters, digits or "-")
+//   GET /<path>                         <root>/<path>, with single and multiple byte ranges
+// Nothing outside the folder is served. For tests it can answer every request late, answer
+// with a fixed failure status, or drop the connection before the body ends.
+class ContentServer {
+public:
+    explicit ContentServer(std::filesystem::path root);
+    ~ContentServer();
+    ContentServer(const ContentServer&) = delete;
+    ContentServer& operator=(const ContentServer&) = delete;
+
+    // Binds (port 0: any free port) and serves on a thread of its own; gives the bound port.
+    std::expected<int, std::string> start(const std::string& host = "127.0.0.1", int port = 0);
+    // Serves on the calling thread until `stop`.
+    std::expected<void, std::string> run(const std::string& host, int port);
+    // Stops serving; answers that are waiting out a delay end at once.
+    void stop();
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>".
+    std::string origin() const;
+
+    void setDelay(std::chrono::milliseconds delay);
+    // Every request answers this status (with a short text body); nothing restores normal answers.
+    void setFailureStatus(std::optional<int> status);
+    void setDropConnections(bool drop);
+    // Requests received so far.
+    std::size_t requestCount() const { return requests_.load(); }
+
+private:
+    struct Implementation;
+
+    // Waits out the delay; false when the server stops meanwhile.
+    bool waitDelay();
+
+    std::filesystem::path root_;
+    std::unique_ptr<Implementation> implementation_;
+    std::thread thread_;
+    std::string host_;
+    int port_ = 0;
+    std::atomic<std::size_t> requests_{0};
+    std::atomic<bool> drop_{false};
+    mutable std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+    std::chrono::milliseconds delay_{0};
+    std::optional<int> failureStatus_;
+};
+
+}  // namespace zova::contentserver
