@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "ui/CGFloat.hpp"
+#include "ui/UIFontDescriptor.hpp"
+#include "ui/UIFontDesign.hpp"
 #include "ui/UIFontTextStyle.hpp"
 #include "ui/UIFontWeight.hpp"
 
 namespace ui {
-
-enum class UIFontDesign { defaultDesign, rounded, serif, monospaced };
 
 // A font as a value: the system face (Inter, from the system's fonts) at a size and weight,
 // optionally italic and with tabular (monospaced) digits. Emoji and scripts Inter lacks come
@@ -30,6 +30,9 @@ public:
     // UIFont(name:size:); nothing for an empty name. A size of 0 or less means 12.
     static std::optional<UIFont> named(std::string_view name, CGFloat size);
     static CGFloat systemFontSize() { return 17; }
+    // UIFont(descriptor:size:); a size of 0 keeps the descriptor's.
+    static UIFont withDescriptor(const UIFontDescriptor& descriptor, CGFloat size);
+    UIFontDescriptor fontDescriptor() const;
 
     UIFont withSize(CGFloat size) const;
     UIFont withWeight(UIFontWeight weight) const;

@@ -70,6 +70,19 @@ std::optional<UIFont> UIFont::named(std::string_view name, CGFloat size) {
     return systemFont(size, weight).withItalic(italic);
 }
 
+UIFont UIFont::withDescriptor(const UIFontDescriptor& descriptor, CGFloat size) {
+    UIFont font = systemFont(size > 0 ? size : descriptor.pointSize, descriptor.weight);
+    font.italic_ = descriptor.italic;
+    font.monospacedDigits_ = descriptor.monospacedDigits;
+    font.lowercaseNumbers_ = descriptor.lowercaseNumbers;
+    font.design_ = descriptor.design;
+    return font;
+}
+
+UIFontDescriptor UIFont::fontDescriptor() const {
+    return {size_, weight_, italic_, monospacedDigits_, lowercaseNumbers_, design_};
+}
+
 UIFont UIFont::withSize(CGFloat size) const {
     UIFont copy = *this;
     copy.size_ = usableSize(size);

@@ -52,6 +52,14 @@ TEST(UIFont, MetricsScaleWithSizeAndNamesMapToWeights) {
     EXPECT_FALSE(UIFont::named("", 14));
     EXPECT_EQ(UIFont::systemFont(15, UIFontWeight::semibold).withItalic(true).fontName(), "Inter-SemiBoldItalic");
     EXPECT_EQ(UIFont::preferredFont(UIFontTextStyle::footnote).pointSize(), 13);
+    // Descriptors: the bold trait, a design, and back.
+    const UIFont day = UIFont::systemFont(15, UIFontWeight::medium);
+    const auto bold = day.fontDescriptor().withSymbolicTraits(UIFontDescriptorSymbolicTraits::traitBold);
+    ASSERT_TRUE(bold);
+    EXPECT_EQ(UIFont::withDescriptor(*bold, 0), day.withWeight(UIFontWeight::bold));
+    EXPECT_EQ(UIFont::withDescriptor(*day.fontDescriptor().withDesign(UIFontDesign::rounded), 20).design(),
+              UIFontDesign::rounded);
+    EXPECT_EQ(UIFont::withDescriptor(day.fontDescriptor(), 0), day);
     // A font made from another's name is that font (text layers do this).
     for (int w = 0; w <= int(UIFontWeight::black); ++w)
         for (bool italic : {false, true}) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class UIFontDesign { defaultDesign, rounded, serif, monospaced };
+
+}  // namespace ui
