@@ -98,6 +98,7 @@ TEST(UIImage, CorruptDataIsAnErrorNotACrash) {
         {"webp header only", foundation::dataFromString("RIFF\x10\0\0\0WEBPVP8 ")},
         {"broken svg", foundation::dataFromString("<svg xmlns='http://www.w3.org/2000/svg'><rect")},
         {"svg without size", foundation::dataFromString("<svg xmlns='http://www.w3.org/2000/svg'/>")},
+        {"png claiming 100000 x 100000 pixels", fixture("huge-declared-size.png")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
