@@ -13,8 +13,6 @@
 
 namespace media {
 
-struct AVPlayer::Private {};
-
 struct AVPlayer::PeriodicObserver {
     bool periodic = true;
     double interval = 1;
@@ -30,11 +28,12 @@ AVPlayer::AVPlayer(const Private&) : voice_(std::make_unique<VoiceHandle>(1.0f))
 
 AVPlayer::~AVPlayer() {
     finishSeek(false);
+    voice_->publish(nullptr);
     if (auto item = currentItem_.value()) {
         item->unload();
         item->player_.reset();
+        item->releaseReplacedSegments();
     }
-    voice_->publish(nullptr);
 }
 
 std::shared_ptr<AVPlayer> AVPlayer::make(std::shared_ptr<AVPlayerItem> item) {
@@ -48,16 +47,17 @@ std::shared_ptr<AVPlayer> AVPlayer::make(const foundation::URL& url) { return ma
 
 void AVPlayer::install() { bridge_ = EngineClientBridge<AVPlayer>::install(shared_from_this()); }
 
-void AVPlayer::replaceCurrentItem(std::shared_ptr<AVPlayerItem> item) { setCurrentItem(std::move(item), false); }
+void AVPlayer::replaceCurrentItem(std::shared_ptr<AVPlayerItem> item) { setCurrentItem(std::move(item)); }
 
-void AVPlayer::setCurrentItem(std::shared_ptr<AVPlayerItem> item, bool keepSegment) {
+void AVPlayer::setCurrentItem(std::shared_ptr<AVPlayerItem> item) {
     if (item == currentItem_.value()) return;
     if (item) {
         auto owner = item->player_.lock();
         foundation::precondition(!owner || owner.get() == this, "an item can belong to only one player");
     }
     finishSeek(false);
-    if (auto old = currentItem_.value()) {
+    auto old = currentItem_.value();
+    if (old) {
         old->unload();
         old->player_.reset();
         old->setTimebaseRate(0);
@@ -65,26 +65,30 @@ void AVPlayer::setCurrentItem(std::shared_ptr<AVPlayerItem> item, bool keepSegme
     stalled_ = false;
     if (item) {
         item->player_ = weak_from_this();
-        if (!keepSegment) item->load();
+        item->load();
     }
     currentItem_.set(std::move(item));
     republish();
+    if (old) old->releaseReplacedSegments();
     updateTimeControl();
     notifyTimeObservers(true);
 }
 
 void AVPlayer::republish() {
     const auto& item = currentItem_.value();
+    auto upcoming = upcomingItem();
     if (!item || !item->segment_) {
         voice_->publish(nullptr);
-        return;
+    } else {
+        PlaybackSegment* next = nullptr;
+        if (upcoming) {
+            upcoming->load();
+            next = upcoming->segment_.get();
+        }
+        voice_->publish(item->segment_.get(), next);
     }
-    PlaybackSegment* next = nullptr;
-    if (auto upcoming = upcomingItem()) {
-        upcoming->load();
-        next = upcoming->segment_.get();
-    }
-    voice_->publish(item->segment_.get(), next);
+    if (item) item->releaseReplacedSegments();
+    if (upcoming) upcoming->releaseReplacedSegments();
 }
 
 void AVPlayer::setRate(float rate) {

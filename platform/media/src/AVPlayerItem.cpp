@@ -20,7 +20,16 @@ struct AVPlayerItem::Private {};
 AVPlayerItem::AVPlayerItem(const Private&, std::shared_ptr<AVAsset> asset, std::vector<std::string> keys)
     : asset_(std::move(asset)), automaticallyLoadedAssetKeys_(std::move(keys)) {}
 
-AVPlayerItem::~AVPlayerItem() { VoiceHandle::retire(std::move(segment_)); }
+AVPlayerItem::~AVPlayerItem() {
+    // No player publishes the segments of an item that is going away.
+    releaseReplacedSegments();
+    VoiceHandle::retire(std::move(segment_));
+}
+
+void AVPlayerItem::releaseReplacedSegments() {
+    for (auto& segment : replaced_) VoiceHandle::retire(std::move(segment));
+    replaced_.clear();
+}
 
 std::shared_ptr<AVPlayerItem> AVPlayerItem::make(std::shared_ptr<AVAsset> asset, std::vector<std::string> keys) {
     return std::make_shared<AVPlayerItem>(Private{}, std::move(asset), std::move(keys));
@@ -58,14 +67,15 @@ void AVPlayerItem::restart(double seconds) {
     auto segment = std::make_shared<PlaybackSegment>(asset_->source()->decoderFactory(), seconds, 0,
                                                      [&engine] { engine.postSync(); });
     segment->start();
-    VoiceHandle::retire(std::exchange(segment_, std::move(segment)));
+    if (segment_) replaced_.push_back(std::move(segment_));
+    segment_ = std::move(segment);
     basePosition_ = seconds;
     ended_ = false;
 }
 
 void AVPlayerItem::unload() {
     basePosition_ = positionSeconds();
-    VoiceHandle::retire(std::move(segment_));
+    if (segment_) replaced_.push_back(std::move(segment_));
     segment_.reset();
 }
 

@@ -34,6 +34,12 @@ inline constexpr const char* AVPlayerWaitingWithNoItemToPlayReason = "AVPlayerWa
 // instead of stuttering). Time observers and completions run on the queue given (the main
 // queue when none).
 class AVPlayer : public std::enable_shared_from_this<AVPlayer> {
+protected:
+    // Players are made through `make`, which registers them with the engine.
+    struct Private {
+        explicit Private() = default;
+    };
+
 public:
     using TimeObserver = std::shared_ptr<void>;
     using SeekCompletion = std::move_only_function<void(bool finished)>;
@@ -85,7 +91,6 @@ public:
     // The engine's side: mirrors what the audio thread did.
     void engineSync();
 
-    struct Private;
     explicit AVPlayer(const Private&);
 
 protected:
@@ -94,7 +99,7 @@ protected:
     // What plays after the current item without a gap (queue players).
     virtual std::shared_ptr<AVPlayerItem> upcomingItem() const { return nullptr; }
     void install();
-    void setCurrentItem(std::shared_ptr<AVPlayerItem> item, bool keepSegment);
+    void setCurrentItem(std::shared_ptr<AVPlayerItem> item);
     void republish();
     void updateTimeControl();
     void notifyTimeObservers(bool jumped);

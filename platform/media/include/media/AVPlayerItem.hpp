@@ -74,11 +74,15 @@ public:
 private:
     friend class AVPlayer;
     friend class AVQueuePlayer;
+    friend class AVPlayerLooper;
 
     // The player's side (main thread).
     void load();                        // starts decoding at the item's position, if not yet
     void restart(double seconds);       // a new segment at `seconds` (a seek)
     void unload();                      // frees the decoder, keeps the position
+    // Segments replaced by `restart` or `unload` are kept until the player has published what
+    // plays instead; then this hands them to the engine to free.
+    void releaseReplacedSegments();
     void refresh();                     // mirrors the segment into the observable state
     double positionSeconds() const;
     bool reachedEnd() const;            // decoded and played to the end
@@ -92,6 +96,7 @@ private:
     std::weak_ptr<AVPlayer> player_;
 
     std::shared_ptr<PlaybackSegment> segment_;
+    std::vector<std::shared_ptr<PlaybackSegment>> replaced_;
     double basePosition_ = 0;  // where the item stands while no segment plays
     bool ended_ = false;
     bool failureReported_ = false;
