@@ -1,0 +1,48 @@
+#pragma once
+
+// The client's own database (internal): the last known server state of documents it has read
+// or written, and the durable queue of writes the server has not taken yet.
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cloud/Value.hpp"
+#include "cloud/backend/SqliteDatabase.hpp"
+#include "cloud/backend/Write.hpp"
+
+namespace cloud {
+
+class LocalStore {
+public:
+    struct Batch {
+        std::int64_t id = 0;
+        std::string uid;
+        std::vector<backend::Write> writes;
+    };
+    // Not cached: nothing. Cached as missing: an empty inner value.
+    using Cached = std::optional<std::optional<DocumentData>>;
+
+    static std::expected<std::unique_ptr<LocalStore>, foundation::Error> open(const std::filesystem::path& file);
+
+    Cached remote(const std::string& path);
+    void putRemote(const std::string& path, const std::optional<DocumentData>& data);
+    void forgetRemote(const std::string& path);
+    // Cached documents of a collection that exist.
+    std::vector<std::pair<std::string, DocumentData>> remoteInCollection(const std::string& collectionPath);
+
+    std::expected<std::int64_t, foundation::Error> addBatch(const std::string& uid, const std::vector<backend::Write>& writes);
+    void removeBatch(std::int64_t id);
+    // Every queued batch, oldest first (a batch that no longer decodes is dropped).
+    std::vector<Batch> batches();
+
+    explicit LocalStore(std::unique_ptr<backend::SqliteDatabase> sql) : sql_(std::move(sql)) {}
+
+private:
+    std::unique_ptr<backend::SqliteDatabase> sql_;
+};
+
+}  // namespace cloud
