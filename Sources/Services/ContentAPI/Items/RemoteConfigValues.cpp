@@ -1,0 +1,35 @@
+#include "Services/ContentAPI/Items/RemoteConfigValues.hpp"
+
+#include <mutex>
+
+namespace zova {
+namespace {
+
+struct ReaderSlot {
+    std::mutex mutex;
+    RemoteConfigValues::Reader reader;
+};
+
+ReaderSlot& slot() {
+    static auto* instance = new ReaderSlot();
+    return *instance;
+}
+
+}  // namespace
+
+void RemoteConfigValues::setReader(Reader reader) {
+    std::lock_guard lock(slot().mutex);
+    slot().reader = std::move(reader);
+}
+
+std::optional<std::string> RemoteConfigValues::stringValue(std::string_view key) {
+    Reader reader;
+    {
+        std::lock_guard lock(slot().mutex);
+        reader = slot().reader;
+    }
+    if (!reader) return std::nullopt;
+    return reader(key);
+}
+
+}  // namespace zova
