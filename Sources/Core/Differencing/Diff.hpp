@@ -44,6 +44,7 @@ void matchByIdentifier(std::size_t sourceCount, SourceAt&& sourceAt, std::size_t
     constexpr bool identifierIsStored =
         std::is_reference_v<decltype(differenceIdentifierOf(std::declval<const E&>()))>;
     constexpr std::size_t distance = kPrefetchDistance;
+    constexpr std::size_t window = 64;
     if (sourceCount == 0 || targetCount == 0) return;
 
     if constexpr (identifierIsStored) {
@@ -63,6 +64,12 @@ void matchByIdentifier(std::size_t sourceCount, SourceAt&& sourceAt, std::size_t
             hashes[step] = table.hashOf(targetIdentifier(step));
             table.prefetch(hashes[step]);
         }
+        // Prefetching the source identifier a slot holds pays off only when the matches jump
+        // around the source; when they mostly follow it, the hardware prefetcher already has
+        // those lines, so it is switched on and off by how the last window of matches went.
+        bool prefetchCandidates = true;
+        std::ptrdiff_t previousSource = -2;
+        std::size_t followingInWindow = 0;
         for (std::size_t position = 0; position < targetCount; ++position) {
             if (position + 3 * distance < targetCount)
                 prefetchIdentifier(targetIdentifier(position + 3 * distance));
@@ -70,17 +77,27 @@ void matchByIdentifier(std::size_t sourceCount, SourceAt&& sourceAt, std::size_t
                 hashes[position + 2 * distance] = table.hashOf(targetIdentifier(position + 2 * distance));
                 table.prefetch(hashes[position + 2 * distance]);
             }
-            if (position + distance + distance / 4 < targetCount) {
-                const std::ptrdiff_t candidate =
-                    table.peekFirstSlot(hashes[position + distance + distance / 4]);
-                if (candidate >= 0) __builtin_prefetch(&identifierAt(candidate));
-            }
-            if (position + distance / 2 < targetCount) {
-                const std::ptrdiff_t candidate = table.peekFirstSlot(hashes[position + distance / 2]);
-                if (candidate >= 0) prefetchIdentifier(identifierAt(candidate));
+            if (prefetchCandidates) {
+                if (position + distance + distance / 4 < targetCount) {
+                    const std::ptrdiff_t candidate =
+                        table.peekFirstSlot(hashes[position + distance + distance / 4]);
+                    if (candidate >= 0) __builtin_prefetch(&identifierAt(candidate));
+                }
+                if (position + distance / 2 < targetCount) {
+                    const std::ptrdiff_t candidate = table.peekFirstSlot(hashes[position + distance / 2]);
+                    if (candidate >= 0) prefetchIdentifier(identifierAt(candidate));
+                }
             }
             const std::ptrdiff_t source = table.take(targetIdentifier(position), hashes[position]);
-            if (source >= 0) onMatch(static_cast<Position>(position), static_cast<Position>(source));
+            if (source >= 0) {
+                followingInWindow += source == previousSource + 1 ? 1 : 0;
+                previousSource = source;
+                onMatch(static_cast<Position>(position), static_cast<Position>(source));
+            }
+            if ((position + 1) % window == 0) {
+                prefetchCandidates = followingInWindow < window / 2;
+                followingInWindow = 0;
+            }
         }
     } else {
         std::vector<Identifier> identifiers;
