@@ -1,0 +1,123 @@
+// Query evaluation (filters, ordering, limits) and the server's ownership rules.
+#include <gtest/gtest.h>
+
+#include "cloud/FirestoreErrorCode.hpp"
+#include "cloud/backend/QuerySpec.hpp"
+#include "cloud/backend/SecurityRules.hpp"
+
+using cloud::DocumentData;
+using cloud::Value;
+using cloud::backend::Caller;
+using cloud::backend::QuerySpec;
+using cloud::backend::SecurityRules;
+using Op = QuerySpec::Operator;
+
+namespace {
+
+std::vector<QuerySpec::Candidate> activities() {
+    return {
+        {"c/a", {{"date", 30}, {"completed", true}, {"tags", Value::Array{"work", "sleep"}}}},
+        {"c/b", {{"date", 10}, {"completed", false}, {"tags", Value::Array{"work"}}}},
+        {"c/c", {{"date", 20.5}, {"completed", true}}},
+        {"c/d", {{"date", "yesterday"}, {"completed", true}}},
+        {"c/e", {{"completed", true}}},
+        {"c/f", {{"date", 30}, {"completed", nullptr}}},
+    };
+}
+
+std::vector<std::string> paths(const std::vector<QuerySpec::Candidate>& list) {
+    std::vector<std::string> result;
+    for (const auto& c : list) result.push_back(c.path);
+    return result;
+}
+
+}  // namespace
+
+TEST(QueryEvaluation, FiltersMatchTheStoreWay) {
+    struct Case {
+        const char* name;
+        QuerySpec::Filter filter;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"equal", {"completed", Op::equal, true}, {"c/a", "c/c", "c/d", "c/e"}},
+        {"not equal skips missing and null", {"completed", Op::notEqual, true}, {"c/b"}},
+        {"greater compares numbers only", {"date", Op::greater, 15}, {"c/a", "c/c", "c/f"}},
+        {"less or equal", {"date", Op::lessOrEqual, 20.5}, {"c/b", "c/c"}},
+        {"in", {"date", Op::in, Value::Array{10, "yesterday"}}, {"c/b", "c/d"}},
+        {"not in", {"date", Op::notIn, Value::Array{30}}, {"c/b", "c/c", "c/d"}},
+        {"array contains", {"tags", Op::arrayContains, "sleep"}, {"c/a"}},
+        {"array contains any", {"tags", Op::arrayContainsAny, Value::Array{"sleep", "work"}}, {"c/a", "c/b"}},
+    };
+    for (const auto& c : cases) {
+        QuerySpec spec{"c", {c.filter}, {}, std::nullopt};
+        EXPECT_EQ(paths(spec.run(activities())), c.expected) << c.name;
+    }
+}
+
+TEST(QueryEvaluation, OrderByDropsDocumentsWithoutTheFieldAndLimitsTheNewest) {
+    QuerySpec newest{"c", {}, {{"date", true}}, 3};
+    // Texts sort after numbers; ties (a and f at 30) go by path in the ordering's direction.
+    EXPECT_EQ(paths(newest.run(activities())), (std::vector<std::string>{"c/d", "c/f", "c/a"}));
+
+    QuerySpec completedNumbers{"c", {{"completed", Op::equal, true}, {"date", Op::greaterOrEqual, 0}}, {{"date", false}}, std::nullopt};
+    EXPECT_EQ(paths(completedNumbers.run(activities())), (std::vector<std::string>{"c/c", "c/a"}));
+
+    QuerySpec none{"c", {}, {}, 0};
+    EXPECT_TRUE(none.run(activities()).empty());
+}
+
+TEST(OwnershipRules, UsersReachOnlyTheirOwnDocumentsAndMoods) {
+    const auto ada = Caller::user("ada");
+    const DocumentData adasMood = {{"authUID", "ada"}, {"mood", "🙂"}};
+    const DocumentData bobsMood = {{"authUID", "bob"}, {"mood", "😞"}};
+    struct Case {
+        const char* name;
+        Caller caller;
+        std::string path;
+        std::optional<DocumentData> stored;
+        std::optional<DocumentData> result;  // empty with `write` false: a read
+        bool write;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"own user document", ada, "users/ada", std::nullopt, DocumentData{{"lang", "en"}}, true, true},
+        {"own subcollection", ada, "users/ada/listenedActivity/1", std::nullopt, DocumentData{}, true, true},
+        {"another user's document", ada, "users/bob", std::nullopt, std::nullopt, false, false},
+        {"another user's record", ada, "users/bob/listenedActivity/1", std::nullopt, DocumentData{}, true, false},
+        {"nobody signed in", Caller{}, "users/ada", std::nullopt, std::nullopt, false, false},
+        {"nobody writes", Caller{}, "users/ada", std::nullopt, DocumentData{}, true, false},
+        {"new own mood", ada, "moods/ada_1", std::nullopt, adasMood, true, true},
+        {"mood without owner", ada, "moods/ada_1", std::nullopt, DocumentData{{"mood", "🙂"}}, true, false},
+        {"mood claimed for another", ada, "moods/ada_1", std::nullopt, bobsMood, true, false},
+        {"taking over another's mood", ada, "moods/bob_1", bobsMood, adasMood, true, false},
+        {"reading another's mood", ada, "moods/bob_1", bobsMood, std::nullopt, false, false},
+        {"reading own mood", ada, "moods/ada_1", adasMood, std::nullopt, false, true},
+        {"deleting own mood", ada, "moods/ada_1", adasMood, std::nullopt, true, true},
+        {"shared counter is readable", ada, "var/shared", DocumentData{{"userCount", 5}}, std::nullopt, false, true},
+        {"shared counter is the back end's", ada, "var/shared", DocumentData{{"userCount", 5}}, DocumentData{{"userCount", 6}},
+         true, false},
+        {"other collections are closed", ada, "secrets/x", std::nullopt, std::nullopt, false, false},
+        {"the back end itself", Caller::backend(), "var/shared", std::nullopt, DocumentData{{"userCount", 1}}, true, true},
+    };
+    for (const auto& c : cases) {
+        auto denied = c.write ? SecurityRules::checkWrite(c.caller, c.path, c.stored, c.result)
+                              : SecurityRules::checkRead(c.caller, c.path, c.stored);
+        EXPECT_EQ(!denied.has_value(), c.allowed) << c.name;
+        if (denied) {
+            EXPECT_EQ(denied->code, static_cast<long>(cloud::FirestoreErrorCode::permissionDenied)) << c.name;
+        }
+    }
+}
+
+TEST(OwnershipRules, QueriesMustAskOnlyForWhatTheCallerMayRead) {
+    const auto ada = Caller::user("ada");
+    EXPECT_FALSE(SecurityRules::checkQuery(ada, QuerySpec{"moods", {{"authUID", Op::equal, "ada"}}, {{"timestamp", true}}, {}}));
+    EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"moods", {}, {}, {}}));
+    EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"moods", {{"authUID", Op::equal, "bob"}}, {}, {}}));
+    EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"moods", {{"authUID", Op::notEqual, "ada"}}, {}, {}}));
+    EXPECT_FALSE(SecurityRules::checkQuery(ada, QuerySpec{"users/ada/listenedActivity", {}, {}, 100}));
+    EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"users/bob/listenedActivity", {}, {}, 100}));
+    EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"users", {}, {}, {}}));
+    EXPECT_TRUE(SecurityRules::checkQuery(Caller{}, QuerySpec{"users/ada/listenedActivity", {}, {}, {}}));
+}
