@@ -1,6 +1,7 @@
 #include "AssetSource.hpp"
 
 #include "FFmpegDecoder.hpp"
+#include "MemoryByteSource.hpp"
 
 namespace media {
 
@@ -22,6 +23,12 @@ std::shared_ptr<AssetSource> AssetSource::unavailable(foundation::Error error) {
     return source;
 }
 
+std::shared_ptr<AssetSource> AssetSource::memory(foundation::Data data) {
+    std::shared_ptr<AssetSource> source(new AssetSource());
+    source->data_ = std::make_shared<const foundation::Data>(std::move(data));
+    return source;
+}
+
 AssetSource::~AssetSource() {
     if (cache_) cache_->cancelAll();
 }
@@ -34,11 +41,16 @@ PlaybackSegment::DecoderFactory AssetSource::decoderFactory() const {
     if (path_) {
         return [path = *path_](const std::shared_ptr<ActivityBaton>&) { return FFmpegDecoder::open(path); };
     }
+    if (data_) {
+        return [data = data_](const std::shared_ptr<ActivityBaton>&) {
+            return FFmpegDecoder::open(std::make_shared<MemoryByteSource>(data));
+        };
+    }
     return [cache = cache_](const std::shared_ptr<ActivityBaton>& baton) { return FFmpegDecoder::open(cache->makeReader(baton)); };
 }
 
 std::vector<std::pair<double, double>> AssetSource::loadedFractions() const {
-    if (path_) return {{0.0, 1.0}};
+    if (path_ || data_) return {{0.0, 1.0}};
     if (!cache_) return {};
     const auto length = cache_->length();
     if (!length || *length <= 0) return {};
@@ -50,7 +62,7 @@ std::vector<std::pair<double, double>> AssetSource::loadedFractions() const {
 }
 
 bool AssetSource::isComplete() const {
-    if (path_) return true;
+    if (path_ || data_) return true;
     if (!cache_) return false;
     const auto length = cache_->length();
     if (!length) return false;

@@ -3,6 +3,7 @@
 #include "PlaybackSegment.hpp"
 #include "StreamCache.hpp"
 
+#include "foundation/Data.hpp"
 #include "foundation/Error.hpp"
 
 #include <filesystem>
@@ -20,6 +21,7 @@ public:
     static std::shared_ptr<AssetSource> file(std::filesystem::path path);
     static std::shared_ptr<AssetSource> stream(std::shared_ptr<StreamCache> cache);
     static std::shared_ptr<AssetSource> unavailable(foundation::Error error);
+    static std::shared_ptr<AssetSource> memory(foundation::Data data);
     ~AssetSource();
 
     PlaybackSegment::DecoderFactory decoderFactory() const;
@@ -32,6 +34,7 @@ private:
     AssetSource() = default;
     std::optional<std::filesystem::path> path_;
     std::shared_ptr<StreamCache> cache_;
+    std::shared_ptr<const foundation::Data> data_;
     std::optional<foundation::Error> error_;
 };
 
