@@ -1,0 +1,10 @@
+#include "media/MPRemoteCommandCenter.hpp"
+
+namespace media {
+
+MPRemoteCommandCenter& MPRemoteCommandCenter::shared() {
+    static MPRemoteCommandCenter center;
+    return center;
+}
+
+}  // namespace media
