@@ -984,10 +984,11 @@ Result<std::string> AuthServer::sendVerificationCode(std::string_view phoneNumbe
     if (!isValidPhoneNumber(phoneNumber)) return fail(AuthErrorCode::invalidPhoneNumber, "The format of the phone number provided is incorrect.");
     return impl_->transaction<std::string>([&]() -> Result<std::string> {
         const std::string bucket = "phone:" + std::string(phoneNumber);
-        if (auto blocked = impl_->accounts.check(bucket)) return std::unexpected(*blocked);
         if (auto blocked = impl_->clients.check(impl_->clientBucket())) return std::unexpected(*blocked);
-        // Every text counts: at most five codes to a number in a quarter of an hour.
+        // Every text counts, refused ones too: at most five codes to a number in a quarter of
+        // an hour, and asking on while blocked only makes the block longer.
         impl_->accounts.recordFailure(bucket);
+        if (auto blocked = impl_->accounts.check(bucket)) return std::unexpected(*blocked);
         const std::string verificationID = crypto::randomToken(24);
         const std::string code = crypto::randomDigits(6);
         auto statement = impl_->sql().prepare(

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
@@ -53,7 +54,10 @@ std::expected<void, foundation::Error> Outbox::sendMail(std::string_view to, std
     std::error_code ignored;
     for (const char* sub : {"tmp", "new", "cur"}) std::filesystem::create_directories(maildir / sub, ignored);
     const auto seconds = static_cast<long long>(foundation::Clock::shared()->date().timeIntervalSince1970);
-    const std::string name = fmt::format("{}.{}_{}.zova", seconds, ::getpid(), crypto::randomToken(9));
+    // Seconds, then a counter of this process, so names sort in sending order (Maildir names
+    // only need to be unique; the random part keeps processes apart).
+    static std::atomic<unsigned> sequence{0};
+    const std::string name = fmt::format("{:012}.{:08}P{}_{}.zova", seconds, sequence++, ::getpid(), crypto::randomToken(9));
     const auto temporary = maildir / "tmp" / name;
     const std::string message = fmt::format(
         "From: Zova <noreply@zova.app>\r\nTo: {}\r\nSubject: {}\r\nDate: {}\r\nMIME-Version: 1.0\r\n"
