@@ -37,6 +37,8 @@ struct ContentServer::Implementation {
 ContentServer::ContentServer(std::filesystem::path root)
     : root_(std::move(root)), implementation_(std::make_unique<Implementation>()) {
     auto& server = implementation_->server;
+    // One request per connection: no idle keep-alive connection holds up `stop`.
+    server.set_keep_alive_max_count(1);
     server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
         ++requests_;
         if (!waitDelay()) {

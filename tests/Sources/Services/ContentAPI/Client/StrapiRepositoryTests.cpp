@@ -1,0 +1,178 @@
+#include "ContentClientFixture.hpp"
+#include "Services/ContentAPI/Client/StrapiRepository.hpp"
+#include "foundation/TaskHandle.hpp"
+#include "foundation/URLError.hpp"
+
+namespace zova {
+namespace {
+
+using RepositoryTest = zova::testing::ContentClientTest;
+using zova::testing::cardsJSON;
+
+std::vector<std::string> titles(const std::vector<AppDomain::Card>& cards) {
+    std::vector<std::string> result;
+    for (const auto& card : cards) result.push_back(card.title);
+    return result;
+}
+
+auto fetchCards(const std::shared_ptr<StrapiRepository>& repository, FetchPolicy policy) {
+    return repository->fetchCards("cards.json", "cards", policy);
+}
+
+TEST_F(RepositoryTest, OfflineFirstLaunchAnswersFromTheShippedCopy) {
+    goOffline();
+    auto repository = std::make_shared<StrapiRepository>();
+    auto cards = run(fetchCards(repository, FetchPolicy::serverFirst(15)));
+    ASSERT_TRUE(cards) << cards.error().localizedDescription;
+    EXPECT_EQ(titles(cards->value), std::vector<std::string>{"Shipped"});
+    EXPECT_FALSE(cards->isNewData);
+    EXPECT_EQ(cards->language, Language::english);
+    EXPECT_FALSE(std::filesystem::exists(cacheFile(Language::english, "cards.json")));
+}
+
+TEST_F(RepositoryTest, TellsWhetherTheServerDeliveredSomethingNew) {
+    serve("cards", Language::english, cardsJSON({"A", "B"}));
+    auto first = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15)));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isNewData);
+    ASSERT_TRUE(std::filesystem::exists(cacheFile(Language::english, "cards.json")));
+
+    auto same = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15)));
+    ASSERT_TRUE(same);
+    EXPECT_FALSE(same->isNewData);
+
+    serve("cards", Language::english, cardsJSON({"A", "C"}));
+    auto changed = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15)));
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed->isNewData);
+    EXPECT_EQ(titles(changed->value), (std::vector<std::string>{"A", "C"}));
+}
+
+TEST_F(RepositoryTest, ServerErrorsFallBackAtOnce) {
+    serve("cards", Language::english, cardsJSON({"Cached"}));
+    ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
+    server_->setFailureStatus(500);
+    // The 30-second limit is never reached: run() gives up long before it.
+    auto cards = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(30)));
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(titles(cards->value), std::vector<std::string>{"Cached"});
+    EXPECT_FALSE(cards->isNewData);
+}
+
+TEST_F(RepositoryTest, ASlowServerLosesToTheTimeLimit) {
+    serve("cards", Language::english, cardsJSON({"Cached"}));
+    ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
+    serve("cards", Language::english, cardsJSON({"Late"}));
+    server_->setDelay(std::chrono::seconds(10));
+    auto cards = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(0.2)));
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(titles(cards->value), std::vector<std::string>{"Cached"});
+
+    // No cache and no shipped copy (there is no German one): the time limit is the failure.
+    AppConfiguration::setLanguage(Language::german);
+    serve("cards", Language::german, cardsJSON({"Spät"}));
+    auto german = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(0.2)));
+    ASSERT_FALSE(german);
+    EXPECT_TRUE(foundation::URLError::is(german.error(), foundation::URLError::timedOut));
+    EXPECT_FALSE(std::filesystem::exists(cacheFile(Language::german, "cards.json")));
+}
+
+TEST_F(RepositoryTest, CacheFirstAsksTheServerOnlyWithoutAGoodCacheFile) {
+    serve("cards", Language::english, cardsJSON({"Old"}));
+    ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
+    serve("cards", Language::english, cardsJSON({"New"}));
+    const auto requestsBefore = server_->requestCount();
+    auto cached = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::cacheFirst()));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(titles(cached->value), std::vector<std::string>{"Old"});
+    EXPECT_FALSE(cached->isNewData);
+    EXPECT_EQ(server_->requestCount(), requestsBefore);
+
+    // An undecodable cache file: one diagnostic, then the server.
+    std::ofstream(cacheFile(Language::english, "cards.json"), std::ios::trunc) << "{";
+    auto fresh = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::cacheFirst()));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(titles(fresh->value), std::vector<std::string>{"New"});
+    EXPECT_TRUE(fresh->isNewData);
+    EXPECT_EQ(diagnosticsStartingWith("StrapiCache parsing error: ").size(), 1u);
+
+    // Undecodable again and the server down: the cache is tried twice, then the shipped copy.
+    std::ofstream(cacheFile(Language::english, "cards.json"), std::ios::trunc) << "{";
+    server_->setFailureStatus(503);
+    auto shipped = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::cacheFirst()));
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(titles(shipped->value), std::vector<std::string>{"Shipped"});
+    EXPECT_EQ(diagnosticsStartingWith("StrapiCache parsing error: ").size(), 3u);
+}
+
+TEST_F(RepositoryTest, BundleOnlyReadsTheShippedCopy) {
+    serve("cards", Language::english, cardsJSON({"Server"}));
+    auto english = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::bundleOnly()));
+    ASSERT_TRUE(english);
+    EXPECT_EQ(titles(english->value), std::vector<std::string>{"Shipped"});
+    EXPECT_EQ(server_->requestCount(), 0u);
+
+    AppConfiguration::setLanguage(Language::german);
+    auto german = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::bundleOnly()));
+    ASSERT_FALSE(german);
+    EXPECT_TRUE(foundation::URLError::is(german.error(), foundation::URLError::fileDoesNotExist));
+}
+
+TEST_F(RepositoryTest, OneBadElementKeepsThePreviousCache) {
+    serve("cards", Language::english, cardsJSON({"Good"}));
+    ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
+    const auto before = foundation::FileManager::defaultManager().contents(cacheFile(Language::english, "cards.json"));
+    serve("cards", Language::english,
+          R"({"data":[{"id":1,"documentId":"a","title":"A","cover":{"id":1,"documentId":"m","url":"u"}},)"
+          R"({"id":2,"documentId":"b","title":"B"}]})");
+    auto cards = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15)));
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(titles(cards->value), std::vector<std::string>{"Good"});
+    EXPECT_FALSE(cards->isNewData);
+    EXPECT_EQ(foundation::FileManager::defaultManager().contents(cacheFile(Language::english, "cards.json")), before);
+}
+
+TEST_F(RepositoryTest, FetchesTheFourListsAtOnce) {
+    for (const char* kind : {"cards", "people", "pages", "daily-practices"}) {
+        auto shipped = foundation::FileManager::defaultManager().contents(
+            std::filesystem::path(ZOVA_CONTENT_FIXTURES) / "shipped" / "catalogue" / (std::string(kind) + "-en.json"));
+        ASSERT_TRUE(shipped);
+        serve(kind, Language::english, foundation::stringFromData(*shipped));
+    }
+    server_->setDelay(std::chrono::milliseconds(300));
+    auto repository = std::make_shared<StrapiRepository>();
+    const auto policy = FetchPolicy::serverFirst(15);
+    auto people = foundation::launch(foundation::mainExecutor(), repository->fetchPeople("people.json", "people", policy));
+    auto cards = foundation::launch(foundation::mainExecutor(), repository->fetchCards("cards.json", "cards", policy));
+    auto pages = foundation::launch(foundation::mainExecutor(), repository->fetchPages("pages.json", "pages", policy));
+    auto practices = foundation::launch(foundation::mainExecutor(),
+                                        repository->fetchDailyPractices("daily-practices.json", "daily-practices", policy));
+    // Four requests of 300 ms each, in flight together: well within one second.
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil(
+        [&] { return people.isFinished() && cards.isFinished() && pages.isFinished() && practices.isFinished(); },
+        std::chrono::seconds(1)));
+    EXPECT_EQ(people.result()->value.size(), 2u);
+    EXPECT_TRUE(cards.result()->isNewData);
+    EXPECT_EQ(pages.result()->value.front().sections.size(), 2u);
+    EXPECT_EQ(practices.result()->value.front().recordings.size(), 1u);
+    for (const char* file : {"cards.json", "people.json", "pages.json", "daily-practices.json"}) {
+        EXPECT_TRUE(std::filesystem::exists(cacheFile(Language::english, file))) << file;
+    }
+}
+
+TEST_F(RepositoryTest, AnOlderLoadFinishingLastLeavesTheNewerCache) {
+    auto older = std::make_shared<StrapiRepository>();
+    auto newer = std::make_shared<StrapiRepository>();
+    EXPECT_LT(older->generation(), newer->generation());
+    serve("cards", Language::english, cardsJSON({"Newer"}));
+    ASSERT_TRUE(run(fetchCards(newer, FetchPolicy::serverFirst(15))));
+    serve("cards", Language::english, cardsJSON({"Older"}));
+    auto late = run(fetchCards(older, FetchPolicy::serverFirst(15)));
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->generation, older->generation());
+    auto cached = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::cacheFirst()));
+    EXPECT_EQ(titles(cached->value), std::vector<std::string>{"Newer"});
+}
+
+}  // namespace
+}  // namespace zova
