@@ -1,0 +1,255 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/CALayer.hpp"
+#include "ui/CATransform3D.hpp"
+#include "ui/CGAffineTransform.hpp"
+#include "ui/CGRect.hpp"
+#include "ui/LayoutItem.hpp"
+#include "ui/NSDirectionalEdgeInsets.hpp"
+#include "ui/NSLayoutConstraint.hpp"
+#include "ui/UIColor.hpp"
+#include "ui/UIEdgeInsets.hpp"
+#include "ui/UIImage.hpp"
+#include "ui/UILayoutGuide.hpp"
+#include "ui/UILayoutPriority.hpp"
+#include "ui/UITraitCollection.hpp"
+#include "ui/UIUserInterfaceStyle.hpp"
+#include "ui/UIViewAnimationOptions.hpp"
+#include "ui/UIViewContentMode.hpp"
+
+namespace ui {
+
+class UIWindow;
+class ViewLayerAdapter;
+
+// A rectangle on screen backed by a layer: the view tree, geometry (stored in the layer),
+// look, layout (once per run-loop turn, never inside a setter), Auto Layout, drawing, hit
+// testing, traits and view animations. Always held by `std::shared_ptr`; main thread only.
+//
+// Subclasses with their own layer class pass the layer to the constructor.
+class UIView : public LayoutItem, public std::enable_shared_from_this<UIView> {
+public:
+    static constexpr CGFloat noIntrinsicMetric = -1;
+    static constexpr CGSize layoutFittingCompressedSize{0, 0};
+    static constexpr CGSize layoutFittingExpandedSize{1e7, 1e7};
+
+    explicit UIView(const CGRect& frame = {}, std::shared_ptr<CALayer> layer = nullptr);
+    ~UIView() override;
+    UIView(const UIView&) = delete;
+    UIView& operator=(const UIView&) = delete;
+    static std::shared_ptr<UIView> make(const CGRect& frame = {}) { return std::make_shared<UIView>(frame); }
+
+    const std::shared_ptr<CALayer>& layer() const { return layer_; }
+
+    // Geometry.
+    CGRect frame() const { return layer_->frame(); }
+    void setFrame(const CGRect& frame);
+    CGRect bounds() const { return layer_->bounds(); }
+    void setBounds(const CGRect& bounds);
+    CGPoint center() const { return layer_->position(); }
+    void setCenter(CGPoint center);
+    CGAffineTransform transform() const { return layer_->affineTransform(); }
+    void setTransform(const CGAffineTransform& transform);
+    CATransform3D transform3D() const { return layer_->transform(); }
+    void setTransform3D(const CATransform3D& transform);
+
+    // Look.
+    CGFloat alpha() const { return layer_->opacity(); }
+    void setAlpha(CGFloat alpha);
+    bool isHidden() const { return layer_->isHidden(); }
+    virtual void setHidden(bool hidden);
+    bool clipsToBounds() const { return layer_->masksToBounds(); }
+    void setClipsToBounds(bool clips) { layer_->setMasksToBounds(clips); }
+    const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
+    virtual void setBackgroundColor(std::optional<UIColor> color);
+    // The effective tint: this view's own, else the nearest ancestor's, else system blue;
+    // dimmed when the adjustment mode says so.
+    UIColor tintColor() const;
+    void setTintColor(std::optional<UIColor> color);
+    UIViewTintAdjustmentMode tintAdjustmentMode() const;
+    void setTintAdjustmentMode(UIViewTintAdjustmentMode mode);
+    virtual void tintColorDidChange() {}
+    UIViewContentMode contentMode = UIViewContentMode::scaleToFill;
+    int tag = 0;
+    bool isUserInteractionEnabled = true;
+    bool isOpaque = true;
+    bool isMultipleTouchEnabled = false;
+    std::string accessibilityLabel;
+    UISemanticContentAttribute semanticContentAttribute = UISemanticContentAttribute::unspecified;
+    UIUserInterfaceLayoutDirection effectiveUserInterfaceLayoutDirection() const;
+
+    // The tree.
+    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    void addSubview(const std::shared_ptr<UIView>& view);
+    void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    void insertSubviewBelow(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& sibling);
+    void insertSubviewAbove(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& sibling);
+    void bringSubviewToFront(const std::shared_ptr<UIView>& view);
+    void sendSubviewToBack(const std::shared_ptr<UIView>& view);
+    void exchangeSubview(std::size_t index1, std::size_t index2);
+    void removeFromSuperview();
+    bool isDescendant(const UIView& view) const;
+    std::shared_ptr<UIView> viewWithTag(int tag);
+    // The window at the root of the tree, if the root is one.
+    std::shared_ptr<UIWindow> window() const;
+    virtual void willMoveToSuperview(UIView* /*newSuperview*/) {}
+    virtual void didMoveToSuperview() {}
+    virtual void willMoveToWindow(UIWindow* /*newWindow*/) {}
+    virtual void didMoveToWindow() {}
+    virtual void didAddSubview(UIView& /*subview*/) {}
+    virtual void willRemoveSubview(UIView& /*subview*/) {}
+
+    // Layout. `setNeedsLayout` marks; the main run loop lays out once per turn.
+    void setNeedsLayout();
+    bool needsLayout() const { return needsLayout_; }
+    void layoutIfNeeded();
+    virtual void layoutSubviews();
+    virtual CGSize sizeThatFits(CGSize size) const;
+    void sizeToFit();
+    virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    void invalidateIntrinsicContentSize();
+    UILayoutPriority contentHuggingPriority(NSLayoutConstraintAxis axis) const;
+    void setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraintAxis axis);
+    UILayoutPriority contentCompressionResistancePriority(NSLayoutConstraintAxis axis) const;
+    void setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraintAxis axis);
+    bool translatesAutoresizingMaskIntoConstraints() const { return translates_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+    UIViewAutoresizing autoresizingMask = UIViewAutoresizing::none;
+    bool autoresizesSubviews = true;
+
+    // Auto Layout on the view. Constraints added here are activated; `constraints()` are the
+    // active ones whose items are this view or its descendants (as installed on it).
+    void addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    void addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
+    void removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    void removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints() const;
+    void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; setNeedsLayout(); }
+    void updateConstraintsIfNeeded();
+    virtual void updateConstraints() {}
+    CGSize systemLayoutSizeFitting(CGSize targetSize) const;
+    CGSize systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority horizontalFittingPriority,
+                                   UILayoutPriority verticalFittingPriority) const;
+    void addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
+    void removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
+    const std::vector<std::shared_ptr<UILayoutGuide>>& layoutGuides() const { return guides_; }
+
+    // Margins and the safe area.
+    UIEdgeInsets layoutMargins() const;
+    void setLayoutMargins(UIEdgeInsets margins);
+    NSDirectionalEdgeInsets directionalLayoutMargins() const { return margins_; }
+    void setDirectionalLayoutMargins(NSDirectionalEdgeInsets margins);
+    bool insetsLayoutMarginsFromSafeArea = true;
+    virtual void layoutMarginsDidChange() {}
+    UILayoutGuide& layoutMarginsGuide();
+    // The part of the window's safe area insets that overlaps this view.
+    UIEdgeInsets safeAreaInsets() const;
+    virtual void safeAreaInsetsDidChange() {}
+    UILayoutGuide& safeAreaLayoutGuide();
+
+    // Drawing. A view that overrides `draw` gets a backing image redrawn after
+    // `setNeedsDisplay`; others draw only their layer.
+    virtual void draw(const CGRect& rect);
+    void setNeedsDisplay();
+    void setNeedsDisplay(const CGRect& rect);
+
+    // Hit testing in the view's own coordinates.
+    virtual std::shared_ptr<UIView> hitTest(CGPoint point);
+    virtual bool pointInside(CGPoint point) const;
+
+    // Coordinates (nullptr: the window's, or the root's without one).
+    CGPoint convert(CGPoint point, const UIView* to) const;
+    CGPoint convertFrom(CGPoint point, const UIView* from) const;
+    CGRect convert(const CGRect& rect, const UIView* to) const;
+    CGRect convertFrom(const CGRect& rect, const UIView* from) const;
+
+    // Traits: the window's, with the nearest overridden interface style.
+    UITraitCollection traitCollection() const;
+    virtual void traitCollectionDidChange(const UITraitCollection& /*previous*/) {}
+    UIUserInterfaceStyle overrideUserInterfaceStyle() const { return overrideStyle_; }
+    void setOverrideUserInterfaceStyle(UIUserInterfaceStyle style);
+
+    // Snapshots: the view as it looks now, as an image view of the same size, or drawn into
+    // the current context.
+    std::shared_ptr<UIView> snapshotView(bool afterScreenUpdates);
+    bool drawHierarchy(const CGRect& rect, bool afterScreenUpdates);
+    // The view rendered to an image at `scale` (0: the trait collection's display scale).
+    UIImage renderedImage(CGFloat scale = 0);
+
+    // View animations. Changes to animatable properties inside `animations` animate from
+    // what is on screen to the new values; `completion` hears whether they all finished.
+    using Animations = std::function<void()>;
+    using Completion = std::function<void(bool finished)>;
+    static void animate(double duration, double delay, UIViewAnimationOptions options, const Animations& animations,
+                        Completion completion = nullptr);
+    static void animate(double duration, const Animations& animations, Completion completion = nullptr);
+    static void animate(double duration, double delay, double usingSpringWithDamping, double initialSpringVelocity,
+                        UIViewAnimationOptions options, const Animations& animations, Completion completion = nullptr);
+    static void transition(const std::shared_ptr<UIView>& view, double duration, UIViewAnimationOptions options,
+                           const Animations& animations, Completion completion = nullptr);
+    static void performWithoutAnimation(const Animations& actions);
+    static bool areAnimationsEnabled();
+    static void setAnimationsEnabled(bool enabled);
+
+    // LayoutItem
+    UIView* layoutContainer() const override { return superview_.lock().get(); }
+    UIView* owningLayoutView() const override { return const_cast<UIView*>(this); }
+
+    // Internal: the layout pass, the layer's delegate and interaction during animations.
+    void layoutSubtreeIfNeeded();
+    std::shared_ptr<CAAnimation> actionForLayer(std::string_view key);
+    void drawLayer(CGContext& context);
+    // Whether this class draws in `draw` (found out once, with a one-pixel trial).
+    bool hasOwnDrawing();
+    int interactionBlockingAnimations = 0;
+
+protected:
+    // Resolves colours (and anything else trait-dependent) again; subclasses extend it.
+    virtual void traitsDidChangeInternally() {}
+    // Recomputes the traits of this view and those below, telling each whose traits changed.
+    void updateTraitsRecursively();
+
+private:
+    friend class ViewTree;
+
+    std::shared_ptr<CALayer> layer_;
+    std::shared_ptr<ViewLayerAdapter> adapter_;
+    std::weak_ptr<UIView> superview_;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    std::vector<std::shared_ptr<UILayoutGuide>> guides_;
+    std::shared_ptr<UILayoutGuide> safeAreaGuide_;
+    std::shared_ptr<UILayoutGuide> marginsGuide_;
+    std::optional<UIColor> backgroundColor_;
+    std::optional<UIColor> tintColor_;
+    UIViewTintAdjustmentMode tintAdjustmentMode_ = UIViewTintAdjustmentMode::automatic;
+    UIUserInterfaceStyle overrideStyle_ = UIUserInterfaceStyle::unspecified;
+    NSDirectionalEdgeInsets margins_{8, 8, 8, 8};
+    UILayoutPriority hugging_[2] = {layoutPriority::defaultLow, layoutPriority::defaultLow};
+    UILayoutPriority compression_[2] = {layoutPriority::defaultHigh, layoutPriority::defaultHigh};
+    bool translates_ = true;
+    bool needsLayout_ = false;
+    bool needsUpdateConstraints_ = true;
+    // Whether `draw` is this class's own (learned on the first display).
+    std::optional<bool> drawsContent_;
+    bool inBaseDraw_ = false;
+    UITraitCollection lastTraits_;
+    UIColor lastTint_;
+    UIEdgeInsets appliedSafeArea_;
+
+    void moveToSuperview(UIView* newSuperview, std::size_t index);
+    void applyAutoresizing(CGSize oldSize);
+    void boundsSizeDidChange(CGSize oldSize);
+    void notifyTintChangeRecursively();
+    void resolveLayerColors();
+    void deactivateConstraintsLeaving();
+    void refreshSafeArea();
+};
+
+}  // namespace ui

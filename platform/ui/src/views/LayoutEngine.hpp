@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "ui/CGSize.hpp"
+#include "ui/solver/Solver.hpp"
+
+namespace ui {
+
+class LayoutItem;
+class NSLayoutConstraint;
+class UIView;
+
+// The one Auto Layout engine of the main thread: every active constraint of every view tree
+// in one incremental solver (trees share no unknowns, so they solve independently). Changes
+// only mark the engine; it solves when a layout pass or a fitting size asks, then marks for
+// layout the superviews of views whose solved frames moved.
+class LayoutEngine {
+public:
+    static LayoutEngine& shared();
+
+    void activate(NSLayoutConstraint& constraint);
+    void deactivate(NSLayoutConstraint& constraint);
+    void constantChanged(NSLayoutConstraint& constraint);
+
+    // Brings an item into the engine (with its frame pins or intrinsic size).
+    void ensure(LayoutItem& item);
+    bool contains(const LayoutItem& item) const;
+    void forget(LayoutItem& item);
+
+    // A view's frame, translation flag or superview changed: re-pin it and its children.
+    void viewGeometryChanged(UIView& view);
+    void intrinsicSizeChanged(UIView& view);
+    // Re-ties a guide to its view (safe area or margins changed).
+    void refreshGuide(LayoutItem& guide);
+
+    void solveIfNeeded();
+    bool needsSolve() const { return dirty_; }
+
+    // systemLayoutSizeFitting: the view's size under its constraints with the target size
+    // asked for at the given priorities.
+    CGSize fittingSize(UIView& view, CGSize target, float horizontalPriority, float verticalPriority);
+
+    solver::Solver& solver() { return solver_; }
+
+private:
+    LayoutEngine() = default;
+    void add(const solver::Constraint& constraint, const char* what);
+    void remove(const solver::Constraint& constraint);
+    void pin(UIView& view);
+    void unpin(UIView& view);
+    void refreshIntrinsic(UIView& view);
+    void markDirty();
+
+    solver::Solver solver_;
+    // Active constraints live as long as they are active, as the platform's views keep them.
+    std::unordered_set<std::shared_ptr<NSLayoutConstraint>> active_;
+    std::vector<LayoutItem*> items_;
+    std::vector<UIView*> intrinsicPending_;
+    bool dirty_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/LayoutItem.hpp"
+#include "ui/solver/Constraint.hpp"
+#include "ui/solver/Variable.hpp"
+
+namespace ui {
+
+// What the layout engine keeps per item: its unknowns, the active constraints that mention
+// it, and the constraints the engine made for it (frame pins of views that translate their
+// frames, intrinsic-size constraints, a system guide's ties to its view).
+struct LayoutItem::EngineState {
+    solver::Variable minX{"minX"};
+    solver::Variable minY{"minY"};
+    solver::Variable width{"width"};
+    solver::Variable height{"height"};
+    bool inEngine = false;
+    std::vector<NSLayoutConstraint*> constraints;
+    std::vector<solver::Constraint> pins;
+    std::vector<solver::Constraint> intrinsic;
+    std::vector<solver::Constraint> guideTies;
+    bool intrinsicValid = false;
+    bool hasApplied = false;
+    CGRect applied;
+};
+
+}  // namespace ui

@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <unordered_set>
+
+#include "LayoutEngine.hpp"
+#include "LayoutEngineState.hpp"
+#include "LayoutScheduler.hpp"
+#include "ui/UIView.hpp"
+#include "ui/UIWindow.hpp"
+
+namespace ui {
+
+void UIView::setNeedsLayout() {
+    if (needsLayout_) return;
+    auto self = weak_from_this().lock();
+    if (!self) return;  // being made or destroyed
+    needsLayout_ = true;
+    LayoutScheduler::shared().viewNeedsLayout(self);
+}
+
+void UIView::layoutIfNeeded() {
+    // Constraint changes anywhere in the tree may move this subtree: solve first, then lay out
+    // until nothing more is marked.
+    for (int round = 0; round < 8; ++round) {
+        LayoutEngine::shared().solveIfNeeded();
+        layoutSubtreeIfNeeded();
+        if (!LayoutEngine::shared().needsSolve()) break;
+    }
+}
+
+void UIView::layoutSubtreeIfNeeded() {
+    refreshSafeArea();
+    if (needsUpdateConstraints_) {
+        needsUpdateConstraints_ = false;
+        updateConstraints();
+    }
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+    }
+    auto children = subviews_;
+    for (const auto& child : children) child->layoutSubtreeIfNeeded();
+}
+
+void UIView::layoutSubviews() {
+    // Auto Layout's part: the subviews it places take their solved frames (through bounds and
+    // centre, so transforms stay as they are).
+    LayoutEngine& engine = LayoutEngine::shared();
+    engine.solveIfNeeded();
+    for (const auto& child : subviews_) {
+        if (child->translates_ || !engine.contains(*child)) continue;
+        const CGRect frame = child->engineFrame();
+        const CGPoint anchor = child->layer_->anchorPoint();
+        child->setBounds({child->bounds().origin, frame.size});
+        child->setCenter({frame.minX() + anchor.x * frame.width(), frame.minY() + anchor.y * frame.height()});
+    }
+}
+
+CGSize UIView::sizeThatFits(CGSize) const { return bounds().size; }
+
+void UIView::sizeToFit() {
+    const CGSize size = sizeThatFits(bounds().size);
+    setFrame({frame().origin, size});
+}
+
+void UIView::invalidateIntrinsicContentSize() {
+    LayoutEngine::shared().intrinsicSizeChanged(*this);
+    if (auto parent = superview()) parent->setNeedsLayout();
+}
+
+UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraintAxis axis) const { return hugging_[int(axis)]; }
+void UIView::setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraintAxis axis) {
+    if (hugging_[int(axis)] == priority) return;
+    hugging_[int(axis)] = priority;
+    invalidateIntrinsicContentSize();
+}
+UILayoutPriority UIView::contentCompressionResistancePriority(NSLayoutConstraintAxis axis) const {
+    return compression_[int(axis)];
+}
+void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, NSLayoutConstraintAxis axis) {
+    if (compression_[int(axis)] == priority) return;
+    compression_[int(axis)] = priority;
+    invalidateIntrinsicContentSize();
+}
+
+void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+    if (translates == translates_) return;
+    translates_ = translates;
+    LayoutEngine::shared().viewGeometryChanged(*this);
+    setNeedsLayout();
+    if (auto parent = superview()) parent->setNeedsLayout();
+}
+
+void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    if (constraint) constraint->setActive(true);
+}
+void UIView::addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints) {
+    NSLayoutConstraint::activate(constraints);
+}
+void UIView::removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    if (constraint) constraint->setActive(false);
+}
+void UIView::removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints) {
+    NSLayoutConstraint::deactivate(constraints);
+}
+
+std::vector<std::shared_ptr<NSLayoutConstraint>> UIView::constraints() const {
+    // The active constraints installed here: those whose items' nearest common view is this one.
+    auto owner = [](const LayoutItem* item) -> const UIView* { return item ? item->owningLayoutView() : nullptr; };
+    auto commonView = [&](const NSLayoutConstraint& c) -> const UIView* {
+        const UIView* a = owner(c.firstItem());
+        const UIView* b = owner(c.secondItem());
+        if (!b || a == b) return a;
+        for (const UIView* v = a; v; v = v->superview_.lock().get())
+            if (b->isDescendant(*v)) return v;
+        return nullptr;
+    };
+    std::vector<std::shared_ptr<NSLayoutConstraint>> result;
+    std::unordered_set<const NSLayoutConstraint*> seen;
+    std::vector<const UIView*> stack{this};
+    while (!stack.empty()) {
+        const UIView* view = stack.back();
+        stack.pop_back();
+        std::vector<LayoutItem*> items{const_cast<UIView*>(view)};
+        for (const auto& guide : view->guides_) items.push_back(guide.get());
+        for (LayoutItem* item : items)
+            for (NSLayoutConstraint* c : item->engineState().constraints)
+                if (seen.insert(c).second && commonView(*c) == this) result.push_back(c->shared_from_this());
+        for (const auto& child : view->subviews_) stack.push_back(child.get());
+    }
+    return result;
+}
+
+void UIView::updateConstraintsIfNeeded() {
+    if (needsUpdateConstraints_) {
+        needsUpdateConstraints_ = false;
+        updateConstraints();
+    }
+    for (const auto& child : subviews_) child->updateConstraintsIfNeeded();
+}
+
+CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
+    return systemLayoutSizeFitting(targetSize, layoutPriority::fittingSizeLevel, layoutPriority::fittingSizeLevel);
+}
+
+CGSize UIView::systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority horizontalFittingPriority,
+                                       UILayoutPriority verticalFittingPriority) const {
+    auto& self = const_cast<UIView&>(*this);
+    self.updateConstraintsIfNeeded();
+    return LayoutEngine::shared().fittingSize(self, targetSize, horizontalFittingPriority, verticalFittingPriority);
+}
+
+void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+    if (!guide || guide->owningView_ == this) return;
+    if (UIView* previous = guide->owningView_) previous->removeLayoutGuide(guide);
+    guide->owningView_ = this;
+    guides_.push_back(guide);
+}
+
+void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+    if (!guide || guide->owningView_ != this) return;
+    guide->endConstraints();
+    guide->owningView_ = nullptr;
+    std::erase(guides_, guide);
+}
+
+// MARK: Margins and the safe area
+
+UIEdgeInsets UIView::layoutMargins() const { return margins_.resolved(effectiveUserInterfaceLayoutDirection()); }
+
+void UIView::setLayoutMargins(UIEdgeInsets margins) {
+    const bool rtl = effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+    setDirectionalLayoutMargins(rtl ? NSDirectionalEdgeInsets{margins.top, margins.right, margins.bottom, margins.left}
+                                    : NSDirectionalEdgeInsets{margins.top, margins.left, margins.bottom, margins.right});
+}
+
+void UIView::setDirectionalLayoutMargins(NSDirectionalEdgeInsets margins) {
+    if (margins == margins_) return;
+    margins_ = margins;
+    if (marginsGuide_) LayoutEngine::shared().refreshGuide(*marginsGuide_);
+    layoutMarginsDidChange();
+    setNeedsLayout();
+}
+
+UILayoutGuide& UIView::layoutMarginsGuide() {
+    if (!marginsGuide_) {
+        marginsGuide_ = UILayoutGuide::make();
+        marginsGuide_->kind_ = UILayoutGuide::Kind::layoutMargins;
+        marginsGuide_->identifier = "UIViewLayoutMarginsGuide";
+        addLayoutGuide(marginsGuide_);
+    }
+    return *marginsGuide_;
+}
+
+UILayoutGuide& UIView::safeAreaLayoutGuide() {
+    if (!safeAreaGuide_) {
+        safeAreaGuide_ = UILayoutGuide::make();
+        safeAreaGuide_->kind_ = UILayoutGuide::Kind::safeArea;
+        safeAreaGuide_->identifier = "UIViewSafeAreaLayoutGuide";
+        addLayoutGuide(safeAreaGuide_);
+    }
+    return *safeAreaGuide_;
+}
+
+UIEdgeInsets UIView::safeAreaInsets() const {
+    auto window = this->window();
+    if (!window) return {};
+    const UIEdgeInsets insets = window->windowSafeAreaInsets();
+    if (window.get() == this) return insets;
+    const CGRect safe = window->bounds().inset(insets);
+    const CGRect rect = convert(bounds(), window.get());
+    auto clamp = [](CGFloat v, CGFloat limit) { return std::clamp(v, 0.0, std::max(0.0, limit)); };
+    return {clamp(safe.minY() - rect.minY(), rect.height()), clamp(safe.minX() - rect.minX(), rect.width()),
+            clamp(rect.maxY() - safe.maxY(), rect.height()), clamp(rect.maxX() - safe.maxX(), rect.width())};
+}
+
+void UIView::refreshSafeArea() {
+    const UIEdgeInsets insets = safeAreaInsets();
+    if (insets == appliedSafeArea_) return;
+    appliedSafeArea_ = insets;
+    if (safeAreaGuide_) LayoutEngine::shared().refreshGuide(*safeAreaGuide_);
+    if (marginsGuide_ && insetsLayoutMarginsFromSafeArea) LayoutEngine::shared().refreshGuide(*marginsGuide_);
+    safeAreaInsetsDidChange();
+    setNeedsLayout();
+}
+
+}  // namespace ui

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.hpp"
+#include "testsupport/ManualTime.hpp"
+#include "ui/UIWindow.hpp"
+
+namespace ui {
+namespace {
+
+using testing::SizedView;
+
+class Layout : public ::testing::Test {
+protected:
+    testsupport::ManualTime time;
+    std::shared_ptr<UIView> root = UIView::make({0, 0, 300, 200});
+};
+
+TEST_F(Layout, SettersOnlyMarkAndTheLoopLaysOutOncePerTurn) {
+    auto view = SizedView::make();
+    view->setTranslatesAutoresizingMaskIntoConstraints(true);
+    root->addSubview(view);
+    time.runUntilIdle();
+    view->layouts = 0;
+    for (CGFloat w : {10.0, 20.0, 30.0}) view->setFrame({0, 0, w, 10});
+    EXPECT_EQ(view->layouts, 0);
+    EXPECT_TRUE(view->needsLayout());
+    time.runUntilIdle();
+    EXPECT_EQ(view->layouts, 1);
+    time.runUntilIdle();
+    EXPECT_EQ(view->layouts, 1);
+    view->setFrame({5, 5, 30, 10});  // moving without resizing needs no layout
+    time.runUntilIdle();
+    EXPECT_EQ(view->layouts, 1);
+    view->setNeedsLayout();
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->layouts, 2);
+}
+
+TEST_F(Layout, AnchorsPlaceViewsAsTheirConstraintsSay) {
+    auto card = SizedView::make();
+    auto badge = SizedView::make();
+    root->addSubview(card);
+    card->addSubview(badge);
+    auto top = card->topAnchor().constraintEqualTo(root->topAnchor(), 20);
+    NSLayoutConstraint::activate({
+        card->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+        card->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        top,
+        card->heightAnchor().constraintEqualTo(card->widthAnchor(), 0.5, 0),
+        badge->widthAnchor().constraintEqualToConstant(24),
+        badge->heightAnchor().constraintEqualTo(badge->widthAnchor()),
+        badge->centerYAnchor().constraintEqualTo(card->centerYAnchor()),
+        badge->trailingAnchor().constraintLessThanOrEqualTo(card->trailingAnchor(), -8),
+        badge->leadingAnchor().constraintGreaterThanOrEqualTo(card->centerXAnchor()),
+    });
+    // Wanted: as far right as allowed.
+    auto right = badge->leadingAnchor().constraintEqualTo(card->trailingAnchor());
+    right->setPriority(layoutPriority::defaultLow);
+    right->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(card->frame(), (CGRect{16, 20, 268, 134}));
+    EXPECT_EQ(badge->frame(), (CGRect{236, 55, 24, 24}));
+
+    // A constant changes in place; the next pass moves the view.
+    EXPECT_EQ(root->constraints().size(), 3u);  // installed on the common superview
+    EXPECT_EQ(card->constraints().size(), 5u);
+    top->setConstant(40);
+    time.runUntilIdle();
+    EXPECT_EQ(card->frame().minY(), 40);
+}
+
+TEST_F(Layout, PrioritiesDecideConflictsAndRemovalRestores) {
+    auto view = SizedView::make();
+    root->addSubview(view);
+    auto wide = view->widthAnchor().constraintEqualToConstant(250);
+    wide->setPriority(layoutPriority::defaultHigh);
+    auto narrow = view->widthAnchor().constraintEqualToConstant(100);
+    narrow->setPriority(layoutPriority::defaultLow);
+    auto cap = view->widthAnchor().constraintLessThanOrEqualTo(root->widthAnchor(), 0.5, 0);
+    NSLayoutConstraint::activate({wide, narrow, view->heightAnchor().constraintEqualToConstant(10)});
+    root->layoutIfNeeded();
+    EXPECT_EQ(view->frame().width(), 250);
+    cap->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(view->frame().width(), 150);  // required beats both wishes
+    cap->setActive(false);
+    wide->setActive(false);
+    root->layoutIfNeeded();
+    EXPECT_EQ(view->frame().width(), 100);
+}
+
+TEST_F(Layout, UnsatisfiableRequiredConstraintIsBrokenNotFatal) {
+    auto view = SizedView::make();
+    root->addSubview(view);
+    NSLayoutConstraint::activate({view->widthAnchor().constraintEqualToConstant(40),
+                                  view->heightAnchor().constraintEqualToConstant(40)});
+    auto clash = view->widthAnchor().constraintEqualToConstant(90);
+    clash->identifier = "clash";
+    clash->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(view->frame().width(), 40);
+    EXPECT_TRUE(clash->isActive());
+}
+
+TEST_F(Layout, IntrinsicSizesWithHuggingAndCompression) {
+    // Two views in a row filling 300 − 3 × 10: which one gives way is the priorities' choice.
+    auto title = SizedView::make({80, 20});
+    auto detail = SizedView::make({60, 20});
+    root->addSubview(title);
+    root->addSubview(detail);
+    NSLayoutConstraint::activate({
+        title->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+        detail->leadingAnchor().constraintEqualTo(title->trailingAnchor(), 10),
+        detail->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10),
+        title->topAnchor().constraintEqualTo(root->topAnchor()),
+        detail->topAnchor().constraintEqualTo(root->topAnchor()),
+    });
+    detail->setContentHuggingPriority(251, NSLayoutConstraintAxis::horizontal);
+    root->layoutIfNeeded();
+    EXPECT_EQ(title->frame().width(), 210);  // hugs less, so it stretches
+    EXPECT_EQ(detail->frame().width(), 60);
+    EXPECT_EQ(title->frame().height(), 20);
+
+    // Too narrow: the one that resists compression less is squeezed.
+    root->setFrame({0, 0, 120, 200});
+    title->setContentCompressionResistancePriority(749, NSLayoutConstraintAxis::horizontal);
+    root->layoutIfNeeded();
+    EXPECT_EQ(detail->frame().width(), 60);
+    EXPECT_EQ(title->frame().width(), 30);
+
+    // A new intrinsic size takes effect on the next pass.
+    root->setFrame({0, 0, 300, 200});
+    detail->setIntrinsic({100, 20});
+    time.runUntilIdle();
+    EXPECT_EQ(detail->frame().width(), 100);
+}
+
+TEST_F(Layout, FittingSizesFollowTheContent) {
+    auto cell = UIView::make();
+    auto label = SizedView::make({120, 34});
+    cell->addSubview(label);
+    NSLayoutConstraint::activate({
+        label->leadingAnchor().constraintEqualTo(cell->leadingAnchor(), 12),
+        label->trailingAnchor().constraintLessThanOrEqualTo(cell->trailingAnchor(), -12),
+        label->topAnchor().constraintEqualTo(cell->topAnchor(), 8),
+        label->bottomAnchor().constraintEqualTo(cell->bottomAnchor(), -8),
+    });
+    EXPECT_EQ(cell->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize), (CGSize{144, 50}));
+    const CGSize row =
+        cell->systemLayoutSizeFitting({390, 0}, layoutPriority::required, layoutPriority::fittingSizeLevel);
+    EXPECT_EQ(row, (CGSize{390, 50}));
+    // Measuring leaves the view's own frame alone.
+    EXPECT_EQ(cell->frame(), CGRect::zero());
+}
+
+TEST_F(Layout, RemovingAViewEndsConstraintsThatLeaveItsTree) {
+    auto a = SizedView::make(), b = SizedView::make();
+    root->addSubview(a);
+    root->addSubview(b);
+    auto between = b->leadingAnchor().constraintEqualTo(a->trailingAnchor());
+    auto own = a->widthAnchor().constraintEqualToConstant(10);
+    NSLayoutConstraint::activate({between, own});
+    a->removeFromSuperview();
+    EXPECT_FALSE(between->isActive());
+    EXPECT_TRUE(own->isActive());
+    {
+        auto temporary = SizedView::make();
+        root->addSubview(temporary);
+        auto tie = temporary->topAnchor().constraintEqualTo(b->bottomAnchor());
+        tie->setActive(true);
+        temporary->removeFromSuperview();
+        EXPECT_FALSE(tie->isActive());
+    }
+    root->layoutIfNeeded();  // nothing left dangling
+}
+
+TEST_F(Layout, AutoresizingMasksFollowTheSuperview) {
+    auto fill = UIView::make({10, 10, 280, 180});
+    fill->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
+    auto corner = UIView::make({250, 150, 40, 40});
+    corner->autoresizingMask = UIViewAutoresizing::flexibleLeftMargin | UIViewAutoresizing::flexibleTopMargin;
+    root->addSubview(fill);
+    root->addSubview(corner);
+    root->setFrame({0, 0, 400, 300});
+    EXPECT_EQ(fill->frame(), (CGRect{10, 10, 380, 280}));
+    EXPECT_EQ(corner->frame(), (CGRect{350, 250, 40, 40}));
+}
+
+TEST(LayoutGuides, SafeAreaAndMarginsGuidesInAWindow) {
+    testsupport::ManualTime time;
+    auto window = UIWindow::make({0, 0, 390, 844});
+    window->setWindowSafeAreaInsets({47, 0, 34, 0});
+    auto screen = UIView::make({0, 0, 390, 844});
+    window->addSubview(screen);
+    auto content = SizedView::make();
+    auto footer = SizedView::make();
+    screen->addSubview(content);
+    screen->addSubview(footer);
+    screen->setDirectionalLayoutMargins({0, 16, 0, 16});
+    NSLayoutConstraint::activate({
+        content->topAnchor().constraintEqualTo(screen->safeAreaLayoutGuide().topAnchor()),
+        content->leadingAnchor().constraintEqualTo(screen->layoutMarginsGuide().leadingAnchor()),
+        content->trailingAnchor().constraintEqualTo(screen->layoutMarginsGuide().trailingAnchor()),
+        content->heightAnchor().constraintEqualToConstant(100),
+        footer->bottomAnchor().constraintEqualTo(screen->safeAreaLayoutGuide().bottomAnchor()),
+        footer->leadingAnchor().constraintEqualTo(screen->leadingAnchor()),
+        footer->widthAnchor().constraintEqualTo(screen->widthAnchor()),
+        footer->heightAnchor().constraintEqualToConstant(48),
+    });
+    time.runUntilIdle();
+    EXPECT_EQ(screen->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
+    EXPECT_EQ(content->frame(), (CGRect{16, 47, 358, 100}));
+    EXPECT_EQ(footer->frame(), (CGRect{0, 844 - 34 - 48, 390, 48}));
+    // A view below the top inset sees none of it.
+    EXPECT_EQ(content->safeAreaInsets(), UIEdgeInsets{});
+
+    window->setWindowSafeAreaInsets({20, 0, 0, 0});
+    time.runUntilIdle();
+    EXPECT_EQ(content->frame().minY(), 20);
+    EXPECT_EQ(footer->frame().maxY(), 844);
+}
+
+}  // namespace
+}  // namespace ui
