@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/ContentAPI/Domain/ContentCoding.hpp"
+#include "Services/ContentAPI/Domain/Person.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
+#include "foundation/JSONDecoder.hpp"
+
+namespace zova::testing {
+
+// The fixture catalogue: cards of every kind by document id, and its people in the store.
+class CatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto cards = dataOf<AppDomain::Card>("cards-every-kind.json");
+        ASSERT_TRUE(cards);
+        cards_ = std::move(*cards);
+        auto people = dataOf<AppDomain::Person>("shipped/catalogue/people-en.json");
+        ASSERT_TRUE(people);
+        people_ = std::move(*people);
+        ContentStore::shared()->setPeople(people_);
+    }
+
+    const AppDomain::Card& card(const std::string& documentId) const {
+        for (const auto& card : cards_) {
+            if (card.documentId == documentId) return card;
+        }
+        throw std::runtime_error("no fixture card " + documentId);
+    }
+    const AppDomain::Person& person(const std::string& documentId) const {
+        for (const auto& person : people_) {
+            if (person.documentId == documentId) return person;
+        }
+        throw std::runtime_error("no fixture person " + documentId);
+    }
+
+    std::vector<AppDomain::Card> cards_;
+    std::vector<AppDomain::Person> people_;
+
+private:
+    template <class T>
+    static std::optional<std::vector<T>> dataOf(const std::string& name) {
+        std::ifstream file(std::filesystem::path(ZOVA_CONTENT_FIXTURES) / name, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        auto tree = foundation::JSONDecoder::parse(text.str());
+        if (!tree) return std::nullopt;
+        auto decoded = ContentCoding::makeDecoder().decodeFromValue<std::vector<T>>((*tree)["data"]);
+        if (!decoded) return std::nullopt;
+        return std::move(*decoded);
+    }
+};
+
+}  // namespace zova::testing
