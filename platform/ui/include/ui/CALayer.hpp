@@ -218,6 +218,8 @@ protected:
     template <typename T>
     void setProperty(T& field, T value, std::string_view key);
     void didChange(std::string_view key, const CAAnimationValue& oldValue);
+    // What is on screen for `key`: the presentation value while an animation runs under it.
+    CAAnimationValue shownValue(std::string_view key) const;
 
     // Subclasses extend key-value access for their own animatable properties.
     virtual std::optional<CAAnimationValue> ownValue(std::string_view key) const;
@@ -283,7 +285,7 @@ void CALayer::setProperty(T& field, T value, std::string_view key) {
         field = std::move(value);
         return;
     }
-    CAAnimationValue old = propertyValue(key).value_or(CAAnimationValue{});
+    CAAnimationValue old = shownValue(key);
     field = std::move(value);
     didChange(key, old);
 }

@@ -314,6 +314,15 @@ void CALayer::layoutSublayers() {
 
 // MARK: Actions
 
+CAAnimationValue CALayer::shownValue(std::string_view key) const {
+    const bool animating = std::any_of(animations_.begin(), animations_.end(),
+                                       [&](const auto& e) { return e->key == key && !e->ended; });
+    if (animating) {
+        if (auto shown = presentation()->value(key)) return *shown;
+    }
+    return propertyValue(key).value_or(CAAnimationValue{});
+}
+
 void CALayer::didChange(std::string_view key, const CAAnimationValue& oldValue) {
     noteChange();
     if (needsDisplay(key)) setNeedsDisplay();
@@ -348,17 +357,11 @@ void CALayer::runAction(std::string_view key, const CAAnimationValue& oldValue) 
     if (!animation) return;
     if (auto* basic = dynamic_cast<CABasicAnimation*>(animation.get())) {
         if (basic->keyPath.empty()) basic->keyPath = std::string(key);
-        if (!hasValue(basic->fromValue) && !hasValue(basic->byValue)) {
-            // From what is on screen: the old model value, or where a running animation is.
-            bool animating = std::any_of(animations_.begin(), animations_.end(),
-                                         [&](const auto& e) { return e->key == key && !e->ended; });
-            if (animating) {
-                auto current = presentation()->value(key);
-                basic->fromValue = current.value_or(oldValue);
-            } else {
-                basic->fromValue = oldValue;
-            }
-        }
+        // From what was on screen to the new value, both fixed now, so a later change of
+        // the model cannot bend an animation already on its way.
+        if (!hasValue(basic->fromValue) && !hasValue(basic->byValue)) basic->fromValue = oldValue;
+        if (!hasValue(basic->toValue) && !hasValue(basic->byValue))
+            basic->toValue = propertyValue(key).value_or(CAAnimationValue{});
     }
     add(animation, std::string(key));
 }
@@ -588,8 +591,8 @@ void CALayer::setValue(const CAAnimationValue& value, std::string_view keyPath) 
     if (setPropertyValue(whole, key)) return;
     // A custom property: stored, and animatable like the built-in ones.
     auto it = customValues_.find(key);
-    CAAnimationValue old = it == customValues_.end() ? CAAnimationValue{} : it->second;
     if (it != customValues_.end() && it->second == whole) return;
+    CAAnimationValue old = shownValue(key);
     customValues_[std::string(key)] = whole;
     if (!isPresentation_) didChange(key, old);
 }

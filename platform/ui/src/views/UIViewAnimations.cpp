@@ -69,9 +69,13 @@ void UIView::transition(const std::shared_ptr<UIView>& view, double duration, UI
 }
 
 void UIView::performWithoutAnimation(const Animations& actions) {
+    // Nothing inside animates, not even nested animation blocks.
+    const bool wasEnabled = ViewAnimationContext::enabled();
+    ViewAnimationContext::enabled() = false;
     ViewAnimationSettings settings;
     settings.enabled = false;
     ViewAnimationContext::run(settings, actions);
+    ViewAnimationContext::enabled() = wasEnabled;
 }
 
 bool UIView::areAnimationsEnabled() { return ViewAnimationContext::enabled(); }
