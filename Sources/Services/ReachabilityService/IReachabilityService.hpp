@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zova {
+
+// Whether the network answers, and the server's date.
+class IReachabilityService {
+public:
+    using Completion = std::function<void(bool reachable, std::optional<std::string> serverDate)>;
+
+    virtual ~IReachabilityService() = default;
+
+    // Asks the probe address; `completion` runs once, off the main thread, with whether it
+    // answered 200 and its "Date" header, or with `defaultResult` and no date when no HTTP answer
+    // came within `timeout` seconds.
+    virtual void check(bool defaultResult, double timeout, Completion completion) = 0;
+};
+
+}  // namespace zova

@@ -1,0 +1,16 @@
+#include "Services/ReachabilityService/MainQueueDispatch.hpp"
+
+#include "foundation/DispatchQueue.hpp"
+#include "foundation/RunLoop.hpp"
+
+namespace zova {
+
+void asyncInMainIfNeed(std::function<void()> block) {
+    if (foundation::RunLoop::isMainThread()) {
+        block();
+        return;
+    }
+    foundation::DispatchQueue::main()->async(std::move(block));
+}
+
+}  // namespace zova
