@@ -13,6 +13,7 @@
 #include "ui/CATransaction.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/UIGraphicsImageRenderer.hpp"
 #include "ui/UIImage.hpp"
 
 namespace ui {
@@ -184,7 +185,21 @@ void CALayer::setContents(std::optional<CGImage> image) {
     contents_ = std::move(image);
     if (!isPresentation_) noteChange();
 }
-void CALayer::setContents(const UIImage& image) { setContents(image.cgImage()); }
+void CALayer::setContents(const UIImage& image) {
+    // A template or tinted image is shown as it draws (in its tint), not as its raw mask.
+    if (image.isEmpty() || (image.renderingMode() != UIImageRenderingMode::alwaysTemplate && !image.tintColor())) {
+        setContents(image.cgImage());
+        return;
+    }
+    UIGraphicsImageRendererFormat format;
+    format.scale = image.scale();
+    const CGSize size = image.size();
+    UIGraphicsImageRenderer renderer(size, format);
+    const UIImage drawn = renderer.image([&](UIGraphicsImageRendererContext& context) {
+        image.draw(context.cgContext(), {0, 0, size.width, size.height});
+    });
+    setContents(drawn.cgImage());
+}
 void CALayer::setContentsGravity(CALayerContentsGravity gravity) {
     setProperty(contentsGravity_, gravity, "contentsGravity");
 }
