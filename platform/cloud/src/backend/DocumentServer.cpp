@@ -27,17 +27,26 @@ std::expected<Caller, foundation::Error> DocumentServer::authenticate(const std:
 }
 
 std::expected<std::optional<DocumentServer::Document>, foundation::Error> DocumentServer::load(const std::string& path) {
-    auto statement = database_->sql().prepare("SELECT data, update_s, update_ns FROM documents WHERE path = ?");
-    if (!statement) return std::unexpected(storeError(statement.error()));
+    if (!loadStatement_) {
+        auto prepared = database_->sql().prepare("SELECT data, update_s, update_ns FROM documents WHERE path = ?");
+        if (!prepared) return std::unexpected(storeError(prepared.error()));
+        loadStatement_.emplace(std::move(*prepared));
+    }
+    auto* statement = &*loadStatement_;
+    statement->reset();
     statement->bind(1, path);
     auto row = statement->step();
     if (!row) return std::unexpected(storeError(row.error()));
-    if (!*row) return std::optional<Document>();
+    if (!*row) {
+        statement->reset();
+        return std::optional<Document>();
+    }
     auto data = decodeDocument(statement->columnText(0));
+    const Timestamp updated(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
+    // A statement left on a row would hold the database's read snapshot open.
+    statement->reset();
     if (!data) return std::unexpected(makeFirestoreError(FirestoreErrorCode::dataLoss, "A stored document is damaged: " + path));
-    return std::optional<Document>(Document{
-        path, std::move(*data),
-        Timestamp(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)))});
+    return std::optional<Document>(Document{path, std::move(*data), updated});
 }
 
 std::expected<std::optional<DocumentServer::Document>, foundation::Error> DocumentServer::get(const Caller& caller,

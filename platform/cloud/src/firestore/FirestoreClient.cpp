@@ -92,10 +92,11 @@ FirestoreClient::LocalView FirestoreClient::localView(const std::string& path) {
     const auto uid = currentUid();
     if (!uid) return view;
     const Timestamp stamp = Timestamp::now();
+    // Queued writes hold normalised paths (they are normalised before they are queued).
     for (const auto& batch : pending_) {
         if (batch.uid != *uid) continue;
         for (const auto& write : batch.writes) {
-            if (DocumentPath::normalised(write.path) != path) continue;
+            if (write.path != path) continue;
             auto next = backend::applyWrite(write, view.data, stamp, backend::ServerTimestampResolution::null);
             view.pending = true;
             view.known = true;
@@ -110,30 +111,39 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
     if (store_) {
         for (auto& [path, data] : store_->remoteInCollection(spec.collectionPath)) candidates[path] = std::move(data);
     }
-    std::set<std::string> pendingPaths;
+    // One pass over the queue: each queued write of this collection applied in order on top of
+    // what the cache holds.
+    std::map<std::string, std::optional<DocumentData>> overlays;
     if (const auto uid = currentUid()) {
+        const Timestamp stamp = Timestamp::now();
         for (const auto& batch : pending_) {
             if (batch.uid != *uid) continue;
             for (const auto& write : batch.writes) {
-                auto path = DocumentPath::normalised(write.path);
-                if (path && DocumentPath::parent(*path) == spec.collectionPath) pendingPaths.insert(*path);
+                if (DocumentPath::parent(write.path) != spec.collectionPath) continue;
+                auto [entry, inserted] = overlays.try_emplace(write.path);
+                if (inserted) {
+                    auto cached = candidates.find(write.path);
+                    if (cached != candidates.end()) entry->second = cached->second;
+                }
+                auto next = backend::applyWrite(write, entry->second, stamp, backend::ServerTimestampResolution::null);
+                if (next) entry->second = std::move(*next);
             }
         }
     }
-    for (const auto& path : pendingPaths) {
-        auto view = localView(path);
-        if (view.data) {
-            candidates[path] = std::move(*view.data);
+    for (auto& [path, data] : overlays) {
+        if (data) {
+            candidates[path] = std::move(*data);
         } else {
             candidates.erase(path);
         }
     }
     std::vector<backend::QuerySpec::Candidate> list;
+    list.reserve(candidates.size());
     for (auto& [path, data] : candidates) list.push_back({path, std::move(data)});
     QueryState state;
     state.metadata.isFromCache = fromCache;
     for (auto& candidate : spec.run(std::move(list))) {
-        const bool pending = pendingPaths.contains(candidate.path);
+        const bool pending = overlays.contains(candidate.path);
         state.metadata.hasPendingWrites = state.metadata.hasPendingWrites || pending;
         state.documents.push_back(DocumentState{candidate.path, std::move(candidate.data), SnapshotMetadata{fromCache, pending}});
     }
@@ -143,6 +153,7 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
 void FirestoreClient::storeServerDocuments(const backend::QuerySpec& spec,
                                            const std::vector<backend::DocumentServer::Document>& documents) {
     if (!store_) return;
+    auto transaction = store_->begin();
     std::set<std::string> returned;
     for (const auto& document : documents) {
         store_->putRemote(document.path, document.data);
@@ -164,6 +175,7 @@ void FirestoreClient::storeServerDocuments(const backend::QuerySpec& spec,
             store_->forgetRemote(candidate.path);
         }
     }
+    if (transaction) (void)transaction->commit();
 }
 
 // --- reads ----------------------------------------------------------------------------------
@@ -287,9 +299,11 @@ void FirestoreClient::flush() {
         store_->removeBatch(id);
         pending_.erase(batch);
         if (result) {
+            auto transaction = store_->begin();
             for (const auto& [path, document] : *result) {
                 store_->putRemote(path, document ? std::optional(document->data) : std::nullopt);
             }
+            if (transaction) (void)transaction->commit();
         }
         changed = true;
         if (auto completion = completions_.extract(id)) {

@@ -39,6 +39,9 @@ public:
     // Every queued batch, oldest first (a batch that no longer decodes is dropped).
     std::vector<Batch> batches();
 
+    // Groups many cache updates into one commit.
+    std::expected<backend::SqliteDatabase::Transaction, foundation::Error> begin() { return sql_->begin(false); }
+
     explicit LocalStore(std::unique_ptr<backend::SqliteDatabase> sql) : sql_(std::move(sql)) {}
 
 private:

@@ -47,6 +47,8 @@ public:
 private:
     std::expected<std::optional<Document>, foundation::Error> load(const std::string& path);
     std::shared_ptr<BackendDatabase> database_;
+    // Prepared once: a batch of thousands of writes reads each document first.
+    std::optional<SqliteStatement> loadStatement_;
 };
 
 }  // namespace cloud::backend
