@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <array>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,15 @@ ContentServer::ContentServer(std::filesystem::path root)
             response.set_content(std::move(*body), "application/json");
         });
     }
+    // Origin servers with a clock send the date of each answer.
+    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        char date[64];
+        const std::time_t now = std::time(nullptr);
+        std::tm parts{};
+        gmtime_r(&now, &parts);
+        std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &parts);
+        response.set_header("Date", date);
+    });
     // Every other file of the folder; the mount refuses paths that would leave it.
     server.set_mount_point("/", root_.string());
 }

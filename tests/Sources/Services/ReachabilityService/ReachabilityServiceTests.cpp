@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "ContentServer.hpp"
+#include "Services/ReachabilityService/MainQueueDispatch.hpp"
+#include "Services/ReachabilityService/ReachabilityService.hpp"
+#include "Services/ReachabilityService/WaitUntilTrue.hpp"
+#include "foundation/FileManager.hpp"
+#include "foundation/RunBlocking.hpp"
+#include "foundation/TaskHandle.hpp"
+#include "foundation/UserDefaults.hpp"
+
+namespace zova {
+namespace {
+
+struct ProbeAnswer {
+    bool reachable = false;
+    std::optional<std::string> date;
+};
+
+ProbeAnswer probe(bool defaultResult) {
+    std::mutex mutex;
+    std::optional<ProbeAnswer> answer;
+    ReachabilityService().check(defaultResult, 5, [&](bool reachable, std::optional<std::string> date) {
+        std::lock_guard lock(mutex);
+        answer = ProbeAnswer{reachable, std::move(date)};
+    });
+    foundation::RunLoop::main().runUntil([&] {
+        std::lock_guard lock(mutex);
+        return answer.has_value();
+    }, std::chrono::seconds(10));
+    std::lock_guard lock(mutex);
+    return answer.value_or(ProbeAnswer{!defaultResult, std::string("no answer")});
+}
+
+class ReachabilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto root = foundation::FileManager::dataRoot() / "probe";
+        std::filesystem::create_directories(root);
+        std::ofstream(root / "index.txt") << "up";
+        server_ = std::make_unique<contentserver::ContentServer>(root);
+        ASSERT_TRUE(server_->start());
+        foundation::UserDefaults::standard()->set(ReachabilityService::kProbeURLKey,
+                                                  foundation::PropertyList(server_->origin() + "/index.txt"));
+    }
+    std::unique_ptr<contentserver::ContentServer> server_;
+};
+
+TEST_F(ReachabilityTest, ReachableOnlyWithStatus200AndHandsOnTheDate) {
+    auto up = probe(false);
+    EXPECT_TRUE(up.reachable);
+    ASSERT_TRUE(up.date);
+    EXPECT_TRUE(up.date->ends_with(" GMT"));
+
+    server_->setFailureStatus(302);
+    auto redirected = probe(true);
+    EXPECT_FALSE(redirected.reachable);
+    EXPECT_TRUE(redirected.date);
+}
+
+TEST_F(ReachabilityTest, NoAnswerGivesTheCallersDefault) {
+    server_->stop();
+    EXPECT_TRUE(probe(true).reachable);
+    auto down = probe(false);
+    EXPECT_FALSE(down.reachable);
+    EXPECT_FALSE(down.date);
+}
+
+TEST(AsyncInMainIfNeed, RunsAtOnceOnTheMainThreadElseLater) {
+    bool ran = false;
+    asyncInMainIfNeed([&] { ran = true; });
+    EXPECT_TRUE(ran);
+
+    std::atomic<bool> ranOnMain{false};
+    std::thread([&] { asyncInMainIfNeed([&] { ranOnMain = foundation::RunLoop::isMainThread(); }); }).join();
+    EXPECT_FALSE(ranOnMain);
+    foundation::RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(ranOnMain);
+}
+
+TEST(WaitUntilTrue, ReturnsOnceTheSubjectTurnsTrue) {
+    reactive::CurrentValueSubject<bool> already(true);
+    foundation::runBlocking(waitUntilTrue(already));
+
+    reactive::CurrentValueSubject<bool> subject(false);
+    auto waiting = foundation::launch(foundation::mainExecutor(), waitUntilTrue(subject));
+    foundation::RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(waiting.isFinished());
+    subject.send(false);
+    foundation::RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(waiting.isFinished());
+    subject.send(true);
+    subject.send(true);  // resumes once only
+    EXPECT_TRUE(foundation::RunLoop::main().runUntil([&] { return waiting.isFinished(); }, std::chrono::seconds(5)));
+}
+
+}  // namespace
+}  // namespace zova
