@@ -61,8 +61,8 @@ std::expected<std::optional<DocumentServer::Document>, foundation::Error> Docume
     return document;
 }
 
-std::expected<std::vector<DocumentServer::Document>, foundation::Error> DocumentServer::query(const Caller& caller,
-                                                                                              const QuerySpec& spec) {
+std::expected<std::vector<DocumentServer::Document>, foundation::Error> DocumentServer::query(
+    const Caller& caller, const QuerySpec& spec, std::vector<DocumentVersion>* versions) {
     auto collection = DocumentPath::normalised(spec.collectionPath);
     if (!collection || !DocumentPath::isCollectionPath(*collection)) return std::unexpected(invalidPath(spec.collectionPath));
     QuerySpec normalisedSpec = spec;
@@ -78,10 +78,12 @@ std::expected<std::vector<DocumentServer::Document>, foundation::Error> Document
         auto row = statement->step();
         if (!row) return std::unexpected(storeError(row.error()));
         if (!*row) break;
+        auto path = statement->columnText(0);
+        const Timestamp updated(statement->columnInt64(2), static_cast<std::int32_t>(statement->columnInt64(3)));
+        if (versions != nullptr) versions->push_back(DocumentVersion{path, updated});
         auto data = decodeDocument(statement->columnText(1));
         if (!data) continue;  // a damaged row never takes the whole query down
-        auto path = statement->columnText(0);
-        updateTimes.emplace(path, Timestamp(statement->columnInt64(2), static_cast<std::int32_t>(statement->columnInt64(3))));
+        updateTimes.emplace(path, updated);
         candidates.push_back({std::move(path), std::move(*data)});
     }
     std::vector<Document> result;

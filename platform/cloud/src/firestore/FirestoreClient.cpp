@@ -106,9 +106,13 @@ FirestoreClient::LocalView FirestoreClient::localView(const std::string& path) {
     return view;
 }
 
-QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool fromCache) {
+QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool fromCache,
+                                       std::optional<std::map<std::string, DocumentData>> base) {
+    const bool fromServer = base.has_value();
     std::map<std::string, DocumentData> candidates;
-    if (store_) {
+    if (base) {
+        candidates = std::move(*base);
+    } else if (store_) {
         for (auto& [path, data] : store_->remoteInCollection(spec.collectionPath)) candidates[path] = std::move(data);
     }
     // One pass over the queue: each queued write of this collection applied in order on top of
@@ -123,7 +127,12 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
                 auto [entry, inserted] = overlays.try_emplace(write.path);
                 if (inserted) {
                     auto cached = candidates.find(write.path);
-                    if (cached != candidates.end()) entry->second = cached->second;
+                    if (cached != candidates.end()) {
+                        entry->second = cached->second;
+                    } else if (fromServer && store_) {
+                        // Not in the server's answer: what the cache knows of it is current.
+                        if (auto known = store_->remote(write.path)) entry->second = *known;
+                    }
                 }
                 auto next = backend::applyWrite(write, entry->second, stamp, backend::ServerTimestampResolution::null);
                 if (next) entry->second = std::move(*next);
@@ -150,30 +159,24 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
     return state;
 }
 
-void FirestoreClient::storeServerDocuments(const backend::QuerySpec& spec,
-                                           const std::vector<backend::DocumentServer::Document>& documents) {
+void FirestoreClient::storeServerDocuments(const std::vector<backend::DocumentServer::Document>& documents,
+                                           const std::vector<backend::DocumentServer::DocumentVersion>& versions,
+                                           const std::string& collectionPath) {
     if (!store_) return;
     auto transaction = store_->begin();
+    std::map<std::string, Timestamp> onServer;
+    for (const auto& version : versions) onServer.emplace(version.path, version.updateTime);
     std::set<std::string> returned;
     for (const auto& document : documents) {
-        store_->putRemote(document.path, document.data);
+        store_->putRemote(document.path, document.data, document.updateTime);
         returned.insert(document.path);
     }
-    // A cached document that matches and would rank among the answer, but is not in it, is gone
-    // from the server (or no longer matches): forget it.
-    backend::QuerySpec unlimited = spec;
-    unlimited.limit.reset();
-    std::vector<backend::QuerySpec::Candidate> candidates;
-    for (auto& [path, data] : store_->remoteInCollection(spec.collectionPath)) candidates.push_back({path, std::move(data)});
-    const bool complete = !spec.limit || static_cast<std::int64_t>(documents.size()) < *spec.limit;
-    std::size_t seen = 0;
-    for (const auto& candidate : unlimited.run(std::move(candidates))) {
-        if (!complete && seen == returned.size()) break;
-        if (returned.contains(candidate.path)) {
-            ++seen;
-        } else {
-            store_->forgetRemote(candidate.path);
-        }
+    // A cached document the server no longer has, or has changed since, is forgotten: the
+    // cache must not answer with it later.
+    for (const auto& [path, cachedTime] : store_->remoteVersions(collectionPath)) {
+        if (returned.contains(path)) continue;
+        auto server = onServer.find(path);
+        if (server == onServer.end() ? cachedTime.has_value() : cachedTime != server->second) store_->forgetRemote(path);
     }
     if (transaction) (void)transaction->commit();
 }
@@ -187,7 +190,11 @@ std::expected<DocumentState, foundation::Error> FirestoreClient::readDocument(co
             auto answer = (*documentServer_).get(*who, path);
             if (answer) {
                 if (store_) {
-                    store_->putRemote(path, *answer ? std::optional((*answer)->data) : std::nullopt);
+                    if (*answer) {
+                        store_->putRemote(path, (*answer)->data, (*answer)->updateTime);
+                    } else {
+                        store_->putRemote(path, std::nullopt);
+                    }
                 }
                 auto view = localView(path);
                 return DocumentState{path, std::move(view.data), SnapshotMetadata{false, view.pending}};
@@ -214,10 +221,13 @@ std::expected<QueryState, foundation::Error> FirestoreClient::readQuery(const ba
     if (source != FirestoreSource::cache) {
         auto who = caller();
         if (who) {
-            auto answer = documentServer_->query(*who, spec);
+            std::vector<backend::DocumentServer::DocumentVersion> versions;
+            auto answer = documentServer_->query(*who, spec, &versions);
             if (answer) {
-                storeServerDocuments(spec, *answer);
-                return localQuery(spec, false);
+                storeServerDocuments(*answer, versions, spec.collectionPath);
+                std::map<std::string, DocumentData> base;
+                for (auto& document : *answer) base.emplace(document.path, std::move(document.data));
+                return localQuery(spec, false, std::move(base));
             }
             if (!isRetryable(answer.error()) || source == FirestoreSource::server) return std::unexpected(answer.error());
         } else if (source == FirestoreSource::server || !isRetryable(who.error())) {
@@ -301,7 +311,11 @@ void FirestoreClient::flush() {
         if (result) {
             auto transaction = store_->begin();
             for (const auto& [path, document] : *result) {
-                store_->putRemote(path, document ? std::optional(document->data) : std::nullopt);
+                if (document) {
+                    store_->putRemote(path, document->data, document->updateTime);
+                } else {
+                    store_->putRemote(path, std::nullopt);
+                }
             }
             if (transaction) (void)transaction->commit();
         }

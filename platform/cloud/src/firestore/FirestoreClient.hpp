@@ -73,8 +73,13 @@ private:
     std::optional<std::string> currentUid() const { return tokens_->uid(); }
 
     LocalView localView(const std::string& path);
-    QueryState localQuery(const backend::QuerySpec& spec, bool fromCache);
-    void storeServerDocuments(const backend::QuerySpec& spec, const std::vector<backend::DocumentServer::Document>& documents);
+    // The query's answer from `base` (the server's answer), else from every cached document of
+    // the collection, with the queued writes on top.
+    QueryState localQuery(const backend::QuerySpec& spec, bool fromCache,
+                          std::optional<std::map<std::string, DocumentData>> base = std::nullopt);
+    void storeServerDocuments(const std::vector<backend::DocumentServer::Document>& documents,
+                              const std::vector<backend::DocumentServer::DocumentVersion>& versions,
+                              const std::string& collectionPath);
 
     std::expected<DocumentState, foundation::Error> readDocument(const std::string& path, FirestoreSource source);
     std::expected<QueryState, foundation::Error> readQuery(const backend::QuerySpec& spec, FirestoreSource source);

@@ -7,7 +7,7 @@ namespace cloud {
 
 namespace {
 constexpr const char* kSchema = R"SQL(
-CREATE TABLE IF NOT EXISTS remote_documents(path TEXT PRIMARY KEY, parent TEXT NOT NULL, data TEXT);
+CREATE TABLE IF NOT EXISTS remote_documents(path TEXT PRIMARY KEY, parent TEXT NOT NULL, data TEXT, update_s INTEGER, update_ns INTEGER);
 CREATE INDEX IF NOT EXISTS remote_documents_parent ON remote_documents(parent);
 CREATE TABLE IF NOT EXISTS mutation_queue(batch_id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, writes TEXT NOT NULL);
 )SQL";
@@ -34,8 +34,9 @@ LocalStore::Cached LocalStore::remote(const std::string& path) {
     return std::optional<DocumentData>(std::move(*data));
 }
 
-void LocalStore::putRemote(const std::string& path, const std::optional<DocumentData>& data) {
-    auto statement = sql_->prepare("INSERT OR REPLACE INTO remote_documents(path, parent, data) VALUES(?, ?, ?)");
+void LocalStore::putRemote(const std::string& path, const std::optional<DocumentData>& data, std::optional<Timestamp> updateTime) {
+    auto statement = sql_->prepare(
+        "INSERT OR REPLACE INTO remote_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, ?, ?, ?)");
     if (!statement) return;
     statement->bind(1, path).bind(2, backend::DocumentPath::parent(path));
     if (data) {
@@ -43,7 +44,27 @@ void LocalStore::putRemote(const std::string& path, const std::optional<Document
     } else {
         statement->bindNull(3);
     }
+    if (updateTime) {
+        statement->bind(4, updateTime->seconds()).bind(5, updateTime->nanoseconds());
+    } else {
+        statement->bindNull(4).bindNull(5);
+    }
     (void)statement->run();
+}
+
+std::map<std::string, std::optional<Timestamp>> LocalStore::remoteVersions(const std::string& collectionPath) {
+    std::map<std::string, std::optional<Timestamp>> versions;
+    auto statement = sql_->prepare("SELECT path, update_s, update_ns FROM remote_documents WHERE parent = ?");
+    if (!statement) return versions;
+    statement->bind(1, collectionPath);
+    for (;;) {
+        auto row = statement->step();
+        if (!row || !*row) break;
+        std::optional<Timestamp> time;
+        if (!statement->columnIsNull(1)) time = Timestamp(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
+        versions.emplace(statement->columnText(0), time);
+    }
+    return versions;
 }
 
 void LocalStore::forgetRemote(const std::string& path) {

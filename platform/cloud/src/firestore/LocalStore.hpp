@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,11 @@ public:
     static std::expected<std::unique_ptr<LocalStore>, foundation::Error> open(const std::filesystem::path& file);
 
     Cached remote(const std::string& path);
-    void putRemote(const std::string& path, const std::optional<DocumentData>& data);
+    // `updateTime`: when the server last changed the document, if known.
+    void putRemote(const std::string& path, const std::optional<DocumentData>& data,
+                   std::optional<Timestamp> updateTime = std::nullopt);
+    // The cached documents of a collection (also those known missing) with their update times.
+    std::map<std::string, std::optional<Timestamp>> remoteVersions(const std::string& collectionPath);
     void forgetRemote(const std::string& path);
     // Cached documents of a collection that exist.
     std::vector<std::pair<std::string, DocumentData>> remoteInCollection(const std::string& collectionPath);

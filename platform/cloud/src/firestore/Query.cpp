@@ -98,7 +98,8 @@ DocumentReference CollectionReference::document() const {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string id;
     while (id.size() < 20) {
-        for (auto byte : foundation::UUID().bytes()) {
+        const foundation::UUID random;
+        for (auto byte : random.bytes()) {
             if (byte < 248 && id.size() < 20) id += kAlphabet[byte % 62];
         }
     }

@@ -28,6 +28,12 @@ public:
         Timestamp updateTime;
         friend bool operator==(const Document&, const Document&) = default;
     };
+    // When a document of a collection last changed: what a client compares its cache with.
+    struct DocumentVersion {
+        std::string path;
+        Timestamp updateTime;
+        friend bool operator==(const DocumentVersion&, const DocumentVersion&) = default;
+    };
     // The state of each written document after a commit (nothing: deleted).
     using CommitResult = std::vector<std::pair<std::string, std::optional<Document>>>;
 
@@ -37,7 +43,10 @@ public:
     std::expected<Caller, foundation::Error> authenticate(const std::optional<std::string>& idToken);
 
     std::expected<std::optional<Document>, foundation::Error> get(const Caller& caller, std::string_view path);
-    std::expected<std::vector<Document>, foundation::Error> query(const Caller& caller, const QuerySpec& query);
+    // With `versions`, also every document of the collection with its update time (whether it
+    // matches or not), so a client can tell which cached documents are gone or outdated.
+    std::expected<std::vector<Document>, foundation::Error> query(const Caller& caller, const QuerySpec& query,
+                                                                  std::vector<DocumentVersion>* versions = nullptr);
     // All writes or none.
     std::expected<CommitResult, foundation::Error> commit(const Caller& caller, const std::vector<Write>& writes);
 
