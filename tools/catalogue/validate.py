@@ -31,6 +31,8 @@ MELODIES = ["fields", "rain", "forest", "ocean", "water", "bonfire", "planetariu
             "birds", "space", "river", "drops"]
 # Texts that may read the same in every language.
 TRANSLATION_EXEMPT = {"name"}
+# Words that every language writes alike.
+INTERNATIONAL_TEXTS = {"SOS"}
 SIZE_LIMIT = 6 * 1024 * 1024  # bytes: media, images and lists together
 
 faults = []
@@ -474,7 +476,7 @@ def main(resources):
                 fault(f"{kind}-{lang}", "structure differs from the English list")
                 continue
             base = {p: v for p, _, v in texts(english[kind])}
-            same = [p for p, k, v in texts(lists[kind]) if k not in TRANSLATION_EXEMPT and v == base.get(p)]
+            same = [p for p, k, v in texts(lists[kind]) if k not in TRANSLATION_EXEMPT and v == base.get(p) and v not in INTERNATIONAL_TEXTS]
             if same:
                 fault(f"{kind}-{lang}", f"texts left in English: {same[:5]}")
 
