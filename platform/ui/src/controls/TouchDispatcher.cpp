@@ -128,7 +128,9 @@ struct TouchDispatcher::State {
         auto* tap = dynamic_cast<UITapGestureRecognizer*>(&recognizer);
         if (!tap || tap->numberOfTapsRequired != 1) return false;
         auto owner = recognizer.view();
-        for (const auto& touch : recognizer.trackedTouches()) {
+        auto touches = seen.find(&recognizer);
+        if (touches == seen.end()) return false;
+        for (const auto& touch : touches->second) {
             for (auto view = touch->view(); view && view != owner; view = view->superview()) {
                 auto* control = dynamic_cast<UIControl*>(view.get());
                 if (control && control->isEnabled()) return true;
