@@ -199,3 +199,20 @@ TEST(AuthClient, CustomTokenSignIn) {
               code(cloud::AuthErrorCode::invalidCustomToken));
     EXPECT_EQ(device.auth->currentUser()->uid(), "linked-user");
 }
+
+TEST(AuthClient, ANewPasswordSetOnAnotherDeviceSignsThisOneOut) {
+    auto phone = Device::make("phone");
+    auto tablet = Device::make("tablet");
+    const auto uid = phone.signUp("ada@example.com", "secret-ada-1")->uid();
+    tablet.signIn("ada@example.com", "secret-ada-1");
+    ASSERT_EQ(code(wait<Failure>([&](auto done) { tablet.auth->currentUser()->updatePassword("secret-ada-2", std::move(done)); })), 0);
+
+    std::vector<bool> signedIn;
+    phone.auth->addStateDidChangeListener([&](cloud::Auth&, std::shared_ptr<cloud::User> user) { signedIn.push_back(user != nullptr); });
+    // The phone finds out at its next request to the server, here a document read.
+    auto read = phone.get("users/" + uid, cloud::FirestoreSource::server);
+    EXPECT_FALSE(read);
+    ASSERT_TRUE(cloudtest::runUntil([&] { return !phone.auth->currentUser(); }));
+    EXPECT_EQ(signedIn, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(tablet.auth->currentUser());
+}

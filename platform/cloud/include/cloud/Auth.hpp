@@ -89,6 +89,7 @@ public:
 
 private:
     void restoreUser();
+    void watchSession();
     void persist(const AuthTokenSource::Session& session, const backend::UserRecord& record) const;
     void adopt(const backend::AuthSession& session);
     void notifyListeners();

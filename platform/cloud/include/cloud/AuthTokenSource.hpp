@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,11 +42,17 @@ public:
     void setSession(std::optional<Session> session);
 
     // The session with an ID token that lasts at least five more minutes (refreshed when
-    // needed or asked); nothing when nobody is signed in.
+    // needed or asked); nothing when nobody is signed in. When the server no longer honours
+    // the session (the user was deleted, disabled, or its sessions revoked), the session is
+    // dropped and the ended-session handler hears of it.
     std::expected<std::optional<Session>, foundation::Error> validSession(bool forceRefresh);
+
+    // Called (on the thread that found out) with the user id of a session the server ended.
+    void setSessionEndedHandler(std::function<void(const std::string& uid)> handler);
 
 private:
     std::filesystem::path backendPath_;
+    std::function<void(const std::string&)> sessionEnded_;
     std::string clientKey_;
     mutable std::mutex mutex_;
     std::optional<Session> session_;

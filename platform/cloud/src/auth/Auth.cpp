@@ -110,6 +110,7 @@ std::shared_ptr<Auth> Auth::auth(const std::shared_ptr<App>& app) {
     if (!instance) {
         instance = std::make_shared<Auth>(app, std::string());
         instance->restoreUser();
+        instance->watchSession();
     }
     return instance;
 }
@@ -118,6 +119,17 @@ Auth::Auth(std::shared_ptr<App> app, std::string)
     : app_(std::move(app)),
       tokenSource_(std::make_shared<AuthTokenSource>(app_->backendPath(), app_->clientKey())),
       queue_(foundation::DispatchQueue::make("com.zova.cloud.authQueue")) {}
+
+void Auth::watchSession() {
+    // The server ended the session (from another device: a new password, a deleted account):
+    // this device signs out, as the platform does when a token refresh is refused.
+    tokenSource_->setSessionEndedHandler([weak = weak_from_this()](const std::string& uid) {
+        foundation::DispatchQueue::main()->async([weak, uid] {
+            auto self = weak.lock();
+            if (self && self->currentUser_ && self->currentUser_->uid() == uid) self->signOutLocally();
+        });
+    });
+}
 
 void Auth::useAppLanguage() { languageCode = foundation::Locale::current().languageCode(); }
 

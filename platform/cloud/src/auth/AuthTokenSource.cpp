@@ -33,8 +33,13 @@ void AuthTokenSource::setSession(std::optional<Session> session) {
     session_ = std::move(session);
 }
 
-std::expected<std::optional<AuthTokenSource::Session>, foundation::Error> AuthTokenSource::validSession(bool forceRefresh) {
+void AuthTokenSource::setSessionEndedHandler(std::function<void(const std::string& uid)> handler) {
     std::lock_guard lock(mutex_);
+    sessionEnded_ = std::move(handler);
+}
+
+std::expected<std::optional<AuthTokenSource::Session>, foundation::Error> AuthTokenSource::validSession(bool forceRefresh) {
+    std::unique_lock lock(mutex_);
     if (!session_) return std::optional<Session>();
     const double now = foundation::Clock::shared()->date().timeIntervalSince1970;
     if (!forceRefresh && session_->expirationDate.timeIntervalSince1970 - now > kRefreshMargin) return session_;
@@ -48,7 +53,20 @@ std::expected<std::optional<AuthTokenSource::Session>, foundation::Error> AuthTo
     }
     backend::AuthServer server(database_, clientKey_);
     auto refreshed = server.refresh(session_->refreshToken);
-    if (!refreshed) return std::unexpected(refreshed.error());
+    if (!refreshed) {
+        const auto code = static_cast<AuthErrorCode>(refreshed.error().code);
+        const bool ended = refreshed.error().domain == kAuthErrorDomain &&
+                           (code == AuthErrorCode::invalidUserToken || code == AuthErrorCode::userTokenExpired ||
+                            code == AuthErrorCode::userNotFound || code == AuthErrorCode::userDisabled);
+        if (ended) {
+            const auto uid = session_->uid;
+            session_.reset();
+            auto handler = sessionEnded_;
+            lock.unlock();
+            if (handler) handler(uid);
+        }
+        return std::unexpected(refreshed.error());
+    }
     session_->idToken = refreshed->idToken;
     session_->expirationDate = refreshed->expirationDate;
     session_->isAnonymous = refreshed->user.isAnonymous;

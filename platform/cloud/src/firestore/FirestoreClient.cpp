@@ -75,7 +75,13 @@ std::expected<backend::Caller, foundation::Error> FirestoreClient::caller() {
     auto documents = server();
     if (!documents) return std::unexpected(documents.error());
     if (!*session) return backend::Caller{};
-    return (*documents)->authenticate((*session)->idToken);
+    auto who = (*documents)->authenticate((*session)->idToken);
+    if (who || who.error().code != static_cast<long>(FirestoreErrorCode::unauthenticated)) return who;
+    // The token is no longer honoured though it has not expired (sessions were revoked): a
+    // refresh either brings a new one or ends the session.
+    auto refreshed = tokens_->validSession(true);
+    if (!refreshed || !*refreshed) return who;
+    return (*documents)->authenticate((*refreshed)->idToken);
 }
 
 // --- the local view -------------------------------------------------------------------------
