@@ -2,6 +2,7 @@
 
 #include "foundation/BackgroundActivity.hpp"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -23,9 +24,32 @@ public:
         activity_.reset();
     }
 
+    // What wakes the worker from a blocking wait when its owner goes away (a byte source's
+    // cancel); run by `cancel`, also when it is set after the owner cancelled.
+    void setCancellation(std::function<void()> cancel) {
+        std::unique_lock lock(mutex_);
+        if (cancelled_) {
+            lock.unlock();
+            if (cancel) cancel();
+            return;
+        }
+        cancel_ = std::move(cancel);
+    }
+    void cancel() {
+        std::function<void()> cancel;
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+            cancel = std::move(cancel_);
+        }
+        if (cancel) cancel();
+    }
+
 private:
     std::mutex mutex_;
     std::optional<foundation::BackgroundActivity> activity_;
+    std::function<void()> cancel_;
+    bool cancelled_ = false;
 };
 
 }  // namespace media

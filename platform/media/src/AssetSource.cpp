@@ -46,7 +46,13 @@ PlaybackSegment::DecoderFactory AssetSource::decoderFactory() const {
             return FFmpegDecoder::open(std::make_shared<MemoryByteSource>(data));
         };
     }
-    return [cache = cache_](const std::shared_ptr<ActivityBaton>& baton) { return FFmpegDecoder::open(cache->makeReader(baton)); };
+    return [cache = cache_](const std::shared_ptr<ActivityBaton>& baton) {
+        auto reader = cache->makeReader(baton);
+        baton->setCancellation([weak = std::weak_ptr<ByteSource>(reader)] {
+            if (auto alive = weak.lock()) alive->cancel();
+        });
+        return FFmpegDecoder::open(std::move(reader));
+    };
 }
 
 std::vector<std::pair<double, double>> AssetSource::loadedFractions() const {

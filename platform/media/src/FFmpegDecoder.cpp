@@ -47,6 +47,7 @@ struct FFmpegDecoder::State {
     std::shared_ptr<ByteSource> source;
     std::int64_t sourcePosition = 0;
     bool sourceFailed = false;
+    std::optional<foundation::Error> sourceError;  // why the byte source failed
 
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
@@ -82,6 +83,7 @@ struct FFmpegDecoder::State {
         auto result = state->source->read(state->sourcePosition, buffer, static_cast<std::size_t>(size));
         if (!result) {
             state->sourceFailed = true;
+            state->sourceError = result.error();
             return AVERROR(EIO);
         }
         if (*result == 0) return AVERROR_EOF;
@@ -105,6 +107,10 @@ struct FFmpegDecoder::State {
         return state->sourcePosition;
     }
 
+    foundation::Error sourceFailure() const {
+        return sourceError ? *sourceError : makeMediaError(MediaErrorCode::contentIsUnavailable, "the media could not be loaded");
+    }
+
     std::expected<void, foundation::Error> openInput(const char* path) {
         format = avformat_alloc_context();
         if (format == nullptr) return std::unexpected(makeMediaError(MediaErrorCode::unknown, "out of memory"));
@@ -117,11 +123,13 @@ struct FFmpegDecoder::State {
             }
             format->pb = io;
             format->flags |= AVFMT_FLAG_CUSTOM_IO;
+            // A stream is ready once its format is known: do not read seconds of it first.
+            format->max_analyze_duration = AV_TIME_BASE / 4;
         }
         int status = avformat_open_input(&format, path, nullptr, nullptr);
         if (status < 0) {
             format = nullptr;  // freed by the failed open
-            if (sourceFailed) return std::unexpected(makeMediaError(MediaErrorCode::contentIsUnavailable, "the media could not be loaded"));
+            if (sourceFailed) return std::unexpected(sourceFailure());
             return std::unexpected(makeMediaError(MediaErrorCode::fileFormatNotRecognized, "not a media file: " + describe(status)));
         }
         status = avformat_find_stream_info(format, nullptr);
@@ -259,7 +267,7 @@ struct FFmpegDecoder::State {
             }
             status = av_read_frame(format, packet);
             if (status < 0) {
-                if (sourceFailed) return std::unexpected(makeMediaError(MediaErrorCode::contentIsUnavailable, "the media stopped loading"));
+                if (sourceFailed) return std::unexpected(sourceFailure());
                 // The end, or data that breaks off (a truncated file): play what was decoded.
                 demuxerDone = true;
                 avcodec_send_packet(codec, nullptr);

@@ -31,6 +31,7 @@ PlaybackSegment::~PlaybackSegment() {
         kicked_ = true;
     }
     wake_.notify_all();
+    baton_->cancel();  // a decoder waiting for bytes gives up
     if (thread_.joinable()) thread_.join();
     baton_->release();
 }
@@ -68,9 +69,12 @@ void PlaybackSegment::kick() {
     const Phase now = phase();
     if (now == Phase::finished || now == Phase::failed) return;
     if (ring_.writable() < kChunkFrames * AudioFormat::kChannels) return;
-    baton_->take();
     {
+        // Only a decoder parked for want of space can be woken here; one that waits for bytes
+        // is woken by their arrival, and one that works holds the baton already.
         std::lock_guard lock(mutex_);
+        if (!waitingForSpace_) return;
+        baton_->take();
         kicked_ = true;
     }
     wake_.notify_one();
@@ -106,7 +110,9 @@ bool PlaybackSegment::waitForSpace() {
             baton_->release();
             lock.lock();
         }
+        waitingForSpace_ = true;
         wake_.wait_for(lock, kPollInterval, [&] { return kicked_ || stop_.load(std::memory_order_acquire); });
+        waitingForSpace_ = false;
         kicked_ = false;
     }
     return !stop_.load(std::memory_order_acquire);

@@ -86,6 +86,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool kicked_ = false;
+    bool waitingForSpace_ = false;
     std::optional<DecodedStreamInfo> info_;
     std::optional<foundation::Error> error_;
     std::vector<std::int64_t> boundaries_;

@@ -5,35 +5,58 @@
 #include "media/AVAssetResourceLoadingRequest.hpp"
 #include "media/MediaError.hpp"
 
+#include <atomic>
+
 namespace media {
+
+namespace {
+
+// Hands the delegate's content information to the cache once: with the first bytes, or when
+// the request finishes, whichever comes first (the delegate fills it in before either).
+struct InformationRelay {
+    std::weak_ptr<AVAssetResourceLoadingRequest> request;
+    std::atomic<bool> sent{false};
+
+    void relay(StreamCache& cache) {
+        auto loading = request.lock();
+        if (!loading || sent.exchange(true)) return;
+        const auto* information = loading->contentInformationRequest();
+        if (information == nullptr) return;
+        cache.receiveInformation(information->contentLength > 0 ? std::optional<std::int64_t>(information->contentLength)
+                                                                : std::nullopt,
+                                 information->isByteRangeAccessSupported);
+    }
+};
+
+}  // namespace
 
 void ResourceLoaderFetcher::fetch(std::uint64_t id, std::int64_t offset, std::int64_t length, bool wantsInformation) {
     auto loader = loader_.lock();
     auto cache = cache_.lock();
     if (!loader || !cache) return;
     std::weak_ptr<StreamCache> weakCache = cache;
+    auto relay = std::make_shared<InformationRelay>();
     auto data = std::make_shared<AVAssetResourceLoadingDataRequest>(
-        offset, length < 0 ? 0 : length, length < 0, [weakCache, id](std::int64_t at, const foundation::Data& bytes) {
-            if (auto cache = weakCache.lock()) cache->receive(id, at, bytes.data(), bytes.size());
+        offset, length < 0 ? 0 : length, length < 0, [weakCache, relay, id](std::int64_t at, const foundation::Data& bytes) {
+            auto cache = weakCache.lock();
+            if (!cache) return;
+            relay->relay(*cache);
+            cache->receive(id, at, bytes.data(), bytes.size());
         });
     auto request = std::make_shared<AVAssetResourceLoadingRequest>(
         foundation::URLRequest(url_), wantsInformation, data,
-        [weakCache, id, weakRegistry = std::weak_ptr<Registry>(registry_)](AVAssetResourceLoadingRequest& finished,
-                                                                            std::optional<foundation::Error> error) {
+        [weakCache, relay, id, weakRegistry = std::weak_ptr<Registry>(registry_)](AVAssetResourceLoadingRequest&,
+                                                                                   std::optional<foundation::Error> error) {
             if (auto registry = weakRegistry.lock()) {
                 std::lock_guard lock(registry->mutex);
                 registry->requests.erase(id);
             }
             auto cache = weakCache.lock();
             if (!cache) return;
-            auto* request = finished.contentInformationRequest();
-            if (request != nullptr && !error) {
-                cache->receiveInformation(request->contentLength > 0 ? std::optional<std::int64_t>(request->contentLength)
-                                                                     : std::nullopt,
-                                          request->isByteRangeAccessSupported);
-            }
+            if (!error) relay->relay(*cache);
             cache->finish(id, std::move(error));
         });
+    relay->request = request;
     {
         std::lock_guard lock(registry_->mutex);
         registry_->requests[id] = request;
