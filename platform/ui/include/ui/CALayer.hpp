@@ -27,6 +27,7 @@ class CGContext;
 class CATransition;
 class UIImage;
 struct LayerAnimationEntry;
+struct LayerRenderCache;
 
 // A node of the layer tree: geometry (bounds, position at the anchor point, transforms), look
 // (background, corners, border, shadow, opacity, contents) and sublayers, drawn by
@@ -267,6 +268,8 @@ private:
     std::vector<std::shared_ptr<LayerAnimationEntry>> animations_;
     std::weak_ptr<const CALayer> model_;
     bool isPresentation_ = false;
+    // What the renderer keeps between frames (a shadow path's blurred image).
+    std::shared_ptr<LayerRenderCache> renderCache_;
     bool needsDisplay_ = false;
     bool needsLayout_ = false;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "LayerAnimationEntry.hpp"
 #include "ui/CALayer.hpp"
@@ -102,33 +103,63 @@ CGFloat deviceScale(const CGContext& context) {
     return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
 }
 
+}  // namespace
+
+// A shadow path's blurred image, kept while the path, colour, blur and device transform
+// (up to a whole-pixel move) stay the same: static cards cost one composite per frame.
+struct LayerRenderCache {
+    CGPath path;
+    CGColor color;
+    CGFloat blur = 0;
+    CGAffineTransform linear;
+    CGPoint fraction;
+    std::optional<CGImage> shadow;
+    CGPoint origin;  // the image's top-left relative to the device box's whole-pixel origin
+};
+
+namespace {
+
 // A shadow cast by `path` alone (the platform's shadow path): the shape is drawn in the
 // right half of a scratch bitmap with its shadow thrown into the left half, which is then
 // composited where the shadow belongs.
-void drawPathShadow(CGContext& context, const CGPath& path, const CGColor& color, CGSize offset, CGFloat blur) {
+void drawPathShadow(CGContext& context, const CGPath& path, const CGColor& color, CGSize offset,
+                    CGFloat blur, std::shared_ptr<LayerRenderCache>& cache) {
     const CGAffineTransform ctm = context.ctm();
     const CGFloat base = context.scale();
     const CGPath device = path.applying(ctm);
     const CGRect box = device.boundingBox();
     if (box.isNull() || box.isEmpty()) return;
-    const CGFloat sigma = blur / 2 * base;
-    const CGFloat pad = std::ceil(3 * sigma) + 2;
-    const auto w = std::size_t(std::ceil(box.width() + 2 * pad));
-    const auto h = std::size_t(std::ceil(box.height() + 2 * pad));
-    auto scratch = CGContext::bitmap(2 * w, h, 1);
-    if (!scratch) return;
-    scratch->setShadow({-CGFloat(w), 0}, blur * base, color);
-    scratch->setFillColor(CGColor::black());
-    scratch->addPath(device.applying(CGAffineTransform::translation(CGFloat(w) + pad - box.minX(), pad - box.minY())));
-    scratch->fillPath();
-    auto image = scratch->makeImage();
-    if (!image) return;
-    auto half = image->cropping({0, 0, CGFloat(w), CGFloat(h)});
-    if (!half) return;
+    const CGPoint whole{std::floor(box.minX()), std::floor(box.minY())};
+    const CGPoint fraction{std::round((box.minX() - whole.x) * 4) / 4, std::round((box.minY() - whole.y) * 4) / 4};
+    const CGAffineTransform linear{ctm.a, ctm.b, ctm.c, ctm.d, 0, 0};
+    if (!cache || !cache->shadow || !(cache->path == path) || !(cache->color == color) || cache->blur != blur ||
+        !(cache->linear == linear) || !(cache->fraction == fraction)) {
+        const CGFloat sigma = blur / 2 * base;
+        const CGFloat pad = std::ceil(3 * sigma) + 2;
+        const auto w = std::size_t(std::ceil(box.maxX() - whole.x + 2 * pad));
+        const auto h = std::size_t(std::ceil(box.maxY() - whole.y + 2 * pad));
+        auto scratch = CGContext::bitmap(2 * w, h, 1);
+        if (!scratch) return;
+        scratch->setShadow({-CGFloat(w), 0}, blur * base, color);
+        scratch->setFillColor(CGColor::black());
+        scratch->addPath(device.applying(CGAffineTransform::translation(CGFloat(w) + pad - whole.x, pad - whole.y)));
+        scratch->fillPath();
+        auto image = scratch->makeImage();
+        if (!image) return;
+        if (!cache) cache = std::make_shared<LayerRenderCache>();
+        cache->path = path;
+        cache->color = color;
+        cache->blur = blur;
+        cache->linear = linear;
+        cache->fraction = fraction;
+        cache->shadow = image->cropping({0, 0, CGFloat(w), CGFloat(h)});
+        cache->origin = {-pad, -pad};
+    }
+    if (!cache->shadow) return;
     auto saved = context.savedGState();
     context.concatenate(ctm.inverted());
-    context.draw(*half, {box.minX() - pad + offset.width * base, box.minY() - pad + offset.height * base, CGFloat(w),
-                         CGFloat(h)});
+    context.draw(*cache->shadow, {whole.x + cache->origin.x + offset.width * base, whole.y + cache->origin.y + offset.height * base,
+                                  CGFloat(cache->shadow->width()), CGFloat(cache->shadow->height())});
 }
 
 std::optional<CGImage> renderMask(CALayer& mask, const CGRect& bounds, CGFloat scale) {
@@ -140,6 +171,43 @@ std::optional<CGImage> renderMask(CALayer& mask, const CGRect& bounds, CGFloat s
     context->translateBy(-bounds.minX(), -bounds.minY());
     LayerRenderer::render(mask, *context);
     return context->makeImage();
+}
+
+// Where the layer and everything below it can paint, in its own coordinates.
+CGRect paintedExtent(const CALayer& layer) {
+    CGRect extent = layer.bounds();
+    if (layer.masksToBounds()) return extent;
+    for (const auto& sublayer : layer.sublayers()) {
+        if (sublayer->isHidden()) continue;
+        const CGRect inner = paintedExtent(*sublayer);
+        if (auto affine = flattened(sublayer->transformToSuperlayer(), sublayer->bounds()))
+            extent = extent.unionWith(inner.applying(*affine));
+        else
+            return CGRect::infinite();
+    }
+    if (layer.shadowOpacity() > 0) {
+        const CGFloat reach = 3 * layer.shadowRadius() + 2;
+        const CGSize o = layer.shadowOffset();
+        extent = extent.unionWith(extent.offsetBy(o.width, o.height).insetBy(-reach, -reach));
+    }
+    return extent;
+}
+
+// Whether the layer's alpha is exactly its rounded outline: an opaque background, no mask,
+// no contents or own drawing, every visible sublayer well inside (clear of the corners).
+bool outlineCastsTheShadow(const CALayer& layer) {
+    const auto& bg = layer.backgroundColor();
+    if (!bg || bg->alpha < 1 || layer.mask() || layer.contents() || typeid(layer) != typeid(CALayer)) return false;
+    const CGFloat r = layer.cornerRadius();
+    const CGRect inner = layer.bounds().insetBy(0.3 * r, 0.3 * r);
+    for (const auto& sublayer : layer.sublayers()) {
+        if (sublayer->isHidden()) continue;
+        auto affine = flattened(sublayer->transformToSuperlayer(), sublayer->bounds());
+        if (!affine) return false;
+        const CGRect extent = paintedExtent(*sublayer).applying(*affine);
+        if (!inner.contains(extent) && !layer.masksToBounds()) return false;
+    }
+    return true;
 }
 
 struct Transition {
@@ -226,16 +294,28 @@ public:
             hasShadow ? look.shadowColor()->copy(look.shadowColor()->alpha * look.shadowOpacity()) : CGColor::clear();
         const CGFloat blur = look.shadowRadius() * 2;
 
+        // The shadow of an opaque rounded layer whose sublayers stay inside it is the shadow
+        // of its outline: drawn (and kept between frames) like a shadow path.
+        std::optional<CGPath> implicitShadowPath;
+        if (hasShadow && !look.shadowPath() && outlineCastsTheShadow(look))
+            implicitShadowPath = roundedPath(bounds, look.cornerRadius(), look.maskedCorners());
+        const std::optional<CGPath>& shadowPath = look.shadowPath() ? look.shadowPath() : implicitShadowPath;
+        const bool groupShadow = hasShadow && !shadowPath;
+        if (look.opacity() < 1 || groupShadow) {
+            // Groups cost a bitmap the size of the clip: keep it to what this layer paints.
+            const CGRect extent = paintedExtent(look);
+            if (!extent.isInfinite()) context.clip(extent.insetBy(-1, -1));
+        }
         if (look.opacity() < 1) {
             context.setAlpha(look.opacity());
             context.beginTransparencyLayer();
         }
-        if (hasShadow && look.shadowPath()) drawPathShadow(context, *look.shadowPath(), shadowColor, look.shadowOffset(), blur);
+        if (hasShadow && shadowPath)
+            drawPathShadow(context, *shadowPath, shadowColor, look.shadowOffset(), blur, model.renderCache_);
         if (look.mask()) {
             if (auto maskImage = renderMask(*look.mask(), bounds, deviceScale(context)))
                 context.clip(bounds, *maskImage);
         }
-        const bool groupShadow = hasShadow && !look.shadowPath();
         if (groupShadow) {
             context.setShadow(look.shadowOffset(), blur, shadowColor);
             context.beginTransparencyLayer();
