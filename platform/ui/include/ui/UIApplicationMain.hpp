@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/URL.hpp"
+#include "ui/CGSize.hpp"
+
+namespace ui {
+
+class UIApplicationDelegate;
+
+// How `UIApplicationMain` shows the app.
+struct UIApplicationHostOptions {
+    // A desktop window (SDL2, real clock), or no window at all.
+    bool headless = false;
+    std::string title = "Zova";
+    // The screen's size in points (the window's); the simulated phone's when absent.
+    std::optional<CGSize> size;
+    // Writes the screen as a PNG once the launch has settled, then quits.
+    std::optional<std::filesystem::path> screenshot;
+    // A link the app is launched with: it reaches the delegate's open-URL after launch.
+    std::optional<foundation::URL> openURL;
+};
+
+using UIApplicationDelegateFactory = std::function<std::shared_ptr<UIApplicationDelegate>()>;
+
+// The app's main loop: makes the shared application and its host, creates the delegate,
+// launches (will/did-finish-launching, the launch link, did-become-active) and runs the main
+// run loop until the window is closed. Headless, it returns once the launch has settled.
+// With a screenshot it returns once the PNG is written. Returns the process's exit status: 0,
+// or 1 (with the reason on stderr) when the window or the screenshot cannot be made.
+// `argc`/`argv` are the process's arguments, which the caller has parsed already.
+int UIApplicationMain(int argc, char** argv, const UIApplicationDelegateFactory& delegateFactory,
+                      const UIApplicationHostOptions& options = {});
+
+}  // namespace ui

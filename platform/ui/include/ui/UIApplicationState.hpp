@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class UIApplicationState { active, inactive, background };
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#include "WindowCompositor.hpp"
+
+#include "ui/CALayer.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace ui {
+
+void WindowCompositor::layOut(const UIWindowScene& scene) {
+    for (const auto& window : scene.visibleWindows()) window->layoutIfNeeded();
+}
+
+void WindowCompositor::compose(const UIWindowScene& scene, CGContext& context) {
+    const auto bounds = scene.screen()->bounds();
+    {
+        auto saved = context.savedGState();
+        context.setFillColor(CGColor::black());
+        context.fill(bounds);
+    }
+    for (const auto& window : scene.visibleWindows()) {
+        auto saved = context.savedGState();
+        window->layer()->render(context);
+    }
+}
+
+}  // namespace ui
