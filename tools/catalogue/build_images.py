@@ -46,7 +46,6 @@ COVERS = {
     "cover-urge-to-bet.svg": ("violet", "waves"),
     "cover-lighthouse.svg": ("night", "lighthouse"),
     "cover-night-train.svg": ("deep", "train"),
-    "cover-quiet-library.svg": ("sand", "books"),
     "cover-nature-walk.svg": ("forest", "trees"),
     "cover-white-noise.svg": ("slate", "bars"),
     "cover-steady-hum.svg": ("night", "bars"),

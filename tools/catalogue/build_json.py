@@ -51,6 +51,10 @@ class Texts:
         self.used.add(key)
         return value
 
+    def get(self, key, default):
+        """A text that a language may give and otherwise reads as `default`."""
+        return self(key) if key in self.table else default
+
 
 def timestamp(day, time="09:00:00"):
     return f"{day}T{time}.000Z"
@@ -151,7 +155,8 @@ def page(p, t):
 
 
 def person(p, t):
-    out = {"id": p["id"], "document_id": S.document_id("person:" + p["slug"]), "name": p["name"],
+    out = {"id": p["id"], "document_id": S.document_id("person:" + p["slug"]),
+           "name": t.get(f"person.{p['slug']}.name", p["name"]),
            "subtitle": t(f"person.{p['slug']}.subtitle"), "avatar": S.image(p["avatar"]),
            "description": t(f"person.{p['slug']}.description")}
     if p["gender"]:

@@ -303,7 +303,7 @@ def narrate(name, work):
         shaped = os.path.join(work, f"{name}-{i}.wav")
         run("espeak-ng", "-v", person["voice"], "-s", str(person["speed"]), "-p", str(person["pitch"]),
             "-g", "2", "-w", raw, line)
-        run("sox", raw, "-r", str(RATE), "-c", "1", "-b", "16", shaped, "highpass", "80", "lowpass", "6500",
+        run("sox", "-R", raw, "-r", str(RATE), "-c", "1", "-b", "16", shaped, "highpass", "80", "lowpass", "6500",
             "bass", "+3", "treble", "-2", "reverb", "22", "50", "60", "gain", "-n", "-3")
         voice += read_wav(shaped) + [0.0] * int(LINE_GAP * RATE)
     voice += [0.0] * int(2.0 * RATE)

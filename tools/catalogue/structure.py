@@ -189,8 +189,6 @@ CARDS = [
          recordings=[rec("story-lighthouse-ilse", "ilse", 15), rec("story-lighthouse-arlo", "arlo", 15)]),
     dict(slug="night-train", id=122, type="bedtimeStory", legacy=1220, released="2024-11-21",
          cover="cover-night-train.svg", subtitle=True, recordings=[rec("story-night-train", "tomas", 20)]),
-    dict(slug="quiet-library", id=123, type="bedtimeStory", coming_soon=True, released="2027-02-05",
-         cover="cover-quiet-library.svg", subtitle=True, recordings=[]),
     # Sound sets
     dict(slug="nature-walk", id=131, type="soundSet", legacy=1310, released="2024-06-30", cover="cover-nature-walk.svg",
          subtitle=True,
@@ -290,7 +288,7 @@ PAGES = [
         section(10, special="recents", layout="carousel"),
     ]),
     dict(slug="sleep", key="sleep", id=3, sections=[
-        section(1, layout="carousel", subtitle=True, cards=["lighthouse", "night-train", "quiet-library"]),
+        section(1, layout="carousel", subtitle=True, cards=["lighthouse", "night-train"]),
         section(2, layout="squareGrid", cards=["rain-roof", "ocean-dusk", "white-noise", "steady-hum"]),
         section(3, layout="landscapeList", subtitle=True, cards=["breath-478", "sos-switch-off", "worry-list"]),
         section(4, layout="carousel", linked="all-sleep-stories"),
@@ -324,7 +322,7 @@ PAGES = [
         section(1, layout="portraitGrid", cards=["foundations", "clear-mornings", "breathe-free", "kindness"]),
     ]),
     dict(slug="all-sleep-stories", key="allSleepStories", id=9, sections=[
-        section(1, layout="portraitGrid", cards=["lighthouse", "night-train", "quiet-library"]),
+        section(1, layout="portraitGrid", cards=["lighthouse", "night-train"]),
         section(2, layout="landscapeList", cards=["breath-478", "rain-roof"]),
     ]),
 ]

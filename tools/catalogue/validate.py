@@ -451,6 +451,21 @@ def main(resources):
         for doc in WHITE_NOISE_IDS:
             if cards.get(doc, {}).get("type") != "soundSet":
                 fault(f"cards-{lang}", f"white-noise sound set {doc} missing")
+        # Listening history, favourites and today's practice name items by long or legacy id, and
+        # the first match wins: each id must name one item only.
+        long_ids, legacy_ids = [], []
+        for c in lists["cards"]:
+            entries = [c] + list(c.get("course") or []) + list(c.get("soundSet") or [])
+            for e in entries:
+                if e.get("itemLongId"):
+                    long_ids.append(e["itemLongId"])
+                if e.get("itemLegacyId") is not None:
+                    legacy_ids.append(e["itemLegacyId"])
+        long_ids += [d["itemLongId"] for d in lists["daily-practices"] if d.get("itemLongId")]
+        for name, ids in (("long", long_ids), ("legacy", legacy_ids)):
+            repeated = sorted({str(i) for i in ids if ids.count(i) > 1})
+            if repeated:
+                fault(f"cards-{lang}", f"{name} ids name more than one item: {repeated}")
         genders = {p.get("gender") for p in lists["people"]}
         if not {"male", "female"} <= genders:
             fault(f"people-{lang}", "narrators of both genders are needed")
