@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "testsupport/ManualTime.hpp"
+#include "ui/TouchDriver.hpp"
+#include "ui/UIButton.hpp"
+#include "ui/UILabel.hpp"
+#include "ui/UIWindow.hpp"
+
+namespace {
+
+using namespace ui;
+
+TEST(UILabel, IntrinsicSizeFollowsTheTextAndFont) {
+    auto label = UILabel::make();
+    EXPECT_EQ(label->intrinsicContentSize(), (CGSize{0, 0}));
+    label->setText("Breathe");
+    const CGSize small = label->intrinsicContentSize();
+    EXPECT_GT(small.width, 0);
+    EXPECT_GE(small.height, UIFont::systemFont(17).lineHeight() - 1);
+    label->setFont(UIFont::systemFont(34));
+    const CGSize large = label->intrinsicContentSize();
+    EXPECT_GT(large.width, small.width * 1.8);
+    EXPECT_GT(large.height, small.height * 1.8);
+}
+
+TEST(UILabel, WrapsOnlyWhenAllowedAndUpToItsLineLimit) {
+    auto label = UILabel::make();
+    label->setText("Slow down, notice your breath, and let the day settle before sleep");
+    label->setPreferredMaxLayoutWidth(120);
+    const CGFloat oneLine = label->intrinsicContentSize().height;
+    EXPECT_GT(label->intrinsicContentSize().width, 120) << "one line ignores the preferred width";
+
+    label->setNumberOfLines(0);
+    const CGSize wrapped = label->intrinsicContentSize();
+    EXPECT_LE(wrapped.width, 120);
+    EXPECT_GT(wrapped.height, oneLine * 3);
+
+    label->setNumberOfLines(2);
+    EXPECT_NEAR(label->intrinsicContentSize().height, 2 * oneLine, 2);
+}
+
+TEST(UILabel, AttributedTextKeepsItsRunsAndFillsTheRestFromTheLabel) {
+    auto label = UILabel::make();
+    label->setFont(UIFont::systemFont(20));
+    TextAttributes red;
+    red.foregroundColor = UIColor::red();
+    label->setAttributedText(NSAttributedString("Calm", red));
+    EXPECT_EQ(label->text(), "Calm");
+    const auto text = label->attributedText();
+    EXPECT_EQ(text.attributes(0).foregroundColor, UIColor::red());
+    EXPECT_EQ(text.attributes(0).font, UIFont::systemFont(20));
+    label->setText("Plain");
+    EXPECT_EQ(label->attributedText().attributes(0).foregroundColor, UIColor::label());
+}
+
+struct ButtonFixture : ::testing::Test {
+    testsupport::ManualTime time;
+};
+
+TEST_F(ButtonFixture, TitlesFallBackToTheNormalState) {
+    auto button = UIButton::make(UIButtonType::system);
+    button->setTitle("Play", UIControlState::normal);
+    button->setTitle("Playing", UIControlState::selected);
+    EXPECT_EQ(button->currentTitle(), "Play");
+    button->setSelected(true);
+    EXPECT_EQ(button->currentTitle(), "Playing");
+    EXPECT_EQ(button->titleLabel()->text(), "Playing");
+    button->setEnabled(false);  // selected | disabled is not set: the normal title
+    EXPECT_EQ(button->currentTitle(), "Play");
+}
+
+TEST_F(ButtonFixture, IntrinsicSizeIsContentPlusInsets) {
+    auto button = UIButton::make(UIButtonType::custom);
+    button->setTitle("Start", UIControlState::normal);
+    const CGSize bare = button->intrinsicContentSize();
+    const CGSize label = button->titleLabel()->intrinsicContentSize();
+    EXPECT_NEAR(bare.width, std::ceil(label.width), 1e-6);
+    button->setContentEdgeInsets({4, 10, 6, 20});
+    const CGSize padded = button->intrinsicContentSize();
+    EXPECT_NEAR(padded.width, bare.width + 30, 1e-6);
+    EXPECT_NEAR(padded.height, bare.height + 10, 1e-6);
+
+    auto configured = UIButton::make(UIButtonConfiguration::filled());
+    auto configuration = *configured->configuration();
+    configuration.title = "Start";
+    configuration.contentInsets = {10, 16, 10, 16};
+    configuration.image = UIImage::systemName("play.fill");
+    configuration.imagePadding = 8;
+    configured->setConfiguration(configuration);
+    const CGSize size = configured->intrinsicContentSize();
+    const CGSize image = configuration.image ? configuration.image->size() : CGSize{};
+    EXPECT_NEAR(size.width, 32 + 8 + image.width + std::ceil(configured->titleLabel()->intrinsicContentSize().width), 1e-6);
+}
+
+TEST_F(ButtonFixture, TapSendsTouchUpInsideAndThePrimaryAction) {
+    auto window = UIWindow::make({0, 0, 390, 844});
+    int primary = 0;
+    auto button = UIButton::make(UIButtonConfiguration::filled(), UIAction::make("Go", std::nullopt, "go", [&](UIAction& action) {
+        ++primary;
+        EXPECT_NE(action.sender(), nullptr);
+    }));
+    EXPECT_EQ(button->currentTitle(), "Go");
+    int ups = 0;
+    button->addTarget([&](UIControl&) { ++ups; }, UIControlEvents::touchUpInside);
+    button->setFrame({100, 100, 120, 44});
+    window->addSubview(button);
+    TouchDriver driver(window);
+    driver.tap({160, 122});
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(primary, 1);
+    driver.drag({160, 122}, {160, 500}, 0.2, 4);  // released far outside: nothing
+    EXPECT_EQ(primary, 1);
+}
+
+}  // namespace
