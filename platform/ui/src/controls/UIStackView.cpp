@@ -1,0 +1,349 @@
+#include "ui/UIStackView.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "foundation/RunLoop.hpp"
+
+namespace ui {
+namespace {
+
+bool horizontal(NSLayoutConstraintAxis axis) { return axis == NSLayoutConstraintAxis::horizontal; }
+
+CGFloat along(CGSize size, NSLayoutConstraintAxis axis) { return horizontal(axis) ? size.width : size.height; }
+CGFloat across(CGSize size, NSLayoutConstraintAxis axis) { return horizontal(axis) ? size.height : size.width; }
+
+// An arranged view's own size: its intrinsic size where it has one, else what its
+// constraints make of it at the smallest.
+CGSize fittingSize(const UIView& view) {
+    const CGSize fitted = view.systemLayoutSizeFitting(UIView::layoutFittingCompressedSize);
+    const CGSize intrinsic = view.intrinsicContentSize();
+    return {std::max(fitted.width, intrinsic.width), std::max(fitted.height, intrinsic.height)};
+}
+
+}  // namespace
+
+UIStackView::UIStackView(const CGRect& frame) : UIView(frame) { isOpaque = false; }
+
+UIStackView::~UIStackView() {
+    if (observer_) foundation::RunLoop::main().removeObserver(observer_);
+}
+
+std::shared_ptr<UIStackView> UIStackView::make(const CGRect& frame) {
+    auto stack = std::make_shared<UIStackView>(frame);
+    stack->watchHiddenChanges();
+    return stack;
+}
+
+std::shared_ptr<UIStackView> UIStackView::make(const std::vector<std::shared_ptr<UIView>>& arrangedSubviews) {
+    auto stack = make();
+    for (const auto& view : arrangedSubviews) stack->addArrangedSubview(view);
+    return stack;
+}
+
+void UIStackView::watchHiddenChanges() {
+    // Views do not tell their superview when they are hidden: look once per turn and lay out
+    // again when an arranged view appeared or disappeared.
+    std::weak_ptr<UIView> weak = weak_from_this();
+    observer_ = foundation::RunLoop::main().addObserver([weak] {
+        auto self = std::static_pointer_cast<UIStackView>(weak.lock());
+        if (!self || self->hiddenPattern() == self->lastHidden_) return;
+        self->arrangementChanged();
+        self->layoutIfNeeded();
+    });
+}
+
+std::vector<bool> UIStackView::hiddenPattern() const {
+    std::vector<bool> pattern;
+    pattern.reserve(arranged_.size());
+    for (const auto& view : arranged_) pattern.push_back(view->isHidden());
+    return pattern;
+}
+
+void UIStackView::arrangementChanged() {
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
+void UIStackView::setAxis(NSLayoutConstraintAxis axis) {
+    if (axis == axis_) return;
+    axis_ = axis;
+    arrangementChanged();
+}
+
+void UIStackView::setDistribution(UIStackViewDistribution distribution) {
+    if (distribution == distribution_) return;
+    distribution_ = distribution;
+    arrangementChanged();
+}
+
+void UIStackView::setAlignment(UIStackViewAlignment alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    arrangementChanged();
+}
+
+void UIStackView::setSpacing(CGFloat spacing) {
+    if (spacing == spacing_) return;
+    spacing_ = spacing;
+    arrangementChanged();
+}
+
+void UIStackView::setLayoutMarginsRelativeArrangement(bool relative) {
+    if (relative == marginsRelative_) return;
+    marginsRelative_ = relative;
+    arrangementChanged();
+}
+
+void UIStackView::addArrangedSubview(const std::shared_ptr<UIView>& view) { insertArrangedSubview(view, arranged_.size()); }
+
+void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+    if (!view || view.get() == this) return;
+    if (auto found = std::find(arranged_.begin(), arranged_.end(), view); found != arranged_.end()) {
+        arranged_.erase(found);
+    }
+    index = std::min(index, arranged_.size());
+    arranged_.insert(arranged_.begin() + std::ptrdiff_t(index), view);
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    if (view->superview().get() != this) addSubview(view);
+    arrangementChanged();
+}
+
+void UIStackView::removeArrangedSubview(const std::shared_ptr<UIView>& view) {
+    auto found = std::find(arranged_.begin(), arranged_.end(), view);
+    if (found == arranged_.end()) return;
+    arranged_.erase(found);
+    customSpacing_.erase(view.get());
+    arrangementChanged();
+}
+
+void UIStackView::willRemoveSubview(UIView& subview) {
+    // A view that leaves the stack stops being arranged.
+    auto found = std::find_if(arranged_.begin(), arranged_.end(), [&](const auto& item) { return item.get() == &subview; });
+    if (found == arranged_.end()) return;
+    arranged_.erase(found);
+    customSpacing_.erase(&subview);
+    arrangementChanged();
+}
+
+void UIStackView::setCustomSpacing(CGFloat spacing, const std::shared_ptr<UIView>& after) {
+    if (!after) return;
+    if (spacing == useDefaultSpacing) customSpacing_.erase(after.get());
+    else customSpacing_[after.get()] = spacing;
+    arrangementChanged();
+}
+
+CGFloat UIStackView::customSpacing(const std::shared_ptr<UIView>& after) const {
+    auto found = customSpacing_.find(after.get());
+    return found == customSpacing_.end() ? useDefaultSpacing : found->second;
+}
+
+UIEdgeInsets UIStackView::contentInsets() const { return marginsRelative_ ? layoutMargins() : UIEdgeInsets{}; }
+
+namespace {
+
+struct Item {
+    std::size_t index;
+    CGSize size;
+    CGFloat spacingAfter;
+};
+
+}  // namespace
+
+std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
+    std::vector<CGRect> frames(arranged_.size(), CGRect{});
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < arranged_.size(); ++i) {
+        if (arranged_[i]->isHidden()) continue;
+        const auto custom = customSpacing_.find(arranged_[i].get());
+        const CGFloat base = spacing_ == spacingUseSystem ? systemSpacing : spacing_;
+        CGFloat gap = custom == customSpacing_.end() ? base : custom->second;
+        if (gap == spacingUseSystem) gap = systemSpacing;
+        items.push_back({i, fittingSize(*arranged_[i]), gap});
+    }
+    if (items.empty()) return frames;
+    items.back().spacingAfter = 0;
+
+    const UIEdgeInsets insets = contentInsets();
+    const CGRect area{bounds.minX() + insets.left, bounds.minY() + insets.top,
+                      std::max<CGFloat>(0, bounds.width() - insets.left - insets.right),
+                      std::max<CGFloat>(0, bounds.height() - insets.top - insets.bottom)};
+    const CGFloat length = along(area.size, axis_);
+    const CGFloat thickness = across(area.size, axis_);
+    const std::size_t n = items.size();
+
+    std::vector<CGFloat> sizes(n);
+    std::vector<CGFloat> gaps(n);
+    CGFloat gapsTotal = 0;
+    CGFloat content = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sizes[i] = along(items[i].size, axis_);
+        gaps[i] = items[i].spacingAfter;
+        gapsTotal += gaps[i];
+        content += sizes[i];
+    }
+
+    // Fill: the extra room goes to the view that hugs least; a shortfall comes out of the
+    // views that resist compression least (the later ones first among equals).
+    auto fill = [&] {
+        CGFloat extra = length - content - gapsTotal;
+        if (extra > 0) {
+            std::size_t chosen = 0;
+            for (std::size_t i = 1; i < n; ++i) {
+                if (arranged_[items[i].index]->contentHuggingPriority(axis_) <
+                    arranged_[items[chosen].index]->contentHuggingPriority(axis_))
+                    chosen = i;
+            }
+            sizes[chosen] += extra;
+        } else if (extra < 0) {
+            std::vector<std::size_t> order(n);
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                const auto pa = arranged_[items[a].index]->contentCompressionResistancePriority(axis_);
+                const auto pb = arranged_[items[b].index]->contentCompressionResistancePriority(axis_);
+                return pa != pb ? pa < pb : a > b;
+            });
+            for (std::size_t i : order) {
+                const CGFloat take = std::min(sizes[i], -extra);
+                sizes[i] -= take;
+                extra += take;
+                if (extra >= 0) break;
+            }
+        }
+    };
+
+    std::vector<CGFloat> starts(n);
+    auto placeInOrder = [&] {
+        CGFloat position = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            starts[i] = position;
+            position += sizes[i] + gaps[i];
+        }
+    };
+
+    switch (distribution_) {
+        case UIStackViewDistribution::fill:
+            fill();
+            placeInOrder();
+            break;
+        case UIStackViewDistribution::fillEqually: {
+            const CGFloat each = std::max<CGFloat>(0, (length - gapsTotal) / CGFloat(n));
+            std::fill(sizes.begin(), sizes.end(), each);
+            placeInOrder();
+            break;
+        }
+        case UIStackViewDistribution::fillProportionally: {
+            const CGFloat room = std::max<CGFloat>(0, length - gapsTotal);
+            for (std::size_t i = 0; i < n; ++i) sizes[i] = content > 0 ? room * sizes[i] / content : room / CGFloat(n);
+            placeInOrder();
+            break;
+        }
+        case UIStackViewDistribution::equalSpacing: {
+            const CGFloat free = length - content;
+            if (n > 1 && free >= gapsTotal) {
+                const CGFloat gap = free / CGFloat(n - 1);
+                for (std::size_t i = 0; i + 1 < n; ++i) gaps[i] = gap;
+            } else {
+                fill();
+            }
+            placeInOrder();
+            break;
+        }
+        case UIStackViewDistribution::equalCentering: {
+            if (n == 1) {
+                fill();
+                placeInOrder();
+                break;
+            }
+            // Centres evenly spaced from the first view's to the last one's, as long as the
+            // views keep at least their spacing apart.
+            const CGFloat first = sizes.front() / 2;
+            const CGFloat last = length - sizes.back() / 2;
+            const CGFloat step = (last - first) / CGFloat(n - 1);
+            bool fits = length >= content + gapsTotal;
+            for (std::size_t i = 0; fits && i + 1 < n; ++i) {
+                fits = step - sizes[i] / 2 - sizes[i + 1] / 2 >= gaps[i] - 1e-9;
+            }
+            if (fits) {
+                for (std::size_t i = 0; i < n; ++i) starts[i] = first + step * CGFloat(i) - sizes[i] / 2;
+            } else {
+                fill();
+                placeInOrder();
+            }
+            break;
+        }
+    }
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const CGFloat own = across(items[i].size, axis_);
+        CGFloat crossSize = thickness;
+        CGFloat crossStart = 0;
+        switch (alignment_) {
+            case UIStackViewAlignment::fill: break;
+            case UIStackViewAlignment::leading:
+            case UIStackViewAlignment::firstBaseline: crossSize = std::min(own, thickness); break;
+            case UIStackViewAlignment::center:
+                crossSize = std::min(own, thickness);
+                crossStart = (thickness - crossSize) / 2;
+                break;
+            case UIStackViewAlignment::trailing:
+            case UIStackViewAlignment::lastBaseline:
+                crossSize = std::min(own, thickness);
+                crossStart = thickness - crossSize;
+                break;
+        }
+        CGRect frame = horizontal(axis_) ? CGRect{area.minX() + starts[i], area.minY() + crossStart, sizes[i], crossSize}
+                                         : CGRect{area.minX() + crossStart, area.minY() + starts[i], crossSize, sizes[i]};
+        frames[items[i].index] = frame;
+    }
+    return frames;
+}
+
+CGSize UIStackView::intrinsicContentSize() const {
+    CGFloat length = 0;
+    CGFloat thickness = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < arranged_.size(); ++i) {
+        if (arranged_[i]->isHidden()) continue;
+        const CGSize size = fittingSize(*arranged_[i]);
+        if (any) {
+            // The spacing after the previous visible view.
+            std::size_t previous = i;
+            while (previous-- > 0 && arranged_[previous]->isHidden()) {
+            }
+            const auto custom = customSpacing_.find(arranged_[previous].get());
+            const CGFloat base = spacing_ == spacingUseSystem ? systemSpacing : spacing_;
+            length += custom == customSpacing_.end() ? base : custom->second;
+        }
+        length += along(size, axis_);
+        thickness = std::max(thickness, across(size, axis_));
+        any = true;
+    }
+    const UIEdgeInsets insets = contentInsets();
+    const CGSize content = horizontal(axis_) ? CGSize{length, thickness} : CGSize{thickness, length};
+    return {content.width + insets.left + insets.right, content.height + insets.top + insets.bottom};
+}
+
+CGSize UIStackView::sizeThatFits(CGSize) const { return intrinsicContentSize(); }
+
+void UIStackView::layoutSubviews() {
+    UIView::layoutSubviews();
+    lastHidden_ = hiddenPattern();
+    const auto frames = arrangedFrames(bounds());
+    for (std::size_t i = 0; i < arranged_.size(); ++i) {
+        if (arranged_[i]->isHidden()) continue;
+        const CGRect& frame = frames[i];
+        const CGPoint anchor = arranged_[i]->layer()->anchorPoint();
+        arranged_[i]->setBounds({arranged_[i]->bounds().origin, frame.size});
+        arranged_[i]->setCenter({frame.minX() + anchor.x * frame.width(), frame.minY() + anchor.y * frame.height()});
+    }
+    // The content's size may have changed with the views: let the layout above know.
+    const CGSize intrinsic = intrinsicContentSize();
+    if (intrinsic != lastIntrinsic_) {
+        const bool first = lastIntrinsic_.width < 0;
+        lastIntrinsic_ = intrinsic;
+        if (!first) invalidateIntrinsicContentSize();
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testsupport/ManualTime.hpp"
+#include "ui/UIStackView.hpp"
+
+namespace {
+
+using namespace ui;
+
+struct Box : UIView {
+    explicit Box(CGSize size) : size(size) {}
+    CGSize size;
+    CGSize intrinsicContentSize() const override { return size; }
+};
+
+struct StackFixture : ::testing::Test {
+    testsupport::ManualTime time;
+    std::shared_ptr<UIStackView> stack = UIStackView::make(CGRect{0, 0, 300, 50});
+    std::vector<std::shared_ptr<Box>> boxes;
+
+    void SetUp() override {
+        for (CGSize size : {CGSize{40, 20}, CGSize{60, 30}, CGSize{100, 40}}) {
+            boxes.push_back(std::make_shared<Box>(size));
+            stack->addArrangedSubview(boxes.back());
+        }
+        stack->setSpacing(10);
+    }
+
+    std::vector<CGFloat> xs() const {
+        std::vector<CGFloat> result;
+        for (const auto& box : boxes) result.push_back(box->frame().minX());
+        return result;
+    }
+    std::vector<CGFloat> widths() const {
+        std::vector<CGFloat> result;
+        for (const auto& box : boxes) result.push_back(box->frame().width());
+        return result;
+    }
+};
+
+void expectNear(const std::vector<CGFloat>& actual, const std::vector<CGFloat>& expected, const char* what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 0.01) << what << " #" << i;
+}
+
+TEST_F(StackFixture, DistributionsPlaceViewsAlongTheAxis) {
+    struct Case {
+        UIStackViewDistribution distribution;
+        std::vector<CGFloat> x;
+        std::vector<CGFloat> width;
+    };
+    const Case cases[] = {
+        {UIStackViewDistribution::fill, {0, 130, 200}, {120, 60, 100}},
+        {UIStackViewDistribution::fillEqually, {0, 103.333, 206.667}, {93.333, 93.333, 93.333}},
+        {UIStackViewDistribution::fillProportionally, {0, 66, 160}, {56, 84, 140}},
+        {UIStackViewDistribution::equalSpacing, {0, 90, 200}, {40, 60, 100}},
+        {UIStackViewDistribution::equalCentering, {0, 105, 200}, {40, 60, 100}},
+    };
+    for (const auto& c : cases) {
+        stack->setDistribution(c.distribution);
+        stack->layoutIfNeeded();
+        expectNear(xs(), c.x, "x");
+        expectNear(widths(), c.width, "width");
+    }
+}
+
+TEST_F(StackFixture, FillGivesExtraRoomToTheViewThatHugsLeast) {
+    boxes[0]->setContentHuggingPriority(layoutPriority::defaultHigh, NSLayoutConstraintAxis::horizontal);
+    boxes[2]->setContentHuggingPriority(layoutPriority::defaultHigh, NSLayoutConstraintAxis::horizontal);
+    stack->layoutIfNeeded();
+    expectNear(widths(), {40, 140, 100}, "width");
+}
+
+TEST_F(StackFixture, TooLittleRoomShrinksTheLeastResistantView) {
+    stack->setFrame({0, 0, 200, 50});
+    boxes[1]->setContentCompressionResistancePriority(layoutPriority::defaultLow, NSLayoutConstraintAxis::horizontal);
+    stack->layoutIfNeeded();
+    expectNear(widths(), {40, 40, 100}, "width");
+}
+
+TEST_F(StackFixture, AlignmentPlacesViewsAcrossTheAxis) {
+    struct Case {
+        UIStackViewAlignment alignment;
+        std::vector<CGFloat> y;
+        std::vector<CGFloat> height;
+    };
+    const Case cases[] = {
+        {UIStackViewAlignment::fill, {0, 0, 0}, {50, 50, 50}},
+        {UIStackViewAlignment::top, {0, 0, 0}, {20, 30, 40}},
+        {UIStackViewAlignment::center, {15, 10, 5}, {20, 30, 40}},
+        {UIStackViewAlignment::bottom, {30, 20, 10}, {20, 30, 40}},
+    };
+    for (const auto& c : cases) {
+        stack->setAlignment(c.alignment);
+        stack->layoutIfNeeded();
+        std::vector<CGFloat> y, height;
+        for (const auto& box : boxes) {
+            y.push_back(box->frame().minY());
+            height.push_back(box->frame().height());
+        }
+        expectNear(y, c.y, "y");
+        expectNear(height, c.height, "height");
+    }
+}
+
+TEST_F(StackFixture, HiddenViewsAndTheirSpacingCollapse) {
+    stack->setAxis(NSLayoutConstraintAxis::vertical);
+    stack->setCustomSpacing(25, boxes[0]);
+    EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{100, 20 + 25 + 30 + 10 + 40}));
+    boxes[1]->setHidden(true);
+    time.runUntilIdle();
+    EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{100, 20 + 25 + 40}));
+    stack->setFrame({0, 0, 100, 85});
+    stack->layoutIfNeeded();
+    EXPECT_NEAR(boxes[2]->frame().minY(), 45, 1e-9);
+}
+
+TEST_F(StackFixture, MarginsRelativeArrangementInsetsTheContent) {
+    stack->setLayoutMargins({5, 7, 5, 13});
+    stack->setLayoutMarginsRelativeArrangement(true);
+    stack->setDistribution(UIStackViewDistribution::equalSpacing);
+    stack->layoutIfNeeded();
+    EXPECT_NEAR(boxes[0]->frame().minX(), 7, 1e-9);
+    EXPECT_NEAR(boxes[2]->frame().maxX(), 300 - 13, 1e-9);
+    EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{220 + 20, 40 + 10}));
+}
+
+TEST_F(StackFixture, RemovingFromTheSuperviewStopsArranging) {
+    boxes[1]->removeFromSuperview();
+    EXPECT_EQ(stack->arrangedSubviews().size(), 2u);
+    stack->removeArrangedSubview(boxes[0]);
+    EXPECT_EQ(stack->arrangedSubviews().size(), 1u);
+    EXPECT_EQ(boxes[0]->superview(), stack) << "still a subview";
+}
+
+}  // namespace
