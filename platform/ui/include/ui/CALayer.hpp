@@ -141,8 +141,9 @@ public:
     void displayIfNeeded();
     virtual void display();
     virtual void draw(CGContext& context);
-    // Whether a change of `key` redraws the contents (custom animatable properties say yes).
-    virtual bool needsDisplay(std::string_view key) const;
+    // needsDisplay(forKey:): whether a change of `key` redraws the contents (custom
+    // animatable properties say yes).
+    virtual bool needsDisplayForKey(std::string_view key) const;
 
     // Layout of sublayers: `layoutSublayers` runs from `layoutIfNeeded` (the delegate's first).
     void setNeedsLayout();
@@ -186,8 +187,9 @@ public:
 
     // Key-value access by key path ("position.x", "transform.scale", "bounds.size" …).
     // Unknown keys are stored as custom properties and animate like the rest.
-    std::optional<CAAnimationValue> value(std::string_view keyPath) const;
-    void setValue(const CAAnimationValue& value, std::string_view keyPath);
+    // Virtual so a layer can route key paths of its own ("overlay.opacity" to a sublayer).
+    virtual std::optional<CAAnimationValue> value(std::string_view keyPath) const;
+    virtual void setValue(const CAAnimationValue& value, std::string_view keyPath);
 
     // Geometry between layers of one tree (nullptr: the root's space).
     CGPoint convert(CGPoint point, const CALayer* from) const;

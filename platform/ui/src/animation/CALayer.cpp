@@ -307,7 +307,7 @@ void CALayer::draw(CGContext& context) {
     if (auto d = delegate()) d->draw(*this, context);
 }
 
-bool CALayer::needsDisplay(std::string_view key) const {
+bool CALayer::needsDisplayForKey(std::string_view key) const {
     (void)key;
     return false;
 }
@@ -340,7 +340,7 @@ CAAnimationValue CALayer::shownValue(std::string_view key) const {
 
 void CALayer::didChange(std::string_view key, const CAAnimationValue& oldValue) {
     noteChange();
-    if (needsDisplay(key)) setNeedsDisplay();
+    if (needsDisplayForKey(key)) setNeedsDisplay();
     runAction(key, oldValue);
 }
 

@@ -6,7 +6,7 @@ namespace ui {
 
 bool CAPropertyAnimation::animatesDisplayedKey(const CALayer& layer) const {
     const auto dot = keyPath.find('.');
-    return layer.needsDisplay(std::string_view(keyPath).substr(0, dot));
+    return layer.needsDisplayForKey(std::string_view(keyPath).substr(0, dot));
 }
 
 CAAnimationValue CAPropertyAnimation::current(const CALayer& layer) const {

@@ -131,8 +131,9 @@ void LayoutEngine::pin(UIView& view) {
     unpin(view);
     auto& s = view.engineState();
     const CGRect bounds = view.bounds();
-    const CGPoint center = view.center();
-    const CGFloat x = center.x - bounds.width() / 2, y = center.y - bounds.height() / 2;
+    const CGPoint position = view.center();
+    const CGPoint anchor = view.layer()->anchorPoint();
+    const CGFloat x = position.x - anchor.x * bounds.width(), y = position.y - anchor.y * bounds.height();
     Expression originX(x), originY(y);
     if (auto parent = view.superview()) {
         ensure(*parent);

@@ -9,6 +9,7 @@
 #include "ui/CALayer.hpp"
 #include "ui/CASpringAnimation.hpp"
 #include "ui/CATransaction.hpp"
+#include "ui/CGContext.hpp"
 
 namespace ui {
 namespace {
@@ -258,6 +259,44 @@ TEST(DisplayLink, ALinkMayInvalidateItselfWhileItRuns) {
     time.run(200ms);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(weak.expired());  // the run loop let go of it
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+// A layer with its own animatable property that it draws from, as progress rings do.
+class ProgressLayer : public CALayer {
+public:
+    ProgressLayer() = default;
+    ProgressLayer(const ProgressLayer&) = default;
+    std::shared_ptr<CALayer> copyLayer() const override { return std::make_shared<ProgressLayer>(*this); }
+    bool needsDisplayForKey(std::string_view key) const override { return key == "progress"; }
+    void draw(CGContext&) override {
+        drawnProgress->push_back(std::get<CGFloat>(value("progress").value_or(CGFloat(-1))));
+    }
+    std::shared_ptr<std::vector<CGFloat>> drawnProgress = std::make_shared<std::vector<CGFloat>>();
+};
+
+TEST(CustomProperties, AnimateAndRedrawAtTheirPresentedValue) {
+    testsupport::ManualTime time;
+    auto layer = std::make_shared<ProgressLayer>();
+    layer->setBounds({0, 0, 10, 10});
+    layer->setValue(CGFloat(0), "progress");
+    EXPECT_TRUE(layer->needsDisplay());  // a change of a displayed key asks for a redraw
+    auto fill = CABasicAnimation::make("progress");
+    fill->fromValue = CGFloat(0);
+    fill->toValue = CGFloat(1);
+    fill->duration = 1;
+    layer->add(fill, "fill");
+    time.run(500ms);
+    auto context = CGContext::bitmap(10, 10, 1);
+    layer->render(*context);
+    ASSERT_FALSE(layer->drawnProgress->empty());
+    // The model drew once for its pending display; the presentation draws what is on screen.
+    EXPECT_NEAR(layer->drawnProgress->back(), 0.5, 1e-6);
 }
 
 }  // namespace
