@@ -7,7 +7,7 @@
 
 #include "cloud/StackFrame.hpp"
 #include "foundation/Date.hpp"
-#include "foundation/JSONValue.hpp"
+#include <string_view>
 
 namespace cloud {
 
@@ -33,8 +33,9 @@ struct CrashReport {
     int signal = 0;
     std::vector<StackFrame> frames;
 
-    foundation::JSONValue json() const;
-    static std::optional<CrashReport> fromJSON(const foundation::JSONValue& json);
+    // The JSON text of the report, and back; nothing for text that is not a report.
+    std::string json() const;
+    static std::optional<CrashReport> fromJSON(std::string_view text);
     static const char* kindName(Kind kind);
 
     friend bool operator==(const CrashReport&, const CrashReport&) = default;
