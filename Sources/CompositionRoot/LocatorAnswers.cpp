@@ -2,6 +2,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "cloud/Crashlytics.hpp"
 
 namespace zova {
 
@@ -14,7 +15,10 @@ std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const {
 
 template <>
 std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const {
-    return sharedInstance<IDebugLogsService>([] { return DebugLogsService::make(); });
+    // Every diagnostic line also goes to the crash reports as a breadcrumb.
+    return sharedInstance<IDebugLogsService>([] {
+        return DebugLogsService::make([](const std::string& entry) { cloud::Crashlytics::crashlytics()->log(entry); });
+    });
 }
 
 }  // namespace zova
