@@ -1,10 +1,16 @@
 #pragma once
 
 #include <expected>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "Services/ContentAPI/Domain/ContentCoding.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "foundation/JSONDecoder.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova {
 
@@ -20,6 +26,22 @@ struct DataResponse {
         auto data = container->template decode<List>("data");
         if (!data) return std::unexpected(std::move(data.error()));
         return DataResponse{std::move(*data)};
+    }
+
+    static std::optional<DataResponse> readFast(const foundation::JSONView& input) {
+        const foundation::JSONObjectView json(input);
+        if (!json.isObject()) return std::nullopt;
+        DataResponse response;
+        if (!AppDomain::fastRequired(json, "data", response.data)) return std::nullopt;
+        return response;
+    }
+
+    // The list in an envelope's text: the fast reader, else `decoder` for the precise error.
+    static std::expected<List, foundation::DecodingError> decodeData(std::string_view text,
+                                                                     const foundation::JSONDecoder& decoder) {
+        auto response = ContentCoding::decode<DataResponse>(text, decoder, &DataResponse::readFast);
+        if (!response) return std::unexpected(std::move(response.error()));
+        return std::move(response->data);
     }
 };
 

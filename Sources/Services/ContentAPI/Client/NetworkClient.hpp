@@ -34,9 +34,10 @@ public:
     // The list in an envelope already read.
     template <class List>
     std::expected<List, foundation::Error> decode(const foundation::Data& body) const {
-        auto response = decoder_.decode<DataResponse<List>>(body);
-        if (!response) return std::unexpected(response.error().error());
-        return std::move(response->data);
+        auto list = DataResponse<List>::decodeData(
+            std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), decoder_);
+        if (!list) return std::unexpected(list.error().error());
+        return std::move(*list);
     }
 
     static foundation::JSONEncoder makeEncoder() { return ContentCoding::makeEncoder(); }

@@ -26,12 +26,13 @@ public:
     std::optional<List> load(const std::string& baseName, Language language) const {
         auto bytes = read(baseName, language);
         if (!bytes) return std::nullopt;
-        auto response = decoder_.decode<DataResponse<List>>(*bytes);
-        if (!response) {
-            ContentDiagnostics::write("StrapiBundle parsing error: " + response.error().description());
+        auto list = DataResponse<List>::decodeData(
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), decoder_);
+        if (!list) {
+            ContentDiagnostics::write("StrapiBundle parsing error: " + list.error().description());
             return std::nullopt;
         }
-        return std::move(response->data);
+        return std::move(*list);
     }
 
     // The resource's bytes, or nothing.

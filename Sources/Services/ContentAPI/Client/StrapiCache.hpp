@@ -39,12 +39,13 @@ public:
         auto bytes = readFile(fileName, language);
         if (!bytes) co_return std::nullopt;
         if (!decoder_) decoder_ = ContentCoding::makeDecoder();
-        auto response = decoder_->decode<DataResponse<List>>(*bytes);
-        if (!response) {
-            ContentDiagnostics::write("StrapiCache parsing error: " + response.error().description());
+        auto list = DataResponse<List>::decodeData(
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), *decoder_);
+        if (!list) {
+            ContentDiagnostics::write("StrapiCache parsing error: " + list.error().description());
             co_return std::nullopt;
         }
-        co_return std::move(response->data);
+        co_return std::move(*list);
     }
 
     // Writes the list. With a `generation`, a write is dropped when a load of a later generation

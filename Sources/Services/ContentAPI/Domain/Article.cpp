@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/Article.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -14,6 +15,19 @@ std::expected<Article, foundation::DecodingError> Article::decode(const foundati
         !required(*container, "body", value.body, error) ||
         !required(*container, "references", value.references, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<Article> Article::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    Article value;
+    if (!fastOptional(json, "author", value.author) ||
+        !fastOptional(json, "duration", value.duration) ||
+        !fastRequired(json, "body", value.body) ||
+        !fastRequired(json, "references", value.references)) {
+        return std::nullopt;
     }
     return value;
 }

@@ -12,6 +12,7 @@
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
 
@@ -25,6 +26,8 @@ struct Article {
     std::vector<ArticleReference> references;
 
     static std::expected<Article, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    // The same rules on a parsed view; nothing on any failure.
+    static std::optional<Article> readFast(const foundation::JSONView& json);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Article&, const Article&) = default;

@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/ArticleReference.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -11,6 +12,16 @@ std::expected<ArticleReference, foundation::DecodingError> ArticleReference::dec
     std::optional<foundation::DecodingError> error;
     if (!required(*container, "title", value.title, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<ArticleReference> ArticleReference::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    ArticleReference value;
+    if (!fastRequired(json, "title", value.title)) {
+        return std::nullopt;
     }
     return value;
 }

@@ -2,6 +2,8 @@
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
 
+#include "Services/ContentAPI/Domain/FastReading.hpp"
+
 namespace zova::AppDomain {
 namespace {
 
@@ -92,6 +94,64 @@ void Card::encode(foundation::Encoder& encoder) const {
         case Content::Kind::article: container.encode("article", *content->asArticle()); break;
         case Content::Kind::breathing: break;
     }
+}
+
+namespace {
+
+template <class Payload, class Make>
+bool fastStrictContent(const foundation::JSONObjectView& json, std::string_view key, Make make, std::optional<Content>& out) {
+    Payload payload;
+    if (!fastRequired(json, key, payload)) return false;
+    out = make(std::move(payload));
+    return true;
+}
+
+template <class Payload, class Make>
+std::optional<Content> fastLenientContent(const foundation::JSONObjectView& json, std::string_view key, Make make) {
+    auto payload = fastLenient<Payload>(json, key);
+    if (!payload) return std::nullopt;
+    return make(std::move(*payload));
+}
+
+bool fastContentFor(std::optional<CardType> type, const foundation::JSONObjectView& json, std::optional<Content>& out) {
+    if (!type) return true;
+    switch (*type) {
+        case CardType::course: return fastStrictContent<std::vector<CourseItem>>(json, "course", Content::course, out);
+        case CardType::session:
+            return fastStrictContent<std::vector<Recording>>(json, "recordings", Content::session, out);
+        case CardType::bedtimeStory:
+            return fastStrictContent<std::vector<Recording>>(json, "recordings", Content::bedtimeStory, out);
+        case CardType::soundSet:
+        case CardType::musicSet:
+            return fastStrictContent<std::vector<SoundSetItem>>(json, "soundSet", Content::soundSet, out);
+        case CardType::sound:
+        case CardType::music: out = fastLenientContent<Sound>(json, "sound", Content::sound); return true;
+        case CardType::article: out = fastLenientContent<Article>(json, "article", Content::article); return true;
+        case CardType::breathing: out = Content::breathing(); return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Card> Card::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    Card card;
+    if (!fastRequired(json, "id", card.id) || !fastRequired(json, "documentId", card.documentId) ||
+        !fastRequired(json, "title", card.title) || !fastRequired(json, "cover", card.cover)) {
+        return std::nullopt;
+    }
+    card.itemLongId = fastLenient<std::string>(json, "itemLongId");
+    card.itemLegacyId = fastLenient<std::int64_t>(json, "itemLegacyId");
+    card.subtitle = fastLenient<std::string>(json, "subtitle");
+    card.type = fastLenient<CardType>(json, "type");
+    card.ordered = fastLenient<bool>(json, "ordered").value_or(false);
+    card.comingSoon = fastLenient<bool>(json, "comingSoon").value_or(false);
+    card.description = fastLenient<std::string>(json, "description");
+    card.releasedAt = fastLenient<foundation::Date>(json, "releasedAt");
+    if (!fastContentFor(card.type, json, card.content)) return std::nullopt;
+    return card;
 }
 
 }  // namespace zova::AppDomain

@@ -10,6 +10,7 @@
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
 #include "Services/ContentAPI/Domain/Media.hpp"
 #include "foundation/Date.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
 
@@ -36,6 +37,8 @@ struct Card {
     std::optional<std::string> parentDocumentId;
 
     static std::expected<Card, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    // The same rules on a parsed view; nothing on any failure.
+    static std::optional<Card> readFast(const foundation::JSONView& json);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Card&, const Card&) = default;

@@ -6,6 +6,7 @@
 #include "foundation/Date.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "foundation/JSONEncoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova {
 
@@ -23,6 +24,17 @@ struct ContentCoding {
     // The content date rule on one text, and the writer's form of a date.
     static std::optional<foundation::Date> parseDate(std::string_view text);
     static std::string formatDate(foundation::Date date);
+
+    // Decodes `text` as a T by the content rules: the fast reader first (see FastReading.hpp),
+    // and when it gives nothing, `decoder` (a content decoder) for the value or the precise error.
+    template <class T, class Fast>
+    static std::expected<T, foundation::DecodingError> decode(std::string_view text, const foundation::JSONDecoder& decoder,
+                                                              Fast readFast) {
+        if (auto document = foundation::JSONDocument::parse(text)) {
+            if (auto value = readFast(document->root())) return std::move(*value);
+        }
+        return decoder.decode<T>(text);
+    }
 };
 
 }  // namespace zova

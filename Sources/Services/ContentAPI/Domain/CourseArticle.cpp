@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/CourseArticle.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -14,6 +15,19 @@ std::expected<CourseArticle, foundation::DecodingError> CourseArticle::decode(co
         !required(*container, "title", value.title, error) ||
         !required(*container, "article", value.article, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<CourseArticle> CourseArticle::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    CourseArticle value;
+    if (!fastRequired(json, "id", value.id) ||
+        !fastOptional(json, "itemLongId", value.itemLongId) ||
+        !fastRequired(json, "title", value.title) ||
+        !fastRequired(json, "article", value.article)) {
+        return std::nullopt;
     }
     return value;
 }

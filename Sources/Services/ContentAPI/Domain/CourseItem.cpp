@@ -1,5 +1,7 @@
 #include "Services/ContentAPI/Domain/CourseItem.hpp"
 
+#include "Services/ContentAPI/Domain/FastReading.hpp"
+
 namespace zova::AppDomain {
 namespace {
 constexpr std::string_view kComponentKey = "__component";
@@ -44,6 +46,22 @@ void CourseItem::encode(foundation::Encoder& encoder) const {
     } else {
         encoder.container();  // an empty object
     }
+}
+
+std::optional<CourseItem> CourseItem::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    auto component = fastLenient<std::string>(json, kComponentKey);
+    auto type = component ? componentTypeFromRawValue(*component) : std::nullopt;
+    if (!type) return CourseItem::unknown();
+    if (*type == ComponentType::session) {
+        auto session = CourseSession::readFast(input);
+        if (!session) return std::nullopt;
+        return CourseItem::session(std::move(*session));
+    }
+    auto article = CourseArticle::readFast(input);
+    if (!article) return std::nullopt;
+    return CourseItem::article(std::move(*article));
 }
 
 }  // namespace zova::AppDomain

@@ -8,6 +8,7 @@
 #include "Services/ContentAPI/Domain/CourseArticle.hpp"
 #include "Services/ContentAPI/Domain/CourseSession.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
 
@@ -36,6 +37,8 @@ public:
     const CourseArticle* asArticle() const { return std::get_if<CourseArticle>(&value_); }
 
     static std::expected<CourseItem, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    // The same rules on a parsed view; nothing on any failure.
+    static std::optional<CourseItem> readFast(const foundation::JSONView& json);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const CourseItem&, const CourseItem&) = default;

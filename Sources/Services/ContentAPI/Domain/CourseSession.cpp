@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/CourseSession.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -16,6 +17,21 @@ std::expected<CourseSession, foundation::DecodingError> CourseSession::decode(co
         !required(*container, "recordings", value.recordings, error) ||
         !optional(*container, "special", value.special, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<CourseSession> CourseSession::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    CourseSession value;
+    if (!fastRequired(json, "id", value.id) ||
+        !fastOptional(json, "itemLongId", value.itemLongId) ||
+        !fastOptional(json, "itemLegacyId", value.itemLegacyId) ||
+        !fastRequired(json, "title", value.title) ||
+        !fastRequired(json, "recordings", value.recordings) ||
+        !fastOptional(json, "special", value.special)) {
+        return std::nullopt;
     }
     return value;
 }

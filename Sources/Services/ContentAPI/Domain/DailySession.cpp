@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/DailySession.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -18,6 +19,23 @@ std::expected<DailySession, foundation::DecodingError> DailySession::decode(cons
         !optional(*container, "date", value.date, error) ||
         !required(*container, "recordings", value.recordings, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<DailySession> DailySession::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    DailySession value;
+    if (!fastRequired(json, "id", value.id) ||
+        !fastRequired(json, "documentId", value.documentId) ||
+        !fastOptional(json, "itemLongId", value.itemLongId) ||
+        !fastRequired(json, "title", value.title) ||
+        !fastOptional(json, "subtitle", value.subtitle) ||
+        !fastRequired(json, "cover", value.cover) ||
+        !fastOptional(json, "date", value.date) ||
+        !fastRequired(json, "recordings", value.recordings)) {
+        return std::nullopt;
     }
     return value;
 }

@@ -12,6 +12,7 @@
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
 
@@ -29,6 +30,8 @@ struct DailySession {
     std::vector<Recording> recordings;
 
     static std::expected<DailySession, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    // The same rules on a parsed view; nothing on any failure.
+    static std::optional<DailySession> readFast(const foundation::JSONView& json);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const DailySession&, const DailySession&) = default;

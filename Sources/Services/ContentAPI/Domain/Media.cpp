@@ -1,5 +1,7 @@
 #include "Services/ContentAPI/Domain/Media.hpp"
 
+#include "Services/ContentAPI/Domain/FastReading.hpp"
+
 namespace zova::AppDomain {
 
 std::expected<Media, foundation::DecodingError> Media::decode(const foundation::Decoder& decoder) {
@@ -20,6 +22,17 @@ void Media::encode(foundation::Encoder& encoder) const {
     container.encode("id", id);
     container.encode("documentId", documentId);
     container.encode("url", url);
+}
+
+std::optional<Media> Media::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    Media media;
+    if (!fastRequired(json, "id", media.id) || !fastRequired(json, "documentId", media.documentId) ||
+        !fastRequired(json, "url", media.url)) {
+        return std::nullopt;
+    }
+    return media;
 }
 
 }  // namespace zova::AppDomain

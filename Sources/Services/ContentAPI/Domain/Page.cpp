@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/Page.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -14,6 +15,19 @@ std::expected<Page, foundation::DecodingError> Page::decode(const foundation::De
         !optional(*container, "key", value.key, error) ||
         !required(*container, "sections", value.sections, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<Page> Page::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    Page value;
+    if (!fastRequired(json, "id", value.id) ||
+        !fastRequired(json, "documentId", value.documentId) ||
+        !fastOptional(json, "key", value.key) ||
+        !fastRequired(json, "sections", value.sections)) {
+        return std::nullopt;
     }
     return value;
 }

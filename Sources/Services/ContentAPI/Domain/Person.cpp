@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/Person.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -17,6 +18,22 @@ std::expected<Person, foundation::DecodingError> Person::decode(const foundation
         !optional(*container, "gender", value.gender, error) ||
         !optional(*container, "description", value.description, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<Person> Person::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    Person value;
+    if (!fastRequired(json, "id", value.id) ||
+        !fastRequired(json, "documentId", value.documentId) ||
+        !fastRequired(json, "name", value.name) ||
+        !fastOptional(json, "subtitle", value.subtitle) ||
+        !fastRequired(json, "avatar", value.avatar) ||
+        !fastOptional(json, "gender", value.gender) ||
+        !fastOptional(json, "description", value.description)) {
+        return std::nullopt;
     }
     return value;
 }

@@ -12,6 +12,7 @@
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
 
@@ -28,6 +29,8 @@ struct Person {
     std::optional<std::string> description;
 
     static std::expected<Person, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    // The same rules on a parsed view; nothing on any failure.
+    static std::optional<Person> readFast(const foundation::JSONView& json);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Person&, const Person&) = default;

@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/Recording.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -13,6 +14,18 @@ std::expected<Recording, foundation::DecodingError> Recording::decode(const foun
         !optional(*container, "duration", value.duration, error) ||
         !required(*container, "audio", value.audio, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<Recording> Recording::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    Recording value;
+    if (!fastOptional(json, "narrator", value.narrator) ||
+        !fastOptional(json, "duration", value.duration) ||
+        !fastRequired(json, "audio", value.audio)) {
+        return std::nullopt;
     }
     return value;
 }

@@ -12,6 +12,7 @@
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
 
@@ -24,6 +25,8 @@ struct Recording {
     Media audio;
 
     static std::expected<Recording, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    // The same rules on a parsed view; nothing on any failure.
+    static std::optional<Recording> readFast(const foundation::JSONView& json);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Recording&, const Recording&) = default;

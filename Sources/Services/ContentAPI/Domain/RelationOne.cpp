@@ -1,5 +1,7 @@
 #include "Services/ContentAPI/Domain/RelationOne.hpp"
 
+#include "Services/ContentAPI/Domain/FastReading.hpp"
+
 namespace zova::AppDomain {
 
 std::expected<RelationOne, foundation::DecodingError> RelationOne::decode(const foundation::Decoder& decoder) {
@@ -16,6 +18,16 @@ void RelationOne::encode(foundation::Encoder& encoder) const {
     auto container = encoder.container();
     container.encode("id", id);
     container.encode("documentId", documentId);
+}
+
+std::optional<RelationOne> RelationOne::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    RelationOne relation;
+    if (!fastRequired(json, "id", relation.id) || !fastRequired(json, "documentId", relation.documentId)) {
+        return std::nullopt;
+    }
+    return relation;
 }
 
 }  // namespace zova::AppDomain

@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/Section.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -17,6 +18,22 @@ std::expected<Section, foundation::DecodingError> Section::decode(const foundati
         !optional(*container, "layout", value.layout, error) ||
         !optional(*container, "linkedPage", value.linkedPage, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<Section> Section::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    Section value;
+    if (!fastRequired(json, "id", value.id) ||
+        !fastOptional(json, "title", value.title) ||
+        !fastOptional(json, "subtitle", value.subtitle) ||
+        !fastOptional(json, "cards", value.cards) ||
+        !fastOptional(json, "special", value.special) ||
+        !fastOptional(json, "layout", value.layout) ||
+        !fastOptional(json, "linkedPage", value.linkedPage)) {
+        return std::nullopt;
     }
     return value;
 }

@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/Sound.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -12,6 +13,17 @@ std::expected<Sound, foundation::DecodingError> Sound::decode(const foundation::
     if (!optional(*container, "duration", value.duration, error) ||
         !required(*container, "audio", value.audio, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<Sound> Sound::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    Sound value;
+    if (!fastOptional(json, "duration", value.duration) ||
+        !fastRequired(json, "audio", value.audio)) {
+        return std::nullopt;
     }
     return value;
 }

@@ -11,6 +11,7 @@
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
 
@@ -22,6 +23,8 @@ struct Sound {
     Media audio;
 
     static std::expected<Sound, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    // The same rules on a parsed view; nothing on any failure.
+    static std::optional<Sound> readFast(const foundation::JSONView& json);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Sound&, const Sound&) = default;

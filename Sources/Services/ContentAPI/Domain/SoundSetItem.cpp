@@ -1,6 +1,7 @@
 #include "Services/ContentAPI/Domain/SoundSetItem.hpp"
 
 #include "Services/ContentAPI/Domain/DecodingSteps.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 
 namespace zova::AppDomain {
 
@@ -15,6 +16,20 @@ std::expected<SoundSetItem, foundation::DecodingError> SoundSetItem::decode(cons
         !required(*container, "title", value.title, error) ||
         !required(*container, "sound", value.sound, error)) {
         return std::unexpected(std::move(*error));
+    }
+    return value;
+}
+
+std::optional<SoundSetItem> SoundSetItem::readFast(const foundation::JSONView& input) {
+    const foundation::JSONObjectView json(input);
+    if (!json.isObject()) return std::nullopt;
+    SoundSetItem value;
+    if (!fastRequired(json, "id", value.id) ||
+        !fastOptional(json, "itemLongId", value.itemLongId) ||
+        !fastOptional(json, "itemLegacyId", value.itemLegacyId) ||
+        !fastRequired(json, "title", value.title) ||
+        !fastRequired(json, "sound", value.sound)) {
+        return std::nullopt;
     }
     return value;
 }

@@ -1,0 +1,211 @@
+// Decoding speed of the content model. Run: build/<dir>/bench/content-decoding/content_decoding_bench
+//
+// Before the registered benchmarks it prints one comparison: MB/s of decoding 10,000 generated
+// cards (every kind) from bytes to the domain model, MB/s of a parse-only pass of simdjson over
+// the same bytes, and their ratio; then the cold load of the shipped catalogue (four lists, one
+// language, files to domain model) when it exists.
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Core/Settings/Language.hpp"
+#include "Services/ContentAPI/Client/NetworkClient.hpp"
+#include "Services/ContentAPI/Client/StrapiBundle.hpp"
+#include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/ContentAPI/Domain/DailySession.hpp"
+#include "Services/ContentAPI/Domain/Page.hpp"
+#include "Services/ContentAPI/Domain/Person.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string media(int id, const std::string& name) {
+    return R"({"id":)" + std::to_string(id) + R"(,"documentId":"m-)" + std::to_string(id) +
+           R"(","url":"zova-resource:///catalogue/media/)" + name + R"(.mp3"})";
+}
+
+std::string recordings(int id, int count) {
+    std::string json = "[";
+    for (int r = 0; r < count; ++r) {
+        if (r) json += ",";
+        json += R"({"narrator":{"id":)" + std::to_string(r % 5 + 1) + R"(,"documentId":"p-)" + std::to_string(r % 5 + 1) +
+                R"("},"duration":)" + std::to_string(5 + r * 5) + R"(.5,"audio":)" +
+                media(id * 10 + r, "rec-" + std::to_string(id) + "-" + std::to_string(r)) + "}";
+    }
+    return json + "]";
+}
+
+// One card of the kind `id` picks, with realistic texts and nested content.
+std::string generatedCard(int id) {
+    static const char* kTypes[] = {"course", "session", "bedtimeStory", "soundSet", "sound",
+                                   "musicSet", "music", "article", "breathing"};
+    const std::string type = kTypes[id % 9];
+    std::string json = R"({"id":)" + std::to_string(id) + R"(,"documentId":"card-)" + std::to_string(id) +
+                       R"(","itemLongId":"item-long-)" + std::to_string(id) + R"(","itemLegacyId":)" +
+                       std::to_string(100000 + id) + R"(,"title":"Evening calm )" + std::to_string(id) +
+                       R"(","subtitle":"A gentle practice to settle the mind","cover":)" +
+                       media(id, "cover-" + std::to_string(id)) + R"(,"type":")" + type +
+                       R"(","ordered":true,"comingSoon":false,"description":"Settle into the evening with a slow, )"
+                       R"(guided practice that eases the body and quiets the mind before sleep.",)"
+                       R"("releasedAt":"2024-05-01T10:00:00.123Z")";
+    if (type == "course") {
+        json += R"(,"course":[)";
+        for (int s = 0; s < 3; ++s) {
+            json += R"({"__component":"set.session","id":)" + std::to_string(id * 10 + s) +
+                    R"(,"itemLongId":"session-)" + std::to_string(id * 10 + s) + R"(","title":"Day )" +
+                    std::to_string(s + 1) + R"(","recordings":)" + recordings(id * 10 + s, 2) + "},";
+        }
+        json += R"({"__component":"set.article","id":)" + std::to_string(id * 10 + 9) +
+                R"(,"title":"Why it works","article":{"author":{"id":1,"documentId":"p-1"},"duration":4,)"
+                R"("body":"# Why it works\nSlow breathing lowers the heart rate.","references":[{"title":"A study"}]}}])";
+    } else if (type == "session" || type == "bedtimeStory") {
+        json += R"(,"recordings":)" + recordings(id, 4);
+    } else if (type == "soundSet" || type == "musicSet") {
+        json += R"(,"soundSet":[)";
+        for (int s = 0; s < 4; ++s) {
+            if (s) json += ",";
+            json += R"({"id":)" + std::to_string(id * 10 + s) + R"(,"title":"Loop )" + std::to_string(s) +
+                    R"(","sound":{"duration":30,"audio":)" + media(id * 10 + s, "loop") + "}}";
+        }
+        json += "]";
+    } else if (type == "sound" || type == "music") {
+        json += R"(,"sound":{"duration":12.9,"audio":)" + media(id, "sound") + "}";
+    } else if (type == "article") {
+        json += R"(,"article":{"author":{"id":2,"documentId":"p-2"},"duration":6,"body":"Sleep is a skill. )"
+                R"(Here is how to practise it, night after night.","references":[{"title":"Sleep research"}]})";
+    }
+    return json + "}";
+}
+
+const std::string& generatedCatalogue() {
+    static const std::string text = [] {
+        std::string json = R"({"data":[)";
+        for (int id = 1; id <= 10000; ++id) {
+            if (id > 1) json += ",";
+            json += generatedCard(id);
+        }
+        return json + "]}";
+    }();
+    return text;
+}
+
+const foundation::Data& generatedBytes() {
+    static const foundation::Data bytes = foundation::dataFromString(generatedCatalogue());
+    return bytes;
+}
+
+std::vector<zova::AppDomain::Card> decodeOnce(const zova::NetworkClient& client) {
+    auto cards = client.decode<std::vector<zova::AppDomain::Card>>(generatedBytes());
+    if (!cards || cards->size() != 10000) {
+        std::fprintf(stderr, "decoding failed\n");
+        std::abort();
+    }
+    return std::move(*cards);
+}
+
+std::size_t parseOnce(simdjson::dom::parser& parser, const simdjson::padded_string& padded) {
+    auto document = parser.parse(padded);
+    if (document.error()) std::abort();
+    return padded.size();
+}
+
+void BM_DecodeGeneratedCards(benchmark::State& state) {
+    zova::NetworkClient client;
+    for (auto _ : state) {
+        auto cards = decodeOnce(client);
+        benchmark::DoNotOptimize(cards.data());
+        // Freeing the model is not decoding.
+        state.PauseTiming();
+        cards = {};
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * generatedBytes().size()));
+}
+BENCHMARK(BM_DecodeGeneratedCards)->Unit(benchmark::kMillisecond);
+
+void BM_SimdjsonParseOnly(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(generatedCatalogue());
+    for (auto _ : state) benchmark::DoNotOptimize(parseOnce(parser, padded));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * generatedBytes().size()));
+}
+BENCHMARK(BM_SimdjsonParseOnly)->Unit(benchmark::kMillisecond);
+
+// The four shipped lists of one language, from files to the domain model.
+bool loadShipped(zova::Language language) {
+    zova::StrapiBundle bundle;
+    return bundle.load<std::vector<zova::AppDomain::Card>>("cards", language) &&
+           bundle.load<std::vector<zova::AppDomain::Person>>("people", language) &&
+           bundle.load<std::vector<zova::AppDomain::Page>>("pages", language) &&
+           bundle.load<std::vector<zova::AppDomain::DailySession>>("daily-practices", language);
+}
+
+void BM_LoadShippedCatalogue(benchmark::State& state) {
+    if (!loadShipped(zova::Language::english)) {
+        state.SkipWithError("no shipped catalogue");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(loadShipped(zova::Language::english));
+}
+BENCHMARK(BM_LoadShippedCatalogue)->Unit(benchmark::kMillisecond);
+
+// The best of `runs` timings of `run`; what it gives back is freed outside the timing.
+template <class F>
+double bestSeconds(int runs, F&& run) {
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        auto result = run();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(result);
+    }
+    return best;
+}
+
+void printComparison() {
+    const double megabytes = static_cast<double>(generatedBytes().size()) / 1e6;
+    // The cold load comes first, before anything else has warmed the coders and formatters.
+    const auto coldStart = Clock::now();
+    const bool shipped = loadShipped(zova::Language::english);
+    const double cold = std::chrono::duration<double>(Clock::now() - coldStart).count();
+
+    zova::NetworkClient client;
+    const double decode = bestSeconds(10, [&] { return decodeOnce(client); });
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(generatedCatalogue());
+    const double parse = bestSeconds(10, [&] { return parseOnce(parser, padded); });
+    std::printf("10000 generated cards, %.2f MB\n", megabytes);
+    std::printf("  decode to the domain model: %8.1f MB/s (%.1f ms)\n", megabytes / decode, decode * 1e3);
+    std::printf("  simdjson parse only:        %8.1f MB/s (%.1f ms)\n", megabytes / parse, parse * 1e3);
+    std::printf("  ratio decode / parse:       %8.2f (goal <= 2)\n", decode / parse);
+    if (shipped) {
+        std::printf("cold load of the shipped catalogue (four lists, English): %.2f ms (goal <= 20 ms)\n", cold * 1e3);
+    } else {
+        std::printf("cold load of the shipped catalogue: not measured, no shipped catalogue found\n");
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    printComparison();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+namespace {
+void BM_FoundationParseOnly(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(foundation::JSONDecoder::parse(generatedCatalogue()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * generatedBytes().size()));
+}
+BENCHMARK(BM_FoundationParseOnly)->Unit(benchmark::kMillisecond);
+}  // namespace

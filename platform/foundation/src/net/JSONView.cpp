@@ -1,0 +1,295 @@
+// The fast JSON view on simdjson. simdjson stays inside this file: views carry its element
+// handles (a document pointer and a tape index) in plain storage.
+#include "foundation/JSONView.hpp"
+
+#include <simdjson.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+#include <vector>
+#include <algorithm>
+
+#include "foundation/JSONValue.hpp"
+
+namespace foundation {
+namespace {
+
+using Element = simdjson::dom::element;
+static_assert(sizeof(Element) <= 16 && std::is_trivially_copyable_v<Element>);
+using ArrayIterator = simdjson::dom::array::iterator;
+static_assert(sizeof(ArrayIterator) <= 16 && std::is_trivially_copyable_v<ArrayIterator>);
+
+template <class T>
+T load(const unsigned char* storage) {
+    T value;
+    std::memcpy(static_cast<void*>(&value), storage, sizeof(T));
+    return value;
+}
+
+template <class T>
+void store(unsigned char* storage, const T& value) {
+    std::memcpy(storage, static_cast<const void*>(&value), sizeof(T));
+}
+
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+char lower(char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A cheap first look: only keys with an underscore change, and the first character of the
+// converted key is known.
+bool mayConvertTo(std::string_view jsonKey, std::string_view wanted) {
+    if (jsonKey.empty() || wanted.empty() || wanted.size() > jsonKey.size()) return false;
+    if (jsonKey.front() != '_' && lower(jsonKey.front()) != wanted.front()) return false;
+    return jsonKey.find('_') != std::string_view::npos;
+}
+
+// Parsers keep their buffers between documents: a large text is then parsed without fresh
+// allocations. Each thread keeps the parsers its finished documents gave back.
+std::vector<std::unique_ptr<simdjson::dom::parser>>& idleParsers() {
+    thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> parsers;
+    return parsers;
+}
+
+}  // namespace
+
+bool snakeCaseKeyMatches(std::string_view jsonKey, std::string_view wanted) {
+    std::size_t first = 0;
+    while (first < jsonKey.size() && jsonKey[first] == '_') ++first;
+    if (first == jsonKey.size()) return jsonKey == wanted;
+    std::size_t last = jsonKey.size() - 1;
+    while (jsonKey[last] == '_') --last;
+    const std::string_view inner = jsonKey.substr(first, last - first + 1);
+    if (inner.find('_') == std::string_view::npos) return jsonKey == wanted;
+
+    // Leading underscores, the first word lower-cased, each later word capitalised, trailing ones.
+    std::size_t at = 0;
+    auto put = [&](char c) { return at < wanted.size() && wanted[at++] == c; };
+    for (std::size_t i = 0; i < first; ++i) {
+        if (!put('_')) return false;
+    }
+    bool wordStart = false;
+    bool firstWord = true;
+    for (char c : inner) {
+        if (c == '_') {
+            wordStart = true;
+            firstWord = false;
+            continue;
+        }
+        const char converted = (wordStart && !firstWord) ? upper(c) : lower(c);
+        wordStart = false;
+        if (!put(converted)) return false;
+    }
+    for (std::size_t i = last + 1; i < jsonKey.size(); ++i) {
+        if (!put('_')) return false;
+    }
+    return at == wanted.size();
+}
+
+JSONView::Type JSONView::type() const {
+    switch (load<Element>(storage_).type()) {
+        case simdjson::dom::element_type::ARRAY: return Type::array;
+        case simdjson::dom::element_type::OBJECT: return Type::object;
+        case simdjson::dom::element_type::INT64: return Type::integer;
+        case simdjson::dom::element_type::UINT64: return Type::unsignedInteger;
+        case simdjson::dom::element_type::DOUBLE: return Type::floatingPoint;
+        case simdjson::dom::element_type::STRING: return Type::string;
+        case simdjson::dom::element_type::BOOL: return Type::boolean;
+        case simdjson::dom::element_type::NULL_VALUE: return Type::null;
+    }
+    return Type::null;
+}
+
+std::optional<bool> JSONView::boolValue() const {
+    bool value = false;
+    if (load<Element>(storage_).get_bool().get(value) != simdjson::SUCCESS) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> JSONView::int64Value() const {
+    const auto element = load<Element>(storage_);
+    switch (element.type()) {
+        case simdjson::dom::element_type::INT64: return element.get_int64().value_unsafe();
+        case simdjson::dom::element_type::UINT64: {
+            const std::uint64_t value = element.get_uint64().value_unsafe();
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+            return static_cast<std::int64_t>(value);
+        }
+        case simdjson::dom::element_type::DOUBLE: {
+            // Through the tree's own rule, so both readers agree on what "fits".
+            return JSONValue(element.get_double().value_unsafe()).int64Value();
+        }
+        default: return std::nullopt;
+    }
+}
+
+std::optional<double> JSONView::doubleValue() const {
+    const auto element = load<Element>(storage_);
+    switch (element.type()) {
+        case simdjson::dom::element_type::INT64: return static_cast<double>(element.get_int64().value_unsafe());
+        case simdjson::dom::element_type::UINT64: return static_cast<double>(element.get_uint64().value_unsafe());
+        case simdjson::dom::element_type::DOUBLE: return element.get_double().value_unsafe();
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string_view> JSONView::stringValue() const {
+    std::string_view value;
+    if (load<Element>(storage_).get_string().get(value) != simdjson::SUCCESS) return std::nullopt;
+    return value;
+}
+
+std::optional<JSONView> JSONView::member(std::string_view key, KeyDecodingStrategy strategy) const {
+    simdjson::dom::object object;
+    if (load<Element>(storage_).get_object().get(object) != simdjson::SUCCESS) return std::nullopt;
+    const bool convert = strategy == KeyDecodingStrategy::convertFromSnakeCase;
+    std::optional<std::string_view> matchedKey;
+    std::optional<JSONView> found;
+    for (auto field : object) {
+        if (matchedKey) {
+            // A later member with the very same key replaces the value, as the tree keeps it.
+            if (field.key != *matchedKey) continue;
+        } else if (field.key != key && !(convert && mayConvertTo(field.key, key) && snakeCaseKeyMatches(field.key, key))) {
+            continue;
+        }
+        matchedKey = field.key;
+        JSONView view;
+        store(view.storage_, field.value);
+        found = view;
+    }
+    return found;
+}
+
+JSONObjectView::JSONObjectView(const JSONView& value) {
+    simdjson::dom::object object;
+    if (load<Element>(value.storage_).get_object().get(object) != simdjson::SUCCESS) return;
+    isObject_ = true;
+    alignas(8) unsigned char member[16];
+    for (auto field : object) {
+        store(member, field.value);
+        add(field.key, member);
+    }
+}
+
+JSONView JSONObjectView::viewOf(const Entry& entry) {
+    JSONView view;
+    std::memcpy(view.storage_, entry.value, sizeof entry.value);
+    return view;
+}
+
+void JSONObjectView::add(std::string_view key, const unsigned char* value) {
+    // A repeated key keeps its first place and takes the later value, as the tree does.
+    auto replace = [&](Entry& entry) {
+        if (entry.key() != key) return false;
+        std::memcpy(entry.value, value, sizeof entry.value);
+        return true;
+    };
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (replace(inline_[i])) return;
+    }
+    for (auto& entry : overflow_) {
+        if (replace(entry)) return;
+    }
+    Entry entry;
+    entry.keyData = key.data();
+    entry.keySize = key.size();
+    std::memcpy(entry.value, value, sizeof entry.value);
+    if (count_ < kInline) inline_[count_++] = entry;
+    else overflow_.push_back(entry);
+}
+
+std::optional<JSONView> JSONObjectView::member(std::string_view key, KeyDecodingStrategy strategy) const {
+    const bool convert = strategy == KeyDecodingStrategy::convertFromSnakeCase;
+    auto matches = [&](const Entry& entry) {
+        const std::string_view candidate = entry.key();
+        return candidate == key || (convert && mayConvertTo(candidate, key) && snakeCaseKeyMatches(candidate, key));
+    };
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (matches(inline_[i])) return viewOf(inline_[i]);
+    }
+    for (const auto& entry : overflow_) {
+        if (matches(entry)) return viewOf(entry);
+    }
+    return std::nullopt;
+}
+
+std::size_t JSONView::count() const {
+    simdjson::dom::array array;
+    if (load<Element>(storage_).get_array().get(array) != simdjson::SUCCESS) return 0;
+    return array.size();
+}
+
+JSONView::Iterator JSONView::begin() const {
+    Iterator iterator;
+    simdjson::dom::array array;
+    if (load<Element>(storage_).get_array().get(array) != simdjson::SUCCESS) return iterator;
+    store(iterator.storage_, array.begin());
+    return iterator;
+}
+
+JSONView::Iterator JSONView::end() const {
+    Iterator iterator;
+    simdjson::dom::array array;
+    if (load<Element>(storage_).get_array().get(array) != simdjson::SUCCESS) return iterator;
+    store(iterator.storage_, array.end());
+    return iterator;
+}
+
+JSONView JSONView::Iterator::operator*() const {
+    JSONView view;
+    store(view.storage_, *load<ArrayIterator>(storage_));
+    return view;
+}
+
+JSONView::Iterator& JSONView::Iterator::operator++() {
+    auto iterator = load<ArrayIterator>(storage_);
+    ++iterator;
+    store(storage_, iterator);
+    return *this;
+}
+
+bool JSONView::Iterator::operator==(const Iterator& other) const {
+    return std::memcmp(storage_, other.storage_, sizeof storage_) == 0;
+}
+
+struct JSONDocument::State {
+    std::unique_ptr<simdjson::dom::parser> parser;
+    simdjson::dom::element root;
+
+    ~State() {
+        // Back to this thread's idle parsers (a few at most; the rest are freed).
+        if (parser && idleParsers().size() < 4) idleParsers().push_back(std::move(parser));
+    }
+};
+
+JSONDocument::JSONDocument(std::unique_ptr<State> state) : state_(std::move(state)) {}
+JSONDocument::JSONDocument(JSONDocument&&) noexcept = default;
+JSONDocument& JSONDocument::operator=(JSONDocument&&) noexcept = default;
+JSONDocument::~JSONDocument() = default;
+
+std::optional<JSONDocument> JSONDocument::parse(std::string_view text) {
+    auto state = std::make_unique<State>();
+    auto& idle = idleParsers();
+    if (!idle.empty()) {
+        state->parser = std::move(idle.back());
+        idle.pop_back();
+    } else {
+        state->parser = std::make_unique<simdjson::dom::parser>();
+    }
+    // The tree's own nesting limit, so both readers refuse the same texts.
+    if (state->parser->max_depth() != JSONValue::kMaximumDepth || state->parser->capacity() < text.size()) {
+        const auto capacity = std::max(text.size(), state->parser->capacity());
+        if (state->parser->allocate(capacity, JSONValue::kMaximumDepth) != simdjson::SUCCESS) return std::nullopt;
+    }
+    if (state->parser->parse(text.data(), text.size(), true).get(state->root) != simdjson::SUCCESS) return std::nullopt;
+    return JSONDocument(std::move(state));
+}
+
+JSONView JSONDocument::root() const {
+    JSONView view;
+    store(view.storage_, state_->root);
+    return view;
+}
+
+}  // namespace foundation
