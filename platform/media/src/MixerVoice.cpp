@@ -5,7 +5,9 @@
 
 namespace media {
 
-MixerVoice::MixerVoice(float initialGain) : targetGain_(initialGain), publishedGain_(initialGain), gain_(initialGain) {}
+MixerVoice::MixerVoice(float initialGain)
+    : startGain_(initialGain), targetGain_(initialGain), publishedGain_(initialGain), requestedStart_(initialGain),
+      requestedTarget_(initialGain), gain_(initialGain) {}
 
 PlaybackSegment* MixerVoice::currentSegment() const {
     const VoiceChain* now = chain();
@@ -13,6 +15,16 @@ PlaybackSegment* MixerVoice::currentSegment() const {
 }
 
 void MixerVoice::setGain(float gain, std::int64_t rampFrames) {
+    float start = publishedGain_.load(std::memory_order_acquire);
+    if (appliedGeneration_.load(std::memory_order_acquire) != rampGeneration_.load(std::memory_order_relaxed)) {
+        // The audio thread has not taken the last request yet: a ramp would start where that
+        // request starts (a ramp not begun) or ends (a jump).
+        start = requestedRamp_ ? requestedStart_ : requestedTarget_;
+    }
+    requestedStart_ = start;
+    requestedTarget_ = gain;
+    requestedRamp_ = rampFrames > 0;
+    startGain_.store(start, std::memory_order_relaxed);
     targetGain_.store(gain, std::memory_order_relaxed);
     rampFrames_.store(rampFrames, std::memory_order_relaxed);
     rampGeneration_.fetch_add(1, std::memory_order_release);
@@ -24,10 +36,12 @@ void MixerVoice::refreshRamp() {
     seenGeneration_ = generation;
     const float target = targetGain_.load(std::memory_order_relaxed);
     const std::int64_t frames = rampFrames_.load(std::memory_order_relaxed);
+    appliedGeneration_.store(generation, std::memory_order_release);
     if (frames <= 0) {
         gain_ = target;
         rampLeft_ = 0;
     } else {
+        gain_ = startGain_.load(std::memory_order_relaxed);
         rampTarget_ = target;
         rampLeft_ = frames;
         step_ = (target - gain_) / static_cast<float>(frames);
@@ -36,7 +50,10 @@ void MixerVoice::refreshRamp() {
 
 void MixerVoice::render(float* mix, float* scratch, std::size_t frames) {
     refreshRamp();
-    if (!running_.load(std::memory_order_acquire)) return;
+    if (!running_.load(std::memory_order_acquire)) {
+        publishedGain_.store(gain_, std::memory_order_release);
+        return;
+    }
     std::size_t done = 0;
     while (done < frames) {
         const VoiceChain* now = chain_.load(std::memory_order_acquire);

@@ -30,7 +30,9 @@ public:
     PlaybackSegment* currentSegment() const;
     void setRunning(bool running) { running_.store(running, std::memory_order_release); }
     bool isRunning() const { return running_.load(std::memory_order_acquire); }
-    // Moves the gain to `gain` over `rampFrames` rendered frames (0: at once).
+    // Moves the gain to `gain` over `rampFrames` rendered frames (0: at once). A ramp starts
+    // from where the gain stands once every earlier request is applied, even when the audio
+    // thread has not rendered since those requests.
     void setGain(float gain, std::int64_t rampFrames);
     // The gain the audio thread reached by its last render.
     float renderedGain() const { return publishedGain_.load(std::memory_order_acquire); }
@@ -46,10 +48,16 @@ private:
     std::atomic<const VoiceChain*> chain_{nullptr};
     std::atomic<bool> running_{false};
     std::atomic<bool> underrun_{false};
+    std::atomic<float> startGain_;
     std::atomic<float> targetGain_;
     std::atomic<std::int64_t> rampFrames_{0};
     std::atomic<std::uint32_t> rampGeneration_{0};
+    std::atomic<std::uint32_t> appliedGeneration_{0};
     std::atomic<float> publishedGain_;
+    // Main thread: the last request, for the start of the next one.
+    float requestedStart_;
+    float requestedTarget_;
+    bool requestedRamp_ = false;
 
     // Audio thread only.
     std::uint32_t seenGeneration_ = 0;

@@ -24,7 +24,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(EngineCore& core, std::stri
         return nullptr;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (driver == nullptr || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) {
+    // The dummy driver plays nowhere; the headless output does that better (and exactly).
+    if (driver == nullptr || std::strcmp(driver, "dummy") == 0) {
         if (whyNot != nullptr) *whyNot = "no audio device (driver: " + std::string(driver ? driver : "none") + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -112,6 +112,19 @@ TEST_F(AudioPlayerFixture, VolumeFadeRampsOverItsDuration) {
     EXPECT_NEAR(mediatest::rms(listen(100ms)), 0.5 * full, 0.01) << "without a fade the volume applies at once";
 }
 
+TEST_F(AudioPlayerFixture, AFadeRightAfterAJumpStartsFromTheJump) {
+    // Silent, then faded in over a second before anything rendered: the fade starts at 0.
+    auto player = open(2.0, 0.8);
+    ASSERT_TRUE(player);
+    player->setVolume(0.0f);
+    player->play();
+    player->setVolume(1.0f, 1.0);
+    const auto heard = listen(1000ms);
+    const double full = 0.8 / std::sqrt(2.0);
+    EXPECT_NEAR(mediatest::rms(heard, 0, 4800), full * 0.05, 0.02);
+    EXPECT_NEAR(mediatest::rms(heard, 43200, 48000), full * 0.95, 0.02);
+}
+
 TEST_F(AudioPlayerFixture, PlaysFromDataAndRefusesWhatIsNotAudio) {
     std::ifstream file(mediatest::fixture("tone.mp3"), std::ios::binary);
     foundation::Data bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
