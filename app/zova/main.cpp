@@ -1,16 +1,16 @@
-// The Zova app. It parses its command line, prepares the data root and runs the launch
-// sequence on the main run loop. With --headless it exits once the run loop is idle.
+// The Zova app. It parses its command line, prepares the data root and hands over to the
+// application's main loop: a phone-sized window, or with --headless no window and an exit once
+// the launch has settled. --screenshot writes the screen as a PNG and exits.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "Core/Locator/Locator.hpp"
-#include "Core/Settings/AppConfiguration.hpp"
-#include "Core/Settings/UserSettingsKey.hpp"
-#include "Services/DebugLogsService/IDebugLogsService.hpp"
-#include "foundation/RunLoop.hpp"
-#include "foundation/UserDefaults.hpp"
+#include "LaunchDelegate.hpp"
+#include "foundation/URL.hpp"
+#include "ui/UIApplicationMain.hpp"
 
 namespace {
 
@@ -58,14 +58,21 @@ bool parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-// The steps every launch runs before the first screen.
-void runLaunchSequence() {
-    zova::AppConfiguration::verifyScheme();
-    // A language chosen for one run only never survives into the next launch.
-    foundation::UserDefaults::standard()->removeObject(zova::UserSettingsKey::customLanguage);
-    // Resolving the debug log writes its session header.
-    (void)zova::Locator::shared().resolve<zova::IDebugLogsService>();
-    zova::AppConfiguration::syncWidgetLanguage();
+// "390x844": a size in points, each side 1 to 10000.
+std::optional<ui::CGSize> parseSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto side = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        const auto* end = part.data() + part.size();
+        auto [ptr, ec] = std::from_chars(part.data(), end, value);
+        if (ec != std::errc() || ptr != end || value < 1 || value > 10000) return std::nullopt;
+        return value;
+    };
+    auto width = side(text.substr(0, x));
+    auto height = side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return ui::CGSize{static_cast<ui::CGFloat>(*width), static_cast<ui::CGFloat>(*height)};
 }
 
 }  // namespace
@@ -75,14 +82,22 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) return 2;
     if (!options.home.empty()) ::setenv("ZOVA_HOME", options.home.c_str(), 1);
 
-    foundation::RunLoop::bindMainThread();
-    auto& loop = foundation::RunLoop::main();
-    loop.perform(runLaunchSequence);
-    loop.runUntilIdle();
-
-    if (!options.headless) {
-        std::fputs("zova: the window is not available in this build yet; ran the launch sequence headless\n",
-                   stderr);
+    ui::UIApplicationHostOptions host;
+    host.headless = options.headless;
+    if (!options.size.empty()) {
+        host.size = parseSize(options.size);
+        if (!host.size) {
+            std::fprintf(stderr, "zova: --size wants WIDTHxHEIGHT in points, such as 390x844\n");
+            return 2;
+        }
     }
-    return 0;
+    if (!options.screenshot.empty()) host.screenshot = options.screenshot;
+    if (!options.openURL.empty()) {
+        host.openURL = foundation::URL::make(options.openURL);
+        if (!host.openURL || host.openURL->scheme().empty()) {
+            std::fprintf(stderr, "zova: --open wants an absolute URL\n");
+            return 2;
+        }
+    }
+    return ui::UIApplicationMain(argc, argv, [] { return std::make_shared<zova::LaunchDelegate>(); }, host);
 }

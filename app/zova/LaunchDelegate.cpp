@@ -1,0 +1,48 @@
+#include "LaunchDelegate.hpp"
+
+#include <cstdio>
+
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Settings/UserSettingsKey.hpp"
+#include "PlaceholderViewController.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "foundation/UserDefaults.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace zova {
+namespace {
+
+// The steps every launch runs before the first screen.
+void runLaunchSequence() {
+    AppConfiguration::verifyScheme();
+    // A language chosen for one run only never survives into the next launch.
+    foundation::UserDefaults::standard()->removeObject(UserSettingsKey::customLanguage);
+    // Resolving the debug log writes its session header.
+    (void)Locator::shared().resolve<IDebugLogsService>();
+    AppConfiguration::syncWidgetLanguage();
+}
+
+}  // namespace
+
+bool LaunchDelegate::didFinishLaunching(ui::UIApplication& application, const ui::UIApplicationLaunchOptions&) {
+    runLaunchSequence();
+    const auto& scene = application.windowScene();
+    window = ui::UIWindow::make(scene->screen()->bounds());
+    scene->setRootViewController(window, std::make_shared<PlaceholderViewController>());
+    scene->makeKeyAndVisible(window);
+    return true;
+}
+
+bool LaunchDelegate::open(ui::UIApplication&, const foundation::URL& url, const ui::UIApplicationOpenURLOptions&) {
+    // Nothing routes links yet; say what kind arrived so a launch with --open can be checked.
+    // Only the scheme and host: the rest of a link may carry a sign-in token.
+    std::fprintf(stderr, "zova: a %s link for %s arrived; nothing handles links yet\n", url.scheme().c_str(),
+                 url.host().value_or("no host").c_str());
+    return false;
+}
+
+}  // namespace zova

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "foundation/RunLoop.hpp"
+#include "ui/SDLHost.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UITapGestureRecognizer.hpp"
+#include "ui/UIViewGestureRecognizers.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace ui;
+using namespace std::chrono_literals;
+
+// The window host on SDL's dummy video driver, with the real clock: it opens, presents,
+// turns the mouse into touches, follows a resize and closes on quit.
+struct SDLHostFixture : ::testing::Test {
+    std::shared_ptr<UIApplication> app;
+    std::shared_ptr<foundation::RunLoopEventSource> ownSource = foundation::RunLoop::main().eventSource();
+
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        app = std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return false; });
+    }
+
+    // The host's window: the only one this process opened.
+    static SDL_Window* onlyWindow() {
+        for (Uint32 id = 1; id < 64; ++id) {
+            if (auto* window = SDL_GetWindowFromID(id)) return window;
+        }
+        return nullptr;
+    }
+    static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static SDL_Event mouseButton(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    }
+};
+
+TEST_F(SDLHostFixture, OpensPresentsTakesTheMouseAndClosesOnQuit) {
+    auto made = SDLHost::make(app, {"Zova", CGSize{200, 400}});
+    ASSERT_TRUE(made) << made.error().localizedDescription;
+    auto host = *made;
+    auto& loop = foundation::RunLoop::main();
+    EXPECT_TRUE(host->hasWindow());
+    EXPECT_EQ(host->windowSize(), (CGSize{200, 400}));
+    EXPECT_EQ(app->windowScene()->screen()->bounds().size, (CGSize{200, 400})) << "the screen is the window's size";
+
+    auto window = UIWindow::make();
+    window->setBackgroundColor(UIColor(0, 0, 1, 1));
+    int taps = 0;
+    addGestureRecognizer(window, std::make_shared<UITapGestureRecognizer>([&](UIGestureRecognizer& r) {
+        if (r.state() == UIGestureRecognizerState::ended) ++taps;
+    }));
+    app->windowScene()->makeKeyAndVisible(window);
+    app->launch();
+    host->start();
+    EXPECT_TRUE(loop.runUntil([&] { return host->framesPresented() > 0; }, 5s));
+
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+    push(mouseButton(SDL_MOUSEBUTTONUP, 100, 200));
+    EXPECT_TRUE(loop.runUntil([&] { return taps == 1; }, 5s));
+
+    SDL_SetWindowSize(onlyWindow(), 300, 500);
+    SDL_Event resize{};
+    resize.type = SDL_WINDOWEVENT;
+    resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    push(resize);
+    EXPECT_TRUE(loop.runUntil([&] { return window->frame().size == host->windowSize(); }, 5s));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    loop.run();  // returns once the quit is handled
+    EXPECT_TRUE(app->isTerminated());
+
+    host.reset();
+    made = {};
+    EXPECT_EQ(loop.eventSource(), ownSource) << "the loop waits on its own again";
+}
+
+}  // namespace
