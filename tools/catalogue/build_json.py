@@ -75,11 +75,11 @@ def recording(r):
 
 
 def article(name, t):
-    spec = S.ARTICLES[name]
-    out = {"body": t(f"article.{name}.body"), "duration": spec["duration"],
-           "references": [{"title": t(f"article.{name}.ref.{i + 1}")} for i in range(spec["references"])]}
-    if spec["author"]:
-        out["author"] = person_ref(spec["author"])
+    info = S.ARTICLES[name]
+    out = {"body": t(f"article.{name}.body"), "duration": info["duration"],
+           "references": [{"title": t(f"article.{name}.ref.{i + 1}")} for i in range(info["references"])]}
+    if info["author"]:
+        out["author"] = person_ref(info["author"])
     return out
 
 

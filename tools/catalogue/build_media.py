@@ -38,9 +38,14 @@ def read_wav(path):
     return [s / 32768.0 for s in data]
 
 
-def write_wav(path, samples, peak=0.7):
+def write_wav(path, samples, peak=0.7, rms=None):
+    """16-bit mono WAV scaled to the given peak, or to the given RMS level when that is quieter
+    than the peak allows (so loops of different textures sound about as loud)."""
     top = max((abs(s) for s in samples), default=0.0) or 1.0
     scale = peak / top
+    if rms is not None and samples:
+        level = math.sqrt(sum(s * s for s in samples) / len(samples)) or 1.0
+        scale = min(scale, rms / level)
     data = array.array("h", (max(-32767, min(32767, int(round(s * scale * 32767)))) for s in samples))
     if sys.byteorder == "big":
         data.byteswap()
@@ -311,10 +316,12 @@ def narrate(name, work):
     under = bed(bed_kind, seconds, work)
     n = len(voice)
     fade_in, fade_out = int(1.5 * RATE), int(3.0 * RATE)
+    # A soundscape under the voice is part of the session; a drone only a soft bed.
+    bed_gain = 0.35 if bed_kind.startswith("loop:") else 0.10
     out = []
     for i in range(n):
         env = min(1.0, i / fade_in, (n - i) / fade_out)
-        out.append(voice[i] + under[i] * 0.10 * env)
+        out.append(voice[i] + under[i] * bed_gain * env)
     path = os.path.join(work, name + ".wav")
     write_wav(path, out, peak=0.85)
     return path, seconds
@@ -330,7 +337,7 @@ def main(media_dir, work, only=None):
         elif only and name not in only:
             continue
         path = os.path.join(work, name + ".wav")
-        write_wav(path, make_loop(name, work), peak=0.6)
+        write_wav(path, make_loop(name, work), peak=0.89, rms=0.16)
         encode(path, os.path.join(media_dir, name + ".mp3"), LOOP_BITRATE)
         print(f"loop {name}", flush=True)
     for name in sorted(S.NARRATIONS):
