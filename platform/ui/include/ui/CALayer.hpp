@@ -270,8 +270,12 @@ private:
     std::vector<std::shared_ptr<LayerAnimationEntry>> animations_;
     std::weak_ptr<const CALayer> model_;
     bool isPresentation_ = false;
-    // What the renderer keeps between frames (a shadow path's blurred image).
+    // What the renderer keeps between frames (blurred shadows), and a count of this layer's
+    // own changes that can alter what it paints in its own space (not its position or
+    // opacity, which only move or fade the result).
     std::shared_ptr<LayerRenderCache> renderCache_;
+    std::uint64_t version_ = 0;
+    void touch();
     bool needsDisplay_ = false;
     bool needsLayout_ = false;
 

@@ -106,6 +106,11 @@ std::shared_ptr<CALayer> CALayer::copyLayer() const { return std::make_shared<CA
 std::uint64_t CALayer::changeCount() { return changes(); }
 void CALayer::noteChange() { ++changes(); }
 
+void CALayer::touch() {
+    ++version_;
+    noteChange();
+}
+
 // MARK: Geometry
 
 void CALayer::setBounds(const CGRect& bounds) {
@@ -170,7 +175,7 @@ void CALayer::setMasksToBounds(bool masks) { setProperty(masksToBounds_, masks, 
 void CALayer::setMask(std::shared_ptr<CALayer> mask) {
     if (mask == mask_) return;
     mask_ = std::move(mask);
-    if (!isPresentation_) noteChange();
+    if (!isPresentation_) touch();
 }
 void CALayer::setBorderWidth(CGFloat width) { setProperty(borderWidth_, width, "borderWidth"); }
 void CALayer::setBorderColor(std::optional<CGColor> color) { setProperty(borderColor_, std::move(color), "borderColor"); }
@@ -183,7 +188,7 @@ void CALayer::setShadowPath(std::optional<CGPath> path) { setProperty(shadowPath
 void CALayer::setContents(std::optional<CGImage> image) {
     if (image == contents_) return;
     contents_ = std::move(image);
-    if (!isPresentation_) noteChange();
+    if (!isPresentation_) touch();
 }
 void CALayer::setContents(const UIImage& image) {
     // A template or tinted image is shown as it draws (in its tint), not as its raw mask.
@@ -229,7 +234,7 @@ void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
     sublayers_.insert(sublayers_.begin() + std::ptrdiff_t(index), keep);
     keep->superlayer_ = weak_from_this();
     foundation::precondition(!keep->superlayer_.expired(), "CALayer: a layer must be held by a shared_ptr");
-    noteChange();
+    touch();
 }
 
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer) { attach(layer, sublayers_.size()); }
@@ -265,7 +270,7 @@ void CALayer::detachFromSuperlayer() {
     if (!parent) return;
     std::erase(parent->sublayers_, shared_from_this());
     superlayer_.reset();
-    noteChange();
+    parent->touch();
 }
 
 void CALayer::removeFromSuperlayer() {
@@ -278,7 +283,7 @@ void CALayer::removeFromSuperlayer() {
 void CALayer::setNeedsDisplay() {
     if (isPresentation_) return;
     needsDisplay_ = true;
-    noteChange();
+    touch();
 }
 
 void CALayer::displayIfNeeded() {
@@ -339,7 +344,10 @@ CAAnimationValue CALayer::shownValue(std::string_view key) const {
 }
 
 void CALayer::didChange(std::string_view key, const CAAnimationValue& oldValue) {
-    noteChange();
+    if (key == "position" || key == "opacity")
+        noteChange();
+    else
+        touch();
     if (needsDisplayForKey(key)) setNeedsDisplay();
     runAction(key, oldValue);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <typeinfo>
 
 #include "LayerAnimationEntry.hpp"
@@ -115,6 +117,16 @@ struct LayerRenderCache {
     CGPoint fraction;
     std::optional<CGImage> shadow;
     CGPoint origin;  // the image's top-left relative to the device box's whole-pixel origin
+
+    // A shadow cast by the layer's content: valid while the content (its subtree hash) and
+    // the device transform stay the same.
+    std::uint64_t contentHash = 0;
+    CGAffineTransform contentLinear;
+    CGPoint contentFraction;
+    CGColor contentColor;
+    CGFloat contentBlur = 0;
+    std::optional<CGImage> contentShadow;
+    CGPoint contentOrigin;
 };
 
 namespace {
@@ -219,6 +231,75 @@ struct Transition {
 
 class LayerPainter {
 public:
+    // A fingerprint of everything the layer paints in its own space, 0 when it cannot be
+    // kept (something below is animating or draws itself each frame).
+    static std::uint64_t subtreeHash(const CALayer& layer) {
+        if (!layer.animations_.empty() || layer.needsDisplay_) return 0;
+        auto mix = [](std::uint64_t h, std::uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
+        std::uint64_t h = mix(reinterpret_cast<std::uintptr_t>(&layer), layer.version_);
+        for (const auto& sublayer : layer.sublayers_) {
+            const std::uint64_t inner = subtreeHash(*sublayer);
+            if (inner == 0) return 0;
+            h = mix(h, inner);
+            h = mix(h, std::hash<CGPoint>{}(sublayer->position_));
+            h = mix(h, std::hash<double>{}(sublayer->opacity_));
+        }
+        return h == 0 ? 1 : h;
+    }
+
+    // The shadow of the layer's painted content, drawn into the left half of a scratch bitmap
+    // (the content itself lands in the right half) and kept while the content is unchanged.
+    static bool drawContentShadow(CALayer& model, const CALayer& look, CGContext& context, const CGColor& color,
+                                  CGFloat blur) {
+        if (look.mask()) return false;
+        const std::uint64_t hash = subtreeHash(model);
+        if (hash == 0) return false;
+        const CGRect extent = paintedExtent(look);
+        if (extent.isInfinite() || extent.isEmpty()) return false;
+        const CGAffineTransform ctm = context.ctm();
+        const CGFloat base = context.scale();
+        const CGRect box = extent.applying(ctm);
+        const CGPoint whole{std::floor(box.minX()), std::floor(box.minY())};
+        const CGPoint fraction{std::round((box.minX() - whole.x) * 4) / 4, std::round((box.minY() - whole.y) * 4) / 4};
+        const CGAffineTransform linear{ctm.a, ctm.b, ctm.c, ctm.d, 0, 0};
+        auto& cache = model.renderCache_;
+        if (!cache || !cache->contentShadow || cache->contentHash != hash || !(cache->contentLinear == linear) ||
+            !(cache->contentFraction == fraction) || !(cache->contentColor == color) || cache->contentBlur != blur) {
+            const CGFloat sigma = blur / 2 * base;
+            const CGFloat pad = std::ceil(3 * sigma) + 2;
+            const auto w = std::size_t(std::ceil(box.maxX() - whole.x + 2 * pad));
+            const auto h = std::size_t(std::ceil(box.maxY() - whole.y + 2 * pad));
+            auto scratch = CGContext::bitmap(2 * w, h, 1);
+            if (!scratch) return false;
+            CGAffineTransform place = ctm;
+            place.tx += CGFloat(w) + pad - whole.x;
+            place.ty += pad - whole.y;
+            scratch->concatenate(place);
+            scratch->setShadow({-CGFloat(w), 0}, blur * base, color);
+            scratch->beginTransparencyLayer();
+            paintBody(model, look, *scratch);
+            scratch->endTransparencyLayer();
+            auto image = scratch->makeImage();
+            if (!image) return false;
+            if (!cache) cache = std::make_shared<LayerRenderCache>();
+            cache->contentHash = hash;
+            cache->contentLinear = linear;
+            cache->contentFraction = fraction;
+            cache->contentColor = color;
+            cache->contentBlur = blur;
+            cache->contentShadow = image->cropping({0, 0, CGFloat(w), CGFloat(h)});
+            cache->contentOrigin = {-pad, -pad};
+        }
+        if (!cache->contentShadow) return false;
+        auto saved = context.savedGState();
+        context.concatenate(ctm.inverted());
+        const CGSize offset = look.shadowOffset();
+        context.draw(*cache->contentShadow,
+                     {whole.x + cache->contentOrigin.x + offset.width * base, whole.y + cache->contentOrigin.y + offset.height * base,
+                      CGFloat(cache->contentShadow->width()), CGFloat(cache->contentShadow->height())});
+        return true;
+    }
+
     // Everything inside the layer's own space: background, contents, sublayers, border.
     static void paintBody(CALayer& model, const CALayer& look, CGContext& context) {
         const CGRect bounds = look.bounds();
@@ -300,7 +381,7 @@ public:
         if (hasShadow && !look.shadowPath() && outlineCastsTheShadow(look))
             implicitShadowPath = roundedPath(bounds, look.cornerRadius(), look.maskedCorners());
         const std::optional<CGPath>& shadowPath = look.shadowPath() ? look.shadowPath() : implicitShadowPath;
-        const bool groupShadow = hasShadow && !shadowPath;
+        bool groupShadow = hasShadow && !shadowPath;
         if (look.opacity() < 1 || groupShadow) {
             // Groups cost a bitmap the size of the clip: keep it to what this layer paints.
             const CGRect extent = paintedExtent(look);
@@ -316,6 +397,7 @@ public:
             if (auto maskImage = renderMask(*look.mask(), bounds, deviceScale(context)))
                 context.clip(bounds, *maskImage);
         }
+        if (groupShadow && drawContentShadow(model, look, context, shadowColor, blur)) groupShadow = false;
         if (groupShadow) {
             context.setShadow(look.shadowOffset(), blur, shadowColor);
             context.beginTransparencyLayer();

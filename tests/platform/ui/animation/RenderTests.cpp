@@ -156,6 +156,38 @@ TEST(LayerRendering, HiddenTransparentAndClippedLayersDrawWhatTheyShould) {
     EXPECT_NEAR(render(*root, {10, 10}, 1).pixel(7, 7).alpha, 0, 0.01);
 }
 
+TEST(LayerRendering, ShadowsCastByContentFollowItsChanges) {
+    // A clear layer whose only content is a sublayer: the shadow takes the sublayer's shape,
+    // and a change below shows in the next frame's shadow.
+    auto root = CALayer::make();
+    root->setFrame({0, 0, 40, 40});
+    auto holder = CALayer::make();
+    holder->setFrame({0, 0, 40, 40});
+    holder->setShadowOpacity(1);
+    holder->setShadowRadius(0);
+    holder->setShadowOffset({0, 10});
+    auto square = CALayer::make();
+    square->setFrame({10, 0, 10, 10});
+    square->setBackgroundColor(CGColor{1, 1, 1, 1});
+    holder->addSublayer(square);
+    root->addSublayer(holder);
+
+    CGImage first = render(*root, {40, 40}, 1);
+    EXPECT_NEAR(first.pixel(15, 15).alpha, 1, 0.01);  // the shadow, under the square
+    EXPECT_NEAR(first.pixel(15, 15).red, 0, 0.01);
+    EXPECT_NEAR(first.pixel(30, 15).alpha, 0, 0.01);
+    CGImage again = render(*root, {40, 40}, 1);
+    EXPECT_EQ(again.pixel(15, 15), first.pixel(15, 15));
+
+    CATransaction::begin();
+    CATransaction::setDisableActions(true);
+    square->setPosition({35, 5});  // now at 30…40
+    CATransaction::commit();
+    CGImage moved = render(*root, {40, 40}, 1);
+    EXPECT_NEAR(moved.pixel(15, 15).alpha, 0, 0.01);
+    EXPECT_NEAR(moved.pixel(35, 15).alpha, 1, 0.01);
+}
+
 TEST(LayerRendering, AnimationsAndTransitionsRenderAsTheyAreNow) {
     testsupport::ManualTime time;
     auto root = CALayer::make();
