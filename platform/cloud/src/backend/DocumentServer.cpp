@@ -69,26 +69,34 @@ std::expected<std::vector<DocumentServer::Document>, foundation::Error> Document
     normalisedSpec.collectionPath = *collection;
     if (auto denied = SecurityRules::checkQuery(caller, normalisedSpec)) return std::unexpected(*denied);
 
-    auto statement = database_->sql().prepare("SELECT path, data, update_s, update_ns FROM documents WHERE parent = ?");
+    auto statement = database_->sql().prepare("SELECT path, update_s, update_ns, data FROM documents WHERE parent = ?");
     if (!statement) return std::unexpected(storeError(statement.error()));
     statement->bind(1, *collection);
-    std::vector<QuerySpec::Candidate> candidates;
-    std::map<std::string, Timestamp> updateTimes;
+    std::vector<std::string> paths;
+    std::vector<Decoded> documents;
     for (;;) {
         auto row = statement->step();
         if (!row) return std::unexpected(storeError(row.error()));
         if (!*row) break;
         auto path = statement->columnText(0);
-        const Timestamp updated(statement->columnInt64(2), static_cast<std::int32_t>(statement->columnInt64(3)));
+        const Timestamp updated(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
         if (versions != nullptr) versions->push_back(DocumentVersion{path, updated});
-        auto data = decodeDocument(statement->columnText(1));
-        if (!data) continue;  // a damaged row never takes the whole query down
-        updateTimes.emplace(path, updated);
-        candidates.push_back({std::move(path), std::move(*data)});
+        auto cached = decoded_.find(path);
+        if (cached == decoded_.end() || cached->second.updateTime != updated) {
+            auto data = decodeDocument(statement->columnText(3));
+            if (!data) continue;  // a damaged row never takes the whole query down
+            if (decoded_.size() >= kDecodedLimit) decoded_.clear();
+            cached = decoded_.insert_or_assign(path, Decoded{updated, std::make_shared<const DocumentData>(std::move(*data))}).first;
+        }
+        documents.push_back(cached->second);
+        paths.push_back(std::move(path));
     }
+    std::vector<QuerySpec::CandidateView> views;
+    views.reserve(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) views.push_back({&paths[i], documents[i].data.get()});
     std::vector<Document> result;
-    for (auto& candidate : normalisedSpec.run(std::move(candidates))) {
-        result.push_back(Document{candidate.path, std::move(candidate.data), updateTimes[candidate.path]});
+    for (auto index : normalisedSpec.rank(views)) {
+        result.push_back(Document{paths[index], *documents[index].data, documents[index].updateTime});
     }
     return result;
 }

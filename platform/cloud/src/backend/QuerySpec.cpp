@@ -56,21 +56,52 @@ bool QuerySpec::matches(const DocumentData& data) const {
     return true;
 }
 
-std::vector<QuerySpec::Candidate> QuerySpec::run(std::vector<Candidate> candidates) const {
-    std::erase_if(candidates, [&](const Candidate& c) { return !matches(c.data); });
+std::vector<std::size_t> QuerySpec::rank(const std::vector<CandidateView>& candidates) const {
+    struct Keyed {
+        std::size_t index;
+        std::vector<const Value*> keys;  // the ordered fields, looked up once
+    };
+    std::vector<Keyed> kept;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (!matches(*candidates[i].data)) continue;
+        Keyed keyed{i, {}};
+        keyed.keys.reserve(orders.size());
+        for (const auto& order : orders) keyed.keys.push_back(valueAtFieldPath(*candidates[i].data, order.field));
+        kept.push_back(std::move(keyed));
+    }
     const bool lastDescending = !orders.empty() && orders.back().descending;
-    std::ranges::sort(candidates, [&](const Candidate& a, const Candidate& b) {
-        for (const auto& order : orders) {
-            const auto c = Value::compare(*valueAtFieldPath(a.data, order.field), *valueAtFieldPath(b.data, order.field));
-            if (c != 0) return order.descending ? c > 0 : c < 0;
+    auto before = [&](const Keyed& a, const Keyed& b) {
+        for (std::size_t k = 0; k < orders.size(); ++k) {
+            const auto c = Value::compare(*a.keys[k], *b.keys[k]);
+            if (c != 0) return orders[k].descending ? c > 0 : c < 0;
         }
         // Ties go by document path, in the direction of the last ordering.
-        return lastDescending ? a.path > b.path : a.path < b.path;
-    });
-    if (limit && *limit >= 0 && candidates.size() > static_cast<std::size_t>(*limit)) {
-        candidates.resize(static_cast<std::size_t>(*limit));
+        const auto& pa = *candidates[a.index].path;
+        const auto& pb = *candidates[b.index].path;
+        return lastDescending ? pa > pb : pa < pb;
+    };
+    std::size_t count = kept.size();
+    if (limit) count = *limit <= 0 ? 0 : std::min(count, static_cast<std::size_t>(*limit));
+    if (count < kept.size()) {
+        // Only the first `limit` need sorting.
+        std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count), kept.end(), before);
+        kept.resize(count);
+    } else {
+        std::sort(kept.begin(), kept.end(), before);
     }
-    return candidates;
+    std::vector<std::size_t> order;
+    order.reserve(kept.size());
+    for (const auto& keyed : kept) order.push_back(keyed.index);
+    return order;
+}
+
+std::vector<QuerySpec::Candidate> QuerySpec::run(std::vector<Candidate> candidates) const {
+    std::vector<CandidateView> views;
+    views.reserve(candidates.size());
+    for (const auto& candidate : candidates) views.push_back({&candidate.path, &candidate.data});
+    std::vector<Candidate> result;
+    for (auto index : rank(views)) result.push_back(std::move(candidates[index]));
+    return result;
 }
 
 }  // namespace cloud::backend

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,14 @@ private:
     std::shared_ptr<BackendDatabase> database_;
     // Prepared once: a batch of thousands of writes reads each document first.
     std::optional<SqliteStatement> loadStatement_;
+    // Decoded documents by path, valid while their update time matches the row's, so that
+    // repeated queries of a large collection decode only what changed.
+    struct Decoded {
+        Timestamp updateTime;
+        std::shared_ptr<const DocumentData> data;
+    };
+    std::unordered_map<std::string, Decoded> decoded_;
+    static constexpr std::size_t kDecodedLimit = 100'000;
 };
 
 }  // namespace cloud::backend

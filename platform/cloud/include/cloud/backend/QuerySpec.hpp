@@ -35,9 +35,17 @@ struct QuerySpec {
     std::vector<Order> orders;
     std::optional<std::int64_t> limit;
 
+    // A document to rank without copying it.
+    struct CandidateView {
+        const std::string* path;
+        const DocumentData* data;
+    };
+
     bool matches(const DocumentData& data) const;
     // Filters, sorts and limits `candidates` (documents of the collection, any order).
     std::vector<Candidate> run(std::vector<Candidate> candidates) const;
+    // The same on views: the indices of the answer's documents, in the answer's order.
+    std::vector<std::size_t> rank(const std::vector<CandidateView>& candidates) const;
 
     friend bool operator==(const QuerySpec&, const QuerySpec&) = default;
 };
