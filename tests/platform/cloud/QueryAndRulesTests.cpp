@@ -121,3 +121,31 @@ TEST(OwnershipRules, QueriesMustAskOnlyForWhatTheCallerMayRead) {
     EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"users", {}, {}, {}}));
     EXPECT_TRUE(SecurityRules::checkQuery(Caller{}, QuerySpec{"users/ada/listenedActivity", {}, {}, {}}));
 }
+
+// The server's own side: commits stamp documents with times that only grow, so clients can tell
+// every change, even when the clock stands still.
+#include "cloud/backend/BackendDatabase.hpp"
+#include "cloud/backend/DocumentServer.hpp"
+#include "foundation/Clock.hpp"
+#include "foundation/FileManager.hpp"
+
+TEST(DocumentServerCommits, UpdateTimesGrowWhileTheClockStandsStill) {
+    auto clock = foundation::ManualClock::install();
+    auto database = cloud::backend::BackendDatabase::open(foundation::FileManager::dataRoot() / "backend.sqlite");
+    ASSERT_TRUE(database);
+    cloud::backend::DocumentServer server(*database);
+    const auto ada = Caller::user("ada");
+    using cloud::backend::Write;
+    auto first = server.commit(ada, {Write{Write::Kind::set, "users/ada", {{"n", 1}}, false, std::nullopt}});
+    auto second = server.commit(ada, {Write{Write::Kind::set, "users/ada", {{"n", 2}}, false, std::nullopt}});
+    ASSERT_TRUE(first && second);
+    EXPECT_LT((*first)[0].second->updateTime, (*second)[0].second->updateTime);
+    // A query after the change answers with the new value, not a remembered one.
+    auto answer = server.query(ada, QuerySpec{"users/ada/x", {}, {}, {}});
+    ASSERT_TRUE(answer);
+    (void)server.commit(ada, {Write{Write::Kind::set, "users/ada/x/1", {{"n", 1}}, false, std::nullopt}});
+    ASSERT_EQ(server.query(ada, QuerySpec{"users/ada/x", {}, {}, {}})->at(0).data.at("n"), Value(1));
+    (void)server.commit(ada, {Write{Write::Kind::set, "users/ada/x/1", {{"n", 2}}, false, std::nullopt}});
+    EXPECT_EQ(server.query(ada, QuerySpec{"users/ada/x", {}, {}, {}})->at(0).data.at("n"), Value(2));
+    foundation::Clock::setShared(nullptr);
+}

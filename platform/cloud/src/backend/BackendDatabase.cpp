@@ -36,6 +36,7 @@ CREATE TABLE IF NOT EXISTS phone_verifications(
   verification_id TEXT PRIMARY KEY, phone_number TEXT NOT NULL, code_hash TEXT NOT NULL,
   expires_at REAL NOT NULL, attempts INTEGER NOT NULL DEFAULT 0, used INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS used_tokens(token_id TEXT PRIMARY KEY, expires_at REAL NOT NULL);
+CREATE TABLE IF NOT EXISTS commit_clock(id INTEGER PRIMARY KEY CHECK (id = 0), last_ns INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS rate_limits(
   bucket TEXT PRIMARY KEY, failures INTEGER NOT NULL, blocked_until REAL NOT NULL, last_failure REAL NOT NULL);
 )SQL";

@@ -1,5 +1,6 @@
 #include "cloud/backend/DocumentServer.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "cloud/FirestoreErrorCode.hpp"
@@ -101,12 +102,32 @@ std::expected<std::vector<DocumentServer::Document>, foundation::Error> Document
     return result;
 }
 
+std::expected<Timestamp, foundation::Error> DocumentServer::commitTime() {
+    const Timestamp clock = Timestamp::now();
+    const std::int64_t clockNs = clock.seconds() * 1'000'000'000 + clock.nanoseconds();
+    auto read = database_->sql().prepare("SELECT last_ns FROM commit_clock WHERE id = 0");
+    if (!read) return std::unexpected(storeError(read.error()));
+    auto row = read->step();
+    if (!row) return std::unexpected(storeError(row.error()));
+    std::int64_t ns = clockNs;
+    if (*row) ns = std::max(clockNs, read->columnInt64(0) + 1);
+    auto write = database_->sql().prepare("INSERT OR REPLACE INTO commit_clock(id, last_ns) VALUES(0, ?)");
+    if (!write) return std::unexpected(storeError(write.error()));
+    write->bind(1, ns);
+    if (auto ok = write->run(); !ok) return std::unexpected(storeError(ok.error()));
+    return Timestamp(ns / 1'000'000'000, static_cast<std::int32_t>(ns % 1'000'000'000));
+}
+
 std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::commit(const Caller& caller,
                                                                                       const std::vector<Write>& writes) {
     auto& sql = database_->sql();
     auto transaction = sql.begin(true);
     if (!transaction) return std::unexpected(storeError(transaction.error()));
-    const Timestamp now = Timestamp::now();
+    // Commit times only grow, also when clocks tie or step back: clients tell a changed
+    // document by its update time.
+    auto stamp = commitTime();
+    if (!stamp) return std::unexpected(stamp.error());
+    const Timestamp now = *stamp;
     // Later writes of one batch see the earlier ones.
     std::map<std::string, std::optional<Document>> states;
     std::vector<std::string> order;

@@ -56,6 +56,8 @@ public:
 
 private:
     std::expected<std::optional<Document>, foundation::Error> load(const std::string& path);
+    // The time of a commit (inside its transaction): now, or just after the last commit.
+    std::expected<Timestamp, foundation::Error> commitTime();
     std::shared_ptr<BackendDatabase> database_;
     // Prepared once: a batch of thousands of writes reads each document first.
     std::optional<SqliteStatement> loadStatement_;
