@@ -117,7 +117,6 @@ void LayoutEngine::forget(LayoutItem& item) {
     }
     state.inEngine = false;
     std::erase(items_, &item);
-    std::erase(intrinsicPending_, static_cast<UIView*>(nullptr));
     if (auto* view = dynamic_cast<UIView*>(&item)) std::erase(intrinsicPending_, view);
 }
 

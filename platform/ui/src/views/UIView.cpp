@@ -46,7 +46,10 @@ UIView::UIView(const CGRect& frame, std::shared_ptr<CALayer> layer)
 
 UIView::~UIView() {
     adapter_->detach();
-    for (auto& guide : guides_) guide->endConstraints();
+    for (auto& guide : guides_) {
+        guide->endConstraints();
+        guide->owningView_ = nullptr;  // a guide kept elsewhere outlives its view
+    }
     endConstraints();
     for (auto& child : subviews_) child->superview_.reset();
 }
