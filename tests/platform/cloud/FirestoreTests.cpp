@@ -3,6 +3,8 @@
 // field transforms.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "CloudTestSupport.hpp"
 #include "cloud/FirestoreErrorCode.hpp"
 #include "cloud/QueryFilter.hpp"
@@ -295,4 +297,20 @@ TEST_F(FirestoreTest, TransformsFromTwoDevicesAddUp) {
     });
     ASSERT_EQ(code(removed), 0);
     EXPECT_EQ(onServer(userPath())->at("listenedIds").arrayValue()->size(), 2u);
+}
+
+TEST(FirestoreCache, ADamagedCacheIsMovedAsideAndTheStoreWorks) {
+    const auto folder = foundation::FileManager::dataRoot() / "devices" / "damaged";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "firestore.sqlite") << "this is not a database, it was cut short by a crash";
+    auto device = Device::make("damaged", folder);
+    const auto uid = device.signUp("ada@example.com", "secret-ada-1")->uid();
+    ASSERT_EQ(code(device.set("users/" + uid, {{"lang", "en"}})), 0);
+    auto cached = device.get("users/" + uid, FirestoreSource::cache);
+    ASSERT_TRUE(cached && cached->exists());
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        keptAside = keptAside || entry.path().filename().string().starts_with("firestore.sqlite.corrupt-");
+    }
+    EXPECT_TRUE(keptAside);
 }

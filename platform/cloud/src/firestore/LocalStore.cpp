@@ -2,6 +2,7 @@
 
 #include "cloud/backend/DocumentPath.hpp"
 #include "cloud/backend/ValueCoding.hpp"
+#include "foundation/Clock.hpp"
 
 namespace cloud {
 
@@ -13,12 +14,40 @@ CREATE TABLE IF NOT EXISTS mutation_queue(batch_id INTEGER PRIMARY KEY AUTOINCRE
 )SQL";
 }
 
-std::expected<std::unique_ptr<LocalStore>, foundation::Error> LocalStore::open(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+namespace {
+
+std::expected<std::unique_ptr<backend::SqliteDatabase>, foundation::Error> openWithSchema(const std::filesystem::path& file) {
     auto sql = backend::SqliteDatabase::open(file);
     if (!sql) return std::unexpected(sql.error());
     if (auto ok = (*sql)->executeScript(kSchema); !ok) return std::unexpected(ok.error());
+    return std::move(*sql);
+}
+
+bool isDamaged(const foundation::Error& error) {
+    const long primary = error.code & 0xff;
+    return error.domain == backend::kSqliteErrorDomain && (primary == 11 /* SQLITE_CORRUPT */ || primary == 26 /* SQLITE_NOTADB */);
+}
+
+}  // namespace
+
+std::expected<std::unique_ptr<LocalStore>, foundation::Error> LocalStore::open(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    auto sql = openWithSchema(file);
+    if (!sql && isDamaged(sql.error())) {
+        // A damaged cache is moved aside (a person may still rescue queued writes from it) and
+        // the client starts with an empty one: the server keeps everything it already took.
+        const auto stamp = std::to_string(static_cast<long long>(foundation::Clock::shared()->date().timeIntervalSince1970));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            auto from = file;
+            from += suffix;
+            auto to = file;
+            to += std::string(suffix) + ".corrupt-" + stamp;
+            std::filesystem::rename(from, to, ignored);
+        }
+        sql = openWithSchema(file);
+    }
+    if (!sql) return std::unexpected(sql.error());
     return std::make_unique<LocalStore>(std::move(*sql));
 }
 
