@@ -187,9 +187,10 @@ UIUserInterfaceLayoutDirection UIView::effectiveUserInterfaceLayoutDirection() c
 // MARK: Traits
 
 UITraitCollection UIView::traitCollection() const {
-    std::shared_ptr<UIView> root;
-    for (auto view = std::const_pointer_cast<UIView>(shared_from_this()); view; view = view->superview()) root = view;
-    auto window = std::dynamic_pointer_cast<UIWindow>(root);
+    // Raw walk: this may run while the view is still being made (before a shared_ptr owns it).
+    const UIView* root = this;
+    while (auto parent = root->superview_.lock()) root = parent.get();
+    const auto* window = dynamic_cast<const UIWindow*>(root);
     UITraitCollection traits = window ? window->windowTraits() : UIWindow::defaultTraits();
     for (const UIView* view = this; view; view = view->superview_.lock().get()) {
         if (view->overrideStyle_ != UIUserInterfaceStyle::unspecified) {

@@ -107,6 +107,8 @@ CAMediaTimingFunctionRef ViewAnimationContext::curveFor(UIViewAnimationOptions o
 std::shared_ptr<CAAnimation> ViewAnimationContext::actionFor(UIView& view, std::string_view key) {
     const ViewAnimationSettings* settings = current();
     if (!settings || !settings->enabled || !enabled() || !isViewAnimatable(key)) return nullptr;
+    // A view still being made inside a block takes its first values at once.
+    if (view.weak_from_this().expired()) return nullptr;
     std::shared_ptr<CABasicAnimation> animation;
     if (settings->springDamping) {
         animation = CASpringAnimation::withDampingRatio(std::string(key), *settings->springDamping, settings->duration,
