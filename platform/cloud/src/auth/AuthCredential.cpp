@@ -4,10 +4,6 @@
 #include <mutex>
 
 #include "cloud/AuthErrorCode.hpp"
-#include "cloud/EmailAuthProvider.hpp"
-#include "cloud/FacebookAuthProvider.hpp"
-#include "cloud/GoogleAuthProvider.hpp"
-#include "cloud/OAuthProvider.hpp"
 #include "foundation/UUID.hpp"
 
 namespace cloud {
@@ -49,47 +45,6 @@ void AuthCredential::attachUpdatedCredential(foundation::Error& error, const Aut
         if (registry.entries.size() > UpdatedCredentials::kKept) registry.entries.pop_front();
     }
     error.userInfo[kAuthErrorUserInfoUpdatedCredentialKey] = handle;
-}
-
-AuthCredential EmailAuthProvider::credential(std::string email, std::string password) {
-    backend::CredentialData data;
-    data.providerID = "password";
-    data.email = std::move(email);
-    data.password = std::move(password);
-    return AuthCredential(std::move(data));
-}
-
-AuthCredential EmailAuthProvider::credentialWithLink(std::string email, std::string link) {
-    backend::CredentialData data;
-    data.providerID = "emailLink";
-    data.email = std::move(email);
-    data.link = std::move(link);
-    return AuthCredential(std::move(data));
-}
-
-AuthCredential GoogleAuthProvider::credential(std::string idToken, std::string accessToken) {
-    backend::CredentialData data;
-    data.providerID = id;
-    data.idToken = std::move(idToken);
-    data.accessToken = std::move(accessToken);
-    return AuthCredential(std::move(data));
-}
-
-AuthCredential FacebookAuthProvider::credential(std::string accessToken) {
-    backend::CredentialData data;
-    data.providerID = id;
-    data.accessToken = std::move(accessToken);
-    return AuthCredential(std::move(data));
-}
-
-AuthCredential OAuthProvider::credential(std::string providerID, std::string idToken, std::optional<std::string> rawNonce,
-                                         std::optional<std::string> accessToken) {
-    backend::CredentialData data;
-    data.providerID = std::move(providerID);
-    data.idToken = std::move(idToken);
-    data.rawNonce = std::move(rawNonce);
-    data.accessToken = std::move(accessToken);
-    return AuthCredential(std::move(data));
 }
 
 }  // namespace cloud

@@ -229,27 +229,4 @@ void User::deleteUser(AuthErrorCallback completion) {
 
 #undef ZOVA_AUTH_OR_FAIL
 
-void UserProfileChangeRequest::commitChanges(AuthErrorCallback completion) {
-    auto user = user_.lock();
-    auto auth = user ? user->auth() : nullptr;
-    if (!auth) {
-        failLater(std::move(completion));
-        return;
-    }
-    auth->performRequest<backend::UserRecord>(
-        [weak = std::weak_ptr<Auth>(auth), name = displayName, photo = photoURL](backend::AuthServer& server)
-            -> std::expected<backend::UserRecord, foundation::Error> {
-            auto self = weak.lock();
-            if (!self) return std::unexpected(noAuth());
-            auto token = self->currentIdToken();
-            if (!token) return std::unexpected(token.error());
-            return server.updateProfile(*token, name, photo);
-        },
-        [weak = std::weak_ptr<Auth>(auth), completion = std::move(completion)](auto result) mutable {
-            auto self = weak.lock();
-            if (result && self) self->updateCurrentUser(*result);
-            if (completion) completion(result ? std::nullopt : std::optional(result.error()));
-        });
-}
-
 }  // namespace cloud
