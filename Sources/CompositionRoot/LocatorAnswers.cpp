@@ -2,6 +2,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "cloud/Crashlytics.hpp"
 
 namespace zova {
@@ -19,6 +20,12 @@ std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const {
     return sharedInstance<IDebugLogsService>([] {
         return DebugLogsService::make([](const std::string& entry) { cloud::Crashlytics::crashlytics()->log(entry); });
     });
+}
+
+// No state of its own: every holder gets a new one.
+template <>
+std::shared_ptr<IReachabilityService> Locator::resolve<IReachabilityService>() const {
+    return fresh<ReachabilityService>();
 }
 
 }  // namespace zova

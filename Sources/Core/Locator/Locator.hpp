@@ -52,10 +52,13 @@ private:
 // the composition root.
 class UserSettings;
 class IDebugLogsService;
+class IReachabilityService;
 
 template <>
 std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const;  // fresh
 template <>
 std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const;  // shared
+template <>
+std::shared_ptr<IReachabilityService> Locator::resolve<IReachabilityService>() const;  // fresh
 
 }  // namespace zova
