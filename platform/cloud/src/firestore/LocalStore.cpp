@@ -64,9 +64,14 @@ LocalStore::Cached LocalStore::remote(const std::string& path) {
 }
 
 void LocalStore::putRemote(const std::string& path, const std::optional<DocumentData>& data, std::optional<Timestamp> updateTime) {
-    auto statement = sql_->prepare(
-        "INSERT OR REPLACE INTO remote_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, ?, ?, ?)");
-    if (!statement) return;
+    if (!putStatement_) {
+        auto prepared = sql_->prepare(
+            "INSERT OR REPLACE INTO remote_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, ?, ?, ?)");
+        if (!prepared) return;
+        putStatement_.emplace(std::move(*prepared));
+    }
+    auto* statement = &*putStatement_;
+    statement->reset();
     statement->bind(1, path).bind(2, backend::DocumentPath::parent(path));
     if (data) {
         statement->bind(3, backend::encodeDocument(*data));

@@ -51,6 +51,8 @@ public:
 
 private:
     std::unique_ptr<backend::SqliteDatabase> sql_;
+    // Prepared once: a server answer or a large commit stores thousands of documents.
+    std::optional<backend::SqliteStatement> putStatement_;
 };
 
 }  // namespace cloud
