@@ -28,8 +28,23 @@ std::optional<std::int64_t> totalFromContentRange(const std::string& value) {
 // One range request: where its bytes go and what its response said.
 class RangeTaskDelegate final : public foundation::URLSessionDelegate {
 public:
-    RangeTaskDelegate(std::uint64_t id, std::int64_t offset, bool wantsInformation, std::weak_ptr<StreamCache> cache)
-        : id_(id), offset_(offset), wantsInformation_(wantsInformation), cache_(std::move(cache)) {}
+    RangeTaskDelegate(std::uint64_t id, std::int64_t offset, bool wantsInformation, std::weak_ptr<StreamCache> cache,
+                      foundation::URL origin, foundation::HTTPHeaderFields headers)
+        : id_(id), offset_(offset), wantsInformation_(wantsInformation), cache_(std::move(cache)),
+          origin_(std::move(origin)), headers_(std::move(headers)) {}
+
+    // The asset's own header fields (a token, say) go only to the origin they were meant for:
+    // a redirect elsewhere, or from https to http, drops them.
+    void willPerformHTTPRedirection(foundation::URLSession&, foundation::URLSessionTask&, const foundation::HTTPURLResponse&,
+                                    foundation::URLRequest newRequest,
+                                    std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override {
+        const auto& target = newRequest.url;
+        const bool sameOrigin = target.scheme() == origin_.scheme() && target.host() == origin_.host() && target.port() == origin_.port();
+        if (!sameOrigin) {
+            for (const auto& [name, value] : headers_) newRequest.setValue(std::nullopt, name);
+        }
+        completion(std::move(newRequest));
+    }
 
     void didReceiveResponse(foundation::URLSession&, foundation::URLSessionDataTask&,
                             const foundation::URLResponse& response) override {
@@ -76,6 +91,8 @@ private:
     std::int64_t offset_;
     bool wantsInformation_;
     std::weak_ptr<StreamCache> cache_;
+    foundation::URL origin_;
+    foundation::HTTPHeaderFields headers_;
     int status_ = 0;
     std::int64_t received_ = 0;
 };
@@ -95,7 +112,7 @@ void HttpRangeFetcher::fetch(std::uint64_t id, std::int64_t offset, std::int64_t
     if (length > 0) range += std::to_string(offset + length - 1);
     request.setValue(range, "Range");
     auto task = session_->dataTask(std::move(request));
-    task->setDelegate(std::make_shared<RangeTaskDelegate>(id, offset, wantsInformation, cache_));
+    task->setDelegate(std::make_shared<RangeTaskDelegate>(id, offset, wantsInformation, cache_, url_, headers_));
     {
         std::lock_guard lock(mutex_);
         tasks_[id] = task;

@@ -34,7 +34,7 @@ public:
                 const std::int64_t present = cache.loaded_.contiguousFrom(offset);
                 if (present > 0) {
                     const auto count = static_cast<std::size_t>(std::min<std::int64_t>(present, static_cast<std::int64_t>(length)));
-                    std::memcpy(buffer, cache.bytes_.data() + offset, count);
+                    cache.bytes_.read(offset, buffer, static_cast<std::int64_t>(count));
                     return count;
                 }
                 if (!cache.coveredByPending(offset)) toFetch = cache.planFetch(offset, false);
@@ -133,10 +133,7 @@ void StreamCache::receiveInformation(std::optional<std::int64_t> length, bool by
     std::lock_guard lock(mutex_);
     informationKnown_ = true;
     byteRangeAccess_ = byteRangeAccessSupported;
-    if (length && *length >= 0) {
-        length_ = length;
-        if (static_cast<std::int64_t>(bytes_.size()) < *length) bytes_.resize(static_cast<std::size_t>(*length));
-    }
+    if (length && *length >= 0) length_ = length;
     wakeReaders();
 }
 
@@ -147,8 +144,7 @@ void StreamCache::receive(std::uint64_t id, std::int64_t offset, const std::uint
     std::int64_t end = offset + static_cast<std::int64_t>(count);
     if (length_) end = std::min(end, *length_);  // never past what the resource said it holds
     if (end <= offset) return;
-    if (static_cast<std::int64_t>(bytes_.size()) < end) bytes_.resize(static_cast<std::size_t>(end));
-    std::memcpy(bytes_.data() + offset, bytes, static_cast<std::size_t>(end - offset));
+    bytes_.write(offset, bytes, end - offset);
     loaded_.insert(offset, end);
     wakeReaders();
 }

@@ -2,6 +2,7 @@
 
 #include "ActivityBaton.hpp"
 #include "ByteSource.hpp"
+#include "ChunkedBytes.hpp"
 #include "RangeSet.hpp"
 #include "foundation/Error.hpp"
 
@@ -64,7 +65,7 @@ private:
     bool informationKnown_ = false;
     bool byteRangeAccess_ = true;
     std::optional<std::int64_t> length_;
-    std::vector<std::uint8_t> bytes_;
+    ChunkedBytes bytes_;
     RangeSet loaded_;
     std::vector<Pending> pending_;
     std::uint64_t nextId_ = 1;

@@ -142,3 +142,22 @@ TEST_F(PlayerFixture, CompressedFilesPlayThroughTheMixer) {
     time.run(100ms);
     EXPECT_NEAR(mediatest::rms(listen(500ms)), kHalfScaleToneRms, 0.02);
 }
+
+TEST_F(PlayerFixture, AssetLoadsItsDurationOrSaysWhyNot) {
+    auto asset = AVURLAsset::make(foundation::URL::fileURL(mediatest::writeWav("tone.wav", 1.5, 48000, 2, mediatest::tone(1000, 0.5))));
+    EXPECT_FALSE(asset->duration().isValid());
+    std::optional<std::expected<CMTime, foundation::Error>> loaded;
+    asset->loadDuration([&](std::expected<CMTime, foundation::Error> result) { loaded = std::move(result); });
+    time.run(10ms);
+    ASSERT_TRUE(loaded && *loaded);
+    EXPECT_NEAR((*loaded)->seconds(), 1.5, 1e-6);
+    EXPECT_NEAR(asset->duration().seconds(), 1.5, 1e-6);
+
+    auto broken = AVURLAsset::make(foundation::URL::fileURL(mediatest::fixture("corrupt.mp3")));
+    loaded.reset();
+    broken->loadDuration([&](std::expected<CMTime, foundation::Error> result) { loaded = std::move(result); });
+    time.run(10ms);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(*loaded);
+    EXPECT_FALSE(broken->duration().isValid());
+}
