@@ -314,3 +314,22 @@ TEST(FirestoreCache, ADamagedCacheIsMovedAsideAndTheStoreWorks) {
     }
     EXPECT_TRUE(keptAside);
 }
+
+TEST_F(FirestoreTest, QueuedWritesGoOutOnlyWithTheirOwnUser) {
+    {
+        cloudtest::ServerOffline offline;
+        phone_.db->document(userPath("/listenedActivity/5")).setData(activity(5), true);
+        ASSERT_TRUE(phone_.get(userPath("/listenedActivity/5"), FirestoreSource::cache));
+    }
+    // Someone else signs in on the phone before the server is back: the write stays queued
+    // and out of their view.
+    ASSERT_TRUE(phone_.auth->signOut());
+    phone_.signUp("bob@example.com", "secret-bob-1");
+    EXPECT_EQ(code(phone_.get(userPath("/listenedActivity/5"), FirestoreSource::cache)), code(FirestoreErrorCode::unavailable));
+    cloudtest::runUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_FALSE(onServer(userPath("/listenedActivity/5")));
+
+    ASSERT_TRUE(phone_.auth->signOut());
+    phone_.signIn("ada@example.com", "secret-ada-1");
+    ASSERT_TRUE(cloudtest::runUntil([&] { return onServer(userPath("/listenedActivity/5")).has_value(); }));
+}

@@ -535,10 +535,9 @@ void FirestoreClient::tick() {
         }
     }
     completeWaiters();
-    const auto uid = currentUid();
-    const bool hasOwnPending =
-        uid && std::ranges::any_of(pending_, [&](const LocalStore::Batch& b) { return b.uid == *uid; });
-    if (!listeners_.empty() || hasOwnPending || !waiters_.empty()) scheduleTick();
+    // Queued writes of a user who is signed out wait for that user's next sign-in, which only
+    // the poll notices.
+    if (!listeners_.empty() || !pending_.empty() || !waiters_.empty()) scheduleTick();
 }
 
 }  // namespace cloud
