@@ -6,6 +6,7 @@
 #include "LayerAnimationEngine.hpp"
 #include "LayerAnimationEntry.hpp"
 #include "LayerRenderer.hpp"
+#include "MainThreadCheck.hpp"
 #include "TransactionStack.hpp"
 #include "foundation/FatalError.hpp"
 #include "ui/CABasicAnimation.hpp"
@@ -217,6 +218,7 @@ void CALayer::setContentsScale(CGFloat scale) {
 // MARK: Tree
 
 void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
+    assertMainThread("CALayer: the layer tree is changed on the main thread only");
     foundation::precondition(layer != nullptr, "CALayer: a sublayer must not be null");
     foundation::precondition(layer.get() != this, "CALayer: a layer cannot be its own sublayer");
     for (auto ancestor = superlayer(); ancestor; ancestor = ancestor->superlayer())
@@ -392,6 +394,7 @@ void CALayer::runAction(std::string_view key, const CAAnimationValue& oldValue) 
 // MARK: Animations
 
 void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::string& key) {
+    assertMainThread("CALayer: animations are added on the main thread only");
     foundation::precondition(animation != nullptr, "CALayer: cannot add a null animation");
     foundation::precondition(!isPresentation_, "CALayer: animations belong on the model layer");
     auto entry = std::make_shared<LayerAnimationEntry>();

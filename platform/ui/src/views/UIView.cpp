@@ -7,6 +7,7 @@
 #include "LayoutEngineState.hpp"
 #include "LayoutScheduler.hpp"
 #include "ViewLayerAdapter.hpp"
+#include "../animation/MainThreadCheck.hpp"
 #include "foundation/FatalError.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -35,6 +36,7 @@ void forEachInSubtree(UIView& view, const Body& body) {
 
 UIView::UIView(const CGRect& frame, std::shared_ptr<CALayer> layer)
     : layer_(layer ? std::move(layer) : CALayer::make()), adapter_(std::make_shared<ViewLayerAdapter>(this)) {
+    assertMainThread("UIView: views are made and used on the main thread only");
     layer_->setDelegate(adapter_);
     lastTraits_ = UIWindow::defaultTraits();
     lastTint_ = defaultTint();
@@ -278,6 +280,7 @@ void UIView::exchangeSubview(std::size_t index1, std::size_t index2) {
 }
 
 void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+    assertMainThread("UIView: the view tree is changed on the main thread only");
     foundation::precondition(view != nullptr, "UIView: cannot add a null subview");
     foundation::precondition(!isDescendant(*view), "UIView: adding a view inside itself makes a cycle");
     foundation::precondition(!weak_from_this().expired(), "UIView: a view must be held by a shared_ptr");

@@ -82,3 +82,28 @@ TEST(Snapshots, AGuideKeptAfterItsViewIsGoneIsHarmless) {
 
 }  // namespace
 }  // namespace ui
+
+#include <thread>
+
+#include "foundation/FatalError.hpp"
+
+namespace ui {
+namespace {
+
+#ifndef NDEBUG
+TEST(MainThread, ViewsMadeOnAnotherThreadAreCaught) {
+    foundation::ScopedFatalErrorCapture capture;
+    bool caught = false;
+    std::thread([&] {
+        try {
+            auto view = UIView::make();
+        } catch (const foundation::FatalErrorRaised&) {
+            caught = true;
+        }
+    }).join();
+    EXPECT_TRUE(caught);
+}
+#endif
+
+}  // namespace
+}  // namespace ui
