@@ -317,7 +317,7 @@ def narrate(name, work):
     n = len(voice)
     fade_in, fade_out = int(1.5 * RATE), int(3.0 * RATE)
     # A soundscape under the voice is part of the session; a drone only a soft bed.
-    bed_gain = 0.35 if bed_kind.startswith("loop:") else 0.10
+    bed_gain = 0.5 if bed_kind.startswith("loop:") else 0.45
     out = []
     for i in range(n):
         env = min(1.0, i / fade_in, (n - i) / fade_out)
