@@ -1,0 +1,146 @@
+#include "ui/UIVisualEffectView.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "foundation/RunLoop.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/vImage.hpp"
+
+namespace ui {
+namespace {
+
+constexpr int kBlurPasses = 3;
+
+// The layers from the root of the tree down to `layer`.
+std::vector<std::shared_ptr<CALayer>> pathTo(const std::shared_ptr<CALayer>& layer) {
+    std::vector<std::shared_ptr<CALayer>> path;
+    for (auto current = layer; current; current = current->superlayer()) path.push_back(current);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Draws what lies behind the last layer of `path`: each ancestor's own look and the
+// sublayers below the branch that leads to it.
+void renderBehind(CGContext& context, const std::vector<std::shared_ptr<CALayer>>& path) {
+    for (std::size_t level = 0; level + 1 < path.size(); ++level) {
+        const auto& layer = path[level];
+        if (layer->isHidden()) return;
+        // Without its sublayers: a copy of the layer's model.
+        layer->copyLayer()->render(context);
+        context.concatenate(CATransform3DGetAffineTransform(layer->transformToSuperlayer()));
+        if (layer->masksToBounds()) context.clip(layer->bounds());
+        for (const auto& sublayer : layer->sublayers()) {
+            if (sublayer == path[level + 1]) break;
+            sublayer->render(context);
+        }
+    }
+}
+
+// Three box passes of the width that gives a Gaussian of σ ≈ radius / 2.
+void blur(CGContext& bitmap, CGFloat radiusInPixels) {
+    const std::size_t width = bitmap.width();
+    const std::size_t height = bitmap.height();
+    if (width == 0 || height == 0) return;
+    const CGFloat sigma = radiusInPixels / 2;
+    std::size_t box = std::size_t(std::floor(sigma * 3 * std::sqrt(2 * 3.14159265358979) / 4 + 0.5));
+    if (box < 1) return;
+    if (box % 2 == 0) ++box;
+    std::vector<std::uint8_t> scratch(bitmap.bytesPerRow() * height);
+    vImageBuffer a{bitmap.data(), height, width, bitmap.bytesPerRow()};
+    vImageBuffer b{scratch.data(), height, width, bitmap.bytesPerRow()};
+    for (int pass = 0; pass < kBlurPasses; ++pass) {
+        vImageBoxConvolve_ARGB8888(a, b, box, box);
+        std::swap(a, b);
+    }
+    if (a.data != bitmap.data()) std::copy(scratch.begin(), scratch.end(), bitmap.data());
+}
+
+}  // namespace
+
+UIVisualEffectView::UIVisualEffectView(std::shared_ptr<UIVisualEffect> effect) : effect_(std::move(effect)) {
+    isOpaque = false;
+    layer()->setContentsGravity(CALayerContentsGravity::resize);
+}
+
+UIVisualEffectView::~UIVisualEffectView() {
+    if (observer_) foundation::RunLoop::main().removeObserver(observer_);
+}
+
+std::shared_ptr<UIVisualEffectView> UIVisualEffectView::make(std::shared_ptr<UIVisualEffect> effect) {
+    auto view = std::make_shared<UIVisualEffectView>(std::move(effect));
+    view->addSubview(view->contentView_);
+    std::weak_ptr<UIView> weak = view;
+    view->observer_ = foundation::RunLoop::main().addObserver([weak] {
+        if (auto self = std::static_pointer_cast<UIVisualEffectView>(weak.lock())) self->refreshIfChanged();
+    });
+    return view;
+}
+
+void UIVisualEffectView::setEffect(std::shared_ptr<UIVisualEffect> effect) {
+    if (effect == effect_) return;
+    effect_ = std::move(effect);
+    captured_ = false;
+    if (!effect_) {
+        layer()->setContents(std::optional<CGImage>{});
+        setBackgroundColor(std::nullopt);
+    }
+}
+
+void UIVisualEffectView::layoutSubviews() {
+    UIView::layoutSubviews();
+    contentView_->setFrame(bounds());
+}
+
+void UIVisualEffectView::didMoveToWindow() { captured_ = false; }
+
+void UIVisualEffectView::refreshIfChanged() {
+    if (!effect_ || !window()) return;
+    if (captured_ && CALayer::changeCount() == capturedAt_) return;
+    updateBackdrop();
+}
+
+void UIVisualEffectView::updateBackdrop() {
+    auto* blurEffect = dynamic_cast<UIBlurEffect*>(effect_.get());
+    if (!blurEffect) return;
+    const CGRect area = bounds();
+    const std::size_t width = std::size_t(std::ceil(area.width() * backdropScale));
+    const std::size_t height = std::size_t(std::ceil(area.height() * backdropScale));
+    if (width == 0 || height == 0) return;
+    auto bitmap = CGContext::bitmap(width, height, backdropScale);
+    if (!bitmap) return;
+    {
+        auto saved = bitmap->savedGState();
+        // From the root's coordinates to this view's bounds.
+        const CGRect inRoot = convert(area, nullptr);
+        auto root = layer();
+        while (root->superlayer()) root = root->superlayer();
+        const CGRect rootFrame = root->frame();
+        bitmap->translateBy(-(inRoot.minX() + rootFrame.minX()), -(inRoot.minY() + rootFrame.minY()));
+        renderBehind(*bitmap, pathTo(layer()));
+    }
+    // Unchanged behind (another view's change moved the counter): keep what is shown, so
+    // effect views never keep refreshing each other.
+    const UIColor tint = blurEffect->tintColor().resolvedColor(traitCollection());
+    const std::uint8_t* pixels = bitmap->data();
+    std::vector<std::uint8_t> backdrop(pixels, pixels + bitmap->bytesPerRow() * height);
+    if (captured_ && backdrop == lastBackdrop_ && tint == lastTint_) {
+        capturedAt_ = CALayer::changeCount();
+        return;
+    }
+    lastBackdrop_ = std::move(backdrop);
+    lastTint_ = tint;
+    blur(*bitmap, blurEffect->blurRadius() * backdropScale);
+    bitmap->setFillColor(tint);
+    bitmap->fill(area);
+    if (auto image = bitmap->makeImage()) {
+        layer()->setContentsScale(backdropScale);
+        layer()->setContents(std::optional<CGImage>(*image));
+    }
+    captured_ = true;
+    capturedAt_ = CALayer::changeCount();
+}
+
+}  // namespace ui
