@@ -76,7 +76,8 @@ public:
     using ServerRequest = std::move_only_function<std::expected<T, foundation::Error>(backend::AuthServer&)>;
     template <class T>
     using Delivery = std::move_only_function<void(std::expected<T, foundation::Error>)>;
-    void perform(ServerRequest<backend::AuthSession> request, AuthDataResultCallback completion, bool replacesUser);
+    // `usesSession`: the request runs with the current session, which the server may have ended.
+    void perform(ServerRequest<backend::AuthSession> request, AuthDataResultCallback completion, bool usesSession);
     template <class T>
     void performRequest(ServerRequest<T> request, Delivery<T> deliver);
     // The current session's ID token, refreshed when needed (runs on the service's queue).
