@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace vendors {
+
+// The keys and tokens of the outside services, each a setting (standard user defaults) whose
+// default is the built-in value. None of them is ever logged or written to the outbox.
+struct VendorKeys {
+    static constexpr const char* kAnalyticsSandboxTokenKey = "AnalyticsTokenSandbox";
+    static constexpr const char* kAnalyticsStoreTokenKey = "AnalyticsTokenStore";
+    static constexpr const char* kAnalyticsServerURLKey = "AnalyticsServerURL";
+    static constexpr const char* kAttributionDevKeyKey = "AttributionDevKey";
+
+    // The analytics project token of sandbox-receipt builds and of store builds.
+    static std::string analyticsSandboxToken();
+    static std::string analyticsStoreToken();
+    // The HTTPS base address of the tracking proxy.
+    static std::string analyticsServerURL();
+    // The attribution service's developer key.
+    static std::string attributionDevKey();
+};
+
+}  // namespace vendors
