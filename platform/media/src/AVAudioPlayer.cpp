@@ -65,7 +65,7 @@ void AVAudioPlayer::rebuildSegment(double seconds) {
 }
 
 void AVAudioPlayer::dropSegment() {
-    voice_->voice().setRunning(false);
+    voice_->setRunning(false);
     voice_->publish(nullptr);
     VoiceHandle::retire(std::move(segment_));
     segment_.reset();
@@ -79,14 +79,14 @@ bool AVAudioPlayer::prepareToPlay() {
 bool AVAudioPlayer::play() {
     prepareToPlay();
     playing_ = true;
-    voice_->voice().setRunning(true);
+    voice_->setRunning(true);
     return true;
 }
 
 void AVAudioPlayer::pause() {
     position_ = currentTime();
     playing_ = false;
-    voice_->voice().setRunning(false);
+    voice_->setRunning(false);
 }
 
 void AVAudioPlayer::stop() {

@@ -165,6 +165,7 @@ void AVPlayer::engineSync() {
         const bool wasPlaying = timeControlStatus_.value() == AVPlayerTimeControlStatus::playing;
         stalled_ = true;
         item->setBufferEmpty(true);
+        item->segment_->rearmKeepUpNotice();
         if (wasPlaying) item->postNotification(AVPlayerItemPlaybackStalledNotification);
     }
     if (stalled_ && item->isPlaybackLikelyToKeepUp()) stalled_ = false;
@@ -199,7 +200,7 @@ void AVPlayer::updateTimeControl() {
         reason = AVPlayerWaitingToMinimizeStallsReason;
     }
     const bool playing = status == AVPlayerTimeControlStatus::playing;
-    voice_->voice().setRunning(playing);
+    voice_->setRunning(playing);
     if (item) item->setTimebaseRate(playing ? rate_.value() : 0.0);
     const bool changed = status != timeControlStatus_.value();
     reasonForWaitingToPlay_ = reason;  // readable from the status observers

@@ -70,6 +70,14 @@ bool EngineCore::anyVoiceAttached() const {
     return std::any_of(slots_.begin(), slots_.end(), [](const auto& slot) { return slot.load() != nullptr; });
 }
 
+bool EngineCore::anyVoiceRunning() const {
+    // Inside a render only: a voice seen in a slot then cannot be freed meanwhile.
+    return std::any_of(slots_.begin(), slots_.end(), [](const auto& slot) {
+        MixerVoice* voice = slot.load(std::memory_order_seq_cst);
+        return voice != nullptr && voice->isRunning();
+    });
+}
+
 void EngineCore::retire(std::shared_ptr<void> object) {
     const std::uint64_t sequence = renderSequence_.load(std::memory_order_seq_cst);
     if (sequence % 2 == 0) return;  // no render is running: nothing can still see it
@@ -107,6 +115,7 @@ void EngineCore::render(float* out, std::size_t frames, bool fromDevice) {
     for (std::size_t sample = 0; sample < frames * AudioFormat::kChannels; ++sample) {
         out[sample] = std::clamp(out[sample], -1.0f, 1.0f);
     }
+    renderedRunningVoice_.store(anyVoiceRunning(), std::memory_order_release);
     if (!fromDevice) {
         // Off a device's thread the decoders may be woken directly, so that under a manual clock
         // they refill before time moves on.
@@ -177,7 +186,8 @@ void EngineCore::headlessStep() {
     std::lock_guard lock(headlessMutex_);
     if (captures_) captured_.insert(captured_.end(), headlessBuffer_.begin(), headlessBuffer_.end());
     auto clock = headlessClock_.lock();
-    if (!headlessScheduled_ || clock == nullptr || clock != foundation::Clock::shared() || !anyVoiceAttached()) {
+    // Paused players need no steps: what their decoders do reaches the main thread by itself.
+    if (!headlessScheduled_ || clock == nullptr || clock != foundation::Clock::shared() || !renderedRunningVoice_.load(std::memory_order_acquire)) {
         headlessScheduled_ = false;
         if (active_.load() == AudioEngine::OutputKind::headless) active_.store(AudioEngine::OutputKind::automatic);
         return;

@@ -56,6 +56,7 @@ private:
     void deliverSync();
     void sweepRetired();
     bool anyVoiceAttached() const;
+    bool anyVoiceRunning() const;
     void startHeadless();
     void scheduleHeadlessStep(foundation::Clock::TimePoint deadline);
     void headlessStep();
@@ -71,6 +72,7 @@ private:
     };
     std::vector<Retired> retired_;  // main thread
     std::atomic<std::uint64_t> renderSequence_{0};
+    std::atomic<bool> renderedRunningVoice_{false};  // seen by the last render
 
     std::unique_ptr<float[]> scratch_;
     std::atomic<bool> syncPending_{false};

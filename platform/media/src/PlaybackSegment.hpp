@@ -57,6 +57,8 @@ public:
     // Asks the decoder to top the buffer up now (after the mixer drained some); not for the
     // audio thread of a real device.
     void kick();
+    // After the buffer ran dry: tell the main thread again once it holds enough to go on.
+    void rearmKeepUpNotice() { keepUpReported_.store(false, std::memory_order_relaxed); }
     std::shared_ptr<ActivityBaton> baton() const { return baton_; }
 
     // Main thread, once the phase has left `opening`.

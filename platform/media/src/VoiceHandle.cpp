@@ -32,6 +32,11 @@ void VoiceHandle::publish(PlaybackSegment* current, PlaybackSegment* next) {
     }
 }
 
+void VoiceHandle::setRunning(bool running) {
+    voice_->setRunning(running);
+    if (running && attached_) AudioEngine::shared().core().ensureOutput();
+}
+
 void VoiceHandle::retire(std::shared_ptr<PlaybackSegment> segment) {
     if (segment) AudioEngine::shared().core().retire(std::move(segment));
 }

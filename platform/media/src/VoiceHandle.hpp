@@ -23,6 +23,8 @@ public:
     // Plays `current`, then `next` without a gap; both must outlive their publication (retire
     // them through the engine). Nothing detaches the voice.
     void publish(PlaybackSegment* current, PlaybackSegment* next = nullptr);
+    // Starts or stops the voice; a running voice keeps the output going.
+    void setRunning(bool running);
     // The segment the audio thread plays now.
     PlaybackSegment* playing() const { return voice_->currentSegment(); }
     // Frees `segment` once the audio thread can no longer see it.

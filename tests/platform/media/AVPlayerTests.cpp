@@ -61,6 +61,8 @@ TEST_F(PlayerFixture, PlaysAToneAtItsLevelAndPauseIsSilent) {
     EXPECT_EQ(mediatest::peak(listen(300ms)), 0.0);
     EXPECT_NEAR(player->currentTime().seconds(), 0.5, 0.011) << "paused time stands still";
 
+    EXPECT_FALSE(time.clock().nextDeadline()) << "nothing plays, so the output takes no steps";
+
     player->setVolume(0.5f);
     player->play();
     EXPECT_NEAR(mediatest::rms(listen(200ms)), kHalfScaleToneRms / 2, 0.01);
