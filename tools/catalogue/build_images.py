@@ -253,6 +253,44 @@ def avatar(palette, seed):
     ]) + "\n"
 
 
+def breathing_pattern():
+    """The 4-in, 6-out rhythm as two rising and longer falling curves, for an article."""
+    w, h, top, bottom = 800, 300, 60, 240
+    unit = (w - 80) / 20  # two breaths of ten counts
+    path = [f"M40 {bottom}"]
+    dots = []
+    x = 40
+    for _ in range(2):
+        peak = x + 4 * unit
+        end = peak + 6 * unit
+        path.append(f"C{f(x + 2 * unit)} {bottom} {f(peak - 2 * unit)} {top} {f(peak)} {top}")
+        path.append(f"C{f(peak + 3 * unit)} {top} {f(end - 3 * unit)} {bottom} {f(end)} {bottom}")
+        dots += [(peak, top), (end, bottom)]
+        x = end
+    area = " ".join(path) + f" L{f(x)} {h} L40 {h} Z"
+    parts = [
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">',
+        "<defs>",
+        '<linearGradient id="bg" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#24124A"/><stop offset="1" stop-color="#1F4E79"/></linearGradient>',
+        '<linearGradient id="fill" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7FD1E8" stop-opacity="0.55"/><stop offset="1" stop-color="#7FD1E8" stop-opacity="0"/></linearGradient>',
+        "</defs>",
+        f'<rect width="{w}" height="{h}" rx="28" fill="url(#bg)"/>',
+        f'<path d="{area}" fill="url(#fill)"/>',
+        f'<path d="{" ".join(path)}" fill="none" stroke="#E8FFF8" stroke-width="6" stroke-linecap="round"/>',
+    ]
+    for i in range(21):
+        tick_x = 40 + i * unit
+        parts.append(f'<circle cx="{f(tick_x)}" cy="{h - 28}" r="{5 if i % 10 in (0, 4) else 3}" fill="#FFFFFF" fill-opacity="{0.9 if i % 10 in (0, 4) else 0.4}"/>')
+    for cx, cy in dots:
+        parts.append(f'<circle cx="{f(cx)}" cy="{cy}" r="11" fill="#FFD1A6"/>')
+    parts.append("</svg>")
+    return "\n".join(parts) + "\n"
+
+
+# Pictures that article texts show inline.
+ARTICLE_IMAGES = {"breathing-pattern.svg": breathing_pattern}
+
+
 def main(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     wanted = {c["cover"] for c in S.CARDS} | {d["cover"] for d in S.DAILY}
@@ -262,6 +300,9 @@ def main(out_dir):
     for name, (palette, motif_name) in sorted(COVERS.items()):
         with open(os.path.join(out_dir, name), "w", encoding="utf-8") as fh:
             fh.write(cover(name, palette, motif_name))
+    for name, draw in sorted(ARTICLE_IMAGES.items()):
+        with open(os.path.join(out_dir, name), "w", encoding="utf-8") as fh:
+            fh.write(draw())
     for name, (palette, seed) in sorted(AVATARS.items()):
         with open(os.path.join(out_dir, name), "w", encoding="utf-8") as fh:
             fh.write(avatar(palette, seed))

@@ -153,7 +153,10 @@ class Checker:
         if self.optional(obj, "author", lambda v: isinstance(v, dict), where, "a reference") is not None:
             self.reference(obj["author"], where + ".author", self.person_refs)
         self.optional(obj, "duration", is_num, where, "a number")
-        self.require(obj, "body", lambda v: isinstance(v, str) and v.strip(), where, "a text")
+        body = self.require(obj, "body", lambda v: isinstance(v, str) and v.strip(), where, "a text")
+        # Pictures inside the Markdown text load like any other image.
+        for url in re.findall(r"!\[[^\]]*\]\(([^)\s]+)\)", body or ""):
+            self.media.append((where + ".body", {"url": url, "inline": True}))
         refs = self.require(obj, "references", lambda v: isinstance(v, list), where, "an array")
         for i, r in enumerate(refs or []):
             self.require(r, "title", lambda v: isinstance(v, str) and v, f"{where}.references[{i}]", "a text")
@@ -475,6 +478,8 @@ def main(resources):
             used_urls.add(m["url"])
             if not m["url"].startswith(RESOURCE_PREFIX + "catalogue/"):
                 fault(where, f"address {m['url']!r} is not a shipped resource")
+            if m.get("inline"):
+                continue
             seen = by_url.setdefault(m["url"], (m.get("id"), m.get("documentId")))
             if seen != (m.get("id"), m.get("documentId")):
                 fault(where, f"{m['url']} carries two identities")
