@@ -29,9 +29,10 @@ std::optional<std::int64_t> totalFromContentRange(const std::string& value) {
 class RangeTaskDelegate final : public foundation::URLSessionDelegate {
 public:
     RangeTaskDelegate(std::uint64_t id, std::int64_t offset, bool wantsInformation, std::weak_ptr<StreamCache> cache,
-                      foundation::URL origin, foundation::HTTPHeaderFields headers)
+                      foundation::URL origin, foundation::HTTPHeaderFields headers,
+                      std::weak_ptr<HttpRangeFetcher::Registry> registry)
         : id_(id), offset_(offset), wantsInformation_(wantsInformation), cache_(std::move(cache)),
-          origin_(std::move(origin)), headers_(std::move(headers)) {}
+          origin_(std::move(origin)), headers_(std::move(headers)), registry_(std::move(registry)) {}
 
     // The asset's own header fields (a token, say) go only to the origin they were meant for:
     // a redirect elsewhere, or from https to http, drops them.
@@ -73,6 +74,10 @@ public:
 
     void didCompleteWithError(foundation::URLSession&, foundation::URLSessionTask&,
                               const std::optional<foundation::Error>& error) override {
+        if (auto registry = registry_.lock()) {
+            std::lock_guard lock(registry->mutex);
+            registry->tasks.erase(id_);
+        }
         auto cache = cache_.lock();
         if (!cache) return;
         if (error) {
@@ -93,6 +98,7 @@ private:
     std::weak_ptr<StreamCache> cache_;
     foundation::URL origin_;
     foundation::HTTPHeaderFields headers_;
+    std::weak_ptr<HttpRangeFetcher::Registry> registry_;
     int status_ = 0;
     std::int64_t received_ = 0;
 };
@@ -112,10 +118,10 @@ void HttpRangeFetcher::fetch(std::uint64_t id, std::int64_t offset, std::int64_t
     if (length > 0) range += std::to_string(offset + length - 1);
     request.setValue(range, "Range");
     auto task = session_->dataTask(std::move(request));
-    task->setDelegate(std::make_shared<RangeTaskDelegate>(id, offset, wantsInformation, cache_, url_, headers_));
+    task->setDelegate(std::make_shared<RangeTaskDelegate>(id, offset, wantsInformation, cache_, url_, headers_, registry_));
     {
-        std::lock_guard lock(mutex_);
-        tasks_[id] = task;
+        std::lock_guard lock(registry_->mutex);
+        registry_->tasks[id] = task;
     }
     task->resume();
 }
@@ -123,11 +129,11 @@ void HttpRangeFetcher::fetch(std::uint64_t id, std::int64_t offset, std::int64_t
 void HttpRangeFetcher::cancel(std::uint64_t id) {
     std::shared_ptr<foundation::URLSessionDataTask> task;
     {
-        std::lock_guard lock(mutex_);
-        auto found = tasks_.find(id);
-        if (found == tasks_.end()) return;
+        std::lock_guard lock(registry_->mutex);
+        auto found = registry_->tasks.find(id);
+        if (found == registry_->tasks.end()) return;
         task = found->second;
-        tasks_.erase(found);
+        registry_->tasks.erase(found);
     }
     task->cancel();
 }

@@ -34,8 +34,15 @@ private:
     foundation::HTTPHeaderFields headers_;
     std::weak_ptr<StreamCache> cache_;
     std::shared_ptr<foundation::URLSession> session_;
-    std::mutex mutex_;
-    std::map<std::uint64_t, std::shared_ptr<foundation::URLSessionDataTask>> tasks_;
+public:
+    // Running tasks, shared with their delegates, which take their task out when it ends.
+    struct Registry {
+        std::mutex mutex;
+        std::map<std::uint64_t, std::shared_ptr<foundation::URLSessionDataTask>> tasks;
+    };
+
+private:
+    std::shared_ptr<Registry> registry_ = std::make_shared<Registry>();
 };
 
 }  // namespace media

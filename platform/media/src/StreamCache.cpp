@@ -99,12 +99,8 @@ std::optional<StreamCache::Pending> StreamCache::planFetch(std::int64_t offset, 
 
 std::optional<StreamCache::Pending> StreamCache::planReadAhead() {
     if (cancelled_ || failure_ || !informationKnown_ || !pending_.empty() || !length_) return std::nullopt;
-    // The first gap after the start of the resource.
-    const std::int64_t gap = loaded_.firstGapFrom(0);
-    std::int64_t next = gap;
-    for (const auto& range : loaded_.ranges()) {
-        if (range.first <= next && range.second > next) next = range.second;
-    }
+    // The first byte missing from the start of the resource on.
+    const std::int64_t next = loaded_.firstGapFrom(0);
     if (next >= *length_) return std::nullopt;
     return planFetch(next, false);
 }
