@@ -63,7 +63,7 @@ TEST_F(AnalyticsTest, IdentityPeoplePropertiesAndSuperPropertiesSurviveALaunch) 
     EXPECT_FALSE(anonymous.empty());
     analytics->identify("uid-1");
     analytics->identify("");
-    analytics->peopleSet({{"$name", std::string("Ada")}, {"$phone", std::string("+3161234")}});
+    analytics->people().set({{"$name", std::string("Ada")}, {"$phone", std::string("+3161234")}});
     analytics->registerSuperProperties({{"is_debug_mode", std::string("true")}});
     analytics->flush();
 

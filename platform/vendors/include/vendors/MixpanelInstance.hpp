@@ -45,6 +45,16 @@ public:
     std::string distinctId() const;
     // People (profile) properties of the identified user.
     void peopleSet(const Properties& properties);
+    // The same as the SDK spells it: `instance->people().set({...})`.
+    class People {
+    public:
+        explicit People(MixpanelInstance& owner) : owner_(owner) {}
+        void set(const Properties& properties) { owner_.peopleSet(properties); }
+
+    private:
+        MixpanelInstance& owner_;
+    };
+    People people() { return People(*this); }
 
     void optOutTracking();
     void optInTracking();
