@@ -110,6 +110,12 @@ public:
     CGFloat contentsScale() const { return contentsScale_; }
     void setContentsScale(CGFloat scale);
 
+    // How contents are sampled when drawn larger or smaller than their pixels.
+    enum class ContentsFilter { linear, nearest, trilinear };
+    ContentsFilter magnificationFilter = ContentsFilter::linear;
+    ContentsFilter minificationFilter = ContentsFilter::linear;
+    float minificationFilterBias = 0;
+
     // Flags kept for callers; drawing here does not depend on them beyond what they say.
     bool isOpaque = false;
     bool allowsGroupOpacity = true;

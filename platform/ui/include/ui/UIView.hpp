@@ -46,6 +46,8 @@ public:
     static std::shared_ptr<UIView> make(const CGRect& frame = {}) { return std::make_shared<UIView>(frame); }
 
     const std::shared_ptr<CALayer>& layer() const { return layer_; }
+    // The view whose backing layer `layer` is (the platform's "layer.delegate as a view").
+    static UIView* viewForLayer(const CALayer& layer);
 
     // Geometry.
     CGRect frame() const { return layer_->frame(); }
@@ -64,6 +66,9 @@ public:
     void setAlpha(CGFloat alpha);
     bool isHidden() const { return layer_->isHidden(); }
     virtual void setHidden(bool hidden);
+    // A view whose alpha masks this one (its layer becomes the layer's mask).
+    const std::shared_ptr<UIView>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<UIView> mask);
     bool clipsToBounds() const { return layer_->masksToBounds(); }
     void setClipsToBounds(bool clips) { layer_->setMasksToBounds(clips); }
     const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
@@ -226,6 +231,7 @@ private:
     std::vector<std::shared_ptr<UILayoutGuide>> guides_;
     std::shared_ptr<UILayoutGuide> safeAreaGuide_;
     std::shared_ptr<UILayoutGuide> marginsGuide_;
+    std::shared_ptr<UIView> mask_;
     std::optional<UIColor> backgroundColor_;
     std::optional<UIColor> tintColor_;
     UIViewTintAdjustmentMode tintAdjustmentMode_ = UIViewTintAdjustmentMode::automatic;

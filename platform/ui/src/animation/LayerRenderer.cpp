@@ -82,6 +82,11 @@ CGRect contentsTarget(const CALayer& layer, CGSize imageSize) {
     return {x, y, w, h};
 }
 
+CGFloat deviceScale(const CGContext& context) {
+    const CGAffineTransform m = context.ctm();
+    return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+}
+
 void drawContents(const CALayer& layer, CGContext& context) {
     const auto& image = layer.contents();
     if (!image) return;
@@ -97,12 +102,13 @@ void drawContents(const CALayer& layer, CGContext& context) {
     const CGSize size{CGFloat(part->width()) / scale, CGFloat(part->height()) / scale};
     auto saved = context.savedGState();
     context.clip(layer.bounds());
-    context.draw(*part, contentsTarget(layer, size));
-}
-
-CGFloat deviceScale(const CGContext& context) {
-    const CGAffineTransform m = context.ctm();
-    return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const CGRect target = contentsTarget(layer, size);
+    // Drawn larger than its pixels: the magnification filter; otherwise the minification one.
+    const CGFloat pixelsPerPoint = deviceScale(context);
+    const bool magnified = target.width() * pixelsPerPoint > CGFloat(part->width());
+    const auto filter = magnified ? layer.magnificationFilter : layer.minificationFilter;
+    if (filter == CALayer::ContentsFilter::nearest) context.setInterpolationQuality(CGInterpolationQuality::none);
+    context.draw(*part, target);
 }
 
 }  // namespace

@@ -130,6 +130,16 @@ void UIView::applyAutoresizing(CGSize oldSize) {
 
 // MARK: Look
 
+UIView* UIView::viewForLayer(const CALayer& layer) {
+    auto adapter = std::dynamic_pointer_cast<ViewLayerAdapter>(layer.delegate());
+    return adapter ? adapter->view() : nullptr;
+}
+
+void UIView::setMask(std::shared_ptr<UIView> mask) {
+    mask_ = std::move(mask);
+    layer_->setMask(mask_ ? mask_->layer_ : nullptr);
+}
+
 void UIView::setAlpha(CGFloat alpha) { layer_->setOpacity(float(alpha)); }
 void UIView::setHidden(bool hidden) { layer_->setHidden(hidden); }
 

@@ -156,6 +156,31 @@ TEST(LayerRendering, HiddenTransparentAndClippedLayersDrawWhatTheyShould) {
     EXPECT_NEAR(render(*root, {10, 10}, 1).pixel(7, 7).alpha, 0, 0.01);
 }
 
+TEST(LayerRendering, ContentsFollowGravityRectAndFilter) {
+    // Two pixels, black and white, shown 20 points wide.
+    const std::uint32_t pixels[2] = {0xFF000000u, 0xFFFFFFFFu};
+    auto image = CGImage::create(2, 1, 8, reinterpret_cast<const std::uint8_t*>(pixels));
+    ASSERT_TRUE(image);
+    auto layer = CALayer::make();
+    layer->setFrame({0, 0, 20, 1});
+    layer->setContents(*image);
+    layer->magnificationFilter = CALayer::ContentsFilter::nearest;
+    CGImage sharp = render(*layer, {20, 1}, 1);
+    EXPECT_NEAR(sharp.pixel(9, 0).red, 0, 0.01);
+    EXPECT_NEAR(sharp.pixel(10, 0).red, 1, 0.01);
+    layer->magnificationFilter = CALayer::ContentsFilter::linear;
+    CGImage smooth = render(*layer, {20, 1}, 1);
+    EXPECT_GT(smooth.pixel(9, 0).red, 0.2);
+    EXPECT_LT(smooth.pixel(9, 0).red, 0.8);
+
+    // Only the right half of the image, centred at its own size.
+    layer->setContentsRect({0.5, 0, 0.5, 1});
+    layer->setContentsGravity(CALayerContentsGravity::center);
+    CGImage centred = render(*layer, {20, 1}, 1);
+    EXPECT_NEAR(centred.pixel(10, 0).red, 1, 0.01);
+    EXPECT_NEAR(centred.pixel(2, 0).alpha, 0, 0.01);
+}
+
 TEST(LayerRendering, ShadowsCastByContentFollowItsChanges) {
     // A clear layer whose only content is a sublayer: the shadow takes the sublayer's shape,
     // and a change below shows in the next frame's shadow.

@@ -85,3 +85,20 @@ TEST_F(HitTesting, ConvertsBetweenViewsAndTheWindow) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(ViewLayers, TheLayerKnowsItsViewAndMaskViewsMaskTheLayer) {
+    auto view = UIView::make({0, 0, 10, 10});
+    EXPECT_EQ(UIView::viewForLayer(*view->layer()), view.get());
+    EXPECT_EQ(UIView::viewForLayer(*CALayer::make()), nullptr);
+    auto mask = UIView::make({0, 0, 5, 10});
+    view->setMask(mask);
+    EXPECT_EQ(view->layer()->mask(), mask->layer());
+    view->setMask(nullptr);
+    EXPECT_EQ(view->layer()->mask(), nullptr);
+}
+
+}  // namespace
+}  // namespace ui
