@@ -65,7 +65,7 @@ std::shared_ptr<AssetSource> AVURLAsset::source() {
     } else if (!scheme.empty()) {
         // A scheme the media layer cannot load: the resource loader's delegate serves it.
         auto cache = std::make_shared<StreamCache>();
-        cache->setFetcher(std::make_shared<ResourceLoaderFetcher>(url_, resourceLoader_, cache));
+        cache->setFetcher(std::make_shared<ResourceLoaderFetcher>(url_, options_.httpHeaderFields, resourceLoader_, cache));
         source_ = AssetSource::stream(cache);
     } else {
         source_ = AssetSource::unavailable(makeMediaError(MediaErrorCode::fileNotFound, "not an address: " + url_.absoluteString()));

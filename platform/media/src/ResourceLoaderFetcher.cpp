@@ -43,8 +43,10 @@ void ResourceLoaderFetcher::fetch(std::uint64_t id, std::int64_t offset, std::in
             relay->relay(*cache);
             cache->receive(id, at, bytes.data(), bytes.size());
         });
+    foundation::URLRequest urlRequest(url_);
+    urlRequest.allHTTPHeaderFields = headers_;
     auto request = std::make_shared<AVAssetResourceLoadingRequest>(
-        foundation::URLRequest(url_), wantsInformation, data,
+        std::move(urlRequest), wantsInformation, data,
         [weakCache, relay, id, weakRegistry = std::weak_ptr<Registry>(registry_)](AVAssetResourceLoadingRequest&,
                                                                                    std::optional<foundation::Error> error) {
             if (auto registry = weakRegistry.lock()) {

@@ -29,6 +29,7 @@ public:
                                                  const std::shared_ptr<AVAssetResourceLoadingRequest>& request) override {
         ++requests;
         urls.push_back(request->request().url.absoluteString());
+        tokens.push_back(request->request().value("X-Test-Token").value_or(""));
         if (refuse) return false;
         if (auto* information = request->contentInformationRequest()) {
             ++informationRequests;
@@ -61,6 +62,7 @@ public:
     int informationRequests = 0;
     int cancellations = 0;
     std::vector<std::string> urls;
+    std::vector<std::string> tokens;
 
 private:
     // Answers every held request as far as the available bytes reach, in 64 KB pieces.
@@ -101,7 +103,9 @@ protected:
     }
     void open(std::shared_ptr<MemoryLoader> delegate) {
         loader = std::move(delegate);
-        auto asset = AVURLAsset::make(*foundation::URL::make("zova-cache://media/session.wav"));
+        AVURLAssetOptions options;
+        options.httpHeaderFields.set("X-Test-Token", "token-1");
+        auto asset = AVURLAsset::make(*foundation::URL::make("zova-cache://media/session.wav"), options);
         asset->resourceLoader()->setDelegate(loader, nullptr);
         player = AVPlayer::make(AVPlayerItem::make(asset));
     }
@@ -134,6 +138,7 @@ TEST_F(ResourceLoaderFixture, PlaysBytesTheDelegateServes) {
     EXPECT_EQ(loader->informationRequests, 1);
     EXPECT_GE(loader->requests, 2) << "the rest of the resource is fetched in ranges";
     EXPECT_EQ(loader->urls.front(), "zova-cache://media/session.wav");
+    EXPECT_EQ(loader->tokens.front(), "token-1") << "the asset's header fields reach the loader";
     EXPECT_NEAR(item->duration().seconds(), 2.0, 1e-3);
     ASSERT_FALSE(ranges.empty());
     ASSERT_EQ(ranges.back().size(), 1u);
