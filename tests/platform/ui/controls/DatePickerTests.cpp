@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "testsupport/ManualTime.hpp"
+#include "ui/TouchDriver.hpp"
+#include "ui/UIDatePicker.hpp"
+#include "ui/UIFeedbackGenerator.hpp"
+#include "ui/UIImpactFeedbackGenerator.hpp"
+#include "ui/UINotificationFeedbackGenerator.hpp"
+#include "ui/UISelectionFeedbackGenerator.hpp"
+#include "ui/UIWindow.hpp"
+
+namespace {
+
+using namespace ui;
+
+struct PickerFixture : ::testing::Test {
+    testsupport::ManualTime time;
+    std::shared_ptr<UIWindow> window = UIWindow::make({0, 0, 390, 844});
+    std::shared_ptr<UIDatePicker> picker = UIDatePicker::make();
+    int changes = 0;
+
+    void SetUp() override {
+        picker->setPreferredDatePickerStyle(UIDatePickerStyle::wheels);
+        picker->setFrame({{35, 100}, UIDatePicker::wheelsSize});
+        picker->setLocale(foundation::Locale("en_GB"));
+        picker->setCalendar(foundation::Calendar::current());
+        window->addSubview(picker);
+        picker->addTarget([this](UIControl&) { ++changes; }, UIControlEvents::valueChanged);
+    }
+};
+
+TEST_F(PickerFixture, CountDownWheelsStepByTheMinuteInterval) {
+    picker->setDatePickerMode(UIDatePickerMode::countDownTimer);
+    picker->setMinuteInterval(5);
+    picker->setCountDownDuration(25 * 60 + 40);
+    EXPECT_EQ(picker->countDownDuration(), 25 * 60) << "whole intervals";
+    auto columns = picker->columns();
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[1].rows.size(), 12u);
+    EXPECT_EQ(columns[1].unit, "min");
+    EXPECT_EQ(columns[1].rows[columns[1].selected], "25");
+
+    // Drag the minutes wheel up two rows: 35 minutes.
+    const CGRect minutes = picker->convert(picker->columnFrames()[1], nullptr);
+    TouchDriver driver(window);
+    driver.drag({minutes.midX(), minutes.midY()}, {minutes.midX(), minutes.midY() - 2 * UIDatePicker::rowHeight}, 0.3, 6);
+    EXPECT_EQ(picker->countDownDuration(), 35 * 60);
+    EXPECT_EQ(changes, 1);
+
+    picker->setCountDownDuration(0);
+    EXPECT_EQ(picker->countDownDuration(), UIDatePicker::minimumCountDownDuration);
+    picker->setMinuteInterval(7);  // does not divide an hour
+    EXPECT_EQ(picker->minuteInterval(), 1);
+}
+
+TEST_F(PickerFixture, TimeWheelsSetTheDateAndTapsMoveToARow) {
+    picker->setDatePickerMode(UIDatePickerMode::time);
+    const auto& calendar = picker->calendar();
+    picker->setDate(*calendar.dateBySettingHour(21, 17, 0, time.clock().date()));
+    auto columns = picker->columns();
+    ASSERT_EQ(columns.size(), 2u) << "a 24-hour locale has no AM/PM wheel";
+    EXPECT_EQ(columns[0].rows[columns[0].selected], "21");
+
+    const CGRect hours = picker->convert(picker->columnFrames()[0], nullptr);
+    TouchDriver(window).tap({hours.midX(), hours.midY() + UIDatePicker::rowHeight});  // the row below
+    EXPECT_EQ(calendar.component(foundation::CalendarComponent::hour, picker->date()), 22);
+    EXPECT_EQ(calendar.component(foundation::CalendarComponent::minute, picker->date()), 17);
+    EXPECT_EQ(changes, 1);
+
+    picker->setLocale(foundation::Locale("en_US"));
+    columns = picker->columns();
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].rows[columns[0].selected], "10");
+    EXPECT_EQ(columns[2].selected, 1u) << "PM";
+    picker->selectRow(2, 0);
+    EXPECT_EQ(calendar.component(foundation::CalendarComponent::hour, picker->date()), 10);
+}
+
+TEST(UIFeedbackGenerator, RecordsWhatWasAskedFor) {
+    UIFeedbackGenerator::clearRecordedEvents();
+    UIImpactFeedbackGenerator impact(UIImpactFeedbackGenerator::FeedbackStyle::soft);
+    impact.prepare();
+    impact.impactOccurred(3);
+    UINotificationFeedbackGenerator().notificationOccurred(UINotificationFeedbackGenerator::FeedbackType::error);
+    UISelectionFeedbackGenerator().selectionChanged();
+    const std::vector<UIFeedbackGenerator::Event> expected{
+        {"prepare", "", 1}, {"impact", "soft", 1}, {"notification", "error", 1}, {"selection", "", 1}};
+    EXPECT_EQ(UIFeedbackGenerator::recordedEvents(), expected);
+}
+
+}  // namespace
