@@ -163,3 +163,20 @@ TEST_F(PlayerFixture, AssetLoadsItsDurationOrSaysWhyNot) {
     EXPECT_FALSE(*loaded);
     EXPECT_FALSE(broken->duration().isValid());
 }
+
+TEST_F(PlayerFixture, AppResourcesPlayAndAddressesLeavingThemAreRefused) {
+    player = AVPlayer::make(*foundation::URL::make("zova-resource:///catalogue/media/fields.mp3"));
+    time.run(50ms);
+    EXPECT_EQ(player->currentItem()->status(), AVPlayerItemStatus::readyToPlay);
+    EXPECT_GT(player->currentItem()->duration().seconds(), 0.0);
+
+    // Real audio just outside the resources folder: refused for where it is, not for what it is.
+    for (const char* address : {"zova-resource:///../tests/platform/media/fixtures/tone.mp3",
+                                "zova-resource:///catalogue/%2E%2E/%2E%2E/tests/platform/media/fixtures/tone.mp3",
+                                "zova-resource:///catalogue/media/none.mp3"}) {
+        SCOPED_TRACE(address);
+        player = AVPlayer::make(*foundation::URL::make(address));
+        time.run(50ms);
+        EXPECT_EQ(player->currentItem()->status(), AVPlayerItemStatus::failed);
+    }
+}
