@@ -3,6 +3,8 @@
 #include "EngineCore.hpp"
 #include "media/AudioFormat.hpp"
 
+#include "foundation/FatalError.hpp"
+
 namespace media {
 
 AudioEngine::AudioEngine() : core_(std::make_unique<EngineCore>()) {}
@@ -19,6 +21,8 @@ AudioEngine::OutputKind AudioEngine::preferredOutput() const { return core_->pre
 AudioEngine::OutputKind AudioEngine::activeOutput() const { return core_->activeOutput(); }
 
 std::vector<float> AudioEngine::renderForTesting(std::size_t frames) {
+    foundation::precondition(activeOutput() != OutputKind::device,
+                             "renderForTesting pulls the mixer itself: not while the sound device does");
     std::vector<float> samples(frames * AudioFormat::kChannels);
     core_->render(samples.data(), frames, false);
     return samples;

@@ -107,6 +107,10 @@ void EngineCore::deliverSync() {
 }
 
 void EngineCore::render(float* out, std::size_t frames, bool fromDevice) {
+    // Pulls off a device's thread (the headless output, a test) take turns; a device is the
+    // only puller while it runs, so its thread never waits.
+    std::unique_lock<std::mutex> turn;
+    if (!fromDevice) turn = std::unique_lock(renderMutex_);
     renderSequence_.fetch_add(1, std::memory_order_seq_cst);
     std::memset(out, 0, frames * AudioFormat::kChannels * sizeof(float));
     for (std::size_t done = 0; done < frames; done += kMaxRenderFrames) {

@@ -75,6 +75,7 @@ private:
     std::atomic<bool> renderedRunningVoice_{false};  // seen by the last render
 
     std::unique_ptr<float[]> scratch_;
+    std::mutex renderMutex_;
     std::atomic<bool> syncPending_{false};
 
     std::atomic<AudioEngine::OutputKind> preferred_{AudioEngine::OutputKind::automatic};

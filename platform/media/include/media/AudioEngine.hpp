@@ -29,7 +29,8 @@ public:
     OutputKind activeOutput() const;
 
     // Pulls `frames` frames through the mixer on the calling thread and returns them
-    // (interleaved stereo floats), advancing every running player as an output would.
+    // (interleaved stereo floats), advancing every running player as an output would. Not
+    // while the sound device plays (a programming error).
     std::vector<float> renderForTesting(std::size_t frames);
     // While capturing, the headless output keeps what it renders, for a test to examine.
     void setCapturesOutput(bool captures);
