@@ -149,12 +149,20 @@ void LayoutEngine::pin(UIView& view) {
 }
 
 void LayoutEngine::viewGeometryChanged(UIView& view) {
+    // Only frames that are inputs matter; an Auto Layout view's frame is the engine's output.
+    auto& s = view.engineState();
+    if (!s.inEngine || !view.translatesAutoresizingMaskIntoConstraints()) return;
+    pin(view);
+    markDirty();
+}
+
+void LayoutEngine::translationModeChanged(UIView& view) {
     auto& s = view.engineState();
     if (!s.inEngine) return;
     if (view.translatesAutoresizingMaskIntoConstraints()) {
-        pin(view);
         for (const Constraint& c : s.intrinsic) remove(c);
         s.intrinsic.clear();
+        pin(view);
     } else {
         unpin(view);
         s.intrinsicValid = false;

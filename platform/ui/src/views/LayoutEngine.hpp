@@ -32,6 +32,8 @@ public:
 
     // A view's frame, translation flag or superview changed: re-pin it and its children.
     void viewGeometryChanged(UIView& view);
+    // The view switched between translating its frame and being placed by constraints.
+    void translationModeChanged(UIView& view);
     void intrinsicSizeChanged(UIView& view);
     // Re-ties a guide to its view (safe area or margins changed).
     void refreshGuide(LayoutItem& guide);

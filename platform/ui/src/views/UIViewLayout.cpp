@@ -85,7 +85,7 @@ void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, 
 void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
     if (translates == translates_) return;
     translates_ = translates;
-    LayoutEngine::shared().viewGeometryChanged(*this);
+    LayoutEngine::shared().translationModeChanged(*this);
     setNeedsLayout();
     if (auto parent = superview()) parent->setNeedsLayout();
 }

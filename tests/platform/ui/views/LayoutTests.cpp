@@ -128,6 +128,13 @@ TEST_F(Layout, IntrinsicSizesWithHuggingAndCompression) {
     EXPECT_EQ(detail->frame().width(), 60);
     EXPECT_EQ(title->frame().width(), 30);
 
+    // Once settled, later turns lay out nothing again.
+    time.runUntilIdle();
+    const int settled = title->layouts + detail->layouts;
+    time.runUntilIdle();
+    time.runUntilIdle();
+    EXPECT_EQ(title->layouts + detail->layouts, settled);
+
     // A new intrinsic size takes effect on the next pass.
     root->setFrame({0, 0, 300, 200});
     detail->setIntrinsic({100, 20});
