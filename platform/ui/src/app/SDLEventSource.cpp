@@ -1,24 +1,51 @@
 #include "SDLEventSource.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <string_view>
 
 namespace ui {
+namespace {
+
+bool driverBlocksNatively() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view name = driver;
+    return name != "dummy" && name != "offscreen" && name != "evdev";
+}
+
+}  // namespace
+
+SDLEventSource::SDLEventSource(Uint32 wakeType, Handler handler)
+    : wakeType_(wakeType), handler_(std::move(handler)), blocksNatively_(driverBlocksNatively()) {}
 
 void SDLEventSource::waitForEvents(std::optional<foundation::Duration> timeout) {
-    // A null event waits without taking the event off the queue; `dispatchEvents` takes it.
-    if (!timeout) {
-        SDL_WaitEvent(nullptr);
+    if (timeout && *timeout <= foundation::Duration::zero()) return;
+    if (blocksNatively_) {
+        // A null event waits without taking the event off the queue; `dispatchEvents` takes it.
+        if (!timeout) {
+            SDL_WaitEvent(nullptr);
+            return;
+        }
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*timeout).count();
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(ms, 1 << 30)));
         return;
     }
-    if (*timeout <= foundation::Duration::zero()) return;
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*timeout).count();
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(ms, 1 << 30)));
+    const foundation::Duration slice = timeout ? std::min<foundation::Duration>(*timeout, pollInterval) : pollInterval;
+    std::unique_lock lock(mutex_);
+    woken_.wait_for(lock, slice, [this] { return wakeRequested_; });
+    wakeRequested_ = false;
 }
 
 void SDLEventSource::wakeUp() {
     SDL_Event event{};
     event.type = wakeType_;
     SDL_PushEvent(&event);
+    {
+        std::lock_guard lock(mutex_);
+        wakeRequested_ = true;
+    }
+    woken_.notify_all();
 }
 
 void SDLEventSource::dispatchEvents() {
