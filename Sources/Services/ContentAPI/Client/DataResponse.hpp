@@ -28,18 +28,15 @@ struct DataResponse {
         return DataResponse{std::move(*data)};
     }
 
-    static std::optional<DataResponse> readFast(const foundation::JSONView& input) {
+    static bool readFast(const foundation::JSONView& input, DataResponse& response) {
         const foundation::JSONObjectView json(input);
-        if (!json.isObject()) return std::nullopt;
-        DataResponse response;
-        if (!AppDomain::fastRequired(json, "data", response.data)) return std::nullopt;
-        return response;
+        return json.isObject() && AppDomain::fastRequired(json, "data", response.data);
     }
 
     // The list in an envelope's text: the fast reader, else `decoder` for the precise error.
     static std::expected<List, foundation::DecodingError> decodeData(std::string_view text,
                                                                      const foundation::JSONDecoder& decoder) {
-        auto response = ContentCoding::decode<DataResponse>(text, decoder, &DataResponse::readFast);
+        auto response = ContentCoding::decode<DataResponse>(text, decoder, &AppDomain::fastRead<DataResponse>);
         if (!response) return std::unexpected(std::move(response.error()));
         return std::move(response->data);
     }

@@ -19,17 +19,12 @@ std::expected<Article, foundation::DecodingError> Article::decode(const foundati
     return value;
 }
 
-std::optional<Article> Article::readFast(const foundation::JSONView& input) {
+bool Article::readFast(const foundation::JSONView& input, Article& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    Article value;
-    if (!fastOptional(json, "author", value.author) ||
-        !fastOptional(json, "duration", value.duration) ||
-        !fastRequired(json, "body", value.body) ||
-        !fastRequired(json, "references", value.references)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastOptional(json, "author", value.author) &&
+           fastOptional(json, "duration", value.duration) &&
+           fastRequired(json, "body", value.body) &&
+           fastRequired(json, "references", value.references);
 }
 
 void Article::encode(foundation::Encoder& encoder) const {

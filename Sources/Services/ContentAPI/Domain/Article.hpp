@@ -26,8 +26,8 @@ struct Article {
     std::vector<ArticleReference> references;
 
     static std::expected<Article, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<Article> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, Article& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Article&, const Article&) = default;

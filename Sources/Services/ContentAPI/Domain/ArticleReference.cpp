@@ -16,14 +16,9 @@ std::expected<ArticleReference, foundation::DecodingError> ArticleReference::dec
     return value;
 }
 
-std::optional<ArticleReference> ArticleReference::readFast(const foundation::JSONView& input) {
+bool ArticleReference::readFast(const foundation::JSONView& input, ArticleReference& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    ArticleReference value;
-    if (!fastRequired(json, "title", value.title)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastRequired(json, "title", value.title);
 }
 
 void ArticleReference::encode(foundation::Encoder& encoder) const {

@@ -21,8 +21,8 @@ struct ArticleReference {
     std::string title;
 
     static std::expected<ArticleReference, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<ArticleReference> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, ArticleReference& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const ArticleReference&, const ArticleReference&) = default;

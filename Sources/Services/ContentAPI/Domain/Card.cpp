@@ -102,7 +102,7 @@ template <class Payload, class Make>
 bool fastStrictContent(const foundation::JSONObjectView& json, std::string_view key, Make make, std::optional<Content>& out) {
     Payload payload;
     if (!fastRequired(json, key, payload)) return false;
-    out = make(std::move(payload));
+    out.emplace(make(std::move(payload)));
     return true;
 }
 
@@ -134,13 +134,11 @@ bool fastContentFor(std::optional<CardType> type, const foundation::JSONObjectVi
 
 }  // namespace
 
-std::optional<Card> Card::readFast(const foundation::JSONView& input) {
+bool Card::readFast(const foundation::JSONView& input, Card& card) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    Card card;
-    if (!fastRequired(json, "id", card.id) || !fastRequired(json, "documentId", card.documentId) ||
+    if (!json.isObject() || !fastRequired(json, "id", card.id) || !fastRequired(json, "documentId", card.documentId) ||
         !fastRequired(json, "title", card.title) || !fastRequired(json, "cover", card.cover)) {
-        return std::nullopt;
+        return false;
     }
     card.itemLongId = fastLenient<std::string>(json, "itemLongId");
     card.itemLegacyId = fastLenient<std::int64_t>(json, "itemLegacyId");
@@ -150,8 +148,9 @@ std::optional<Card> Card::readFast(const foundation::JSONView& input) {
     card.comingSoon = fastLenient<bool>(json, "comingSoon").value_or(false);
     card.description = fastLenient<std::string>(json, "description");
     card.releasedAt = fastLenient<foundation::Date>(json, "releasedAt");
-    if (!fastContentFor(card.type, json, card.content)) return std::nullopt;
-    return card;
+    card.parentDocumentId.reset();
+    card.content.reset();
+    return fastContentFor(card.type, json, card.content);
 }
 
 }  // namespace zova::AppDomain

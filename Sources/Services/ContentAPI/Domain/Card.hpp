@@ -37,8 +37,8 @@ struct Card {
     std::optional<std::string> parentDocumentId;
 
     static std::expected<Card, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<Card> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, Card& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Card&, const Card&) = default;

@@ -33,7 +33,8 @@ struct ContentCoding {
         if (auto document = foundation::JSONDocument::parse(text)) {
             if (auto value = readFast(document->root())) return std::move(*value);
         }
-        return decoder.decode<T>(text);
+        // An empty body may come without a buffer at all; give the parser a real (empty) one.
+        return decoder.decode<T>(text.empty() ? std::string_view("") : text);
     }
 };
 

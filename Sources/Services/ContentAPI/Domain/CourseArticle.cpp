@@ -19,17 +19,12 @@ std::expected<CourseArticle, foundation::DecodingError> CourseArticle::decode(co
     return value;
 }
 
-std::optional<CourseArticle> CourseArticle::readFast(const foundation::JSONView& input) {
+bool CourseArticle::readFast(const foundation::JSONView& input, CourseArticle& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    CourseArticle value;
-    if (!fastRequired(json, "id", value.id) ||
-        !fastOptional(json, "itemLongId", value.itemLongId) ||
-        !fastRequired(json, "title", value.title) ||
-        !fastRequired(json, "article", value.article)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastRequired(json, "id", value.id) &&
+           fastOptional(json, "itemLongId", value.itemLongId) &&
+           fastRequired(json, "title", value.title) &&
+           fastRequired(json, "article", value.article);
 }
 
 void CourseArticle::encode(foundation::Encoder& encoder) const {

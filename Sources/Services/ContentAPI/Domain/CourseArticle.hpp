@@ -25,8 +25,8 @@ struct CourseArticle {
     Article article;
 
     static std::expected<CourseArticle, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<CourseArticle> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, CourseArticle& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const CourseArticle&, const CourseArticle&) = default;

@@ -48,20 +48,21 @@ void CourseItem::encode(foundation::Encoder& encoder) const {
     }
 }
 
-std::optional<CourseItem> CourseItem::readFast(const foundation::JSONView& input) {
+bool CourseItem::readFast(const foundation::JSONView& input, CourseItem& item) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
+    if (!json.isObject()) return false;
     auto component = fastLenient<std::string>(json, kComponentKey);
     auto type = component ? componentTypeFromRawValue(*component) : std::nullopt;
-    if (!type) return CourseItem::unknown();
-    if (*type == ComponentType::session) {
-        auto session = CourseSession::readFast(input);
-        if (!session) return std::nullopt;
-        return CourseItem::session(std::move(*session));
+    if (!type) {
+        item = CourseItem::unknown();
+        return true;
     }
-    auto article = CourseArticle::readFast(input);
-    if (!article) return std::nullopt;
-    return CourseItem::article(std::move(*article));
+    if (*type == ComponentType::session) {
+        auto& session = item.value_.emplace<CourseSession>();
+        return CourseSession::readFast(input, session);
+    }
+    auto& article = item.value_.emplace<CourseArticle>();
+    return CourseArticle::readFast(input, article);
 }
 
 }  // namespace zova::AppDomain

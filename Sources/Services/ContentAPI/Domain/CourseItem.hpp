@@ -37,8 +37,8 @@ public:
     const CourseArticle* asArticle() const { return std::get_if<CourseArticle>(&value_); }
 
     static std::expected<CourseItem, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<CourseItem> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, CourseItem& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const CourseItem&, const CourseItem&) = default;

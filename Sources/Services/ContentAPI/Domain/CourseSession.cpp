@@ -21,19 +21,14 @@ std::expected<CourseSession, foundation::DecodingError> CourseSession::decode(co
     return value;
 }
 
-std::optional<CourseSession> CourseSession::readFast(const foundation::JSONView& input) {
+bool CourseSession::readFast(const foundation::JSONView& input, CourseSession& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    CourseSession value;
-    if (!fastRequired(json, "id", value.id) ||
-        !fastOptional(json, "itemLongId", value.itemLongId) ||
-        !fastOptional(json, "itemLegacyId", value.itemLegacyId) ||
-        !fastRequired(json, "title", value.title) ||
-        !fastRequired(json, "recordings", value.recordings) ||
-        !fastOptional(json, "special", value.special)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastRequired(json, "id", value.id) &&
+           fastOptional(json, "itemLongId", value.itemLongId) &&
+           fastOptional(json, "itemLegacyId", value.itemLegacyId) &&
+           fastRequired(json, "title", value.title) &&
+           fastRequired(json, "recordings", value.recordings) &&
+           fastOptional(json, "special", value.special);
 }
 
 void CourseSession::encode(foundation::Encoder& encoder) const {

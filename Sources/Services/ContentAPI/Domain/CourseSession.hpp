@@ -27,8 +27,8 @@ struct CourseSession {
     std::optional<std::string> special;
 
     static std::expected<CourseSession, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<CourseSession> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, CourseSession& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const CourseSession&, const CourseSession&) = default;

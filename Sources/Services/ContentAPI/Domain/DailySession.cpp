@@ -23,21 +23,16 @@ std::expected<DailySession, foundation::DecodingError> DailySession::decode(cons
     return value;
 }
 
-std::optional<DailySession> DailySession::readFast(const foundation::JSONView& input) {
+bool DailySession::readFast(const foundation::JSONView& input, DailySession& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    DailySession value;
-    if (!fastRequired(json, "id", value.id) ||
-        !fastRequired(json, "documentId", value.documentId) ||
-        !fastOptional(json, "itemLongId", value.itemLongId) ||
-        !fastRequired(json, "title", value.title) ||
-        !fastOptional(json, "subtitle", value.subtitle) ||
-        !fastRequired(json, "cover", value.cover) ||
-        !fastOptional(json, "date", value.date) ||
-        !fastRequired(json, "recordings", value.recordings)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastRequired(json, "id", value.id) &&
+           fastRequired(json, "documentId", value.documentId) &&
+           fastOptional(json, "itemLongId", value.itemLongId) &&
+           fastRequired(json, "title", value.title) &&
+           fastOptional(json, "subtitle", value.subtitle) &&
+           fastRequired(json, "cover", value.cover) &&
+           fastOptional(json, "date", value.date) &&
+           fastRequired(json, "recordings", value.recordings);
 }
 
 void DailySession::encode(foundation::Encoder& encoder) const {

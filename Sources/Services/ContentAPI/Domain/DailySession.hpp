@@ -30,8 +30,8 @@ struct DailySession {
     std::vector<Recording> recordings;
 
     static std::expected<DailySession, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<DailySession> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, DailySession& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const DailySession&, const DailySession&) = default;

@@ -16,15 +16,15 @@ namespace zova::AppDomain {
 
 // The fast way of reading catalogue records: straight from a parsed JSON view, by the very rules
 // of the records' `decode` (keys from snake case, the content date rule, strict, optional and
-// lenient fields), but giving only the value or nothing. A caller that gets nothing decodes
-// again with the full decoder, which names the failure precisely. Records provide
-//     static std::optional<T> readFast(const foundation::JSONView& json);
+// lenient fields), but telling only whether it read. A caller whose read fails decodes again
+// with the full decoder, which names the failure precisely. Records provide
+//     static bool readFast(const foundation::JSONView& json, T& out);   // fills `out`
 template <class T>
 struct FastReader {
-    static std::optional<T> read(const foundation::JSONView& json)
-        requires requires { { T::readFast(json) } -> std::same_as<std::optional<T>>; }
+    static bool read(const foundation::JSONView& json, T& out)
+        requires requires { { T::readFast(json, out) } -> std::same_as<bool>; }
     {
-        return T::readFast(json);
+        return T::readFast(json, out);
     }
 };
 
@@ -32,71 +32,89 @@ inline constexpr auto kContentKeys = foundation::KeyDecodingStrategy::convertFro
 
 template <>
 struct FastReader<bool> {
-    static std::optional<bool> read(const foundation::JSONView& json) { return json.boolValue(); }
+    static bool read(const foundation::JSONView& json, bool& out) {
+        auto value = json.boolValue();
+        if (value) out = *value;
+        return value.has_value();
+    }
 };
 
 template <>
 struct FastReader<std::int64_t> {
-    static std::optional<std::int64_t> read(const foundation::JSONView& json) { return json.int64Value(); }
+    static bool read(const foundation::JSONView& json, std::int64_t& out) {
+        auto value = json.int64Value();
+        if (value) out = *value;
+        return value.has_value();
+    }
 };
 
 template <>
 struct FastReader<double> {
-    static std::optional<double> read(const foundation::JSONView& json) { return json.doubleValue(); }
+    static bool read(const foundation::JSONView& json, double& out) {
+        auto value = json.doubleValue();
+        if (value) out = *value;
+        return value.has_value();
+    }
 };
 
 template <>
 struct FastReader<std::string> {
-    static std::optional<std::string> read(const foundation::JSONView& json) {
+    static bool read(const foundation::JSONView& json, std::string& out) {
         auto text = json.stringValue();
-        if (!text) return std::nullopt;
-        return std::string(*text);
+        if (text) out.assign(text->data(), text->size());
+        return text.has_value();
     }
 };
 
 template <>
 struct FastReader<foundation::Date> {
-    static std::optional<foundation::Date> read(const foundation::JSONView& json) {
+    static bool read(const foundation::JSONView& json, foundation::Date& out) {
         auto text = json.stringValue();
-        if (!text) return std::nullopt;
-        return ContentCoding::parseDate(*text);
+        if (!text) return false;
+        auto date = ContentCoding::parseDate(*text);
+        if (date) out = *date;
+        return date.has_value();
     }
 };
 
 template <class E>
     requires foundation::RawValueCodable<E>
 struct FastReader<E> {
-    static std::optional<E> read(const foundation::JSONView& json) {
+    static bool read(const foundation::JSONView& json, E& out) {
         auto text = json.stringValue();
-        if (!text) return std::nullopt;
-        return foundation::RawValueCoding<E>::fromRawValue(std::string(*text));
+        if (!text) return false;
+        auto value = foundation::RawValueCoding<E>::fromRawValue(std::string(*text));
+        if (value) out = *value;
+        return value.has_value();
     }
 };
 
 template <class T>
 struct FastReader<std::vector<T>> {
-    static std::optional<std::vector<T>> read(const foundation::JSONView& json) {
-        if (!json.isArray()) return std::nullopt;
-        std::vector<T> values;
-        values.reserve(json.count());
+    static bool read(const foundation::JSONView& json, std::vector<T>& out) {
+        if (!json.isArray()) return false;
+        out.clear();
+        out.reserve(json.count());
         for (const auto element : json) {
-            auto value = FastReader<T>::read(element);
-            if (!value) return std::nullopt;
-            values.push_back(std::move(*value));
+            if (!FastReader<T>::read(element, out.emplace_back())) return false;
         }
-        return values;
+        return true;
     }
 };
+
+// The value of `json` read into a new T, or nothing.
+template <class T>
+std::optional<T> fastRead(const foundation::JSONView& json) {
+    std::optional<T> value(std::in_place);
+    if (!FastReader<T>::read(json, *value)) return std::nullopt;
+    return value;
+}
 
 // A required field: absent, null or unreadable fails.
 template <class T>
 bool fastRequired(const foundation::JSONObjectView& object, std::string_view key, T& out) {
     auto member = object.member(key, kContentKeys);
-    if (!member) return false;
-    auto value = FastReader<T>::read(*member);
-    if (!value) return false;
-    out = std::move(*value);
-    return true;
+    return member && FastReader<T>::read(*member, out);
 }
 
 // An optional field: absent or null gives none; a present value must read.
@@ -107,10 +125,7 @@ bool fastOptional(const foundation::JSONObjectView& object, std::string_view key
         out.reset();
         return true;
     }
-    auto value = FastReader<T>::read(*member);
-    if (!value) return false;
-    out = std::move(*value);
-    return true;
+    return FastReader<T>::read(*member, out.emplace());
 }
 
 // A lenient field: whatever goes wrong gives none.
@@ -118,7 +133,7 @@ template <class T>
 std::optional<T> fastLenient(const foundation::JSONObjectView& object, std::string_view key) {
     auto member = object.member(key, kContentKeys);
     if (!member || member->isNull()) return std::nullopt;
-    return FastReader<T>::read(*member);
+    return fastRead<T>(*member);
 }
 
 }  // namespace zova::AppDomain

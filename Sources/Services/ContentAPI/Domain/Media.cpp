@@ -24,15 +24,10 @@ void Media::encode(foundation::Encoder& encoder) const {
     container.encode("url", url);
 }
 
-std::optional<Media> Media::readFast(const foundation::JSONView& input) {
+bool Media::readFast(const foundation::JSONView& input, Media& media) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    Media media;
-    if (!fastRequired(json, "id", media.id) || !fastRequired(json, "documentId", media.documentId) ||
-        !fastRequired(json, "url", media.url)) {
-        return std::nullopt;
-    }
-    return media;
+    return json.isObject() && fastRequired(json, "id", media.id) && fastRequired(json, "documentId", media.documentId) &&
+           fastRequired(json, "url", media.url);
 }
 
 }  // namespace zova::AppDomain

@@ -19,8 +19,8 @@ struct Media {
     std::string url;  // the address as delivered
 
     static std::expected<Media, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<Media> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, Media& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Media&, const Media&) = default;

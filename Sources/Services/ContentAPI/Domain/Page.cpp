@@ -19,17 +19,12 @@ std::expected<Page, foundation::DecodingError> Page::decode(const foundation::De
     return value;
 }
 
-std::optional<Page> Page::readFast(const foundation::JSONView& input) {
+bool Page::readFast(const foundation::JSONView& input, Page& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    Page value;
-    if (!fastRequired(json, "id", value.id) ||
-        !fastRequired(json, "documentId", value.documentId) ||
-        !fastOptional(json, "key", value.key) ||
-        !fastRequired(json, "sections", value.sections)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastRequired(json, "id", value.id) &&
+           fastRequired(json, "documentId", value.documentId) &&
+           fastOptional(json, "key", value.key) &&
+           fastRequired(json, "sections", value.sections);
 }
 
 void Page::encode(foundation::Encoder& encoder) const {

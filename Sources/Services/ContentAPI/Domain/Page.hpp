@@ -25,8 +25,8 @@ struct Page {
     std::vector<Section> sections;
 
     static std::expected<Page, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<Page> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, Page& out);
     void encode(foundation::Encoder& encoder) const;
 };
 

@@ -22,20 +22,15 @@ std::expected<Person, foundation::DecodingError> Person::decode(const foundation
     return value;
 }
 
-std::optional<Person> Person::readFast(const foundation::JSONView& input) {
+bool Person::readFast(const foundation::JSONView& input, Person& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    Person value;
-    if (!fastRequired(json, "id", value.id) ||
-        !fastRequired(json, "documentId", value.documentId) ||
-        !fastRequired(json, "name", value.name) ||
-        !fastOptional(json, "subtitle", value.subtitle) ||
-        !fastRequired(json, "avatar", value.avatar) ||
-        !fastOptional(json, "gender", value.gender) ||
-        !fastOptional(json, "description", value.description)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastRequired(json, "id", value.id) &&
+           fastRequired(json, "documentId", value.documentId) &&
+           fastRequired(json, "name", value.name) &&
+           fastOptional(json, "subtitle", value.subtitle) &&
+           fastRequired(json, "avatar", value.avatar) &&
+           fastOptional(json, "gender", value.gender) &&
+           fastOptional(json, "description", value.description);
 }
 
 void Person::encode(foundation::Encoder& encoder) const {

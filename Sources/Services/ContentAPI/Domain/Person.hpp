@@ -29,8 +29,8 @@ struct Person {
     std::optional<std::string> description;
 
     static std::expected<Person, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<Person> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, Person& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Person&, const Person&) = default;

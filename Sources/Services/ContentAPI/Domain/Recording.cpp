@@ -18,16 +18,11 @@ std::expected<Recording, foundation::DecodingError> Recording::decode(const foun
     return value;
 }
 
-std::optional<Recording> Recording::readFast(const foundation::JSONView& input) {
+bool Recording::readFast(const foundation::JSONView& input, Recording& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    Recording value;
-    if (!fastOptional(json, "narrator", value.narrator) ||
-        !fastOptional(json, "duration", value.duration) ||
-        !fastRequired(json, "audio", value.audio)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastOptional(json, "narrator", value.narrator) &&
+           fastOptional(json, "duration", value.duration) &&
+           fastRequired(json, "audio", value.audio);
 }
 
 void Recording::encode(foundation::Encoder& encoder) const {

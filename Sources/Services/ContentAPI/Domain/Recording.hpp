@@ -25,8 +25,8 @@ struct Recording {
     Media audio;
 
     static std::expected<Recording, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<Recording> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, Recording& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Recording&, const Recording&) = default;

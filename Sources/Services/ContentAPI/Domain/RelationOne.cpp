@@ -20,14 +20,10 @@ void RelationOne::encode(foundation::Encoder& encoder) const {
     container.encode("documentId", documentId);
 }
 
-std::optional<RelationOne> RelationOne::readFast(const foundation::JSONView& input) {
+bool RelationOne::readFast(const foundation::JSONView& input, RelationOne& relation) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    RelationOne relation;
-    if (!fastRequired(json, "id", relation.id) || !fastRequired(json, "documentId", relation.documentId)) {
-        return std::nullopt;
-    }
-    return relation;
+    return json.isObject() && fastRequired(json, "id", relation.id) &&
+           fastRequired(json, "documentId", relation.documentId);
 }
 
 }  // namespace zova::AppDomain

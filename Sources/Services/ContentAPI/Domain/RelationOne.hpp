@@ -18,8 +18,8 @@ struct RelationOne {
     std::string documentId;
 
     static std::expected<RelationOne, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<RelationOne> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, RelationOne& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const RelationOne&, const RelationOne&) = default;

@@ -22,20 +22,15 @@ std::expected<Section, foundation::DecodingError> Section::decode(const foundati
     return value;
 }
 
-std::optional<Section> Section::readFast(const foundation::JSONView& input) {
+bool Section::readFast(const foundation::JSONView& input, Section& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    Section value;
-    if (!fastRequired(json, "id", value.id) ||
-        !fastOptional(json, "title", value.title) ||
-        !fastOptional(json, "subtitle", value.subtitle) ||
-        !fastOptional(json, "cards", value.cards) ||
-        !fastOptional(json, "special", value.special) ||
-        !fastOptional(json, "layout", value.layout) ||
-        !fastOptional(json, "linkedPage", value.linkedPage)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastRequired(json, "id", value.id) &&
+           fastOptional(json, "title", value.title) &&
+           fastOptional(json, "subtitle", value.subtitle) &&
+           fastOptional(json, "cards", value.cards) &&
+           fastOptional(json, "special", value.special) &&
+           fastOptional(json, "layout", value.layout) &&
+           fastOptional(json, "linkedPage", value.linkedPage);
 }
 
 void Section::encode(foundation::Encoder& encoder) const {

@@ -29,8 +29,8 @@ struct Section {
     std::optional<RelationOne> linkedPage;
 
     static std::expected<Section, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<Section> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, Section& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Section&, const Section&) = default;

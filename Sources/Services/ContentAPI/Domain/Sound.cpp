@@ -17,15 +17,10 @@ std::expected<Sound, foundation::DecodingError> Sound::decode(const foundation::
     return value;
 }
 
-std::optional<Sound> Sound::readFast(const foundation::JSONView& input) {
+bool Sound::readFast(const foundation::JSONView& input, Sound& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    Sound value;
-    if (!fastOptional(json, "duration", value.duration) ||
-        !fastRequired(json, "audio", value.audio)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastOptional(json, "duration", value.duration) &&
+           fastRequired(json, "audio", value.audio);
 }
 
 void Sound::encode(foundation::Encoder& encoder) const {

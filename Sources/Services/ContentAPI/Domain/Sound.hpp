@@ -23,8 +23,8 @@ struct Sound {
     Media audio;
 
     static std::expected<Sound, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<Sound> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, Sound& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const Sound&, const Sound&) = default;

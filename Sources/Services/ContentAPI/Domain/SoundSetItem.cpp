@@ -20,18 +20,13 @@ std::expected<SoundSetItem, foundation::DecodingError> SoundSetItem::decode(cons
     return value;
 }
 
-std::optional<SoundSetItem> SoundSetItem::readFast(const foundation::JSONView& input) {
+bool SoundSetItem::readFast(const foundation::JSONView& input, SoundSetItem& value) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject()) return std::nullopt;
-    SoundSetItem value;
-    if (!fastRequired(json, "id", value.id) ||
-        !fastOptional(json, "itemLongId", value.itemLongId) ||
-        !fastOptional(json, "itemLegacyId", value.itemLegacyId) ||
-        !fastRequired(json, "title", value.title) ||
-        !fastRequired(json, "sound", value.sound)) {
-        return std::nullopt;
-    }
-    return value;
+    return json.isObject() && fastRequired(json, "id", value.id) &&
+           fastOptional(json, "itemLongId", value.itemLongId) &&
+           fastOptional(json, "itemLegacyId", value.itemLegacyId) &&
+           fastRequired(json, "title", value.title) &&
+           fastRequired(json, "sound", value.sound);
 }
 
 void SoundSetItem::encode(foundation::Encoder& encoder) const {

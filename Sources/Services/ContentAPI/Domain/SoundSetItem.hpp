@@ -26,8 +26,8 @@ struct SoundSetItem {
     Sound sound;
 
     static std::expected<SoundSetItem, foundation::DecodingError> decode(const foundation::Decoder& decoder);
-    // The same rules on a parsed view; nothing on any failure.
-    static std::optional<SoundSetItem> readFast(const foundation::JSONView& json);
+    // The same rules on a parsed view, into `out`; false on any failure.
+    static bool readFast(const foundation::JSONView& json, SoundSetItem& out);
     void encode(foundation::Encoder& encoder) const;
 
     friend bool operator==(const SoundSetItem&, const SoundSetItem&) = default;

@@ -37,6 +37,15 @@ bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 char lower(char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Key equality with the cheap differences first: most keys of an object differ in length or in
+// their first or last character.
+inline bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.empty()) return true;
+    if (a.front() != b.front() || a.back() != b.back()) return false;
+    return std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 // A cheap first look: only keys with an underscore change, and the first character of the
 // converted key is known.
 bool mayConvertTo(std::string_view jsonKey, std::string_view wanted) {
@@ -181,7 +190,7 @@ JSONView JSONObjectView::viewOf(const Entry& entry) {
 void JSONObjectView::add(std::string_view key, const unsigned char* value) {
     // A repeated key keeps its first place and takes the later value, as the tree does.
     auto replace = [&](Entry& entry) {
-        if (entry.key() != key) return false;
+        if (!sameKey(entry.key(), key)) return false;
         std::memcpy(entry.value, value, sizeof entry.value);
         return true;
     };
@@ -203,7 +212,7 @@ std::optional<JSONView> JSONObjectView::member(std::string_view key, KeyDecoding
     const bool convert = strategy == KeyDecodingStrategy::convertFromSnakeCase;
     auto matches = [&](const Entry& entry) {
         const std::string_view candidate = entry.key();
-        return candidate == key || (convert && mayConvertTo(candidate, key) && snakeCaseKeyMatches(candidate, key));
+        return sameKey(candidate, key) || (convert && mayConvertTo(candidate, key) && snakeCaseKeyMatches(candidate, key));
     };
     for (std::size_t i = 0; i < count_; ++i) {
         if (matches(inline_[i])) return viewOf(inline_[i]);
@@ -269,6 +278,7 @@ JSONDocument& JSONDocument::operator=(JSONDocument&&) noexcept = default;
 JSONDocument::~JSONDocument() = default;
 
 std::optional<JSONDocument> JSONDocument::parse(std::string_view text) {
+    if (text.empty()) return std::nullopt;  // not JSON, and simdjson must not see a null buffer
     auto state = std::make_unique<State>();
     auto& idle = idleParsers();
     if (!idle.empty()) {

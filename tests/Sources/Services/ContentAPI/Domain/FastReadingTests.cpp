@@ -18,7 +18,7 @@ void expectAgreement(const std::string& json) {
     auto full = zova::testing::decodeOne<T>(json);
     auto document = foundation::JSONDocument::parse(json);
     ASSERT_TRUE(document) << json;
-    auto fast = AppDomain::FastReader<T>::read(document->root());
+    auto fast = AppDomain::fastRead<T>(document->root());
     ASSERT_EQ(fast.has_value(), full.has_value()) << json << (full ? "" : "\n" + full.error().description());
     if (fast) {
         EXPECT_EQ(*fast, *full) << json;
