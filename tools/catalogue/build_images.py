@@ -154,16 +154,6 @@ def motif(name, rng, glow):
             out.append(f'<rect x="{x}" y="380" width="120" height="70" rx="14" fill="{W}" fill-opacity="0.8"/>')
             out.append(f'<rect x="{x + 18}" y="395" width="84" height="26" rx="6" fill="{glow}" fill-opacity="0.9"/>')
         out.append(f'<rect x="40" y="458" width="540" height="6" rx="3" fill="{W}" fill-opacity="0.6"/>')
-    elif name == "books":
-        colours = [0.85, 0.6, 0.75, 0.5, 0.9, 0.65]
-        x = 130
-        for i, o in enumerate(colours):
-            w = 44 + (i % 3) * 8
-            h = 230 + (i * 37) % 70
-            out.append(f'<rect x="{x}" y="{460 - h}" width="{w}" height="{h}" rx="6" fill="{W}" fill-opacity="{o}"/>')
-            x += w + 8
-        out.append(f'<rect x="100" y="460" width="400" height="14" rx="4" fill="{W}" fill-opacity="0.9"/>')
-        out.append(f'<circle cx="470" cy="150" r="50" fill="{glow}" fill-opacity="0.8"/>')
     elif name == "trees":
         for i, (x, h) in enumerate([(120, 260), (220, 330), (330, 280), (440, 350), (520, 240)]):
             out.append(f'<path d="M{x} {520 - h} L{x + 60} 520 H{x - 60} Z" fill="{W}" fill-opacity="{0.2 + (i % 2) * 0.15:.2f}"/>')

@@ -176,7 +176,7 @@ def mix(*layers):
     return [sum(layer[i] for layer in layers) for i in range(n)]
 
 
-def random_times(seed, count, n, spacing=None):
+def random_times(seed, count, n):
     rng = random.Random(seed)
     return sorted(rng.randrange(n) for _ in range(count)), rng
 
@@ -208,7 +208,6 @@ def make_loop(name, work):
         return mix(noise_layer(work, name, "pinknoise", ["bandpass", "600", "500", "tremolo", "0.5", "30"], 0.8),
                    tone_pad([196, 294, 392], 0.12, swell_cycles=2))
     if name == "forest":
-        times, rng = random_times(7, 0, n)
         crickets = [math.sin(2 * math.pi * 4200 * i / RATE) * (0.5 + 0.5 * math.sin(2 * math.pi * 24 * i / RATE))
                     * max(0.0, math.sin(2 * math.pi * i / RATE * 0.5)) * 0.06 for i in range(n)]
         return mix(noise_layer(work, name, "brownnoise", ["lowpass", "600", "tremolo", "0.2", "40"], 0.9), crickets)
@@ -231,7 +230,7 @@ def make_loop(name, work):
     if name == "tibetan":
         strike_a = bowl_strike(loop_frequency(196), 6.0, 0.5)
         strike_b = bowl_strike(loop_frequency(262), 6.0, 0.35)
-        return mix(events(n, [0], lambda: strike_a + strike_a[:0]),
+        return mix(events(n, [0], lambda: strike_a),
                    events(n, [n // 2], lambda: strike_b), tone_pad([98], 0.08))
     if name == "planetarium":
         return mix(tone_pad([110, 165, 220, 277], 0.9, swell_cycles=1, shimmer=0.15),
@@ -327,26 +326,20 @@ def narrate(name, work):
     return path, seconds
 
 
-def main(media_dir, work, only=None):
+def main(media_dir, work):
     os.makedirs(media_dir, exist_ok=True)
     os.makedirs(work, exist_ok=True)
-    loops = S.MELODIES + S.EXTRA_LOOPS + ["breathing"]
-    for name in loops:
-        if only and name not in only and not os.path.exists(os.path.join(work, name + ".wav")):
-            pass
-        elif only and name not in only:
-            continue
+    # Loops first: a narration may use one as its bed.
+    for name in S.MELODIES + S.EXTRA_LOOPS + ["breathing"]:
         path = os.path.join(work, name + ".wav")
         write_wav(path, make_loop(name, work), peak=0.89, rms=0.16)
         encode(path, os.path.join(media_dir, name + ".mp3"), LOOP_BITRATE)
         print(f"loop {name}", flush=True)
     for name in sorted(S.NARRATIONS):
-        if only and name not in only:
-            continue
         path, seconds = narrate(name, work)
         encode(path, os.path.join(media_dir, name + ".mp3"), VOICE_BITRATE)
         print(f"narration {name}: {seconds:.1f} s", flush=True)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], set(sys.argv[3:]))
+    main(sys.argv[1], sys.argv[2])
