@@ -9,6 +9,8 @@
 #include "ui/HostInputRouter.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIImage.hpp"
+#include "ui/UIKeyInput.hpp"
+#include "ui/UIResponder.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIScrollEvent.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
@@ -176,6 +178,48 @@ TEST_F(HostFixture, TheMouseTapsAndTheWheelScrollsTheViewUnderThePointer) {
     // Outside every view nothing takes the wheel.
     window->setHidden(true);
     EXPECT_FALSE(input.scroll({2, 1.5}, {0, 40}, false));
+}
+
+// The least a text input is: it takes the first-responder role, shows the keyboard and
+// keeps what it is typed.
+class Field : public UIView, public UIResponder, public UIKeyInput {
+public:
+    using UIView::UIView;
+    std::string text;
+    std::vector<UIKey> keys;
+    bool canBecomeFirstResponder() const override { return true; }
+    bool showsKeyboard() const override { return true; }
+    std::shared_ptr<UIResponder> responderPointer() override {
+        return std::dynamic_pointer_cast<Field>(shared_from_this());
+    }
+    bool hasText() const override { return !text.empty(); }
+    void insertText(std::string_view typed) override { text += typed; }
+    void deleteBackward() override {
+        if (!text.empty()) text.pop_back();
+    }
+    bool pressKey(UIKey key, UIKeyModifierFlags) override {
+        keys.push_back(key);
+        return true;
+    }
+};
+
+TEST_F(HostFixture, KeysAndTextReachTheFirstResponderOnlyWhileThereIsOne) {
+    HostInputRouter input(app->windowScene());
+    EXPECT_FALSE(HostInputRouter::wantsTextInput());
+    EXPECT_FALSE(input.text("lost"));
+    EXPECT_FALSE(input.key(UIKey::returnKey, UIKeyModifierFlags::none));
+
+    auto field = std::make_shared<Field>(CGRect{0, 0, 4, 1});
+    window->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(HostInputRouter::wantsTextInput());
+    EXPECT_TRUE(input.text("Hé"));
+    EXPECT_TRUE(input.key(UIKey::returnKey, UIKeyModifierFlags::none));
+    EXPECT_EQ(field->text, "Hé");
+    EXPECT_EQ(field->keys, std::vector<UIKey>{UIKey::returnKey});
+
+    ASSERT_TRUE(field->resignFirstResponder());
+    EXPECT_FALSE(HostInputRouter::wantsTextInput());
 }
 
 }  // namespace
