@@ -1,10 +1,12 @@
 #include "Services/ContentStore/ContentStore.hpp"
 
+#include "Core/Runtime/NoDestructor.hpp"
+
 namespace zova {
 
 const std::shared_ptr<ContentStore>& ContentStore::shared() {
-    static const auto* instance = new std::shared_ptr<ContentStore>(std::make_shared<ContentStore>());
-    return *instance;
+    static NoDestructor<std::shared_ptr<ContentStore>> instance(std::make_shared<ContentStore>());
+    return instance.get();
 }
 
 std::optional<AppDomain::Person> ContentStore::person(std::string_view documentId) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "foundation/FileManager.hpp"
 
@@ -13,8 +14,8 @@ namespace {
 class WriteGenerations {
 public:
     static WriteGenerations& shared() {
-        static auto* instance = new WriteGenerations();
-        return *instance;
+        static NoDestructor<WriteGenerations> instance;
+        return instance.get();
     }
     // True when `generation` may write `path` (it is not older than the last writer), and then
     // records it as the last writer.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "Core/Runtime/NoDestructor.hpp"
+
 namespace zova {
 namespace {
 
@@ -12,8 +14,8 @@ struct SinkSlot {
 };
 
 SinkSlot& slot() {
-    static auto* instance = new SinkSlot();  // never destroyed: lines may come during exit
-    return *instance;
+    static NoDestructor<SinkSlot> instance;  // lines may still come during exit
+    return instance.get();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "Core/Runtime/NoDestructor.hpp"
+
 namespace zova {
 namespace {
 
@@ -11,8 +13,8 @@ struct ReaderSlot {
 };
 
 ReaderSlot& slot() {
-    static auto* instance = new ReaderSlot();
-    return *instance;
+    static NoDestructor<ReaderSlot> instance;
+    return instance.get();
 }
 
 }  // namespace
