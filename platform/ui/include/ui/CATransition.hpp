@@ -8,11 +8,13 @@
 
 namespace ui {
 
-enum class CATransitionType { fade, moveIn, push, reveal };
+// `flipFromLeft`/`flipFromRight` are the card flips view transitions ask for.
+enum class CATransitionType { fade, moveIn, push, reveal, flipFromLeft, flipFromRight };
 enum class CATransitionSubtype { none, fromRight, fromLeft, fromTop, fromBottom };
 
 // A transition of a whole layer from how it looked when the transition was added to how it
-// looks now. A fade dissolves; the other types are drawn as a fade here.
+// looks now. A fade dissolves and a flip turns the layer over; moves and pushes are drawn
+// as a fade here.
 class CATransition : public CAAnimation {
 public:
     static std::shared_ptr<CATransition> make() { return std::make_shared<CATransition>(); }

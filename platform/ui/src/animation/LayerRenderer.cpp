@@ -410,7 +410,27 @@ public:
         }
 
         auto transition = activeTransition(model);
-        if (transition) {
+        if (transition && (transition->animation->type == CATransitionType::flipFromLeft ||
+                           transition->animation->type == CATransitionType::flipFromRight)) {
+            // A card flip about the vertical centre line: the old look turns away for the
+            // first half, the new one turns in for the second.
+            const double p = transition->progress;
+            const double sign = transition->animation->type == CATransitionType::flipFromRight ? 1 : -1;
+            const double angle = sign * (p < 0.5 ? p : p - 1) * kCGFloatPi;
+            const CGRect b = look.bounds();
+            CATransform3D flip = CATransform3DMakeTranslation(-b.midX(), -b.midY(), 0);
+            CATransform3D turn = CATransform3DMakeRotation(angle, 0, 1, 0);
+            turn.m34 = b.width() > 0 ? -1.0 / (2.5 * b.width()) : 0;
+            flip = CATransform3DConcat(CATransform3DConcat(flip, turn), CATransform3DMakeTranslation(b.midX(), b.midY(), 0));
+            if (auto affine = flattened(flip, b)) {
+                auto turned = context.savedGState();
+                context.concatenate(*affine);
+                if (p < 0.5)
+                    context.draw(*transition->animation->snapshot, transition->animation->snapshotBounds);
+                else
+                    paintBody(model, look, context);
+            }
+        } else if (transition) {
             // A dissolve: old·(1−p) + new·p, summed in a group of its own so neither look
             // shows through the other, then laid over what is below.
             context.beginTransparencyLayer();

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -55,8 +56,13 @@ void UIView::transition(const std::shared_ptr<UIView>& view, double duration, UI
                         const Animations& animations, Completion completion) {
     auto group = std::make_shared<ViewAnimationGroup>(std::move(completion));
     if (view && duration > 0 && ViewAnimationContext::enabled()) {
-        // Every transition style is shown as a dissolve from the old look to the new one.
+        // Flips turn the view over; every other style is shown as a dissolve.
         auto fade = CATransition::make();
+        const auto style = static_cast<std::uint32_t>(options) & (7u << 20);
+        if (style == static_cast<std::uint32_t>(UIViewAnimationOptions::transitionFlipFromRight))
+            fade->type = CATransitionType::flipFromRight;
+        else if (style == static_cast<std::uint32_t>(UIViewAnimationOptions::transitionFlipFromLeft))
+            fade->type = CATransitionType::flipFromLeft;
         fade->duration = duration;
         fade->timingFunction = ViewAnimationContext::curveFor(options);
         group->animationAdded();

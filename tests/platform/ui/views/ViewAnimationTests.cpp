@@ -5,6 +5,7 @@
 #include "ViewTestSupport.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/CASpringAnimation.hpp"
+#include "ui/CGContext.hpp"
 #include "ui/UIWindow.hpp"
 
 namespace ui {
@@ -127,6 +128,27 @@ TEST_F(ViewAnimations, AnimatingViewsTakeNoTouchesUnlessAllowed) {
     EXPECT_EQ(window->hitTest({50, 50}), view);
     UIView::animate(1, 0, UIViewAnimationOptions::allowUserInteraction, [&] { view->setAlpha(1); });
     EXPECT_EQ(window->hitTest({50, 50}), view);
+}
+
+TEST_F(ViewAnimations, FlipTransitionTurnsTheOldLookAwayThenTheNewOneIn) {
+    view->setFrame({0, 0, 40, 20});
+    view->setBackgroundColor(UIColor::red());
+    UIView::transition(view, 1, UIViewAnimationOptions::transitionFlipFromRight | UIViewAnimationOptions::curveLinear,
+                       [&] { view->setBackgroundColor(UIColor::blue()); }, record());
+    auto sample = [&](CGFloat x) {
+        auto context = CGContext::bitmap(40, 20, 1);
+        view->layer()->render(*context);
+        return context->makeImage()->pixel(std::size_t(x), 10);
+    };
+    time.run(250ms);  // turned by 45°: narrower, still the old colour
+    EXPECT_NEAR(sample(20).red, 1, 0.02);
+    EXPECT_NEAR(sample(1).alpha, 0, 0.02);
+    time.run(500ms);  // the new side, turning in
+    EXPECT_NEAR(sample(20).blue, 1, 0.02);
+    EXPECT_NEAR(sample(1).alpha, 0, 0.02);
+    time.run(300ms);
+    EXPECT_EQ(completions, std::vector<bool>{true});
+    EXPECT_NEAR(sample(1).blue, 1, 0.02);
 }
 
 TEST_F(ViewAnimations, CrossDissolveTransitionCompletes) {
