@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "../CloudTestSupport.hpp"
@@ -50,13 +51,20 @@ void writeToAProtectedPage() {
     *static_cast<volatile int*>(page) = 1;
 }
 
+void crashOnAnotherThread() {
+    std::thread worker(writeToAProtectedPage);
+    worker.join();
+}
+
 TEST_F(CrashlyticsTest, AFatalSignalInAChildBecomesAReportSentByTheNextLaunch) {
     struct Case {
         void (*crash)();
         int signal;
         const char* name;
     };
-    const Case cases[] = {{writeToAProtectedPage, SIGSEGV, "SIGSEGV"}, {[] { std::abort(); }, SIGABRT, "SIGABRT"}};
+    const Case cases[] = {{writeToAProtectedPage, SIGSEGV, "SIGSEGV"},
+                          {[] { std::abort(); }, SIGABRT, "SIGABRT"},
+                          {crashOnAnotherThread, SIGSEGV, "SIGSEGV"}};
     for (const auto& c : cases) {
         crashlytics = Crashlytics::make(folder, cloudtest::sharedBackend());
         crashlytics->setUserID("user-42");
@@ -84,9 +92,10 @@ TEST_F(CrashlyticsTest, AFatalSignalInAChildBecomesAReportSentByTheNextLaunch) {
         EXPECT_FALSE(Crashlytics::make(folder, cloudtest::sharedBackend())->didCrashDuringPreviousExecution());
     }
     auto reports = received();
-    ASSERT_EQ(reports.size(), 2u);
+    ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[0].signal, SIGSEGV);
     EXPECT_EQ(reports[1].signal, SIGABRT);
+    EXPECT_EQ(reports[2].signal, SIGSEGV);
 }
 
 TEST_F(CrashlyticsTest, ErrorsAndExceptionsWaitOfflineAndAreSentLater) {

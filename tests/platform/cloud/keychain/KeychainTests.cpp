@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../CloudTestSupport.hpp"
 #include "cloud/Installations.hpp"
@@ -44,6 +46,24 @@ TEST(KeychainTest, ADamagedFileIsAnErrorAndIsNotOverwritten) {
     EXPECT_FALSE(keychain->set("2", "b"));
     auto contents = foundation::FileManager::defaultManager().contents(keychain->file());
     EXPECT_EQ(foundation::stringFromData(contents.value()), "{broken");
+}
+
+TEST(KeychainTest, TwoProcessesWritingAtOnceKeepEachOthersItems) {
+    auto keychain = cloud::Keychain::standard();
+    ASSERT_TRUE(keychain->set("x", "seed"));
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto own = cloud::Keychain::make(keychain->file());
+        bool ok = true;
+        for (int i = 0; i < 40; ++i) ok = ok && own->set("c", "child" + std::to_string(i)).has_value();
+        ::_exit(ok ? 0 : 1);
+    }
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(keychain->set("p", "parent" + std::to_string(i)));
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(keychain->allKeys().value().size(), 81u);
 }
 
 class InstallationsTest : public ::testing::Test {
