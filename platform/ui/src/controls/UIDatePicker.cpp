@@ -296,7 +296,7 @@ void UIDatePicker::draw(const CGRect&) {
             const CGFloat squash = CGFloat(std::cos(distance * 1.2));
             auto rowState = context->savedGState();
             context->translateBy(frames[c].midX(), centerY);
-            context->scaleBy(1, squash);
+            if (squash < 0.999) context->scaleBy(1, squash);
             layout.draw(*context, {-layout.size().width / 2 - (column.unit.empty() ? 0 : kWheelFontSize), -layout.size().height / 2});
         }
         if (!column.unit.empty()) {

@@ -184,12 +184,12 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
     }
 
     // Fill: the extra room goes to the view that hugs least; a shortfall comes out of the
-    // views that resist compression least (the later ones first among equals).
+    // views that resist compression least. Among equals the later view gives or takes.
     auto fill = [&] {
         CGFloat extra = length - content - gapsTotal;
         if (extra > 0) {
-            std::size_t chosen = 0;
-            for (std::size_t i = 1; i < n; ++i) {
+            std::size_t chosen = n - 1;
+            for (std::size_t i = n - 1; i-- > 0;) {
                 if (arranged_[items[i].index]->contentHuggingPriority(axis_) <
                     arranged_[items[chosen].index]->contentHuggingPriority(axis_))
                     chosen = i;
@@ -327,15 +327,26 @@ CGSize UIStackView::intrinsicContentSize() const {
 CGSize UIStackView::sizeThatFits(CGSize) const { return intrinsicContentSize(); }
 
 void UIStackView::layoutSubviews() {
-    UIView::layoutSubviews();
+    // Measure first: Auto Layout's pass below would give arranged views its own frames for a
+    // moment, and a wrapping label measured at that width would report the wrong height.
     lastHidden_ = hiddenPattern();
-    const auto frames = arrangedFrames(bounds());
-    for (std::size_t i = 0; i < arranged_.size(); ++i) {
-        if (arranged_[i]->isHidden()) continue;
-        const CGRect& frame = frames[i];
-        const CGPoint anchor = arranged_[i]->layer()->anchorPoint();
-        arranged_[i]->setBounds({arranged_[i]->bounds().origin, frame.size});
-        arranged_[i]->setCenter({frame.minX() + anchor.x * frame.width(), frame.minY() + anchor.y * frame.height()});
+    auto frames = arrangedFrames(bounds());
+    UIView::layoutSubviews();
+    auto apply = [&] {
+        for (std::size_t i = 0; i < arranged_.size(); ++i) {
+            if (arranged_[i]->isHidden()) continue;
+            const CGRect& frame = frames[i];
+            const CGPoint anchor = arranged_[i]->layer()->anchorPoint();
+            arranged_[i]->setBounds({arranged_[i]->bounds().origin, frame.size});
+            arranged_[i]->setCenter({frame.minX() + anchor.x * frame.width(), frame.minY() + anchor.y * frame.height()});
+        }
+    };
+    apply();
+    // Views whose height follows their width (wrapping text) measure differently at their new
+    // width: once more with what they say now.
+    if (auto again = arrangedFrames(bounds()); again != frames) {
+        frames = std::move(again);
+        apply();
     }
     // The content's size may have changed with the views: let the layout above know.
     const CGSize intrinsic = intrinsicContentSize();

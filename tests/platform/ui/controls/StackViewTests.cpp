@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "testsupport/ManualTime.hpp"
+#include "ui/UILabel.hpp"
 #include "ui/UIStackView.hpp"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(StackFixture, DistributionsPlaceViewsAlongTheAxis) {
         std::vector<CGFloat> width;
     };
     const Case cases[] = {
-        {UIStackViewDistribution::fill, {0, 130, 200}, {120, 60, 100}},
+        {UIStackViewDistribution::fill, {0, 50, 120}, {40, 60, 180}},
         {UIStackViewDistribution::fillEqually, {0, 103.333, 206.667}, {93.333, 93.333, 93.333}},
         {UIStackViewDistribution::fillProportionally, {0, 66, 160}, {56, 84, 140}},
         {UIStackViewDistribution::equalSpacing, {0, 90, 200}, {40, 60, 100}},
@@ -133,6 +134,27 @@ TEST_F(StackFixture, RemovingFromTheSuperviewStopsArranging) {
     stack->removeArrangedSubview(boxes[0]);
     EXPECT_EQ(stack->arrangedSubviews().size(), 1u);
     EXPECT_EQ(boxes[0]->superview(), stack) << "still a subview";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIStackViewText, WrappingLabelTakesItsHeightAtTheStacksWidth) {
+    testsupport::ManualTime time;
+    auto stack = ui::UIStackView::make(ui::CGRect{0, 0, 200, 400});
+    stack->setAxis(ui::NSLayoutConstraintAxis::vertical);
+    auto title = ui::UILabel::make();
+    title->setText("Title");
+    auto body = ui::UILabel::make();
+    body->setNumberOfLines(0);
+    body->setText("Ten minutes of slow breathing and a body scan to let the day go before sleep.");
+    for (const auto& view : std::vector<std::shared_ptr<ui::UIView>>{title, body, std::make_shared<Box>(ui::CGSize{50, 50})})
+        stack->addArrangedSubview(view);
+    stack->layoutIfNeeded();
+    EXPECT_NEAR(body->frame().width(), 200, 1e-9);
+    EXPECT_NEAR(body->frame().height(), body->sizeThatFits({200, 0}).height, 1e-9);
+    EXPECT_GT(body->frame().height(), title->intrinsicContentSize().height * 2);
 }
 
 }  // namespace
