@@ -15,15 +15,45 @@
 namespace ui {
 namespace {
 
-CGPath roundedPath(const CGRect& rect, CGFloat radius, CACornerMask corners) {
+// How far along each edge a continuous corner of radius r reaches, and where its Bézier
+// controls sit: the curve leaves the edges with no curvature and passes about where the
+// circular corner would, which is what makes it look smoother.
+constexpr CGFloat continuousReach = 1.528;
+constexpr CGFloat continuousControl = 0.3;
+
+CGPath roundedPath(const CGRect& rect, CGFloat radius, CACornerMask corners,
+                   CALayerCornerCurve curve = CALayerCornerCurve::circular) {
     CGMutablePath path;
     if (radius <= 0) {
         path.addRect(rect);
         return path;
     }
     auto r = [&](CACornerMask corner) { return contains(corners, corner) ? radius : 0.0; };
-    path.addRoundedRect(rect, CGCornerRadii{r(CACornerMask::layerMinXMinYCorner), r(CACornerMask::layerMaxXMinYCorner),
-                                            r(CACornerMask::layerMinXMaxYCorner), r(CACornerMask::layerMaxXMaxYCorner)});
+    const CGFloat limit = std::min(rect.width(), rect.height()) / 2;
+    if (curve == CALayerCornerCurve::circular || radius * continuousReach > limit) {
+        // A continuous corner that does not fit is drawn circular, as a capsule is.
+        path.addRoundedRect(rect,
+                            CGCornerRadii{r(CACornerMask::layerMinXMinYCorner), r(CACornerMask::layerMaxXMinYCorner),
+                                          r(CACornerMask::layerMinXMaxYCorner), r(CACornerMask::layerMaxXMaxYCorner)});
+        return path;
+    }
+    const CGFloat x0 = rect.minX(), y0 = rect.minY(), x1 = rect.maxX(), y1 = rect.maxY();
+    // Clockwise on screen from the top-left corner's end on the top edge.
+    const CGFloat tl = r(CACornerMask::layerMinXMinYCorner) * continuousReach;
+    const CGFloat tr = r(CACornerMask::layerMaxXMinYCorner) * continuousReach;
+    const CGFloat br = r(CACornerMask::layerMaxXMaxYCorner) * continuousReach;
+    const CGFloat bl = r(CACornerMask::layerMinXMaxYCorner) * continuousReach;
+    const CGFloat k = continuousControl / continuousReach;
+    path.move({x0 + tl, y0});
+    path.addLine({x1 - tr, y0});
+    if (tr > 0) path.addCurve({x1, y0 + tr}, {x1 - tr * k, y0}, {x1, y0 + tr * k});
+    path.addLine({x1, y1 - br});
+    if (br > 0) path.addCurve({x1 - br, y1}, {x1, y1 - br * k}, {x1 - br * k, y1});
+    path.addLine({x0 + bl, y1});
+    if (bl > 0) path.addCurve({x0, y1 - bl}, {x0 + bl * k, y1}, {x0, y1 - bl * k});
+    path.addLine({x0, y0 + tl});
+    if (tl > 0) path.addCurve({x0 + tl, y0}, {x0, y0 + tl * k}, {x0 + tl * k, y0});
+    path.closeSubpath();
     return path;
 }
 
@@ -309,7 +339,7 @@ public:
     // Everything inside the layer's own space: background, contents, sublayers, border.
     static void paintBody(CALayer& model, const CALayer& look, CGContext& context) {
         const CGRect bounds = look.bounds();
-        const CGPath outline = roundedPath(bounds, look.cornerRadius(), look.maskedCorners());
+        const CGPath outline = roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
         if (auto bg = look.backgroundColor(); bg && bg->alpha > 0) {
             context.setFillColor(*bg);
             context.addPath(outline);
@@ -341,7 +371,7 @@ public:
             context.setStrokeColor(*look.borderColor());
             context.setLineWidth(look.borderWidth());
             context.addPath(roundedPath(bounds.insetBy(inset, inset), std::max(0.0, look.cornerRadius() - inset),
-                                        look.maskedCorners()));
+                                        look.maskedCorners(), look.cornerCurve()));
             context.strokePath();
         }
     }
@@ -373,7 +403,7 @@ public:
         const CGRect bounds = look.bounds();
         if (look.masksToBounds()) {
             // As the platform: clipping to the bounds clips the layer's own shadow too.
-            context.addPath(roundedPath(bounds, look.cornerRadius(), look.maskedCorners()));
+            context.addPath(roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve()));
             context.clip();
         }
         const bool hasShadow = look.shadowOpacity() > 0 && look.shadowColor() && look.shadowColor()->alpha > 0;
@@ -385,7 +415,7 @@ public:
         // of its outline: drawn (and kept between frames) like a shadow path.
         std::optional<CGPath> implicitShadowPath;
         if (hasShadow && !look.shadowPath() && outlineCastsTheShadow(look))
-            implicitShadowPath = roundedPath(bounds, look.cornerRadius(), look.maskedCorners());
+            implicitShadowPath = roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
         const std::optional<CGPath>& shadowPath = look.shadowPath() ? look.shadowPath() : implicitShadowPath;
         bool groupShadow = hasShadow && !shadowPath;
         if (look.opacity() < 1 || groupShadow) {

@@ -156,6 +156,28 @@ TEST(LayerRendering, HiddenTransparentAndClippedLayersDrawWhatTheyShould) {
     EXPECT_NEAR(render(*root, {10, 10}, 1).pixel(7, 7).alpha, 0, 0.01);
 }
 
+TEST(LayerRendering, ContinuousCornersEaseIntoTheEdges) {
+    auto layer = CALayer::make();
+    layer->setFrame({0, 0, 100, 100});
+    layer->setBackgroundColor(CGColor{0, 0, 0, 1});
+    layer->setCornerRadius(20);
+    auto coverage = [&](CGFloat x, CGFloat y) { return render(*layer, {100, 100}, 1).pixel(std::size_t(x), std::size_t(y)).alpha; };
+    const CGFloat circularNearEdge = coverage(22, 0);
+    layer->setCornerCurve(CALayerCornerCurve::continuous);
+    // The continuous curve starts further along the edge (about 1.5 r), so just past a
+    // circular corner's end the edge is not yet fully filled…
+    EXPECT_NEAR(circularNearEdge, 1, 0.05);
+    EXPECT_LT(coverage(22, 0), 0.95);
+    // …while the middle and the far parts of the edges are the same.
+    EXPECT_NEAR(coverage(50, 0), 1, 0.01);
+    EXPECT_NEAR(coverage(50, 50), 1, 0.01);
+    EXPECT_NEAR(coverage(0, 0), 0, 0.01);
+    // Symmetric at every corner.
+    EXPECT_NEAR(coverage(77, 0), coverage(22, 0), 0.02);
+    EXPECT_NEAR(coverage(0, 77), coverage(0, 22), 0.02);
+    EXPECT_NEAR(coverage(99, 77), coverage(99, 22), 0.02);
+}
+
 TEST(LayerRendering, ContentsFollowGravityRectAndFilter) {
     // Two pixels, black and white, shown 20 points wide.
     const std::uint32_t pixels[2] = {0xFF000000u, 0xFFFFFFFFu};
