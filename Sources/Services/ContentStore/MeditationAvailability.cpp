@@ -6,13 +6,15 @@ std::string_view rawValue(MeditationAvailability availability) {
     switch (availability) {
         case MeditationAvailability::available: return "available";
         case MeditationAvailability::notAvailableComingSoon: return "notAvailableComingSoon";
+        case MeditationAvailability::notAvailableFocused: return "notAvailableFocused";
     }
     return {};
 }
 
 std::optional<MeditationAvailability> meditationAvailabilityFromRawValue(std::string_view text) {
-    if (text == "available") return MeditationAvailability::available;
-    if (text == "notAvailableComingSoon") return MeditationAvailability::notAvailableComingSoon;
+    for (auto availability : kAllMeditationAvailabilities) {
+        if (rawValue(availability) == text) return availability;
+    }
     return std::nullopt;
 }
 

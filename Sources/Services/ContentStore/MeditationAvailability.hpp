@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -7,11 +8,22 @@
 namespace zova {
 
 // Whether an item can be played; the raw value is the case name. (The meditation record names
-// this `Meditation::Availability`.)
-enum class MeditationAvailability { available, notAvailableComingSoon };
+// this `Meditation::Availability`.) Only `available` may be played: `notAvailableFocused` is
+// never produced by the catalogue but stored or received values may carry it.
+enum class MeditationAvailability { available, notAvailableComingSoon, notAvailableFocused };
+
+inline constexpr std::array<MeditationAvailability, 3> kAllMeditationAvailabilities{
+    MeditationAvailability::available,
+    MeditationAvailability::notAvailableComingSoon,
+    MeditationAvailability::notAvailableFocused,
+};
 
 std::string_view rawValue(MeditationAvailability availability);
+// Exactly one of the three raw values, else nothing.
 std::optional<MeditationAvailability> meditationAvailabilityFromRawValue(std::string_view text);
+inline bool isPlayable(MeditationAvailability availability) {
+    return availability == MeditationAvailability::available;
+}
 
 }  // namespace zova
 

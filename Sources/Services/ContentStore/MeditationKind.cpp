@@ -2,52 +2,69 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
 namespace zova {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, MeditationKind::Case>, 7> kFixedKinds{{
+constexpr std::array<std::pair<std::string_view, MeditationKind::Case>, 9> kRawValues{{
+    {"timed", MeditationKind::Case::timed},
+    {"open", MeditationKind::Case::open},
     {"regular", MeditationKind::Case::regular},
     {"music", MeditationKind::Case::music},
+    {"sleepStory", MeditationKind::Case::sleepStory},
     {"soundscape", MeditationKind::Case::soundscape},
     {"tutorial", MeditationKind::Case::tutorial},
     {"breathing", MeditationKind::Case::breathing},
-    {"sleepStory", MeditationKind::Case::sleepStory},
     {"soundscapeMeditation", MeditationKind::Case::soundscapeMeditation},
 }};
 
-// The whole number of minutes that follows `word` in `text`, as seconds.
-std::optional<std::int64_t> secondsAfter(std::string_view text, std::string_view word) {
-    auto rest = text.substr(text.find(word) + word.size());
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
-    if (rest.empty()) return std::nullopt;
+// The piece of `text` after the last occurrence of `word` (splitting at every occurrence and
+// keeping the last piece), read as a signed whole number of minutes and given as seconds.
+std::optional<double> secondsAfterLast(std::string_view text, std::string_view word) {
+    auto piece = text.substr(text.rfind(word) + word.size());
+    if (piece.empty()) return std::nullopt;
+    // from_chars takes a leading "-" but not a "+".
+    if (piece.front() == '+') {
+        piece.remove_prefix(1);
+        if (piece.empty() || piece.front() == '-') return std::nullopt;
+    }
     std::int64_t minutes = 0;
-    auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), minutes);
-    if (error != std::errc() || end != rest.data() + rest.size() || minutes < 0) return std::nullopt;
-    if (minutes > std::numeric_limits<std::int64_t>::max() / 60) return std::nullopt;
-    return minutes * 60;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), minutes);
+    if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+    constexpr auto limit = std::numeric_limits<std::int64_t>::max() / 60;
+    if (minutes > limit || minutes < -limit) return std::nullopt;
+    return static_cast<double>(minutes * 60);
 }
 
 }  // namespace
 
 std::optional<MeditationKind> MeditationKind::fromRawValue(std::string_view text) {
-    for (const auto& [raw, kindCase] : kFixedKinds) {
+    // The bare words "timed" and "open" are not kinds by themselves: they need their minutes.
+    for (const auto& [raw, kindCase] : kRawValues) {
+        if (kindCase == Case::timed || kindCase == Case::open) continue;
         if (raw == text) return MeditationKind(kindCase);
     }
     if (text.find("open") != std::string_view::npos) {
-        auto seconds = secondsAfter(text, "open");
+        auto seconds = secondsAfterLast(text, "open");
         if (!seconds) return std::nullopt;
         return MeditationKind::open(*seconds);
     }
     if (text.find("timed") != std::string_view::npos) {
-        auto seconds = secondsAfter(text, "timed");
+        auto seconds = secondsAfterLast(text, "timed");
         if (!seconds) return std::nullopt;
         return MeditationKind::timed(*seconds);
     }
     return std::nullopt;
+}
+
+std::string_view MeditationKind::rawValue() const {
+    for (const auto& [raw, kindCase] : kRawValues) {
+        if (kindCase == case_) return raw;
+    }
+    return {};
 }
 
 }  // namespace zova

@@ -156,7 +156,7 @@ TEST(MeditationKind, ParsesFixedNamesAndTimedOrOpenMinutes) {
         {"soundscapeMeditation", MeditationKind::soundscapeMeditation()},
         {"open10", MeditationKind::open(600)},
         {"timed5", MeditationKind::timed(300)},
-        {"timed 15", MeditationKind::timed(900)},
+        {"timed 15", std::nullopt},  // no blanks before the minutes
         {"open", std::nullopt},
         {"opentimed5", std::nullopt},
         {"timedx", std::nullopt},
