@@ -71,10 +71,11 @@ std::expected<std::vector<OutboxRow>, foundation::Error> VendorOutbox::rows(std:
     std::lock_guard lock(mutex_);
     auto db = database();
     if (!db) return std::unexpected(db.error());
-    auto select = (*db)->prepare(
-        "SELECT id, vendor, kind, payload, created, sent FROM vendor_outbox WHERE ? = '' OR vendor = ? ORDER BY id");
+    auto select = vendor.empty()
+                      ? (*db)->prepare("SELECT id, vendor, kind, payload, created, sent FROM vendor_outbox ORDER BY id")
+                      : (*db)->prepare("SELECT id, vendor, kind, payload, created, sent FROM vendor_outbox WHERE vendor = ? ORDER BY id");
     if (!select) return std::unexpected(select.error());
-    select->bind(1, vendor).bind(2, vendor);
+    if (!vendor.empty()) select->bind(1, vendor);
     std::vector<OutboxRow> rows;
     for (;;) {
         auto row = select->step();

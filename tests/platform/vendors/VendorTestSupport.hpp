@@ -30,7 +30,8 @@ inline std::vector<vendors::OutboxRow> rows(std::string_view vendor) { return ve
 // The whole outbox file as text, to look for secrets that must never be there.
 inline std::string outboxText() {
     std::string text;
-    for (const auto& row : vendors::VendorOutbox::shared()->rows().value()) {
+    const auto all = vendors::VendorOutbox::shared()->rows().value();
+    for (const auto& row : all) {
         text += row.vendor + " " + row.kind + " " + foundation::JSONValue(row.payload).serialized().value_or("") + "\n";
     }
     auto raw = foundation::FileManager::defaultManager().contents(vendors::VendorOutbox::defaultFile());
