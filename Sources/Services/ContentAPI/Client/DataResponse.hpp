@@ -35,8 +35,10 @@ struct DataResponse {
 
     // The list in an envelope's text: the fast reader, else `decoder` for the precise error.
     static std::expected<List, foundation::DecodingError> decodeData(std::string_view text,
-                                                                     const foundation::JSONDecoder& decoder) {
-        auto response = ContentCoding::decode<DataResponse>(text, decoder, &AppDomain::fastRead<DataResponse>);
+                                                                     const foundation::JSONDecoder& decoder,
+                                                                     const foundation::JSONParserPool& parsers) {
+        auto response =
+            ContentCoding::decode<DataResponse>(text, decoder, parsers, &AppDomain::fastRead<DataResponse>);
         if (!response) return std::unexpected(std::move(response.error()));
         return std::move(response->data);
     }

@@ -35,7 +35,7 @@ public:
     template <class List>
     std::expected<List, foundation::Error> decode(const foundation::Data& body) const {
         auto list = DataResponse<List>::decodeData(
-            std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), decoder_);
+            std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), decoder_, parsers_);
         if (!list) return std::unexpected(list.error().error());
         return std::move(*list);
     }
@@ -48,6 +48,8 @@ private:
     static foundation::Task<std::expected<foundation::Data, foundation::Error>> load(foundation::URL url);
 
     foundation::JSONDecoder decoder_;
+    // Reused by every answer of this client (the four lists of one load, for instance).
+    foundation::JSONParserPool parsers_;
 };
 
 }  // namespace zova

@@ -8,6 +8,7 @@
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "Services/ContentAPI/Domain/ContentDiagnostics.hpp"
 #include "foundation/JSONDecoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova {
 
@@ -27,7 +28,7 @@ public:
         auto bytes = read(baseName, language);
         if (!bytes) return std::nullopt;
         auto list = DataResponse<List>::decodeData(
-            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), decoder_);
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), decoder_, parsers_);
         if (!list) {
             ContentDiagnostics::write("StrapiBundle parsing error: " + list.error().description());
             return std::nullopt;
@@ -40,6 +41,7 @@ public:
 
 private:
     foundation::JSONDecoder decoder_;
+    foundation::JSONParserPool parsers_;
 };
 
 }  // namespace zova

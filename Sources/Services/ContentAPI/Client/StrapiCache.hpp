@@ -13,6 +13,7 @@
 #include "foundation/Data.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "foundation/JSONEncoder.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova {
 
@@ -40,7 +41,7 @@ public:
         if (!bytes) co_return std::nullopt;
         if (!decoder_) decoder_ = ContentCoding::makeDecoder();
         auto list = DataResponse<List>::decodeData(
-            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), *decoder_);
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), *decoder_, parsers_);
         if (!list) {
             ContentDiagnostics::write("StrapiCache parsing error: " + list.error().description());
             co_return std::nullopt;
@@ -69,6 +70,7 @@ private:
     std::filesystem::path baseDirectory_;
     std::optional<foundation::JSONDecoder> decoder_;
     std::optional<foundation::JSONEncoder> encoder_;
+    foundation::JSONParserPool parsers_;
 };
 
 }  // namespace zova

@@ -26,11 +26,12 @@ struct ContentCoding {
     static std::string formatDate(foundation::Date date);
 
     // Decodes `text` as a T by the content rules: the fast reader first (see FastReading.hpp),
-    // and when it gives nothing, `decoder` (a content decoder) for the value or the precise error.
+    // on a parser from `parsers`, and when it gives nothing, `decoder` (a content decoder) for
+    // the value or the precise error.
     template <class T, class Fast>
     static std::expected<T, foundation::DecodingError> decode(std::string_view text, const foundation::JSONDecoder& decoder,
-                                                              Fast readFast) {
-        if (auto document = foundation::JSONDocument::parse(text)) {
+                                                              const foundation::JSONParserPool& parsers, Fast readFast) {
+        if (auto document = parsers.parse(text)) {
             if (auto value = readFast(document->root())) return std::move(*value);
         }
         // An empty body may come without a buffer at all; give the parser a real (empty) one.

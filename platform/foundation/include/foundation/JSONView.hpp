@@ -107,10 +107,13 @@ private:
 // convertFromSnakeCase, without allocating).
 bool snakeCaseKeyMatches(std::string_view jsonKey, std::string_view wanted);
 
+class JSONParserPool;
+
 // A parsed JSON text. Movable; views into it are valid while it lives.
 class JSONDocument {
 public:
     // Nothing for text that is not JSON, not UTF-8, or nested deeper than JSONValue accepts.
+    // The parser's buffers (about fourteen bytes per byte of text) are freed with the document.
     static std::optional<JSONDocument> parse(std::string_view text);
 
     JSONDocument(JSONDocument&&) noexcept;
@@ -120,9 +123,24 @@ public:
     JSONView root() const;
 
 private:
+    friend class JSONParserPool;
     struct State;
+    struct Parsers;
     explicit JSONDocument(std::unique_ptr<State> state);
+    static std::optional<JSONDocument> parse(std::string_view text, std::shared_ptr<Parsers> parsers);
     std::unique_ptr<State> state_;
+};
+
+// Parsers kept for reuse by one owner (a client that decodes many answers): a document parsed
+// here gives its parser back when it ends, so later texts need no fresh buffers. Safe to use
+// from several threads at once; the buffers are freed with the pool and its last document.
+class JSONParserPool {
+public:
+    JSONParserPool();
+    std::optional<JSONDocument> parse(std::string_view text) const;
+
+private:
+    std::shared_ptr<JSONDocument::Parsers> parsers_;
 };
 
 }  // namespace foundation

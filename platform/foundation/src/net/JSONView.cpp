@@ -8,8 +8,9 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
-#include <vector>
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 #include "foundation/JSONValue.hpp"
 
@@ -52,13 +53,6 @@ bool mayConvertTo(std::string_view jsonKey, std::string_view wanted) {
     if (jsonKey.empty() || wanted.empty() || wanted.size() > jsonKey.size()) return false;
     if (jsonKey.front() != '_' && lower(jsonKey.front()) != wanted.front()) return false;
     return jsonKey.find('_') != std::string_view::npos;
-}
-
-// Parsers keep their buffers between documents: a large text is then parsed without fresh
-// allocations. Each thread keeps the parsers its finished documents gave back.
-std::vector<std::unique_ptr<simdjson::dom::parser>>& idleParsers() {
-    thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> parsers;
-    return parsers;
 }
 
 }  // namespace
@@ -262,13 +256,30 @@ bool JSONView::Iterator::operator==(const Iterator& other) const {
     return std::memcmp(storage_, other.storage_, sizeof storage_) == 0;
 }
 
+struct JSONDocument::Parsers {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<simdjson::dom::parser>> idle;
+
+    std::unique_ptr<simdjson::dom::parser> take() {
+        std::lock_guard lock(mutex);
+        if (idle.empty()) return std::make_unique<simdjson::dom::parser>();
+        auto parser = std::move(idle.back());
+        idle.pop_back();
+        return parser;
+    }
+    void giveBack(std::unique_ptr<simdjson::dom::parser> parser) {
+        std::lock_guard lock(mutex);
+        idle.push_back(std::move(parser));
+    }
+};
+
 struct JSONDocument::State {
     std::unique_ptr<simdjson::dom::parser> parser;
+    std::shared_ptr<Parsers> pool;  // where the parser goes back to, if anywhere
     simdjson::dom::element root;
 
     ~State() {
-        // Back to this thread's idle parsers (a few at most; the rest are freed).
-        if (parser && idleParsers().size() < 4) idleParsers().push_back(std::move(parser));
+        if (pool && parser) pool->giveBack(std::move(parser));
     }
 };
 
@@ -277,23 +288,28 @@ JSONDocument::JSONDocument(JSONDocument&&) noexcept = default;
 JSONDocument& JSONDocument::operator=(JSONDocument&&) noexcept = default;
 JSONDocument::~JSONDocument() = default;
 
-std::optional<JSONDocument> JSONDocument::parse(std::string_view text) {
+std::optional<JSONDocument> JSONDocument::parse(std::string_view text) { return parse(text, nullptr); }
+
+std::optional<JSONDocument> JSONDocument::parse(std::string_view text, std::shared_ptr<Parsers> parsers) {
     if (text.empty()) return std::nullopt;  // not JSON, and simdjson must not see a null buffer
     auto state = std::make_unique<State>();
-    auto& idle = idleParsers();
-    if (!idle.empty()) {
-        state->parser = std::move(idle.back());
-        idle.pop_back();
-    } else {
-        state->parser = std::make_unique<simdjson::dom::parser>();
-    }
+    state->parser = parsers ? parsers->take() : std::make_unique<simdjson::dom::parser>();
+    state->pool = std::move(parsers);
     // The tree's own nesting limit, so both readers refuse the same texts.
-    if (state->parser->max_depth() != JSONValue::kMaximumDepth || state->parser->capacity() < text.size()) {
-        const auto capacity = std::max(text.size(), state->parser->capacity());
-        if (state->parser->allocate(capacity, JSONValue::kMaximumDepth) != simdjson::SUCCESS) return std::nullopt;
+    auto& parser = *state->parser;
+    if (parser.max_depth() != JSONValue::kMaximumDepth || parser.capacity() < text.size()) {
+        if (parser.allocate(std::max(text.size(), parser.capacity()), JSONValue::kMaximumDepth) != simdjson::SUCCESS) {
+            return std::nullopt;
+        }
     }
-    if (state->parser->parse(text.data(), text.size(), true).get(state->root) != simdjson::SUCCESS) return std::nullopt;
+    if (parser.parse(text.data(), text.size(), true).get(state->root) != simdjson::SUCCESS) return std::nullopt;
     return JSONDocument(std::move(state));
+}
+
+JSONParserPool::JSONParserPool() : parsers_(std::make_shared<JSONDocument::Parsers>()) {}
+
+std::optional<JSONDocument> JSONParserPool::parse(std::string_view text) const {
+    return JSONDocument::parse(text, parsers_);
 }
 
 JSONView JSONDocument::root() const {
