@@ -9,6 +9,7 @@
 #include "ui/SDLHost.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
+#include "ui/UIScrollEvent.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
 #include "ui/UIWindowScene.hpp"
@@ -17,6 +18,17 @@ namespace {
 
 using namespace ui;
 using namespace std::chrono_literals;
+
+// A view that scrolls, writing the deltas it hears.
+class Scroller : public UIView, public UIScrollEventHandling {
+public:
+    using UIView::UIView;
+    std::vector<CGVector> deltas;
+    bool handleScrollEvent(const UIScrollEvent& event) override {
+        if (event.phase != UIScrollEventPhase::ended) deltas.push_back(event.delta);
+        return true;
+    }
+};
 
 // The window host on SDL's dummy video driver, with the real clock: it opens, presents,
 // turns the mouse into touches, follows a resize and closes on quit.
@@ -70,6 +82,20 @@ TEST_F(SDLHostFixture, OpensPresentsTakesTheMouseAndClosesOnQuit) {
     push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
     push(mouseButton(SDL_MOUSEBUTTONUP, 100, 200));
     EXPECT_TRUE(loop.runUntil([&] { return taps == 1; }, 5s));
+
+    // The wheel turned one notch away from the user shows what lies above: the offset shrinks.
+    auto scroller = std::make_shared<Scroller>(CGRect{0, 0, 200, 100});
+    window->addSubview(scroller);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    wheel.wheel.mouseX = 50;
+    wheel.wheel.mouseY = 50;
+    push(wheel);
+    EXPECT_TRUE(loop.runUntil([&] { return !scroller->deltas.empty(); }, 5s));
+    EXPECT_EQ(scroller->deltas, (std::vector<CGVector>{{0, -UIScrollEvent::pointsPerLine}}));
 
     SDL_SetWindowSize(onlyWindow(), 300, 500);
     SDL_Event resize{};
