@@ -3,6 +3,7 @@
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIButton.hpp"
+#include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -53,6 +54,49 @@ TEST(UILabel, AttributedTextKeepsItsRunsAndFillsTheRestFromTheLabel) {
     EXPECT_EQ(label->attributedText().attributes(0).foregroundColor, UIColor::label());
 }
 
+TEST(UILabel, ShrinksToFitItsWidthDownToTheMinimumScale) {
+    auto label = UILabel::make();
+    label->setText("A rather long line of calming words");
+    const CGFloat natural = label->intrinsicContentSize().width;
+    const CGRect narrow{0, 0, natural / 2, 30};
+    EXPECT_NEAR(label->textRect(narrow, 1).width(), natural / 2, 1) << "truncated to the width";
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.75);
+    EXPECT_EQ(label->intrinsicContentSize().width, natural) << "the intrinsic size stays the natural one";
+    // Shrinking stops at three quarters: still wider than the room, so it truncates there.
+    label->setMinimumScaleFactor(0.4);
+    EXPECT_LT(label->textRect(narrow, 1).width(), natural / 2 + 1);
+    EXPECT_GT(label->textRect(narrow, 1).width(), natural / 2 - 4) << "shrunk text fills the width";
+}
+
+TEST(UIImageView, ContentModesPlaceTheImage) {
+    testsupport::ManualTime time;
+    auto view = UIImageView::make(CGRect{0, 0, 200, 100});
+    const CGSize image{50, 50};
+    struct Case {
+        UIViewContentMode mode;
+        CGRect expected;
+    };
+    const Case cases[] = {
+        {UIViewContentMode::scaleToFill, {0, 0, 200, 100}},
+        {UIViewContentMode::scaleAspectFit, {50, 0, 100, 100}},
+        {UIViewContentMode::scaleAspectFill, {0, -50, 200, 200}},
+        {UIViewContentMode::center, {75, 25, 50, 50}},
+        {UIViewContentMode::topLeft, {0, 0, 50, 50}},
+        {UIViewContentMode::bottomRight, {150, 50, 50, 50}},
+        {UIViewContentMode::right, {150, 25, 50, 50}},
+    };
+    for (const auto& c : cases) {
+        view->contentMode = c.mode;
+        EXPECT_EQ(view->imageRect(image), c.expected) << int(c.mode);
+    }
+    auto sized = UIImageView::make(UIImage::systemName("heart.fill"));
+    ASSERT_TRUE(sized->image().has_value());
+    EXPECT_EQ(sized->intrinsicContentSize(), sized->image()->size());
+    EXPECT_EQ(sized->frame().size, sized->image()->size()) << "sized to its image";
+    EXPECT_FALSE(sized->isUserInteractionEnabled);
+}
+
 struct ButtonFixture : ::testing::Test {
     testsupport::ManualTime time;
 };
@@ -67,6 +111,22 @@ TEST_F(ButtonFixture, TitlesFallBackToTheNormalState) {
     EXPECT_EQ(button->titleLabel()->text(), "Playing");
     button->setEnabled(false);  // selected | disabled is not set: the normal title
     EXPECT_EQ(button->currentTitle(), "Play");
+}
+
+TEST_F(ButtonFixture, SystemButtonsFadeWhileHighlighted) {
+    auto system = UIButton::make(UIButtonType::system);
+    system->setTitle("Done", UIControlState::normal);
+    EXPECT_EQ(system->titleLabel()->textColor(), system->tintColor());
+    system->setHighlighted(true);
+    EXPECT_NEAR(system->titleLabel()->alpha(), UIButton::highlightedAlpha, 1e-6);
+    system->setHighlighted(false);
+    EXPECT_EQ(system->titleLabel()->alpha(), 1);
+    auto custom = UIButton::make(UIButtonType::custom);
+    custom->setTitle("Done", UIControlState::normal);
+    custom->setTitleColor(UIColor::red(), UIControlState::highlighted);
+    custom->setHighlighted(true);
+    EXPECT_EQ(custom->titleLabel()->alpha(), 1);
+    EXPECT_EQ(custom->currentTitleColor(), UIColor::red());
 }
 
 TEST_F(ButtonFixture, IntrinsicSizeIsContentPlusInsets) {
