@@ -41,9 +41,11 @@ PangoContext* textContext() {
     return context.get();
 }
 
-FontDescriptionPtr fontDescription(const UIFont& font, bool withEmojiFallback) {
+FontDescriptionPtr fontDescription(const UIFont& font) {
     FontDescriptionPtr description(pango_font_description_new());
-    pango_font_description_set_family(description.get(), withEmojiFallback ? "Inter,Noto Color Emoji" : "Inter");
+    // Only Inter is named: emoji come through fontconfig's fallback for what Inter lacks. Naming
+    // the emoji font in the family list would make Pango take its keycap glyphs for digits.
+    pango_font_description_set_family(description.get(), "Inter");
     pango_font_description_set_weight(description.get(), pangoWeight(font.weight()));
     pango_font_description_set_style(description.get(), font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(description.get(), font.pointSize() * PANGO_SCALE);
@@ -60,7 +62,7 @@ FontMetricsPerEm fontMetricsPerEm(UIFontWeight weight, bool italic) {
     constexpr double em = 1000;
     FontMetricsPerEm metrics;
     UIFont font = UIFont::systemFont(em, weight).withItalic(italic);
-    FontDescriptionPtr description = fontDescription(font, false);
+    FontDescriptionPtr description = fontDescription(font);
     PangoContext* context = textContext();
     // Metrics of the face itself: the font set's would include the fallback fonts' extremes.
     if (PangoFont* loaded = pango_context_load_font(context, description.get())) {

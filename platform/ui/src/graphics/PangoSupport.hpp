@@ -24,8 +24,8 @@ struct GObjectDeleter {
 // positions, so that layout in points is the same at every display scale.
 PangoContext* textContext();
 
-// Inter (with Noto Color Emoji as the first fallback) at the font's size, weight and style.
-FontDescriptionPtr fontDescription(const UIFont& font, bool withEmojiFallback = true);
+// Inter at the font's size, weight and style; emoji reach Noto Color Emoji through fallback.
+FontDescriptionPtr fontDescription(const UIFont& font);
 
 // The system face's metrics for one em, by weight and style (cached).
 struct FontMetricsPerEm {

@@ -91,6 +91,14 @@ TEST(TextMeasuring, WidthGrowsWithTextAndWeight) {
     EXPECT_NEAR(sizeWithAttributes("1111", tabular).width, sizeWithAttributes("8888", tabular).width, 0.01);
 }
 
+TEST(TextMeasuring, DigitsAndSpacesComeFromTheTextFaceNotTheEmojiFont) {
+    // Digits, "#" and "*" are also emoji keycap bases; drawn from the emoji font they come out
+    // wide and grey. In Inter a digit is well under an em, and "10 min" is one short word pair.
+    const CGFloat em = 17;
+    EXPECT_LT(sizeWithAttributes("0000000000", body(em)).width, 10 * 0.75 * em);
+    EXPECT_LT(sizeWithAttributes("10 min", body(em)).width, 4 * em);
+}
+
 TEST(TextMeasuring, WrappingGivesMoreLinesAndBoundingRectsFollowOptions) {
     const NSAttributedString text(kLong, body());
     const CGRect oneLine = text.boundingRect({10000, 10000});
