@@ -11,6 +11,7 @@
 namespace ui {
 
 class UIView;
+class UIGestureRecognizer;
 
 // An object that takes part in event handling: touches travel up the chain of `next()`
 // responders until one handles them, key presses start at the first responder.
@@ -60,6 +61,9 @@ public:
 
     // Key presses from a hardware keyboard; the default passes them on. True when handled.
     virtual bool pressKey(UIKey key, UIKeyModifierFlags modifiers);
+
+    // A view's say over a recogniser attached to it that is about to begin.
+    virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& /*recognizer*/) { return true; }
 
     // Whether the keyboard shows while this is first (text inputs say yes).
     virtual bool showsKeyboard() const { return false; }

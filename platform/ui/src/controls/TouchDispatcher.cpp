@@ -142,6 +142,10 @@ struct TouchDispatcher::State {
     bool shouldBegin(UIGestureRecognizer& recognizer) {
         if (auto delegate = recognizer.delegate.lock(); delegate && !delegate->gestureRecognizerShouldBegin(recognizer))
             return false;
+        // The recogniser's view has its say too.
+        if (auto* view = dynamic_cast<UIResponder*>(recognizer.view().get());
+            view && !view->gestureRecognizerShouldBegin(recognizer))
+            return false;
         return !controlKeepsTap(recognizer);
     }
 };
@@ -314,6 +318,8 @@ void TouchDispatcher::requestState(UIGestureRecognizer& recognizer, UIGestureRec
     if (current == requested && requested != State_::changed) return;
     const bool fromPossible = current == State_::possible;
     const bool continuing = current == State_::began || current == State_::changed;
+    // A gesture under way that gives up is cancelled: it has already told its targets it began.
+    if (continuing && requested == State_::failed) requested = State_::cancelled;
     const bool allowed =
         (fromPossible && (requested == State_::began || requested == State_::ended || requested == State_::failed ||
                           requested == State_::cancelled)) ||

@@ -18,6 +18,11 @@ void UILongPressGestureRecognizer::touchesBegan(const UITouchSet& touches, const
     if (int(numberOfTouches()) < numberOfTouchesRequired) return;
     start_ = location(nullptr);
     if (timer_) timer_->invalidate();
+    // No minimum: the press begins with the touch.
+    if (minimumPressDuration <= 0) {
+        setState(UIGestureRecognizerState::began);
+        return;
+    }
     std::weak_ptr<UIGestureRecognizer> weak = weak_from_this();
     timer_ = foundation::Timer::scheduledTimer(minimumPressDuration, false, [weak](foundation::Timer&) {
         if (auto self = std::static_pointer_cast<UILongPressGestureRecognizer>(weak.lock())) self->pressed();

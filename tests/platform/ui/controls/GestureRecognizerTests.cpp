@@ -7,6 +7,7 @@
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIControl.hpp"
+#include "ui/UIResponder.hpp"
 #include "ui/UILongPressGestureRecognizer.hpp"
 #include "ui/UIPanGestureRecognizer.hpp"
 #include "ui/UIPinchGestureRecognizer.hpp"
@@ -89,6 +90,60 @@ TEST_F(GestureFixture, LongPressBeginsAfterTheMinimumDurationOnTheClock) {
     driver.wait(1);
     driver.up(strayed, {211, 300});
     EXPECT_TRUE(states.empty()) << "moved too far before the press was long enough";
+}
+
+TEST_F(GestureFixture, LongPressWithoutMinimumBeginsAtTouchDown) {
+    std::vector<State> states;
+    auto press = add<UILongPressGestureRecognizer>(states);
+    press->minimumPressDuration = 0;
+    const auto finger = driver.down({200, 300});
+    EXPECT_EQ(states, std::vector<State>{State::began});
+    driver.up(finger, {200, 300});
+    EXPECT_EQ(states, (std::vector<State>{State::began, State::ended}));
+}
+
+// A custom recogniser that begins at once and gives up when the finger moves.
+struct Highlighting : UIGestureRecognizer {
+    using UIGestureRecognizer::UIGestureRecognizer;
+    void touchesBegan(const UITouchSet& touches, const UIEvent& event) override {
+        UIGestureRecognizer::touchesBegan(touches, event);
+        setState(State::began);
+    }
+    void touchesMoved(const UITouchSet& touches, const UIEvent& event) override {
+        UIGestureRecognizer::touchesMoved(touches, event);
+        setState(State::failed);
+    }
+};
+
+TEST_F(GestureFixture, AGestureUnderWayThatFailsIsCancelled) {
+    std::vector<State> states;
+    auto highlight = add<Highlighting>(states);
+    highlight->cancelsTouchesInView = false;
+    driver.drag({100, 200}, {140, 200}, 0.1, 2);
+    EXPECT_EQ(states, (std::vector<State>{State::began, State::cancelled}));
+    EXPECT_EQ(highlight->state(), State::possible);
+}
+
+struct Picky : UIView, UIResponder {
+    bool allow = false;
+    bool gestureRecognizerShouldBegin(UIGestureRecognizer&) override { return allow; }
+    std::shared_ptr<UIResponder> responderPointer() override {
+        return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
+    }
+};
+
+TEST_F(GestureFixture, TheViewMayStopItsRecognizerFromBeginning) {
+    auto picky = std::make_shared<Picky>();
+    picky->setFrame({0, 0, 300, 400});
+    view->addSubview(picky);
+    std::vector<State> states;
+    auto tap = std::make_shared<UITapGestureRecognizer>([&](UIGestureRecognizer& r) { states.push_back(r.state()); });
+    addGestureRecognizer(picky, tap);
+    driver.tap({100, 200});
+    EXPECT_TRUE(states.empty());
+    picky->allow = true;
+    driver.tap({100, 200});
+    EXPECT_EQ(states, std::vector<State>{State::recognized});
 }
 
 TEST_F(GestureFixture, PanReportsTranslationAndVelocity) {
