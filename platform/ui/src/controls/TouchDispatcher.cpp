@@ -6,8 +6,11 @@
 
 #include "foundation/Clock.hpp"
 #include "foundation/FatalError.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIControl.hpp"
 #include "ui/UIResponder.hpp"
+#include "ui/UIStepper.hpp"
+#include "ui/UISwitch.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -123,7 +126,14 @@ struct TouchDispatcher::State {
         return false;
     }
 
-    // A control under an ancestor's single tap keeps the tap for itself (its own action wins).
+    // Buttons, switches and steppers under an ancestor's single tap keep the tap for themselves
+    // (their own action wins), as the platform's controls of those kinds do.
+    static bool keepsTaps(UIView* view) {
+        auto* control = dynamic_cast<UIControl*>(view);
+        if (!control || !control->isEnabled()) return false;
+        return dynamic_cast<UIButton*>(view) || dynamic_cast<UISwitch*>(view) || dynamic_cast<UIStepper*>(view);
+    }
+
     bool controlKeepsTap(UIGestureRecognizer& recognizer) {
         auto* tap = dynamic_cast<UITapGestureRecognizer*>(&recognizer);
         if (!tap || tap->numberOfTapsRequired != 1) return false;
@@ -132,8 +142,7 @@ struct TouchDispatcher::State {
         if (touches == seen.end()) return false;
         for (const auto& touch : touches->second) {
             for (auto view = touch->view(); view && view != owner; view = view->superview()) {
-                auto* control = dynamic_cast<UIControl*>(view.get());
-                if (control && control->isEnabled()) return true;
+                if (keepsTaps(view.get())) return true;
             }
         }
         return false;

@@ -6,6 +6,7 @@
 #include "foundation/FatalError.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIControl.hpp"
 #include "ui/UIResponder.hpp"
 #include "ui/UILongPressGestureRecognizer.hpp"
@@ -219,18 +220,25 @@ TEST_F(GestureFixture, RecognisingCancelsTheViewsTouchesUnlessToldNotTo) {
     }
 }
 
-TEST_F(GestureFixture, ControlKeepsItsTapFromAnAncestorsTapRecognizer) {
-    auto control = UIControl::make({0, 0, 100, 100});
-    view->addSubview(control);
-    int ups = 0;
-    control->addTarget([&](UIControl&) { ++ups; }, UIControlEvents::touchUpInside);
+TEST_F(GestureFixture, ButtonKeepsItsTapFromAnAncestorsTapRecognizer) {
+    auto button = UIButton::make(UIButtonType::system);
+    button->setFrame({0, 0, 100, 100});
+    auto plain = UIControl::make({0, 200, 100, 100});
+    view->addSubview(button);
+    view->addSubview(plain);
+    int buttonUps = 0, plainUps = 0;
+    button->addTarget([&](UIControl&) { ++buttonUps; }, UIControlEvents::touchUpInside);
+    plain->addTarget([&](UIControl&) { ++plainUps; }, UIControlEvents::touchUpInside);
     std::vector<State> states;
     add<UITapGestureRecognizer>(states);
-    driver.tap({100, 150});  // on the control
-    EXPECT_EQ(ups, 1);
+    driver.tap({100, 150});  // on the button
+    EXPECT_EQ(buttonUps, 1);
     EXPECT_TRUE(states.empty());
-    driver.tap({300, 400});  // beside it
+    driver.tap({100, 350});  // a plain control: the recogniser wins and cancels its touch
     EXPECT_EQ(states, std::vector<State>{State::recognized});
+    EXPECT_EQ(plainUps, 0);
+    driver.tap({300, 450});  // beside them
+    EXPECT_EQ(states.size(), 2u);
 }
 
 TEST_F(GestureFixture, DisablingCancelsAGestureInProgress) {
