@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "../CloudTestSupport.hpp"
@@ -46,6 +47,7 @@ int crashInChild(void (*crash)()) {
     return status;
 }
 
+#ifndef __SANITIZE_ADDRESS__
 void writeToAProtectedPage() {
     void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     *static_cast<volatile int*>(page) = 1;
@@ -55,6 +57,7 @@ void crashOnAnotherThread() {
     std::thread worker(writeToAProtectedPage);
     worker.join();
 }
+#endif
 
 TEST_F(CrashlyticsTest, AFatalSignalInAChildBecomesAReportSentByTheNextLaunch) {
     struct Case {
@@ -62,9 +65,12 @@ TEST_F(CrashlyticsTest, AFatalSignalInAChildBecomesAReportSentByTheNextLaunch) {
         int signal;
         const char* name;
     };
-    const Case cases[] = {{writeToAProtectedPage, SIGSEGV, "SIGSEGV"},
-                          {[] { std::abort(); }, SIGABRT, "SIGABRT"},
-                          {crashOnAnotherThread, SIGSEGV, "SIGSEGV"}};
+    std::vector<Case> cases = {{[] { std::abort(); }, SIGABRT, "SIGABRT"}};
+#ifndef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer the sanitizer itself reports and ends on a memory fault.
+    cases.insert(cases.begin(), Case{writeToAProtectedPage, SIGSEGV, "SIGSEGV"});
+    cases.push_back(Case{crashOnAnotherThread, SIGSEGV, "SIGSEGV"});
+#endif
     for (const auto& c : cases) {
         crashlytics = Crashlytics::make(folder, cloudtest::sharedBackend());
         crashlytics->setUserID("user-42");
@@ -92,10 +98,8 @@ TEST_F(CrashlyticsTest, AFatalSignalInAChildBecomesAReportSentByTheNextLaunch) {
         EXPECT_FALSE(Crashlytics::make(folder, cloudtest::sharedBackend())->didCrashDuringPreviousExecution());
     }
     auto reports = received();
-    ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(reports[0].signal, SIGSEGV);
-    EXPECT_EQ(reports[1].signal, SIGABRT);
-    EXPECT_EQ(reports[2].signal, SIGSEGV);
+    ASSERT_EQ(reports.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(reports[i].signal, cases[i].signal);
 }
 
 TEST_F(CrashlyticsTest, ErrorsAndExceptionsWaitOfflineAndAreSentLater) {
