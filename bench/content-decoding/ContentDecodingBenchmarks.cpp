@@ -136,6 +136,13 @@ void BM_SimdjsonParseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonParseOnly)->Unit(benchmark::kMillisecond);
 
+// The platform's JSON tree of the same bytes, for comparison: what the full decoder reads from.
+void BM_JSONValueTreeOnly(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(foundation::JSONDecoder::parse(generatedCatalogue()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * generatedBytes().size()));
+}
+BENCHMARK(BM_JSONValueTreeOnly)->Unit(benchmark::kMillisecond);
+
 // The four shipped lists of one language, from files to the domain model.
 bool loadShipped(zova::Language language) {
     zova::StrapiBundle bundle;
@@ -201,11 +208,3 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
-
-namespace {
-void BM_FoundationParseOnly(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(foundation::JSONDecoder::parse(generatedCatalogue()));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * generatedBytes().size()));
-}
-BENCHMARK(BM_FoundationParseOnly)->Unit(benchmark::kMillisecond);
-}  // namespace
