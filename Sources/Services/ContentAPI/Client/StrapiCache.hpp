@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/Language.hpp"
 #include "Services/ContentAPI/Client/DataResponse.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
@@ -60,6 +61,19 @@ public:
         auto bytes = encoder_->encode(DataWrapper<List>{list});
         if (!bytes) co_return;
         write(*bytes, fileName, language, generation);
+    }
+
+    // The same in the current app language, read at the call.
+    foundation::Task<std::optional<foundation::Data>> storedData(std::string fileName) {
+        return storedData(std::move(fileName), AppConfiguration::currentLanguage());
+    }
+    template <class List>
+    foundation::Task<std::optional<List>> load(std::string fileName) {
+        return load<List>(std::move(fileName), AppConfiguration::currentLanguage());
+    }
+    template <class List>
+    foundation::Task<void> save(const List& list, std::string fileName) {
+        return save(list, std::move(fileName), AppConfiguration::currentLanguage());
     }
 
 private:

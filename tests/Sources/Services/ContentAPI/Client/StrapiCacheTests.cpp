@@ -60,9 +60,10 @@ TEST_F(StrapiCacheTest, WritesTheSameBytesForTheSameList) {
 TEST_F(StrapiCacheTest, FollowsTheLanguageOfEachCall) {
     auto cache = std::make_shared<StrapiCache>();
     const Cards cards = twoCards();
-    run(cache->save(cards, "cards.json", Language::english));
+    run(cache->save(cards, "cards.json"));
     AppConfiguration::setLanguage(Language::french);
-    run(cache->save(cards, "cards.json", AppConfiguration::currentLanguage()));
+    run(cache->save(cards, "cards.json"));
+    EXPECT_EQ(run(cache->load<Cards>("cards.json")), cards);
     EXPECT_TRUE(std::filesystem::exists(cacheFile(Language::english, "cards.json")));
     EXPECT_TRUE(std::filesystem::exists(cacheFile(Language::french, "cards.json")));
     EXPECT_EQ(cache->currentLanguageDirectory().filename(), "fr");
