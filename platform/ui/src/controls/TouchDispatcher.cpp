@@ -57,6 +57,10 @@ struct TouchDispatcher::State {
     int lastTapCount = 0;
     // Set while an event is delivered: resets and clean-up wait until it has been.
     bool dispatching = false;
+    // Records are keyed by a serial of their own: a host may reuse a finger's identifier (a
+    // mouse is always the same finger) while an ended touch still has deliveries held back.
+    std::map<std::uint64_t, std::uint64_t> live;
+    std::uint64_t nextSerial = 1;
 
     bool isActive(const UIGestureRecognizer& recognizer) const {
         return std::any_of(active.begin(), active.end(), [&](const auto& item) { return item.get() == &recognizer; });
@@ -209,8 +213,11 @@ void TouchDispatcher::send(const std::shared_ptr<UIWindow>& window, const std::v
     std::vector<std::uint64_t> changed;
 
     for (const auto& sample : samples) {
+        std::uint64_t serial = 0;
         if (sample.phase == UITouchPhase::began) {
-            if (s.touches.contains(sample.identifier)) continue;  // a finger cannot go down twice
+            if (s.live.contains(sample.identifier)) continue;  // a finger cannot go down twice
+            serial = s.nextSerial++;
+            s.live[sample.identifier] = serial;
             window->layoutIfNeeded();
             auto touch = std::make_shared<UITouch>(sample.identifier, window, sample.location, now);
             auto hit = window->hitTest(sample.location);
@@ -228,26 +235,33 @@ void TouchDispatcher::send(const std::shared_ptr<UIWindow>& window, const std::v
                 s.seen[recognizer.get()].push_back(touch);
             }
             touch->setGestureRecognizers(record.recognizers);
-            s.touches.emplace(sample.identifier, std::move(record));
+            s.touches.emplace(serial, std::move(record));
         } else {
-            auto found = s.touches.find(sample.identifier);
+            auto alive = s.live.find(sample.identifier);
+            if (alive == s.live.end()) continue;
+            serial = alive->second;
+            auto found = s.touches.find(serial);
             if (found == s.touches.end() || found->second.finished) continue;
             found->second.touch->update(sample.phase, sample.location, now);
-            if (sample.phase == UITouchPhase::ended || sample.phase == UITouchPhase::cancelled)
+            if (sample.phase == UITouchPhase::ended || sample.phase == UITouchPhase::cancelled) {
                 found->second.finished = true;
+                s.live.erase(alive);
+            }
             if (sample.phase == UITouchPhase::ended) {
                 s.lastTapLocation = sample.location;
                 s.lastTapTime = now;
                 s.lastTapCount = found->second.touch->tapCount();
             }
         }
-        if (std::find(changed.begin(), changed.end(), sample.identifier) == changed.end())
-            changed.push_back(sample.identifier);
+        if (std::find(changed.begin(), changed.end(), serial) == changed.end()) changed.push_back(serial);
     }
     if (changed.empty()) return;
 
+    // The event holds the touches that are down and those that just changed.
     std::vector<std::shared_ptr<UITouch>> all;
-    for (const auto& [id, record] : s.touches) all.push_back(record.touch);
+    for (const auto& [id, record] : s.touches) {
+        if (!record.finished || std::find(changed.begin(), changed.end(), id) != changed.end()) all.push_back(record.touch);
+    }
     const UIEvent event(UIEventType::touches, now, all);
     s.dispatching = true;
 
@@ -314,9 +328,9 @@ void TouchDispatcher::send(const std::shared_ptr<UIWindow>& window, const std::v
 void TouchDispatcher::cancelAllTouches() {
     auto& s = *state_;
     std::map<std::shared_ptr<UIWindow>, std::vector<TouchSample>> byWindow;
-    for (const auto& [id, record] : s.touches) {
-        if (record.finished) continue;
-        byWindow[record.touch->window()].push_back({id, UITouchPhase::cancelled, record.touch->locationInWindow()});
+    for (const auto& [finger, serial] : s.live) {
+        const auto& record = s.touches.at(serial);
+        byWindow[record.touch->window()].push_back({finger, UITouchPhase::cancelled, record.touch->locationInWindow()});
     }
     for (const auto& [window, samples] : byWindow) send(window, samples);
 }

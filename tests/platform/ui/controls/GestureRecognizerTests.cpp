@@ -5,6 +5,7 @@
 
 #include "foundation/FatalError.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "ui/TouchDispatcher.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIControl.hpp"
@@ -311,6 +312,26 @@ TEST_F(GestureFixture, IllegalStateChangeIsAProgrammingError) {
     auto tap = std::make_shared<UITapGestureRecognizer>();
     addGestureRecognizer(view, tap);
     EXPECT_THROW(tap->setState(State::changed), foundation::FatalErrorRaised);
+}
+
+}  // namespace
+
+namespace {
+
+// A mouse is one finger: every press reuses its identifier.
+TEST_F(GestureFixture, AReusedFingerIdentifierStartsANewTouch) {
+    std::vector<State> twice;
+    auto doubleTap = add<UITapGestureRecognizer>(twice);
+    doubleTap->numberOfTapsRequired = 2;
+    auto& dispatcher = TouchDispatcher::shared();
+    for (int tap = 0; tap < 2; ++tap) {
+        dispatcher.send(window, {{0, UITouchPhase::began, {200, 300}}});
+        driver.wait(0.05);
+        dispatcher.send(window, {{0, UITouchPhase::ended, {200, 300}}});
+        driver.wait(0.05);
+    }
+    EXPECT_EQ(twice, std::vector<State>{State::recognized});
+    EXPECT_EQ(dispatcher.activeTouchCount(), 0u);
 }
 
 }  // namespace
