@@ -25,8 +25,9 @@ namespace cloud {
 // them to the back end (its table "crash_reports"); a report that cannot be sent (back end
 // offline) stays for the next try, so nothing is lost. Each report carries the user id, the
 // custom keys and the last breadcrumbs (at most `kMaximumBreadcrumbs`, each cut to
-// `kMaximumBreadcrumbLength` bytes). User-info values under keys that name a secret ("token",
-// "password", "secret", "code" in any case) are replaced by "<redacted>".
+// `kMaximumBreadcrumbLength` bytes). User-info values and custom keys whose name names a
+// secret ("token", "password", "secret", "nonce", "oobCode", "verificationCode", "authCode", in
+// any case) are replaced by "<redacted>".
 //
 // The shared instance installs the fatal-signal handler (`CrashHandler`); a crash file of an
 // earlier run becomes a pending report when the next instance starts.

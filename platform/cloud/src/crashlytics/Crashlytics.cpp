@@ -20,7 +20,7 @@ constexpr const char* kDomain = "cloud.crashlytics";
 
 bool namesSecret(std::string key) {
     std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* word : {"token", "password", "secret", "code"}) {
+    for (const char* word : {"token", "password", "secret", "nonce", "oobcode", "verificationcode", "authcode"}) {
         if (key.find(word) != std::string::npos) return true;
     }
     return false;
@@ -96,7 +96,8 @@ void Crashlytics::setUserID(std::optional<std::string> userID) {
 
 void Crashlytics::setCustomValue(std::string value, std::string key) {
     std::lock_guard lock(mutex_);
-    customKeys_[std::move(key)] = namesSecret(key) ? kRedacted : std::move(value);
+    const bool secret = namesSecret(key);
+    customKeys_[std::move(key)] = secret ? std::string(kRedacted) : std::move(value);
 }
 
 CrashReport Crashlytics::makeReport(CrashReport::Kind kind) const {

@@ -106,7 +106,7 @@ TEST_F(CrashlyticsTest, ErrorsAndExceptionsWaitOfflineAndAreSentLater) {
     crashlytics->setUserID("u1");
     crashlytics->setCustomValue("free", "plan");
     crashlytics->record(foundation::Error{"cloud.firestore", 14, "unavailable", {{"NSFilePath", "x"}}},
-                        {{"path", "users/u1"}, {"authToken", "abc"}, {"oobCode", "123"}});
+                        {{"path", "users/u1"}, {"authToken", "abc"}, {"oobCode", "123"}, {"statusCode", "503"}});
     cloud::ExceptionModel exception("AuthState", "currentUser is nil when App become active");
     exception.stackTrace.push_back(cloud::StackFrame::make("AppDelegate.check", "AppDelegate.cpp", 77));
     crashlytics->record(exception);
@@ -129,6 +129,7 @@ TEST_F(CrashlyticsTest, ErrorsAndExceptionsWaitOfflineAndAreSentLater) {
     EXPECT_EQ(error.userInfo.at("NSFilePath"), "x");
     EXPECT_EQ(error.userInfo.at("authToken"), Crashlytics::kRedacted);
     EXPECT_EQ(error.userInfo.at("oobCode"), Crashlytics::kRedacted);
+    EXPECT_EQ(error.userInfo.at("statusCode"), "503");
     EXPECT_EQ(error.userID, "u1");
     EXPECT_EQ(error.customKeys.at("plan"), "free");
     EXPECT_EQ(named.name, "AuthState");
