@@ -38,9 +38,9 @@ TEST(ControlsSampleSheet, RendersEveryControl) {
     auto window = UIWindow::make({0, 0, 390, 844});
     window->setBackgroundColor(UIColor::systemBackground());
 
-    auto backdrop = UIView::make({0, 640, 390, 204});
+    auto backdrop = UIView::make({0, 650, 150, 194});
     backdrop->setBackgroundColor(UIColor(0.95, 0.45, 0.2, 1));
-    auto stripe = UIView::make({0, 60, 390, 50});
+    auto stripe = UIView::make({0, 50, 150, 50});
     stripe->setBackgroundColor(UIColor(0.2, 0.3, 0.9, 1));
     backdrop->addSubview(stripe);
     window->addSubview(backdrop);
