@@ -2,6 +2,9 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "Services/HealthKitService/HealthKitService.hpp"
+#include "Services/HealthKitService/RecordingHealthStore.hpp"
+#include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "cloud/Crashlytics.hpp"
 
@@ -26,6 +29,23 @@ std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const {
 template <>
 std::shared_ptr<IReachabilityService> Locator::resolve<IReachabilityService>() const {
     return fresh<ReachabilityService>();
+}
+
+// One open listening record for the whole app: the player that opens it may be gone before it
+// is handed over.
+template <>
+std::shared_ptr<IListenedActivityService> Locator::resolve<IListenedActivityService>() const {
+    return sharedInstance<IListenedActivityService>(
+        [] { return std::make_shared<ListenedActivityService>(Locator::shared().resolve<UserSettings>()); });
+}
+
+// The desktop has no health store; the recording one stands in for it.
+template <>
+std::shared_ptr<IHealthKitService> Locator::resolve<IHealthKitService>() const {
+    return sharedInstance<IHealthKitService>([] {
+        return std::make_shared<HealthKitService>(std::make_shared<RecordingHealthStore>(),
+                                                  Locator::shared().resolve<UserSettings>());
+    });
 }
 
 }  // namespace zova

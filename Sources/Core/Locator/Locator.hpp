@@ -53,6 +53,8 @@ private:
 class UserSettings;
 class IDebugLogsService;
 class IReachabilityService;
+class IListenedActivityService;
+class IHealthKitService;
 
 template <>
 std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const;  // fresh
@@ -60,5 +62,9 @@ template <>
 std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const;  // shared
 template <>
 std::shared_ptr<IReachabilityService> Locator::resolve<IReachabilityService>() const;  // fresh
+template <>
+std::shared_ptr<IListenedActivityService> Locator::resolve<IListenedActivityService>() const;  // shared
+template <>
+std::shared_ptr<IHealthKitService> Locator::resolve<IHealthKitService>() const;  // shared
 
 }  // namespace zova

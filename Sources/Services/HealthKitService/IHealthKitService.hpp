@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "Services/HealthKitService/MindfulSessionSample.hpp"
+
+namespace zova {
+
+// Saves listened stretches as mindful minutes.
+class IHealthKitService {
+public:
+    // Runs off the main thread once the save is over (or skipped); for callers that wait.
+    using Completion = std::function<void()>;
+
+    virtual ~IHealthKitService() = default;
+    // Asynchronous, off the main thread; never retried.
+    virtual void saveMindfulSession(MindfulSessionSample sample, Completion completion = {}) = 0;
+};
+
+}  // namespace zova
