@@ -152,6 +152,8 @@ bool convert(simdjson::dom::element element, JSONValue& out, std::size_t depth) 
 std::optional<JSONValue> parseFast(std::string_view text) {
     // One parser per thread keeps its buffers between documents.
     thread_local simdjson::dom::parser parser;
+    // Empty text is no document; the slow path reports it. (simdjson must not see a null buffer.)
+    if (text.empty()) return std::nullopt;
     simdjson::dom::element document;
     if (parser.parse(text.data(), text.size(), true).get(document) != simdjson::SUCCESS) return std::nullopt;
     JSONValue value;
