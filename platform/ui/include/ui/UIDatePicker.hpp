@@ -18,7 +18,8 @@ enum class UIDatePickerStyle { automatic, wheels, compact, inline_ };
 // Picks a time of day or a count-down duration on drawn wheels: each column scrolls with a
 // vertical drag and settles on the nearest row, or moves to a tapped row; every settled change
 // sends valueChanged. Hours follow the locale's 12- or 24-hour clock. The compact style shows
-// the value in a rounded field.
+// the value in a rounded field; tapping it opens wheels in a panel over the window, closed by a
+// tap outside it.
 class UIDatePicker : public UIControl {
 public:
     static constexpr CGFloat rowHeight = 32;
@@ -27,6 +28,7 @@ public:
     static constexpr double minimumCountDownDuration = 60;
 
     explicit UIDatePicker(const CGRect& frame = {});
+    ~UIDatePicker() override;
     static std::shared_ptr<UIDatePicker> make(const CGRect& frame = {}) { return std::make_shared<UIDatePicker>(frame); }
 
     UIDatePickerMode datePickerMode() const { return mode_; }
@@ -61,7 +63,12 @@ public:
     // Moves a column to a row, as settling a wheel there does (sends valueChanged on change).
     void selectRow(std::size_t column, std::size_t row);
 
+    // The compact style's panel of wheels, while it is open.
+    std::shared_ptr<UIDatePicker> presentedWheels() const { return wheels_.lock(); }
+    void dismissWheels();
+
     bool beginTracking(const UITouch& touch, const UIEvent& event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
     bool continueTracking(const UITouch& touch, const UIEvent& event) override;
     void endTracking(const UITouch* touch, const UIEvent* event) override;
     void cancelTracking(const UIEvent* event) override;
@@ -83,6 +90,11 @@ private:
     std::optional<std::size_t> dragColumn_;
     CGFloat dragStartY_ = 0;
     CGFloat dragOffset_ = 0;
+    // The compact style's panel: the full-window layer that closes it, and the wheels in it.
+    std::weak_ptr<UIView> overlay_;
+    std::weak_ptr<UIDatePicker> wheels_;
+
+    void presentWheels();
 
     bool uses12HourClock() const;
     std::string amPmSymbol(bool pm) const;

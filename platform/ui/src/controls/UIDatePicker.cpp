@@ -10,6 +10,7 @@
 #include "ui/TextLayout.hpp"
 #include "ui/UIBezierPath.hpp"
 #include "ui/UIGraphics.hpp"
+#include "ui/UIWindow.hpp"
 
 namespace ui {
 namespace {
@@ -27,6 +28,10 @@ constexpr CGFloat kTapSlop = 6;
 constexpr CGFloat kCompactCornerRadius = 6;
 constexpr CGFloat kCompactFontSize = 17;
 constexpr int kVisibleRowsEachSide = 3;
+constexpr CGFloat kPanelGap = 8;
+constexpr CGFloat kPanelCornerRadius = 13;
+constexpr float kPanelShadowOpacity = 0.2f;
+constexpr CGFloat kPanelShadowRadius = 16;
 
 const UIColor& bandFill() {
     static const UIColor color = UIColor::dynamic(UIColor(118 / 255.0, 118 / 255.0, 128 / 255.0, 0.12),
@@ -40,6 +45,8 @@ UIDatePicker::UIDatePicker(const CGRect& frame) : UIControl(frame) {
     isOpaque = false;
     date_ = foundation::Clock::shared()->date();
 }
+
+UIDatePicker::~UIDatePicker() { dismissWheels(); }
 
 void UIDatePicker::setDatePickerMode(UIDatePickerMode mode) {
     if (mode == mode_) return;
@@ -201,8 +208,70 @@ void UIDatePicker::selectRow(std::size_t column, std::size_t row) {
     if (date_ != beforeDate || countDown_ != beforeDuration) sendActions(UIControlEvents::valueChanged);
 }
 
+void UIDatePicker::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
+    const bool compactTap = datePickerStyle() == UIDatePickerStyle::compact && isTracking() && !touches.empty() &&
+                            bounds().contains(touches.front()->location(this));
+    auto keepAlive = shared_from_this();
+    UIControl::touchesEnded(touches, event);
+    if (compactTap) presentWheels();
+}
+
+void UIDatePicker::presentWheels() {
+    auto window = this->window();
+    if (!window || wheels_.lock()) return;
+    std::weak_ptr<UIView> weakSelf = weak_from_this();
+    // A clear layer over the whole window: a tap anywhere outside the panel closes it.
+    auto overlay = UIControl::make(window->bounds());
+    overlay->addTarget(
+        [weakSelf](UIControl&) {
+            if (auto self = std::static_pointer_cast<UIDatePicker>(weakSelf.lock())) self->dismissWheels();
+        },
+        UIControlEvents::touchUpInside);
+    auto wheels = UIDatePicker::make();
+    wheels->setPreferredDatePickerStyle(UIDatePickerStyle::wheels);
+    wheels->setDatePickerMode(mode_);
+    wheels->setLocale(locale_);
+    wheels->setCalendar(calendar_);
+    wheels->setMinuteInterval(minuteInterval_);
+    wheels->minimumDate = minimumDate;
+    wheels->maximumDate = maximumDate;
+    wheels->setDate(date_);
+    wheels->addTarget(
+        [weakSelf](UIControl& sender) {
+            auto self = std::static_pointer_cast<UIDatePicker>(weakSelf.lock());
+            if (!self) return;
+            self->setDate(static_cast<UIDatePicker&>(sender).date());
+            self->sendActions(UIControlEvents::valueChanged);
+        },
+        UIControlEvents::valueChanged);
+    // Below the field when there is room, else above it; kept inside the window.
+    const CGRect field = convert(bounds(), nullptr);
+    const CGRect area = window->bounds();
+    CGFloat y = field.maxY() + kPanelGap;
+    if (y + wheelsSize.height > area.maxY()) y = field.minY() - kPanelGap - wheelsSize.height;
+    const CGFloat x = std::clamp(field.midX() - wheelsSize.width / 2, area.minX(), std::max(area.minX(), area.maxX() - wheelsSize.width));
+    auto panel = UIView::make({x, std::max(area.minY(), y), wheelsSize.width, wheelsSize.height});
+    panel->setBackgroundColor(UIColor::systemBackground());
+    panel->layer()->setCornerRadius(kPanelCornerRadius);
+    panel->layer()->setShadowColor(CGColor{0, 0, 0, 1});
+    panel->layer()->setShadowOpacity(kPanelShadowOpacity);
+    panel->layer()->setShadowRadius(kPanelShadowRadius);
+    wheels->setFrame({{0, 0}, wheelsSize});
+    panel->addSubview(wheels);
+    overlay->addSubview(panel);
+    window->addSubview(overlay);
+    overlay_ = overlay;
+    wheels_ = wheels;
+}
+
+void UIDatePicker::dismissWheels() {
+    if (auto overlay = overlay_.lock()) overlay->removeFromSuperview();
+    overlay_.reset();
+    wheels_.reset();
+}
+
 bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent&) {
-    if (datePickerStyle() == UIDatePickerStyle::compact) return false;
+    if (datePickerStyle() == UIDatePickerStyle::compact) return true;
     const CGPoint point = touch.location(this);
     const auto frames = columnFrames();
     dragColumn_.reset();
@@ -215,13 +284,14 @@ bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent&) {
 }
 
 bool UIDatePicker::continueTracking(const UITouch& touch, const UIEvent&) {
+    if (datePickerStyle() == UIDatePickerStyle::compact) return true;
     dragOffset_ = touch.location(this).y - dragStartY_;
     setNeedsDisplay();
     return true;
 }
 
 void UIDatePicker::endTracking(const UITouch* touch, const UIEvent*) {
-    if (!dragColumn_ || !touch) return;
+    if (datePickerStyle() == UIDatePickerStyle::compact || !dragColumn_ || !touch) return;
     const std::size_t column = *dragColumn_;
     const auto shown = columns();
     const CGFloat moved = touch->location(this).y - dragStartY_;

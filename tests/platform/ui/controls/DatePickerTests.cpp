@@ -76,6 +76,28 @@ TEST_F(PickerFixture, TimeWheelsSetTheDateAndTapsMoveToARow) {
     EXPECT_EQ(calendar.component(foundation::CalendarComponent::hour, picker->date()), 10);
 }
 
+TEST_F(PickerFixture, CompactStyleOpensWheelsUntilATapOutside) {
+    picker->setDatePickerMode(UIDatePickerMode::time);
+    picker->setPreferredDatePickerStyle(UIDatePickerStyle::compact);
+    picker->setFrame({{20, 100}, UIDatePicker::compactSize});
+    const auto& calendar = picker->calendar();
+    picker->setDate(*calendar.dateBySettingHour(7, 30, 0, time.clock().date()));
+    TouchDriver driver(window);
+    driver.tap({40, 117});
+    auto wheels = picker->presentedWheels();
+    ASSERT_NE(wheels, nullptr);
+    EXPECT_EQ(wheels->window(), window);
+    EXPECT_GE(wheels->convert(wheels->bounds(), nullptr).minY(), 100 + UIDatePicker::compactSize.height);
+
+    wheels->selectRow(0, 9);  // 09
+    EXPECT_EQ(calendar.component(foundation::CalendarComponent::hour, picker->date()), 9);
+    EXPECT_EQ(changes, 1);
+
+    driver.tap({380, 800});  // outside the panel
+    EXPECT_EQ(picker->presentedWheels(), nullptr);
+    EXPECT_EQ(wheels->window(), nullptr);
+}
+
 TEST(UIFeedbackGenerator, RecordsWhatWasAskedFor) {
     UIFeedbackGenerator::clearRecordedEvents();
     UIImpactFeedbackGenerator impact(UIImpactFeedbackGenerator::FeedbackStyle::soft);
