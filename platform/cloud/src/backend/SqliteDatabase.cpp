@@ -49,7 +49,9 @@ SqliteStatement& SqliteStatement::bind(int index, double value) {
     return *this;
 }
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
-    sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    // SQLite binds a null pointer as NULL; an empty text must stay an empty text.
+    sqlite3_bind_text64(statement_, index, text.data() ? text.data() : "", text.size(), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
     return *this;
 }
 SqliteStatement& SqliteStatement::bind(int index, const std::optional<std::string>& text) {
