@@ -34,6 +34,7 @@ void ScrollMotion::Axis::startDecay(CGFloat offset, CGFloat velocity, CGFloat ta
     const bool chosen = std::abs(natural.target() - target) > restTolerance &&
                         !(target == std::clamp(natural.target(), minimum, maximum) && bounces);
     decay = chosen ? Decay{offset, Decay::velocityToTravel(target - offset, rate), rate} : natural;
+    to = chosen ? target : natural.target();
 }
 
 CGFloat ScrollMotion::Axis::sample(double now) {
@@ -53,7 +54,7 @@ CGFloat ScrollMotion::Axis::sample(double now) {
                 spring = {edge, position, decay.velocityAt(elapsed) * 1000};
                 startTime = now;
             } else if (decay.isFinished(elapsed, restTolerance)) {
-                position = decay.target();
+                position = to;
                 mode = Mode::resting;
             }
             break;
