@@ -1,6 +1,7 @@
 // The locator's answers: which concrete type serves each request, and for how long.
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/Theme/ThemeManager.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/RecordingHealthStore.hpp"
@@ -46,6 +47,12 @@ std::shared_ptr<IHealthKitService> Locator::resolve<IHealthKitService>() const {
         return std::make_shared<HealthKitService>(std::make_shared<RecordingHealthStore>(),
                                                   Locator::shared().resolve<UserSettings>());
     });
+}
+
+// The palette's one manager; the same instance its own accessors use.
+template <>
+std::shared_ptr<ThemeManager> Locator::resolve<ThemeManager>() const {
+    return sharedInstance<ThemeManager>([] { return ThemeManager::shared(); });
 }
 
 }  // namespace zova

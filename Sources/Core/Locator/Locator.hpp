@@ -53,6 +53,7 @@ private:
 class UserSettings;
 class IDebugLogsService;
 class IReachabilityService;
+class ThemeManager;
 class IListenedActivityService;
 class IHealthKitService;
 
@@ -62,6 +63,8 @@ template <>
 std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const;  // shared
 template <>
 std::shared_ptr<IReachabilityService> Locator::resolve<IReachabilityService>() const;  // fresh
+template <>
+std::shared_ptr<ThemeManager> Locator::resolve<ThemeManager>() const;  // shared
 template <>
 std::shared_ptr<IListenedActivityService> Locator::resolve<IListenedActivityService>() const;  // shared
 template <>

@@ -6,6 +6,7 @@
 
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/Theme/ThemeManager.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 
 namespace zova {
@@ -35,6 +36,10 @@ TEST(Locator, SharedAnswersAreOneInstanceEvenWhenRequestsRace) {
     ASSERT_NE(answers.front(), nullptr);
     for (const auto& answer : answers) EXPECT_EQ(answer, answers.front());
     EXPECT_NE(std::dynamic_pointer_cast<DebugLogsService>(answers.front()), nullptr);
+}
+
+TEST(Locator, ThemeManagerIsThePalettesOwnInstance) {
+    EXPECT_EQ(Locator::shared().resolve<ThemeManager>(), ThemeManager::shared());
 }
 
 }  // namespace
