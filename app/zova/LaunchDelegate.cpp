@@ -8,6 +8,7 @@
 #include "PlaceholderViewController.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "foundation/UserDefaults.hpp"
+#include "media/MPRISService.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIWindow.hpp"
@@ -24,6 +25,8 @@ void runLaunchSequence() {
     // Resolving the debug log writes its session header.
     (void)Locator::shared().resolve<IDebugLogsService>();
     AppConfiguration::syncWidgetLanguage();
+    // The desktop's media keys and panel reach the player through the session bus, when there is one.
+    media::MPRISService::startIfAvailable();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "LaunchDelegate.hpp"
+#include "cloud/Messaging.hpp"
 #include "foundation/URL.hpp"
+#include "media/AudioEngine.hpp"
 #include "ui/UIApplicationMain.hpp"
 
 namespace {
@@ -20,11 +22,13 @@ struct Options {
     std::string screenshot;
     std::string openURL;
     std::string size;
+    std::string push;
 };
 
 void printUsage() {
     std::fputs(
-        "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL] [--size WxH]\n",
+        "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL] [--size WxH]\n"
+        "       zova [--home DIR] --push FILE   (hands a push payload to the app)\n",
         stderr);
 }
 
@@ -43,6 +47,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (arg == "--screenshot") ok = value(options.screenshot);
         else if (arg == "--open") ok = value(options.openURL);
         else if (arg == "--size") ok = value(options.size);
+        else if (arg == "--push") ok = value(options.push);
         else if (arg == "--help" || arg == "-h") {
             printUsage();
             std::exit(0);
@@ -81,6 +86,20 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) return 2;
     if (!options.home.empty()) ::setenv("ZOVA_HOME", options.home.c_str(), 1);
+
+    // A push payload goes into the app's push inbox, where the running app (or the next launch)
+    // picks it up; this process does nothing else.
+    if (!options.push.empty()) {
+        auto queued = cloud::Messaging::enqueue(options.push);
+        if (!queued) {
+            std::fprintf(stderr, "zova: the push payload was not accepted: %s\n",
+                         queued.error().localizedDescription.c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+    if (options.headless) media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
 
     ui::UIApplicationHostOptions host;
     host.headless = options.headless;
