@@ -1,6 +1,7 @@
 // The locator's answers: which concrete type serves each request, and for how long.
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
@@ -53,6 +54,12 @@ std::shared_ptr<IHealthKitService> Locator::resolve<IHealthKitService>() const {
 template <>
 std::shared_ptr<ThemeManager> Locator::resolve<ThemeManager>() const {
     return sharedInstance<ThemeManager>([] { return ThemeManager::shared(); });
+}
+
+// Holds no state: each screen keeps its own.
+template <>
+std::shared_ptr<TextParser> Locator::resolve<TextParser>() const {
+    return fresh<TextParser>();
 }
 
 }  // namespace zova

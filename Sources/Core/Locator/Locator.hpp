@@ -54,6 +54,7 @@ class UserSettings;
 class IDebugLogsService;
 class IReachabilityService;
 class ThemeManager;
+class TextParser;
 class IListenedActivityService;
 class IHealthKitService;
 
@@ -65,6 +66,8 @@ template <>
 std::shared_ptr<IReachabilityService> Locator::resolve<IReachabilityService>() const;  // fresh
 template <>
 std::shared_ptr<ThemeManager> Locator::resolve<ThemeManager>() const;  // shared
+template <>
+std::shared_ptr<TextParser> Locator::resolve<TextParser>() const;  // fresh
 template <>
 std::shared_ptr<IListenedActivityService> Locator::resolve<IListenedActivityService>() const;  // shared
 template <>

@@ -75,11 +75,13 @@ RoleTable makeRoleTable() {
         const ui::UIColor light = colorWithHex(kRoleValues[role].light);
         const ui::UIColor dark = colorWithHex(kRoleValues[role].dark);
         for (Theme theme : {Theme::system, Theme::dark})
-            table[role][index(theme)] = ThemeManager::color(theme, systemProvider(light, dark), fixedProvider(dark));
+            table[role][index(theme)] =
+                ThemeManager::color(theme, systemProvider(light, dark), fixedProvider(dark));
     }
     for (Theme theme : {Theme::system, Theme::dark}) {
         const ui::UIColor background = table[std::size_t(Role::setBackground)][index(theme)];
-        table[std::size_t(Role::setHeaderBackground)][index(theme)] = ui::UIColor::dynamic(fixedProvider(background));
+        table[std::size_t(Role::setHeaderBackground)][index(theme)] =
+            ui::UIColor::dynamic(fixedProvider(background));
     }
     return table;
 }
@@ -94,54 +96,43 @@ ui::UIColor darkened(std::string_view hex) {
     return lighter(plain, -5).value_or(plain);
 }
 
+// The opaque entries' values, in the order of their cases.
+constexpr std::array<std::string_view, 34> kOpaqueValues = {
+    "5957E4", "5699B2", "F69443", "34336D", "5452AF", "3A3966", "2C2C2E", "66C4E7", "999999",
+    "212020", "292B5C", "8381F6", "AAAAAA", "172042", "151D3B", "202D5E", "FF383C", "FFC632",
+    "4F5041", "F1F1F1", "5A658E", "7581B0", "575757", "333333", "D6D6D6", "1f1e47", "454884",
+    "FFFFFF", "747E9D", "230847", "001B42", "00CC8F", "E6E6E6", "292929",
+};
+static_assert(std::size_t(PaletteColor::hex292929) + 1 == kOpaqueValues.size());
+
 ui::UIColor paletteValue(PaletteColor entry) {
+    if (std::size_t(entry) < kOpaqueValues.size()) return colorWithHex(kOpaqueValues[std::size_t(entry)]);
     using enum PaletteColor;
     switch (entry) {
-        case hex5957E4: return colorWithHex("5957E4");
-        case hex5699B2: return colorWithHex("5699B2");
-        case hexF69443: return colorWithHex("F69443");
-        case hex34336D: return colorWithHex("34336D");
-        case hex5452AF: return colorWithHex("5452AF");
-        case hex3A3966: return colorWithHex("3A3966");
-        case hex2C2C2E: return colorWithHex("2C2C2E");
-        case hex66C4E7: return colorWithHex("66C4E7");
-        case hex999999: return colorWithHex("999999");
-        case hex212020: return colorWithHex("212020");
-        case hex292B5C: return colorWithHex("292B5C");
-        case hex8381F6: return colorWithHex("8381F6");
-        case hexAAAAAA: return colorWithHex("AAAAAA");
-        case hex172042: return colorWithHex("172042");
-        case hex151D3B: return colorWithHex("151D3B");
-        case hex202D5E: return colorWithHex("202D5E");
-        case hexFF383C: return colorWithHex("FF383C");
-        case hexFFC632: return colorWithHex("FFC632");
-        case hex4F5041: return colorWithHex("4F5041");
-        case hexF1F1F1: return colorWithHex("F1F1F1");
-        case hex5A658E: return colorWithHex("5A658E");
-        case hex7581B0: return colorWithHex("7581B0");
-        case hex575757: return colorWithHex("575757");
-        case hex333333: return colorWithHex("333333");
-        case hexD6D6D6: return colorWithHex("D6D6D6");
-        case hex1F1E47: return colorWithHex("1f1e47");
-        case hex454884: return colorWithHex("454884");
-        case hexFFFFFF: return colorWithHex("FFFFFF");
-        case hex747E9D: return colorWithHex("747E9D");
-        case hex230847: return colorWithHex("230847");
-        case hex001B42: return colorWithHex("001B42");
-        case hex00CC8F: return colorWithHex("00CC8F");
-        case hexE6E6E6: return colorWithHex("E6E6E6");
-        case hex292929: return colorWithHex("292929");
-        case hexC4C4C4Alpha10: return colorWithHex("C4C4C4").withAlphaComponent(0.1);
-        case hex5699B2Alpha30: return colorWithHex("5699B2").withAlphaComponent(0.3);
-        case hex2038AAAlpha50: return colorWithHex("2038AA").withAlphaComponent(0.5);
-        case hex5A658EAlpha15: return colorWithHex("5A658E").withAlphaComponent(0.15);
-        case whiteAlpha70: return ui::UIColor::white(1, 0.7);
-        case whiteAlpha30: return ui::UIColor::white(1, 0.3);
-        case whiteAlpha20: return ui::UIColor::white(1, 0.2);
-        case blackAlpha30: return ui::UIColor::white(0, 0.3);
-        case gray879: return {0.879, 0.879, 0.879, 1};
-        case hex4544A1Darker5: return darkened("4544A1");
-        case hex542FB3Darker5: return darkened("542FB3");
+        case hexC4C4C4Alpha10:
+            return colorWithHex("C4C4C4").withAlphaComponent(0.1);
+        case hex5699B2Alpha30:
+            return colorWithHex("5699B2").withAlphaComponent(0.3);
+        case hex2038AAAlpha50:
+            return colorWithHex("2038AA").withAlphaComponent(0.5);
+        case hex5A658EAlpha15:
+            return colorWithHex("5A658E").withAlphaComponent(0.15);
+        case whiteAlpha70:
+            return ui::UIColor::white(1, 0.7);
+        case whiteAlpha30:
+            return ui::UIColor::white(1, 0.3);
+        case whiteAlpha20:
+            return ui::UIColor::white(1, 0.2);
+        case blackAlpha30:
+            return ui::UIColor::white(0, 0.3);
+        case gray879:
+            return {0.879, 0.879, 0.879, 1};
+        case hex4544A1Darker5:
+            return darkened("4544A1");
+        case hex542FB3Darker5:
+            return darkened("542FB3");
+        default:
+            break;
     }
     foundation::fatalError("ThemeManager: no such palette entry");
 }
@@ -171,7 +162,8 @@ const PaletteEntry& paletteEntry(PaletteColor entry) {
 }  // namespace
 
 std::shared_ptr<ThemeManager> ThemeManager::shared() {
-    static const NoDestructor<std::shared_ptr<ThemeManager>> instance(std::shared_ptr<ThemeManager>(new ThemeManager));
+    static const NoDestructor<std::shared_ptr<ThemeManager>> instance(
+        std::shared_ptr<ThemeManager>(new ThemeManager));
     return instance.get();
 }
 
@@ -186,12 +178,16 @@ ui::UIColor ThemeManager::meditationListColor(Theme theme) { return roleColor(Ro
 ui::UIColor ThemeManager::meditationListSecondColor(Theme theme) {
     return roleColor(Role::meditationListSecond, theme);
 }
-ui::UIColor ThemeManager::imageBackgroundColor(Theme theme) { return roleColor(Role::imageBackground, theme); }
+ui::UIColor ThemeManager::imageBackgroundColor(Theme theme) {
+    return roleColor(Role::imageBackground, theme);
+}
 ui::UIColor ThemeManager::secondaryTextColor(Theme theme) { return roleColor(Role::secondaryText, theme); }
 ui::UIColor ThemeManager::setReviewColor(Theme theme) { return roleColor(Role::setReview, theme); }
 ui::UIColor ThemeManager::favoriteTintColor(Theme theme) { return roleColor(Role::favoriteTint, theme); }
 ui::UIColor ThemeManager::listAccentColor(Theme theme) { return roleColor(Role::listAccent, theme); }
-ui::UIColor ThemeManager::descriptionTextColor(Theme theme) { return roleColor(Role::descriptionText, theme); }
+ui::UIColor ThemeManager::descriptionTextColor(Theme theme) {
+    return roleColor(Role::descriptionText, theme);
+}
 ui::UIColor ThemeManager::mutedTextColor(Theme theme) { return roleColor(Role::mutedText, theme); }
 ui::UIColor ThemeManager::setSecondaryBackgroundColor(Theme theme) {
     return roleColor(Role::setSecondaryBackground, theme);
@@ -199,7 +195,9 @@ ui::UIColor ThemeManager::setSecondaryBackgroundColor(Theme theme) {
 ui::UIColor ThemeManager::imageProviderBackgroundColor(Theme theme) {
     return roleColor(Role::imageProviderBackground, theme);
 }
-ui::UIColor ThemeManager::setHeaderBackgroundColor(Theme theme) { return roleColor(Role::setHeaderBackground, theme); }
+ui::UIColor ThemeManager::setHeaderBackgroundColor(Theme theme) {
+    return roleColor(Role::setHeaderBackground, theme);
+}
 
 ThemeManager::Provider ThemeManager::provider(PaletteColor entry) { return paletteEntry(entry).provider; }
 

@@ -67,7 +67,9 @@ public:
     static ui::UIColor setDescriptionAccentColor(Theme theme) { return descriptionTextColor(theme); }
     static ui::UIColor imageAndTitleColor(Theme theme) { return mutedTextColor(theme); }
     static ui::UIColor separatorColor(Theme theme) { return setSecondaryBackgroundColor(theme); }
-    static ui::UIColor meditationListSeparatorColor(Theme theme) { return setSecondaryBackgroundColor(theme); }
+    static ui::UIColor meditationListSeparatorColor(Theme theme) {
+        return setSecondaryBackgroundColor(theme);
+    }
 
     // A palette entry's provider, for call sites that make their own dynamic colour, and the
     // entry's shared dynamic colour.

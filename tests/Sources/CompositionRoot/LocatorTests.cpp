@@ -6,6 +6,7 @@
 
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 
@@ -40,6 +41,12 @@ TEST(Locator, SharedAnswersAreOneInstanceEvenWhenRequestsRace) {
 
 TEST(Locator, ThemeManagerIsThePalettesOwnInstance) {
     EXPECT_EQ(Locator::shared().resolve<ThemeManager>(), ThemeManager::shared());
+}
+
+TEST(Locator, EachTextParserRequestGetsItsOwn) {
+    const auto first = Locator::shared().resolve<TextParser>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, Locator::shared().resolve<TextParser>());
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST(ThemeManager, RoleColorsFollowTheStyleOnlyUnderTheSystemTheme) {
         EXPECT_EQ(resolved(system, kLight), hex(c.light));
         EXPECT_EQ(resolved(system, kUnspecified), hex(c.light));
         EXPECT_EQ(resolved(system, kDark), hex(c.dark));
-        for (UIUserInterfaceStyle style : {kLight, kUnspecified, kDark}) EXPECT_EQ(resolved(dark, style), hex(c.dark));
+        for (UIUserInterfaceStyle style : {kLight, kUnspecified, kDark})
+            EXPECT_EQ(resolved(dark, style), hex(c.dark));
         // Made once: asking again gives an equal colour, so views can skip re-applying it.
         EXPECT_EQ(c.accessor(Theme::system), system);
         EXPECT_EQ(c.accessor(Theme::dark), dark);
