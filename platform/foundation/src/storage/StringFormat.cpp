@@ -1,4 +1,5 @@
 #include "foundation/StringFormat.hpp"
+#include "foundation/UnicodeText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -123,25 +124,6 @@ std::string asText(const FormatArgument& argument) {
     return std::get<std::string>(value);
 }
 
-void appendUtf8(std::string& out, std::uint32_t scalar) {
-    if (scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) scalar = 0xFFFD;
-    if (scalar < 0x80) {
-        out += static_cast<char>(scalar);
-    } else if (scalar < 0x800) {
-        out += static_cast<char>(0xC0 | (scalar >> 6));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    } else if (scalar < 0x10000) {
-        out += static_cast<char>(0xE0 | (scalar >> 12));
-        out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (scalar >> 18));
-        out += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    }
-}
-
 class Formatter {
 public:
     Formatter(std::span<const FormatArgument> arguments, const Locale* locale)
@@ -215,7 +197,7 @@ private:
                 case 'c':
                 case 'C': {
                     std::string character;
-                    appendUtf8(character, static_cast<std::uint32_t>(asInteger(*argument)));
+                    appendScalar(character, static_cast<char32_t>(asInteger(*argument)));
                     out += fmt::sprintf("%" + flags + width + "s", character);
                     break;
                 }

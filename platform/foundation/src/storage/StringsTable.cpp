@@ -1,5 +1,7 @@
 #include "StringsTable.hpp"
 
+#include "foundation/UnicodeText.hpp"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -8,25 +10,6 @@
 
 namespace foundation::storage {
 namespace {
-
-void appendUtf8(std::string& out, std::uint32_t scalar) {
-    if (scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) scalar = 0xFFFD;
-    if (scalar < 0x80) {
-        out += static_cast<char>(scalar);
-    } else if (scalar < 0x800) {
-        out += static_cast<char>(0xC0 | (scalar >> 6));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    } else if (scalar < 0x10000) {
-        out += static_cast<char>(0xE0 | (scalar >> 12));
-        out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (scalar >> 18));
-        out += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (scalar & 0x3F));
-    }
-}
 
 // Tables may be UTF-16 with a byte-order mark; everything else is taken as UTF-8.
 std::string decodeText(const Data& data) {
@@ -49,7 +32,7 @@ std::string decodeText(const Data& data) {
                 i += 2;
             }
         }
-        appendUtf8(out, code);
+        appendScalar(out, code);
     }
     return out;
 }
@@ -176,7 +159,7 @@ private:
                         if (!low) return std::nullopt;
                         if (*low >= 0xDC00 && *low <= 0xDFFF) *code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
                     }
-                    appendUtf8(out, *code);
+                    appendScalar(out, *code);
                     break;
                 }
                 default: out += escape;  // \" \\ \' and any other character stand for themselves
