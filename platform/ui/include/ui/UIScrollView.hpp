@@ -22,6 +22,7 @@ class UIPanGestureRecognizer;
 
 namespace scroll {
 class ScrollPanGestureRecognizer;
+class ScrollDelayGestureRecognizer;
 class ScrollMotion;
 class ScrollIndicators;
 }  // namespace scroll
@@ -102,13 +103,18 @@ public:
     bool isPagingEnabled = false;
     bool isDirectionalLockEnabled = false;
     bool scrollsToTop = true;
+    // Whether a new touch waits a moment before the content hears it (a drag that starts at
+    // once then never reaches the content).
     bool delaysContentTouches = true;
+    // Whether a drag may still scroll once the content has heard the touch begin (it then
+    // hears it cancelled).
     bool canCancelContentTouches = true;
     CGFloat decelerationRate = UIScrollViewDecelerationRate::normal;
     UIScrollViewKeyboardDismissMode keyboardDismissMode = UIScrollViewKeyboardDismissMode::none;
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled);
-    // Whether a drag that began on `view` may be taken over by scrolling.
+    // Whether a drag that began on `view`, which has heard its touch, may be taken over by
+    // scrolling: yes, except for controls (so a held slider or button keeps its touch).
     virtual bool touchesShouldCancel(UIView& view) const;
 
     // State.
@@ -152,6 +158,7 @@ private:
     int lockedAxis_ = 0;
     CGPoint dragStartOffset_;
     std::shared_ptr<scroll::ScrollPanGestureRecognizer> pan_;
+    std::shared_ptr<scroll::ScrollDelayGestureRecognizer> delay_;
     std::unique_ptr<scroll::ScrollMotion> motion_;
     std::unique_ptr<scroll::ScrollIndicators> indicators_;
     std::shared_ptr<CADisplayLink> link_;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "ScrollDelayGestureRecognizer.hpp"
 #include "ScrollIndicators.hpp"
 #include "ScrollMotion.hpp"
 #include "ScrollPanGestureRecognizer.hpp"
 #include "ScrollPhysics.hpp"
 #include "ui/CADisplayLink.hpp"
+#include "ui/UIControl.hpp"
 #include "ui/UIKeyboard.hpp"
 #include "ui/UIResponder.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -196,7 +198,7 @@ void UIScrollView::setScrollEnabled(bool enabled) {
     if (pan_) pan_->setEnabled(enabled);
 }
 
-bool UIScrollView::touchesShouldCancel(UIView& /*view*/) const { return true; }
+bool UIScrollView::touchesShouldCancel(UIView& view) const { return dynamic_cast<UIControl*>(&view) == nullptr; }
 
 std::shared_ptr<UIPanGestureRecognizer> UIScrollView::panGestureRecognizer() {
     attachPanIfNeeded();
@@ -213,6 +215,8 @@ void UIScrollView::attachPanIfNeeded() {
     });
     pan_->setEnabled(scrollEnabled_);
     addGestureRecognizer(self, pan_);
+    delay_ = std::make_shared<scroll::ScrollDelayGestureRecognizer>(weak);
+    addGestureRecognizer(self, delay_);
 }
 
 bool UIScrollView::canScrollHorizontally() const {
@@ -316,6 +320,14 @@ bool UIScrollView::panShouldBegin(CGPoint translation) {
     const bool horizontal = canScrollHorizontally();
     const bool vertical = canScrollVertically();
     if (!horizontal && !vertical) return false;
+    // Content that has heard the touch keeps it unless it may be cancelled.
+    if (delay_ && pan_ && delay_->contentHasTouches()) {
+        for (const auto& touch : pan_->trackedTouches()) {
+            auto view = touch->view();
+            if (!view || view.get() == this) continue;
+            if (!canCancelContentTouches || !touchesShouldCancel(*view)) return false;
+        }
+    }
     if (horizontal && vertical) return true;
     // Scrolling along one axis only: leave drags along the other to an enclosing scroll view.
     return horizontal ? std::abs(translation.x) > std::abs(translation.y)
