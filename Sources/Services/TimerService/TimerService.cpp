@@ -62,6 +62,8 @@ void TimerService::start(double duration, TimerDurationSlot slot, TimerStart sta
         case TimerDurationSlot::none: break;
     }
     if (timer_) timer_->invalidate();
+    // A new run counts from zero: time kept by an earlier paused run must not shorten it.
+    userSettings().set(std::nullopt, UserSettings::manualElapsedIntervalKey(uuid_.uuidString()));
     state_ = TimerState::enabled(duration);
     if (!waitsForResume) schedule();
 }

@@ -92,6 +92,17 @@ TEST_F(TimerFixture, PauseKeepsTheElapsedTimeAndResumeGoesOn) {
     EXPECT_EQ(delegate->updates.back(), 59) << "a later start begins from zero";
 }
 
+TEST_F(TimerFixture, RestartWithoutStopIgnoresThePausedRun) {
+    auto timer = make(TimerTracking::active(1.0), TimerControl::manual);
+    timer->start(60, TimerDurationSlot::none, TimerStart::now);
+    time.run(30s);
+    timer->pause();
+    timer->start(120, TimerDurationSlot::breathing, TimerStart::now);
+    EXPECT_FALSE(storedElapsed(*timer).has_value());
+    time.run(1s);
+    EXPECT_EQ(delegate->updates.back(), 119);
+}
+
 TEST_F(TimerFixture, PausePastTheEndFinishes) {
     auto timer = make(TimerTracking::active(10.0), TimerControl::manual);
     timer->start(5, TimerDurationSlot::none, TimerStart::now);
