@@ -157,6 +157,7 @@ private:
     // Set when a drag locks to one axis (directional lock): 1 horizontal, 2 vertical.
     int lockedAxis_ = 0;
     CGPoint dragStartOffset_;
+    CGPoint lastTranslation_;
     std::shared_ptr<scroll::ScrollPanGestureRecognizer> pan_;
     std::shared_ptr<scroll::ScrollDelayGestureRecognizer> delay_;
     std::unique_ptr<scroll::ScrollMotion> motion_;

@@ -18,6 +18,19 @@ CGFloat rubberBandClamp(CGFloat value, CGFloat minimum, CGFloat maximum, CGFloat
     return value;
 }
 
+CGFloat rubberBandInverse(CGFloat shown, CGFloat dimension) {
+    if (!(dimension > 0) || !std::isfinite(shown)) return 0;
+    // Never quite the whole dimension: keep the inverse finite.
+    const CGFloat fraction = std::min<CGFloat>(std::abs(shown) / dimension, 0.999);
+    return std::copysign((1 / (1 - fraction) - 1) * dimension / rubberBandCoefficient, shown);
+}
+
+CGFloat rubberBandUnclamp(CGFloat shown, CGFloat minimum, CGFloat maximum, CGFloat dimension) {
+    if (shown < minimum) return minimum - rubberBandInverse(minimum - shown, dimension);
+    if (shown > maximum) return maximum + rubberBandInverse(shown - maximum, dimension);
+    return shown;
+}
+
 CGFloat Decay::velocityToTravel(CGFloat distance, CGFloat rate) { return distance * (1 - rate) / rate; }
 
 CGFloat Decay::target() const { return start + velocity * rate / (1 - rate); }

@@ -11,8 +11,13 @@ namespace ui::scroll {
 inline constexpr CGFloat rubberBandCoefficient = 0.55;
 CGFloat rubberBand(CGFloat overshoot, CGFloat dimension);
 
+// The pull that shows `shown` points past an edge (the rubber band's inverse).
+CGFloat rubberBandInverse(CGFloat shown, CGFloat dimension);
+
 // `value` pulled back into [minimum, maximum] along the rubber band.
 CGFloat rubberBandClamp(CGFloat value, CGFloat minimum, CGFloat maximum, CGFloat dimension);
+// The pulled position whose rubber band shows `shown`.
+CGFloat rubberBandUnclamp(CGFloat shown, CGFloat minimum, CGFloat maximum, CGFloat dimension);
 
 // Exponential deceleration: the velocity (points per millisecond) keeps `rate` of itself
 // every millisecond, so the content travels `velocity · rate / (1 − rate)` in all.

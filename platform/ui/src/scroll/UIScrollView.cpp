@@ -364,20 +364,22 @@ void UIScrollView::panChanged(UIPanGestureRecognizer& pan) {
             CGPoint translation = pan.translation(this);
             if (lockedAxis_ == 1) translation.y = 0;
             if (lockedAxis_ == 2) translation.x = 0;
+            // Incremental, from wherever the content is now (the delegate may have moved it).
+            const CGPoint moved = translation - lastTranslation_;
+            lastTranslation_ = translation;
             const CGPoint minimum = minimumContentOffset();
             const CGPoint maximum = maximumContentOffset();
             const CGSize size = bounds().size;
             CGPoint offset = contentOffset();
-            if (canScrollHorizontally()) {
-                const CGFloat raw = dragStartOffset_.x - translation.x;
-                offset.x = bouncesHorizontallyNow() ? scroll::rubberBandClamp(raw, minimum.x, maximum.x, size.width)
-                                                    : std::clamp(raw, minimum.x, maximum.x);
-            }
-            if (canScrollVertically()) {
-                const CGFloat raw = dragStartOffset_.y - translation.y;
-                offset.y = bouncesVerticallyNow() ? scroll::rubberBandClamp(raw, minimum.y, maximum.y, size.height)
-                                                  : std::clamp(raw, minimum.y, maximum.y);
-            }
+            auto follow = [](CGFloat shown, CGFloat move, CGFloat low, CGFloat high, CGFloat length, bool bounce) {
+                if (!bounce) return std::clamp(shown - move, low, std::max(low, high));
+                const CGFloat pulled = scroll::rubberBandUnclamp(shown, low, high, length) - move;
+                return scroll::rubberBandClamp(pulled, low, high, length);
+            };
+            if (canScrollHorizontally())
+                offset.x = follow(offset.x, moved.x, minimum.x, maximum.x, size.width, bouncesHorizontallyNow());
+            if (canScrollVertically())
+                offset.y = follow(offset.y, moved.y, minimum.y, maximum.y, size.height, bouncesVerticallyNow());
             applyOffset(offset);
             if (keyboardDismissMode == UIScrollViewKeyboardDismissMode::interactive && UIKeyboard::isVisible()) {
                 if (auto w = window(); w && UIKeyboard::frameIn(*w).contains(pan.location(nullptr))) {
@@ -405,6 +407,7 @@ void UIScrollView::beginDrag() {
     stopMotion();
     dragging_ = true;
     dragStartOffset_ = contentOffset();
+    lastTranslation_ = {};
     lockedAxis_ = 0;
     if (isDirectionalLockEnabled && canScrollHorizontally() && canScrollVertically()) {
         const CGPoint moved = pan_ ? pan_->velocity(this) : CGPoint{};

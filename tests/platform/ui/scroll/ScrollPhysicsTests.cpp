@@ -21,6 +21,10 @@ TEST(ScrollPhysics, RubberBandFollowsTheFormulaAndNeverPassesTheDimension) {
     for (CGFloat bad : {CGFloat(0), CGFloat(-5), CGFloat(NAN)}) EXPECT_EQ(rubberBand(50, bad), 0);
     EXPECT_EQ(rubberBand(NAN, 500), 0);
     EXPECT_EQ(rubberBandClamp(40, 0, 100, 500), 40) << "inside the range nothing is pulled";
+    for (CGFloat pulled : {CGFloat(-700), CGFloat(-30), CGFloat(130), CGFloat(2000)}) {
+        const CGFloat shown = rubberBandClamp(pulled, 0, 100, 500);
+        EXPECT_NEAR(rubberBandUnclamp(shown, 0, 100, 500), pulled, 1e-6) << "the inverse finds the pull";
+    }
 }
 
 TEST(ScrollPhysics, DecayTravelsVelocityTimesRateOverOneMinusRate) {

@@ -139,6 +139,27 @@ TEST_F(ScrollDrag, ATouchCatchesDeceleratingContentWithoutEndingDeceleration) {
     EXPECT_EQ(std::count(delegate->events.begin(), delegate->events.end(), "didEndDecelerating"), 0);
 }
 
+TEST_F(ScrollDrag, AnOffsetTheDelegateSetsDuringADragSticks) {
+    struct Ceiling : RecordingDelegate {
+        void scrollViewDidScroll(UIScrollView& view) override {
+            if (view.contentOffset().y > 200) view.setContentOffset({0, 200});
+        }
+    };
+    auto ceiling = std::make_shared<Ceiling>();
+    scrollView->delegate = ceiling;
+    const auto finger = driver.down({200, 700});
+    for (CGFloat y : {685, 385, 300}) {
+        driver.wait(0.05);
+        driver.move(finger, {200, y});
+    }
+    EXPECT_EQ(scrollView->contentOffset().y, 200);
+    driver.wait(0.05);
+    driver.move(finger, {200, 350});
+    EXPECT_DOUBLE_EQ(scrollView->contentOffset().y, 150) << "the drag carries on from where the delegate put it";
+    driver.wait(0.3);
+    driver.up(finger, {200, 350});
+}
+
 TEST_F(ScrollDrag, DisabledScrollingIgnoresDrags) {
     scrollView->setScrollEnabled(false);
     driver.drag({200, 700}, {200, 400}, 0.1, 5);
