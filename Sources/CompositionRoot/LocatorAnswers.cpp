@@ -3,12 +3,17 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Services/ABTestService/ABTestConfigurator.hpp"
+#include "Services/ABTestService/ABTestService.hpp"
+#include "Services/ContentAPI/Items/RemoteConfigValues.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/RecordingHealthStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
+#include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/Crashlytics.hpp"
+#include "cloud/RemoteConfig.hpp"
 
 namespace zova {
 
@@ -60,6 +65,30 @@ std::shared_ptr<ThemeManager> Locator::resolve<ThemeManager>() const {
 template <>
 std::shared_ptr<TextParser> Locator::resolve<TextParser>() const {
     return fresh<TextParser>();
+}
+
+// The app's one remote configuration, fetched from its first request on; the content items
+// read their keys through it.
+template <>
+std::shared_ptr<RemoteConfigService> Locator::resolve<RemoteConfigService>() const {
+    return sharedInstance<RemoteConfigService>([] {
+        auto service = RemoteConfigService::make(cloud::RemoteConfig::remoteConfig());
+        RemoteConfigValues::setReader([service](std::string_view key) -> std::optional<std::string> {
+            return service->stringValue(key);
+        });
+        return service;
+    });
+}
+
+// No state of their own: they read the shared remote configuration when asked.
+template <>
+std::shared_ptr<IABTestService> Locator::resolve<IABTestService>() const {
+    return fresh<ABTestService>(Locator::shared().resolve<RemoteConfigService>());
+}
+
+template <>
+std::shared_ptr<IABTestConfigurator> Locator::resolve<IABTestConfigurator>() const {
+    return fresh<ABTestConfigurator>(Locator::shared().resolve<IABTestService>(), Locator::shared().resolve<IDebugLogsService>());
 }
 
 }  // namespace zova

@@ -57,6 +57,9 @@ class ThemeManager;
 class TextParser;
 class IListenedActivityService;
 class IHealthKitService;
+class RemoteConfigService;
+class IABTestService;
+class IABTestConfigurator;
 
 template <>
 std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const;  // fresh
@@ -72,5 +75,11 @@ template <>
 std::shared_ptr<IListenedActivityService> Locator::resolve<IListenedActivityService>() const;  // shared
 template <>
 std::shared_ptr<IHealthKitService> Locator::resolve<IHealthKitService>() const;  // shared
+template <>
+std::shared_ptr<RemoteConfigService> Locator::resolve<RemoteConfigService>() const;  // shared
+template <>
+std::shared_ptr<IABTestService> Locator::resolve<IABTestService>() const;  // fresh
+template <>
+std::shared_ptr<IABTestConfigurator> Locator::resolve<IABTestConfigurator>() const;  // fresh
 
 }  // namespace zova

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zova {
+
+// Sets up what depends on the A/B tests once the app's data has loaded. Called from the app's
+// data-loaded handler only, so that the tests are read after the remote configuration had its
+// chance to activate.
+class IABTestConfigurator {
+public:
+    virtual ~IABTestConfigurator() = default;
+    virtual void configureABTests(bool remoteConfigLoaded) = 0;
+};
+
+}  // namespace zova
