@@ -158,6 +158,10 @@ private:
     int lockedAxis_ = 0;
     CGPoint dragStartOffset_;
     CGPoint lastTranslation_;
+    // Set when the content or the view changed size: the next layout brings a resting offset
+    // back into range.
+    bool offsetNeedsAdjusting_ = false;
+    CGSize lastLayoutSize_;
     std::shared_ptr<scroll::ScrollPanGestureRecognizer> pan_;
     std::shared_ptr<scroll::ScrollDelayGestureRecognizer> delay_;
     std::unique_ptr<scroll::ScrollMotion> motion_;

@@ -46,6 +46,7 @@ void UIScrollView::setContentSize(CGSize size) {
     size = {std::max<CGFloat>(0, size.width), std::max<CGFloat>(0, size.height)};
     if (size == contentSize_) return;
     contentSize_ = size;
+    offsetNeedsAdjusting_ = true;
     setNeedsLayout();
 }
 
@@ -534,6 +535,13 @@ bool UIScrollView::handleScrollEvent(const UIScrollEvent& event) {
 void UIScrollView::layoutSubviews() {
     UIView::layoutSubviews();
     refreshAdjustedInset();
+    if (bounds().size != lastLayoutSize_) {
+        lastLayoutSize_ = bounds().size;
+        offsetNeedsAdjusting_ = true;
+    }
+    // Content that shrank, or a view that grew, leaves no resting offset past the end.
+    if (std::exchange(offsetNeedsAdjusting_, false) && !tracking_ && !dragging_ && !motion_ && !wheelScrolling_)
+        applyOffset(clampedOffset(contentOffset()));
     updateIndicators(now());
 }
 

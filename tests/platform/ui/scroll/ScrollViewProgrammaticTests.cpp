@@ -110,6 +110,22 @@ TEST_F(ScrollCode, PagingSnapsToPageBoundaries) {
     EXPECT_DOUBLE_EQ(pager->contentOffset().x, 780);
 }
 
+TEST_F(ScrollCode, ShrinkingContentOrAGrowingViewBringsTheOffsetBackIntoRange) {
+    scrollView->setContentOffset({0, 2000});
+    scrollView->setContentSize({390, 1500});
+    EXPECT_EQ(scrollView->contentOffset().y, 2000) << "nothing moves inside the setter";
+    window->layoutIfNeeded();
+    EXPECT_EQ(scrollView->contentOffset().y, 1500 - 844);
+    // Taller than the window (whose safe area would inset the part outside it).
+    scrollView->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
+    scrollView->setFrame({0, 0, 390, 1200});
+    window->layoutIfNeeded();
+    EXPECT_EQ(scrollView->contentOffset().y, 300);
+    scrollView->setContentOffset({0, -60});  // held past the top on purpose: left alone
+    window->layoutIfNeeded();
+    EXPECT_EQ(scrollView->contentOffset().y, -60);
+}
+
 TEST_F(ScrollCode, DegenerateSizesAndValuesBreakNothing) {
     auto empty = UIScrollView::make({0, 0, 0, 0});
     window->addSubview(empty);
