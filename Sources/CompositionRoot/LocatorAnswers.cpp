@@ -5,6 +5,8 @@
 #include "Core/Theme/ThemeManager.hpp"
 #include "Services/ABTestService/ABTestConfigurator.hpp"
 #include "Services/ABTestService/ABTestService.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
 #include "Services/ContentAPI/Items/RemoteConfigValues.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
@@ -12,6 +14,7 @@
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
+#include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 #include "cloud/RemoteConfig.hpp"
 
@@ -89,6 +92,24 @@ std::shared_ptr<IABTestService> Locator::resolve<IABTestService>() const {
 template <>
 std::shared_ptr<IABTestConfigurator> Locator::resolve<IABTestConfigurator>() const {
     return fresh<ABTestConfigurator>(Locator::shared().resolve<IABTestService>(), Locator::shared().resolve<IDebugLogsService>());
+}
+
+// The attestation provider factory, installed before the back end is configured, and the
+// app's one way to an attestation token; it reports failed checks against the default app.
+template <>
+std::shared_ptr<ZovaAppCheckProviderFactory> Locator::resolve<ZovaAppCheckProviderFactory>() const {
+    return sharedInstance<ZovaAppCheckProviderFactory>([] {
+        return std::make_shared<ZovaAppCheckProviderFactory>(ZovaAppCheckProviderFactory::Collaborators{
+            [] { return cloud::AppCheck::appCheck(); },
+            [] { return cloud::Crashlytics::crashlytics(); },
+            Locator::shared().resolve<IDebugLogsService>(),
+            []() -> std::optional<std::string> {
+                if (auto user = cloud::Auth::auth()->currentUser()) return user->uid();
+                return std::nullopt;
+            },
+            [] { return AppConfiguration::isSandboxReceipt(); },
+        });
+    });
 }
 
 }  // namespace zova

@@ -60,6 +60,7 @@ class IHealthKitService;
 class RemoteConfigService;
 class IABTestService;
 class IABTestConfigurator;
+class ZovaAppCheckProviderFactory;
 
 template <>
 std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const;  // fresh
@@ -81,5 +82,7 @@ template <>
 std::shared_ptr<IABTestService> Locator::resolve<IABTestService>() const;  // fresh
 template <>
 std::shared_ptr<IABTestConfigurator> Locator::resolve<IABTestConfigurator>() const;  // fresh
+template <>
+std::shared_ptr<ZovaAppCheckProviderFactory> Locator::resolve<ZovaAppCheckProviderFactory>() const;  // shared
 
 }  // namespace zova
