@@ -99,3 +99,23 @@ TEST(ImageViewLoadingTest, NoSourceShowsThePlaceholderAndReportsEmptySource) {
     EXPECT_FALSE(view->image());
     EXPECT_TRUE(f.stub->requests().empty());
 }
+
+TEST(ImageViewLoadingTest, KeepsTheCurrentImageWhileLoadingWhenAsked) {
+    ImageLoaderFixture f;
+    const std::string address = "https://media.zova.app/a.png";
+    f.stub->stub(address, foundation::StubURLProtocol::Response{200, {}, pngBytes({30, 30}), 2s, {}});
+    const auto current = *ui::UIImage::fromData(pngBytes({3, 3}));
+    const auto placeholder = *ui::UIImage::fromData(pngBytes({2, 2}));
+    for (const bool keep : {true, false}) {
+        f.cache->clearMemoryCache();
+        f.cache->clearDiskCache();
+        auto view = ui::UIImageView::make(current);
+        auto options = f.options();
+        options.keepCurrentImageWhileLoading = keep;
+        setImage(view, resource(address), placeholder, options);
+        f.time.run(1s);
+        EXPECT_EQ(view->image(), keep ? current : placeholder) << keep;
+        f.time.run(2s);
+        EXPECT_EQ(view->image()->size(), (ui::CGSize{30, 30})) << keep;
+    }
+}
