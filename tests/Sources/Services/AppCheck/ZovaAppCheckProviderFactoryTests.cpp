@@ -112,8 +112,10 @@ TEST_F(AppCheckFactoryTest, AFailedCheckAnswersNothingAndIsReportedOutsideTestBu
     };
     const Case cases[] = {{false, "user-1", true, true}, {false, std::nullopt, false, true}, {true, "user-1", true, false}};
     ::setenv("ZOVA_CLOUD_OFFLINE", "1", 1);
+    int round = 0;
     for (const auto& c : cases) {
-        crashlytics->deleteUnsentReports();
+        // An outbox of its own per case: deleting reports is asynchronous.
+        crashlytics = cloud::Crashlytics::make(foundation::FileManager::dataRoot() / ("crashlytics-" + std::to_string(++round)), backend);
         logs->lines.clear();
         sandbox = c.sandbox;
         userID = c.user;
