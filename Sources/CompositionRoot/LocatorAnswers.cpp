@@ -13,6 +13,7 @@
 #include "Services/HealthKitService/RecordingHealthStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
@@ -109,6 +110,24 @@ std::shared_ptr<ZovaAppCheckProviderFactory> Locator::resolve<ZovaAppCheckProvid
             },
             [] { return AppConfiguration::isSandboxReceipt(); },
         });
+    });
+}
+
+// The single entry for analytics: every screen and service reports to the same manager. The
+// A/B-test service is made on first use and kept; the account reaches analytics through
+// `setUserAccount` until the account service is here to answer `currentAccount`.
+template <>
+std::shared_ptr<MetricsManager> Locator::resolve<MetricsManager>() const {
+    return sharedInstance<MetricsManager>([] {
+        auto remoteConfig = Locator::shared().resolve<RemoteConfigService>();
+        MetricsManager::Dependencies dependencies;
+        dependencies.abTestValues = [abTests = std::shared_ptr<IABTestService>()]() mutable {
+            if (!abTests) abTests = Locator::shared().resolve<IABTestService>();
+            return abTests->testValues();
+        };
+        dependencies.remoteConfigKeys = [remoteConfig] { return remoteConfig->remoteKeys(); };
+        dependencies.remoteConfigFetched = remoteConfig->fetched.eraseToAnyPublisher();
+        return MetricsManager::make(std::move(dependencies));
     });
 }
 

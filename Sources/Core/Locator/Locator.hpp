@@ -61,6 +61,7 @@ class RemoteConfigService;
 class IABTestService;
 class IABTestConfigurator;
 class ZovaAppCheckProviderFactory;
+class MetricsManager;
 
 template <>
 std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const;  // fresh
@@ -84,5 +85,7 @@ template <>
 std::shared_ptr<IABTestConfigurator> Locator::resolve<IABTestConfigurator>() const;  // fresh
 template <>
 std::shared_ptr<ZovaAppCheckProviderFactory> Locator::resolve<ZovaAppCheckProviderFactory>() const;  // shared
+template <>
+std::shared_ptr<MetricsManager> Locator::resolve<MetricsManager>() const;  // shared
 
 }  // namespace zova
