@@ -2,6 +2,7 @@
 
 #include "ScrollViewTestSupport.hpp"
 #include "ui/UIResponder.hpp"
+#include "ui/UIKeyboard.hpp"
 #include "ui/UITextField.hpp"
 
 namespace {
@@ -96,6 +97,15 @@ TEST_F(ScrollInsets, DraggingDismissesTheKeyboardOnlyWhenAskedTo) {
         slowDrag({{200, 600}, {200, 580}, {200, 500}});
         EXPECT_EQ(field->isFirstResponder(), mode == UIScrollViewKeyboardDismissMode::none) << int(mode);
     }
+    // Interactive: only a finger that drags down into the keyboard sends it away.
+    scrollView->setContentOffset({0, 1000});
+    scrollView->keyboardDismissMode = UIScrollViewKeyboardDismissMode::interactive;
+    ASSERT_TRUE(field->becomeFirstResponder());
+    const CGFloat keyboardTop = UIKeyboard::frameIn(*window).minY();
+    slowDrag({{200, 200}, {200, 220}, {200, keyboardTop - 20}});
+    EXPECT_TRUE(field->isFirstResponder()) << "above the keyboard it stays";
+    slowDrag({{200, 200}, {200, 220}, {200, keyboardTop + 20}});
+    EXPECT_FALSE(field->isFirstResponder());
 }
 
 struct NestedScroll : ::testing::Test, ScrollFixture {
