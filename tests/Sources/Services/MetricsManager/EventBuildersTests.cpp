@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -263,6 +264,25 @@ TEST_F(MetricsFixture, AccountChangesUpdateTheirSuperPropertyFirst) {
     manager->logSignUpCompleted(MetricsDeeplinkHost::appsFlyer, foundation::Date::now());
     const auto events = metricstest::trackedEvents();
     EXPECT_EQ(events.back().properties.at("$name"), "Cy");
+}
+
+}  // namespace
+}  // namespace zova
+
+namespace zova {
+namespace {
+
+TEST(MetricsValueTexts, NumbersAreWrittenInTheirShortestFormAndOddValuesDoNotFail) {
+    const std::vector<std::pair<double, std::string>> doubles = {
+        {1.0, "1.0"}, {12.5, "12.5"}, {0.317, "0.317"}, {-2.0, "-2.0"}, {0.1 + 0.2, "0.30000000000000004"},
+        {std::nan(""), "nan"}, {INFINITY, "inf"}, {-INFINITY, "-inf"}, {1e21, "1e+21"},
+    };
+    for (const auto& [value, text] : doubles) EXPECT_EQ(MetricsManager::doubleText(value), text) << text;
+    const std::vector<std::pair<double, std::string>> truncated = {
+        {12.9, "12"}, {-3.7, "-3"}, {0.0, "0"}, {std::nan(""), "0"},
+        {INFINITY, "9223372036854774784"}, {-INFINITY, "-9223372036854775808"}, {1e300, "9223372036854774784"},
+    };
+    for (const auto& [value, text] : truncated) EXPECT_EQ(MetricsManager::truncatedText(value), text) << text;
 }
 
 }  // namespace
