@@ -9,6 +9,7 @@
 #include "ScrollMotion.hpp"
 #include "ScrollPanGestureRecognizer.hpp"
 #include "ScrollPhysics.hpp"
+#include "foundation/FatalError.hpp"
 #include "ui/CADisplayLink.hpp"
 #include "ui/UIControl.hpp"
 #include "ui/UIKeyboard.hpp"
@@ -208,6 +209,8 @@ std::shared_ptr<UIPanGestureRecognizer> UIScrollView::panGestureRecognizer() {
 
 void UIScrollView::attachPanIfNeeded() {
     if (pan_) return;
+    foundation::precondition(!weak_from_this().expired(),
+                             "a scroll view's recognisers need it held by a shared_ptr (not from its constructor)");
     auto self = std::static_pointer_cast<UIScrollView>(shared_from_this());
     std::weak_ptr<UIScrollView> weak = self;
     pan_ = std::make_shared<scroll::ScrollPanGestureRecognizer>(weak);

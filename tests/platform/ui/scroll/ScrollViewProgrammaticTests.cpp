@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/FatalError.hpp"
+
 #include "ScrollViewTestSupport.hpp"
 
 namespace {
@@ -124,6 +126,14 @@ TEST_F(ScrollCode, ShrinkingContentOrAGrowingViewBringsTheOffsetBackIntoRange) {
     scrollView->setContentOffset({0, -60});  // held past the top on purpose: left alone
     window->layoutIfNeeded();
     EXPECT_EQ(scrollView->contentOffset().y, -60);
+}
+
+TEST(ScrollViewMisuse, AskingForTheDragRecogniserBeforeTheViewIsSharedIsAProgrammingError) {
+    foundation::ScopedFatalErrorCapture capture;
+    struct EagerScrollView : UIScrollView {
+        EagerScrollView() { (void)panGestureRecognizer(); }
+    };
+    EXPECT_THROW(EagerScrollView{}, foundation::FatalErrorRaised);
 }
 
 TEST_F(ScrollCode, DegenerateSizesAndValuesBreakNothing) {
