@@ -109,9 +109,11 @@ std::shared_ptr<UserDefaults> UserDefaults::makePersistent(fs::path file) {
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::standard() {
-    static const std::shared_ptr<UserDefaults> defaults =
-        makePersistent(preferencesFile(FileManager::dataRoot(), standardSuiteName()));
-    return defaults;
+    // Never destroyed: tasks on the detached thread pool may still ask for it while the
+    // process exits, after function-local statics have been torn down.
+    static const auto* defaults = new std::shared_ptr<UserDefaults>(
+        makePersistent(preferencesFile(FileManager::dataRoot(), standardSuiteName())));
+    return *defaults;
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::suite(const std::string& name) {
