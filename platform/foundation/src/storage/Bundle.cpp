@@ -120,12 +120,14 @@ Bundle::Bundle(fs::path path, std::shared_ptr<State> state) : path_(std::move(pa
 Bundle::~Bundle() = default;
 
 std::shared_ptr<Bundle> Bundle::main() {
-    static const std::shared_ptr<Bundle> bundle = [] {
+    // Never destroyed: tasks on the detached thread pool may still ask for it while the
+    // process exits, after function-local statics have been torn down.
+    static const auto* bundle = new std::shared_ptr<Bundle>([] {
         auto state = std::make_shared<State>();
         state->isMain = true;
         return std::make_shared<Bundle>(mainBundlePath(), std::move(state));
-    }();
-    return bundle;
+    }());
+    return *bundle;
 }
 
 std::shared_ptr<Bundle> Bundle::atPath(const fs::path& path) {
