@@ -49,16 +49,18 @@ std::expected<std::shared_ptr<backend::BackendDatabase>, foundation::Error> open
 }  // namespace
 
 std::shared_ptr<Crashlytics> Crashlytics::crashlytics() {
-    static std::mutex mutex;
-    static std::shared_ptr<Crashlytics> shared;
-    std::lock_guard lock(mutex);
-    if (!shared) {
+    // Never destroyed: debug-log tasks on the detached thread pool may still ask for it while the
+    // process exits, after function-local statics have been torn down.
+    static auto* mutex = new std::mutex;
+    static auto* shared = new std::shared_ptr<Crashlytics>;
+    std::lock_guard lock(*mutex);
+    if (!*shared) {
         auto folder = foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) /
                       "crashlytics";
-        shared = make(folder, App::app()->backendPath());
-        shared->installCrashHandler();
+        *shared = make(folder, App::app()->backendPath());
+        (*shared)->installCrashHandler();
     }
-    return shared;
+    return *shared;
 }
 
 std::shared_ptr<Crashlytics> Crashlytics::make(std::filesystem::path folder, std::filesystem::path backendDatabase) {
