@@ -1,13 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "ui/CGSize.hpp"
+#include "ui/UIEdgeInsets.hpp"
+#include "ui/UIModalPresentationStyle.hpp"
 #include "ui/UIStatusBarStyle.hpp"
 #include "ui/UITraitCollection.hpp"
 #include "ui/UIView.hpp"
 
 namespace ui {
+
+class UINavigationController;
+class UINavigationItem;
+class UITabBarController;
+class UITabBarItem;
+class UIPresentationController;
+class UISheetPresentationController;
+class UIViewControllerTransitioningDelegate;
+class UIViewControllerTransitionCoordinator;
 
 // Manages one screen's view: loads it on first access, hears when it appears and disappears
 // and when it lays out, and says how the status bar should look over it. Always held by
@@ -70,12 +84,93 @@ public:
 
     std::string title;
 
+    // --- Containment -------------------------------------------------------------------------
+    // A container adds a child, puts the child's view into its own, then calls
+    // `didMoveToParentViewController`. `addChild` calls `willMoveToParentViewController` itself;
+    // `removeFromParent` calls `didMoveToParentViewController(nullptr)` itself. While the
+    // parent's appearance changes, children whose views are in the parent's view tree follow
+    // (unless the container drives them itself).
+    void addChild(const std::shared_ptr<UIViewController>& child);
+    void removeFromParent();
+    virtual void willMoveToParentViewController(UIViewController* parent);
+    virtual void didMoveToParentViewController(UIViewController* parent);
+    std::shared_ptr<UIViewController> parent() const { return parent_.lock(); }
+    const std::vector<std::shared_ptr<UIViewController>>& children() const { return children_; }
+    // Containers that call the children's appearance callbacks themselves answer false.
+    virtual bool shouldAutomaticallyForwardAppearanceMethods() const { return true; }
+
+    // The nearest navigation or tab bar controller above this one (itself excluded).
+    std::shared_ptr<UINavigationController> navigationController() const;
+    std::shared_ptr<UITabBarController> tabBarController() const;
+    // Made on first use; the navigation bar shows the top controller's item.
+    UINavigationItem& navigationItem();
+    UITabBarItem& tabBarItem();
+    bool hidesBottomBarWhenPushed = false;
+
+    // Added to the safe area the controller's view inherits (a container's bars add to it).
+    UIEdgeInsets additionalSafeAreaInsets() const { return additionalSafeAreaInsets_; }
+    void setAdditionalSafeAreaInsets(UIEdgeInsets insets);
+    // The size a container or a sheet should give this controller's view (zero: no preference).
+    CGSize preferredContentSize;
+
+    // The controller whose status bar preferences apply instead of this one's (a container
+    // answers its visible child).
+    virtual std::shared_ptr<UIViewController> childViewControllerForStatusBarStyle() const { return nullptr; }
+    virtual std::shared_ptr<UIViewController> childViewControllerForStatusBarHidden() const { return nullptr; }
+
+    // --- Presentation ------------------------------------------------------------------------
+    // Shows `controller` modally above this one (or above the controller that defines the
+    // presentation context), in the style `controller.modalPresentationStyle` asks for, with
+    // the transitioning delegate's animators when it has one. The completion runs once the
+    // presented controller has appeared. Presenting while this controller already presents
+    // another is refused with a debug message; the completion does not run.
+    void present(const std::shared_ptr<UIViewController>& controller, bool animated,
+                 std::function<void()> completion = {});
+    // Dismisses what this controller presents (or, called on the presented one, itself).
+    void dismiss(bool animated, std::function<void()> completion = {});
+    std::shared_ptr<UIViewController> presentedViewController() const { return presented_; }
+    std::shared_ptr<UIViewController> presentingViewController() const { return presenting_.lock(); }
+    bool isBeingPresented() const { return beingPresented_; }
+    bool isBeingDismissed() const { return beingDismissed_; }
+
+    UIModalPresentationStyle modalPresentationStyle = UIModalPresentationStyle::automatic;
+    UIModalTransitionStyle modalTransitionStyle = UIModalTransitionStyle::coverVertical;
+    bool definesPresentationContext = false;
+    // A sheet the user may not swipe away.
+    bool isModalInPresentation = false;
+    // Held weakly, as the platform does: the caller keeps its delegate alive.
+    std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate;
+    // The object managing the current presentation of this controller (while presented).
+    std::shared_ptr<UIPresentationController> presentationController() const { return presentationController_; }
+    // The sheet form of it, made on first use for page and form sheets.
+    std::shared_ptr<UISheetPresentationController> sheetPresentationController();
+    // While a transition involving this controller runs (presentation or a container's).
+    std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator() const;
+
+protected:
+    // For the presentation machinery and containers.
+    friend class UIPresentationMachinery;
+    std::shared_ptr<UIViewControllerTransitionCoordinator> ownTransitionCoordinator_;
+
 private:
     std::shared_ptr<UIView> view_;
     Appearance appearance_ = Appearance::disappeared;
     bool animatedTransition_ = false;
     bool loading_ = false;
     int statusBarUpdates_ = 0;
+
+    std::weak_ptr<UIViewController> parent_;
+    std::vector<std::shared_ptr<UIViewController>> children_;
+    std::shared_ptr<UINavigationItem> navigationItem_;
+    std::shared_ptr<UITabBarItem> tabBarItem_;
+    UIEdgeInsets additionalSafeAreaInsets_;
+
+    std::shared_ptr<UIViewController> presented_;
+    std::weak_ptr<UIViewController> presenting_;
+    std::shared_ptr<UIPresentationController> presentationController_;
+    std::shared_ptr<UISheetPresentationController> sheetPresentationController_;
+    bool beingPresented_ = false;
+    bool beingDismissed_ = false;
 };
 
 }  // namespace ui

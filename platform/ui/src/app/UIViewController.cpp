@@ -62,6 +62,9 @@ void UIViewController::endAppearanceTransition() {
     }
 }
 
+void UIViewController::willMoveToParentViewController(UIViewController* /*parent*/) {}
+void UIViewController::didMoveToParentViewController(UIViewController* /*parent*/) {}
+
 void UIViewController::setNeedsStatusBarAppearanceUpdate() {
     ++statusBarUpdates_;
     // The host draws again so a status bar drawn over the screen can follow.
