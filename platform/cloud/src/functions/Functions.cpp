@@ -1,0 +1,100 @@
+#include "cloud/Functions.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "cloud/Auth.hpp"
+#include "cloud/BackendConfiguration.hpp"
+#include "cloud/FunctionsErrorCode.hpp"
+#include "cloud/backend/FunctionsServer.hpp"
+
+namespace cloud {
+
+namespace {
+
+std::mutex& registryMutex() {
+    static auto* mutex = new std::mutex;  // never destroyed: pool threads may ask at exit
+    return *mutex;
+}
+
+std::map<const App*, std::shared_ptr<Functions>>& registry() {
+    static auto* instances = new std::map<const App*, std::shared_ptr<Functions>>;
+    return *instances;
+}
+
+}  // namespace
+
+std::shared_ptr<Functions> Functions::functions() { return functions(App::app()); }
+
+std::shared_ptr<Functions> Functions::functions(const std::shared_ptr<App>& app) {
+    std::lock_guard lock(registryMutex());
+    auto& instance = registry()[app.get()];
+    if (!instance) instance = std::make_shared<Functions>(app, std::string());
+    return instance;
+}
+
+Functions::Functions(std::shared_ptr<App> app, std::string)
+    : app_(std::move(app)), queue_(foundation::DispatchQueue::make("com.zova.cloud.functionsQueue")) {}
+
+void Functions::perform(const std::string& name, std::optional<foundation::JSONValue> data, double timeout,
+                        std::function<void(std::expected<HTTPSCallableResult, foundation::Error>)> deliver) {
+    // Whichever comes first, the answer or the time limit, is delivered; the other is dropped.
+    struct Pending {
+        std::atomic<bool> delivered{false};
+        std::function<void(std::expected<HTTPSCallableResult, foundation::Error>)> deliver;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->deliver = std::move(deliver);
+    auto finish = [pending](std::expected<HTTPSCallableResult, foundation::Error> result) {
+        foundation::DispatchQueue::main()->async([pending, result = std::move(result)]() mutable {
+            if (pending->delivered.exchange(true)) return;
+            auto deliver = std::move(pending->deliver);
+            deliver(std::move(result));
+        });
+    };
+
+    if (std::isfinite(timeout) && timeout > 0) {
+        const auto limit = std::chrono::duration_cast<foundation::Duration>(std::chrono::duration<double>(timeout));
+        foundation::DispatchQueue::main()->asyncAfter(limit, [pending] {
+            if (pending->delivered.exchange(true)) return;
+            auto deliver = std::move(pending->deliver);
+            deliver(std::unexpected(makeFunctionsError(FunctionsErrorCode::deadlineExceeded, "The call took too long")));
+        });
+    }
+
+    auto tokens = Auth::auth(app_)->tokenSource();
+    queue_->async([self = shared_from_this(), tokens, name, data = std::move(data), finish]() mutable {
+        if (BackendConfiguration::isServerOffline()) {
+            finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unavailable, "The back end cannot be reached")));
+            return;
+        }
+        auto& server = self->server_;
+        if (!server) {
+            auto database = backend::BackendDatabase::open(self->app_->backendPath());
+            if (!database) {
+                finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unavailable, database.error().localizedDescription)));
+                return;
+            }
+            server = std::make_shared<backend::FunctionsServer>(*database);
+        }
+        // The caller's identity: a fresh ID token of the signed-in session, when there is one.
+        std::optional<std::string> idToken;
+        auto session = tokens->validSession(false);
+        if (!session) {
+            finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unauthenticated, session.error().localizedDescription)));
+            return;
+        }
+        if (*session) idToken = (*session)->idToken;
+        auto answer = server->call(name, data ? *data : foundation::JSONValue(nullptr), idToken);
+        if (!answer) {
+            finish(std::unexpected(std::move(answer.error())));
+            return;
+        }
+        finish(HTTPSCallableResult{std::move(*answer)});
+    });
+}
+
+}  // namespace cloud

@@ -1,0 +1,181 @@
+// Callable functions: the caller's identity travels with each call, answers and errors arrive
+// on the main queue, time limits hold, and the back end's own functions do what the app needs
+// (existence checks, merging an anonymous account, shared lists).
+#include <gtest/gtest.h>
+
+#include "CloudTestSupport.hpp"
+#include "cloud/BackendConfiguration.hpp"
+#include "cloud/Functions.hpp"
+#include "cloud/FunctionsErrorCode.hpp"
+#include "cloud/backend/BackendDatabase.hpp"
+#include "cloud/backend/DocumentServer.hpp"
+#include "cloud/backend/FunctionsServer.hpp"
+#include "foundation/DispatchQueue.hpp"
+#include <cstdlib>
+
+using cloudtest::Device;
+using cloudtest::wait;
+using foundation::JSONValue;
+using CallResult = std::expected<cloud::HTTPSCallableResult, foundation::Error>;
+
+namespace {
+
+long code(const CallResult& result) { return result ? 0 : result.error().code; }
+long code(cloud::FunctionsErrorCode value) { return static_cast<long>(value); }
+
+CallResult call(const Device& device, const std::string& name, std::optional<JSONValue> data = std::nullopt) {
+    auto functions = cloud::Functions::functions(device.app);
+    return wait<CallResult>([&](auto done) { functions->httpsCallable(name).call(std::move(data), std::move(done)); });
+}
+
+std::shared_ptr<cloud::User> signInAnonymously(Device& device) {
+    auto result = wait<std::expected<cloud::AuthDataResult, foundation::Error>>(
+        [&](auto done) { device.auth->signInAnonymously(std::move(done)); });
+    if (!result) throw std::runtime_error(result.error().localizedDescription);
+    return result->user;
+}
+
+std::string idToken(const std::shared_ptr<cloud::User>& user) {
+    auto token = wait<std::expected<std::string, foundation::Error>>([&](auto done) { user->getIDToken(std::move(done)); });
+    if (!token) throw std::runtime_error(token.error().localizedDescription);
+    return *token;
+}
+
+// Writes a shared document as the back end does (clients may only read "var").
+void writeShared(const std::string& path, cloud::DocumentData data) {
+    auto database = cloud::backend::BackendDatabase::open(cloudtest::sharedBackend());
+    ASSERT_TRUE(database);
+    cloud::backend::DocumentServer server(*database);
+    cloud::backend::Write write;
+    write.path = path;
+    write.data = std::move(data);
+    ASSERT_TRUE(server.commit(cloud::backend::Caller::backend(), {write}));
+}
+
+}  // namespace
+
+TEST(Functions, UserExistsAnswersForAddressesAndNumbersAndRefusesAmbiguousData) {
+    auto device = Device::make("phone");
+    device.signUp("ada@example.com", "secret-ada-1");
+
+    struct Case {
+        JSONValue data;
+        long error;
+        bool exists;
+    };
+    const Case cases[] = {
+        {JSONValue::Object{{"email", "ADA@example.com"}}, 0, true},
+        {JSONValue::Object{{"email", "bob@example.com"}}, 0, false},
+        {JSONValue::Object{{"phoneNumber", "+15550001111"}}, 0, false},
+        {JSONValue::Object{{"email", "a@b.c"}, {"phoneNumber", "+1555"}}, code(cloud::FunctionsErrorCode::invalidArgument), false},
+        {JSONValue::Object{{"email", 7}}, code(cloud::FunctionsErrorCode::invalidArgument), false},
+        {JSONValue("ada@example.com"), code(cloud::FunctionsErrorCode::invalidArgument), false},
+    };
+    for (const auto& c : cases) {
+        auto result = call(device, "User_exists", c.data);
+        EXPECT_EQ(code(result), c.error) << c.data.serialized().value_or("?");
+        if (result) {
+            EXPECT_EQ(result->data.boolValue(), c.exists) << c.data.serialized().value_or("?");
+        }
+    }
+}
+
+TEST(Functions, UnknownNamesOfflineServerAndSignedOutCallersGetTheirErrors) {
+    auto device = Device::make("phone");
+    EXPECT_EQ(code(call(device, "no_such_function")), code(cloud::FunctionsErrorCode::notFound));
+    EXPECT_EQ(code(call(device, "mainTab_recommendations", JSONValue::Object{{"version", "2"}})),
+              code(cloud::FunctionsErrorCode::unauthenticated));
+    // A signed-out caller may still ask the open functions.
+    auto resolved = call(device, "linkTracker_resolve");
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(resolved->data, JSONValue(JSONValue::Object{}));
+
+    ::setenv("ZOVA_CLOUD_OFFLINE", "1", 1);
+    EXPECT_EQ(code(call(device, "linkTracker_resolve")), code(cloud::FunctionsErrorCode::unavailable));
+}
+
+TEST(Functions, ACallThatOutlivesItsTimeLimitEndsOnceWithDeadlineExceeded) {
+    auto device = Device::make("phone");
+    auto functions = cloud::Functions::functions(device.app);
+    auto callable = functions->httpsCallable("linkTracker_resolve");
+    callable.timeoutInterval = 0.001;
+    int deliveries = 0;
+    std::optional<CallResult> first;
+    callable.call(std::nullopt, [&](CallResult result) {
+        ++deliveries;
+        if (!first) first = std::move(result);
+    });
+    cloudtest::runUntil([&] { return deliveries > 0; });
+    // Let a late answer arrive: it must be dropped.
+    foundation::RunLoop::main().runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(deliveries, 1);
+    ASSERT_TRUE(first);
+    if (!*first) {
+        EXPECT_EQ(first->error().code, code(cloud::FunctionsErrorCode::deadlineExceeded));
+    }
+}
+
+TEST(Functions, MergingMovesTheAnonymousDocumentsKeepsTheCallersAndNeedsTheAnonymousToken) {
+    auto device = Device::make("phone");
+    auto anonymous = signInAnonymously(device);
+    const auto anonymousUid = anonymous->uid();
+    ASSERT_FALSE(device.set("users/" + anonymousUid, {{"name", cloud::Value("anon")}}));
+    ASSERT_FALSE(device.set("users/" + anonymousUid + "/records/r1", {{"seconds", cloud::Value(60)}}));
+    ASSERT_FALSE(device.set("users/" + anonymousUid + "/records/r2", {{"seconds", cloud::Value(30)}}));
+    const auto anonymousToken = idToken(anonymous);
+
+    ASSERT_TRUE(device.auth->signOut());
+    auto other = Device::make("tablet");
+    auto account = other.signUp("ada@example.com", "secret-ada-1");
+    ASSERT_FALSE(other.set("users/" + account->uid() + "/records/r2", {{"seconds", cloud::Value(99)}}));
+
+    // A made-up token moves nothing.
+    EXPECT_EQ(code(call(other, "User_mergeAnonymousAfterSignIn", JSONValue::Object{{"anonymousIdToken", "forged"}})),
+              code(cloud::FunctionsErrorCode::permissionDenied));
+    EXPECT_EQ(code(call(other, "User_mergeAnonymousAfterSignIn", JSONValue::Object{})),
+              code(cloud::FunctionsErrorCode::invalidArgument));
+
+    ASSERT_TRUE(call(other, "User_mergeAnonymousAfterSignIn", JSONValue::Object{{"anonymousIdToken", anonymousToken}}));
+    auto moved = other.get("users/" + account->uid() + "/records/r1", cloud::FirestoreSource::server);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->get("seconds"), cloud::Value(60));
+    auto kept = other.get("users/" + account->uid() + "/records/r2", cloud::FirestoreSource::server);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->get("seconds"), cloud::Value(99));
+    auto profile = other.get("users/" + account->uid(), cloud::FirestoreSource::server);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->get("name"), cloud::Value("anon"));
+
+    // The anonymous account is gone, so its token no longer works for a second merge.
+    EXPECT_EQ(code(call(other, "User_mergeAnonymousAfterSignIn", JSONValue::Object{{"anonymousIdToken", anonymousToken}})),
+              code(cloud::FunctionsErrorCode::permissionDenied));
+}
+
+TEST(Functions, SharedListsAnswerFromTheBackEndsDocuments) {
+    auto device = Device::make("phone");
+    device.signUp("ada@example.com", "secret-ada-1");
+    auto empty = call(device, "mainTab_recommendations", JSONValue::Object{{"version", "2"}});
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->data, JSONValue(JSONValue::Array{}));
+    EXPECT_EQ(code(call(device, "mainTab_dailyPractice", JSONValue::Object{{"timeZoneOffsetSeconds", 3600}})),
+              code(cloud::FunctionsErrorCode::notFound));
+    EXPECT_EQ(code(call(device, "dailyQuote_getUrl")), code(cloud::FunctionsErrorCode::notFound));
+
+    writeShared("var/recommendations", {{"items", cloud::Value(cloud::Value::Array{cloud::Value("a"), cloud::Value(3), cloud::Value("b")})}});
+    writeShared("var/dailyPractice", {{"items", cloud::Value(cloud::Value::Array{cloud::Value("one"), cloud::Value("two")})}});
+    writeShared("var/dailyQuote", {{"url", cloud::Value("https://example.com/q.png")}});
+
+    auto ids = call(device, "mainTab_recommendations", JSONValue::Object{{"version", "2"}});
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(ids->data, JSONValue(JSONValue::Array{"a", "b"}));
+    auto practice = call(device, "mainTab_dailyPractice", JSONValue::Object{{"timeZoneOffsetSeconds", -18000}});
+    ASSERT_TRUE(practice);
+    const auto* item = practice->data["itemLongId"].stringValue();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(*item == "one" || *item == "two");
+    EXPECT_EQ(code(call(device, "mainTab_dailyPractice", JSONValue::Object{{"timeZoneOffsetSeconds", "x"}})),
+              code(cloud::FunctionsErrorCode::invalidArgument));
+    auto quote = call(device, "dailyQuote_getUrl");
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->data, JSONValue("https://example.com/q.png"));
+}
