@@ -46,6 +46,28 @@ public:
     virtual std::shared_ptr<UICollectionViewLayoutAttributes> layoutAttributesForDecorationView(
         const std::string& kind, const foundation::IndexPath& indexPath) const;
 
+    // Self-sizing. The axes along which the element these attributes place sizes itself from
+    // an estimate (none by default): after the attributes apply, its view is asked for its
+    // preferred attributes, and when `shouldInvalidateLayoutForPreferredLayoutAttributes`
+    // answers true the layout hears them in `invalidateLayoutForPreferredLayoutAttributes`
+    // (whose default invalidates the layout) and lays out again.
+    struct SelfSizingAxes {
+        bool width = false;
+        bool height = false;
+        friend bool operator==(const SelfSizingAxes&, const SelfSizingAxes&) = default;
+    };
+    virtual SelfSizingAxes selfSizingAxesForAttributes(const UICollectionViewLayoutAttributes& /*attributes*/) const {
+        return {};
+    }
+    virtual bool shouldInvalidateLayoutForPreferredLayoutAttributes(
+        const UICollectionViewLayoutAttributes& /*preferred*/, const UICollectionViewLayoutAttributes& /*original*/) const {
+        return false;
+    }
+    virtual void invalidateLayoutForPreferredLayoutAttributes(const UICollectionViewLayoutAttributes& /*preferred*/,
+                                                              const UICollectionViewLayoutAttributes& /*original*/) {
+        invalidateLayout();
+    }
+
     // Bounds changes (scrolling, resizing): answer true to be invalidated and prepared again.
     // The default invalidates when the size changes, not when only the origin moves.
     virtual bool shouldInvalidateLayoutForBoundsChange(const CGRect& newBounds) const;

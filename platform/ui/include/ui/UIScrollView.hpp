@@ -140,6 +140,12 @@ public:
     // UIScrollEventHandling
     bool handleScrollEvent(const UIScrollEvent& event) override;
 
+protected:
+    // Where released scrolling (a drag or a wheel gesture) will come to rest, before the
+    // delegate hears it in scrollViewWillEndDragging: subclasses that snap move it. `velocity`
+    // in points per millisecond.
+    virtual CGPoint targetContentOffsetForRelease(CGPoint proposed, CGPoint /*velocity*/) const { return proposed; }
+
 private:
     friend class scroll::ScrollPanGestureRecognizer;
 

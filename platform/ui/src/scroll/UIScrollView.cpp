@@ -460,6 +460,7 @@ void UIScrollView::endDrag(CGPoint fingerVelocity) {
         const scroll::Decay y{offset.y, velocity.y, rate};
         target = clampedOffset({x.target(), y.target()});
     }
+    target = clampedOffset(targetContentOffsetForRelease(target, velocity));
     auto d = delegateNow();
     if (d) d->scrollViewWillEndDragging(*this, velocity, target);
     target = clampedOffset(target);
@@ -491,6 +492,7 @@ bool UIScrollView::handleScrollEvent(const UIScrollEvent& event) {
         dragging_ = false;
         const CGPoint offset = contentOffset();
         CGPoint target = isPagingEnabled ? pagingTarget({}) : offset;
+        target = clampedOffset(targetContentOffsetForRelease(target, {}));
         auto d = delegateNow();
         if (d) d->scrollViewWillEndDragging(*this, {}, target);
         target = clampedOffset(target);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/UICollectionReusableView.hpp"
+
+namespace ui {
+
+// A collection view's cell: a content view for its subviews above an optional background view
+// and a selected background view that shows while the cell is selected or highlighted. The
+// collection view sets `isHighlighted` while a touch is down on it and `isSelected` with the
+// selection. Subclasses override the setters to restyle; they call the base.
+class UICollectionViewCell : public UICollectionReusableView {
+public:
+    explicit UICollectionViewCell(const CGRect& frame = {});
+    ~UICollectionViewCell() override;
+
+    // Fills the cell; put subviews here.
+    const std::shared_ptr<UIView>& contentView() const { return contentView_; }
+
+    const std::shared_ptr<UIView>& backgroundView() const { return backgroundView_; }
+    void setBackgroundView(std::shared_ptr<UIView> view);
+    const std::shared_ptr<UIView>& selectedBackgroundView() const { return selectedBackgroundView_; }
+    void setSelectedBackgroundView(std::shared_ptr<UIView> view);
+
+    bool isSelected() const { return selected_; }
+    virtual void setSelected(bool selected);
+    bool isHighlighted() const { return highlighted_; }
+    virtual void setHighlighted(bool highlighted);
+
+    // Clears selection and highlight.
+    void prepareForReuse() override;
+    void layoutSubviews() override;
+
+protected:
+    const UIView& sizingView() const override { return *contentView_; }
+
+private:
+    std::shared_ptr<UIView> contentView_;
+    std::shared_ptr<UIView> backgroundView_;
+    std::shared_ptr<UIView> selectedBackgroundView_;
+    bool selected_ = false;
+    bool highlighted_ = false;
+
+    void updateSelectedBackground();
+};
+
+}  // namespace ui

@@ -1,0 +1,69 @@
+#include "ui/UICollectionViewCell.hpp"
+
+namespace ui {
+
+UICollectionViewCell::UICollectionViewCell(const CGRect& frame) : UICollectionReusableView(frame) {
+    contentView_ = UIView::make({{0, 0}, frame.size});
+    contentView_->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
+    addSubview(contentView_);
+}
+
+UICollectionViewCell::~UICollectionViewCell() = default;
+
+void UICollectionViewCell::setBackgroundView(std::shared_ptr<UIView> view) {
+    if (view == backgroundView_) return;
+    if (backgroundView_) backgroundView_->removeFromSuperview();
+    backgroundView_ = std::move(view);
+    if (backgroundView_) {
+        backgroundView_->setFrame(bounds());
+        insertSubview(backgroundView_, 0);
+    }
+}
+
+void UICollectionViewCell::setSelectedBackgroundView(std::shared_ptr<UIView> view) {
+    if (view == selectedBackgroundView_) return;
+    if (selectedBackgroundView_) selectedBackgroundView_->removeFromSuperview();
+    selectedBackgroundView_ = std::move(view);
+    updateSelectedBackground();
+}
+
+void UICollectionViewCell::setSelected(bool selected) {
+    if (selected == selected_) return;
+    selected_ = selected;
+    updateSelectedBackground();
+}
+
+void UICollectionViewCell::setHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) return;
+    highlighted_ = highlighted;
+    updateSelectedBackground();
+}
+
+void UICollectionViewCell::prepareForReuse() {
+    UICollectionReusableView::prepareForReuse();
+    setHighlighted(false);
+    setSelected(false);
+}
+
+void UICollectionViewCell::layoutSubviews() {
+    UICollectionReusableView::layoutSubviews();
+    contentView_->setFrame(bounds());
+    if (backgroundView_) backgroundView_->setFrame(bounds());
+    if (selectedBackgroundView_) selectedBackgroundView_->setFrame(bounds());
+}
+
+// The selected background shows between the background and the content while the cell is
+// selected or highlighted.
+void UICollectionViewCell::updateSelectedBackground() {
+    if (!selectedBackgroundView_) return;
+    const bool shows = selected_ || highlighted_;
+    const bool attached = selectedBackgroundView_->superview().get() == this;
+    if (shows && !attached) {
+        selectedBackgroundView_->setFrame(bounds());
+        insertSubviewBelow(selectedBackgroundView_, contentView_);
+    } else if (!shows && attached) {
+        selectedBackgroundView_->removeFromSuperview();
+    }
+}
+
+}  // namespace ui
