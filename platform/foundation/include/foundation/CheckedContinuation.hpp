@@ -108,8 +108,12 @@ struct ContinuationTracker {
 template <class T = void>
 class CheckedContinuation {
 public:
+    // The tracker is made in place: copying a temporary one (it has no move constructor) would
+    // leave a second tracker that warns about a continuation it never owned.
     explicit CheckedContinuation(std::shared_ptr<detail::ContinuationState<T>> state)
-        : tracker_(std::make_shared<detail::ContinuationTracker<T>>(detail::ContinuationTracker<T>{std::move(state)})) {}
+        : tracker_(std::make_shared<detail::ContinuationTracker<T>>()) {
+        tracker_->state = std::move(state);
+    }
 
     template <class... V>
     void resume(V&&... value) const {
