@@ -13,6 +13,7 @@
 #include "Services/HealthKitService/RecordingHealthStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
+#include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/Auth.hpp"
@@ -129,6 +130,12 @@ std::shared_ptr<MetricsManager> Locator::resolve<MetricsManager>() const {
         dependencies.remoteConfigFetched = remoteConfig->fetched.eraseToAnyPublisher();
         return MetricsManager::make(std::move(dependencies));
     });
+}
+
+// The anonymous-account merge after a sign-in: a new one for each caller.
+template <>
+std::shared_ptr<IDataMigrationService> Locator::resolve<IDataMigrationService>() const {
+    return fresh<DataMigrationService>();
 }
 
 }  // namespace zova

@@ -62,6 +62,7 @@ class IABTestService;
 class IABTestConfigurator;
 class ZovaAppCheckProviderFactory;
 class MetricsManager;
+class IDataMigrationService;
 
 template <>
 std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const;  // fresh
@@ -87,5 +88,7 @@ template <>
 std::shared_ptr<ZovaAppCheckProviderFactory> Locator::resolve<ZovaAppCheckProviderFactory>() const;  // shared
 template <>
 std::shared_ptr<MetricsManager> Locator::resolve<MetricsManager>() const;  // shared
+template <>
+std::shared_ptr<IDataMigrationService> Locator::resolve<IDataMigrationService>() const;  // fresh
 
 }  // namespace zova
