@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/UIPresentationController.hpp"
+#include "ui/UISheetPresentationControllerDetent.hpp"
+
+namespace ui {
+
+class UIPanGestureRecognizer;
+class UITapGestureRecognizer;
+
+// A page or form sheet: the presented view as a card rising from the bottom with rounded top
+// corners, resting at one of its detents, over a dimming view. The user drags it between
+// detents and down to dismiss (the drag follows the finger and dismisses when it went far or
+// fast enough, springing back otherwise); a tap on the dimmed area dismisses too. Both are
+// refused while the presented controller `isModalInPresentation` (the delegate hears of the
+// attempt) or while the delegate answers `presentationControllerShouldDismiss` false.
+class UISheetPresentationController : public UIPresentationController {
+public:
+    using Detent = UISheetPresentationControllerDetent;
+    // Space above a sheet at its largest, below the top safe-area inset.
+    static constexpr CGFloat topGap = 10;
+    static constexpr CGFloat defaultCornerRadius = 10;
+    static constexpr CGFloat dimmingAlpha = 0.4;
+    static constexpr CGFloat grabberWidth = 36;
+    static constexpr CGFloat grabberHeight = 5;
+    // A release that dismisses: past this share of the sheet's height, or faster than this
+    // (points per second) downwards.
+    static constexpr CGFloat dismissFraction = 0.5;
+    static constexpr CGFloat dismissVelocity = 1000;
+
+    UISheetPresentationController(const std::shared_ptr<UIViewController>& presented,
+                                  const std::shared_ptr<UIViewController>& presenting);
+    ~UISheetPresentationController() override;
+
+    // Never empty: setting none keeps large.
+    const std::vector<Detent>& detents() const { return detents_; }
+    void setDetents(std::vector<Detent> detents);
+    // The detent the sheet rests at (none: the smallest).
+    const std::optional<Detent::Identifier>& selectedDetentIdentifier() const { return selected_; }
+    void setSelectedDetentIdentifier(std::optional<Detent::Identifier> identifier);
+    // Detents up to this one leave the presenter undimmed (none: always dimmed).
+    std::optional<Detent::Identifier> largestUndimmedDetentIdentifier;
+    bool prefersGrabberVisible = false;
+    // None: the platform's radius.
+    std::optional<CGFloat> preferredCornerRadius;
+    // Changes made inside `changes` (detents, the selection) animate.
+    void animateChanges(const std::function<void()>& changes);
+    // The custom resolvers are asked again.
+    void invalidateDetents();
+
+    // The height of the sheet's largest detent in the current container, and the identifier
+    // the sheet rests at now.
+    CGFloat maximumDetentValue() const;
+    Detent::Identifier currentDetentIdentifier() const;
+
+    std::shared_ptr<UIView> presentedView() const override;
+    CGRect frameOfPresentedViewInContainerView() const override;
+    void presentationTransitionWillBegin() override;
+    void presentationTransitionDidEnd(bool completed) override;
+    void dismissalTransitionWillBegin() override;
+    void dismissalTransitionDidEnd(bool completed) override;
+    void containerViewWillLayoutSubviews() override;
+    void containerViewDidLayoutSubviews() override;
+
+    // The sheet's views (for tests and the look): the card, the dimming view, the grabber.
+    std::shared_ptr<UIView> cardView() const { return card_; }
+    std::shared_ptr<UIView> dimmingView() const { return dimming_; }
+    std::shared_ptr<UIView> grabberView() const { return grabber_; }
+
+private:
+    class Drag;
+
+    std::vector<Detent> detents_;
+    std::optional<Detent::Identifier> selected_;
+    std::shared_ptr<UIView> card_;
+    std::shared_ptr<UIView> dimming_;
+    std::shared_ptr<UIView> grabber_;
+    std::shared_ptr<UIPanGestureRecognizer> pan_;
+    std::shared_ptr<UITapGestureRecognizer> tap_;
+    std::unique_ptr<Drag> drag_;
+    bool animatingChanges_ = false;
+
+    struct Resolved {
+        Detent::Identifier identifier;
+        CGFloat value;
+    };
+    // Detents that apply now, lowest first.
+    std::vector<Resolved> resolvedDetents() const;
+    CGFloat heightFor(CGFloat detentValue) const;
+    CGFloat currentDetentValue() const;
+    CGFloat dimmingAlphaFor(CGFloat detentValue) const;
+    void buildViews();
+    void handlePan(UIPanGestureRecognizer& pan);
+    void handleTap();
+    bool userMayDismiss();
+    void settle(CGFloat detentValue, CGFloat velocity);
+    void setDimmed(bool dimmed);
+};
+
+}  // namespace ui

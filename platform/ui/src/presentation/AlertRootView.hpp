@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/UIView.hpp"
+
+namespace ui {
+
+class UIAlertController;
+
+// An alert's root view: it fills the screen (clear), lays out the alert's panels in its
+// bounds and tells the controller about its layout passes.
+class AlertRootView final : public UIView {
+public:
+    AlertRootView(const CGRect& frame, std::weak_ptr<UIAlertController> controller);
+    void layoutSubviews() override;
+
+private:
+    std::weak_ptr<UIAlertController> controller_;
+};
+
+}  // namespace ui

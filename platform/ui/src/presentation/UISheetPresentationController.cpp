@@ -1,0 +1,353 @@
+#include "ui/UISheetPresentationController.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "PresentationContainerView.hpp"
+#include "ui/CALayer.hpp"
+#include "ui/UIPanGestureRecognizer.hpp"
+#include "ui/UIPercentDrivenInteractiveTransition.hpp"
+#include "ui/UISheetPresentationControllerDelegate.hpp"
+#include "ui/UITapGestureRecognizer.hpp"
+#include "ui/UIView.hpp"
+#include "ui/UIViewController.hpp"
+#include "ui/UIViewControllerTransitionCoordinator.hpp"
+#include "ui/UIViewGestureRecognizers.hpp"
+#include "ui/UIWindow.hpp"
+
+namespace ui {
+namespace {
+
+// How much of a drag past the sheet's range the sheet follows.
+constexpr CGFloat rubberBand = 0.15;
+// How far ahead a release is projected to pick the detent it settles at (seconds of travel).
+constexpr CGFloat projection = 0.15;
+constexpr double settleDuration = 0.35;
+constexpr CGFloat grabberTop = 5;
+
+}  // namespace
+
+// One drag of the sheet by the user.
+class UISheetPresentationController::Drag {
+public:
+    CGFloat startTop = 0;
+    std::shared_ptr<UIPercentDrivenInteractiveTransition> dismissal;
+    bool refused = false;
+    bool decided = false;
+};
+
+UISheetPresentationController::UISheetPresentationController(const std::shared_ptr<UIViewController>& presented,
+                                                             const std::shared_ptr<UIViewController>& presenting)
+    : UIPresentationController(presented, presenting), detents_{Detent::large()} {
+    buildViews();
+}
+
+UISheetPresentationController::~UISheetPresentationController() = default;
+
+void UISheetPresentationController::buildViews() {
+    card_ = UIView::make();
+    card_->setClipsToBounds(true);
+    card_->isOpaque = false;
+    card_->layer()->setMaskedCorners(CACornerMask::layerMinXMinYCorner | CACornerMask::layerMaxXMinYCorner);
+    card_->layer()->setCornerCurve(CALayerCornerCurve::continuous);
+    grabber_ = UIView::make(CGRect{0, grabberTop, grabberWidth, grabberHeight});
+    grabber_->setBackgroundColor(UIColor::dynamic(UIColor::white(0.75, 1), UIColor::white(0.4, 1)));
+    grabber_->layer()->setCornerRadius(grabberHeight / 2);
+    grabber_->isUserInteractionEnabled = false;
+    grabber_->setHidden(true);
+    card_->addSubview(grabber_);
+    dimming_ = UIView::make();
+    dimming_->setBackgroundColor(UIColor::black());
+    dimming_->setAlpha(0);
+    dimming_->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
+}
+
+void UISheetPresentationController::setDetents(std::vector<Detent> detents) {
+    detents_ = detents.empty() ? std::vector<Detent>{Detent::large()} : std::move(detents);
+    if (auto container = containerView()) container->setNeedsLayout();
+}
+
+void UISheetPresentationController::setSelectedDetentIdentifier(std::optional<Detent::Identifier> identifier) {
+    if (selected_ == identifier) return;
+    selected_ = std::move(identifier);
+    if (auto container = containerView()) container->setNeedsLayout();
+}
+
+void UISheetPresentationController::animateChanges(const std::function<void()>& changes) {
+    animatingChanges_ = true;
+    if (changes) changes();
+    animatingChanges_ = false;
+    auto container = containerView();
+    if (!container || isTransitioning() || drag_) return;
+    UIView::animate(settleDuration, 0, UIViewAnimationOptions::beginFromCurrentState, [&] {
+        card_->setFrame(frameOfPresentedViewInContainerView());
+        dimming_->setAlpha(dimmingAlphaFor(currentDetentValue()));
+    });
+}
+
+void UISheetPresentationController::invalidateDetents() {
+    if (auto container = containerView()) container->setNeedsLayout();
+}
+
+CGFloat UISheetPresentationController::maximumDetentValue() const {
+    auto container = containerView();
+    const CGRect bounds = container ? container->bounds() : CGRect{};
+    const UIEdgeInsets safe = container ? container->safeAreaInsets() : UIEdgeInsets{};
+    return std::max(CGFloat(0), bounds.size.height - safe.top - topGap - safe.bottom);
+}
+
+std::vector<UISheetPresentationController::Resolved> UISheetPresentationController::resolvedDetents() const {
+    Detent::ResolutionContext context{maximumDetentValue(), {}};
+    if (auto container = containerView()) context.traitCollection = container->traitCollection();
+    std::vector<Resolved> resolved;
+    for (const auto& detent : detents_)
+        if (auto value = detent.resolvedValue(context)) resolved.push_back({detent.identifier(), *value});
+    std::stable_sort(resolved.begin(), resolved.end(), [](const Resolved& a, const Resolved& b) { return a.value < b.value; });
+    // No detent applies: the sheet is as large as it can be.
+    if (resolved.empty()) resolved.push_back({Detent::Identifier::large(), context.maximumDetentValue});
+    return resolved;
+}
+
+CGFloat UISheetPresentationController::currentDetentValue() const {
+    const auto resolved = resolvedDetents();
+    if (selected_)
+        for (const auto& detent : resolved)
+            if (detent.identifier == *selected_) return detent.value;
+    return resolved.front().value;
+}
+
+UISheetPresentationController::Detent::Identifier UISheetPresentationController::currentDetentIdentifier() const {
+    const auto resolved = resolvedDetents();
+    if (selected_)
+        for (const auto& detent : resolved)
+            if (detent.identifier == *selected_) return detent.identifier;
+    return resolved.front().identifier;
+}
+
+CGFloat UISheetPresentationController::heightFor(CGFloat detentValue) const {
+    auto container = containerView();
+    return detentValue + (container ? container->safeAreaInsets().bottom : 0);
+}
+
+CGFloat UISheetPresentationController::dimmingAlphaFor(CGFloat detentValue) const {
+    if (!largestUndimmedDetentIdentifier) return dimmingAlpha;
+    for (const auto& detent : resolvedDetents())
+        if (detent.identifier == *largestUndimmedDetentIdentifier) return detentValue <= detent.value ? 0 : dimmingAlpha;
+    return dimmingAlpha;
+}
+
+std::shared_ptr<UIView> UISheetPresentationController::presentedView() const {
+    auto presented = presentedViewController();
+    if (!presented) return card_;
+    auto& view = presented->view();
+    if (view->superview() != card_) {
+        view->setFrame(card_->bounds());
+        view->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
+        card_->insertSubview(view, 0);
+    }
+    return card_;
+}
+
+CGRect UISheetPresentationController::frameOfPresentedViewInContainerView() const {
+    auto container = containerView();
+    if (!container) return {};
+    const CGRect bounds = container->bounds();
+    const CGFloat height = heightFor(currentDetentValue());
+    return {bounds.origin.x, bounds.maxY() - height, bounds.size.width, height};
+}
+
+void UISheetPresentationController::presentationTransitionWillBegin() {
+    auto container = containerView();
+    if (!container) return;
+    dimming_->setFrame(container->bounds());
+    dimming_->setAlpha(0);
+    container->insertSubview(dimming_, 0);
+    containerViewWillLayoutSubviews();
+    if (!pan_) {
+        std::weak_ptr<UISheetPresentationController> weak =
+            std::static_pointer_cast<UISheetPresentationController>(shared_from_this());
+        pan_ = std::make_shared<UIPanGestureRecognizer>([weak](UIGestureRecognizer& recognizer) {
+            if (auto self = weak.lock()) self->handlePan(static_cast<UIPanGestureRecognizer&>(recognizer));
+        });
+        tap_ = std::make_shared<UITapGestureRecognizer>([weak](UIGestureRecognizer&) {
+            if (auto self = weak.lock()) self->handleTap();
+        });
+    }
+    addGestureRecognizer(card_, pan_);
+    addGestureRecognizer(dimming_, tap_);
+    const CGFloat alpha = dimmingAlphaFor(currentDetentValue());
+    if (auto coordinator = transitionCoordinator())
+        coordinator->animateAlongsideTransition([this, alpha](const auto&) { dimming_->setAlpha(alpha); });
+    else
+        dimming_->setAlpha(alpha);
+}
+
+void UISheetPresentationController::presentationTransitionDidEnd(bool completed) {
+    if (!completed) dimming_->removeFromSuperview();
+}
+
+void UISheetPresentationController::dismissalTransitionWillBegin() {
+    const CGFloat alpha = dimming_->alpha();
+    if (auto coordinator = transitionCoordinator())
+        coordinator->animateAlongsideTransition([this](const auto&) { dimming_->setAlpha(0); },
+                                                [this, alpha](const UIViewControllerTransitionCoordinatorContext& context) {
+                                                    if (context.isCancelled())
+                                                        UIView::performWithoutAnimation([&] { dimming_->setAlpha(alpha); });
+                                                });
+    else
+        dimming_->setAlpha(0);
+}
+
+void UISheetPresentationController::dismissalTransitionDidEnd(bool completed) {
+    if (completed) dimming_->removeFromSuperview();
+}
+
+void UISheetPresentationController::containerViewWillLayoutSubviews() {
+    auto container = containerView();
+    if (!container) return;
+    dimming_->setFrame(container->bounds());
+    card_->layer()->setCornerRadius(preferredCornerRadius.value_or(defaultCornerRadius));
+    grabber_->setHidden(!prefersGrabberVisible);
+    if (isTransitioning() || drag_) return;
+    card_->setFrame(frameOfPresentedViewInContainerView());
+    const bool dimmed = dimmingAlphaFor(currentDetentValue()) > 0;
+    dimming_->setAlpha(dimmed ? dimmingAlpha : 0);
+    setDimmed(dimmed);
+}
+
+void UISheetPresentationController::setDimmed(bool dimmed) {
+    // Undimmed, the presenter behind the sheet stays in reach of the finger.
+    dimming_->isUserInteractionEnabled = dimmed;
+    if (auto* container = dynamic_cast<PresentationContainerView*>(containerView().get()))
+        container->passesTouchesThrough = !dimmed;
+}
+
+void UISheetPresentationController::containerViewDidLayoutSubviews() {
+    grabber_->setCenter({card_->bounds().midX(), grabberTop + grabberHeight / 2});
+    if (auto& front = card_->subviews().back(); front != grabber_) card_->bringSubviewToFront(grabber_);
+}
+
+bool UISheetPresentationController::userMayDismiss() {
+    auto presented = presentedViewController();
+    if (!presented || presented->isModalInPresentation) return false;
+    if (auto delegate = lockedDelegate()) return delegate->presentationControllerShouldDismiss(*this);
+    return true;
+}
+
+void UISheetPresentationController::handleTap() {
+    if (isTransitioning() || drag_) return;
+    if (!userMayDismiss()) {
+        if (auto delegate = lockedDelegate()) delegate->presentationControllerDidAttemptToDismiss(*this);
+        return;
+    }
+    if (auto delegate = lockedDelegate()) delegate->presentationControllerWillDismiss(*this);
+    dismissByUser(nullptr);
+}
+
+void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
+    auto container = containerView();
+    if (!container) return;
+    const CGRect bounds = container->bounds();
+    const auto resolved = resolvedDetents();
+    const CGFloat smallestTop = bounds.maxY() - heightFor(resolved.front().value);
+    const CGFloat largestTop = bounds.maxY() - heightFor(resolved.back().value);
+    const CGFloat smallestHeight = std::max(CGFloat(1), heightFor(resolved.front().value));
+
+    switch (pan.state()) {
+        case UIGestureRecognizerState::began:
+            if (isTransitioning()) return;
+            drag_ = std::make_unique<Drag>();
+            drag_->startTop = card_->frame().minY();
+            return;
+        case UIGestureRecognizerState::changed: {
+            if (!drag_) return;
+            CGFloat top = drag_->startTop + pan.translation(container.get()).y;
+            if (drag_->dismissal) {
+                drag_->dismissal->updateInteractiveTransition((top - smallestTop) / smallestHeight);
+                return;
+            }
+            if (top > smallestTop) {
+                if (!drag_->decided) {
+                    drag_->decided = true;
+                    drag_->refused = !userMayDismiss();
+                    if (!drag_->refused) {
+                        // The sheet leaves from its smallest detent, following the finger.
+                        if (auto delegate = lockedDelegate()) delegate->presentationControllerWillDismiss(*this);
+                        UIView::performWithoutAnimation([&] {
+                            card_->setFrame({bounds.origin.x, smallestTop, bounds.size.width, smallestHeight});
+                        });
+                        drag_->dismissal = UIPercentDrivenInteractiveTransition::make();
+                        drag_->dismissal->setCompletionCurve(UIViewAnimationCurve::easeOut);
+                        auto dismissal = drag_->dismissal;
+                        dismissByUser(dismissal);
+                        if (drag_ && drag_->dismissal)
+                            drag_->dismissal->updateInteractiveTransition((top - smallestTop) / smallestHeight);
+                        return;
+                    }
+                }
+                top = smallestTop + (top - smallestTop) * rubberBand;
+            } else if (top < largestTop) {
+                top = largestTop - (largestTop - top) * rubberBand;
+            }
+            const CGFloat height = bounds.maxY() - top;
+            UIView::performWithoutAnimation([&] { card_->setFrame({bounds.origin.x, top, bounds.size.width, height}); });
+            return;
+        }
+        case UIGestureRecognizerState::ended:
+        case UIGestureRecognizerState::cancelled: {
+            if (!drag_) return;
+            auto drag = std::move(drag_);
+            const CGFloat velocity = pan.state() == UIGestureRecognizerState::ended ? pan.velocity(container.get()).y : 0;
+            const CGFloat top = drag->startTop + pan.translation(container.get()).y;
+            if (drag->dismissal) {
+                const double percent = drag->dismissal->percentComplete();
+                const bool goes = pan.state() == UIGestureRecognizerState::ended &&
+                                  (percent >= dismissFraction || velocity >= dismissVelocity);
+                if (goes)
+                    drag->dismissal->finishInteractiveTransition();
+                else
+                    drag->dismissal->cancelInteractiveTransition();
+                return;
+            }
+            if (drag->refused && top > smallestTop)
+                if (auto delegate = lockedDelegate()) delegate->presentationControllerDidAttemptToDismiss(*this);
+            // Settle at the detent nearest to where the release was heading.
+            const CGFloat projected = top + velocity * projection;
+            const Resolved* best = &resolved.front();
+            CGFloat bestDistance = std::numeric_limits<CGFloat>::max();
+            for (const auto& detent : resolved) {
+                const CGFloat distance = std::abs((bounds.maxY() - heightFor(detent.value)) - projected);
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = &detent;
+                }
+            }
+            const bool changed = currentDetentIdentifier() != best->identifier;
+            selected_ = best->identifier;
+            settle(best->value, velocity);
+            if (changed)
+                if (auto delegate = std::dynamic_pointer_cast<UISheetPresentationControllerDelegate>(lockedDelegate()))
+                    delegate->sheetPresentationControllerDidChangeSelectedDetentIdentifier(*this);
+            return;
+        }
+        default: return;
+    }
+}
+
+void UISheetPresentationController::settle(CGFloat detentValue, CGFloat velocity) {
+    auto container = containerView();
+    if (!container) return;
+    const CGRect bounds = container->bounds();
+    const CGFloat height = heightFor(detentValue);
+    const CGRect target{bounds.origin.x, bounds.maxY() - height, bounds.size.width, height};
+    const CGFloat distance = target.minY() - card_->frame().minY();
+    const double springVelocity = distance != 0 ? velocity / distance : 0;
+    UIView::animate(settleDuration, 0, 1.0, springVelocity, UIViewAnimationOptions::allowUserInteraction, [&] {
+        card_->setFrame(target);
+        dimming_->setAlpha(dimmingAlphaFor(detentValue));
+    });
+    setDimmed(dimmingAlphaFor(detentValue) > 0);
+}
+
+}  // namespace ui
