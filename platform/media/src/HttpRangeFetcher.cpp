@@ -83,9 +83,12 @@ public:
         if (error) {
             cache->finish(id_, *error);
         } else if (status_ >= 400) {
-            cache->finish(id_, makeMediaError(MediaErrorCode::contentIsUnavailable,
-                                              "the server answered " + std::to_string(status_) + " (" +
-                                                  foundation::HTTPURLResponse::localizedString(status_) + ")"));
+            auto failure = makeMediaError(MediaErrorCode::contentIsUnavailable,
+                                          "the server answered " + std::to_string(status_) + " (" +
+                                              foundation::HTTPURLResponse::localizedString(status_) + ")");
+            // Callers tell a refusal (4xx) from a passing fault by the status.
+            failure.userInfo[kMediaErrorHTTPStatusCodeKey] = std::to_string(status_);
+            cache->finish(id_, std::move(failure));
         } else {
             cache->finish(id_, std::nullopt);
         }

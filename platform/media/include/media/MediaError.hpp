@@ -18,6 +18,9 @@ enum class MediaErrorCode : long {
     operationCancelled = -11805,
 };
 
+// The HTTP status (decimal text) of a media request the server refused, in the error's user info.
+inline constexpr const char* kMediaErrorHTTPStatusCodeKey = "HTTPStatusCode";
+
 inline foundation::Error makeMediaError(MediaErrorCode code, std::string description) {
     return foundation::Error{kAVFoundationErrorDomain, static_cast<long>(code), std::move(description), {}};
 }
