@@ -1,0 +1,106 @@
+#include "SectionLayoutSolver.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "GroupLayoutSolver.hpp"
+
+namespace ui::compositional {
+
+namespace {
+
+bool isTop(NSRectAlignment alignment) {
+    return alignment == NSRectAlignment::top || alignment == NSRectAlignment::topLeading ||
+           alignment == NSRectAlignment::topTrailing;
+}
+
+CGFloat horizontalPlace(NSRectAlignment alignment, CGFloat left, CGFloat roomWidth, CGFloat width) {
+    switch (alignment) {
+        case NSRectAlignment::topLeading:
+        case NSRectAlignment::bottomLeading: return left;
+        case NSRectAlignment::topTrailing:
+        case NSRectAlignment::bottomTrailing: return left + roomWidth - width;
+        case NSRectAlignment::top:
+        case NSRectAlignment::bottom: break;
+    }
+    return left + (roomWidth - width) / 2;
+}
+
+CGFloat finiteOrZero(CGFloat value) { return std::isfinite(value) ? value : 0; }
+
+}  // namespace
+
+LaidOutSupplementary placeBoundaryItem(const NSCollectionLayoutBoundarySupplementaryItem& item,
+                                       const foundation::IndexPath& indexPath, CGFloat left, CGFloat y, CGSize room,
+                                       const SelfSizingCache* fitted) {
+    const UIEdgeInsets insets = itemInsets(item);
+    const CGSize slot = resolvedSize(item.layoutSize(), room);
+    CGSize size{std::max<CGFloat>(0, slot.width - insets.horizontal()), std::max<CGFloat>(0, slot.height - insets.vertical())};
+    const SelfSizingAxes axes{item.layoutSize().widthDimension.isEstimated(), item.layoutSize().heightDimension.isEstimated()};
+    if (fitted) {
+        if (auto fit = fitted->fitted(LayoutElementKey::supplementary(item.elementKind(), indexPath), size, axes)) size = *fit;
+    }
+    const CGFloat slotWidth = size.width + insets.horizontal();
+    const CGFloat x = horizontalPlace(item.alignment(), left, room.width, slotWidth);
+    LaidOutSupplementary laidOut;
+    laidOut.kind = item.elementKind();
+    laidOut.indexPath = indexPath;
+    laidOut.frame = CGRect{{x + insets.left, y + insets.top}, size};
+    laidOut.zIndex = item.zIndex;
+    laidOut.pinned = item.pinToVisibleBounds;
+    laidOut.atTop = isTop(item.alignment());
+    laidOut.selfSizing = axes;
+    return laidOut;
+}
+
+SectionGeometry solveSection(const NSCollectionLayoutSection& section, std::ptrdiff_t sectionIndex,
+                             std::ptrdiff_t itemCount, const SectionRoom& room, const SelfSizingCache* fitted) {
+    SectionGeometry geometry;
+    geometry.provided = true;
+    const UIEdgeInsets insets = leftToRight(section.contentInsets);
+    const CGFloat contentLeft = room.left + insets.left;
+    const CGSize content{std::max<CGFloat>(0, room.container.width - insets.horizontal()),
+                         std::max<CGFloat>(0, room.container.height - insets.vertical())};
+    const foundation::IndexPath boundaryPath(0, sectionIndex);
+
+    CGFloat cursor = room.top;
+    auto placeBoundaries = [&](bool top) {
+        for (const auto& item : section.boundarySupplementaryItems) {
+            if (!item || isTop(item->alignment()) != top) continue;
+            LaidOutSupplementary laidOut = placeBoundaryItem(*item, boundaryPath, contentLeft, cursor, content, fitted);
+            cursor += laidOut.frame.size.height + itemInsets(*item).vertical();
+            geometry.supplementaries.push_back(std::move(laidOut));
+        }
+    };
+
+    placeBoundaries(true);
+    cursor += insets.top;
+    GroupLayoutSolver groups(sectionIndex, itemCount, fitted);
+    const CGFloat groupSpacing = finiteOrZero(section.interGroupSpacing);
+    while (groups.hasItemsLeft()) {
+        const auto before = groups.placedCount();
+        const CGSize taken = groups.place(*section.group(), {contentLeft, cursor}, content);
+        if (groups.placedCount() == before) break;  // a group that holds nothing would repeat for ever
+        cursor += taken.height;
+        if (groups.hasItemsLeft()) cursor += groupSpacing;
+    }
+    geometry.items = groups.takeItems();
+    cursor += insets.bottom;
+    placeBoundaries(false);
+
+    geometry.frame = CGRect{room.left, room.top, room.container.width, std::max<CGFloat>(0, cursor - room.top)};
+    for (const auto& decoration : section.decorationItems) {
+        if (!decoration) continue;
+        const UIEdgeInsets decorationInsets = leftToRight(decoration->contentInsets);
+        const CGRect& frame = geometry.frame;
+        geometry.decorations.push_back(
+            {decoration->elementKind(), boundaryPath,
+             CGRect{frame.origin.x + decorationInsets.left, frame.origin.y + decorationInsets.top,
+                    std::max<CGFloat>(0, frame.size.width - decorationInsets.horizontal()),
+                    std::max<CGFloat>(0, frame.size.height - decorationInsets.vertical())},
+             decoration->zIndex});
+    }
+    return geometry;
+}
+
+}  // namespace ui::compositional
