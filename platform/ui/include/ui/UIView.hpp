@@ -214,6 +214,12 @@ public:
     // Whether this class draws in `draw` (found out once, with a one-pixel trial).
     bool hasOwnDrawing();
     int interactionBlockingAnimations = 0;
+    // Internal, for view controllers: insets added to this view's own safe area (a controller's
+    // additional insets and what its container's bars cover), and a hook told before and after
+    // the view moves into or out of a window (so a child controller appears with its view).
+    UIEdgeInsets controllerSafeAreaInsets() const { return controllerSafeArea_; }
+    void setControllerSafeAreaInsets(UIEdgeInsets insets);
+    std::function<void(UIWindow* newWindow, bool didMove)> windowMoveHook;
 
 protected:
     // Resolves colours (and anything else trait-dependent) again; subclasses extend it.
@@ -248,6 +254,7 @@ private:
     UITraitCollection lastTraits_;
     UIColor lastTint_;
     UIEdgeInsets appliedSafeArea_;
+    UIEdgeInsets controllerSafeArea_;
 
     void moveToSuperview(UIView* newSuperview, std::size_t index);
     void applyAutoresizing(CGSize oldSize);

@@ -110,6 +110,10 @@ public:
     // Added to the safe area the controller's view inherits (a container's bars add to it).
     UIEdgeInsets additionalSafeAreaInsets() const { return additionalSafeAreaInsets_; }
     void setAdditionalSafeAreaInsets(UIEdgeInsets insets);
+    // For containers: what their bars cover of this child's view, added to its safe area as
+    // well (kept apart from `additionalSafeAreaInsets`, which belongs to the controller).
+    UIEdgeInsets containerSafeAreaInsets() const { return containerSafeAreaInsets_; }
+    void setContainerSafeAreaInsets(UIEdgeInsets insets);
     // The size a container or a sheet should give this controller's view (zero: no preference).
     CGSize preferredContentSize;
 
@@ -148,6 +152,11 @@ public:
     std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator() const;
 
 protected:
+    // The children this controller's appearance passes to: by default, while it forwards
+    // automatically, those whose views are inside its view. Containers that drive their
+    // children name the one they show.
+    virtual std::vector<std::shared_ptr<UIViewController>> appearanceForwardingChildren() const;
+
     // For the presentation machinery and containers.
     friend class UIPresentationMachinery;
     std::shared_ptr<UIViewControllerTransitionCoordinator> ownTransitionCoordinator_;
@@ -164,6 +173,12 @@ private:
     std::shared_ptr<UINavigationItem> navigationItem_;
     std::shared_ptr<UITabBarItem> tabBarItem_;
     UIEdgeInsets additionalSafeAreaInsets_;
+    UIEdgeInsets containerSafeAreaInsets_;
+
+    void applySafeAreaInsets();
+    // The root view entered or left a window (before and after the move).
+    void viewMovedWindow(bool intoWindow, bool didMove);
+    bool isInViewTreeOf(const UIViewController& ancestor) const;
 
     std::shared_ptr<UIViewController> presented_;
     std::weak_ptr<UIViewController> presenting_;

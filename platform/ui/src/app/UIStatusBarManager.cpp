@@ -12,6 +12,18 @@ std::shared_ptr<UIViewController> keyRoot(const UIWindowScene& scene) {
     return key ? scene.rootViewController(*key) : nullptr;
 }
 
+// Containers hand the question on to the child they show (a navigation stack's top screen,
+// the selected tab), down to a controller that answers for itself.
+template <typename Next>
+std::shared_ptr<UIViewController> answering(std::shared_ptr<UIViewController> controller, Next next) {
+    for (int depth = 0; controller && depth < 64; ++depth) {
+        auto child = next(*controller);
+        if (!child || child == controller) break;
+        controller = std::move(child);
+    }
+    return controller;
+}
+
 }  // namespace
 
 CGRect UIStatusBarManager::statusBarFrame() const {
@@ -21,12 +33,12 @@ CGRect UIStatusBarManager::statusBarFrame() const {
 }
 
 UIStatusBarStyle UIStatusBarManager::statusBarStyle() const {
-    auto root = keyRoot(scene_);
+    auto root = answering(keyRoot(scene_), [](const UIViewController& c) { return c.childViewControllerForStatusBarStyle(); });
     return root ? root->preferredStatusBarStyle() : UIStatusBarStyle::defaultStyle;
 }
 
 bool UIStatusBarManager::isStatusBarHidden() const {
-    auto root = keyRoot(scene_);
+    auto root = answering(keyRoot(scene_), [](const UIViewController& c) { return c.childViewControllerForStatusBarHidden(); });
     return root && root->prefersStatusBarHidden();
 }
 

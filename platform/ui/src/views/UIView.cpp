@@ -346,7 +346,10 @@ void UIView::moveToSuperview(UIView* newSuperview, std::size_t index) {
     }
     if (oldSuperview) deactivateConstraintsLeaving();
     const bool windowChanges = oldWindow != newWindow;
-    if (windowChanges) forEachInSubtree(*this, [&](UIView& v) { v.willMoveToWindow(newWindow.get()); });
+    if (windowChanges) forEachInSubtree(*this, [&](UIView& v) {
+        v.willMoveToWindow(newWindow.get());
+        if (v.windowMoveHook) v.windowMoveHook(newWindow.get(), false);
+    });
     willMoveToSuperview(newSuperview);
     if (oldSuperview) {
         oldSuperview->willRemoveSubview(*this);
@@ -366,7 +369,10 @@ void UIView::moveToSuperview(UIView* newSuperview, std::size_t index) {
     }
     didMoveToSuperview();
     if (newSuperview) newSuperview->didAddSubview(*this);
-    if (windowChanges) forEachInSubtree(*this, [](UIView& v) { v.didMoveToWindow(); });
+    if (windowChanges) forEachInSubtree(*this, [&](UIView& v) {
+        v.didMoveToWindow();
+        if (v.windowMoveHook) v.windowMoveHook(newWindow.get(), true);
+    });
     updateTraitsRecursively();
     notifyTintChangeRecursively();
     LayoutEngine::shared().viewGeometryChanged(*this);

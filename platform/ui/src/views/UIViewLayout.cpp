@@ -201,11 +201,35 @@ UILayoutGuide& UIView::safeAreaLayoutGuide() {
     return *safeAreaGuide_;
 }
 
+void UIView::setControllerSafeAreaInsets(UIEdgeInsets insets) {
+    if (insets == controllerSafeArea_) return;
+    controllerSafeArea_ = insets;
+    setNeedsLayout();
+}
+
 UIEdgeInsets UIView::safeAreaInsets() const {
     auto window = this->window();
     if (!window) return {};
     const UIEdgeInsets insets = window->windowSafeAreaInsets();
-    if (window.get() == this) return insets;
+    if (window.get() == this) return insets + controllerSafeArea_;
+    auto clampTo = [](CGFloat v, CGFloat limit) { return std::clamp(v, 0.0, std::max(0.0, limit)); };
+    // Below a view controller that adds insets, each view inherits what its superview's unsafe
+    // edges cover of it, plus its own additions.
+    bool controllerAbove = false;
+    for (const UIView* v = this; v && !controllerAbove; v = v->superview_.lock().get())
+        controllerAbove = v->controllerSafeArea_ != UIEdgeInsets{};
+    if (controllerAbove) {
+        auto parent = superview();
+        const UIEdgeInsets outer = parent->safeAreaInsets();
+        const CGRect outerBounds = parent->bounds();
+        const CGRect rect = convert(bounds(), parent.get());
+        const UIEdgeInsets inherited{
+            clampTo(outerBounds.minY() + outer.top - rect.minY(), rect.height()),
+            clampTo(outerBounds.minX() + outer.left - rect.minX(), rect.width()),
+            clampTo(rect.maxY() - (outerBounds.maxY() - outer.bottom), rect.height()),
+            clampTo(rect.maxX() - (outerBounds.maxX() - outer.right), rect.width())};
+        return inherited + controllerSafeArea_;
+    }
     const CGRect safe = window->bounds().inset(insets);
     const CGRect rect = convert(bounds(), window.get());
     auto clamp = [](CGFloat v, CGFloat limit) { return std::clamp(v, 0.0, std::max(0.0, limit)); };

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "NavigationTestSupport.hpp"
+#include "foundation/FatalError.hpp"
+#include "ui/UINavigationController.hpp"
+#include "ui/UITabBarController.hpp"
+
+namespace {
+
+using namespace ui;
+using navtest::Journal;
+
+struct Containment : navtest::WindowFixture {
+    std::shared_ptr<navtest::Recorder> parent = recorder("P");
+    std::shared_ptr<navtest::Recorder> child = recorder("C");
+
+    void embed() {
+        parent->addChild(child);
+        parent->view()->addSubview(child->view());
+        child->didMoveToParentViewController(parent.get());
+    }
+};
+
+struct ContainmentTest : ::testing::Test, Containment {};
+
+// The parent's appearance reaches the children shown in its view: "will" parent first, "did"
+// child first.
+TEST(ContainmentOrderTest, AppearanceCallbacksFollowThePlatformsOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Containment&)> act;
+        Journal expected;
+    };
+    const std::vector<Case> cases{
+        {"a window shows the parent",
+         [](Containment& t) {
+             t.embed();
+             t.journal.clear();
+             t.show(nullptr);
+             t.scene->setRootViewController(t.window, t.parent);
+             t.settle();
+         },
+         {"P.willAppear", "C.willAppear", "C.didAppear", "P.didAppear"}},
+        {"the window lets the parent go",
+         [](Containment& t) {
+             t.embed();
+             t.show(t.parent);
+             t.scene->setRootViewController(t.window, nullptr);
+             t.settle();
+         },
+         {"P.willDisappear", "C.willDisappear", "C.didDisappear", "P.didDisappear"}},
+        {"a child joins a parent already on screen",
+         [](Containment& t) {
+             t.show(t.parent);
+             t.embed();
+             t.settle();
+         },
+         {"C.willMoveToParent", "C.willAppear", "C.didMoveToParent", "C.didAppear"}},
+        {"a child leaves a parent on screen",
+         [](Containment& t) {
+             t.embed();
+             t.show(t.parent);
+             t.child->willMoveToParentViewController(nullptr);
+             t.child->viewIfLoaded()->removeFromSuperview();
+             t.child->removeFromParent();
+             t.settle();
+         },
+         {"C.willMoveToNil", "C.willDisappear", "C.didDisappear", "C.didMoveToNil"}},
+        {"a child whose view is not shown hears nothing",
+         [](Containment& t) {
+             t.parent->addChild(t.child);
+             t.journal.clear();
+             t.show(nullptr);
+             t.scene->setRootViewController(t.window, t.parent);
+             t.settle();
+         },
+         {"P.willAppear", "P.didAppear"}},
+    };
+    for (const auto& c : cases) {
+        Containment scenario;
+        c.act(scenario);
+        EXPECT_EQ(scenario.journal, c.expected) << c.name;
+    }
+}
+
+TEST_F(ContainmentTest, ContainmentLinksAndMovingBetweenParents) {
+    auto other = recorder("O");
+    parent->addChild(child);
+    EXPECT_EQ(child->parent(), parent);
+    EXPECT_EQ(parent->children(), (std::vector<std::shared_ptr<UIViewController>>{child}));
+    parent->addChild(child);  // already there: nothing happens
+    EXPECT_EQ(parent->children().size(), 1u);
+
+    journal.clear();
+    other->addChild(child);
+    EXPECT_EQ(journal, (Journal{"C.willMoveToNil", "C.didMoveToNil", "C.willMoveToParent"}));
+    EXPECT_TRUE(parent->children().empty());
+    EXPECT_EQ(child->parent(), other);
+
+    foundation::ScopedFatalErrorCapture capture;
+    EXPECT_THROW(child->addChild(other), foundation::FatalErrorRaised) << "an ancestor cannot become a child";
+    EXPECT_THROW(child->addChild(child), foundation::FatalErrorRaised);
+}
+
+TEST_F(ContainmentTest, TheNearestContainersAreFound) {
+    auto navigation = UINavigationController::make(parent);
+    auto tabs = UITabBarController::make();
+    tabs->setViewControllers({navigation});
+    parent->addChild(child);
+    EXPECT_EQ(child->navigationController(), navigation);
+    EXPECT_EQ(child->tabBarController(), tabs);
+    EXPECT_EQ(navigation->navigationController(), nullptr) << "a container is not its own";
+    EXPECT_EQ(navigation->tabBarController(), tabs);
+}
+
+// Additional insets add to what the controller's view inherits, and views inside see them.
+TEST_F(ContainmentTest, AdditionalSafeAreaInsetsReachTheViewsInside) {
+    embed();
+    child->viewIfLoaded()->setFrame(parent->view()->bounds());
+    auto inner = UIView::make({0, 0, 390, 100});
+    child->view()->addSubview(inner);
+    show(parent);
+    EXPECT_EQ(child->view()->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
+
+    parent->setAdditionalSafeAreaInsets({10, 0, 20, 0});
+    child->setAdditionalSafeAreaInsets({0, 5, 0, 0});
+    settle();
+    EXPECT_EQ(parent->view()->safeAreaInsets(), (UIEdgeInsets{57, 0, 54, 0}));
+    EXPECT_EQ(child->view()->safeAreaInsets(), (UIEdgeInsets{57, 5, 54, 0}));
+    EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{57, 5, 0, 0})) << "the inner view stops above the bottom inset";
+
+    parent->setAdditionalSafeAreaInsets({});
+    child->setAdditionalSafeAreaInsets({});
+    settle();
+    EXPECT_EQ(child->view()->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
+}
+
+}  // namespace
