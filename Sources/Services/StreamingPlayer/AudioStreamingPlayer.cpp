@@ -337,8 +337,13 @@ void AudioStreamingPlayer::bufferEmptyChanged() {
     streamingDebugLog("\nsetupIsPlaybackBufferEmptyObserver:\nisPlaybackLikelyToKeepUp = " +
                       text(item->isPlaybackLikelyToKeepUp()) + "\nisPlaybackBufferEmpty = " + text(empty) +
                       "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
-    if (empty) {
-        if (auto delegate = this->delegate()) delegate->audioPlayableIsBuffering(*this, true);
+    if (auto delegate = this->delegate()) {
+        if (empty) {
+            delegate->audioPlayableIsBuffering(*this, true);
+        } else if (item->isPlaybackLikelyToKeepUp()) {
+            // The item may say it keeps up before its buffer fills: readiness is the moment both hold.
+            delegate->audioPlayableIsReadyToPlay(*this, true);
+        }
     }
 }
 

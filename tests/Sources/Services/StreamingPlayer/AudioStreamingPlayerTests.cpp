@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "ContentServer.hpp"
+#include "Services/PlayerContract/AudioPlayableDelegate.hpp"
+#include "Services/StreamingPlayer/AudioStreamingPlayer.hpp"
+#include "Services/StreamingPlayer/StreamRetryPolicy.hpp"
+#include "foundation/RunLoop.hpp"
+#include "media/AudioEngine.hpp"
+#include "media/MediaError.hpp"
+#include "testsupport/ManualTime.hpp"
+
+namespace zova {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct RecordingDelegate : AudioPlayableDelegate {
+    MeditationPlayableStatus status = MeditationPlayableStatus::downloading();
+    int ready = 0;
+    int buffering = 0;
+    int stopped = 0;
+    std::vector<double> progress;
+    std::vector<double> downloaded;
+    std::optional<foundation::Error> failure;
+    MeditationPlayableStatus playableStatus() const override { return status; }
+    void audioPlayableDownloadingProgress(AudioPlayable&, double fraction) override { downloaded.push_back(fraction); }
+    void audioPlayableIsBuffering(AudioPlayable&, bool) override { ++buffering; }
+    void audioPlayableIsReadyToPlay(AudioPlayable&, bool) override {
+        ++ready;
+        status = MeditationPlayableStatus::ready();
+    }
+    void audioPlayableDidProgress(AudioPlayable&, double fraction) override { progress.push_back(fraction); }
+    void audioPlayableDidStopPlaying(AudioPlayable&) override { ++stopped; }
+    void audioPlayableDidFail(AudioPlayable&, const foundation::Error& error) override { failure = error; }
+};
+
+// 16-bit stereo PCM of `seconds` of a 440 Hz tone.
+void writeTone(const std::filesystem::path& path, double seconds) {
+    const int rate = 48000;
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    std::ofstream out(path, std::ios::binary);
+    auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    put32(36 + frames * 4);
+    out.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(rate);
+    put32(rate * 4);
+    put16(4);
+    put16(16);
+    out.write("data", 4);
+    put32(frames * 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto sample = static_cast<std::int16_t>(std::lround(0.3 * 32767 * std::sin(2 * M_PI * 440 * i / rate)));
+        put16(static_cast<std::uint16_t>(sample));
+        put16(static_cast<std::uint16_t>(sample));
+    }
+}
+
+struct StreamFixture : ::testing::Test {
+    testsupport::ManualTime time;
+    std::filesystem::path root = std::filesystem::path(std::getenv("ZOVA_HOME")) / "served";
+    std::unique_ptr<contentserver::ContentServer> server;
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    int tokenRequests = 0;
+    std::shared_ptr<AudioStreamingPlayer> stream;
+
+    void SetUp() override {
+        media::AudioEngine::shared().setCapturesOutput(true);
+        std::filesystem::create_directories(root);
+        writeTone(root / "session.wav", 4.0);
+        server = std::make_unique<contentserver::ContentServer>(root);
+        ASSERT_TRUE(server->start());
+    }
+    void TearDown() override {
+        stream.reset();
+        time.runUntilIdle();
+        server->stop();
+        media::AudioEngine::shared().setCapturesOutput(false);
+    }
+    void open(const std::string& path) {
+        auto url = foundation::URL::make(server->origin() + path);
+        stream = AudioStreamingPlayer::make(*url, false, [this](AudioStreamingPlayer::TokenCompletion completion) {
+            ++tokenRequests;
+            completion(std::string("secret-token"));
+        });
+        stream->setDelegate(delegate);
+        stream->setupOrReloadStream();
+    }
+    bool runUntil(const std::function<bool()>& done, foundation::Duration limit = 60s) {
+        return foundation::RunLoop::main().runUntil(done, limit);
+    }
+};
+
+TEST_F(StreamFixture, LoadsReportsWholeSecondsAndPlaysToTheEnd) {
+    open("/session.wav");
+    ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; })) << (delegate->failure ? delegate->failure->localizedDescription : "");
+    EXPECT_EQ(tokenRequests, 1);
+    EXPECT_NEAR(stream->duration(), 4.0, 1e-3);
+    ASSERT_FALSE(delegate->downloaded.empty());
+    EXPECT_NEAR(delegate->downloaded.back(), 1.0, 1e-3) << "a small file loads whole";
+
+    stream->play();
+    EXPECT_TRUE(stream->isPlaying());
+    time.run(1700ms);
+    EXPECT_EQ(stream->currentTime(), std::round(stream->currentTime())) << "whole seconds only";
+    EXPECT_EQ(stream->currentTime(), 2.0) << "1.7 s rounds to 2";
+    EXPECT_GT(stream->rate(), 0.0f);
+    ASSERT_TRUE(runUntil([&] { return delegate->stopped > 0; }, 10s));
+    ASSERT_FALSE(delegate->progress.empty());
+    EXPECT_LE(delegate->progress.back(), 1.0);
+}
+
+TEST_F(StreamFixture, SeeksClampAndReportTheirTargetUntilTheyLand) {
+    open("/session.wav");
+    ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; }));
+    const struct {
+        double target;
+        double landed;
+    } cases[] = {{99, 4}, {-5, 0}, {std::nan(""), 0}, {2.7, 2.7}};
+    for (const auto& c : cases) {
+        stream->goTo(c.target);
+        EXPECT_TRUE(stream->isSeekingInProgress());
+        EXPECT_DOUBLE_EQ(stream->currentTime(), c.landed) << "the target while the seek runs, " << c.target;
+        stream->play();
+        EXPECT_FALSE(stream->isPlaying()) << "a play during a seek is dropped";
+        ASSERT_TRUE(runUntil([&] { return !stream->isSeekingInProgress(); }, 2s));
+    }
+    // Seeking while paused leaves the rate at 0; seeking while playing comes back to 1 at once.
+    EXPECT_EQ(stream->playerRate(), std::optional<float>(0.0f));
+    stream->goTo(1);
+    EXPECT_EQ(stream->playerRate(), std::optional<float>(0.0f));
+    ASSERT_TRUE(runUntil([&] { return !stream->isSeekingInProgress(); }, 2s));
+    stream->play();
+    stream->goTo(0);
+    EXPECT_EQ(stream->playerRate(), std::optional<float>(1.0f));
+}
+
+TEST_F(StreamFixture, TheWatchdogResumesAHaltedStreamThatIsWantedAndBuffered) {
+    open("/session.wav");
+    ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; }));
+    stream->play();
+    time.run(200ms);
+    stream->haltForBuffering();
+    EXPECT_EQ(stream->playerRate(), std::optional<float>(0.0f));
+    time.run(310ms);
+    EXPECT_EQ(stream->playerRate(), std::optional<float>(1.0f)) << "buffered ahead and wanted: back to 1";
+
+    stream->pause();
+    time.run(1s);
+    EXPECT_EQ(stream->playerRate(), std::optional<float>(0.0f)) << "a paused stream stays paused";
+}
+
+TEST_F(StreamFixture, ASlowServerStillGetsThere) {
+    server->setDelay(150ms);
+    open("/session.wav");
+    ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; }));
+    stream->play();
+    ASSERT_TRUE(runUntil([&] { return delegate->stopped > 0; }, 20s));
+    EXPECT_FALSE(delegate->failure);
+}
+
+TEST_F(StreamFixture, ARefusedAddressFailsAtOnceWithoutRetrying) {
+    server->setFailureStatus(404);
+    open("/session.wav");
+    ASSERT_TRUE(runUntil([&] { return delegate->failure.has_value(); }, 10s));
+    EXPECT_EQ(tokenRequests, 1) << "a 4xx is not retried";
+    EXPECT_EQ(delegate->failure->userInfo.at(media::kMediaErrorHTTPStatusCodeKey), "404");
+    EXPECT_EQ(delegate->ready, 0);
+}
+
+TEST_F(StreamFixture, DroppedConnectionsAreRetriedWithGrowingWaitsThenReported) {
+    server->setDropConnections(true);
+    const auto began = foundation::Date::now();
+    open("/session.wav");
+    ASSERT_TRUE(runUntil([&] { return delegate->failure.has_value(); }, 120s));
+    const double waited = foundation::Date::now() - began;
+    EXPECT_EQ(tokenRequests, 1 + StreamRetryPolicy{}.maximumRetries) << "every reload asks for a fresh token";
+    EXPECT_GE(waited, 30.9) << "waits double from one second";
+    EXPECT_LT(waited, 60);
+    const auto requests = server->requestCount();
+    time.run(60s);
+    EXPECT_EQ(server->requestCount(), requests) << "nothing more after giving up";
+}
+
+TEST_F(StreamFixture, AReleasedStreamStopsRetrying) {
+    server->setDropConnections(true);
+    open("/session.wav");
+    ASSERT_TRUE(runUntil([&] { return tokenRequests >= 2; }, 30s));
+    stream.reset();
+    const int asked = tokenRequests;
+    time.run(60s);
+    EXPECT_EQ(tokenRequests, asked);
+    EXPECT_FALSE(delegate->failure);
+}
+
+TEST(StreamRetryPolicy, WaitsDoubleAndStopOnRefusalsOrAfterTheLastTry) {
+    StreamRetryPolicy policy;
+    policy.maximumRetries = 4;
+    auto refused = [](std::string status) {
+        foundation::Error error;
+        error.userInfo[media::kMediaErrorHTTPStatusCodeKey] = std::move(status);
+        return std::optional(error);
+    };
+    const struct {
+        int retry;
+        std::optional<foundation::Error> error;
+        std::optional<foundation::Duration> delay;
+    } cases[] = {
+        {0, std::nullopt, 1s},      {1, std::nullopt, 2s},   {3, std::nullopt, 8s}, {4, std::nullopt, std::nullopt},
+        {0, refused("404"), {}},    {0, refused("403"), {}}, {0, refused("503"), 1s}, {0, refused("4o4"), 1s},
+        {-1, std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(policy.delayBeforeRetry(c.retry, 1s, c.error), c.delay) << c.retry;
+    }
+}
+
+}  // namespace
+}  // namespace zova
