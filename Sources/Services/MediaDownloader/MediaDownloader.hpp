@@ -122,10 +122,14 @@ private:
         int attempt = 1;
     };
 
-    std::optional<std::filesystem::path> localPath(const foundation::URL& remoteURL) const;
+    std::filesystem::path localPath(const foundation::URL& remoteURL) const;
     bool isDownloadedNow(const std::vector<foundation::URL>& urls) const;
     StatusState& trackState(const foundation::URL& url);
-    reactive::AnyPublisher<DownloadStatus> publisher(const StatusState& state, std::move_only_function<void()> release);
+    // S1 and S2 of the status publishers: the state refreshed from the disk, one more subscriber.
+    reactive::AnyPublisher<DownloadStatus> acquireTrackPublisher(const foundation::URL& url);
+    reactive::AnyPublisher<DownloadStatus> acquireAlbumPublisher(const std::string& setId,
+                                                                 const std::vector<foundation::URL>& urls);
+    reactive::AnyPublisher<DownloadStatus> publisher(const StatusState& state, std::function<void()> release) const;
     void sendTrack(const foundation::URL& url, DownloadStatus status);
     void sendAlbum(const std::string& setId, DownloadStatus status);
 
@@ -133,8 +137,10 @@ private:
     void startSession(TrackDownloadTask& task);
     void updateProgress(const foundation::URL& url, std::uint64_t transferId, double progress);
     void finishTrack(const foundation::URL& url, std::uint64_t transferId,
-                     std::expected<std::filesystem::path, foundation::Error> result, bool retryable);
-    foundation::Task<void> retryAfter(foundation::URL url, std::uint64_t transferId, foundation::Duration delay);
+                     std::expected<std::filesystem::path, foundation::Error> result);
+    void retry(const foundation::URL& url, std::uint64_t transferId);
+    // Waits for the album's current track to end; false when the album download ends with it.
+    foundation::Task<bool> waitForAlbumTrack(std::string setId, foundation::URL url, int finished, int total);
     void cancelTrack(const foundation::URL& url);
     void cancelAlbum(const std::string& setId, const std::vector<foundation::URL>& urls);
     void releaseTrackState(const foundation::URL& url);

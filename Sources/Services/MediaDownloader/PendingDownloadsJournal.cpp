@@ -1,0 +1,80 @@
+#include "Services/MediaDownloader/PendingDownloadsJournal.hpp"
+
+#include <cstdio>
+
+#include "foundation/FileManager.hpp"
+#include "foundation/JSONValue.hpp"
+
+namespace zova {
+namespace {
+
+std::vector<foundation::URL> urlsOf(const foundation::JSONValue& list) {
+    std::vector<foundation::URL> urls;
+    if (const auto* array = list.arrayValue()) {
+        for (const auto& item : *array) {
+            if (const auto* text = item.stringValue()) {
+                if (auto url = foundation::URL::make(*text)) urls.push_back(std::move(*url));
+            }
+        }
+    }
+    return urls;
+}
+
+foundation::JSONValue listOf(const std::vector<foundation::URL>& urls) {
+    foundation::JSONValue::Array array;
+    for (const auto& url : urls) array.emplace_back(url.absoluteString());
+    return foundation::JSONValue(std::move(array));
+}
+
+}  // namespace
+
+PendingDownloadsJournal::Entries PendingDownloadsJournal::read() const {
+    Entries entries;
+    auto data = foundation::FileManager::defaultManager().contents(path_);
+    if (!data) return entries;
+    auto parsed = foundation::JSONValue::parse(foundation::stringFromData(*data));
+    if (!parsed) {
+        std::fprintf(stderr, "Media downloads: the list of unfinished downloads cannot be read; it is ignored\n");
+        return entries;
+    }
+    entries.tracks = urlsOf((*parsed)["tracks"]);
+    if (const auto* albums = (*parsed)["albums"].arrayValue()) {
+        for (const auto& album : *albums) {
+            const auto* setId = album["setId"].stringValue();
+            if (!setId) continue;
+            entries.albums.push_back(Album{*setId, urlsOf(album["urls"])});
+        }
+    }
+    return entries;
+}
+
+void PendingDownloadsJournal::write(const Entries& entries) {
+    if (known_ && entries == written_) return;
+    auto& files = foundation::FileManager::defaultManager();
+    if (entries.tracks.empty() && entries.albums.empty()) {
+        (void)files.removeItem(path_);
+    } else {
+        foundation::JSONValue::Object object;
+        object["tracks"] = listOf(entries.tracks);
+        foundation::JSONValue::Array albums;
+        for (const auto& album : entries.albums) {
+            foundation::JSONValue::Object item;
+            item["setId"] = foundation::JSONValue(album.setId);
+            item["urls"] = listOf(album.urls);
+            albums.emplace_back(std::move(item));
+        }
+        object["albums"] = foundation::JSONValue(std::move(albums));
+        const auto text = foundation::JSONValue(std::move(object)).serialized();
+        if (!text) return;
+        (void)files.createDirectory(path_.parent_path(), true);
+        if (auto written = files.write(foundation::dataFromString(*text), path_); !written) {
+            std::fprintf(stderr, "Media downloads: the list of unfinished downloads cannot be written: %s\n",
+                         written.error().localizedDescription.c_str());
+            return;
+        }
+    }
+    written_ = entries;
+    known_ = true;
+}
+
+}  // namespace zova

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/URL.hpp"
+
+namespace zova {
+
+// The transfers that have not finished yet, kept in one small file in the media folder
+// (".pending-downloads.json", written to a temporary file and renamed into place), so that a
+// crash or a quit in the middle of a download does not lose it: the next launch starts it again.
+// Only addresses are kept; a file that cannot be read counts as an empty list.
+class PendingDownloadsJournal {
+public:
+    struct Album {
+        std::string setId;
+        std::vector<foundation::URL> urls;
+        friend bool operator==(const Album&, const Album&) = default;
+    };
+    struct Entries {
+        std::vector<foundation::URL> tracks;
+        std::vector<Album> albums;
+        friend bool operator==(const Entries&, const Entries&) = default;
+    };
+
+    static constexpr const char* kFileName = ".pending-downloads.json";
+
+    explicit PendingDownloadsJournal(std::filesystem::path folder) : path_(std::move(folder) / kFileName) {}
+
+    Entries read() const;
+    // Writes only when the entries changed since the last write or read.
+    void write(const Entries& entries);
+
+private:
+    std::filesystem::path path_;
+    Entries written_;
+    bool known_ = false;
+};
+
+}  // namespace zova
