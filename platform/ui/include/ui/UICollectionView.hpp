@@ -190,7 +190,6 @@ private:
     std::vector<Completion> pendingCompletions_;
     // Update animations in flight, and the completions waiting for them.
     int runningAnimations_ = 0;
-    std::vector<Completion> animationCompletions_;
     // The cell a reconfigure asks the data source for, handed back by its dequeue.
     std::optional<ElementKey> reconfiguring_;
     std::shared_ptr<UICollectionReusableView> reconfiguringView_;
@@ -206,6 +205,9 @@ private:
     // Brings the views in line with the layout for the prepared rect; false when self-sizing
     // invalidated the layout and another pass is due.
     bool updateVisibleElements();
+    std::map<ElementKey, std::shared_ptr<UICollectionViewLayoutAttributes>> wantedElements() const;
+    std::shared_ptr<UICollectionReusableView> showNewElement(const ElementKey& key,
+                                                             const std::shared_ptr<UICollectionViewLayoutAttributes>& attributes);
     void layoutPass();
     std::shared_ptr<UICollectionReusableView> makeView(const ElementKey& key, const UICollectionViewLayoutAttributes& attributes);
     static void applyAttributes(UICollectionReusableView& view, const UICollectionViewLayoutAttributes& attributes);
@@ -226,7 +228,7 @@ private:
 
     // Batch updates and animated layout changes.
     collection::UpdatePlan& recording();
-    void commitUpdates(collection::UpdatePlan plan, bool layoutChange);
+    void commitUpdates(const collection::UpdatePlan& plan, bool layoutChange, std::vector<Completion> completions);
     void animationFinished();
 };
 

@@ -31,11 +31,13 @@ public:
     // Clears selection and highlight.
     void prepareForReuse() override;
     void layoutSubviews() override;
+    void didMoveToSuperview() override;
 
 protected:
     const UIView& sizingView() const override { return *contentView_; }
 
 private:
+    friend class UICollectionView;
     std::shared_ptr<UIView> contentView_;
     std::shared_ptr<UIView> backgroundView_;
     std::shared_ptr<UIView> selectedBackgroundView_;
@@ -43,6 +45,10 @@ private:
     bool highlighted_ = false;
 
     void updateSelectedBackground();
+    // The content and background views join the cell once a shared_ptr owns it (a view adds
+    // subviews only then): when the collection view makes it, or at its first layout.
+    void installSubviewsIfNeeded();
+    bool owned() const { return !weak_from_this().expired(); }
 };
 
 }  // namespace ui

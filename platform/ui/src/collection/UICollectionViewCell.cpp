@@ -5,7 +5,24 @@ namespace ui {
 UICollectionViewCell::UICollectionViewCell(const CGRect& frame) : UICollectionReusableView(frame) {
     contentView_ = UIView::make({{0, 0}, frame.size});
     contentView_->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
-    addSubview(contentView_);
+}
+
+void UICollectionViewCell::installSubviewsIfNeeded() {
+    if (!owned()) return;
+    if (contentView_->superview().get() != this) {
+        contentView_->setFrame(bounds());
+        addSubview(contentView_);
+    }
+    if (backgroundView_ && backgroundView_->superview().get() != this) {
+        backgroundView_->setFrame(bounds());
+        insertSubview(backgroundView_, 0);
+    }
+    updateSelectedBackground();
+}
+
+void UICollectionViewCell::didMoveToSuperview() {
+    UICollectionReusableView::didMoveToSuperview();
+    installSubviewsIfNeeded();
 }
 
 UICollectionViewCell::~UICollectionViewCell() = default;
@@ -14,10 +31,7 @@ void UICollectionViewCell::setBackgroundView(std::shared_ptr<UIView> view) {
     if (view == backgroundView_) return;
     if (backgroundView_) backgroundView_->removeFromSuperview();
     backgroundView_ = std::move(view);
-    if (backgroundView_) {
-        backgroundView_->setFrame(bounds());
-        insertSubview(backgroundView_, 0);
-    }
+    installSubviewsIfNeeded();
 }
 
 void UICollectionViewCell::setSelectedBackgroundView(std::shared_ptr<UIView> view) {
@@ -46,6 +60,7 @@ void UICollectionViewCell::prepareForReuse() {
 }
 
 void UICollectionViewCell::layoutSubviews() {
+    installSubviewsIfNeeded();
     UICollectionReusableView::layoutSubviews();
     contentView_->setFrame(bounds());
     if (backgroundView_) backgroundView_->setFrame(bounds());
@@ -55,7 +70,7 @@ void UICollectionViewCell::layoutSubviews() {
 // The selected background shows between the background and the content while the cell is
 // selected or highlighted.
 void UICollectionViewCell::updateSelectedBackground() {
-    if (!selectedBackgroundView_) return;
+    if (!selectedBackgroundView_ || !owned() || contentView_->superview().get() != this) return;
     const bool shows = selected_ || highlighted_;
     const bool attached = selectedBackgroundView_->superview().get() == this;
     if (shows && !attached) {
