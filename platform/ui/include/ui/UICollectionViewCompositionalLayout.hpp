@@ -53,7 +53,8 @@ public:
         const std::string& kind, const foundation::IndexPath& indexPath) const override;
     std::shared_ptr<UICollectionViewLayoutAttributes> layoutAttributesForDecorationView(
         const std::string& kind, const foundation::IndexPath& indexPath) const override;
-    // Also when pinned headers or footers have to follow the visible bounds.
+    // When the size differs from the one last laid out for, and when pinned headers or footers
+    // have to follow the visible bounds.
     bool shouldInvalidateLayoutForBoundsChange(const CGRect& newBounds) const override;
     SelfSizingAxes selfSizingAxesForAttributes(const UICollectionViewLayoutAttributes& attributes) const override;
     bool shouldInvalidateLayoutForPreferredLayoutAttributes(const UICollectionViewLayoutAttributes& preferred,

@@ -69,6 +69,7 @@ struct UICollectionViewCompositionalLayout::State {
     // The layout at rest; pinned elements move from these places.
     compositional::CompositionalLayoutGeometry geometry;
     bool hasPinned = false;
+    CGRect solvedBounds;
 
     std::vector<std::vector<Attributes>> items;
     struct Element {
@@ -108,6 +109,7 @@ void UICollectionViewCompositionalLayout::solve() {
     if (!view) {
         state.geometry = {};
         state.hasPinned = false;
+        state.solvedBounds = {};
         publishAttributes();
         return;
     }
@@ -118,6 +120,7 @@ void UICollectionViewCompositionalLayout::solve() {
     input.configuration = configuration_;
     input.environment = environmentOf(*view, configuration_.contentInsetsReference);
     input.fitted = &state.fitted;
+    state.solvedBounds = view->bounds();
     state.geometry = compositional::solveCompositionalLayout(input);
     state.hasPinned = compositional::hasPinnedBoundaryItems(state.geometry);
     publishAttributes();
@@ -206,10 +209,11 @@ Attributes UICollectionViewCompositionalLayout::layoutAttributesForDecorationVie
     return found == state_->elements.end() ? nullptr : found->second.attributes->copy();
 }
 
+// Compared with the bounds the layout was last solved for, so the answer is the same whether the
+// collection view asks before or after it takes the new bounds.
 bool UICollectionViewCompositionalLayout::shouldInvalidateLayoutForBoundsChange(const CGRect& newBounds) const {
-    if (UICollectionViewLayout::shouldInvalidateLayoutForBoundsChange(newBounds)) return true;
-    const auto view = collectionView();
-    return state_->hasPinned && view && view->bounds().origin != newBounds.origin;
+    const CGRect& solvedFor = state_->solvedBounds;
+    return newBounds.size != solvedFor.size || (state_->hasPinned && newBounds.origin != solvedFor.origin);
 }
 
 UICollectionViewLayout::SelfSizingAxes UICollectionViewCompositionalLayout::selfSizingAxesForAttributes(
@@ -246,8 +250,10 @@ void UICollectionViewCompositionalLayout::prepareForCollectionViewUpdates(const 
     if (state_->fitted.empty()) return;
     state_->fitted.applyUpdates(items);
     // The fitted sizes now name the elements' new places: lay out again so the attributes the
-    // update animates to use them.
+    // update animates to use them, and the content size with them.
     solve();
+    if (const auto view = collectionView(); view && view->contentSize() != state_->geometry.contentSize)
+        view->setContentSize(state_->geometry.contentSize);
 }
 
 }  // namespace ui
