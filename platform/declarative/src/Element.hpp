@@ -56,6 +56,8 @@ public:
     virtual void updateDirty(Graph& graph);
     // Tells the element it leaves the tree (its disappear actions run after the update).
     virtual void unmount(Graph& graph);
+    // A body's state changed: the next update evaluates it again.
+    virtual void markDirty() {}
 
     // The ui view, for elements that have one.
     virtual std::shared_ptr<ui::UIView> view() const { return nullptr; }
@@ -68,8 +70,12 @@ public:
     void place(const CGRect& frame);
     virtual bool isSpacer() const { return false; }
     virtual std::optional<CGFloat> spacerMinLength() const { return std::nullopt; }
-    // For stacks: whether it grows (spacers, flexible frames) along an axis at all.
 
+    // The size views inside measure themselves against (containerRelativeFrame), if this
+    // element is such a container.
+    virtual std::optional<CGSize> containerSize() const { return std::nullopt; }
+    // The animation to move and reshape the element with in the current layout.
+    std::optional<Animation> layoutAnimation() const;
     std::type_index kind() const { return kind_; }
     const EnvironmentValues& environment() const { return environment_; }
     std::weak_ptr<Element> weakSelf() { return weak_from_this(); }
@@ -79,10 +85,11 @@ protected:
     explicit Element(std::type_index kind) : kind_(kind) {}
     virtual void apply(const std::shared_ptr<const ViewDescription>& description, UpdateContext& context) = 0;
     virtual CGSize measure(ProposedViewSize proposal);
+    // Moves the frame the parent gives before the element takes it.
+    virtual void adjustFrame(CGRect& /*frame*/) {}
+
     // Lays out the element's own children in its bounds of `size`.
     virtual void layoutContent(CGSize /*size*/) {}
-    // The animation to move the element with in the current layout.
-    std::optional<Animation> layoutAnimation() const;
     Graph* graph_ = nullptr;
 
 private:

@@ -36,10 +36,11 @@ public:
     }
     std::size_t hashValue() const { return box_ ? box_->hash() : 0; }
 
-    friend bool operator==(const AnyHashable& a, const AnyHashable& b) {
-        if (a.box_.get() == b.box_.get()) return true;
-        if (!a.box_ || !b.box_) return false;
-        return a.box_->equals(*b.box_);
+    // A member, not a friend, so that comparing containers of ids never tries to convert.
+    bool operator==(const AnyHashable& other) const {
+        if (box_.get() == other.box_.get()) return true;
+        if (!box_ || !other.box_) return false;
+        return box_->equals(*other.box_);
     }
 
 private:

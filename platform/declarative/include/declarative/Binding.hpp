@@ -29,12 +29,12 @@ public:
     void set(T value) const { access_->set(std::move(value)); }
 
     // A binding to one member of the value.
-    template <class M>
-    Binding<M> member(M T::*field) const {
+    template <class M, class U = T>
+    Binding<M> member(M U::*field) const {
         auto self = *this;
         return Binding<M>([self, field] { return self.get().*field; },
                           [self, field](M value) {
-                              T whole = self.get();
+                              U whole = self.get();
                               whole.*field = std::move(value);
                               self.set(std::move(whole));
                           });

@@ -1,0 +1,132 @@
+#include <algorithm>
+
+#include "Element.hpp"
+#include "declarative/ShapeStyle.hpp"
+#include "declarative/Text.hpp"
+#include "foundation/TextCase.hpp"
+#include "ui/NSAttributedString.hpp"
+#include "ui/UILabel.hpp"
+
+namespace declarative {
+
+namespace detail {
+namespace {
+
+class TextElement;
+
+struct TextDescription final : BuiltinDescription<TextDescription, TextElement> {
+    Text::Spec spec;
+};
+
+ui::NSTextAlignment textAlignment(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::leading: return ui::NSTextAlignment::left;
+        case TextAlignment::center: return ui::NSTextAlignment::center;
+        case TextAlignment::trailing: return ui::NSTextAlignment::right;
+    }
+    return ui::NSTextAlignment::left;
+}
+
+// Text is a label: as wide as its longest line up to the width offered, wrapping beyond it.
+class TextElement final : public Element {
+public:
+    TextElement() : Element(typeid(TextDescription)) {
+        label_->setNumberOfLines(0);
+        label_->isUserInteractionEnabled = false;
+    }
+    std::shared_ptr<ui::UIView> view() const override { return label_; }
+
+protected:
+    void apply(const std::shared_ptr<const ViewDescription>& description, UpdateContext& context) override {
+        const auto& spec = static_cast<const TextDescription&>(*description).spec;
+        const auto& environment = context.environment;
+        auto font = (spec.font ? *spec.font : environment.font.value_or(Font::body())).uiFont();
+        if (spec.weight) font = font.withWeight(*spec.weight);
+        if (spec.italic) font = font.withItalic(true);
+        ui::UIColor color = ui::UIColor::label();
+        if (spec.color) color = spec.color->uiColor();
+        else if (environment.foregroundStyle) color = environment.foregroundStyle->representativeColor().uiColor();
+        if (!environment.isEnabled) color = ui::UIColor::tertiaryLabel();
+        std::string text = spec.text;
+        if (environment.textCase == TextCase::uppercase) text = foundation::uppercased(text);
+        else if (environment.textCase == TextCase::lowercase) text = foundation::lowercased(text);
+
+        applyAnimated(context.animation, [&] {
+            if (spec.strikethrough) {
+                ui::TextAttributes attributes;
+                attributes.strikethroughStyle = ui::NSUnderlineStyle::single;
+                label_->setAttributedText(ui::NSAttributedString(text, attributes));
+            } else if (label_->text() != text) {
+                label_->setText(text);
+            }
+            if (!(label_->font() == font)) label_->setFont(font);
+            if (!(label_->textColor() == color)) label_->setTextColor(color);
+            label_->setTextAlignment(textAlignment(environment.multilineTextAlignment));
+            label_->setNumberOfLines(environment.lineLimit ? std::size_t(std::max(0, *environment.lineLimit)) : 0);
+            const bool shrinks = environment.minimumScaleFactor < 1;
+            label_->setAdjustsFontSizeToFitWidth(shrinks);
+            label_->setMinimumScaleFactor(shrinks ? environment.minimumScaleFactor : 0);
+        });
+    }
+
+    CGSize measure(ProposedViewSize proposal) override {
+        const CGFloat width = proposal.width.value_or(ui::UIView::layoutFittingExpandedSize.width);
+        const CGFloat limit = std::isinf(width) ? ui::UIView::layoutFittingExpandedSize.width : width;
+        if (limit <= 0) return {0, 0};
+        auto fitted = label_->sizeThatFits({limit, ui::UIView::layoutFittingExpandedSize.height});
+        fitted.width = std::min(fitted.width, limit);
+        if (label_->text().empty()) return {0, 0};
+        return {std::ceil(fitted.width), std::ceil(fitted.height)};
+    }
+
+private:
+    std::shared_ptr<ui::UILabel> label_ = ui::UILabel::make();
+};
+
+std::shared_ptr<TextDescription> describe(const Text::Spec& spec) {
+    auto description = std::make_shared<TextDescription>();
+    description->spec = spec;
+    return description;
+}
+
+}  // namespace
+}  // namespace detail
+
+namespace {
+Text::Spec specOf(std::string text) {
+    Text::Spec spec;
+    spec.text = std::move(text);
+    return spec;
+}
+}  // namespace
+
+Text::Text(std::string text) : Text(specOf(std::move(text))) {}
+Text::Text(Spec spec) : View(detail::describe(spec)), spec_(std::move(spec)) {}
+
+Text Text::font(const Font& font) const {
+    auto spec = spec_;
+    spec.font = font;
+    return Text(std::move(spec));
+}
+Text Text::fontWeight(Font::Weight weight) const {
+    auto spec = spec_;
+    spec.weight = weight;
+    return Text(std::move(spec));
+}
+Text Text::italic() const {
+    auto spec = spec_;
+    spec.italic = true;
+    return Text(std::move(spec));
+}
+Text Text::foregroundColor(const Color& color) const {
+    auto spec = spec_;
+    spec.color = color;
+    return Text(std::move(spec));
+}
+Text Text::strikethrough(bool active) const {
+    auto spec = spec_;
+    spec.strikethrough = active;
+    return Text(std::move(spec));
+}
+
+}  // namespace declarative
