@@ -15,6 +15,8 @@
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
+#include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
@@ -136,6 +138,32 @@ std::shared_ptr<MetricsManager> Locator::resolve<MetricsManager>() const {
 template <>
 std::shared_ptr<IDataMigrationService> Locator::resolve<IDataMigrationService>() const {
     return fresh<DataMigrationService>();
+}
+
+// The session player's sources: streams carry the attestation token of the app's one provider
+// factory; the timer rings the singing bowl; the breathing loop comes from its own factory.
+template <>
+std::shared_ptr<IAudioSourceFactory> Locator::resolve<IAudioSourceFactory>() const {
+    return fresh<DefaultAudioSourceFactory>(DefaultAudioSourceFactory::Parts{
+        [](AudioStreamingPlayer::TokenCompletion completion) {
+            Locator::shared().resolve<ZovaAppCheckProviderFactory>()->checkAppToken(false, std::move(completion));
+        },
+        StreamRetryPolicy{},
+        AudioTimePlayer::ringSingingBowl,
+        Locator::shared().resolve<IBreathingPlayerFactory>(),
+    });
+}
+
+// No breathing loop and no downloaded copies yet: breathing sessions get no source, and every
+// session streams.
+template <>
+std::shared_ptr<IBreathingPlayerFactory> Locator::resolve<IBreathingPlayerFactory>() const {
+    return nullptr;
+}
+
+template <>
+std::shared_ptr<IDownloadedMediaLookup> Locator::resolve<IDownloadedMediaLookup>() const {
+    return nullptr;
 }
 
 }  // namespace zova

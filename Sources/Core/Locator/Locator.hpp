@@ -62,6 +62,9 @@ class IABTestService;
 class IABTestConfigurator;
 class ZovaAppCheckProviderFactory;
 class MetricsManager;
+class IAudioSourceFactory;
+class IBreathingPlayerFactory;
+class IDownloadedMediaLookup;
 class IDataMigrationService;
 
 template <>
@@ -90,5 +93,11 @@ template <>
 std::shared_ptr<MetricsManager> Locator::resolve<MetricsManager>() const;  // shared
 template <>
 std::shared_ptr<IDataMigrationService> Locator::resolve<IDataMigrationService>() const;  // fresh
+template <>
+std::shared_ptr<IAudioSourceFactory> Locator::resolve<IAudioSourceFactory>() const;  // fresh
+template <>
+std::shared_ptr<IBreathingPlayerFactory> Locator::resolve<IBreathingPlayerFactory>() const;  // none yet
+template <>
+std::shared_ptr<IDownloadedMediaLookup> Locator::resolve<IDownloadedMediaLookup>() const;  // none yet
 
 }  // namespace zova

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ContentServer.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/StreamingPlayer/AudioStreamingPlayer.hpp"
 #include "Services/StreamingPlayer/StreamRetryPolicy.hpp"
@@ -85,6 +87,8 @@ struct StreamFixture : ::testing::Test {
         time.runUntilIdle();
         server->stop();
         media::AudioEngine::shared().setCapturesOutput(false);
+        // The debug log writes on its own queue: let it finish before the process ends.
+        Locator::shared().resolve<IDebugLogsService>()->logs();
     }
     void open(const std::string& path) {
         auto url = foundation::URL::make(server->origin() + path);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Core/Locator/Locator.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/TimePlayer/AudioTimePlayer.hpp"
 #include "testsupport/ManualTime.hpp"
@@ -29,6 +31,12 @@ struct TimePlayerFixture : ::testing::Test {
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
     std::vector<double> bells;  // played time at each bell
     std::shared_ptr<AudioTimePlayer> player;
+
+    ~TimePlayerFixture() override {
+        player.reset();
+        // The debug log writes on its own queue: let it finish before the process ends.
+        Locator::shared().resolve<IDebugLogsService>()->logs();
+    }
 
     void make(double length, std::optional<double> interval) {
         player = AudioTimePlayer::make(length, interval, delegate, [this] { bells.push_back(player->currentTime()); });

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "Services/MeditationPlayer/IAudioSourceFactory.hpp"
+#include "Services/MeditationPlayer/IBreathingPlayerFactory.hpp"
+#include "Services/StreamingPlayer/AudioStreamingPlayer.hpp"
+#include "Services/StreamingPlayer/StreamRetryPolicy.hpp"
+#include "Services/TimePlayer/AudioTimePlayer.hpp"
+
+namespace zova {
+
+// The app's sources: the streaming player (with the attestation token), the timer-only player
+// with the singing bowl, and the breathing loop when a breathing factory is given.
+class DefaultAudioSourceFactory final : public IAudioSourceFactory {
+public:
+    struct Parts {
+        AudioStreamingPlayer::TokenSource tokenSource;
+        StreamRetryPolicy retryPolicy;
+        AudioTimePlayer::Bell bell = AudioTimePlayer::ringSingingBowl;
+        std::shared_ptr<IBreathingPlayerFactory> breathing;
+    };
+
+    explicit DefaultAudioSourceFactory(Parts parts) : parts_(std::move(parts)) {}
+
+    std::shared_ptr<AudioPlayable> makeStream(const foundation::URL& url, bool offline,
+                                              std::weak_ptr<AudioPlayableDelegate> delegate) override;
+    std::shared_ptr<AudioPlayable> makeTimer(double length, std::optional<double> bellInterval,
+                                             std::weak_ptr<AudioPlayableDelegate> delegate) override;
+    std::shared_ptr<AudioPlayable> makeBreathing(std::weak_ptr<AudioPlayableDelegate> delegate) override;
+
+private:
+    Parts parts_;
+};
+
+}  // namespace zova
