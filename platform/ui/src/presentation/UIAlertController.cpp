@@ -43,7 +43,7 @@ std::shared_ptr<UILabel> makeLabel(const std::string& text, const UIFont& font, 
 }
 
 std::shared_ptr<UIView> makePanel(UIView& root, CGFloat radius) {
-    auto panel = std::make_shared<UIVisualEffectView>(UIBlurEffect::make(UIBlurEffect::Style::systemThickMaterial));
+    auto panel = UIVisualEffectView::make(UIBlurEffect::make(UIBlurEffect::Style::systemThickMaterial));
     panel->setClipsToBounds(true);
     panel->layer()->setCornerRadius(radius);
     panel->layer()->setCornerCurve(CALayerCornerCurve::continuous);
@@ -82,6 +82,8 @@ void UIAlertController::addAction(const std::shared_ptr<UIAlertAction>& action) 
         foundation::precondition(!hasCancel, "UIAlertController can only have one action with the cancel style");
     }
     actions_.push_back(action);
+    // The look is built once, with the actions added before the view was first shown.
+    if (auto view = viewIfLoaded()) view->setNeedsLayout();
 }
 
 void UIAlertController::setPreferredAction(const std::shared_ptr<UIAlertAction>& action) {
@@ -156,6 +158,7 @@ void UIAlertController::loadView() {
     auto root = std::make_shared<AlertRootView>(UIScreen::main()->bounds(), self);
     setView(root);
     buildPanels(*root);
+    root->setNeedsLayout();
 }
 
 std::shared_ptr<UIButton> UIAlertController::makeButton(const std::shared_ptr<UIAlertAction>& action, CGFloat fontSize) {
