@@ -127,6 +127,9 @@ void LayoutEngine::unpin(UIView& view) {
 }
 
 void LayoutEngine::pin(UIView& view) {
+    // The parent joins first: joining pins its translating children, this view among them,
+    // and those pins must be the ones replaced here rather than stay behind in the solver.
+    if (auto parent = view.superview()) ensure(*parent);
     unpin(view);
     auto& s = view.engineState();
     const CGRect bounds = view.bounds();
