@@ -58,6 +58,8 @@ Span TableGeometry::row(const foundation::IndexPath& indexPath) const {
     if (!contains(indexPath)) return {};
     const auto& section = sections[std::size_t(indexPath.section)];
     const auto row = std::size_t(indexPath.item);
+    // Positions not derived yet (while heights are being worked out): the height alone.
+    if (row >= section.rowTops.size()) return {0, section.rows[row]};
     return {section.rowsTop() + section.rowTops[row], section.rows[row]};
 }
 

@@ -354,6 +354,10 @@ CGFloat UITableViewCell::fittingHeight(CGFloat width) {
     installParts();
     const CGFloat contentWidth = std::max<CGFloat>(0, width - (accessoryView_ ? accessoryWidth : 0));
     if (hasConstrainedContent()) {
+        // Laid out at the width first, so text that wraps knows its width when it is measured.
+        const CGRect frame = this->frame();
+        if (frame.width() != width) setFrame({frame.minX(), frame.minY(), width, frame.height()});
+        layoutIfNeeded();
         const CGSize fitted = contentView_->systemLayoutSizeFitting(
             {contentWidth, 0}, layoutPriority::required, layoutPriority::fittingSizeLevel);
         return std::ceil(fitted.height) + separatorHeight();
