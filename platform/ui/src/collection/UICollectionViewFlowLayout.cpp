@@ -292,6 +292,7 @@ Attributes UICollectionViewFlowLayout::layoutAttributesForSupplementaryView(cons
 
 void UICollectionViewFlowLayout::prepareForCollectionViewUpdates(const std::vector<UICollectionViewUpdateItem>& items) {
     UICollectionViewLayout::prepareForCollectionViewUpdates(items);
+    update_.reset();
     collection::UpdatePlan plan;
     using Action = UICollectionViewUpdateItem::Action;
     for (const auto& item : items) {
@@ -312,8 +313,12 @@ void UICollectionViewFlowLayout::prepareForCollectionViewUpdates(const std::vect
     std::vector<std::ptrdiff_t> before, after;
     for (const auto& section : previousSections_) before.push_back(std::ptrdiff_t(section.items.size()));
     for (const auto& section : sections_) after.push_back(std::ptrdiff_t(section.items.size()));
+    // Told of changes that do not fit what it laid out before (it was installed since), the
+    // layout animates as if outside an update.
+    auto mapping = collection::tryResolveUpdate(plan, before, after);
+    if (!mapping) return;
     update_ = std::make_unique<UpdateState>();
-    update_->mapping = collection::resolveUpdate(plan, before, after);
+    update_->mapping = std::move(*mapping);
     // Self-sized cells measure again at their new places.
     preferredSizes_.clear();
     for (std::size_t s = 0; s < update_->mapping.sectionAfter.size(); ++s)

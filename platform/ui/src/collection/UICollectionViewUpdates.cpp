@@ -176,7 +176,7 @@ void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool la
     // The layout for the new data.
     layout_->invalidated_ = true;
     prepareLayoutIfNeeded();
-    layout_->prepareForCollectionViewUpdates(mapping.items);
+    if (!layoutChange) layout_->prepareForCollectionViewUpdates(mapping.items);
     {
         const CGPoint proposed = layout_->targetContentOffsetForProposedContentOffset(contentOffset());
         const CGPoint lowest = minimumContentOffset();
@@ -258,7 +258,7 @@ void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool la
         updateAnimationDuration,
         [&] {
             for (const auto& change : changes) applyAttributes(*change.view, *change.end);
-            layout_->finalizeCollectionViewUpdates();
+            if (!layoutChange) layout_->finalizeCollectionViewUpdates();
         },
         [weak, completions = std::move(completions)](bool finished) {
             if (auto strong = std::static_pointer_cast<UICollectionView>(weak.lock())) strong->animationFinished();

@@ -15,10 +15,13 @@ using Action = UICollectionViewUpdateItem::Action;
 std::string str(std::ptrdiff_t value) { return std::to_string(value); }
 std::string str(const IndexPath& path) { return "(" + str(path.section) + ", " + str(path.item) + ")"; }
 
-[[noreturn]] void invalid(const std::string& message) {
-    foundation::fatalError("Invalid batch update of the collection view: " + message);
-    std::abort();
-}
+// Raised inside this file only: the public entry points turn it into a fatal error or an
+// absent mapping.
+struct InvalidUpdate {
+    std::string message;
+};
+
+[[noreturn]] void invalid(const std::string& message) { throw InvalidUpdate{message}; }
 
 template <typename T>
 std::vector<T> sortedUnique(std::vector<T> values) {
@@ -97,8 +100,10 @@ bool UpdateMapping::isNew(const IndexPath& after) const {
     return items[static_cast<std::size_t>(after.item)];
 }
 
-UpdateMapping resolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& before,
-                            const std::vector<std::ptrdiff_t>& after) {
+namespace {
+
+UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& before,
+                      const std::vector<std::ptrdiff_t>& after) {
     const std::size_t oldSections = before.size();
     const std::size_t newSections = after.size();
     UpdateMapping mapping;
@@ -271,6 +276,26 @@ UpdateMapping resolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdi
     for (std::size_t m = 0; m < itemMoveSources.size(); ++m)
         mapping.items.push_back(updateItem(Action::move, itemMoveSources[m], itemMoveTargets[m], false));
     return mapping;
+}
+
+}  // namespace
+
+UpdateMapping resolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& before,
+                            const std::vector<std::ptrdiff_t>& after) {
+    try {
+        return resolve(plan, before, after);
+    } catch (const InvalidUpdate& error) {
+        foundation::fatalError("Invalid batch update of the collection view: " + error.message);
+    }
+}
+
+std::optional<UpdateMapping> tryResolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& before,
+                                              const std::vector<std::ptrdiff_t>& after) {
+    try {
+        return resolve(plan, before, after);
+    } catch (const InvalidUpdate&) {
+        return std::nullopt;
+    }
 }
 
 UpdateMapping identityMapping(const std::vector<std::ptrdiff_t>& counts) {

@@ -45,6 +45,11 @@ struct UpdateMapping {
 UpdateMapping resolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& countsBefore,
                             const std::vector<std::ptrdiff_t>& countsAfter);
 
+// The same, answering none for changes that break the rules (for layouts, which hear the
+// changes after the collection view checked them against its own counts).
+std::optional<UpdateMapping> tryResolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& countsBefore,
+                                              const std::vector<std::ptrdiff_t>& countsAfter);
+
 // Every element stays where it is (an animated layout change).
 UpdateMapping identityMapping(const std::vector<std::ptrdiff_t>& counts);
 

@@ -146,4 +146,88 @@ TEST_F(Updates, AnimateOnTheSharedClockFromTheLayoutsStartAndTellTheLayout) {
     EXPECT_TRUE(second->layer()->animationKeys().empty());
 }
 
+struct BrokenCase {
+    std::string name;
+    std::vector<std::vector<int>> after;
+    std::function<void(UICollectionView&)> updates;
+};
+
+TEST_F(Updates, ChangesThatBreakTheIndexRulesAreProgrammingErrors) {
+    const std::vector<std::vector<int>> before = {{0, 1, 2}, {3}};
+    const BrokenCase cases[] = {
+        {"count left unchanged after an insert", before, [](UICollectionView& v) { v.insertItems({at(0)}); }},
+        {"insert without telling", {{0, 1, 2, 9}, {3}}, [](UICollectionView&) {}},
+        {"delete past the old end", {{0, 1}, {3}}, [](UICollectionView& v) { v.deleteItems({at(3)}); }},
+        {"insert past the new end", {{0, 1, 2, 9}, {3}}, [](UICollectionView& v) { v.insertItems({at(5)}); }},
+        {"delete a section that is not there", {{0, 1, 2}}, [](UICollectionView& v) { v.deleteSections({2}); }},
+        {"sections do not add up", {{0, 1, 2}, {3}, {}}, [](UICollectionView&) {}},
+        {"move and delete the same item",
+         {{1, 2}, {3}},
+         [](UICollectionView& v) {
+             v.deleteItems({at(0)});
+             v.moveItem(at(0), at(1));
+         }},
+        {"two items moved to one place",
+         before,
+         [](UICollectionView& v) {
+             v.moveItem(at(0), at(2));
+             v.moveItem(at(1), at(2));
+         }},
+    };
+    for (const auto& c : cases) {
+        CollectionFixture f;
+        f.fill(before);
+        foundation::ScopedFatalErrorCapture capture;
+        EXPECT_THROW(f.view->performBatchUpdates([&] {
+            f.model->sections = c.after;
+            c.updates(*f.view);
+        }), foundation::FatalErrorRaised) << c.name;
+    }
+}
+
+TEST_F(Updates, ChangesOutsideABatchAreABatchOfTheirOwn) {
+    fill({{0, 1, 2}});
+    model->sections = {{0, 2}};
+    view->deleteItems({at(1)});
+    time.run(1s);
+    EXPECT_EQ(cell(1)->value, 2);
+    EXPECT_EQ(cell(1)->frame().origin.y, 100);
+    EXPECT_EQ(elementViews(), 2u);
+}
+
+TEST_F(Updates, AnimatedLayoutChangeMovesTheCellsToTheNewLayout) {
+    fill({range(0, 6)});
+    auto grid = UICollectionViewFlowLayout::make();
+    grid->setItemSize({130, 130});
+    grid->setMinimumInteritemSpacing(0);
+    grid->setMinimumLineSpacing(0);
+    auto shown = cell(4);
+    bool finished = false;
+    view->setCollectionViewLayout(grid, true, [&](bool done) { finished = done; });
+    EXPECT_EQ(view->collectionViewLayout(), grid);
+    EXPECT_FALSE(layout->collectionView());
+    EXPECT_EQ(cell(4), shown);
+    EXPECT_EQ(shown->frame(), (CGRect{130, 130, 130, 130}));
+    EXPECT_FALSE(shown->layer()->animationKeys().empty());
+    time.run(1s);
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Updates, AReleasedDragComesToRestWhereTheLayoutSays) {
+    // Snaps to whole rows of 100.
+    struct Snapping : UICollectionViewFlowLayout {
+        using UICollectionViewFlowLayout::targetContentOffsetForProposedContentOffset;
+        CGPoint targetContentOffsetForProposedContentOffset(CGPoint proposed, CGPoint) const override {
+            return {proposed.x, std::round(proposed.y / 100) * 100};
+        }
+    };
+    CollectionFixture f(std::make_shared<Snapping>());
+    f.fill({range(0, 50)});
+    f.driver.drag({200, 600}, {200, 430}, 0.2, 8);
+    f.time.run(5s);
+    const CGFloat rest = f.view->contentOffset().y;
+    EXPECT_GT(rest, 0);
+    EXPECT_EQ(std::fmod(rest, 100), 0) << rest;
+}
+
 }  // namespace
