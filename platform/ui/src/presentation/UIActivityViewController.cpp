@@ -1,0 +1,299 @@
+#include "ui/UIActivityViewController.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "foundation/CocoaError.hpp"
+#include "foundation/FileManager.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIButton.hpp"
+#include "ui/UILabel.hpp"
+#include "ui/UIPasteboard.hpp"
+#include "ui/UISheetPresentationController.hpp"
+
+namespace ui {
+namespace {
+
+constexpr std::size_t maximumNameBytes = 200;
+constexpr int maximumNameTries = 1000;
+constexpr CGFloat headerTop = 28;
+constexpr CGFloat groupCornerRadius = 10;
+
+std::string titleOf(const UIActivityType& type) {
+    if (type == UIActivityType::copyToPasteboard()) return "Copy";
+    if (type == UIActivityType::saveToFiles()) return "Save\u2026";
+    if (type == UIActivityType::openInBrowser()) return "Open";
+    return type.rawValue;
+}
+
+bool isWebLink(const UIActivityItem& item) {
+    const auto* url = std::get_if<foundation::URL>(&item);
+    return url && !url->isFileURL() && (url->scheme() == "http" || url->scheme() == "https");
+}
+
+// A path from the desktop's user-dirs.dirs entry for the download folder.
+std::optional<std::filesystem::path> userDirsDownload(const std::filesystem::path& home) {
+    std::filesystem::path config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        config = xdg;
+    else
+        config = home / ".config";
+    std::ifstream file(config / "user-dirs.dirs");
+    std::string line;
+    while (std::getline(file, line)) {
+        const std::string key = "XDG_DOWNLOAD_DIR=\"";
+        if (line.rfind(key, 0) != 0) continue;
+        auto end = line.find('"', key.size());
+        if (end == std::string::npos) return std::nullopt;
+        std::string value = line.substr(key.size(), end - key.size());
+        if (value.rfind("$HOME", 0) == 0) value = home.string() + value.substr(5);
+        std::filesystem::path path(value);
+        if (path.is_absolute()) return path;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+foundation::Error fileError(long code, const std::string& what, const std::filesystem::path& path) {
+    return {foundation::kCocoaErrorDomain, code, what, {{"NSFilePath", path.string()}}};
+}
+
+// Writes `data` under `name` in `folder`, or under "name (2)", "name (3)"… when taken.
+std::expected<std::filesystem::path, foundation::Error> writeUnique(const std::filesystem::path& folder,
+                                                                    const std::string& name, const foundation::Data& data) {
+    const auto dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0;
+    const std::string stem = hasExtension ? name.substr(0, dot) : name;
+    const std::string extension = hasExtension ? name.substr(dot) : "";
+    auto& files = foundation::FileManager::defaultManager();
+    for (int n = 1; n <= maximumNameTries; ++n) {
+        const std::string candidate = n == 1 ? name : fmt::format("{} ({}){}", stem, n, extension);
+        const auto path = folder / candidate;
+        auto written = files.write(data, path, foundation::WritingOptions::withoutOverwriting);
+        if (written) return path;
+        if (written.error().code != foundation::CocoaError::fileWriteFileExists) return std::unexpected(written.error());
+    }
+    return std::unexpected(fileError(foundation::CocoaError::fileWriteFileExists, "No free file name is left", folder / name));
+}
+
+}  // namespace
+
+UIActivityViewController::UIActivityViewController(std::vector<UIActivityItem> activityItems)
+    : items_(std::move(activityItems)) {
+    modalPresentationStyle = UIModalPresentationStyle::pageSheet;
+}
+
+UIActivityViewController::~UIActivityViewController() = default;
+
+std::vector<UIActivityType> UIActivityViewController::availableActivities() const {
+    std::vector<UIActivityType> offered;
+    if (!items_.empty()) {
+        offered.push_back(UIActivityType::copyToPasteboard());
+        offered.push_back(UIActivityType::saveToFiles());
+    }
+    if (std::any_of(items_.begin(), items_.end(), isWebLink)) offered.push_back(UIActivityType::openInBrowser());
+    std::erase_if(offered, [&](const UIActivityType& type) {
+        return std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), type) != excludedActivityTypes.end();
+    });
+    return offered;
+}
+
+std::shared_ptr<UIButton> UIActivityViewController::buttonFor(const UIActivityType& type) const {
+    for (const auto& [shown, button] : buttons_)
+        if (shown == type) return button;
+    return nullptr;
+}
+
+std::string UIActivityViewController::summary() const {
+    if (items_.size() != 1) return fmt::format("{} items", items_.size());
+    const auto& item = items_.front();
+    if (const auto* text = std::get_if<std::string>(&item)) return *text;
+    if (const auto* url = std::get_if<foundation::URL>(&item))
+        return url->isFileURL() ? url->lastPathComponent() : url->absoluteString();
+    return "Image";
+}
+
+void UIActivityViewController::loadView() {
+    UIViewController::loadView();
+    auto& root = view();
+    root->setBackgroundColor(UIColor::systemBackground());
+    if (auto sheet = sheetPresentationController()) {
+        sheet->setDetents({UISheetPresentationController::Detent::medium(), UISheetPresentationController::Detent::large()});
+        sheet->prefersGrabberVisible = true;
+    }
+    auto header = UILabel::make();
+    header->setText(summary());
+    header->setFont(UIFont::systemFont(15, UIFontWeight::semibold));
+    header->setTextColor(UIColor::label());
+    header->setNumberOfLines(2);
+    header->tag = 1;
+    root->addSubview(header);
+
+    auto group = UIView::make();
+    group->setBackgroundColor(UIColor::secondarySystemBackground());
+    group->layer()->setCornerRadius(groupCornerRadius);
+    group->setClipsToBounds(true);
+    group->tag = 2;
+    root->addSubview(group);
+
+    std::weak_ptr<UIActivityViewController> weak = std::static_pointer_cast<UIActivityViewController>(shared_from_this());
+    for (const auto& type : availableActivities()) {
+        auto button = UIButton::make(UIButtonType::custom);
+        button->setTitle(titleOf(type), UIControlState::normal);
+        button->setTitleColor(UIColor::label(), UIControlState::normal);
+        button->titleLabel()->setFont(UIFont::systemFont(17));
+        button->contentHorizontalAlignment = UIControlContentHorizontalAlignment::left;
+        button->setContentEdgeInsets({0, margin, 0, margin});
+        button->addTarget(
+            [weak, type](UIControl&) {
+                if (auto self = weak.lock()) self->chooseActivity(type);
+            },
+            UIControlEvents::touchUpInside);
+        group->addSubview(button);
+        buttons_.emplace_back(type, button);
+    }
+}
+
+void UIActivityViewController::viewDidLayoutSubviews() {
+    auto root = viewIfLoaded();
+    if (!root) return;
+    const CGFloat width = root->bounds().size.width - 2 * margin;
+    if (auto header = root->viewWithTag(1)) header->setFrame({margin, headerTop, width, 40});
+    if (auto group = root->viewWithTag(2)) {
+        group->setFrame({margin, headerTop + 56, width, rowHeight * CGFloat(buttons_.size())});
+        CGFloat y = 0;
+        for (const auto& [type, button] : buttons_) {
+            button->setFrame({0, y, width, rowHeight});
+            y += rowHeight;
+        }
+    }
+}
+
+void UIActivityViewController::chooseActivity(const UIActivityType& type) {
+    if (chosen_) return;
+    const auto offered = availableActivities();
+    if (std::find(offered.begin(), offered.end(), type) == offered.end()) return;
+    chosen_ = true;
+    if (!presentingViewController()) return perform(type);
+    std::weak_ptr<UIActivityViewController> weak = std::static_pointer_cast<UIActivityViewController>(shared_from_this());
+    dismiss(true, [weak, type] {
+        if (auto self = weak.lock()) self->perform(type);
+    });
+}
+
+void UIActivityViewController::perform(const UIActivityType& type) {
+    if (type == UIActivityType::copyToPasteboard()) {
+        std::vector<UIPasteboard::Item> copied;
+        for (const auto& item : items_) {
+            if (const auto* text = std::get_if<std::string>(&item))
+                copied.push_back({{UIPasteboard::textType, *text}});
+            else if (const auto* url = std::get_if<foundation::URL>(&item))
+                copied.push_back({{UIPasteboard::urlType, *url}});
+            else
+                copied.push_back({{UIPasteboard::pngType, std::get<UIImage>(item)}});
+        }
+        UIPasteboard::general().setItems(std::move(copied));
+        return report(type, true, std::nullopt);
+    }
+    if (type == UIActivityType::saveToFiles()) {
+        auto saved = saveItems(items_, downloadsDirectory());
+        if (!saved) return report(type, false, saved.error());
+        return report(type, true, std::nullopt);
+    }
+    if (type == UIActivityType::openInBrowser()) {
+        for (const auto& item : items_) {
+            if (!isWebLink(item)) continue;
+            std::weak_ptr<UIActivityViewController> weak =
+                std::static_pointer_cast<UIActivityViewController>(shared_from_this());
+            UIApplication::shared()->open(std::get<foundation::URL>(item), {}, [weak, type](bool opened) {
+                if (auto self = weak.lock()) self->report(type, opened, std::nullopt);
+            });
+            return;
+        }
+    }
+    report(type, false, std::nullopt);
+}
+
+void UIActivityViewController::viewDidDisappear(bool animated) {
+    UIViewController::viewDidDisappear(animated);
+    // Closed without a choice (swiped away, or dismissed by its presenter).
+    if (!chosen_ && !presentingViewController()) report(std::nullopt, false, std::nullopt);
+}
+
+void UIActivityViewController::report(std::optional<UIActivityType> type, bool completed,
+                                       std::optional<foundation::Error> error) {
+    if (reported_) return;
+    reported_ = true;
+    if (completionWithItemsHandler) completionWithItemsHandler(std::move(type), completed, {}, std::move(error));
+}
+
+std::filesystem::path UIActivityViewController::downloadsDirectory() {
+    if (const char* dir = std::getenv("XDG_DOWNLOAD_DIR"); dir && *dir && std::filesystem::path(dir).is_absolute())
+        return dir;
+    if (const char* zova = std::getenv("ZOVA_HOME"); zova && *zova) return std::filesystem::path(zova) / "Downloads";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return foundation::FileManager::defaultManager().temporaryDirectory() / "Downloads";
+    if (auto configured = userDirsDownload(home)) return *configured;
+    return std::filesystem::path(home) / "Downloads";
+}
+
+std::string UIActivityViewController::safeFileName(std::string_view proposed, std::string_view fallback) {
+    // Only the last component: nothing can climb out of the folder.
+    if (auto slash = proposed.find_last_of("/\\"); slash != std::string_view::npos) proposed.remove_prefix(slash + 1);
+    std::string name;
+    for (unsigned char c : proposed)
+        if (c >= 0x20 && c != 0x7f) name.push_back(char(c));
+    while (!name.empty() && (name.front() == '.' || name.front() == ' ')) name.erase(name.begin());
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.size() > maximumNameBytes) {
+        // Keep the extension; cut the stem at a character boundary.
+        const auto dot = name.rfind('.');
+        std::string extension = dot != std::string::npos && name.size() - dot <= 16 ? name.substr(dot) : "";
+        std::size_t keep = maximumNameBytes - extension.size();
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+        name = name.substr(0, keep) + extension;
+    }
+    if (name.empty()) return std::string(fallback);
+    return name;
+}
+
+std::expected<std::vector<std::filesystem::path>, foundation::Error> UIActivityViewController::saveItems(
+    const std::vector<UIActivityItem>& items, const std::filesystem::path& folder) {
+    auto& files = foundation::FileManager::defaultManager();
+    if (auto made = files.createDirectory(folder, true); !made) return std::unexpected(made.error());
+    std::vector<std::filesystem::path> written;
+    for (const auto& item : items) {
+        std::string name;
+        foundation::Data data;
+        if (const auto* text = std::get_if<std::string>(&item)) {
+            name = "Shared Text.txt";
+            data = foundation::dataFromString(*text);
+        } else if (const auto* url = std::get_if<foundation::URL>(&item)) {
+            if (url->isFileURL()) {
+                auto contents = files.contents(url->filePath());
+                if (!contents) return std::unexpected(contents.error());
+                name = safeFileName(url->lastPathComponent(), "Shared File");
+                data = std::move(*contents);
+            } else {
+                name = "Shared Link.txt";
+                data = foundation::dataFromString(url->absoluteString() + "\n");
+            }
+        } else {
+            auto png = std::get<UIImage>(item).pngData();
+            if (!png)
+                return std::unexpected(
+                    fileError(foundation::CocoaError::fileWriteUnknown, "The image could not be encoded", folder));
+            name = "Shared Image.png";
+            data = std::move(*png);
+        }
+        auto path = writeUnique(folder, name, data);
+        if (!path) return std::unexpected(path.error());
+        written.push_back(*path);
+    }
+    return written;
+}
+
+}  // namespace ui
