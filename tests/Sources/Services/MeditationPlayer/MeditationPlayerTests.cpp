@@ -165,7 +165,7 @@ TEST_F(PlayerFixture, PausingAnOpenSessionCompletesItFromOneMinuteOn) {
     } cases[] = {{59, false}, {61, true}};
     for (const auto& c : cases) {
         activity->listenedActivityModel().reset();
-        open(item(MeditationKind::open(600)));
+        open(item(MeditationKind::open(600)), false);
         player->play(false);
         time.run(std::chrono::seconds(c.seconds));
         player->pause(false);
