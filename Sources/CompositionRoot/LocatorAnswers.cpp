@@ -17,6 +17,8 @@
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
+#include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
+#include "Services/MediaDownloader/DownloadedMediaLookup.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
@@ -154,16 +156,20 @@ std::shared_ptr<IAudioSourceFactory> Locator::resolve<IAudioSourceFactory>() con
     });
 }
 
-// No breathing loop and no downloaded copies yet: breathing sessions get no source, and every
-// session streams.
+// Breathing sessions loop their sound; sessions downloaded for offline use play their file.
 template <>
 std::shared_ptr<IBreathingPlayerFactory> Locator::resolve<IBreathingPlayerFactory>() const {
-    return nullptr;
+    return fresh<BreathingPlayerFactory>();
 }
 
 template <>
 std::shared_ptr<IDownloadedMediaLookup> Locator::resolve<IDownloadedMediaLookup>() const {
-    return nullptr;
+    return fresh<DownloadedMediaLookup>();
+}
+
+template <>
+std::shared_ptr<MediaDownloader> Locator::resolve<MediaDownloader>() const {
+    return MediaDownloader::shared();
 }
 
 }  // namespace zova

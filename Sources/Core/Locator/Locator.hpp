@@ -65,6 +65,7 @@ class MetricsManager;
 class IAudioSourceFactory;
 class IBreathingPlayerFactory;
 class IDownloadedMediaLookup;
+class MediaDownloader;
 class IDataMigrationService;
 
 template <>
@@ -96,8 +97,10 @@ std::shared_ptr<IDataMigrationService> Locator::resolve<IDataMigrationService>()
 template <>
 std::shared_ptr<IAudioSourceFactory> Locator::resolve<IAudioSourceFactory>() const;  // fresh
 template <>
-std::shared_ptr<IBreathingPlayerFactory> Locator::resolve<IBreathingPlayerFactory>() const;  // none yet
+std::shared_ptr<IBreathingPlayerFactory> Locator::resolve<IBreathingPlayerFactory>() const;  // fresh
 template <>
-std::shared_ptr<IDownloadedMediaLookup> Locator::resolve<IDownloadedMediaLookup>() const;  // none yet
+std::shared_ptr<IDownloadedMediaLookup> Locator::resolve<IDownloadedMediaLookup>() const;  // fresh
+template <>
+std::shared_ptr<MediaDownloader> Locator::resolve<MediaDownloader>() const;  // shared
 
 }  // namespace zova
