@@ -31,6 +31,7 @@ public:
         ++observationGeneration_;
     }
     void markDirty() override { dirty_ = true; }
+    Element* findScrollTargetLayout() override { return body_.findScrollTargetLayout(); }
     void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) override { body_.collect(out, traits); }
 
     // PropertyBinder

@@ -132,6 +132,13 @@ void ChildElements::collect(std::vector<LayoutChild>& out, const ChildTraits& tr
     for (const auto& element : elements_) element->collect(out, traits);
 }
 
+Element* ChildElements::findScrollTargetLayout() const {
+    for (const auto& element : elements_) {
+        if (auto* found = element->findScrollTargetLayout()) return found;
+    }
+    return nullptr;
+}
+
 void ChildElement::update(const View& view, Element* parent, UpdateContext& context) {
     if (element_ && element_->kind() == kindOf(view)) {
         element_->update(view.description(), context);

@@ -74,6 +74,10 @@ public:
     // The size views inside measure themselves against (containerRelativeFrame), if this
     // element is such a container.
     virtual std::optional<CGSize> containerSize() const { return std::nullopt; }
+    // The stack below (not inside another scroll view) whose children are the scroll targets.
+    virtual Element* findScrollTargetLayout() { return nullptr; }
+    // The scroll targets of such a stack: its children.
+    virtual std::vector<LayoutChild> targetChildren() const { return {}; }
     // The animation to move and reshape the element with in the current layout.
     std::optional<Animation> layoutAnimation() const;
     std::type_index kind() const { return kind_; }
@@ -113,6 +117,7 @@ public:
     void unmount(Graph& graph);
     void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) const;
     const std::vector<std::shared_ptr<Element>>& elements() const { return elements_; }
+    Element* findScrollTargetLayout() const;
 
 private:
     std::vector<std::shared_ptr<Element>> elements_;
@@ -126,6 +131,7 @@ public:
     void unmount(Graph& graph);
     void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) const;
     Element* get() const { return element_.get(); }
+    Element* findScrollTargetLayout() const { return element_ ? element_->findScrollTargetLayout() : nullptr; }
 
 private:
     std::shared_ptr<Element> element_;

@@ -24,6 +24,7 @@ public:
     void updateDirty(Graph& graph) override { children_.updateDirty(graph); }
     void unmount(Graph& graph) override { children_.unmount(graph); }
     void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) override { children_.collect(out, traits); }
+    Element* findScrollTargetLayout() override { return children_.findScrollTargetLayout(); }
 
 protected:
     void apply(const std::shared_ptr<const ViewDescription>& description, UpdateContext& context) override {
@@ -48,6 +49,12 @@ public:
     }
     void unmount(Graph& graph) override {
         for (auto& item : items_) item.second->unmount(graph);
+    }
+    Element* findScrollTargetLayout() override {
+        for (auto& item : items_) {
+            if (auto* found = item.second->findScrollTargetLayout()) return found;
+        }
+        return nullptr;
     }
     void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) override {
         for (const auto& [id, element] : items_) {

@@ -59,6 +59,7 @@ public:
     void updateDirty(Graph& graph) override;
     void unmount(Graph& graph) override;
     void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) override;
+    Element* findScrollTargetLayout() override;
 
     const ModifierDescription& modifier() const { return *modifier_; }
     template <class M>

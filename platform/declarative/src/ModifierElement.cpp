@@ -45,6 +45,13 @@ void ModifierElement::collect(std::vector<LayoutChild>& out, const ChildTraits& 
     else content_.collect(out, own);
 }
 
+Element* ModifierElement::findScrollTargetLayout() {
+    // A scrollTargetLayout() modifier marks the stack below it (the traits say so when the
+    // stack collects; here it is found through the modifier).
+    if (auto* found = content_.findScrollTargetLayout()) return found;
+    return nullptr;
+}
+
 std::vector<LayoutChild> ModifierElement::content() const {
     std::vector<LayoutChild> children;
     content_.collect(children, {});

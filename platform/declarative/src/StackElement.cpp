@@ -37,7 +37,11 @@ public:
         out.push_back({this, own});
         isScrollTargetLayout_ = traits.isScrollTargetLayout;
     }
-    bool isScrollTargetLayout() const { return isScrollTargetLayout_; }
+    Element* findScrollTargetLayout() override {
+        if (isScrollTargetLayout_) return this;
+        return children_.findScrollTargetLayout();
+    }
+    std::vector<LayoutChild> targetChildren() const override { return layoutChildren(); }
 
 protected:
     void apply(const std::shared_ptr<const ViewDescription>& description, UpdateContext& context) override {
