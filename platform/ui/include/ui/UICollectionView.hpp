@@ -175,6 +175,10 @@ private:
     std::shared_ptr<UICollectionViewLayout> layout_;
     mutable std::vector<std::ptrdiff_t> itemCounts_;
     mutable bool needsReload_ = true;
+    // The data source the counts came from: another one installed since means a reload.
+    mutable const UICollectionViewDataSource* countedSource_ = nullptr;
+    // The data source the shown views came from.
+    const UICollectionViewDataSource* viewsSource_ = nullptr;
     std::map<ElementKey, ShownElement> shown_;
     // Views on their way out in an update animation, handed back to their queues at its end.
     std::vector<std::pair<ElementKey, ShownElement>> leaving_;
@@ -199,6 +203,7 @@ private:
 
     void attachLayoutIfNeeded();
     void loadCountsIfNeeded() const;
+    void reloadIfDataSourceChanged();
     // Prepares the layout when it was invalidated (again while self-sizing asks for it).
     void prepareLayoutIfNeeded();
     CGRect preparedRect() const;

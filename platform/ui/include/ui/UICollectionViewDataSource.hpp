@@ -27,6 +27,12 @@ public:
     // places supplementary views.
     virtual std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(
         UICollectionView& collectionView, const std::string& kind, const foundation::IndexPath& indexPath);
+    // Reordering by the user: whether an item may be moved, and the move once made.
+    virtual bool canMoveItemAt(UICollectionView& /*collectionView*/, const foundation::IndexPath& /*indexPath*/) {
+        return false;
+    }
+    virtual void moveItemAt(UICollectionView& /*collectionView*/, const foundation::IndexPath& /*source*/,
+                            const foundation::IndexPath& /*destination*/) {}
 };
 
 }  // namespace ui

@@ -90,10 +90,12 @@ CGPoint UICollectionView::targetContentOffsetForRelease(CGPoint proposed, CGPoin
 // MARK: Counts
 
 void UICollectionView::loadCountsIfNeeded() const {
+    auto source = dataSource.lock();
+    if (source.get() != countedSource_) needsReload_ = true;
     if (!needsReload_) return;
     needsReload_ = false;
     itemCounts_.clear();
-    auto source = dataSource.lock();
+    countedSource_ = source.get();
     if (!source) return;
     auto& self = const_cast<UICollectionView&>(*this);
     // Negative counts from a data source count as empty.
@@ -366,8 +368,16 @@ std::shared_ptr<UICollectionReusableView> UICollectionView::showNewElement(const
     return view;
 }
 
+void UICollectionView::reloadIfDataSourceChanged() {
+    const auto* current = dataSource.lock().get();
+    if (current == viewsSource_) return;
+    viewsSource_ = current;
+    reloadData();
+}
+
 void UICollectionView::layoutPass() {
     if (inLayoutPass_) return;
+    reloadIfDataSourceChanged();
     inLayoutPass_ = true;
     attachLayoutIfNeeded();
     loadCountsIfNeeded();

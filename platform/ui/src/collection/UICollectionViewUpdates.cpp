@@ -50,6 +50,7 @@ void UICollectionView::performBatchUpdates(const std::function<void()>& updates,
     attachLayoutIfNeeded();
     if (batchDepth_ == 0) {
         // The counts and views before the update, from the data as it was.
+        reloadIfDataSourceChanged();
         loadCountsIfNeeded();
         if (needsLayout() || layout_->isInvalidated()) layoutPass();
     }
