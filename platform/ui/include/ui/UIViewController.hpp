@@ -128,10 +128,11 @@ public:
     // the transitioning delegate's animators when it has one. The completion runs once the
     // presented controller has appeared. Presenting while this controller already presents
     // another is refused with a debug message; the completion does not run.
-    void present(const std::shared_ptr<UIViewController>& controller, bool animated,
-                 std::function<void()> completion = {});
+    // Subclasses may wrap both (and call these).
+    virtual void present(const std::shared_ptr<UIViewController>& controller, bool animated,
+                         std::function<void()> completion = {});
     // Dismisses what this controller presents (or, called on the presented one, itself).
-    void dismiss(bool animated, std::function<void()> completion = {});
+    virtual void dismiss(bool animated, std::function<void()> completion = {});
     std::shared_ptr<UIViewController> presentedViewController() const { return presented_; }
     std::shared_ptr<UIViewController> presentingViewController() const { return presenting_.lock(); }
     bool isBeingPresented() const { return beingPresented_; }

@@ -1,0 +1,10 @@
+#include "Presentation/Shell/ZovaStyledAlertController.hpp"
+
+namespace zova {
+
+void ZovaStyledAlertController::viewDidLoad() {
+    ui::UIAlertController::viewDidLoad();
+    view()->setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);
+}
+
+}  // namespace zova
