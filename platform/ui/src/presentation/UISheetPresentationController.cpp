@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "PresentationContainerView.hpp"
+#include "ui/CADisplayLink.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/UIPanGestureRecognizer.hpp"
 #include "ui/UIPercentDrivenInteractiveTransition.hpp"
@@ -35,6 +36,7 @@ public:
     std::shared_ptr<UIPercentDrivenInteractiveTransition> dismissal;
     bool refused = false;
     bool decided = false;
+    double lastMove = 0;
 };
 
 UISheetPresentationController::UISheetPresentationController(const std::shared_ptr<UIViewController>& presented,
@@ -263,6 +265,7 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
         case UIGestureRecognizerState::changed: {
             if (!drag_) return;
             CGFloat top = drag_->startTop + pan.translation(container.get()).y;
+            drag_->lastMove = CACurrentMediaTime();
             if (drag_->dismissal) {
                 drag_->dismissal->updateInteractiveTransition((top - smallestTop) / smallestHeight);
                 return;
@@ -298,7 +301,10 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
         case UIGestureRecognizerState::cancelled: {
             if (!drag_) return;
             auto drag = std::move(drag_);
-            const CGFloat velocity = pan.state() == UIGestureRecognizerState::ended ? pan.velocity(container.get()).y : 0;
+            // A finger that rested before lifting throws nothing.
+            const bool rested = CACurrentMediaTime() - drag->lastMove > UIPanGestureRecognizer::velocityWindow;
+            const CGFloat velocity =
+                pan.state() == UIGestureRecognizerState::ended && !rested ? pan.velocity(container.get()).y : 0;
             const CGFloat top = drag->startTop + pan.translation(container.get()).y;
             if (drag->dismissal) {
                 const double percent = drag->dismissal->percentComplete();

@@ -169,9 +169,10 @@ TEST_F(SheetTest, SwipingDownDismissesWhenFarOrFastEnoughAndSpringsBackOtherwise
 TEST_F(SheetTest, TheSheetFollowsTheFingerWhileItDrags) {
     show();
     auto finger = fingers.down({195, 300});
-    for (int y = 310; y <= 500; y += 10) {
+    // Fast (2000 points a second), then resting before the finger lifts: no throw, no dismissal.
+    for (int y = 320; y <= 500; y += 20) {
         fingers.move(finger, {195, CGFloat(y)});
-        fingers.wait(0.02);
+        fingers.wait(0.01);
     }
     time.run(50ms);
     const CGFloat shownTop = sheet->cardView()->layer()->presentation()->frame().minY();
