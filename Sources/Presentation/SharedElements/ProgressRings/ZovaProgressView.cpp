@@ -113,7 +113,14 @@ void ZovaProgressView::animateSegment(ui::CGFloat startFrom, ui::CGFloat startTo
     }
     const auto timing = ui::CAMediaTimingFunction::named(ui::CAMediaTimingFunctionName::linear);
     auto segment = std::make_shared<ui::CAAnimationGroup>();
-    segment->animations = {linear("strokeStart", startFrom, startTo), linear("strokeEnd", endFrom, endTo)};
+    auto start = linear("strokeStart", startFrom, startTo);
+    auto end = linear("strokeEnd", endFrom, endTo);
+    // Members of a group keep their own timing: each spans the whole move.
+    for (const auto& member : {start, end}) {
+        member->duration = duration;
+        member->timingFunction = timing;
+    }
+    segment->animations = {start, end};
     segment->duration = duration;
     segment->timingFunction = timing;
     segmentLayer_->add(segment, kSegmentAnimationKey);
