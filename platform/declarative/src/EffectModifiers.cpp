@@ -161,6 +161,14 @@ View View::background(const ShapeStyle& style, EdgeSet ignoresSafeAreaEdges) con
     return detail::with(*this, modifier);
 }
 
+View View::background(const Color& color, EdgeSet ignoresSafeAreaEdges) const {
+    return background(ShapeStyle(color), ignoresSafeAreaEdges);
+}
+
+View View::background(const LinearGradient& gradient, EdgeSet ignoresSafeAreaEdges) const {
+    return background(ShapeStyle(gradient), ignoresSafeAreaEdges);
+}
+
 View View::background(const ShapeStyle& style, const AnyShape& shape) const {
     auto modifier = std::make_shared<detail::BackgroundModifier>();
     modifier->content = shape.fill(style);

@@ -20,6 +20,7 @@ namespace declarative {
 
 class View;
 class Color;
+class LinearGradient;
 class Font;
 class ShapeStyle;
 class AnyShape;
@@ -133,6 +134,9 @@ public:
     // --- Look ----------------------------------------------------------------------------------
     View background(const View& content, Alignment alignment = Alignment::center()) const;
     View background(const ShapeStyle& style, EdgeSet ignoresSafeAreaEdges = EdgeSet::all) const;
+    // Colours and gradients are styles: they reach under the safe area like any style.
+    View background(const Color& color, EdgeSet ignoresSafeAreaEdges = EdgeSet::all) const;
+    View background(const LinearGradient& gradient, EdgeSet ignoresSafeAreaEdges = EdgeSet::all) const;
     View background(const ShapeStyle& style, const AnyShape& shape) const;
     View overlay(const View& content, Alignment alignment = Alignment::center()) const;
     View clipShape(const AnyShape& shape) const;
