@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "LaunchDelegate.hpp"
+#include "PlayShippedSession.hpp"
 #include "cloud/Messaging.hpp"
 #include "foundation/URL.hpp"
 #include "media/AudioEngine.hpp"
@@ -23,12 +24,16 @@ struct Options {
     std::string openURL;
     std::string size;
     std::string push;
+    std::string play;    // developer aid: a shipped session played without the screens
+    std::string render;  // with --play: the mix goes to this WAV file
+    std::string seconds;
 };
 
 void printUsage() {
     std::fputs(
         "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL] [--size WxH]\n"
-        "       zova [--home DIR] --push FILE   (hands a push payload to the app)\n",
+        "       zova [--home DIR] --push FILE   (hands a push payload to the app)\n"
+        "       zova [--headless] [--home DIR] --play ID [--render FILE.wav] [--seconds N]\n",
         stderr);
 }
 
@@ -48,6 +53,9 @@ bool parse(int argc, char** argv, Options& options) {
         else if (arg == "--open") ok = value(options.openURL);
         else if (arg == "--size") ok = value(options.size);
         else if (arg == "--push") ok = value(options.push);
+        else if (arg == "--play") ok = value(options.play);
+        else if (arg == "--render") ok = value(options.render);
+        else if (arg == "--seconds") ok = value(options.seconds);
         else if (arg == "--help" || arg == "-h") {
             printUsage();
             std::exit(0);
@@ -100,6 +108,21 @@ int main(int argc, char** argv) {
     }
 
     if (options.headless) media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
+
+    if (!options.play.empty()) {
+        double seconds = 3600;
+        if (!options.seconds.empty()) {
+            const auto* end = options.seconds.data() + options.seconds.size();
+            auto [ptr, ec] = std::from_chars(options.seconds.data(), end, seconds);
+            if (ec != std::errc() || ptr != end || !(seconds > 0)) {
+                std::fprintf(stderr, "zova: --seconds wants a positive number\n");
+                return 2;
+            }
+        }
+        std::optional<std::filesystem::path> wav;
+        if (!options.render.empty()) wav = options.render;
+        return zova::playShippedSession(options.play, wav, seconds);
+    }
 
     ui::UIApplicationHostOptions host;
     host.headless = options.headless;
