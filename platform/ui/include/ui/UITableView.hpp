@@ -151,8 +151,8 @@ public:
                                                          const foundation::IndexPath& indexPath);
     std::shared_ptr<UITableViewHeaderFooterView> dequeueReusableHeaderFooterView(const std::string& reuseIdentifier);
 
-    // Data.
-    void reloadData();
+    // Data. The changing members are virtual so a subclass can watch what it is told.
+    virtual void reloadData();
     std::ptrdiff_t numberOfSections();
     std::ptrdiff_t numberOfRows(std::ptrdiff_t section);
 
@@ -190,17 +190,17 @@ public:
     // Batch updates. The operations issued inside `updates` (and between `beginUpdates` and
     // `endUpdates`, which nest) are checked and animated together; `completion` hears when
     // the animations are over. An operation outside any batch is a batch of its own.
-    void performBatchUpdates(const std::function<void()>& updates, Completion completion = nullptr);
+    virtual void performBatchUpdates(const std::function<void()>& updates, Completion completion = nullptr);
     void beginUpdates();
     void endUpdates();
-    void insertSections(const std::vector<std::ptrdiff_t>& sections, RowAnimation animation);
-    void deleteSections(const std::vector<std::ptrdiff_t>& sections, RowAnimation animation);
-    void reloadSections(const std::vector<std::ptrdiff_t>& sections, RowAnimation animation);
-    void moveSection(std::ptrdiff_t section, std::ptrdiff_t newSection);
-    void insertRows(const std::vector<foundation::IndexPath>& indexPaths, RowAnimation animation);
-    void deleteRows(const std::vector<foundation::IndexPath>& indexPaths, RowAnimation animation);
-    void reloadRows(const std::vector<foundation::IndexPath>& indexPaths, RowAnimation animation);
-    void moveRow(const foundation::IndexPath& indexPath, const foundation::IndexPath& newIndexPath);
+    virtual void insertSections(const std::vector<std::ptrdiff_t>& sections, RowAnimation animation);
+    virtual void deleteSections(const std::vector<std::ptrdiff_t>& sections, RowAnimation animation);
+    virtual void reloadSections(const std::vector<std::ptrdiff_t>& sections, RowAnimation animation);
+    virtual void moveSection(std::ptrdiff_t section, std::ptrdiff_t newSection);
+    virtual void insertRows(const std::vector<foundation::IndexPath>& indexPaths, RowAnimation animation);
+    virtual void deleteRows(const std::vector<foundation::IndexPath>& indexPaths, RowAnimation animation);
+    virtual void reloadRows(const std::vector<foundation::IndexPath>& indexPaths, RowAnimation animation);
+    virtual void moveRow(const foundation::IndexPath& indexPath, const foundation::IndexPath& newIndexPath);
     bool hasUncommittedUpdates() const { return updateDepth_ > 0; }
 
     // UIView
