@@ -3,6 +3,10 @@
 #include "Presentation/Shell/IScreenNavigator.hpp"
 #include "Presentation/Shell/ShellColors.hpp"
 #include "Presentation/Shell/SplashScreenController.hpp"
+#include "Presentation/Shell/ZovaHostingController.hpp"
+#include "declarative/Text.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "ShellTestSupport.hpp"
 
@@ -77,6 +81,30 @@ TEST_F(SplashTest, ScreenNavigatorsPresentThroughWhatTheyWereGiven) {
     bare.dismiss(true, count);
     EXPECT_EQ(completions, 4);
     EXPECT_EQ(bare.navigationController(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct Greeting {
+    std::string name;
+    declarative::View body() const { return declarative::Text("Hello, " + name); }
+};
+
+TEST_F(SplashTest, AHostedScreenShowsWhatLiesBehindItAndReadsBackItsRootView) {
+    auto hosting = ZovaHostingController<Greeting>::make(Greeting{"Ada"});
+    ASSERT_NE(hosting->typedRootView(), nullptr);
+    EXPECT_EQ(hosting->typedRootView()->name, "Ada");
+    show(hosting);
+    EXPECT_EQ(hosting->view()->backgroundColor(), ui::UIColor::clear());
+    hosting->setupForNavigationController();  // the default hook does nothing
+
+    show(ui::UIViewController::make());
+    hosting.reset();
+    settle();
+    const auto logs = Locator::shared().resolve<IDebugLogsService>()->logs();
+    EXPECT_NE(logs.find("ZovaHostingController deinit - "), std::string::npos);
 }
 
 }  // namespace
