@@ -41,11 +41,13 @@ TEST_F(Selection, TapsSelectOneRowOrToggleSeveral) {
         << "the previous row is deselected with the delegate told";
 
     tableView->setAllowsMultipleSelection(true);
-    EXPECT_TRUE(tableView->indexPathsForSelectedRows().empty()) << "switching mode clears the selection";
     driver.tap(pointIn(1));
     driver.tap(pointIn(3));
     driver.tap(pointIn(1));
-    EXPECT_EQ(tableView->indexPathsForSelectedRows(), (std::vector<IndexPath>{{3, 0}})) << "a second tap deselects";
+    EXPECT_EQ(tableView->indexPathsForSelectedRows(), (std::vector<IndexPath>{{3, 0}, {4, 0}}))
+        << "rows add up; a second tap deselects";
+    tableView->setAllowsMultipleSelection(false);
+    EXPECT_TRUE(tableView->indexPathsForSelectedRows().empty()) << "one row at most from now on";
 }
 
 TEST_F(Selection, TheDelegateAndTheTableCanRefuseOrRedirect) {
