@@ -145,8 +145,9 @@ public:
     bool isModalInPresentation = false;
     // Held weakly, as the platform does: the caller keeps its delegate alive.
     std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate;
-    // The object managing the current presentation of this controller (while presented).
-    std::shared_ptr<UIPresentationController> presentationController() const { return presentationController_; }
+    // The object managing the presentation of this controller: while presented, the one in
+    // use; before, one made on first use so a delegate can be set ahead of `present`.
+    std::shared_ptr<UIPresentationController> presentationController() const;
     // The sheet form of it, made on first use for page and form sheets.
     std::shared_ptr<UISheetPresentationController> sheetPresentationController();
     // While a transition involving this controller runs (presentation or a container's).

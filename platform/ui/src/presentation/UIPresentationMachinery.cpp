@@ -65,6 +65,15 @@ std::shared_ptr<UISheetPresentationController> UIPresentationMachinery::sheetPre
     return controller.sheetPresentationController_;
 }
 
+std::shared_ptr<UIPresentationController> UIPresentationMachinery::presentationController(UIViewController& controller) {
+    if (controller.presentationController_) return controller.presentationController_;
+    if (auto sheet = sheetPresentationController(controller)) return sheet;
+    // Not presented yet: a stand-in that carries the delegate over to the presentation.
+    auto self = controller.shared_from_this();
+    controller.presentationController_ = std::make_shared<UIPresentationController>(self, nullptr);
+    return controller.presentationController_;
+}
+
 std::shared_ptr<UIViewControllerTransitionCoordinator> UIPresentationMachinery::transitionCoordinator(
     const UIViewController& controller) {
     for (auto current = controller.shared_from_this(); current; current = current->parent())
@@ -81,11 +90,13 @@ UIModalPresentationStyle UIPresentationMachinery::effectiveStyle(UIViewControlle
     if (traits.horizontalSizeClass != UIUserInterfaceSizeClass::compact) return style;
     // A compact environment: popovers cover the screen unless the delegate keeps or changes them.
     auto adapted = style == UIModalPresentationStyle::popover ? UIModalPresentationStyle::fullScreen : style;
-    auto sheet = isSheet(style) ? sheetPresentationController(presented) : nullptr;
-    if (sheet) {
-        if (auto delegate = sheet->delegate.lock()) {
-            const auto answer = delegate->adaptivePresentationStyle(*sheet, traits);
-            if (answer != UIModalPresentationStyle::none && answer != UIModalPresentationStyle::automatic)
+    std::shared_ptr<UIPresentationController> asked =
+        isSheet(style) ? sheetPresentationController(presented) : presented.presentationController_;
+    if (asked) {
+        if (auto delegate = asked->delegate.lock()) {
+            const auto answer = delegate->adaptivePresentationStyle(*asked, traits);
+            if (answer != UIModalPresentationStyle::none && answer != UIModalPresentationStyle::automatic &&
+                answer != UIModalPresentationStyle::popover)
                 adapted = answer;
         }
     }
@@ -116,6 +127,9 @@ std::shared_ptr<UIPresentationController> UIPresentationMachinery::makePresentat
             style == UIModalPresentationStyle::fullScreen || style == UIModalPresentationStyle::currentContext;
         controller = std::make_shared<FullScreenPresentationController>(presented, presenter, removes);
     }
+    // A delegate set on the controller made ahead of the presentation stays.
+    if (auto ahead = presented->presentationController_; ahead && ahead != controller && controller->delegate.expired())
+        controller->delegate = ahead->delegate;
     controller->presented_ = presented;
     controller->presenting_ = presenter;
     controller->style_ = style;

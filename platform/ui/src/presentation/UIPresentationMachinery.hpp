@@ -33,6 +33,8 @@ public:
                               std::shared_ptr<UIViewControllerInteractiveTransitioning> interactor);
 
     static std::shared_ptr<UISheetPresentationController> sheetPresentationController(UIViewController& controller);
+    // The one in use, or (before a presentation) the one made ahead for the delegate.
+    static std::shared_ptr<UIPresentationController> presentationController(UIViewController& controller);
     static std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator(const UIViewController& controller);
 
 private:

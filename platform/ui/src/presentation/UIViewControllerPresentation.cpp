@@ -19,6 +19,11 @@ std::shared_ptr<UISheetPresentationController> UIViewController::sheetPresentati
     return UIPresentationMachinery::sheetPresentationController(*this);
 }
 
+std::shared_ptr<UIPresentationController> UIViewController::presentationController() const {
+    // Made ahead on first use: the controller is shared and mutable whatever this call's view of it.
+    return UIPresentationMachinery::presentationController(const_cast<UIViewController&>(*this));
+}
+
 std::shared_ptr<UIViewControllerTransitionCoordinator> UIViewController::transitionCoordinator() const {
     return UIPresentationMachinery::transitionCoordinator(*this);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PresentationTestSupport.hpp"
+#include "ui/UIAdaptivePresentationControllerDelegate.hpp"
 #include "ui/UIPresentationController.hpp"
+#include "ui/UISheetPresentationController.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -60,7 +62,6 @@ TEST_F(ModalPresentationTest, EachStyleCallsTheAppearanceCallbacksInOrder) {
         EXPECT_EQ(take(), expected);
         EXPECT_EQ(root->presentedViewController(), nullptr);
         EXPECT_EQ(presented->presentingViewController(), nullptr);
-        EXPECT_EQ(presented->presentationController(), nullptr);
         EXPECT_FALSE(root->view()->isHidden());
         EXPECT_EQ(presented->view()->window(), nullptr);
         EXPECT_EQ(window->subviews().size(), 1u) << "the presentation's container is gone";
@@ -204,6 +205,46 @@ TEST_F(ModalPresentationTest, DismissingAMiddleControllerDismissesWhatItPresents
     EXPECT_EQ(window->subviews().size(), 1u);
     EXPECT_FALSE(root->view()->isHidden());
     EXPECT_FALSE(b->view()->isHidden());
+}
+
+// Adapts every presentation in a compact width to the style it is given, and writes what it hears.
+class Adapting : public UIAdaptivePresentationControllerDelegate {
+public:
+    explicit Adapting(Journal& journal) : journal_(journal) {}
+    UIModalPresentationStyle style = UIModalPresentationStyle::none;
+    UIModalPresentationStyle adaptivePresentationStyle(UIPresentationController&, const UITraitCollection&) override {
+        return style;
+    }
+    void presentationControllerDidDismiss(UIPresentationController&) override { journal_.push_back("didDismiss"); }
+
+private:
+    Journal& journal_;
+};
+
+TEST_F(ModalPresentationTest, ADelegateSetBeforePresentingIsTheOneAsked) {
+    auto delegate = std::make_shared<Adapting>(journal);
+    delegate->style = UIModalPresentationStyle::fullScreen;
+    auto presented = controller("B");
+    presented->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
+    ASSERT_NE(presented->presentationController(), nullptr) << "made ahead of the presentation";
+    presented->presentationController()->delegate = delegate;
+    root->present(presented, false);
+    EXPECT_EQ(presented->presentationController()->presentationStyle(), UIModalPresentationStyle::fullScreen);
+    EXPECT_TRUE(root->view()->isHidden()) << "adapted to full screen, the presenter leaves";
+    EXPECT_EQ(presented->presentationController()->delegate.lock(), delegate);
+    root->dismiss(false);
+
+    // A page sheet's delegate, set through the same member, hears the user's dismissal.
+    auto sheet = controller("S");
+    delegate->style = UIModalPresentationStyle::none;
+    sheet->presentationController()->delegate = delegate;
+    EXPECT_EQ(sheet->presentationController(), sheet->sheetPresentationController());
+    root->present(sheet, true);
+    time.run(1s);
+    take();
+    fingers.drag({195, 300}, {195, 800}, 0.1, 10);
+    time.run(1s);
+    EXPECT_EQ(take().back(), "didDismiss");
 }
 
 TEST_F(ModalPresentationTest, APresentationCanFollowADismissalInItsCompletion) {
