@@ -5,7 +5,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
-#include "PlaceholderViewController.hpp"
+#include "Presentation/Shell/SplashScreenController.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "media/MPRISService.hpp"
@@ -35,7 +35,8 @@ bool LaunchDelegate::didFinishLaunching(ui::UIApplication& application, const ui
     runLaunchSequence();
     const auto& scene = application.windowScene();
     window = ui::UIWindow::make(scene->screen()->bounds());
-    scene->setRootViewController(window, std::make_shared<PlaceholderViewController>());
+    // The splash stays until the app coordinator routes to the first real screen.
+    scene->setRootViewController(window, SplashScreenController::make());
     scene->makeKeyAndVisible(window);
     return true;
 }
