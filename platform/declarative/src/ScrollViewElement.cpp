@@ -142,7 +142,12 @@ protected:
                                               configuration_.bounceBehavior == ScrollBounceBehavior::always;
         const auto& m = configuration_.contentMargins;
         const ui::UIEdgeInsets inset{m.top, m.leading, m.bottom, m.trailing};
-        if (scrollView_->contentInset() != inset) scrollView_->setContentInset(inset);
+        if (scrollView_->contentInset() != inset) {
+            // Content resting at its start stays at the start of the new margins.
+            const bool atStart = scrollView_->contentOffset() == scrollView_->minimumContentOffset();
+            scrollView_->setContentInset(inset);
+            if (atStart) scrollView_->setContentOffset(scrollView_->minimumContentOffset());
+        }
         // A position set from outside is scrolled to at the next layout.
         if (configuration_.position) {
             auto wanted = configuration_.position->get();

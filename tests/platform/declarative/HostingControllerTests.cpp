@@ -1,0 +1,93 @@
+#include <memory>
+
+#include "HostFixture.hpp"
+#include "declarative/Color.hpp"
+#include "declarative/Stacks.hpp"
+#include "declarative/State.hpp"
+#include "declarative/Text.hpp"
+#include "declarative/UIHostingController.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace declarative;
+using declarativetest::HostFixture;
+
+struct HostingControllerTest : HostFixture {
+    std::shared_ptr<ui::UIWindowScene> scene = ui::UIWindowScene::make(ui::UIScreen::main());
+    std::shared_ptr<ui::UIWindow> shown = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+
+    void show(const std::shared_ptr<ui::UIViewController>& controller) {
+        scene->setRootViewController(shown, controller);
+        scene->makeKeyAndVisible(shown);
+        settle();
+    }
+    static std::shared_ptr<ui::UIView> coloured(const std::shared_ptr<ui::UIView>& root, const ui::UIColor& colour) {
+        for (auto& view : find<ui::UIView>(root)) {
+            if (view->backgroundColor() == colour) return view;
+        }
+        return nullptr;
+    }
+};
+
+View filling() {
+    return Color(ui::UIColor::red()).frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity});
+}
+
+TEST_F(HostingControllerTest, TheRootViewFillsTheSafeAreaOfTheWindowWithTheAdditionalInsets) {
+    auto controller = UIHostingController::make(filling());
+    show(controller);
+    EXPECT_EQ(controller->view()->frame(), (CGRect{0, 0, 390, 844}));
+    auto content = coloured(controller->view(), ui::UIColor::red());
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(frameInWindow(content), (CGRect{0, 47, 390, 763}));
+
+    controller->setAdditionalSafeAreaInsets({10, 0, 20, 0});
+    settle();
+    EXPECT_EQ(frameInWindow(content), (CGRect{0, 57, 390, 733}));
+}
+
+struct Greeting {
+    State<int> visits{0};
+    std::string name;
+    std::shared_ptr<std::optional<Binding<int>>> probe;
+    View body() const {
+        return Text(name + " " + std::to_string(*visits)).onAppear([probe = probe, binding = visits.binding()] {
+            *probe = binding;
+        });
+    }
+};
+
+TEST_F(HostingControllerTest, ANewRootViewOfTheSameKindKeepsItsStateAndItsViews) {
+    auto probe = std::make_shared<std::optional<Binding<int>>>();
+    auto controller = UIHostingController::make(Greeting{0, "Ana", probe});
+    show(controller);
+    (*probe)->set(3);
+    settle();
+    auto label = this->label(controller->view(), "Ana 3");
+    ASSERT_NE(label, nullptr);
+
+    controller->setRootView(Greeting{0, "Bo", probe});
+    settle();
+    EXPECT_EQ(label->text(), "Bo 3");
+    ASSERT_NE(controller->rootViewAs<Greeting>(), nullptr);
+    EXPECT_EQ(controller->rootViewAs<Greeting>()->name, "Bo");
+}
+
+TEST_F(HostingControllerTest, AsAChildItMeasuresItsContentAndFollowsItsIdealSize) {
+    auto parent = ui::UIViewController::make();
+    auto child = UIHostingController::make(VStack(4, {Text("Title").frame(200, 30), Text("Line").frame(120, 20)}));
+    child->setSizingOptions(UIHostingControllerSizingOptions::preferredContentSize |
+                            UIHostingControllerSizingOptions::intrinsicContentSize);
+    parent->addChild(child);
+    parent->view()->addSubview(child->view());
+    child->didMoveToParentViewController(parent.get());
+    show(parent);
+
+    EXPECT_EQ(child->sizeThatFits({390, ui::UIView::layoutFittingExpandedSize.height}), (CGSize{200, 54}));
+    EXPECT_EQ(child->view()->intrinsicContentSize(), (CGSize{200, 54}));
+    EXPECT_EQ(child->preferredContentSize, (CGSize{200, 54}));
+}
+
+}  // namespace
