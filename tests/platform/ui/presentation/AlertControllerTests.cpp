@@ -165,10 +165,14 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
     page->sheetPresentationController()->prefersGrabberVisible = true;
     page->sheetPresentationController()->setDetents({UISheetPresentationController::Detent::medium()});
 
+    auto dark = alert(UIAlertControllerStyle::alert, {{"OK", S::defaultStyle}});
+    dark->view()->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::dark);
+
     struct Case {
         const char* file;
         std::shared_ptr<UIViewController> controller;
         CGPoint panelPoint;
+        bool lightPanel = true;
     };
     const Case cases[] = {
         {"alert.png",
@@ -177,6 +181,7 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
          alert(UIAlertControllerStyle::actionSheet, {{"Share", S::defaultStyle}, {"Delete", S::destructive}, {"Cancel", S::cancel}}),
          {30, 700}},
         {"page-sheet.png", page, {195, 700}},
+        {"dark-alert.png", dark, {70, 380}, false},
     };
     const char* keep = std::getenv("ZOVA_SNAPSHOT_DIR");
     for (const auto& c : cases) {
@@ -189,7 +194,10 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
         EXPECT_LT(behind.blue, 0.85) << "the presenter is dimmed";
         EXPECT_GT(behind.blue, 0.4);
         const auto panel = image->pixel(std::size_t(c.panelPoint.x * scale), std::size_t(c.panelPoint.y * scale));
-        EXPECT_GT(panel.red, 0.6) << "the panel is light";
+        if (c.lightPanel)
+            EXPECT_GT(panel.red, 0.6) << "the panel is light";
+        else
+            EXPECT_LT(panel.red, 0.4) << "the panel is dark";
         if (keep) {
             ASSERT_TRUE(host->screenshot(std::filesystem::path(keep) / c.file).has_value());
         }

@@ -185,6 +185,10 @@ TEST_F(CustomTransitionTest, APercentDrivenPresentationScrubsAndFinishesOrCancel
         transitions->presentInteraction = interaction;
         root->present(presented, true, noting("presented"));
         EXPECT_TRUE(presentFade->lastContext->isInteractive());
+        presented->transitionCoordinator()->notifyWhenInteractionChanges(
+            [this](const UIViewControllerTransitionCoordinatorContext& context) {
+                journal.push_back(context.isCancelled() ? "interaction cancelled" : "interaction finished");
+            });
         time.run(2s);
         EXPECT_NEAR(shownAlpha(), 0, 0.01) << "nothing moves before the finger does";
         interaction->updateInteractiveTransition(0.3);
@@ -204,7 +208,8 @@ TEST_F(CustomTransitionTest, APercentDrivenPresentationScrubsAndFinishesOrCancel
         if (finish) {
             EXPECT_EQ(take(), (Journal{"B.viewWillAppear", "animationControllerForPresented",
                                        "interactionControllerForPresentation", "startInteractiveTransition",
-                                       "animateTransition", "B.viewDidAppear", "animationEnded(true)", "presented"}));
+                                       "animateTransition", "interaction finished", "B.viewDidAppear",
+                                       "animationEnded(true)", "presented"}));
             EXPECT_EQ(root->presentedViewController(), presented);
             EXPECT_EQ(presented->view()->alpha(), 1);
             EXPECT_NEAR(shownAlpha(), 1, 0.01);
@@ -215,8 +220,8 @@ TEST_F(CustomTransitionTest, APercentDrivenPresentationScrubsAndFinishesOrCancel
         } else {
             EXPECT_EQ(take(), (Journal{"B.viewWillAppear", "animationControllerForPresented",
                                        "interactionControllerForPresentation", "startInteractiveTransition",
-                                       "animateTransition", "B.viewWillDisappear", "B.viewDidDisappear",
-                                       "animationEnded(false)"}));
+                                       "animateTransition", "interaction cancelled", "B.viewWillDisappear",
+                                       "B.viewDidDisappear", "animationEnded(false)"}));
             EXPECT_EQ(root->presentedViewController(), nullptr);
             EXPECT_EQ(presented->presentingViewController(), nullptr);
             EXPECT_EQ(presented->view()->window(), nullptr);
