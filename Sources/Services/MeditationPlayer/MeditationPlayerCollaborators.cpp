@@ -2,6 +2,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/HealthKitService/IHealthKitService.hpp"
 #include "Services/ListenedActivityService/IListenedActivityService.hpp"
+#include "Services/MeditationPlayer/CoverArtworkLoader.hpp"
 #include "Services/MeditationPlayer/IAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
@@ -16,6 +17,7 @@ MeditationPlayer::Collaborators MeditationPlayer::Collaborators::standard() {
     collaborators.healthKit = locator.resolve<IHealthKitService>();
     collaborators.sources = locator.resolve<IAudioSourceFactory>();
     collaborators.downloads = locator.resolve<IDownloadedMediaLookup>();
+    collaborators.artworkLoader = coverArtworkLoader();
     return collaborators;
 }
 
