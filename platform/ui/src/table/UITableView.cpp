@@ -339,6 +339,9 @@ CGFloat UITableView::headerTopPadding(CGFloat headerHeight) const {
 CGFloat UITableView::fittedHeight(UIView& view, CGFloat width) const {
     if (auto* headerFooter = dynamic_cast<UITableViewHeaderFooterView*>(&view)) return headerFooter->fittingHeight(width);
     if (!view.constraints().empty()) {
+        const CGRect frame = view.frame();
+        if (frame.width() != width) view.setFrame({frame.minX(), frame.minY(), width, frame.height()});
+        view.layoutIfNeeded();
         return std::ceil(
             view.systemLayoutSizeFitting({width, 0}, layoutPriority::required, layoutPriority::fittingSizeLevel).height);
     }

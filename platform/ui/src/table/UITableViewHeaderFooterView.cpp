@@ -57,6 +57,10 @@ void UITableViewHeaderFooterView::layoutSubviews() {
 CGFloat UITableViewHeaderFooterView::fittingHeight(CGFloat width) {
     installParts();
     if (!contentView_->constraints().empty()) {
+        // Laid out at the width first, so text that wraps knows its width when it is measured.
+        const CGRect frame = this->frame();
+        if (frame.width() != width) setFrame({frame.minX(), frame.minY(), width, frame.height()});
+        layoutIfNeeded();
         return std::ceil(contentView_
                              ->systemLayoutSizeFitting({width, 0}, layoutPriority::required,
                                                        layoutPriority::fittingSizeLevel)

@@ -128,4 +128,45 @@ TEST_F(SelfSizing, BuiltInSubtitleCellsGrowWithTheirText) {
     EXPECT_GT(cell->detailTextLabel()->frame().minY(), cell->textLabel()->frame().minY()) << "subtitle under the title";
 }
 
+TEST_F(SelfSizing, HeadersFitTheirConstrainedContentOrKeepTheirFrameHeight) {
+    struct Headers : UITableViewDelegate {
+        std::shared_ptr<UITableViewHeaderFooterView> fitted = UITableViewHeaderFooterView::make();
+        std::shared_ptr<UILabel> label = UILabel::make();
+        std::shared_ptr<UIView> framed = UIView::make({0, 0, 10, 57});
+        Headers() {
+            label->setNumberOfLines(0);
+            label->setText(words(30));
+            label->setTranslatesAutoresizingMaskIntoConstraints(false);
+            const auto& content = fitted->contentView();
+            content->addSubview(label);
+            NSLayoutConstraint::activate({
+                label->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+                label->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -8),
+                label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+                label->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+            });
+        }
+        std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, std::ptrdiff_t section) override {
+            return section == 0 ? std::shared_ptr<UIView>(fitted) : framed;
+        }
+    };
+    struct TwoSections : TextSource {
+        std::ptrdiff_t numberOfSections(UITableView&) override { return 2; }
+    };
+    auto headers = std::make_shared<Headers>();
+    auto sections = std::make_shared<TwoSections>();
+    sections->texts = {"one"};
+    tableView->setSectionHeaderTopPadding(0);
+    tableView->setDelegate(headers);
+    tableView->setDataSource(sections);
+    layout();
+    auto label = UILabel::make();
+    label->setNumberOfLines(0);
+    label->setText(words(30));
+    const CGFloat text = label->sizeThatFits({390 - 32, UIView::layoutFittingExpandedSize.height}).height;
+    EXPECT_NEAR(tableView->rectForHeaderInSection(0).height(), std::ceil(text + 16), 1e-6);
+    EXPECT_EQ(tableView->rectForHeaderInSection(1).height(), 57);
+    EXPECT_EQ(headers->fitted->frame(), tableView->rectForHeaderInSection(0));
+}
+
 }  // namespace
