@@ -17,11 +17,12 @@ namespace ui {
 // view; the bar adds to the screen's safe area. The controller drives its children's
 // appearance callbacks itself, and the status bar follows the top screen.
 //
-// A push or pop asked for while a transition runs waits until it ends.
+// A push or pop asked for while a transition runs waits until it ends. A delegate may give a
+// push or pop its own animator (and interaction controller); the edge swipe always slides.
 class UINavigationController : public UIViewController {
 public:
     using NavigationBarFactory = std::function<std::shared_ptr<UINavigationBar>()>;
-    enum class Operation { none, push, pop };
+    using Operation = UINavigationControllerOperation;
 
     static constexpr double transitionDuration = 0.35;
     // How far the screen below moves while the top one slides, as a part of the width.
@@ -82,6 +83,8 @@ private:
         bool interactive = false;
         // Controllers that joined the stack with this change and hear `didMove` at its end.
         std::vector<std::shared_ptr<UIViewController>> joined;
+        // Run by the delegate's animator.
+        bool custom = false;
     };
 
     NavigationBarFactory barFactory_;
@@ -102,6 +105,7 @@ private:
     bool isShownNow() const;
     void begin(Transition transition);
     void setPositions(CGFloat progress);
+    bool runCustomAnimator();
     void finish(bool completed);
     void runPending();
     bool canPopInteractively() const;

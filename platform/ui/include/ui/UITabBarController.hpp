@@ -14,7 +14,8 @@ namespace ui {
 // screen (tapping the shown tab again takes its navigation stack back to the root). The tab
 // bar adds to the shown screen's safe area, and hides while the shown navigation stack holds
 // a screen that asks for it (`hidesBottomBarWhenPushed`). The controller drives its children's
-// appearance callbacks itself, and the status bar follows the shown screen.
+// appearance callbacks itself, and the status bar follows the shown screen. The delegate may
+// animate a switch; while it runs, other switches are ignored.
 class UITabBarController : public UIViewController {
 public:
     UITabBarController();
@@ -52,8 +53,10 @@ private:
     std::size_t selectedIndex_ = 0;
     std::shared_ptr<UITabBar> tabBar_;
     bool tabBarHidden_ = false;
+    bool transitioning_ = false;
 
     void show(std::size_t index);
+    bool animateSwitch(const std::shared_ptr<UIViewController>& from, std::size_t previousIndex);
     void installSelected();
     void layoutContainer();
     void userTapped(UITabBarItem& item);

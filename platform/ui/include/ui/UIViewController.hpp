@@ -99,6 +99,10 @@ public:
     // Containers that call the children's appearance callbacks themselves answer false.
     virtual bool shouldAutomaticallyForwardAppearanceMethods() const { return true; }
 
+    // show(_:sender:): pushed (animated) onto this navigation controller or the nearest one
+    // above, else presented.
+    void show(const std::shared_ptr<UIViewController>& controller);
+
     // The nearest navigation or tab bar controller above this one (itself excluded).
     std::shared_ptr<UINavigationController> navigationController() const;
     std::shared_ptr<UITabBarController> tabBarController() const;

@@ -175,6 +175,16 @@ std::shared_ptr<UITabBarController> UIViewController::tabBarController() const {
     return nullptr;
 }
 
+void UIViewController::show(const std::shared_ptr<UIViewController>& controller) {
+    if (!controller) return;
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(shared_from_this());
+    if (!navigation) navigation = navigationController();
+    if (navigation)
+        navigation->pushViewController(controller, true);
+    else
+        present(controller, true);
+}
+
 UINavigationItem& UIViewController::navigationItem() {
     if (!navigationItem_) navigationItem_ = std::make_shared<UINavigationItem>();
     return *navigationItem_;

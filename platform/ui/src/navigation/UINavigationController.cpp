@@ -6,6 +6,7 @@
 #include "foundation/FatalError.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UITabBarController.hpp"
+#include "ui/UIViewControllerTransitionContext.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -293,6 +294,7 @@ void UINavigationController::begin(Transition transition) {
         finish(true);
         return;
     }
+    if (!t.interactive && runCustomAnimator()) return;
     setPositions(0);
     if (t.interactive) return;
     std::weak_ptr<UIViewController> weak = weak_from_this();
@@ -300,6 +302,29 @@ void UINavigationController::begin(Transition transition) {
                     [weak](bool) {
                         if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock())) self->finish(true);
                     });
+}
+
+bool UINavigationController::runCustomAnimator() {
+    auto watcher = delegate.lock();
+    if (!watcher) return false;
+    auto& t = current_;
+    auto animator = watcher->animationController(*this, t.operation, *t.from, *t.to);
+    if (!animator) return false;
+    auto interaction = watcher->interactionController(*this, *animator);
+    t.custom = true;
+    const CGRect bounds = viewIfLoaded()->bounds();
+    UIViewControllerTransitionContext::Setup setup;
+    setup.containerView = viewIfLoaded();
+    setup.from = {t.from, t.from->viewIfLoaded(), bounds, bounds};
+    setup.to = {t.to, t.to->viewIfLoaded(), bounds, bounds};
+    setup.animated = true;
+    auto context = UIViewControllerTransitionContext::make(std::move(setup));
+    std::weak_ptr<UIViewController> weak = weak_from_this();
+    context->onTransitionEnd = [weak](bool didComplete) {
+        if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock())) self->finish(didComplete);
+    };
+    context->start(std::move(animator), std::move(interaction));
+    return true;
 }
 
 void UINavigationController::setPositions(CGFloat progress) {
@@ -338,16 +363,27 @@ void UINavigationController::finish(bool completed) {
         for (const auto& child : t.joined) child->didMoveToParentViewController(this);
         if (auto watcher = delegate.lock(); watcher && t.to) watcher->didShow(*this, *t.to, t.animated);
     } else {
-        // A cancelled swipe: the top controller stays, and both hear their way back.
-        stack_.push_back(t.from);
+        // A cancelled transition: the stack is as it was, and both controllers hear their way back.
+        if (t.operation == Operation::pop)
+            stack_.push_back(t.from);
+        else if (!stack_.empty() && stack_.back() == t.to)
+            stack_.pop_back();
         updateBar();
         t.from->beginAppearanceTransition(true, true);
         t.to->beginAppearanceTransition(false, true);
         removeView(t.to);
-        if (root) t.from->viewIfLoaded()->setFrame(root->bounds());
+        if (root) {
+            if (t.from->viewIfLoaded()->superview() != root) placeChild(*t.from);
+            t.from->viewIfLoaded()->setFrame(root->bounds());
+        }
         t.from->endAppearanceTransition();
         t.to->endAppearanceTransition();
-        t.from->didMoveToParentViewController(this);
+        if (t.operation == Operation::pop) {
+            t.from->didMoveToParentViewController(this);
+        } else {
+            t.to->willMoveToParentViewController(nullptr);
+            t.to->removeFromParent();
+        }
         stackDidChange();
     }
     if (root) root->setNeedsLayout();

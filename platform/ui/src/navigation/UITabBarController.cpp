@@ -5,6 +5,7 @@
 #include "ContainerRootView.hpp"
 #include "ui/UINavigationController.hpp"
 #include "ui/UIScreen.hpp"
+#include "ui/UIViewControllerTransitionContext.hpp"
 
 namespace ui {
 
@@ -111,11 +112,13 @@ void UITabBarController::setSelectedViewController(const std::shared_ptr<UIViewC
 }
 
 void UITabBarController::show(std::size_t index) {
-    if (index == selectedIndex_) return;
+    if (index == selectedIndex_ || transitioning_) return;
     auto from = selectedViewController();
+    const std::size_t previous = selectedIndex_;
     selectedIndex_ = index;
     auto to = selectedViewController();
     if (tabBar_) tabBar_->setSelectedItem(to->tabBarItem().shared_from_this());
+    if (animateSwitch(from, previous)) return;
     if (isViewLoaded()) {
         const bool shown = appearance() == Appearance::appearing || appearance() == Appearance::appeared;
         if (shown && from) from->beginAppearanceTransition(false, false);
@@ -128,6 +131,50 @@ void UITabBarController::show(std::size_t index) {
     }
     updateTabBarVisibility();
     setNeedsStatusBarAppearanceUpdate();
+}
+
+bool UITabBarController::animateSwitch(const std::shared_ptr<UIViewController>& from, std::size_t previousIndex) {
+    auto watcher = delegate.lock();
+    auto to = selectedViewController();
+    const bool shown = appearance() == Appearance::appearing || appearance() == Appearance::appeared;
+    if (!watcher || !from || !to || !isViewLoaded() || !shown || !viewIfLoaded()->window()) return false;
+    auto animator = watcher->animationController(*this, *from, *to);
+    if (!animator) return false;
+    auto interaction = watcher->interactionController(*this, *animator);
+    transitioning_ = true;
+    from->beginAppearanceTransition(false, true);
+    to->beginAppearanceTransition(true, true);
+    installSelected();
+    const CGRect bounds = viewIfLoaded()->bounds();
+    UIViewControllerTransitionContext::Setup setup;
+    setup.containerView = viewIfLoaded();
+    setup.from = {from, from->viewIfLoaded(), bounds, bounds};
+    setup.to = {to, to->viewIfLoaded(), bounds, bounds};
+    auto context = UIViewControllerTransitionContext::make(std::move(setup));
+    std::weak_ptr<UIViewController> weak = weak_from_this();
+    context->onTransitionEnd = [weak, from, to, previousIndex](bool didComplete) {
+        auto self = std::static_pointer_cast<UITabBarController>(weak.lock());
+        if (!self) return;
+        self->transitioning_ = false;
+        auto leaving = didComplete ? from : to;
+        auto staying = didComplete ? to : from;
+        if (!didComplete) {
+            // Back to the tab that was shown; both hear their way back.
+            self->selectedIndex_ = previousIndex;
+            if (self->tabBar_) self->tabBar_->setSelectedItem(from->tabBarItem().shared_from_this());
+            from->beginAppearanceTransition(true, true);
+            to->beginAppearanceTransition(false, true);
+        }
+        if (leaving->isViewLoaded() && leaving->viewIfLoaded()->superview() == self->viewIfLoaded())
+            leaving->viewIfLoaded()->removeFromSuperview();
+        self->installSelected();
+        leaving->endAppearanceTransition();
+        staying->endAppearanceTransition();
+        self->updateTabBarVisibility();
+        self->setNeedsStatusBarAppearanceUpdate();
+    };
+    context->start(std::move(animator), std::move(interaction));
+    return true;
 }
 
 void UITabBarController::installSelected() {

@@ -51,7 +51,7 @@ TEST_F(NavigationTest, AnAnimatedPushSlidesOverTheScreenBelowThenSettles) {
     EXPECT_EQ(navigation->navigationBar()->backButtonTitle(), "A");
 }
 
-TEST_F(NavigationTest, PoppingByCallOrByTheBackButtonReturnsToTheScreenBelow) {
+TEST(NavigationPopTest, PoppingByCallOrByTheBackButtonReturnsToTheScreenBelow) {
     struct Case {
         const char* name;
         std::function<void(Stack&)> pop;
@@ -180,7 +180,7 @@ TEST_F(NavigationTest, TheBarAddsToTheScreensSafeAreaUnlessHidden) {
     EXPECT_EQ(a->view()->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
 }
 
-TEST_F(NavigationTest, TheBarShowsTheTopItemAndTheBackTitleRules) {
+TEST(NavigationBarTest, TheBarShowsTheTopItemAndTheBackTitleRules) {
     struct Case {
         const char* name;
         std::function<void(UINavigationItem& below, UINavigationItem& top)> configure;
@@ -229,6 +229,26 @@ TEST_F(NavigationTest, TheBarShowsTheTopItemAndTheBackTitleRules) {
     EXPECT_EQ(taps, 1) << "a disabled item does nothing";
 }
 
+TEST_F(NavigationTest, ShowPushesInsideAStackAndPresentsOutsideOne) {
+    a->show(b);
+    run(1);
+    EXPECT_EQ(navigation->topViewController(), b);
+    auto c = recorder("C");
+    navigation->show(c);
+    run(1);
+    EXPECT_EQ(navigation->topViewController(), c);
+}
+
+TEST(ShowTest, OutsideAStackShowPresents) {
+    navtest::WindowFixture plain;
+    auto root = plain.recorder("Root");
+    auto shown = plain.recorder("Shown");
+    plain.show(root);
+    root->show(shown);
+    plain.run(1);
+    EXPECT_EQ(root->presentedViewController(), shown);
+}
+
 TEST_F(NavigationTest, TheStatusBarFollowsTheTopScreen) {
     b->style = UIStatusBarStyle::lightContent;
     EXPECT_EQ(scene->statusBarManager().statusBarStyle(), UIStatusBarStyle::defaultStyle);
@@ -262,6 +282,48 @@ TEST(NavigationBarClassTest, TheBarClassIsTheCallersAndDelegateHearsEachShow) {
     navigation->pushViewController(f.recorder("B"), true);
     f.run(1);
     EXPECT_EQ(watcher->seen, (Journal{"will A", "did A", "will B animated", "did B"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct FadingDelegate : UINavigationControllerDelegate {
+    bool completes = true;
+    std::vector<UINavigationControllerOperation> asked;
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animationController(UINavigationController&,
+                                                                              UINavigationControllerOperation operation,
+                                                                              UIViewController&, UIViewController&) override {
+        asked.push_back(operation);
+        return std::make_shared<navtest::FadeAnimator>(completes);
+    }
+};
+
+TEST_F(NavigationTest, TheDelegatesAnimatorRunsPushesAndPopsAndMayCancelThem) {
+    auto fading = std::make_shared<FadingDelegate>();
+    navigation->delegate = fading;
+    navigation->pushViewController(b, true);
+    run(0.1);
+    EXPECT_EQ(x(*b), 0) << "no slide: the animator fades instead";
+    run(1);
+    EXPECT_EQ(navigation->topViewController(), b);
+    EXPECT_EQ(b->appearance(), UIViewController::Appearance::appeared);
+    navigation->popViewController(true);
+    run(1);
+    EXPECT_EQ(navigation->topViewController(), a);
+    EXPECT_EQ(fading->asked, (std::vector{UINavigationControllerOperation::push, UINavigationControllerOperation::pop}));
+
+    // An animator that gives up leaves the stack as it was, with the callbacks undone.
+    fading->completes = false;
+    journal.clear();
+    navigation->pushViewController(b, true);
+    run(1);
+    EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{a}));
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(a->appearance(), UIViewController::Appearance::appeared);
+    EXPECT_EQ(b->appearance(), UIViewController::Appearance::disappeared);
+    EXPECT_EQ(a->viewIfLoaded()->superview(), navigation->view());
+    EXPECT_EQ(b->viewIfLoaded()->superview(), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIScreen.hpp"
+#include "ui/UIViewControllerAnimatedTransitioning.hpp"
+#include "ui/UIViewControllerContextTransitioning.hpp"
 #include "ui/UIViewController.hpp"
 #include "ui/UIWindowScene.hpp"
 
@@ -70,6 +72,22 @@ struct WindowFixture {
         const auto frame = view.convert(view.bounds(), nullptr);
         return {frame.midX(), frame.midY()};
     }
+};
+
+// Fades the new screen in over the old one, or, when told to, gives up half way.
+class FadeAnimator : public ui::UIViewControllerAnimatedTransitioning {
+public:
+    explicit FadeAnimator(bool completes) : completes_(completes) {}
+    double transitionDuration(const std::shared_ptr<ui::UIViewControllerContextTransitioning>&) const override { return 0.2; }
+    void animateTransition(const std::shared_ptr<ui::UIViewControllerContextTransitioning>& context) override {
+        auto to = context->view(ui::UITransitionContextViewKey::to);
+        to->setAlpha(0);
+        const bool completes = completes_;
+        ui::UIView::animate(0.2, [to] { to->setAlpha(1); }, [context, completes](bool) { context->completeTransition(completes); });
+    }
+
+private:
+    bool completes_;
 };
 
 }  // namespace navtest

@@ -118,3 +118,36 @@ TEST_F(TabBarTest, ItemsFollowTheirControllersAndTheStatusBarTheShownTab) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FadingTabs : UITabBarControllerDelegate {
+    bool completes = true;
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animationController(UITabBarController&, UIViewController&,
+                                                                              UIViewController&) override {
+        return std::make_shared<navtest::FadeAnimator>(completes);
+    }
+};
+
+TEST_F(TabBarTest, TheDelegatesAnimatorRunsTheSwitchAndMayCancelIt) {
+    auto fading = std::make_shared<FadingTabs>();
+    tabs->delegate = fading;
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(journal, (Journal{"Home.willDisappear", "Sleep.willAppear"}));
+    EXPECT_EQ(homeStack->viewIfLoaded()->superview(), tabs->view()) << "both are shown while the switch runs";
+    run(1);
+    EXPECT_EQ(journal, (Journal{"Home.willDisappear", "Sleep.willAppear", "Home.didDisappear", "Sleep.didAppear"}));
+    EXPECT_EQ(homeStack->viewIfLoaded()->superview(), nullptr);
+
+    fading->completes = false;
+    journal.clear();
+    tabs->setSelectedIndex(0);
+    run(1);
+    EXPECT_EQ(tabs->selectedViewController(), sleep);
+    EXPECT_EQ(tabs->tabBar()->selectedItem().get(), &sleep->tabBarItem());
+    EXPECT_EQ(journal, (Journal{"Sleep.willDisappear", "Home.willAppear", "Sleep.willAppear", "Home.willDisappear",
+                                "Home.didDisappear", "Sleep.didAppear"}));
+    EXPECT_EQ(homeStack->viewIfLoaded()->superview(), nullptr);
+}
+
+}  // namespace
