@@ -35,6 +35,9 @@ public:
 
 protected:
     const UIView& sizingView() const override { return *contentView_; }
+    // Called once the content view is a subview of the cell (constraints between the two can be
+    // made from then on).
+    virtual void contentViewDidInstall() {}
 
 private:
     friend class UICollectionView;

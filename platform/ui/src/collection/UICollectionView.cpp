@@ -32,6 +32,8 @@ UICollectionView::~UICollectionView() = default;
 std::shared_ptr<UICollectionView> UICollectionView::make(const CGRect& frame, std::shared_ptr<UICollectionViewLayout> layout) {
     auto view = std::make_shared<UICollectionView>(frame, std::move(layout));
     view->attachLayoutIfNeeded();
+    // The first pass loads the data and shows it.
+    view->setNeedsLayout();
     return view;
 }
 
@@ -164,8 +166,7 @@ std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(cons
     const auto key = queueKey(UICollectionElementCategory::cell, {}, reuseIdentifier);
     auto registration = registrations_.find(key);
     if (registration == registrations_.end())
-        foundation::fatalError("Could not dequeue a cell with identifier \"" + reuseIdentifier +
-                               "\": register a cell for the identifier first");
+        foundation::fatalError("Could not dequeue cell with identifier: " + reuseIdentifier);
     // Reconfiguring: the cell already showing the item comes back, as it is.
     if (reconfiguring_ && reconfiguring_->category == UICollectionElementCategory::cell &&
         reconfiguring_->indexPath == indexPath && reconfiguringView_ &&
@@ -268,9 +269,10 @@ bool UICollectionView::askPreferredAttributes(UICollectionReusableView& view, co
     const auto axes = layout_->selfSizingAxesForAttributes(*attributes);
     view.selfSizesWidth_ = axes.width;
     view.selfSizesHeight_ = axes.height;
-    auto preferred = view.preferredLayoutAttributesFittingAttributes(attributes);
+    // The view gets a copy: it may change what it is handed.
+    auto preferred = view.preferredLayoutAttributesFittingAttributes(attributes->copy());
     view.selfSizesWidth_ = view.selfSizesHeight_ = false;
-    if (!preferred || preferred.get() == attributes.get() || preferred->isEqual(*attributes)) return false;
+    if (!preferred || preferred->isEqual(*attributes)) return false;
     const CGSize size = preferred->size();
     if (!std::isfinite(size.width) || !std::isfinite(size.height) || size.width < 0 || size.height < 0) return false;
     if (!layout_->shouldInvalidateLayoutForPreferredLayoutAttributes(*preferred, *attributes)) return false;

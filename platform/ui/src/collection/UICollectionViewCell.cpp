@@ -9,15 +9,18 @@ UICollectionViewCell::UICollectionViewCell(const CGRect& frame) : UICollectionRe
 
 void UICollectionViewCell::installSubviewsIfNeeded() {
     if (!owned()) return;
+    bool installed = false;
     if (contentView_->superview().get() != this) {
-        contentView_->setFrame(bounds());
+        if (contentView_->translatesAutoresizingMaskIntoConstraints()) contentView_->setFrame(bounds());
         addSubview(contentView_);
+        installed = true;
     }
     if (backgroundView_ && backgroundView_->superview().get() != this) {
         backgroundView_->setFrame(bounds());
         insertSubview(backgroundView_, 0);
     }
     updateSelectedBackground();
+    if (installed) contentViewDidInstall();
 }
 
 void UICollectionViewCell::didMoveToSuperview() {
@@ -62,7 +65,8 @@ void UICollectionViewCell::prepareForReuse() {
 void UICollectionViewCell::layoutSubviews() {
     installSubviewsIfNeeded();
     UICollectionReusableView::layoutSubviews();
-    contentView_->setFrame(bounds());
+    // A content view laid out by constraints keeps the engine's frame.
+    if (contentView_->translatesAutoresizingMaskIntoConstraints()) contentView_->setFrame(bounds());
     if (backgroundView_) backgroundView_->setFrame(bounds());
     if (selectedBackgroundView_) selectedBackgroundView_->setFrame(bounds());
 }
