@@ -64,6 +64,16 @@ CGSize Element::size(ProposedViewSize proposal) {
     return answer;
 }
 
+ProposedViewSize Element::proposalFor(CGSize size) const {
+    const unsigned generation = graph_ != nullptr ? graph_->layoutGeneration() : 0;
+    if (generation == sizeGeneration_) {
+        for (auto it = sizes_.rbegin(); it != sizes_.rend(); ++it) {
+            if (it->second == size) return it->first;
+        }
+    }
+    return ProposedViewSize::of(size);
+}
+
 CGSize Element::measure(ProposedViewSize proposal) { return proposal.replacingUnspecifiedDimensions(); }
 
 void Element::place(const CGRect& proposedFrame) {

@@ -92,6 +92,9 @@ protected:
     // Moves the frame the parent gives before the element takes it.
     virtual void adjustFrame(CGRect& /*frame*/) {}
 
+    // The proposal this layout pass measured the element with to get `size` (the parent places
+    // children at the sizes they chose), so a container shares its space out as it measured.
+    ProposedViewSize proposalFor(CGSize size) const;
     // Lays out the element's own children in its bounds of `size`.
     virtual void layoutContent(CGSize /*size*/) {}
     Graph* graph_ = nullptr;

@@ -56,7 +56,7 @@ protected:
     void layoutContent(CGSize size) override {
         auto children = layoutChildren();
         syncSubviews(*view_, viewsOf(children));
-        if (description_->axis) placeStack(*description_->axis, description_->alignment, description_->spacing, children, size);
+        if (description_->axis) placeStack(*description_->axis, description_->alignment, description_->spacing, children, size, proposalFor(size));
         else placeOverlay(description_->alignment, children, size);
     }
 

@@ -84,20 +84,23 @@ std::vector<CGSize> allocateStack(Axis axis, std::optional<CGFloat> spacing, con
         if (a.priority != b.priority) return a.priority > b.priority;
         return a.flexibility < b.flexibility;
     });
-    // Higher priorities are offered the space the lower ones need at least.
+    // Higher priorities are offered the space the lower ones need at least; spacers come last
+    // and share what the views leave, their minimum lengths kept for them meanwhile.
     for (std::size_t position = 0; position < order.size(); ++position) {
         const auto& entry = order[position];
+        const bool isSpacer = children[entry.index].element->isSpacer();
         CGFloat reserved = 0;
-        for (std::size_t later = position + 1; later < order.size(); ++later) {
-            if (order[later].priority < entry.priority) {
-                const auto& child = children[order[later].index];
-                reserved += child.element->isSpacer() ? spacerMinimum(*child.element)
-                                                      : mainOf(axis, child.element->size(proposalOf(axis, 0, cross)));
-            }
-        }
         std::size_t peers = 0;
         for (std::size_t later = position; later < order.size(); ++later) {
-            if (order[later].priority == entry.priority) ++peers;
+            const auto& child = children[order[later].index];
+            const bool laterIsSpacer = child.element->isSpacer();
+            const bool peer = order[later].priority == entry.priority && laterIsSpacer == isSpacer;
+            if (peer) {
+                ++peers;
+            } else if (later > position) {
+                reserved += laterIsSpacer ? spacerMinimum(*child.element)
+                                          : mainOf(axis, child.element->size(proposalOf(axis, 0, cross)));
+            }
         }
         const CGFloat share = std::max<CGFloat>(0, (remaining - reserved) / CGFloat(std::max<std::size_t>(peers, 1)));
         sizes[entry.index] = childSize(axis, children[entry.index], share, cross);
@@ -120,8 +123,8 @@ CGSize stackSize(Axis axis, std::optional<CGFloat> spacing, const std::vector<La
 }
 
 void placeStack(Axis axis, Alignment alignment, std::optional<CGFloat> spacing, const std::vector<LayoutChild>& children,
-                CGSize size) {
-    const auto sizes = allocateStack(axis, spacing, children, ProposedViewSize::of(size));
+                CGSize size, ProposedViewSize proposal) {
+    const auto sizes = allocateStack(axis, spacing, children, proposal);
     const auto gapLengths = gaps(spacing, children);
     CGFloat position = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {

@@ -16,7 +16,7 @@ std::vector<CGSize> allocateStack(Axis axis, std::optional<CGFloat> spacing, con
 CGSize stackSize(Axis axis, std::optional<CGFloat> spacing, const std::vector<LayoutChild>& children,
                  ProposedViewSize proposal);
 void placeStack(Axis axis, Alignment alignment, std::optional<CGFloat> spacing, const std::vector<LayoutChild>& children,
-                CGSize size);
+                CGSize size, ProposedViewSize proposal);
 // Children on top of one another: as large as the largest, each aligned in the whole.
 CGSize overlaySize(const std::vector<LayoutChild>& children, ProposedViewSize proposal);
 void placeOverlay(Alignment alignment, const std::vector<LayoutChild>& children, CGSize size);

@@ -114,4 +114,19 @@ TEST_F(LayoutTest, TextWrapsAtTheWidthOfferedAndHugsShortText) {
     EXPECT_GT(longLabel->bounds().size.height, 2 * shortLabel->bounds().size.height);
 }
 
+TEST_F(LayoutTest, StacksPlaceTextAtTheWidthItWasMeasuredWith) {
+    // A stack sized to its content shares out its own width as it did when measuring, and a
+    // spacer beside a text leaves it the room it needs.
+    auto root = host(VStack({HStack(12, {Text("Play").padding(12), Text("Later")}),
+                             HStack({Text("Length 10 min"), Spacer(), Color(UIColor::red()).frame(94, 32)})
+                                 .frame(FixedFrame{.width = 318})}));
+    const CGFloat oneLine = label(root, "Later")->bounds().size.height;
+    for (const char* text : {"Play", "Length 10 min"}) {
+        SCOPED_TRACE(text);
+        auto view = label(root, text);
+        EXPECT_EQ(view->bounds().size.height, oneLine);
+        EXPECT_EQ(view->bounds().size.width, view->sizeThatFits({1e7, 1e7}).width);
+    }
+}
+
 }  // namespace
