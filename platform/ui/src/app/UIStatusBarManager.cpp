@@ -1,5 +1,6 @@
 #include "ui/UIStatusBarManager.hpp"
 
+#include "ui/UIPresentationController.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIViewController.hpp"
 #include "ui/UIWindowScene.hpp"
@@ -9,7 +10,16 @@ namespace {
 
 std::shared_ptr<UIViewController> keyRoot(const UIWindowScene& scene) {
     auto key = scene.keyWindow();
-    return key ? scene.rootViewController(*key) : nullptr;
+    auto controller = key ? scene.rootViewController(*key) : nullptr;
+    // A presentation that covers the whole screen answers for the status bar (a sheet does not).
+    for (int depth = 0; controller && depth < 64; ++depth) {
+        auto presented = controller->presentedViewController();
+        if (!presented) break;
+        const auto style = presented->presentationController()->presentationStyle();
+        if (style != UIModalPresentationStyle::fullScreen && style != UIModalPresentationStyle::overFullScreen) break;
+        controller = std::move(presented);
+    }
+    return controller;
 }
 
 // Containers hand the question on to the child they show (a navigation stack's top screen,

@@ -118,7 +118,11 @@ void UIViewControllerTransitionContext::completeTransition(bool didComplete) {
     auto keepAlive = shared_from_this();
     if (coordinator_) coordinator_->transitionEnded();
     if (auto hook = std::exchange(onTransitionEnd, nullptr)) hook(didComplete);
-    if (animator_) animator_->animationEnded(didComplete);
+    // Done: the context lets go of its animator and interaction controller, so one that keeps
+    // the context does not keep both alive.
+    auto animator = std::exchange(animator_, nullptr);
+    interactor_ = nullptr;
+    if (animator) animator->animationEnded(didComplete);
     if (auto hook = std::exchange(afterAnimationEnded, nullptr)) hook(didComplete);
 }
 

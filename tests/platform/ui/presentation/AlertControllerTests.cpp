@@ -21,9 +21,11 @@ struct AlertTest : ::testing::Test, PresentationFixture {
                                              std::string message = "It will no longer play offline.") {
         auto controller = UIAlertController::make(std::move(title), std::move(message), style);
         for (auto& [name, actionStyle] : actions) {
-            controller->addAction(UIAlertAction::make(name, actionStyle, [this, controller, name = name](UIAlertAction&) {
+            std::weak_ptr<UIAlertController> weak = controller;
+            controller->addAction(UIAlertAction::make(name, actionStyle, [this, weak, name = name](UIAlertAction&) {
                 // The handler runs once the alert is gone.
-                journal.push_back(name + (controller->presentingViewController() ? " (still shown)" : ""));
+                auto shown = weak.lock();
+                journal.push_back(name + (shown && shown->presentingViewController() ? " (still shown)" : ""));
             }));
         }
         return controller;

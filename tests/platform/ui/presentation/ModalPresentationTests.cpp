@@ -4,6 +4,7 @@
 #include "ui/UIAdaptivePresentationControllerDelegate.hpp"
 #include "ui/UIPresentationController.hpp"
 #include "ui/UISheetPresentationController.hpp"
+#include "ui/UIStatusBarManager.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -245,6 +246,32 @@ TEST_F(ModalPresentationTest, ADelegateSetBeforePresentingIsTheOneAsked) {
     fingers.drag({195, 300}, {195, 800}, 0.1, 10);
     time.run(1s);
     EXPECT_EQ(take().back(), "didDismiss");
+}
+
+// A controller with its own status bar.
+class LightBar : public Recorder {
+public:
+    using Recorder::Recorder;
+    UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyle::lightContent; }
+    bool prefersStatusBarHidden() const override { return true; }
+};
+
+TEST_F(ModalPresentationTest, AFullScreenPresentationAnswersForTheStatusBarButASheetDoesNot) {
+    const auto& bar = app->windowScene()->statusBarManager();
+    struct Case {
+        UIModalPresentationStyle style;
+        bool speaks;
+    };
+    for (const auto& c : {Case{UIModalPresentationStyle::fullScreen, true}, Case{UIModalPresentationStyle::overFullScreen, true},
+                          Case{UIModalPresentationStyle::pageSheet, false}}) {
+        auto presented = std::make_shared<LightBar>(journal, "B");
+        presented->modalPresentationStyle = c.style;
+        root->present(presented, false);
+        EXPECT_EQ(bar.statusBarStyle(), c.speaks ? UIStatusBarStyle::lightContent : UIStatusBarStyle::defaultStyle);
+        EXPECT_EQ(bar.isStatusBarHidden(), c.speaks);
+        root->dismiss(false);
+        EXPECT_EQ(bar.statusBarStyle(), UIStatusBarStyle::defaultStyle);
+    }
 }
 
 TEST_F(ModalPresentationTest, APresentationCanFollowADismissalInItsCompletion) {
