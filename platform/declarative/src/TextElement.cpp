@@ -76,7 +76,8 @@ protected:
         auto fitted = label_->sizeThatFits({limit, ui::UIView::layoutFittingExpandedSize.height});
         fitted.width = std::min(fitted.width, limit);
         if (label_->text().empty()) return {0, 0};
-        return {std::ceil(fitted.width), std::ceil(fitted.height)};
+        // The label already rounds up to whole pixels.
+        return fitted;
     }
 
 private:
