@@ -32,7 +32,7 @@ struct ConsoleListener final : MeditationPlayableDelegate {
     }
     void downloadProgressChanged(double) override {}
     void playingProgressChanged(double, double, double) override {}
-    void audioSourceBuilt(double, double duration) override { std::fprintf(stderr, "zova: playing %.0f s\n", duration); }
+    void audioSourceBuilt(double, double) override {}
     void repeatModeChanged(RepeatMode) override {}
     void sessionFinished() override { finished = true; }
 };
@@ -91,6 +91,7 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
     parts.tokenSource = [](AudioStreamingPlayer::TokenCompletion completion) { completion(std::nullopt); };
     parts.breathing = Locator::shared().resolve<IBreathingPlayerFactory>();
     collaborators.sources = std::make_shared<DefaultAudioSourceFactory>(std::move(parts));
+    std::fprintf(stderr, "zova: playing %s\n", item->title.c_str());
     auto listener = std::make_shared<ConsoleListener>();
     auto player = MeditationPlayer::make({*item}, 0, false, true, listener, collaborators);
     player->showingTutorial().send(false);
