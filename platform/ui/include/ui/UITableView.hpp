@@ -205,7 +205,6 @@ public:
 
     // UIView
     void layoutSubviews() override;
-    void setBackgroundColor(std::optional<UIColor> color) override;
 
     // UIResponder
     std::shared_ptr<UIResponder> next() const override;
@@ -245,14 +244,12 @@ private:
     std::shared_ptr<UIView> tableFooterView_;
     bool allowsSelection_ = true;
     bool allowsMultipleSelection_ = false;
-    bool ownBackgroundColor_ = false;
 
     std::unique_ptr<table::TableGeometry> geometry_;
     bool needsReload_ = true;
     CGFloat loadedWidth_ = -1;
     std::vector<SectionViews> sectionViews_;
     std::map<foundation::IndexPath, std::shared_ptr<UITableViewCell>> visible_;
-    std::vector<std::shared_ptr<Disappearing>> disappearing_;
     std::unordered_map<std::string, CellFactory> cellFactories_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<UITableViewCell>>> reusableCells_;
     std::unordered_map<std::string, HeaderFooterFactory> headerFooterFactories_;

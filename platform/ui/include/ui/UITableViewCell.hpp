@@ -128,6 +128,7 @@ private:
     void installParts();
     void arrangeParts();
     void updateSelectedBackground(bool animated);
+    bool showsSelectedLook() const;
     void layoutBuiltInParts(const CGRect& content);
     bool hasConstrainedContent() const;
     CGFloat builtInContentHeight(CGFloat width) const;

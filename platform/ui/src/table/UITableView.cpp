@@ -27,11 +27,6 @@ UITableView::UITableView(const CGRect& frame, Style style)
 
 UITableView::~UITableView() = default;
 
-void UITableView::setBackgroundColor(std::optional<UIColor> color) {
-    ownBackgroundColor_ = true;
-    UIScrollView::setBackgroundColor(std::move(color));
-}
-
 // MARK: Data source and delegate
 
 void UITableView::setDataSource(const std::weak_ptr<UITableViewDataSource>& dataSource) {

@@ -77,6 +77,7 @@ const std::shared_ptr<UILabel>& UITableViewCell::textLabel() {
             textLabel_->setTextColor(UIColor::systemBlue());
             textLabel_->setTextAlignment(NSTextAlignment::right);
         }
+        textLabel_->setHighlighted(showsSelectedLook());
         contentView_->addSubview(textLabel_);
         setNeedsLayout();
     }
@@ -99,6 +100,7 @@ std::shared_ptr<UILabel> UITableViewCell::detailTextLabel() {
             default:
                 break;
         }
+        detailTextLabel_->setHighlighted(showsSelectedLook());
         contentView_->addSubview(detailTextLabel_);
         setNeedsLayout();
     }
@@ -109,6 +111,7 @@ const std::shared_ptr<UIImageView>& UITableViewCell::imageView() {
     if (!imageView_) {
         imageView_ = UIImageView::make();
         imageView_->contentMode = UIViewContentMode::scaleAspectFit;
+        imageView_->setHighlighted(showsSelectedLook());
         contentView_->addSubview(imageView_);
         setNeedsLayout();
     }
@@ -130,6 +133,10 @@ const std::shared_ptr<UIView>& UITableViewCell::selectedBackgroundView() {
         setSelectedBackgroundView(std::move(view));
     }
     return selectedBackgroundView_;
+}
+
+bool UITableViewCell::showsSelectedLook() const {
+    return (highlighted_ || selected_) && selectionStyle_ != SelectionStyle::none;
 }
 
 void UITableViewCell::setSelectedBackgroundView(std::shared_ptr<UIView> view) {
@@ -201,12 +208,21 @@ void UITableViewCell::setSelected(bool selected, bool animated) {
 }
 
 void UITableViewCell::updateSelectedBackground(bool animated) {
-    const bool shows = (highlighted_ || selected_) && selectionStyle_ != SelectionStyle::none;
+    const bool shows = showsSelectedLook();
     if (textLabel_) textLabel_->setHighlighted(shows);
     if (detailTextLabel_) detailTextLabel_->setHighlighted(shows);
     if (imageView_) imageView_->setHighlighted(shows);
     if (!shows && !selectedBackgroundView_) return;
-    const auto& view = selectedBackgroundView();
+    if (!selectedBackgroundView_) {
+        // Made hidden, so the first highlight fades in like any other.
+        selectedBackgroundView_ = UIView::make();
+        selectedBackgroundView_->setBackgroundColor(selectedBackgroundColor());
+        selectedBackgroundView_->isUserInteractionEnabled = false;
+        selectedBackgroundView_->setAlpha(0);
+        arrangeParts();
+        setNeedsLayout();
+    }
+    const auto& view = selectedBackgroundView_;
     const CGFloat alpha = shows ? 1 : 0;
     if (view->alpha() == alpha) return;
     if (animated) {
