@@ -10,6 +10,7 @@
 
 namespace ui {
 
+class UIGestureRecognizerDelegate;
 class UIPanGestureRecognizer;
 class UITapGestureRecognizer;
 
@@ -18,7 +19,9 @@ class UITapGestureRecognizer;
 // detents and down to dismiss (the drag follows the finger and dismisses when it went far or
 // fast enough, springing back otherwise); a tap on the dimmed area dismisses too. Both are
 // refused while the presented controller `isModalInPresentation` (the delegate hears of the
-// attempt) or while the delegate answers `presentationControllerShouldDismiss` false.
+// attempt) or while the delegate answers `presentationControllerShouldDismiss` false. A scroll
+// view in the sheet scrolls first: the sheet moves only when its content is at the top (or,
+// dragged up, when the sheet is below its largest detent).
 class UISheetPresentationController : public UIPresentationController {
 public:
     using Detent = UISheetPresentationControllerDetent;
@@ -74,6 +77,7 @@ public:
 
 private:
     class Drag;
+    friend class SheetPanArbiter;
 
     std::vector<Detent> detents_;
     std::optional<Detent::Identifier> selected_;
@@ -82,6 +86,7 @@ private:
     std::shared_ptr<UIView> grabber_;
     std::shared_ptr<UIPanGestureRecognizer> pan_;
     std::shared_ptr<UITapGestureRecognizer> tap_;
+    std::shared_ptr<UIGestureRecognizerDelegate> panArbiter_;
     std::unique_ptr<Drag> drag_;
     bool animatingChanges_ = false;
 
@@ -96,6 +101,7 @@ private:
     CGFloat dimmingAlphaFor(CGFloat detentValue) const;
     void buildViews();
     void handlePan(UIPanGestureRecognizer& pan);
+    bool panShouldBegin(UIPanGestureRecognizer& pan) const;
     void handleTap();
     bool userMayDismiss();
     void settle(CGFloat detentValue, CGFloat velocity);

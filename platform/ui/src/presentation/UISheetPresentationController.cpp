@@ -8,7 +8,9 @@
 #include "ui/CADisplayLink.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/UIPanGestureRecognizer.hpp"
+#include "ui/UIGestureRecognizerDelegate.hpp"
 #include "ui/UIPercentDrivenInteractiveTransition.hpp"
+#include "ui/UIScrollView.hpp"
 #include "ui/UISheetPresentationControllerDelegate.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIView.hpp"
@@ -37,6 +39,28 @@ public:
     bool refused = false;
     bool decided = false;
     double lastMove = 0;
+};
+
+// Lets scroll views in the sheet have their drags first, and the sheet the rest.
+class SheetPanArbiter final : public UIGestureRecognizerDelegate {
+public:
+    explicit SheetPanArbiter(std::weak_ptr<UISheetPresentationController> sheet) : sheet_(std::move(sheet)) {}
+
+    bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override {
+        auto sheet = sheet_.lock();
+        auto* pan = dynamic_cast<UIPanGestureRecognizer*>(&recognizer);
+        return sheet && pan && sheet->panShouldBegin(*pan);
+    }
+    // A scroll view inside the sheet waits until the sheet has declined the drag.
+    bool shouldBeRequiredToFailBy(UIGestureRecognizer&, UIGestureRecognizer& other) override {
+        auto sheet = sheet_.lock();
+        auto view = other.view();
+        return sheet && view && dynamic_cast<UIScrollView*>(view.get()) && view->isDescendant(*sheet->card_) &&
+               dynamic_cast<UIPanGestureRecognizer*>(&other);
+    }
+
+private:
+    std::weak_ptr<UISheetPresentationController> sheet_;
 };
 
 UISheetPresentationController::UISheetPresentationController(const std::shared_ptr<UIViewController>& presented,
@@ -175,6 +199,11 @@ void UISheetPresentationController::presentationTransitionWillBegin() {
         tap_ = std::make_shared<UITapGestureRecognizer>([weak](UIGestureRecognizer&) {
             if (auto self = weak.lock()) self->handleTap();
         });
+    }
+    if (!panArbiter_) {
+        panArbiter_ = std::make_shared<SheetPanArbiter>(
+            std::static_pointer_cast<UISheetPresentationController>(shared_from_this()));
+        pan_->delegate = panArbiter_;
     }
     addGestureRecognizer(card_, pan_);
     addGestureRecognizer(dimming_, tap_);
@@ -339,6 +368,30 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
         }
         default: return;
     }
+}
+
+bool UISheetPresentationController::panShouldBegin(UIPanGestureRecognizer& pan) const {
+    auto container = containerView();
+    if (!container) return false;
+    const CGPoint moved = pan.translation(container.get());
+    // Sideways drags belong to what is inside the sheet.
+    if (std::abs(moved.x) > std::abs(moved.y)) return false;
+    const auto resolved = resolvedDetents();
+    const CGFloat largestTop = container->bounds().maxY() - heightFor(resolved.back().value);
+    const bool atLargest = card_->frame().minY() <= largestTop + 0.5;
+    for (const auto& touch : pan.trackedTouches()) {
+        for (auto view = touch->view(); view && view != card_; view = view->superview()) {
+            auto* scroll = dynamic_cast<UIScrollView*>(view.get());
+            if (!scroll || !scroll->isScrollEnabled()) continue;
+            const UIEdgeInsets inset = scroll->adjustedContentInset();
+            const bool scrolls = scroll->contentSize().height + inset.top + inset.bottom > scroll->bounds().size.height + 0.5;
+            if (!scrolls && !scroll->alwaysBounceVertical) continue;
+            const bool atTop = scroll->contentOffset().y <= -inset.top + 0.5;
+            if (moved.y > 0 && !atTop) return false;
+            if (moved.y < 0 && atLargest) return false;
+        }
+    }
+    return true;
 }
 
 void UISheetPresentationController::settle(CGFloat detentValue, CGFloat velocity) {

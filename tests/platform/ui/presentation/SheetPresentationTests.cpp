@@ -3,6 +3,7 @@
 #include "PresentationTestSupport.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/UISheetPresentationController.hpp"
+#include "ui/UIScrollView.hpp"
 #include "ui/UISheetPresentationControllerDelegate.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIWindow.hpp"
@@ -225,6 +226,35 @@ TEST_F(SheetTest, DraggingBetweenDetentsSelectsTheNearest) {
     time.run(1s);
     EXPECT_EQ(take(), Journal{});
     EXPECT_EQ(card().minY(), largeTop);
+}
+
+TEST_F(SheetTest, AScrollViewInTheSheetScrollsBeforeTheSheetMoves) {
+    auto list = UIScrollView::make(presented->view()->bounds());
+    list->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
+    list->setContentSize({390, 3000});
+    presented->view()->addSubview(list);
+    show();
+
+    // Up at the largest detent: the content scrolls.
+    fingers.drag({195, 600}, {195, 300}, 0.5, 15);
+    time.run(2s);
+    EXPECT_EQ(card().minY(), largeTop);
+    EXPECT_GT(list->contentOffset().y, 100);
+
+    // Down while scrolled: the content comes back, the sheet stays.
+    const CGFloat scrolled = list->contentOffset().y;
+    fingers.drag({195, 300}, {195, 400}, 1.0, 15);
+    time.run(2s);
+    EXPECT_EQ(card().minY(), largeTop);
+    EXPECT_LT(list->contentOffset().y, scrolled);
+    EXPECT_EQ(take(), Journal{});
+
+    // Down at the top: the sheet goes.
+    list->setContentOffset({0, -list->adjustedContentInset().top}, false);
+    fingers.drag({195, 300}, {195, 800}, 0.3, 15);
+    time.run(2s);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(take().back(), "didDismiss");
 }
 
 TEST_F(SheetTest, ATapOnTheDimmedAreaDismisses) {
