@@ -8,6 +8,7 @@
 #include "ui/UIAction.hpp"
 #include "ui/UIBarItem.hpp"
 #include "ui/UIColor.hpp"
+#include "ui/UIMenu.hpp"
 #include "ui/UIView.hpp"
 
 namespace ui {
@@ -54,6 +55,8 @@ public:
     Action action;
     const std::shared_ptr<UIAction>& primaryAction() const { return primaryAction_; }
     void setPrimaryAction(std::shared_ptr<UIAction> action);
+    // Shown on a tap when there is no primary action.
+    std::shared_ptr<UIMenu> menu;
     const std::shared_ptr<UIView>& customView() const { return customView_; }
     void setCustomView(std::shared_ptr<UIView> view);
     const std::optional<UIColor>& tintColor() const { return tintColor_; }

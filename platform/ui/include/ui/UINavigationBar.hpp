@@ -31,6 +31,7 @@ public:
     static constexpr CGFloat itemSpacing = 8;
     // Back titles longer than this many characters become "Back".
     static constexpr std::size_t longestBackTitle = 14;
+    static constexpr double itemTransitionDuration = 0.3;
 
     UINavigationBar();
     static std::shared_ptr<UINavigationBar> make() { return std::make_shared<UINavigationBar>(); }

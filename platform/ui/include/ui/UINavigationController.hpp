@@ -99,7 +99,7 @@ private:
     CGFloat interactiveProgress_ = 0;
 
     void layoutContainer();
-    void updateBar();
+    void updateBar(bool animated = false);
     CGRect barFrame(bool hidden) const;
     void placeChild(UIViewController& child);
     bool isShownNow() const;

@@ -1,6 +1,9 @@
 #include "ui/UINavigationBar.hpp"
 
 #include "BarBackground.hpp"
+#include "ui/UIAlertController.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIWindowScene.hpp"
 
 #include <algorithm>
 
@@ -27,6 +30,23 @@ void removeAll(const std::vector<std::shared_ptr<UIView>>& views) {
         if (view) view->removeFromSuperview();
 }
 
+// A bar button's menu, as a sheet of its actions over whatever the window shows on top.
+void showMenu(const UIMenu& menu, UIView& source) {
+    auto window = source.window();
+    if (!window) return;
+    auto top = UIApplication::shared()->windowScene()->rootViewController(*window);
+    while (top && top->presentedViewController()) top = top->presentedViewController();
+    if (!top) return;
+    auto sheet = UIAlertController::make(menu.title, "", UIAlertControllerStyle::actionSheet);
+    for (const auto& action : menu.children) {
+        if (!action) continue;
+        sheet->addAction(UIAlertAction::make(action->title, UIAlertActionStyle::defaultStyle,
+                                             [action](UIAlertAction&) { action->perform(nullptr); }));
+    }
+    sheet->addAction(UIAlertAction::make("Cancel", UIAlertActionStyle::cancel));
+    top->present(sheet, true);
+}
+
 }  // namespace
 
 UINavigationBar::UINavigationBar() : UIView(CGRect{0, 0, 0, height}) {
@@ -51,13 +71,21 @@ void UINavigationBar::watchItems() {
     }
 }
 
-void UINavigationBar::setItems(std::vector<std::shared_ptr<UINavigationItem>> items, bool) {
+void UINavigationBar::setItems(std::vector<std::shared_ptr<UINavigationItem>> items, bool animated) {
     std::erase(items, nullptr);
     for (const auto& old : items_)
         if (std::find(items.begin(), items.end(), old) == items.end()) old->setChangeHandler(nullptr);
+    const bool changed = items != items_;
     items_ = std::move(items);
     watchItems();
     contentChanged();
+    // An animated change dissolves the old title and buttons into the new ones.
+    if (animated && changed && window() && contentView_->superview()) {
+        UIView::transition(contentView_, itemTransitionDuration, UIViewAnimationOptions::transitionCrossDissolve, [this] {
+            rebuild();
+            placeContent();
+        });
+    }
 }
 
 void UINavigationBar::pushItem(std::shared_ptr<UINavigationItem> item, bool animated) {
@@ -221,8 +249,13 @@ std::shared_ptr<UIView> UINavigationBar::makeView(const std::shared_ptr<UIBarBut
     button->setEnabled(item->isEnabled());
     button->accessibilityLabel = item->accessibilityLabel.empty() ? item->title() : item->accessibilityLabel;
     std::weak_ptr<UIBarButtonItem> weak = item;
-    button->addTarget([weak](UIControl&) {
-        if (auto strong = weak.lock()) strong->perform();
+    button->addTarget([weak](UIControl& sender) {
+        auto strong = weak.lock();
+        if (!strong) return;
+        if (strong->menu && !strong->primaryAction() && strong->isEnabled())
+            showMenu(*strong->menu, sender);
+        else
+            strong->perform();
     }, UIControlEvents::touchUpInside);
     return button;
 }

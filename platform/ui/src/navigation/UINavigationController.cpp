@@ -131,7 +131,7 @@ void UINavigationController::layoutContainer() {
         if (auto top = topViewController(); top && top->isViewLoaded()) top->viewIfLoaded()->setFrame(root->bounds());
 }
 
-void UINavigationController::updateBar() {
+void UINavigationController::updateBar(bool animated) {
     if (!bar_) return;
     std::vector<std::shared_ptr<UINavigationItem>> items;
     for (const auto& child : stack_) {
@@ -139,7 +139,7 @@ void UINavigationController::updateBar() {
         item.setFallbackTitle(child->title);
         items.push_back(item.shared_from_this());
     }
-    bar_->setItems(std::move(items));
+    bar_->setItems(std::move(items), animated);
 }
 
 void UINavigationController::setNavigationBarHidden(bool hidden, bool animated) {
@@ -267,7 +267,7 @@ void UINavigationController::setViewControllers(Controllers controllers, bool an
 void UINavigationController::begin(Transition transition) {
     current_ = std::move(transition);
     const auto& t = current_;
-    updateBar();
+    updateBar(t.animated && isShownNow());
     if (auto watcher = delegate.lock(); watcher && t.to) watcher->willShow(*this, *t.to, t.animated);
     stackDidChange();
     if (!isViewLoaded()) {

@@ -327,3 +327,44 @@ TEST_F(NavigationTest, TheDelegatesAnimatorRunsPushesAndPopsAndMayCancelThem) {
 }
 
 }  // namespace
+
+#include "ui/UIAlertController.hpp"
+#include "ui/UIApplication.hpp"
+
+namespace {
+
+TEST(BarButtonMenuTest, AButtonWithAMenuShowsItsActionsAndRunsTheChosenOne) {
+    testsupport::ManualTime time;
+    auto app = std::make_shared<UIApplication>(UIScreen::main(), [](const foundation::URL&) { return false; });
+    UIApplication::setShared(app);
+    auto window = UIWindow::make(UIScreen::main()->bounds());
+    auto screen = UIViewController::make();
+    auto navigation = UINavigationController::make(screen);
+    app->windowScene()->setRootViewController(window, navigation);
+    app->windowScene()->makeKeyAndVisible(window);
+    std::vector<std::string> chosen;
+    auto item = UIBarButtonItem::make(UIBarButtonSystemItem::add, [&](UIBarButtonItem&) { chosen.push_back("action"); });
+    item->menu = UIMenu::make("Sort", {UIAction::make("By name", std::nullopt, "name", [&](UIAction&) { chosen.push_back("name"); }),
+                                       UIAction::make("By length", std::nullopt, "length", [&](UIAction&) { chosen.push_back("length"); })});
+    screen->navigationItem().setRightBarButtonItem(item);
+    time.run(foundation::seconds(1));
+    window->layoutIfNeeded();
+
+    TouchDriver touches(window);
+    auto button = navigation->navigationBar()->viewForItem(*item);
+    ASSERT_NE(button, nullptr);
+    const CGRect frame = button->convert(button->bounds(), nullptr);
+    touches.tap({frame.midX(), frame.midY()});
+    time.run(foundation::seconds(1));
+    auto sheet = std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->title, "Sort");
+    ASSERT_EQ(sheet->actions().size(), 3u);
+    EXPECT_EQ(sheet->actions()[1]->title(), "By length");
+    sheet->selectAction(sheet->actions()[1]);
+    time.run(foundation::seconds(1));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"length"})) << "the menu replaces the item's own action";
+    UIApplication::setShared(nullptr);
+}
+
+}  // namespace
