@@ -395,6 +395,18 @@ void UICollectionView::layoutPass() {
 }
 
 void UICollectionView::layoutSubviews() {
+    // The layout is prepared (and the content size known) before the scroll view brings its
+    // offset into range, so an offset set before the first pass holds.
+    if (!inLayoutPass_) {
+        reloadIfDataSourceChanged();
+        attachLayoutIfNeeded();
+        loadCountsIfNeeded();
+        if (hasLaidOut_ && bounds() != lastLayoutBounds_ && layout_->shouldInvalidateLayoutForBoundsChange(bounds()))
+            layout_->invalidated_ = true;
+        prepareLayoutIfNeeded();
+        // The pass below asks again only if the scroll view moves the bounds in between.
+        if (hasLaidOut_) lastLayoutBounds_ = bounds();
+    }
     UIScrollView::layoutSubviews();
     // While an update animates, the shown views already hold their end state, so a pass only
     // adds and hands back views as the visible rect moves.

@@ -55,6 +55,14 @@ TEST_F(Reuse, QueriesAnswerFromWhatIsShown) {
 
 TEST_F(Reuse, ReloadDataAsksForEveryShownCellAgain) {
     fill({range(0, 5)});
+    // An offset set before the first pass after a reload holds once the content is known.
+    model->sections = {range(0, 30)};
+    view->reloadData();
+    view->setContentOffset({0, 700});
+    window->layoutIfNeeded();
+    EXPECT_EQ(view->contentOffset().y, 700);
+    EXPECT_EQ(view->indexPathsForVisibleItems().front(), (IndexPath{7, 0}));
+    view->setContentOffset({0, 0});
     model->sections = {{40, 41}};
     view->reloadData();
     window->layoutIfNeeded();
@@ -139,6 +147,38 @@ TEST_F(Reuse, AResizeLaysTheItemsOutForTheNewWidth) {
     window->layoutIfNeeded();
     EXPECT_EQ(cell(2)->frame().origin, (CGPoint{0, 100}));  // two to a row at 250
     EXPECT_EQ(cell(1)->frame().origin, (CGPoint{150, 0}));
+}
+
+TEST_F(Reuse, ScrollingPreparesTheLayoutAgainOnlyWhenTheLayoutAsksForIt) {
+    // Counts its preparations; may want to be prepared on every scroll (as layouts that scale
+    // the item under a snap point do).
+    struct Counting : UICollectionViewFlowLayout {
+        bool onEveryScroll = false;
+        int prepared = 0;
+        void prepare() override {
+            UICollectionViewFlowLayout::prepare();
+            ++prepared;
+        }
+        bool shouldInvalidateLayoutForBoundsChange(const CGRect& bounds) const override {
+            return onEveryScroll || UICollectionViewFlowLayout::shouldInvalidateLayoutForBoundsChange(bounds);
+        }
+    };
+    for (bool onEveryScroll : {false, true}) {
+        auto counting = std::make_shared<Counting>();
+        counting->onEveryScroll = onEveryScroll;
+        CollectionFixture f(counting);
+        f.fill({range(0, 50)});
+        const int before = counting->prepared;
+        for (CGFloat offset : {100.0, 200.0, 300.0}) {
+            f.view->setContentOffset({0, offset});
+            f.window->layoutIfNeeded();
+        }
+        EXPECT_EQ(counting->prepared - before, onEveryScroll ? 3 : 0);
+        // A new width always lays out again.
+        f.view->setFrame({0, 0, 300, 844});
+        f.window->layoutIfNeeded();
+        EXPECT_EQ(counting->prepared - before, onEveryScroll ? 4 : 1);
+    }
 }
 
 TEST_F(Reuse, SelfSizingCellsTakeTheSizeTheyAskFor) {
