@@ -169,4 +169,24 @@ TEST_F(SelfSizing, HeadersFitTheirConstrainedContentOrKeepTheirFrameHeight) {
     EXPECT_EQ(headers->fitted->frame(), tableView->rectForHeaderInSection(0));
 }
 
+TEST_F(SelfSizing, RowsMeasuredAboveTheScreenDoNotMoveWhatIsOnIt) {
+    tableView->setEstimatedRowHeight(60);
+    showTexts();
+    tableView->scrollToRow({59, 0}, UITableView::ScrollPosition::bottom, false);
+    layout();
+    const auto screenY = [&](const IndexPath& path) { return tableView->rectForRow(path).minY() - tableView->contentOffset().y; };
+    int measuredAbove = 0;
+    for (int step = 0; step < 60 && tableView->contentOffset().y > 0; ++step) {
+        const IndexPath watched = tableView->indexPathsForVisibleRows().back();
+        const CGFloat before = screenY(watched);
+        const CGFloat estimatedAbove = tableView->rectForRow({std::max<std::ptrdiff_t>(0, watched.item - 25), 0}).height();
+        tableView->setContentOffset({0, std::max<CGFloat>(0, tableView->contentOffset().y - 40)});
+        const CGFloat moved = before - screenY(watched);
+        layout();
+        measuredAbove += estimatedAbove == 60 ? 1 : 0;
+        EXPECT_NEAR(screenY(watched) - before, -moved, 1e-6) << "row " << watched.item << " moved only with the scroll";
+    }
+    EXPECT_GT(measuredAbove, 5) << "rows above the screen were still estimates on the way up";
+}
+
 }  // namespace
