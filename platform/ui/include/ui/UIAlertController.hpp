@@ -10,6 +10,7 @@
 namespace ui {
 
 class UIButton;
+class UIScrollView;
 class UIViewControllerTransitioningDelegate;
 
 // Raw values are the platform's.
@@ -18,7 +19,7 @@ enum class UIAlertControllerStyle { actionSheet = 0, alert = 1 };
 // An alert (a small blurred panel in the middle of the screen) or an action sheet (blurred
 // panels at the bottom, the cancel action apart below the others), over a dimming view.
 // Present it like any controller; a tap on an enabled action dismisses the alert and then
-// runs the action's handler. The title is `title` (empty: none). Subclasses may add to
+// runs the action's handler. Actions that do not fit on the screen scroll under the header. The title is `title` (empty: none). Subclasses may add to
 // `viewDidLoad`; the look is built in `loadView`.
 class UIAlertController : public UIViewController {
 public:
@@ -72,6 +73,8 @@ private:
     std::shared_ptr<UIViewControllerTransitioningDelegate> transitions_;
     std::shared_ptr<UIView> panel_;
     std::shared_ptr<UIView> cancelPanel_;
+    // Holds the buttons (and their separators), scrolling when they do not fit.
+    std::shared_ptr<UIScrollView> actionsArea_;
     std::vector<std::pair<std::weak_ptr<UIAlertAction>, std::shared_ptr<UIButton>>> buttons_;
     bool selecting_ = false;
 
@@ -81,12 +84,16 @@ private:
 
     void buildPanels(UIView& root);
     std::shared_ptr<UIButton> makeButton(const std::shared_ptr<UIAlertAction>& action, CGFloat fontSize);
-    std::shared_ptr<UIView> makeSeparator(UIView& panel);
+    std::shared_ptr<UIView> makeSeparator();
     // Lays the panels out in the root view's bounds.
     void layoutPanels(UIView& root);
     void layoutAlert(UIView& root);
     void layoutActionSheet(UIView& root);
     bool stacksButtons() const;
+    // The header's height at `width` (laying the labels out), and the buttons' area placed
+    // below it within `maximumHeight` for the whole panel.
+    CGFloat layoutHeader(CGFloat width, CGFloat top, CGFloat bottomPadding);
+    CGFloat placeActionsArea(CGFloat width, CGFloat headerHeight, CGFloat buttonsHeight, CGFloat maximumHeight);
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"
+#include "ui/UIScrollView.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -27,6 +28,8 @@ constexpr CGFloat sheetHeaderFontSize = 13;
 constexpr CGFloat sheetButtonFontSize = 20;
 constexpr CGFloat titleMessageGap = 3;
 constexpr CGFloat hairline = 1.0 / 3.0;
+// Space an alert keeps free above and below itself inside the safe area.
+constexpr CGFloat alertScreenMargin = 20;
 
 UIColor actionColor(UIAlertActionStyle style) {
     return style == UIAlertActionStyle::destructive ? UIColor::systemRed() : UIColor::systemBlue();
@@ -182,11 +185,11 @@ std::shared_ptr<UIButton> UIAlertController::makeButton(const std::shared_ptr<UI
     return button;
 }
 
-std::shared_ptr<UIView> UIAlertController::makeSeparator(UIView& panel) {
+std::shared_ptr<UIView> UIAlertController::makeSeparator() {
     auto line = UIView::make();
     line->setBackgroundColor(UIColor::separator());
     line->isUserInteractionEnabled = false;
-    contentOf(panel).addSubview(line);
+    actionsArea_->addSubview(line);
     separators_.push_back(line);
     return line;
 }
@@ -206,6 +209,10 @@ void UIAlertController::buildPanels(UIView& root) {
         messageLabel_ = makeLabel(message, font, headerColor);
         content.addSubview(messageLabel_);
     }
+    actionsArea_ = UIScrollView::make();
+    actionsArea_->bounces = false;
+    actionsArea_->showsHorizontalScrollIndicator = false;
+    content.addSubview(actionsArea_);
     const CGFloat fontSize = alert ? alertButtonFontSize : sheetButtonFontSize;
     for (const auto& action : displayedActions()) {
         if (!alert && action->style() == UIAlertActionStyle::cancel) {
@@ -213,10 +220,10 @@ void UIAlertController::buildPanels(UIView& root) {
             contentOf(*cancelPanel_).addSubview(makeButton(action, fontSize));
             continue;
         }
-        makeSeparator(*panel_);
-        content.addSubview(makeButton(action, fontSize));
+        makeSeparator();
+        actionsArea_->addSubview(makeButton(action, fontSize));
     }
-    if (alert && !stacksButtons() && displayedActions().size() == 2) makeSeparator(*panel_);
+    if (alert && !stacksButtons() && displayedActions().size() == 2) makeSeparator();
     if (!alert) {
         // A tap beside an action sheet is its cancel action.
         std::weak_ptr<UIAlertController> weak = std::static_pointer_cast<UIAlertController>(shared_from_this());
@@ -244,26 +251,40 @@ void UIAlertController::layoutPanels(UIView& root) {
         layoutActionSheet(root);
 }
 
-void UIAlertController::layoutAlert(UIView& root) {
-    const CGFloat textWidth = alertWidth - 2 * alertContentInset;
-    CGFloat y = 0;
-    if (titleLabel_ || messageLabel_) {
-        y = alertContentTop;
-        if (titleLabel_) {
-            const CGFloat h = labelHeight(titleLabel_, textWidth);
-            titleLabel_->setFrame({alertContentInset, y, textWidth, h});
-            y += h;
-        }
-        if (messageLabel_) {
-            if (titleLabel_) y += titleMessageGap;
-            const CGFloat h = labelHeight(messageLabel_, textWidth);
-            messageLabel_->setFrame({alertContentInset, y, textWidth, h});
-            y += h;
-        }
-        y += alertContentBottom;
+CGFloat UIAlertController::layoutHeader(CGFloat width, CGFloat top, CGFloat bottomPadding) {
+    if (!titleLabel_ && !messageLabel_) return 0;
+    const CGFloat textWidth = width - 2 * alertContentInset;
+    CGFloat y = top;
+    if (titleLabel_) {
+        const CGFloat h = labelHeight(titleLabel_, textWidth);
+        titleLabel_->setFrame({alertContentInset, y, textWidth, h});
+        y += h;
     }
+    if (messageLabel_) {
+        if (titleLabel_) y += titleMessageGap;
+        const CGFloat h = labelHeight(messageLabel_, textWidth);
+        messageLabel_->setFrame({alertContentInset, y, textWidth, h});
+        y += h;
+    }
+    return y + bottomPadding;
+}
+
+CGFloat UIAlertController::placeActionsArea(CGFloat width, CGFloat headerHeight, CGFloat buttonsHeight,
+                                            CGFloat maximumHeight) {
+    // At least one and a half buttons stay in view, so the list shows that it scrolls.
+    const CGFloat buttonHeight = style_ == UIAlertControllerStyle::alert ? alertButtonHeight : sheetButtonHeight;
+    const CGFloat room = std::max(maximumHeight - headerHeight, std::min(buttonsHeight, buttonHeight * 1.5));
+    const CGFloat height = std::min(buttonsHeight, room);
+    actionsArea_->setFrame({0, headerHeight, width, height});
+    actionsArea_->setContentSize({width, buttonsHeight});
+    return headerHeight + height;
+}
+
+void UIAlertController::layoutAlert(UIView& root) {
+    const CGFloat header = layoutHeader(alertWidth, alertContentTop, alertContentBottom);
     const auto shown = displayedActions();
     std::size_t line = 0;
+    CGFloat y = 0;
     if (stacksButtons()) {
         for (const auto& action : shown) {
             if (line < separators_.size()) separators_[line++]->setFrame({0, y, alertWidth, hairline});
@@ -274,39 +295,28 @@ void UIAlertController::layoutAlert(UIView& root) {
         if (line < separators_.size()) separators_[line++]->setFrame({0, y, alertWidth, hairline});
         for (std::size_t i = 0; i < shown.size(); ++i)
             if (auto button = buttonFor(*shown[i]))
-                button->setFrame({i * alertWidth / 2, y, alertWidth / 2, alertButtonHeight});
+                button->setFrame({CGFloat(i) * alertWidth / 2, y, alertWidth / 2, alertButtonHeight});
         // The line between the two buttons.
         if (separators_.size() > 1) separators_.back()->setFrame({alertWidth / 2, y, hairline, alertButtonHeight});
         y += alertButtonHeight;
     }
     const CGRect bounds = root.bounds();
-    const CGSize size{alertWidth, y};
-    panel_->setFrame({std::round(bounds.midX() - size.width / 2), std::round(bounds.midY() - size.height / 2), size.width,
-                      size.height});
+    const UIEdgeInsets safe = root.safeAreaInsets();
+    const CGFloat maximum = bounds.size.height - safe.top - safe.bottom - 2 * alertScreenMargin;
+    const CGFloat height = placeActionsArea(alertWidth, header, y, maximum);
+    const CGFloat middle = bounds.midY();
+    panel_->setFrame({std::round(bounds.midX() - alertWidth / 2), std::round(std::max(safe.top + alertScreenMargin,
+                                                                                      middle - height / 2)),
+                      alertWidth, height});
 }
 
 void UIAlertController::layoutActionSheet(UIView& root) {
     const CGRect bounds = root.bounds();
     const UIEdgeInsets safe = root.safeAreaInsets();
     const CGFloat width = std::min(bounds.size.width - 2 * sheetMargin, CGFloat(390) - 2 * sheetMargin);
-    const CGFloat textWidth = width - 2 * alertContentInset;
-    CGFloat y = 0;
-    if (titleLabel_ || messageLabel_) {
-        y = sheetHeaderInset;
-        if (titleLabel_) {
-            const CGFloat h = labelHeight(titleLabel_, textWidth);
-            titleLabel_->setFrame({alertContentInset, y, textWidth, h});
-            y += h;
-        }
-        if (messageLabel_) {
-            if (titleLabel_) y += titleMessageGap;
-            const CGFloat h = labelHeight(messageLabel_, textWidth);
-            messageLabel_->setFrame({alertContentInset, y, textWidth, h});
-            y += h;
-        }
-        y += sheetHeaderInset;
-    }
+    const CGFloat header = layoutHeader(width, sheetHeaderInset, sheetHeaderInset);
     std::size_t line = 0;
+    CGFloat y = 0;
     std::shared_ptr<UIAlertAction> cancel;
     for (const auto& action : displayedActions()) {
         if (action->style() == UIAlertActionStyle::cancel) {
@@ -314,7 +324,8 @@ void UIAlertController::layoutActionSheet(UIView& root) {
             continue;
         }
         // No line above the first button when there is no header.
-        if (line < separators_.size()) separators_[line++]->setFrame({0, y, width, y > 0 ? hairline : 0});
+        if (line < separators_.size())
+            separators_[line++]->setFrame({0, y, width, (y > 0 || header > 0) ? hairline : 0});
         if (auto button = buttonFor(*action)) button->setFrame({0, y, width, sheetButtonHeight});
         y += sheetButtonHeight;
     }
@@ -326,8 +337,10 @@ void UIAlertController::layoutActionSheet(UIView& root) {
             if (auto button = buttonFor(*cancel)) button->setFrame({0, 0, width, sheetButtonHeight});
         bottom -= sheetButtonHeight + sheetMargin;
     }
-    panel_->setFrame({x, bottom - y, width, y});
-    panel_->setHidden(y == 0);
+    const CGFloat maximum = bottom - safe.top - sheetMargin;
+    const CGFloat height = placeActionsArea(width, header, y, maximum);
+    panel_->setFrame({x, bottom - height, width, height});
+    panel_->setHidden(height == 0);
 }
 
 }  // namespace ui

@@ -101,8 +101,12 @@ TEST_F(AlertTest, TheLayoutPlacesThePanelsWhereThePlatformDoes) {
     EXPECT_EQ(panel.size.width, UIAlertController::alertWidth);
     EXPECT_NEAR(panel.midX(), 195, 1);
     EXPECT_NEAR(panel.midY(), 422, 1);
-    const CGRect cancel = centered->buttonFor(*centered->actions()[1])->frame();
-    const CGRect ok = centered->buttonFor(*centered->actions()[0])->frame();
+    auto inPanel = [&](const std::shared_ptr<UIAlertAction>& action) {
+        auto button = centered->buttonFor(*action);
+        return button->convert(button->bounds(), centered->panelView().get());
+    };
+    const CGRect cancel = inPanel(centered->actions()[1]);
+    const CGRect ok = inPanel(centered->actions()[0]);
     EXPECT_EQ(cancel.minY(), ok.minY()) << "two buttons share a row";
     EXPECT_LT(cancel.minX(), ok.minX());
     EXPECT_EQ(ok.maxY(), panel.size.height) << "the buttons close the panel";
@@ -116,6 +120,33 @@ TEST_F(AlertTest, TheLayoutPlacesThePanelsWhereThePlatformDoes) {
     EXPECT_NEAR(cancelCenter.y, 844 - 34 - UIAlertController::sheetButtonHeight / 2, 1);
     EXPECT_LT(shareCenter.y, cancelCenter.y - UIAlertController::sheetButtonHeight);
     EXPECT_EQ(sheet->panelView()->frame().size.width, 390 - 2 * UIAlertController::sheetMargin);
+}
+
+TEST_F(AlertTest, ActionsThatDoNotFitScrollAndStayReachable) {
+    std::vector<std::pair<std::string, UIAlertActionStyle>> many;
+    for (int i = 1; i <= 20; ++i) many.emplace_back("Track " + std::to_string(i), UIAlertActionStyle::defaultStyle);
+    many.emplace_back("Cancel", UIAlertActionStyle::cancel);
+    for (auto style : {UIAlertControllerStyle::actionSheet, UIAlertControllerStyle::alert}) {
+        SCOPED_TRACE(style == UIAlertControllerStyle::alert ? "alert" : "action sheet");
+        auto shown = alert(style, many);
+        show(shown);
+        const CGRect panel = shown->panelView()->frame();
+        EXPECT_GE(panel.minY(), 47) << "inside the safe area";
+        EXPECT_LE(panel.maxY(), 844 - 34);
+        // The last track is out of sight until the list is scrolled up to it.
+        auto last = shown->actions()[19];
+        const CGPoint hidden = centerOf(*shown->buttonFor(*last));
+        EXPECT_GT(hidden.y, panel.maxY());
+        fingers.drag({195, panel.maxY() - 30}, {195, panel.minY() + 100}, 0.5, 15);
+        fingers.wait(0.5);
+        fingers.drag({195, panel.maxY() - 30}, {195, panel.minY() + 100}, 0.5, 15);
+        time.run(3s);
+        const CGPoint visible = centerOf(*shown->buttonFor(*last));
+        ASSERT_LT(visible.y, panel.maxY());
+        fingers.tap(visible);
+        time.run(1s);
+        EXPECT_EQ(take(), Journal{"Track 20"});
+    }
 }
 
 TEST_F(AlertTest, ATapBesideAnActionSheetIsItsCancelActionButNotBesideAnAlert) {
