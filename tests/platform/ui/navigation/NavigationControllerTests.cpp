@@ -368,3 +368,30 @@ TEST(BarButtonMenuTest, AButtonWithAMenuShowsItsActionsAndRunsTheChosenOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NavigationTest, AFullScreenPresentationDecidesTheStatusBarUntilDismissed) {
+    struct Case {
+        UIModalPresentationStyle style;
+        UIStatusBarStyle expected;
+    };
+    const std::vector<Case> cases{
+        {UIModalPresentationStyle::fullScreen, UIStatusBarStyle::lightContent},
+        {UIModalPresentationStyle::overFullScreen, UIStatusBarStyle::lightContent},
+        {UIModalPresentationStyle::pageSheet, UIStatusBarStyle::defaultStyle},
+    };
+    for (const auto& c : cases) {
+        auto modal = recorder("Modal");
+        modal->style = UIStatusBarStyle::lightContent;
+        modal->modalPresentationStyle = c.style;
+        navigation->present(modal, false);
+        run(1);
+        EXPECT_EQ(scene->statusBarManager().statusBarStyle(), c.expected);
+        navigation->dismiss(false);
+        run(1);
+        EXPECT_EQ(scene->statusBarManager().statusBarStyle(), UIStatusBarStyle::defaultStyle);
+    }
+}
+
+}  // namespace
