@@ -74,6 +74,10 @@ public:
     // The size views inside measure themselves against (containerRelativeFrame), if this
     // element is such a container.
     virtual std::optional<CGSize> containerSize() const { return std::nullopt; }
+    // Whether the element insets its own content for a safe-area padding (scroll views, lists).
+    virtual bool takesSafeAreaPadding() const { return false; }
+    // Scroll views tell these observers whenever they scroll (held weakly).
+    virtual void addScrollObserver(std::weak_ptr<std::function<void()>> /*observer*/) {}
     // The stack below (not inside another scroll view) whose children are the scroll targets.
     virtual Element* findScrollTargetLayout() { return nullptr; }
     // The scroll targets of such a stack: its children.

@@ -4,6 +4,7 @@
 #include "Graph.hpp"
 #include "Modifier.hpp"
 #include "SafeArea.hpp"
+#include "ScrollConfiguration.hpp"
 #include "declarative/View.hpp"
 
 namespace declarative {
@@ -168,6 +169,34 @@ struct FixedSizeModifier final : ModifierOf<FixedSizeModifier> {
     }
 };
 
+// Padding of the safe area: a scroll view or list below takes it as content margins; any
+// other content is padded.
+struct SafeAreaPaddingModifier final : ModifierOf<SafeAreaPaddingModifier> {
+    EdgeInsets insets;
+    bool hasView() const override { return true; }
+    void transformEnvironment(EnvironmentValues& values) const override {
+        auto configuration = values.get<ScrollConfigurationKey>();
+        auto& p = configuration.safeAreaPadding;
+        p = {p.top + insets.top, p.leading + insets.leading, p.bottom + insets.bottom, p.trailing + insets.trailing};
+        values.set<ScrollConfigurationKey>(std::move(configuration));
+    }
+    static bool passesThrough(const ModifierElement& element) {
+        const auto content = element.content();
+        return content.size() == 1 && content.front().element->takesSafeAreaPadding();
+    }
+    CGSize measure(ModifierElement& element, ProposedViewSize proposal) const override {
+        if (passesThrough(element)) return element.measureContent(proposal);
+        const auto content = element.measureContent({inset(proposal.width, insets.horizontal()), inset(proposal.height, insets.vertical())});
+        return {content.width + insets.horizontal(), content.height + insets.vertical()};
+    }
+    void layout(ModifierElement& element, CGSize size) const override {
+        if (passesThrough(element)) return element.placeContent({{0, 0}, size});
+        element.placeContent({{insets.leading, insets.top},
+                              {std::max<CGFloat>(0, size.width - insets.horizontal()),
+                               std::max<CGFloat>(0, size.height - insets.vertical())}});
+    }
+};
+
 struct LayoutPriorityModifier final : ModifierOf<LayoutPriorityModifier> {
     double priority = 0;
     void transformTraits(ChildTraits& traits, const ModifierElement&) const override { traits.layoutPriority = priority; }
@@ -238,8 +267,12 @@ View View::ignoresSafeArea(EdgeSet edges) const {
     return detail::with(*this, modifier);
 }
 
-View View::safeAreaPadding(EdgeSet edges, CGFloat length) const { return padding(edges, length); }
-View View::safeAreaPadding(EdgeInsets insets) const { return padding(insets); }
+View View::safeAreaPadding(EdgeSet edges, CGFloat length) const { return safeAreaPadding(EdgeInsets::on(edges, length)); }
+View View::safeAreaPadding(EdgeInsets insets) const {
+    auto modifier = std::make_shared<detail::SafeAreaPaddingModifier>();
+    modifier->insets = insets;
+    return detail::with(*this, modifier);
+}
 
 View View::fixedSize(bool horizontal, bool vertical) const {
     auto modifier = std::make_shared<detail::FixedSizeModifier>();

@@ -101,6 +101,7 @@ public:
     void updateDirty(Graph& graph) override { children_.updateDirty(graph); }
     void unmount(Graph& graph) override { children_.unmount(graph); }
     std::optional<CGSize> containerSize() const override { return scrollView_->bounds().size; }
+    bool takesSafeAreaPadding() const override { return true; }
 
 protected:
     void apply(const std::shared_ptr<const ViewDescription>& description, UpdateContext& context) override {
@@ -115,7 +116,8 @@ protected:
         scrollView_->showsVerticalScrollIndicator = configuration_.indicators != ScrollIndicatorVisibility::hidden &&
                                                     configuration_.indicators != ScrollIndicatorVisibility::never;
         const auto& m = configuration_.contentMargins;
-        const ui::UIEdgeInsets inset{m.top, m.leading, m.bottom, m.trailing};
+        const auto& p = configuration_.safeAreaPadding;
+        const ui::UIEdgeInsets inset{m.top + p.top, m.leading + p.leading, m.bottom + p.bottom, m.trailing + p.trailing};
         if (scrollView_->contentInset() != inset) scrollView_->setContentInset(inset);
     }
     CGSize measure(ProposedViewSize proposal) override {

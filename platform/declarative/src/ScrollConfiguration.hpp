@@ -14,6 +14,8 @@ struct ScrollConfiguration {
     ScrollIndicatorVisibility indicators = ScrollIndicatorVisibility::automatic;
     ScrollTargetBehavior targetBehavior;
     EdgeInsets contentMargins;
+    // Added to the content margins (a safe-area padding of the scroll view).
+    EdgeInsets safeAreaPadding;
     bool clipDisabled = false;
     bool scrollDisabled = false;
     ScrollBounceBehavior bounceBehavior = ScrollBounceBehavior::automatic;

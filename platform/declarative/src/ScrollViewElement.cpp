@@ -48,6 +48,7 @@ class ScrollDelegate final : public ui::UIScrollViewDelegate {
 public:
     explicit ScrollDelegate(ScrollViewElement& element) : element_(element) {}
     void scrollViewWillBeginDragging(ui::UIScrollView& scrollView) override { dragStart_ = scrollView.contentOffset(); }
+    void scrollViewDidScroll(ui::UIScrollView&) override;
     void scrollViewWillEndDragging(ui::UIScrollView& scrollView, CGPoint velocity, CGPoint& target) override;
     void scrollViewDidEndDragging(ui::UIScrollView&, bool willDecelerate) override {
         if (!willDecelerate) restingChanged();
@@ -71,9 +72,23 @@ public:
     std::shared_ptr<ui::UIView> view() const override { return scrollView_; }
     void updateDirty(Graph& graph) override { content_.updateDirty(graph); }
     void unmount(Graph& graph) override { content_.unmount(graph); }
+    bool takesSafeAreaPadding() const override { return true; }
+    void addScrollObserver(std::weak_ptr<std::function<void()>> observer) override {
+        for (const auto& existing : observers_) {
+            if (!existing.owner_before(observer) && !observer.owner_before(existing)) return;
+        }
+        observers_.push_back(std::move(observer));
+    }
+    void didScroll() {
+        std::erase_if(observers_, [](const auto& observer) { return observer.expired(); });
+        const auto observers = observers_;
+        for (const auto& observer : observers) {
+            if (auto strong = observer.lock()) (*strong)();
+        }
+    }
     std::optional<CGSize> containerSize() const override {
         const auto size = scrollView_->bounds().size;
-        const auto& m = configuration_.contentMargins;
+        const auto& m = margins();
         return CGSize{std::max<CGFloat>(0, size.width - m.horizontal()), std::max<CGFloat>(0, size.height - m.vertical())};
     }
 
@@ -140,7 +155,7 @@ protected:
         scrollView_->alwaysBounceVertical = vertical && always;
         scrollView_->alwaysBounceHorizontal = horizontal && !vertical && always &&
                                               configuration_.bounceBehavior == ScrollBounceBehavior::always;
-        const auto& m = configuration_.contentMargins;
+        const auto m = margins();
         const ui::UIEdgeInsets inset{m.top, m.leading, m.bottom, m.trailing};
         if (scrollView_->contentInset() != inset) {
             // Content resting at its start stays at the start of the new margins.
@@ -165,7 +180,7 @@ protected:
         auto children = this->children();
         syncSubviews(*contentView_, viewsOf(children));
         const auto content = contentSize(ProposedViewSize::of(size));
-        const auto& m = configuration_.contentMargins;
+        const auto m = margins();
         const CGSize area{std::max(content.width, contains(description_->axes, Axis::horizontal) ? 0 : size.width - m.horizontal()),
                           std::max(content.height, contains(description_->axes, Axis::vertical) ? 0 : size.height - m.vertical())};
         contentView_->setFrame({{0, 0}, area});
@@ -183,8 +198,13 @@ protected:
     }
 
 private:
+    EdgeInsets margins() const {
+        const auto& c = configuration_.contentMargins;
+        const auto& p = configuration_.safeAreaPadding;
+        return {c.top + p.top, c.leading + p.leading, c.bottom + p.bottom, c.trailing + p.trailing};
+    }
     ProposedViewSize innerProposal(ProposedViewSize proposal) const {
-        const auto& m = configuration_.contentMargins;
+        const auto m = margins();
         ProposedViewSize inner = proposal;
         if (contains(description_->axes, Axis::horizontal)) inner.width.reset();
         else if (inner.width && std::isfinite(*inner.width)) inner.width = std::max<CGFloat>(0, *inner.width - m.horizontal());
@@ -231,7 +251,10 @@ private:
     std::optional<AnyHashable> lastPosition_;
     std::optional<AnyHashable> pendingPosition_;
     std::optional<Animation> positionAnimation_;
+    std::vector<std::weak_ptr<std::function<void()>>> observers_;
 };
+
+void ScrollDelegate::scrollViewDidScroll(ui::UIScrollView&) { element_.didScroll(); }
 
 void ScrollDelegate::scrollViewWillEndDragging(ui::UIScrollView& scrollView, CGPoint velocity, CGPoint& target) {
     if (element_.configuration().targetBehavior.kind != ScrollTargetBehavior::Kind::viewAligned) return;

@@ -93,6 +93,52 @@ TEST_F(ScrollTest, PagingRestsOnWholePagesOfContainerRelativeViews) {
     EXPECT_NEAR(scroll->contentOffset().x, 390, 0.5);
 }
 
+// Cards as wide as the scroll view inside its safe-area padding, dimmed while not at rest in it.
+struct FadingCarousel {
+    State<std::optional<int>> position;
+    View body() const {
+        return ScrollView(AxisSet::horizontal,
+                          HStack(VerticalAlignment::top, 19,
+                                 {ForEach(0, 4,
+                                          [](int index) {
+                                              return VStack({Text("Card " + std::to_string(index)).frame(FixedFrame{.height = 120})})
+                                                  .containerRelativeFrame(AxisSet::horizontal)
+                                                  .id(index)
+                                                  .scrollTransition([](const View& content, ScrollTransitionPhase phase) {
+                                                      return content.opacity(isIdentity(phase) ? 1 : 0.5);
+                                                  });
+                                          })})
+                              .scrollTargetLayout())
+            .safeAreaPadding(EdgeSet::horizontal, 45)
+            .scrollTargetBehavior(ScrollTargetBehavior::viewAligned())
+            .scrollIndicators(ScrollIndicatorVisibility::hidden)
+            .scrollClipDisabled()
+            .scrollPosition(position.binding())
+            .frame(FixedFrame{.height = 120});
+    }
+};
+
+TEST_F(ScrollTest, SafeAreaPaddingInsetsTheCardsAndScrollTransitionsDimTheOnesAside) {
+    auto root = host(FadingCarousel{});
+    auto scroll = scrollView(root);
+    // The text's frame, the stack, the container-relative frame, then the transition's opacity.
+    auto card = [&](int index) { return label(root, "Card " + std::to_string(index))->superview()->superview()->superview(); };
+    auto opacityOf = [&](int index) { return card(index)->superview()->alpha(); };
+    EXPECT_FALSE(scroll->clipsToBounds());
+    EXPECT_EQ(frameInWindow(scroll).size.width, 390);
+    EXPECT_EQ(frameInWindow(card(0)), (CGRect{45, 362, 300, 120}));
+    EXPECT_EQ(frameInWindow(card(1)).minX(), 45 + 300 + 19);
+    settle();
+    EXPECT_EQ(opacityOf(0), 1);
+    EXPECT_EQ(opacityOf(1), 0.5);
+
+    dragLeft(120);
+    EXPECT_NEAR(scroll->contentOffset().x, 319 - 45, 0.5);
+    settle();
+    EXPECT_EQ(opacityOf(0), 0.5);
+    EXPECT_EQ(opacityOf(1), 1);
+}
+
 TEST_F(ScrollTest, TheScrollPositionSurvivesAnUpdateOfTheContent) {
     struct Feed {
         State<int> extra{0};

@@ -85,6 +85,11 @@ struct FlexibleFrame {
     Alignment alignment = Alignment::center();
 };
 
+// Where a view is relative to the visible part of the scroll view around it: at rest inside
+// it (identity), or before or after it.
+enum class ScrollTransitionPhase { topLeading, identity, bottomTrailing };
+inline bool isIdentity(ScrollTransitionPhase phase) { return phase == ScrollTransitionPhase::identity; }
+
 namespace detail {
 class ModifierDescription;
 }
@@ -126,6 +131,8 @@ public:
     View containerRelativeFrame(AxisSet axes, Alignment alignment = Alignment::center()) const;
     // The view extends under the safe area on `edges` (a background does this by default).
     View ignoresSafeArea(EdgeSet edges = EdgeSet::all) const;
+    // Insets the safe area: a scroll view or list insets its content (scrolling under the
+    // padding, and measuring container-relative frames inside it); other views are padded.
     View safeAreaPadding(EdgeSet edges, CGFloat length) const;
     View safeAreaPadding(EdgeInsets insets) const;
     View fixedSize(bool horizontal = true, bool vertical = true) const;
@@ -208,6 +215,8 @@ public:
 
     // --- Scrolling and lists -------------------------------------------------------------------
     View scrollIndicators(ScrollIndicatorVisibility visibility) const;
+    // The view as `transition(content, phase)` makes it for where it is in the scroll view.
+    View scrollTransition(std::function<View(const View& content, ScrollTransitionPhase phase)> transition) const;
     View scrollTargetBehavior(ScrollTargetBehavior behavior) const;
     // Marks the stack whose children are the scroll targets (view-aligned scrolling, positions).
     View scrollTargetLayout() const;
