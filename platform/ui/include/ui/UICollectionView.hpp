@@ -233,6 +233,7 @@ private:
 
     // Batch updates and animated layout changes.
     collection::UpdatePlan& recording();
+    void recordChange(const std::function<void(collection::UpdatePlan&)>& change);
     void commitUpdates(const collection::UpdatePlan& plan, bool layoutChange, std::vector<Completion> completions);
     void animationFinished();
 };

@@ -65,37 +65,45 @@ void UICollectionView::performBatchUpdates(const std::function<void()>& updates,
 }
 
 // Outside batch updates each change is a batch update of its own.
-#define ZOVA_RECORD(member, value)                                            \
-    do {                                                                      \
-        if (batchDepth_ > 0) {                                                \
-            auto& list = recording().member;                                  \
-            list.insert(list.end(), (value).begin(), (value).end());          \
-        } else {                                                              \
-            performBatchUpdates([&] {                                         \
-                auto& list = recording().member;                              \
-                list.insert(list.end(), (value).begin(), (value).end());      \
-            });                                                               \
-        }                                                                     \
-    } while (false)
+void UICollectionView::recordChange(const std::function<void(collection::UpdatePlan&)>& change) {
+    if (batchDepth_ > 0) {
+        change(recording());
+        return;
+    }
+    performBatchUpdates([&] { change(recording()); });
+}
 
-void UICollectionView::insertSections(const std::vector<std::ptrdiff_t>& sections) { ZOVA_RECORD(insertedSections, sections); }
-void UICollectionView::deleteSections(const std::vector<std::ptrdiff_t>& sections) { ZOVA_RECORD(deletedSections, sections); }
-void UICollectionView::reloadSections(const std::vector<std::ptrdiff_t>& sections) { ZOVA_RECORD(reloadedSections, sections); }
-void UICollectionView::insertItems(const std::vector<IndexPath>& paths) { ZOVA_RECORD(insertedItems, paths); }
-void UICollectionView::deleteItems(const std::vector<IndexPath>& paths) { ZOVA_RECORD(deletedItems, paths); }
-void UICollectionView::reloadItems(const std::vector<IndexPath>& paths) { ZOVA_RECORD(reloadedItems, paths); }
+namespace {
+template <typename T>
+void appendTo(std::vector<T>& list, const std::vector<T>& values) {
+    list.insert(list.end(), values.begin(), values.end());
+}
+}  // namespace
 
+void UICollectionView::insertSections(const std::vector<std::ptrdiff_t>& sections) {
+    recordChange([&](collection::UpdatePlan& plan) { appendTo(plan.insertedSections, sections); });
+}
+void UICollectionView::deleteSections(const std::vector<std::ptrdiff_t>& sections) {
+    recordChange([&](collection::UpdatePlan& plan) { appendTo(plan.deletedSections, sections); });
+}
+void UICollectionView::reloadSections(const std::vector<std::ptrdiff_t>& sections) {
+    recordChange([&](collection::UpdatePlan& plan) { appendTo(plan.reloadedSections, sections); });
+}
+void UICollectionView::insertItems(const std::vector<IndexPath>& paths) {
+    recordChange([&](collection::UpdatePlan& plan) { appendTo(plan.insertedItems, paths); });
+}
+void UICollectionView::deleteItems(const std::vector<IndexPath>& paths) {
+    recordChange([&](collection::UpdatePlan& plan) { appendTo(plan.deletedItems, paths); });
+}
+void UICollectionView::reloadItems(const std::vector<IndexPath>& paths) {
+    recordChange([&](collection::UpdatePlan& plan) { appendTo(plan.reloadedItems, paths); });
+}
 void UICollectionView::moveSection(std::ptrdiff_t section, std::ptrdiff_t newSection) {
-    const std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> move{{section, newSection}};
-    ZOVA_RECORD(movedSections, move);
+    recordChange([&](collection::UpdatePlan& plan) { plan.movedSections.emplace_back(section, newSection); });
 }
-
 void UICollectionView::moveItem(const IndexPath& indexPath, const IndexPath& newIndexPath) {
-    const std::vector<std::pair<IndexPath, IndexPath>> move{{indexPath, newIndexPath}};
-    ZOVA_RECORD(movedItems, move);
+    recordChange([&](collection::UpdatePlan& plan) { plan.movedItems.emplace_back(indexPath, newIndexPath); });
 }
-
-#undef ZOVA_RECORD
 
 void UICollectionView::reconfigureItems(const std::vector<IndexPath>& indexPaths) {
     auto source = dataSource.lock();

@@ -185,3 +185,31 @@ TEST(FlowLayout, BadSizesFromTheDelegateCountAsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowLayout, SectionInsetsMeasureFromTheChosenReference) {
+    using Reference = UICollectionViewFlowLayoutSectionInsetReference;
+    struct Case {
+        Reference reference;
+        CGFloat firstX;
+    };
+    // The view's layout margins are 20 on each side; its content inset is 5.
+    for (const auto& c : {Case{Reference::fromContentInset, 10}, Case{Reference::fromLayoutMargins, 25}}) {
+        auto model = std::make_shared<Model>();
+        model->sections = {{1, 2}};
+        auto layout = UICollectionViewFlowLayout::make();
+        layout->setItemSize({100, 50});
+        layout->setSectionInset({0, 10, 0, 10});
+        layout->setSectionInsetReference(c.reference);
+        auto view = UICollectionView::make({0, 0, 300, 600}, layout);
+        view->setContentInset({0, 5, 0, 5});
+        view->setLayoutMargins({0, 20, 0, 20});
+        view->dataSource = model;
+        EXPECT_EQ(view->layoutAttributesForItem({0, 0})->frame().minX(), c.firstX) << int(c.reference);
+        // The rows are as wide as the content, inside the content inset.
+        EXPECT_EQ(layout->collectionViewContentSize().width, 290);
+    }
+}
+
+}  // namespace
