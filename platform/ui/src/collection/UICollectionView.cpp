@@ -60,8 +60,10 @@ void UICollectionView::setCollectionViewLayout(std::shared_ptr<UICollectionViewL
         if (completion) completion(true);
         return;
     }
-    // A layout serves one collection view; it leaves the one it served.
-    if (auto previous = layout->collectionView(); previous && previous.get() != this) return;
+    // A layout serves one collection view at a time.
+    auto previous = layout->collectionView();
+    foundation::precondition(!previous || previous.get() == this,
+                             "A collection view layout is already in use by another collection view");
     layout_->collectionView_.reset();
     layout_ = std::move(layout);
     attachLayoutIfNeeded();
