@@ -313,12 +313,17 @@ void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table:
     }
     for (const auto& leavingCell : gone) sendSubviewToBack(leavingCell->cell);
 
-    const auto finish = [weakSelf = std::weak_ptr(std::static_pointer_cast<UITableView>(shared_from_this())), gone,
-                         completion](bool finished) {
+    // The cells' own animations hold this completion, so it holds them weakly.
+    std::vector<std::pair<std::weak_ptr<UITableViewCell>, IndexPath>> leavers;
+    for (const auto& leavingCell : gone) leavers.emplace_back(leavingCell->cell, leavingCell->indexPath);
+    const auto finish = [weakSelf = std::weak_ptr(std::static_pointer_cast<UITableView>(shared_from_this())),
+                         leavers = std::move(leavers), completion](bool finished) {
         if (const auto self = weakSelf.lock()) {
-            for (const auto& leavingCell : gone) {
-                self->recycle(leavingCell->cell, leavingCell->indexPath, true);
-                leavingCell->cell->setAlpha(1);
+            for (const auto& [weakCell, indexPath] : leavers) {
+                const auto cell = weakCell.lock();
+                if (!cell) continue;
+                self->recycle(cell, indexPath, true);
+                cell->setAlpha(1);
             }
             self->setNeedsLayout();
         }
