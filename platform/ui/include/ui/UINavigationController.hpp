@@ -19,6 +19,8 @@ namespace ui {
 //
 // A push or pop asked for while a transition runs waits until it ends. A delegate may give a
 // push or pop its own animator (and interaction controller); the edge swipe always slides.
+class UIViewControllerTransitionContext;
+
 class UINavigationController : public UIViewController {
 public:
     using NavigationBarFactory = std::function<std::shared_ptr<UINavigationBar>()>;
@@ -105,7 +107,7 @@ private:
     bool isShownNow() const;
     void begin(Transition transition);
     void setPositions(CGFloat progress);
-    bool runCustomAnimator();
+    std::shared_ptr<UIViewControllerTransitionContext> makeContext();
     void finish(bool completed);
     void runPending();
     bool canPopInteractively() const;

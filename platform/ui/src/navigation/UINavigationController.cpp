@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ContainerRootView.hpp"
+#include "NavigationSlideAnimator.hpp"
 #include "foundation/FatalError.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UITabBarController.hpp"
@@ -286,6 +287,22 @@ void UINavigationController::begin(Transition transition) {
     }
     const bool animates = t.animated && shown && t.from && t.to && viewIfLoaded()->window();
     transitioning_ = animates;
+    // Animated, and not by the edge swipe: an animator (the delegate's, else the platform's
+    // slide) runs in a transition context, whose coordinator both screens see from their
+    // appearance callbacks on.
+    std::shared_ptr<UIViewControllerTransitionContext> context;
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interaction;
+    if (animates && !t.interactive) {
+        if (auto watcher = delegate.lock()) {
+            animator = watcher->animationController(*this, t.operation, *t.from, *t.to);
+            if (animator) interaction = watcher->interactionController(*this, *animator);
+        }
+        current_.custom = animator != nullptr;
+        if (!animator) animator = std::make_shared<NavigationSlideAnimator>(t.operation);
+        context = makeContext();
+        ownTransitionCoordinator_ = context->coordinator();
+    }
     if (shown) {
         if (t.from) t.from->beginAppearanceTransition(false, animates);
         if (t.to) t.to->beginAppearanceTransition(true, animates);
@@ -294,24 +311,15 @@ void UINavigationController::begin(Transition transition) {
         finish(true);
         return;
     }
-    if (!t.interactive && runCustomAnimator()) return;
+    if (context) {
+        context->start(std::move(animator), std::move(interaction));
+        return;
+    }
     setPositions(0);
-    if (t.interactive) return;
-    std::weak_ptr<UIViewController> weak = weak_from_this();
-    UIView::animate(transitionDuration, 0, UIViewAnimationOptions::curveEaseInOut, [this] { setPositions(1); },
-                    [weak](bool) {
-                        if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock())) self->finish(true);
-                    });
 }
 
-bool UINavigationController::runCustomAnimator() {
-    auto watcher = delegate.lock();
-    if (!watcher) return false;
-    auto& t = current_;
-    auto animator = watcher->animationController(*this, t.operation, *t.from, *t.to);
-    if (!animator) return false;
-    auto interaction = watcher->interactionController(*this, *animator);
-    t.custom = true;
+std::shared_ptr<UIViewControllerTransitionContext> UINavigationController::makeContext() {
+    const auto& t = current_;
     const CGRect bounds = viewIfLoaded()->bounds();
     UIViewControllerTransitionContext::Setup setup;
     setup.containerView = viewIfLoaded();
@@ -323,30 +331,20 @@ bool UINavigationController::runCustomAnimator() {
     context->onTransitionEnd = [weak](bool didComplete) {
         if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock())) self->finish(didComplete);
     };
-    context->start(std::move(animator), std::move(interaction));
-    return true;
+    return context;
 }
 
 void UINavigationController::setPositions(CGFloat progress) {
     const auto& t = current_;
-    const CGRect b = viewIfLoaded()->bounds();
-    const CGFloat w = b.width();
-    auto place = [&](const std::shared_ptr<UIViewController>& controller, CGFloat x) {
-        if (controller && controller->isViewLoaded()) controller->viewIfLoaded()->setFrame({x, 0, w, b.height()});
-    };
-    if (t.operation == Operation::push) {
-        place(t.to, w * (1 - progress));
-        place(t.from, -parallax * w * progress);
-    } else {
-        place(t.from, w * progress);
-        place(t.to, -parallax * w * (1 - progress));
-    }
+    auto viewOf = [](const std::shared_ptr<UIViewController>& c) { return c && c->isViewLoaded() ? c->viewIfLoaded().get() : nullptr; };
+    placeSlidingViews(t.operation, viewOf(t.from), viewOf(t.to), viewIfLoaded()->bounds(), progress);
 }
 
 void UINavigationController::finish(bool completed) {
     Transition t = std::move(current_);
     current_ = {};
     transitioning_ = false;
+    ownTransitionCoordinator_.reset();
     const auto& root = viewIfLoaded();
     auto removeView = [&](const std::shared_ptr<UIViewController>& controller) {
         if (controller && controller->isViewLoaded() && root && controller->viewIfLoaded()->superview() == root) {

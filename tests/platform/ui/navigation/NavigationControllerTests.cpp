@@ -395,3 +395,41 @@ TEST_F(NavigationTest, AFullScreenPresentationDecidesTheStatusBarUntilDismissed)
 }
 
 }  // namespace
+
+#include "ui/UIViewControllerTransitionCoordinator.hpp"
+
+namespace {
+
+// Animates its own view alongside the push that shows it, as screens do from viewWillAppear.
+class AlongsideScreen : public UIViewController {
+public:
+    explicit AlongsideScreen(Journal& journal) : journal_(journal) {}
+    void viewWillAppear(bool) override {
+        auto coordinator = transitionCoordinator();
+        if (!coordinator) {
+            journal_.push_back("no coordinator");
+            return;
+        }
+        journal_.push_back(coordinator->isAnimated() ? "animated coordinator" : "coordinator");
+        coordinator->animateAlongsideTransition([this](const auto&) { view()->setAlpha(0.5); },
+                                                [this](const auto& context) {
+                                                    journal_.push_back(context.isCancelled() ? "cancelled" : "alongside done");
+                                                });
+    }
+    void viewDidAppear(bool) override { journal_.push_back("didAppear"); }
+
+private:
+    Journal& journal_;
+};
+
+TEST_F(NavigationTest, ScreensSeeTheTransitionCoordinatorOfAnAnimatedPush) {
+    auto screen = std::make_shared<AlongsideScreen>(journal);
+    navigation->pushViewController(screen, true);
+    EXPECT_EQ(screen->transitionCoordinator(), navigation->transitionCoordinator());
+    run(1);
+    EXPECT_EQ(journal, (Journal{"A.willDisappear", "animated coordinator", "alongside done", "A.didDisappear", "didAppear"}));
+    EXPECT_EQ(screen->view()->alpha(), 0.5);
+    EXPECT_EQ(navigation->transitionCoordinator(), nullptr) << "gone once the push has ended";
+}
+
+}  // namespace
