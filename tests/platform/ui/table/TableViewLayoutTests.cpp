@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.hpp"
+#include "foundation/FatalError.hpp"
 
 namespace {
 
@@ -141,6 +142,12 @@ TEST_F(TableLayout, SeparatorsUseTheTableInsetAndColourAndGroupedSectionsEndWith
     grouped.show(TextDataSource::rows({2}));
     EXPECT_TRUE(grouped.tableView->cellForRow({0, 0})->separatorFrame());
     EXPECT_FALSE(grouped.tableView->cellForRow({1, 0})->separatorFrame()) << "the card's last row";
+}
+
+TEST_F(TableLayout, DequeuingAnIdentifierNothingWasRegisteredForIsAProgrammingError) {
+    EXPECT_EQ(tableView->dequeueReusableCell("unknown"), nullptr) << "the plain form just finds nothing";
+    foundation::ScopedFatalErrorCapture capture;
+    EXPECT_THROW((void)tableView->dequeueReusableCell("unknown", IndexPath{0, 0}), foundation::FatalErrorRaised);
 }
 
 }  // namespace
