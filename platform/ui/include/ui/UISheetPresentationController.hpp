@@ -21,7 +21,9 @@ class UITapGestureRecognizer;
 // refused while the presented controller `isModalInPresentation` (the delegate hears of the
 // attempt) or while the delegate answers `presentationControllerShouldDismiss` false. A scroll
 // view in the sheet scrolls first: the sheet moves only when its content is at the top (or,
-// dragged up, when the sheet is below its largest detent).
+// dragged up, when the sheet is below its largest detent). In a regular-width environment (a
+// wide window) the sheet floats as a centred card with all corners rounded and no detents:
+// a form sheet of at most 540 × 620 points, a page sheet of at most 704 points wide.
 class UISheetPresentationController : public UIPresentationController {
 public:
     using Detent = UISheetPresentationControllerDetent;
@@ -35,6 +37,9 @@ public:
     // (points per second) downwards.
     static constexpr CGFloat dismissFraction = 0.5;
     static constexpr CGFloat dismissVelocity = 1000;
+    static constexpr CGSize formSheetSize{540, 620};
+    static constexpr CGFloat pageSheetWidth = 704;
+    static constexpr CGFloat floatingMargin = 20;
 
     UISheetPresentationController(const std::shared_ptr<UIViewController>& presented,
                                   const std::shared_ptr<UIViewController>& presenting);
@@ -94,8 +99,14 @@ private:
         Detent::Identifier identifier;
         CGFloat value;
     };
-    // Detents that apply now, lowest first.
+    // Detents that apply now, lowest first (a floating sheet has one, its own size).
     std::vector<Resolved> resolvedDetents() const;
+    std::vector<Resolved> attachedDetents() const;
+    bool isFloating() const;
+    CGRect floatingFrame() const;
+    // Where the sheet rests at a detent, and where it is while a finger holds its top at `top`.
+    CGRect restFrame(CGFloat detentValue) const;
+    CGRect dragFrame(CGFloat top, const CGRect& rest) const;
     CGFloat heightFor(CGFloat detentValue) const;
     CGFloat currentDetentValue() const;
     CGFloat dimmingAlphaFor(CGFloat detentValue) const;

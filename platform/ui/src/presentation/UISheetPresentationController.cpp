@@ -123,7 +123,7 @@ CGFloat UISheetPresentationController::maximumDetentValue() const {
     return std::max(CGFloat(0), bounds.size.height - safe.top - topGap - safe.bottom);
 }
 
-std::vector<UISheetPresentationController::Resolved> UISheetPresentationController::resolvedDetents() const {
+std::vector<UISheetPresentationController::Resolved> UISheetPresentationController::attachedDetents() const {
     Detent::ResolutionContext context{maximumDetentValue(), {}};
     if (auto container = containerView()) context.traitCollection = container->traitCollection();
     std::vector<Resolved> resolved;
@@ -133,6 +133,53 @@ std::vector<UISheetPresentationController::Resolved> UISheetPresentationControll
     // No detent applies: the sheet is as large as it can be.
     if (resolved.empty()) resolved.push_back({Detent::Identifier::large(), context.maximumDetentValue});
     return resolved;
+}
+
+std::vector<UISheetPresentationController::Resolved> UISheetPresentationController::resolvedDetents() const {
+    auto attached = attachedDetents();
+    if (!isFloating()) return attached;
+    // Floating, the sheet keeps its one size; the selection stays what it was.
+    const Resolved* current = &attached.front();
+    if (selected_)
+        for (const auto& detent : attached)
+            if (detent.identifier == *selected_) current = &detent;
+    return {{current->identifier, floatingFrame().size.height}};
+}
+
+bool UISheetPresentationController::isFloating() const {
+    auto container = containerView();
+    return container && container->traitCollection().horizontalSizeClass == UIUserInterfaceSizeClass::regular;
+}
+
+CGRect UISheetPresentationController::floatingFrame() const {
+    auto container = containerView();
+    if (!container) return {};
+    const CGRect bounds = container->bounds();
+    const UIEdgeInsets safe = container->safeAreaInsets();
+    const CGFloat availableWidth = std::max(CGFloat(0), bounds.size.width - 2 * floatingMargin);
+    const CGFloat availableHeight =
+        std::max(CGFloat(0), bounds.size.height - safe.top - safe.bottom - 2 * floatingMargin);
+    const bool form = presentationStyle() == UIModalPresentationStyle::formSheet;
+    const CGSize size = form ? CGSize{std::min(formSheetSize.width, availableWidth), std::min(formSheetSize.height, availableHeight)}
+                             : CGSize{std::min(pageSheetWidth, availableWidth), availableHeight};
+    const CGFloat middle = safe.top + (bounds.size.height - safe.top - safe.bottom) / 2;
+    return {std::round(bounds.midX() - size.width / 2), std::round(middle - size.height / 2), size.width, size.height};
+}
+
+CGRect UISheetPresentationController::restFrame(CGFloat detentValue) const {
+    if (isFloating()) return floatingFrame();
+    auto container = containerView();
+    if (!container) return {};
+    const CGRect bounds = container->bounds();
+    const CGFloat height = heightFor(detentValue);
+    return {bounds.origin.x, bounds.maxY() - height, bounds.size.width, height};
+}
+
+CGRect UISheetPresentationController::dragFrame(CGFloat top, const CGRect& rest) const {
+    if (isFloating()) return {rest.origin.x, top, rest.size.width, rest.size.height};
+    auto container = containerView();
+    const CGRect bounds = container ? container->bounds() : CGRect{};
+    return {bounds.origin.x, top, bounds.size.width, std::max(CGFloat(0), bounds.maxY() - top)};
 }
 
 CGFloat UISheetPresentationController::currentDetentValue() const {
@@ -157,7 +204,7 @@ CGFloat UISheetPresentationController::heightFor(CGFloat detentValue) const {
 }
 
 CGFloat UISheetPresentationController::dimmingAlphaFor(CGFloat detentValue) const {
-    if (!largestUndimmedDetentIdentifier) return dimmingAlpha;
+    if (!largestUndimmedDetentIdentifier || isFloating()) return dimmingAlpha;
     for (const auto& detent : resolvedDetents())
         if (detent.identifier == *largestUndimmedDetentIdentifier) return detentValue <= detent.value ? 0 : dimmingAlpha;
     return dimmingAlpha;
@@ -176,11 +223,7 @@ std::shared_ptr<UIView> UISheetPresentationController::presentedView() const {
 }
 
 CGRect UISheetPresentationController::frameOfPresentedViewInContainerView() const {
-    auto container = containerView();
-    if (!container) return {};
-    const CGRect bounds = container->bounds();
-    const CGFloat height = heightFor(currentDetentValue());
-    return {bounds.origin.x, bounds.maxY() - height, bounds.size.width, height};
+    return restFrame(currentDetentValue());
 }
 
 void UISheetPresentationController::presentationTransitionWillBegin() {
@@ -239,6 +282,8 @@ void UISheetPresentationController::containerViewWillLayoutSubviews() {
     if (!container) return;
     dimming_->setFrame(container->bounds());
     card_->layer()->setCornerRadius(preferredCornerRadius.value_or(defaultCornerRadius));
+    card_->layer()->setMaskedCorners(isFloating() ? CACornerMask::all
+                                                  : CACornerMask::layerMinXMinYCorner | CACornerMask::layerMaxXMinYCorner);
     grabber_->setHidden(!prefersGrabberVisible);
     if (isTransitioning() || drag_) return;
     card_->setFrame(frameOfPresentedViewInContainerView());
@@ -279,11 +324,11 @@ void UISheetPresentationController::handleTap() {
 void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
     auto container = containerView();
     if (!container) return;
-    const CGRect bounds = container->bounds();
     const auto resolved = resolvedDetents();
-    const CGFloat smallestTop = bounds.maxY() - heightFor(resolved.front().value);
-    const CGFloat largestTop = bounds.maxY() - heightFor(resolved.back().value);
-    const CGFloat smallestHeight = std::max(CGFloat(1), heightFor(resolved.front().value));
+    const CGRect smallest = restFrame(resolved.front().value);
+    const CGFloat smallestTop = smallest.minY();
+    const CGFloat largestTop = restFrame(resolved.back().value).minY();
+    const CGFloat smallestHeight = std::max(CGFloat(1), smallest.size.height);
 
     switch (pan.state()) {
         case UIGestureRecognizerState::began:
@@ -306,9 +351,7 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
                     if (!drag_->refused) {
                         // The sheet leaves from its smallest detent, following the finger.
                         if (auto delegate = lockedDelegate()) delegate->presentationControllerWillDismiss(*this);
-                        UIView::performWithoutAnimation([&] {
-                            card_->setFrame({bounds.origin.x, smallestTop, bounds.size.width, smallestHeight});
-                        });
+                        UIView::performWithoutAnimation([&] { card_->setFrame(smallest); });
                         drag_->dismissal = UIPercentDrivenInteractiveTransition::make();
                         drag_->dismissal->setCompletionCurve(UIViewAnimationCurve::easeOut);
                         auto dismissal = drag_->dismissal;
@@ -322,8 +365,7 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
             } else if (top < largestTop) {
                 top = largestTop - (largestTop - top) * rubberBand;
             }
-            const CGFloat height = bounds.maxY() - top;
-            UIView::performWithoutAnimation([&] { card_->setFrame({bounds.origin.x, top, bounds.size.width, height}); });
+            UIView::performWithoutAnimation([&] { card_->setFrame(dragFrame(top, smallest)); });
             return;
         }
         case UIGestureRecognizerState::ended:
@@ -352,7 +394,7 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
             const Resolved* best = &resolved.front();
             CGFloat bestDistance = std::numeric_limits<CGFloat>::max();
             for (const auto& detent : resolved) {
-                const CGFloat distance = std::abs((bounds.maxY() - heightFor(detent.value)) - projected);
+                const CGFloat distance = std::abs(restFrame(detent.value).minY() - projected);
                 if (distance < bestDistance) {
                     bestDistance = distance;
                     best = &detent;
@@ -377,7 +419,7 @@ bool UISheetPresentationController::panShouldBegin(UIPanGestureRecognizer& pan) 
     // Sideways drags belong to what is inside the sheet.
     if (std::abs(moved.x) > std::abs(moved.y)) return false;
     const auto resolved = resolvedDetents();
-    const CGFloat largestTop = container->bounds().maxY() - heightFor(resolved.back().value);
+    const CGFloat largestTop = restFrame(resolved.back().value).minY();
     const bool atLargest = card_->frame().minY() <= largestTop + 0.5;
     for (const auto& touch : pan.trackedTouches()) {
         for (auto view = touch->view(); view && view != card_; view = view->superview()) {
@@ -397,9 +439,7 @@ bool UISheetPresentationController::panShouldBegin(UIPanGestureRecognizer& pan) 
 void UISheetPresentationController::settle(CGFloat detentValue, CGFloat velocity) {
     auto container = containerView();
     if (!container) return;
-    const CGRect bounds = container->bounds();
-    const CGFloat height = heightFor(detentValue);
-    const CGRect target{bounds.origin.x, bounds.maxY() - height, bounds.size.width, height};
+    const CGRect target = restFrame(detentValue);
     const CGFloat distance = target.minY() - card_->frame().minY();
     const double springVelocity = distance != 0 ? velocity / distance : 0;
     UIView::animate(settleDuration, 0, 1.0, springVelocity, UIViewAnimationOptions::allowUserInteraction, [&] {

@@ -257,6 +257,32 @@ TEST_F(SheetTest, AScrollViewInTheSheetScrollsBeforeTheSheetMoves) {
     EXPECT_EQ(take().back(), "didDismiss");
 }
 
+TEST_F(SheetTest, InAWideWindowTheSheetFloatsAsACentredCard) {
+    window->setFrame({0, 0, 1000, 844});
+    auto traits = window->windowTraits();
+    traits.horizontalSizeClass = UIUserInterfaceSizeClass::regular;
+    window->setWindowTraits(traits);
+    sheet->setDetents({Detent::medium()});
+    struct Case {
+        UIModalPresentationStyle style;
+        CGRect frame;
+    };
+    // Centred in the safe area (47 … 810), 20 points clear of its edges.
+    for (const auto& c : {Case{UIModalPresentationStyle::formSheet, {230, 119, 540, 620}},
+                          Case{UIModalPresentationStyle::pageSheet, {148, 67, 704, 723}}}) {
+        presented->modalPresentationStyle = c.style;
+        show();
+        EXPECT_EQ(card(), c.frame);
+        EXPECT_EQ(sheet->cardView()->layer()->maskedCorners(), CACornerMask::all);
+        EXPECT_NEAR(sheet->dimmingView()->alpha(), UISheetPresentationController::dimmingAlpha, 1e-6);
+        // It still goes with a swipe down.
+        fingers.drag({500, c.frame.minY() + 100}, {500, 840}, 0.2, 10);
+        time.run(1s);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_EQ(take().back(), "didDismiss");
+    }
+}
+
 TEST_F(SheetTest, ATapOnTheDimmedAreaDismisses) {
     sheet->setDetents({Detent::medium()});
     show();
