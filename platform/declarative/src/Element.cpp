@@ -86,11 +86,13 @@ void Element::place(const CGRect& proposedFrame) {
         const CGRect bounds{view->bounds().origin, frame.size};
         const CGPoint center{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
         if (view->bounds() != bounds || view->center() != center) {
-            applyAnimated(layoutAnimation(), [&] {
+            // A view shown for the first time appears where it belongs; later moves animate.
+            applyAnimated(placed_ ? layoutAnimation() : std::nullopt, [&] {
                 view->setBounds(bounds);
                 view->setCenter(center);
             });
         }
+        placed_ = true;
     }
     layoutContent(frame.size);
 }
@@ -109,7 +111,9 @@ std::shared_ptr<Element> makeElement(const View& view, Element* parent, UpdateCo
     std::shared_ptr<Element> element =
         view.description() ? view.description()->makeElement() : std::make_shared<EmptyElement>();
     element->parent = parent;
-    element->update(view.description(), context);
+    // What is new has nothing to animate from: it takes its look at once.
+    UpdateContext initial{context.graph, context.environment, std::nullopt};
+    element->update(view.description(), initial);
     return element;
 }
 

@@ -109,6 +109,7 @@ private:
     std::optional<Animation> animation_;
     unsigned animationGeneration_ = 0;
     unsigned sizeGeneration_ = 0;
+    bool placed_ = false;
     std::vector<std::pair<ProposedViewSize, CGSize>> sizes_;
 };
 

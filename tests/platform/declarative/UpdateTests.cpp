@@ -192,6 +192,23 @@ TEST_F(UpdateTest, ForEachKeepsTheIdentityOfTheOthersOnInsertAndRemove) {
     EXPECT_LT(frameInWindow(c).minY(), frameInWindow(b).minY());
 }
 
+TEST_F(UpdateTest, AnAnimatedInsertMovesTheOthersAndShowsTheNewOneInPlace) {
+    auto bindings = std::make_shared<std::map<std::string, Binding<int>>>();
+    auto root = host(Rows{{"b"}, bindings});
+    auto b = label(root, "b 0");
+    const CGFloat before = b->layer()->position().y;  // within the stack
+    withAnimation(Animation::linear(1), [&] { root->setRootView(Rows{{"a", "b"}, bindings}); });
+    time.run(std::chrono::milliseconds(500));
+    auto a = label(root, "a 0");
+    ASSERT_NE(a, nullptr);
+    // The new row is where it belongs at once; the old one is on its way down.
+    EXPECT_EQ(a->layer()->presentation()->position(), a->layer()->position());
+    const CGFloat after = b->layer()->position().y;
+    const CGFloat shown = b->layer()->presentation()->position().y;
+    EXPECT_GT(after, before);
+    EXPECT_NEAR(shown, (before + after) / 2, 2);
+}
+
 TEST_F(UpdateTest, ADifferentIdMakesAFreshView) {
     auto bindings = std::make_shared<std::map<std::string, Binding<int>>>();
     auto root = host(View(Row{"x", 0, bindings}).id(1));
