@@ -109,8 +109,9 @@ TEST_F(StreamFixture, LoadsReportsWholeSecondsAndPlaysToTheEnd) {
     ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; })) << (delegate->failure ? delegate->failure->localizedDescription : "");
     EXPECT_EQ(tokenRequests, 1);
     EXPECT_NEAR(stream->duration(), 4.0, 1e-3);
-    ASSERT_FALSE(delegate->downloaded.empty());
-    EXPECT_NEAR(delegate->downloaded.back(), 1.0, 1e-3) << "a small file loads whole";
+    EXPECT_TRUE(runUntil([&] { return !delegate->downloaded.empty() && delegate->downloaded.back() > 0.999; }, 5s))
+        << "a small file loads whole while paused";
+    EXPECT_LE(delegate->downloaded.back(), 1.0 + 1e-9);
 
     stream->play();
     EXPECT_TRUE(stream->isPlaying());
