@@ -47,6 +47,16 @@ void showMenu(const UIMenu& menu, UIView& source) {
     top->present(sheet, true);
 }
 
+// Holds the title and buttons; touches between them land on the bar itself, so a bar subclass
+// can tell its items from empty space.
+class BarContentView final : public UIView {
+public:
+    std::shared_ptr<UIView> hitTest(CGPoint point) override {
+        auto hit = UIView::hitTest(point);
+        return hit.get() == this ? nullptr : hit;
+    }
+};
+
 }  // namespace
 
 UINavigationBar::UINavigationBar() : UIView(CGRect{0, 0, 0, height}) {
@@ -54,7 +64,7 @@ UINavigationBar::UINavigationBar() : UIView(CGRect{0, 0, 0, height}) {
     backgroundView_->isUserInteractionEnabled = false;
     shadowView_ = UIView::make();
     shadowView_->isUserInteractionEnabled = false;
-    contentView_ = UIView::make();
+    contentView_ = std::make_shared<BarContentView>();
 }
 
 void UINavigationBar::contentChanged() {

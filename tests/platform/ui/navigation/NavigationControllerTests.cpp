@@ -282,6 +282,15 @@ TEST(NavigationBarClassTest, TheBarClassIsTheCallersAndDelegateHearsEachShow) {
     navigation->pushViewController(f.recorder("B"), true);
     f.run(1);
     EXPECT_EQ(watcher->seen, (Journal{"will A", "did A", "will B animated", "did B"}));
+
+    // The subclass lets touches between the items through, and keeps those on them.
+    const auto& bar = navigation->navigationBar();
+    EXPECT_EQ(bar->hitTest({300, 22}), nullptr);
+    const auto back = bar->backButton();
+    const CGPoint onBack = back->convert(CGPoint{back->bounds().midX(), back->bounds().midY()}, bar.get());
+    auto hit = bar->hitTest(onBack);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == back || hit->isDescendant(*back));
 }
 
 }  // namespace
