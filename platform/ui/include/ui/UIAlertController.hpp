@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/UIAlertAction.hpp"
+#include "ui/UIKey.hpp"
 #include "ui/UIViewController.hpp"
 
 namespace ui {
@@ -90,6 +91,8 @@ private:
     void layoutAlert(UIView& root);
     void layoutActionSheet(UIView& root);
     bool stacksButtons() const;
+    // Escape: the cancel action; Return: the preferred action (or the only other one).
+    bool handleKey(UIKey key);
     // The header's height at `width` (laying the labels out), and the buttons' area placed
     // below it within `maximumHeight` for the whole panel.
     CGFloat layoutHeader(CGFloat width, CGFloat top, CGFloat bottomPadding);

@@ -18,4 +18,18 @@ void AlertRootView::layoutSubviews() {
     if (controller) controller->viewDidLayoutSubviews();
 }
 
+bool AlertRootView::pressKey(UIKey key, UIKeyModifierFlags modifiers) {
+    if (auto controller = controller_.lock(); controller && controller->handleKey(key)) return true;
+    return UIResponder::pressKey(key, modifiers);
+}
+
+std::shared_ptr<UIResponder> AlertRootView::next() const {
+    auto parent = superview();
+    return parent ? responderForView(parent) : nullptr;
+}
+
+std::shared_ptr<UIResponder> AlertRootView::responderPointer() {
+    return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
+}
+
 }  // namespace ui

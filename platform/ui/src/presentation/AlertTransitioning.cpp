@@ -2,6 +2,7 @@
 
 #include "ui/UIAlertController.hpp"
 #include "ui/UIPresentationController.hpp"
+#include "ui/UIResponder.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIViewControllerAnimatedTransitioning.hpp"
 #include "ui/UIViewControllerContextTransitioning.hpp"
@@ -27,9 +28,14 @@ public:
         fade(UIAlertController::dimmingAlpha);
     }
     void presentationTransitionDidEnd(bool completed) override {
-        if (!completed) dimming_->removeFromSuperview();
+        if (!completed) return dimming_->removeFromSuperview();
+        // The shown alert takes the keyboard's Escape and Return.
+        if (auto root = std::dynamic_pointer_cast<UIResponder>(presentedView())) root->becomeFirstResponder();
     }
-    void dismissalTransitionWillBegin() override { fade(0); }
+    void dismissalTransitionWillBegin() override {
+        if (auto root = std::dynamic_pointer_cast<UIResponder>(presentedView())) root->resignFirstResponder();
+        fade(0);
+    }
     void dismissalTransitionDidEnd(bool completed) override {
         if (completed) dimming_->removeFromSuperview();
     }

@@ -156,6 +156,26 @@ void UIAlertController::selectAction(const std::shared_ptr<UIAlertAction>& actio
     });
 }
 
+bool UIAlertController::handleKey(UIKey key) {
+    std::shared_ptr<UIAlertAction> chosen;
+    if (key == UIKey::escape) {
+        for (const auto& action : actions_)
+            if (action->style() == UIAlertActionStyle::cancel) chosen = action;
+    } else if (key == UIKey::returnKey) {
+        if (preferredAction_ && preferredAction_->isEnabled) {
+            chosen = preferredAction_;
+        } else {
+            std::vector<std::shared_ptr<UIAlertAction>> others;
+            for (const auto& action : actions_)
+                if (action->style() != UIAlertActionStyle::cancel && action->isEnabled) others.push_back(action);
+            if (others.size() == 1) chosen = others.front();
+        }
+    }
+    if (!chosen) return false;
+    selectAction(chosen);
+    return true;
+}
+
 void UIAlertController::loadView() {
     auto self = std::static_pointer_cast<UIAlertController>(shared_from_this());
     auto root = std::make_shared<AlertRootView>(UIScreen::main()->bounds(), self);

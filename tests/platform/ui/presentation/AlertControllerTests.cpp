@@ -7,6 +7,7 @@
 #include "foundation/FatalError.hpp"
 #include "ui/UIAlertController.hpp"
 #include "ui/UIButton.hpp"
+#include "ui/UIKeyboard.hpp"
 #include "ui/UISheetPresentationController.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIWindow.hpp"
@@ -163,6 +164,39 @@ TEST_F(AlertTest, ATapBesideAnActionSheetIsItsCancelActionButNotBesideAnAlert) {
     time.run(1s);
     EXPECT_EQ(take(), Journal{});
     EXPECT_EQ(root->presentedViewController(), centered);
+}
+
+TEST_F(AlertTest, EscapeCancelsAndReturnChoosesThePreferredAction) {
+    using S = UIAlertActionStyle;
+    struct Case {
+        const char* name;
+        UIKey key;
+        std::vector<std::pair<std::string, S>> actions;
+        int preferred;  // index, or -1
+        Journal chosen;
+    };
+    const Case cases[] = {
+        {"escape", UIKey::escape, {{"Delete", S::destructive}, {"Cancel", S::cancel}}, -1, {"Cancel"}},
+        {"return with one other action", UIKey::returnKey, {{"Delete", S::destructive}, {"Cancel", S::cancel}}, -1,
+         {"Delete"}},
+        {"return with a preferred one", UIKey::returnKey, {{"A", S::defaultStyle}, {"B", S::defaultStyle}}, 1, {"B"}},
+        {"return with no clear choice", UIKey::returnKey, {{"A", S::defaultStyle}, {"B", S::defaultStyle}}, -1, {}},
+        {"escape without a cancel action", UIKey::escape, {{"OK", S::defaultStyle}}, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shown = alert(UIAlertControllerStyle::alert, c.actions);
+        if (c.preferred >= 0) shown->setPreferredAction(shown->actions()[std::size_t(c.preferred)]);
+        show(shown);
+        UIKeyboard::sendKey(c.key, UIKeyModifierFlags{});
+        time.run(1s);
+        EXPECT_EQ(take(), c.chosen);
+        EXPECT_EQ(root->presentedViewController() == nullptr, !c.chosen.empty());
+        if (root->presentedViewController()) {
+            root->dismiss(false);
+            time.run(1s);
+        }
+    }
 }
 
 TEST_F(AlertTest, ASecondCancelActionIsAProgrammingError) {
