@@ -4,6 +4,7 @@
 #include "Graph.hpp"
 #include "Modifier.hpp"
 #include "SafeArea.hpp"
+#include "declarative/HostingView.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Shape.hpp"
 #include "declarative/ShapeStyle.hpp"
@@ -120,11 +121,15 @@ struct ColorSchemeModifier final : ModifierOf<ColorSchemeModifier> {
     void transformEnvironment(EnvironmentValues& values) const override {
         if (scheme) values.colorScheme = *scheme;
     }
-    void apply(ModifierElement& element, UpdateContext&) const override {
+    void apply(ModifierElement& element, UpdateContext& context) const override {
         const auto style = !scheme ? ui::UIUserInterfaceStyle::unspecified
                            : *scheme == ColorScheme::dark ? ui::UIUserInterfaceStyle::dark
                                                           : ui::UIUserInterfaceStyle::light;
         element.view()->setOverrideUserInterfaceStyle(style);
+        // The preference reaches the presentation: the hosting view (and its backing) follows.
+        if (scheme && context.graph.host().overrideUserInterfaceStyle() != style) {
+            context.graph.host().setOverrideUserInterfaceStyle(style);
+        }
     }
 };
 

@@ -90,4 +90,16 @@ TEST_F(HostingControllerTest, AsAChildItMeasuresItsContentAndFollowsItsIdealSize
     EXPECT_EQ(child->preferredContentSize, (CGSize{200, 54}));
 }
 
+TEST_F(HostingControllerTest, APreferredColorSchemeDarkensTheWholeHostedScreen) {
+    auto controller = UIHostingController::make(Text("Night").preferredColorScheme(ColorScheme::dark));
+    show(controller);
+    EXPECT_EQ(controller->view()->traitCollection().userInterfaceStyle, ui::UIUserInterfaceStyle::dark);
+    auto label = this->label(controller->view(), "Night");
+    EXPECT_EQ(label->textColor().resolvedColor(label->traitCollection()),
+              ui::UIColor::label().resolvedColor(controller->view()->traitCollection()));
+    CGFloat white = 1, alpha = 0;
+    controller->view()->backgroundColor()->resolvedColor(controller->view()->traitCollection()).getWhite(&white, &alpha);
+    EXPECT_LT(white, 0.2);
+}
+
 }  // namespace
