@@ -12,10 +12,11 @@
 
 #include "ContentServer.hpp"
 #include "Services/MediaDownloader/MediaDownloader.hpp"
-#include "foundation/Executor.hpp"
+#include "foundation/Task.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
+#include "foundation/URLSession.hpp"
 #include "reactive/AnyCancellable.hpp"
 #include "testsupport/ManualTime.hpp"
 
@@ -52,6 +53,11 @@ protected:
         std::filesystem::create_directories(servedRoot_);
         server_ = std::make_unique<contentserver::ContentServer>(servedRoot_);
         ASSERT_TRUE(server_->start());
+        // One answer shows the server's loop runs: stopping it before that can hang.
+        const auto probe = foundation::runBlocking(
+            foundation::URLSession::shared()->data(*foundation::URL::make(server_->origin() + "/probe")));
+        ASSERT_TRUE(probe.has_value());
+        requestsBefore_ = server_->requestCount();
         downloader_ = makeDownloader();
     }
     void TearDown() override {
@@ -81,6 +87,8 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
         return address(path);
     }
+    // Requests the server had since the test began.
+    std::size_t requests() const { return server_->requestCount() - requestsBefore_; }
     foundation::URL address(const std::string& path) const { return *foundation::URL::make(server_->origin() + "/" + path); }
     std::string servedBytes(const std::string& path) const { return readFile(servedRoot_ / path); }
 
@@ -121,6 +129,7 @@ protected:
     std::unique_ptr<contentserver::ContentServer> server_;
     std::shared_ptr<MediaDownloader> downloader_;
     int tokenRequests_ = 0;
+    std::size_t requestsBefore_ = 0;
 };
 
 }  // namespace zova::testing

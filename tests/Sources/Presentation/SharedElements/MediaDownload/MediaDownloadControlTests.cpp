@@ -12,6 +12,7 @@
 #include "foundation/FileManager.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
+#include "foundation/URLSession.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/UIBarButtonItem.hpp"
 
@@ -31,6 +32,11 @@ protected:
         std::filesystem::create_directories(served_);
         server_ = std::make_unique<contentserver::ContentServer>(served_);
         ASSERT_TRUE(server_->start());
+        // One answer shows the server's loop runs: stopping it before that can hang.
+        const auto probe = foundation::runBlocking(
+            foundation::URLSession::shared()->data(*foundation::URL::make(server_->origin() + "/probe")));
+        ASSERT_TRUE(probe.has_value());
+        requestsBefore_ = server_->requestCount();
         auto configuration = MediaDownloader::Configuration::standard();
         configuration.tokenProvider = nullptr;
         downloader_ = MediaDownloader::make(std::move(configuration));
@@ -69,6 +75,7 @@ protected:
     std::shared_ptr<MediaDownloadViewModel> viewModel_;
     std::shared_ptr<MediaDownloadView> view_;
     std::shared_ptr<ui::UIBarButtonItem> barItem_;
+    std::size_t requestsBefore_ = 0;
 };
 
 TEST_F(MediaDownloadControlTest, EachStatusHasItsSymbolRingAndRemovalQuestion) {
@@ -140,7 +147,7 @@ TEST_F(MediaDownloadControlTest, AnAlbumStartsInTheBackgroundAndEndsDownloaded) 
     foundation::runBlocking(viewModel_->start(Album{"set-2", urls}));
     ASSERT_TRUE(runUntil([&] { return viewModel_->currentStatus.get().kind() == Kind::downloaded; }));
     EXPECT_TRUE(foundation::runBlocking(downloader_->isDownloaded(urls)));
-    EXPECT_EQ(server_->requestCount(), 2u);
+    EXPECT_EQ(server_->requestCount() - requestsBefore_, 2u);
 }
 
 TEST_F(MediaDownloadControlTest, SwitchingTheTrackShowsTheNewTracksStatus) {
