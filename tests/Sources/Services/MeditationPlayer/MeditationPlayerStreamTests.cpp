@@ -136,3 +136,40 @@ TEST_F(StreamedSessionFixture, ADownloadedCopyPlaysThroughTheSameStreamingPlayer
 
 }  // namespace
 }  // namespace zova::playertest
+
+namespace zova::playertest {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the headless output renders over `duration`.
+std::vector<float> listen(testsupport::ManualTime& time, foundation::Duration duration) {
+    media::AudioEngine::shared().takeCapturedOutput();
+    time.run(duration);
+    return media::AudioEngine::shared().takeCapturedOutput();
+}
+
+TEST_F(PlayerFixture, ATimerSessionMixesItsBackgroundSoundAtItsVolumeOrKeepsASilentLoop) {
+    media::AudioEngine::shared().setCapturesOutput(true);
+    open(item(MeditationKind::timed(120)));
+    player->play(false);
+    time.run(1s);  // the background sound starts half a second after play
+    const double atDefault = rms(listen(time, 2s));
+    player->setMelodyVolume(0.3f);
+    time.run(100ms);
+    const double atDouble = rms(listen(time, 2s));
+    EXPECT_GT(atDefault, 0.005) << "the default background sound is heard";
+    // The loop itself is not steady: two different stretches of it differ by a fifth or so.
+    EXPECT_NEAR(atDouble / atDefault, 2.0, 0.5) << "twice the volume, about twice the level";
+
+    player->disableMelody();
+    time.run(100ms);
+    EXPECT_LT(rms(listen(time, 1s)), 1e-4) << "switched off: the loop runs silent";
+    ASSERT_TRUE(player->melodyPlayer());
+    player->close();
+    player.reset();
+    media::AudioEngine::shared().setCapturesOutput(false);
+}
+
+}  // namespace
+}  // namespace zova::playertest

@@ -206,6 +206,8 @@ TEST_F(PlayerFixture, NowPlayingShowsLengthOrLiveAndStopsAfterClose) {
     EXPECT_FALSE(media::MPNowPlayingInfoCenter::defaultCenter().nowPlayingInfo()) << "close clears it";
     player->updateNowPlayingInfo();
     EXPECT_FALSE(media::MPNowPlayingInfoCenter::defaultCenter().nowPlayingInfo()) << "closed: nothing shown again";
+    player->enableRemoteCommands(true);
+    EXPECT_EQ(commands().playCommand().targetCount(), 0u) << "closed: no commands again";
     player.reset();
 
     open(item(MeditationKind::breathing()));
