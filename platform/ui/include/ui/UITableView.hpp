@@ -302,6 +302,14 @@ private:
     table::TableUpdateBatch& openBatch();
     void commitBatch();
     void applyUpdate(const table::TableUpdateBatch& batch, const table::TableUpdatePlan& plan, Completion completion);
+    // The heights and section views after the update; where each surviving row went.
+    std::map<foundation::IndexPath, foundation::IndexPath> rebuildAfterUpdate(const table::TableUpdatePlan& plan,
+                                                                             const table::TableGeometry& old,
+                                                                             std::vector<SectionViews>& oldViews);
+    // Takes headers and footers of sections that went off the table.
+    void dropSectionViews(std::vector<SectionViews>& views);
+    // Selection and the touched row follow their rows.
+    void followRows(const std::map<foundation::IndexPath, foundation::IndexPath>& moved);
     bool updatesAnimate() const;
 
     // Selection.

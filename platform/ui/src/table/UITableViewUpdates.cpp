@@ -46,6 +46,44 @@ RowLook offstage(const CGRect& frame, Animation animation) {
     return {frame, 0};
 }
 
+// How rows leave and arrive, by the operation that moves them.
+class UpdateAnimations {
+public:
+    UpdateAnimations(const table::TableUpdateBatch& batch, const table::TableUpdatePlan& plan) : plan_(plan) {
+        for (const auto& [path, animation] : batch.deletedRows) rowsOut_[path] = animation;
+        for (const auto& [path, animation] : batch.reloadedRows) rowsOut_[path] = animation;
+        for (const auto& [section, animation] : batch.deletedSections) sectionsOut_[section] = animation;
+        for (const auto& [section, animation] : batch.reloadedSections) sectionsOut_[section] = animation;
+        for (const auto& [path, animation] : batch.insertedRows) rowsIn_[path] = animation;
+        for (const auto& [section, animation] : batch.insertedSections) sectionsIn_[section] = animation;
+        if (!batch.reloadedRows.empty()) reloadedRowIn_ = batch.reloadedRows.front().animation;
+        if (!batch.reloadedSections.empty()) reloadedSectionIn_ = batch.reloadedSections.front().animation;
+    }
+
+    // A row before the update that does not survive it.
+    Animation leaving(const IndexPath& path) const {
+        if (const auto found = sectionsOut_.find(path.section); found != sectionsOut_.end()) return found->second;
+        if (const auto found = rowsOut_.find(path); found != rowsOut_.end()) return found->second;
+        return Animation::fade;
+    }
+    // A row after the update that is new.
+    Animation arriving(const IndexPath& path) const {
+        if (const auto found = rowsIn_.find(path); found != rowsIn_.end()) return found->second;
+        if (!plan_.sectionSources[std::size_t(path.section)]) {
+            const auto found = sectionsIn_.find(path.section);
+            return found != sectionsIn_.end() ? found->second : reloadedSectionIn_;
+        }
+        return reloadedRowIn_;
+    }
+
+private:
+    const table::TableUpdatePlan& plan_;
+    std::map<IndexPath, Animation> rowsOut_, rowsIn_;
+    std::map<std::ptrdiff_t, Animation> sectionsOut_, sectionsIn_;
+    Animation reloadedRowIn_ = Animation::fade;
+    Animation reloadedSectionIn_ = Animation::fade;
+};
+
 }  // namespace
 
 struct UITableView::Disappearing {
@@ -151,42 +189,10 @@ void UITableView::commitBatch() {
     applyUpdate(batch, *plan, std::move(completion));
 }
 
-void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table::TableUpdatePlan& plan,
-                              Completion completion) {
-    const bool animate = updatesAnimate();
-    const table::TableGeometry old = *geometry_;
-    auto oldViews = std::move(sectionViews_);
-
-    // How rows leave and arrive, by operation.
-    std::map<IndexPath, Animation> rowsOut;
-    for (const auto& [path, animation] : batch.deletedRows) rowsOut[path] = animation;
-    for (const auto& [path, animation] : batch.reloadedRows) rowsOut[path] = animation;
-    std::map<std::ptrdiff_t, Animation> sectionsOut;
-    for (const auto& [section, animation] : batch.deletedSections) sectionsOut[section] = animation;
-    for (const auto& [section, animation] : batch.reloadedSections) sectionsOut[section] = animation;
-    std::map<IndexPath, Animation> rowsIn;
-    for (const auto& [path, animation] : batch.insertedRows) rowsIn[path] = animation;
-    std::map<std::ptrdiff_t, Animation> sectionsIn;
-    for (const auto& [section, animation] : batch.insertedSections) sectionsIn[section] = animation;
-    const Animation reloadedRowIn = batch.reloadedRows.empty() ? Animation::fade : batch.reloadedRows.front().animation;
-    const Animation reloadedSectionIn =
-        batch.reloadedSections.empty() ? Animation::fade : batch.reloadedSections.front().animation;
-    const auto leaving = [&](const IndexPath& path) {
-        if (const auto found = sectionsOut.find(path.section); found != sectionsOut.end()) return found->second;
-        if (const auto found = rowsOut.find(path); found != rowsOut.end()) return found->second;
-        return Animation::fade;
-    };
-    const auto arriving = [&](const IndexPath& path) {
-        if (const auto found = rowsIn.find(path); found != rowsIn.end()) return found->second;
-        if (!plan.sectionSources[std::size_t(path.section)]) {
-            const auto found = sectionsIn.find(path.section);
-            return found != sectionsIn.end() ? found->second : reloadedSectionIn;
-        }
-        return reloadedRowIn;
-    };
-
-    // The new heights: rows that stay keep what was measured; sections that stay keep their
-    // header and footer.
+std::map<IndexPath, IndexPath> UITableView::rebuildAfterUpdate(const table::TableUpdatePlan& plan,
+                                                               const table::TableGeometry& old,
+                                                               std::vector<SectionViews>& oldViews) {
+    // Rows that stay keep what was measured; sections that stay keep their header and footer.
     std::map<IndexPath, IndexPath> moved;
     geometry_->sections.assign(plan.rowSources.size(), {});
     sectionViews_.assign(plan.rowSources.size(), {});
@@ -215,35 +221,49 @@ void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table:
         resolveRowHeights(std::ptrdiff_t(section), carried);
     }
     geometry_->recompute();
+    return moved;
+}
 
-    // Headers and footers of sections that went.
+void UITableView::dropSectionViews(std::vector<SectionViews>& views) {
     const auto d = tableDelegate();
-    for (std::size_t section = 0; section < oldViews.size(); ++section) {
-        auto& views = oldViews[section];
-        if (views.header && views.headerShown) {
-            if (d) d->didEndDisplayingHeaderView(*this, *views.header, std::ptrdiff_t(section));
-            views.header->removeFromSuperview();
+    for (std::size_t section = 0; section < views.size(); ++section) {
+        auto& view = views[section];
+        if (view.header && view.headerShown) {
+            if (d) d->didEndDisplayingHeaderView(*this, *view.header, std::ptrdiff_t(section));
+            view.header->removeFromSuperview();
         }
-        if (views.footer && views.footerShown) {
-            if (d) d->didEndDisplayingFooterView(*this, *views.footer, std::ptrdiff_t(section));
-            views.footer->removeFromSuperview();
+        if (view.footer && view.footerShown) {
+            if (d) d->didEndDisplayingFooterView(*this, *view.footer, std::ptrdiff_t(section));
+            view.footer->removeFromSuperview();
         }
     }
+}
 
-    // Selection and the touched row follow their rows.
+void UITableView::followRows(const std::map<IndexPath, IndexPath>& moved) {
     std::set<IndexPath> selected;
     for (const auto& path : selected_)
         if (const auto found = moved.find(path); found != moved.end()) selected.insert(found->second);
     selected_ = std::move(selected);
-    if (touchedRow_) {
-        const auto found = moved.find(*touchedRow_);
-        if (found != moved.end()) {
-            touchedRow_ = found->second;
-        } else {
-            touchedRow_.reset();
-            touchHighlighted_ = false;
-        }
+    if (!touchedRow_) return;
+    if (const auto found = moved.find(*touchedRow_); found != moved.end()) {
+        touchedRow_ = found->second;
+    } else {
+        touchedRow_.reset();
+        touchHighlighted_ = false;
     }
+}
+
+void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table::TableUpdatePlan& plan,
+                              Completion completion) {
+    const bool animate = updatesAnimate();
+    const table::TableGeometry old = *geometry_;
+    auto oldViews = std::move(sectionViews_);
+
+    const UpdateAnimations animations(batch, plan);
+    const auto moved = rebuildAfterUpdate(plan, old, oldViews);
+    dropSectionViews(oldViews);
+    followRows(moved);
+    const auto d = tableDelegate();
 
     // Cells: those of rows that stay follow them, the others leave.
     std::vector<std::shared_ptr<Disappearing>> gone;
@@ -256,7 +276,7 @@ void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table:
         } else if (found != moved.end()) {
             kept[found->second] = cell;
         } else {
-            const Animation animation = leaving(path);
+            const Animation animation = animations.leaving(path);
             gone.push_back(std::make_shared<Disappearing>(Disappearing{cell, path, offstage(cell->frame(), animation)}));
             if (animation == Animation::none || !animate) cell->setAlpha(0);
             sendSubviewToBack(cell);
@@ -300,8 +320,8 @@ void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table:
                 // A row that was out of view slides in from where it was.
                 const table::Span span = old.row(*source);
                 start.frame = {cell->frame().minX(), span.y, cell->frame().width(), cell->frame().height()};
-            } else if (arriving(path) != Animation::none) {
-                start = offstage(cell->frame(), arriving(path));
+            } else if (animations.arriving(path) != Animation::none) {
+                start = offstage(cell->frame(), animations.arriving(path));
             }
             if (animate) {
                 cell->setFrame(start.frame);
