@@ -76,7 +76,10 @@ View View::minimumScaleFactor(CGFloat factor) const {
     return transformEnvironment([clamped](EnvironmentValues& values) { values.minimumScaleFactor = clamped; });
 }
 View View::textCase(std::optional<TextCase> textCase) const {
-    return transformEnvironment([textCase](EnvironmentValues& values) { values.textCase = textCase; });
+    return transformEnvironment([textCase](EnvironmentValues& values) {
+        values.textCase = textCase;
+        values.textCaseIsExplicit = true;
+    });
 }
 View View::disabled(bool disabled) const {
     // Disabling is inherited: a view inside a disabled one stays disabled.

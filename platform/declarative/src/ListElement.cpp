@@ -78,7 +78,7 @@ protected:
         UpdateContext headerContext{context.graph, context.environment, context.animation};
         headerContext.environment.font = Font::footnote();
         headerContext.environment.foregroundStyle = ShapeStyle(Color::secondary());
-        if (!headerContext.environment.textCase) headerContext.environment.textCase = TextCase::uppercase;
+        if (!headerContext.environment.textCaseIsExplicit) headerContext.environment.textCase = TextCase::uppercase;
         header_.update(section.header, this, headerContext);
         rows_.update(section.rows, this, context);
     }

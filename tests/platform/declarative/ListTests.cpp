@@ -50,6 +50,11 @@ TEST_F(ListTest, InsetGroupedSectionsAreCardsOfRowsWithTheirOwnInsetsAndBackings
     EXPECT_GT(frameInWindow(label(root, "Loose row")).minY(), row.maxY() + 20);
 }
 
+TEST_F(ListTest, HeadersKeepTheirCaseWhenTheTextCaseIsSetToNone) {
+    auto root = host(List({Section("Mixed Case", {Text("Row")})}).textCase(std::nullopt));
+    EXPECT_NE(label(root, "Mixed Case"), nullptr);
+}
+
 TEST_F(ListTest, AHiddenContentBackgroundLeavesTheListClear) {
     auto shown = host(rows());
     EXPECT_TRUE(find<ui::UIScrollView>(shown).at(0)->backgroundColor().has_value());

@@ -29,6 +29,8 @@ struct EnvironmentValues {
     std::optional<int> lineLimit;
     CGFloat minimumScaleFactor = 1;
     std::optional<TextCase> textCase;
+    // Whether some view above chose the text case (even "none"): section headers then keep it.
+    bool textCaseIsExplicit = false;
     std::shared_ptr<const ButtonStyle> buttonStyle;
     std::optional<CGFloat> labelSpacing;
     ControlSize controlSize = ControlSize::regular;
