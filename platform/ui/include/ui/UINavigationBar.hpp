@@ -26,7 +26,10 @@ enum class UIBarMetrics { defaultMetrics, compact };
 // background and shadow images).
 class UINavigationBar : public UIView {
 public:
-    static constexpr CGFloat height = 44;
+    // The bar's height: 54 points from system version 26 on (the main screen's), 44 before.
+    static constexpr CGFloat classicHeight = 44;
+    static constexpr CGFloat glassHeight = 54;
+    static CGFloat height();
     static constexpr CGFloat sideMargin = 16;
     static constexpr CGFloat itemSpacing = 8;
     // Back titles longer than this many characters become "Back".
@@ -91,7 +94,7 @@ public:
 
     void layoutSubviews() override;
     CGSize sizeThatFits(CGSize size) const override;
-    CGSize intrinsicContentSize() const override { return {noIntrinsicMetric, height}; }
+    CGSize intrinsicContentSize() const override { return {noIntrinsicMetric, height()}; }
     void tintColorDidChange() override;
 
 private:

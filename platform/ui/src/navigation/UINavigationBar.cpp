@@ -3,6 +3,7 @@
 #include "BarBackground.hpp"
 #include "ui/UIAlertController.hpp"
 #include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
 #include "ui/UIWindowScene.hpp"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ CGSize fittingSize(UIView& view) {
     if (size.width > 0 && size.height > 0) return size;
     const CGSize intrinsic = view.intrinsicContentSize();
     if (intrinsic.width > 0 && intrinsic.height > 0) return intrinsic;
-    return view.sizeThatFits({UINavigationBar::height * 4, UINavigationBar::height});
+    return view.sizeThatFits({UINavigationBar::height() * 4, UINavigationBar::height()});
 }
 
 void removeAll(const std::vector<std::shared_ptr<UIView>>& views) {
@@ -59,7 +60,7 @@ public:
 
 }  // namespace
 
-UINavigationBar::UINavigationBar() : UIView(CGRect{0, 0, 0, height}) {
+UINavigationBar::UINavigationBar() : UIView(CGRect{0, 0, 0, height()}) {
     backgroundView_ = UIView::make();
     backgroundView_->isUserInteractionEnabled = false;
     shadowView_ = UIView::make();
@@ -242,7 +243,7 @@ std::shared_ptr<UIView> UINavigationBar::makeView(const std::shared_ptr<UIBarBut
     auto button = UIButton::make(UIButtonType::system);
     if (item->isSpace()) {
         button->isUserInteractionEnabled = false;
-        button->setFrame({0, 0, item->width > 0 ? item->width : itemSpacing, height});
+        button->setFrame({0, 0, item->width > 0 ? item->width : itemSpacing, height()});
         return button;
     }
     if (item->image())
@@ -392,6 +393,16 @@ void UINavigationBar::layoutSubviews() {
     placeContent();
 }
 
-CGSize UINavigationBar::sizeThatFits(CGSize size) const { return {size.width, height}; }
+CGSize UINavigationBar::sizeThatFits(CGSize size) const { return {size.width, height()}; }
+
+CGFloat UINavigationBar::height() {
+    const std::string& version = UIScreen::main()->configuration().systemVersion;
+    int major = 0;
+    for (char c : version) {
+        if (c < '0' || c > '9') break;
+        major = major * 10 + (c - '0');
+    }
+    return major >= 26 ? glassHeight : classicHeight;
+}
 
 }  // namespace ui

@@ -103,8 +103,9 @@ bool UINavigationController::isShownNow() const {
 CGRect UINavigationController::barFrame(bool hidden) const {
     const auto& root = viewIfLoaded();
     const CGFloat width = root ? root->bounds().width() : 0;
-    if (hidden) return {0, -UINavigationBar::height, width, UINavigationBar::height};
-    return {0, root ? root->safeAreaInsets().top : 0, width, UINavigationBar::height};
+    const CGFloat height = UINavigationBar::height();
+    if (hidden) return {0, -height, width, height};
+    return {0, root ? root->safeAreaInsets().top : 0, width, height};
 }
 
 void UINavigationController::placeChild(UIViewController& child) {

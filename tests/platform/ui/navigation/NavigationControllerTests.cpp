@@ -169,8 +169,9 @@ TEST_F(NavigationTest, TheEdgeSwipeDoesNothingAtTheRootOrWhenDisabled) {
 
 TEST_F(NavigationTest, TheBarAddsToTheScreensSafeAreaUnlessHidden) {
     const auto bar = navigation->navigationBar();
-    EXPECT_EQ(bar->frame(), (CGRect{0, 47, 390, UINavigationBar::height}));
-    EXPECT_EQ(a->view()->safeAreaInsets(), (UIEdgeInsets{47 + UINavigationBar::height, 0, 34, 0}));
+    EXPECT_EQ(UINavigationBar::height(), UINavigationBar::glassHeight) << "the simulated system is version 26";
+    EXPECT_EQ(bar->frame(), (CGRect{0, 47, 390, UINavigationBar::height()}));
+    EXPECT_EQ(a->view()->safeAreaInsets(), (UIEdgeInsets{47 + UINavigationBar::height(), 0, 34, 0}));
     EXPECT_EQ(a->view()->frame(), (CGRect{0, 0, 390, 844})) << "the screen lies under the bar";
 
     navigation->setNavigationBarHidden(true, true);

@@ -81,7 +81,7 @@ TEST_F(TabBarTest, TheDelegateMayRefuseATabAndHearsEachChoice) {
 TEST_F(TabBarTest, TheTabBarAddsToTheSafeAreaAndHidesForScreensThatAskIt) {
     const auto& bar = tabs->tabBar();
     EXPECT_EQ(bar->frame(), (CGRect{0, 844 - 34 - UITabBar::height, 390, UITabBar::height + 34}));
-    EXPECT_EQ(home->view()->safeAreaInsets(), (UIEdgeInsets{47 + UINavigationBar::height, 0, 34 + UITabBar::height, 0}));
+    EXPECT_EQ(home->view()->safeAreaInsets(), (UIEdgeInsets{47 + UINavigationBar::height(), 0, 34 + UITabBar::height, 0}));
 
     auto player = recorder("Player");
     player->hidesBottomBarWhenPushed = true;
@@ -89,7 +89,7 @@ TEST_F(TabBarTest, TheTabBarAddsToTheSafeAreaAndHidesForScreensThatAskIt) {
     run(1);
     EXPECT_TRUE(tabs->isTabBarHidden());
     EXPECT_TRUE(bar->isHidden());
-    EXPECT_EQ(player->view()->safeAreaInsets(), (UIEdgeInsets{47 + UINavigationBar::height, 0, 34, 0}));
+    EXPECT_EQ(player->view()->safeAreaInsets(), (UIEdgeInsets{47 + UINavigationBar::height(), 0, 34, 0}));
 
     homeStack->popViewController(true);
     run(1);
