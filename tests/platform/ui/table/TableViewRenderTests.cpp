@@ -56,4 +56,20 @@ TEST_F(TableRender, SectionsCardsSeparatorsAndTheSelectedRowShow) {
     EXPECT_NEAR(at(10, plain.midY()).red, background.red, 0.01) << "the card is inset from the screen's side";
 }
 
+TEST(TablePlainRender, AFloatingHeaderCoversTheRowsScrollingUnderIt) {
+    TableFixture fixture;
+    fixture.source->headerTitles = {"Today", "Yesterday"};
+    fixture.show(TextDataSource::rows({20, 20}));
+    fixture.tableView->setContentOffset({0, 300});
+    fixture.layout();
+    const UIImage rendered = fixture.window->renderedImage(1);
+    keep(rendered, "plain-table.png");
+    const CGImage image = *rendered.cgImage();
+    const CGColor header = image.pixel(380, 10);
+    const CGColor row = image.pixel(380, 200);
+    EXPECT_LT(header.red, row.red - 0.02) << "the header's own background, not the row under it";
+    const auto title = std::static_pointer_cast<UITableViewHeaderFooterView>(fixture.tableView->headerView(0));
+    EXPECT_EQ(title->convert(title->bounds(), nullptr).minY(), 0) << "held at the top of the screen";
+}
+
 }  // namespace
