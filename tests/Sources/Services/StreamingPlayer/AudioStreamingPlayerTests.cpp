@@ -12,6 +12,7 @@
 #include "Services/StreamingPlayer/AudioStreamingPlayer.hpp"
 #include "Services/StreamingPlayer/StreamRetryPolicy.hpp"
 #include "foundation/RunLoop.hpp"
+#include "media/AVURLAsset.hpp"
 #include "media/AudioEngine.hpp"
 #include "media/MediaError.hpp"
 #include "testsupport/ManualTime.hpp"
@@ -205,6 +206,32 @@ TEST_F(StreamFixture, AReleasedStreamStopsRetrying) {
     time.run(60s);
     EXPECT_EQ(tokenRequests, asked);
     EXPECT_FALSE(delegate->failure);
+}
+
+TEST_F(StreamFixture, TheTokenGoesOnlyToOurOwnMediaHostsOverHttps) {
+    ::setenv("ZOVA_MEDIA_HOSTS", "media.zova.invalid", 1);
+    const struct {
+        std::string address;
+        bool carriesToken;
+    } cases[] = {{"https://media.zova.invalid/a.mp3", true},
+                 {"http://media.zova.invalid/a.mp3", false},
+                 {"https://elsewhere.invalid/a.mp3", false},
+                 {server->origin() + "/session.wav", false}};
+    for (const auto& c : cases) {
+        stream = AudioStreamingPlayer::make(*foundation::URL::make(c.address), false,
+                                            [](AudioStreamingPlayer::TokenCompletion completion) { completion("secret-token"); });
+        stream->setupOrReloadStream();
+        ASSERT_TRUE(stream->player() && stream->player()->currentItem());
+        auto asset = std::dynamic_pointer_cast<media::AVURLAsset>(stream->player()->currentItem()->asset());
+        ASSERT_TRUE(asset);
+        const auto header = asset->options().httpHeaderFields.value(AudioStreamingPlayer::kAppCheckHeader);
+        EXPECT_EQ(header.has_value(), c.carriesToken) << c.address;
+        if (header) {
+            EXPECT_EQ(*header, "secret-token");
+        }
+        stream.reset();
+    }
+    ::unsetenv("ZOVA_MEDIA_HOSTS");
 }
 
 TEST(StreamRetryPolicy, WaitsDoubleAndStopOnRefusalsOrAfterTheLastTry) {
