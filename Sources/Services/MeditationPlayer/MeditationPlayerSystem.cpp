@@ -8,6 +8,7 @@
 #include "Services/PlayerContract/AudioPlayable.hpp"
 #include "media/MPNowPlayingInfoCenter.hpp"
 #include "media/MPRemoteCommandCenter.hpp"
+#include "ui/UIApplication.hpp"
 
 namespace zova {
 namespace {
@@ -15,11 +16,10 @@ namespace {
 using Case = MeditationKind::Case;
 using media::MPRemoteCommandHandlerStatus;
 
-// The application object's notifications, by the platform's names.
-constexpr const char* kDidEnterBackground = "UIApplicationDidEnterBackgroundNotification";
-constexpr const char* kWillEnterForeground = "UIApplicationWillEnterForegroundNotification";
-constexpr const char* kDidBecomeActive = "UIApplicationDidBecomeActiveNotification";
-constexpr const char* kWillTerminate = "UIApplicationWillTerminateNotification";
+constexpr const char* kDidEnterBackground = ui::UIApplication::didEnterBackgroundNotification;
+constexpr const char* kWillEnterForeground = ui::UIApplication::willEnterForegroundNotification;
+constexpr const char* kDidBecomeActive = ui::UIApplication::didBecomeActiveNotification;
+constexpr const char* kWillTerminate = ui::UIApplication::willTerminateNotification;
 
 constexpr double kSkipInterval = 15;
 
