@@ -23,7 +23,9 @@ class UITapGestureRecognizer;
 // view in the sheet scrolls first: the sheet moves only when its content is at the top (or,
 // dragged up, when the sheet is below its largest detent). In a regular-width environment (a
 // wide window) the sheet floats as a centred card with all corners rounded and no detents:
-// a form sheet of at most 540 × 620 points, a page sheet of at most 704 points wide.
+// a form sheet of at most 540 × 620 points, a page sheet of at most 704 points wide. At its
+// largest height over a full-window presenter, the presenter steps back: it shrinks a little
+// behind the sheet with rounded corners, and comes forward again as the sheet goes or lowers.
 class UISheetPresentationController : public UIPresentationController {
 public:
     using Detent = UISheetPresentationControllerDetent;
@@ -40,6 +42,11 @@ public:
     static constexpr CGSize formSheetSize{540, 620};
     static constexpr CGFloat pageSheetWidth = 704;
     static constexpr CGFloat floatingMargin = 20;
+    // The presenter behind a large sheet: this much narrower on each side, its top this far
+    // above the sheet's, with this corner radius.
+    static constexpr CGFloat pushBackInset = 16;
+    static constexpr CGFloat pushBackPeek = 20;
+    static constexpr CGFloat pushBackCornerRadius = 10;
 
     UISheetPresentationController(const std::shared_ptr<UIViewController>& presented,
                                   const std::shared_ptr<UIViewController>& presenting);
@@ -117,6 +124,12 @@ private:
     bool userMayDismiss();
     void settle(CGFloat detentValue, CGFloat velocity);
     void setDimmed(bool dimmed);
+    // Steps the presenter back (or forward) for the sheet resting at `detentValue`; call inside
+    // an animation block to animate it.
+    void updatePresenter(CGFloat detentValue, bool dismissing = false);
+    std::shared_ptr<UIView> pushedBackView_;
+    CGFloat presenterCornerRadius_ = 0;
+    bool presenterClipped_ = false;
 };
 
 }  // namespace ui

@@ -109,6 +109,7 @@ void UISheetPresentationController::animateChanges(const std::function<void()>& 
     UIView::animate(settleDuration, 0, UIViewAnimationOptions::beginFromCurrentState, [&] {
         card_->setFrame(frameOfPresentedViewInContainerView());
         dimming_->setAlpha(dimmingAlphaFor(currentDetentValue()));
+        updatePresenter(currentDetentValue());
     });
 }
 
@@ -250,11 +251,16 @@ void UISheetPresentationController::presentationTransitionWillBegin() {
     }
     addGestureRecognizer(card_, pan_);
     addGestureRecognizer(dimming_, tap_);
-    const CGFloat alpha = dimmingAlphaFor(currentDetentValue());
-    if (auto coordinator = transitionCoordinator())
-        coordinator->animateAlongsideTransition([this, alpha](const auto&) { dimming_->setAlpha(alpha); });
-    else
+    const CGFloat value = currentDetentValue();
+    const CGFloat alpha = dimmingAlphaFor(value);
+    auto changes = [this, alpha, value] {
         dimming_->setAlpha(alpha);
+        updatePresenter(value);
+    };
+    if (auto coordinator = transitionCoordinator())
+        coordinator->animateAlongsideTransition([changes](const auto&) { changes(); });
+    else
+        changes();
 }
 
 void UISheetPresentationController::presentationTransitionDidEnd(bool completed) {
@@ -263,18 +269,60 @@ void UISheetPresentationController::presentationTransitionDidEnd(bool completed)
 
 void UISheetPresentationController::dismissalTransitionWillBegin() {
     const CGFloat alpha = dimming_->alpha();
+    auto leave = [this] {
+        dimming_->setAlpha(0);
+        updatePresenter(0, true);
+    };
     if (auto coordinator = transitionCoordinator())
-        coordinator->animateAlongsideTransition([this](const auto&) { dimming_->setAlpha(0); },
+        coordinator->animateAlongsideTransition([leave](const auto&) { leave(); },
                                                 [this, alpha](const UIViewControllerTransitionCoordinatorContext& context) {
-                                                    if (context.isCancelled())
-                                                        UIView::performWithoutAnimation([&] { dimming_->setAlpha(alpha); });
+                                                    if (!context.isCancelled()) return;
+                                                    UIView::performWithoutAnimation([&] {
+                                                        dimming_->setAlpha(alpha);
+                                                        updatePresenter(currentDetentValue());
+                                                    });
                                                 });
     else
-        dimming_->setAlpha(0);
+        leave();
 }
 
 void UISheetPresentationController::dismissalTransitionDidEnd(bool completed) {
-    if (completed) dimming_->removeFromSuperview();
+    if (!completed) return;
+    dimming_->removeFromSuperview();
+    UIView::performWithoutAnimation([&] { updatePresenter(0); });
+}
+
+void UISheetPresentationController::updatePresenter(CGFloat detentValue, bool dismissing) {
+    auto container = containerView();
+    auto presenter = presentingViewController();
+    auto view = presenter ? presenter->viewIfLoaded() : nullptr;
+    auto window = container ? container->window() : nullptr;
+    // Only a window's root view steps back, and only behind the largest height.
+    const bool fillsWindow = view && window && view->superview() == window && view->bounds().size == window->bounds().size;
+    const bool back = !dismissing && !isFloating() && fillsWindow && detentValue >= maximumDetentValue() - 0.5;
+    if (!back) {
+        if (!pushedBackView_) return;
+        pushedBackView_->setTransform(CGAffineTransform::identity());
+        pushedBackView_->layer()->setCornerRadius(presenterCornerRadius_);
+        // While the sheet leaves, the corners stay clipped until the presenter is back in place.
+        if (dismissing) return;
+        pushedBackView_->setClipsToBounds(presenterClipped_);
+        pushedBackView_ = nullptr;
+        return;
+    }
+    if (pushedBackView_ != view) {
+        pushedBackView_ = view;
+        presenterCornerRadius_ = view->layer()->cornerRadius();
+        presenterClipped_ = view->clipsToBounds();
+    }
+    const CGRect bounds = view->bounds();
+    const CGFloat scale = bounds.size.width > 2 * pushBackInset ? (bounds.size.width - 2 * pushBackInset) / bounds.size.width : 1;
+    const CGFloat top = container->bounds().maxY() - heightFor(detentValue) - pushBackPeek;
+    // Scaled about its centre, the view's top moves down by h·(1 − s)/2; move it on to `top`.
+    const CGFloat shift = top - bounds.size.height * (1 - scale) / 2;
+    view->setTransform(CGAffineTransform::scale(scale, scale).concatenating(CGAffineTransform::translation(0, shift)));
+    view->setClipsToBounds(true);
+    view->layer()->setCornerRadius(pushBackCornerRadius / scale);
 }
 
 void UISheetPresentationController::containerViewWillLayoutSubviews() {
@@ -290,6 +338,7 @@ void UISheetPresentationController::containerViewWillLayoutSubviews() {
     const bool dimmed = dimmingAlphaFor(currentDetentValue()) > 0;
     dimming_->setAlpha(dimmed ? dimmingAlpha : 0);
     setDimmed(dimmed);
+    updatePresenter(currentDetentValue());
 }
 
 void UISheetPresentationController::setDimmed(bool dimmed) {
@@ -445,6 +494,7 @@ void UISheetPresentationController::settle(CGFloat detentValue, CGFloat velocity
     UIView::animate(settleDuration, 0, 1.0, springVelocity, UIViewAnimationOptions::allowUserInteraction, [&] {
         card_->setFrame(target);
         dimming_->setAlpha(dimmingAlphaFor(detentValue));
+        updatePresenter(detentValue);
     });
     setDimmed(dimmingAlphaFor(detentValue) > 0);
 }

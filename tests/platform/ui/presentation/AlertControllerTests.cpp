@@ -231,6 +231,8 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
     page->view()->setBackgroundColor(UIColor::systemBackground());
     page->sheetPresentationController()->prefersGrabberVisible = true;
     page->sheetPresentationController()->setDetents({UISheetPresentationController::Detent::medium()});
+    auto large = UIViewController::make();
+    large->view()->setBackgroundColor(UIColor::systemBackground());
 
     auto dark = alert(UIAlertControllerStyle::alert, {{"OK", S::defaultStyle}});
     dark->view()->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::dark);
@@ -240,6 +242,8 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
         std::shared_ptr<UIViewController> controller;
         CGPoint panelPoint;
         bool lightPanel = true;
+        // Where the presenter shows (behind a large sheet, only its top edge peeks out).
+        CGPoint behindPoint{10, 300};
     };
     const Case cases[] = {
         {"alert.png",
@@ -248,6 +252,7 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
          alert(UIAlertControllerStyle::actionSheet, {{"Share", S::defaultStyle}, {"Delete", S::destructive}, {"Cancel", S::cancel}}),
          {30, 700}},
         {"page-sheet.png", page, {195, 700}},
+        {"large-page-sheet.png", large, {195, 300}, true, {195, 45}},
         {"dark-alert.png", dark, {70, 380}, false},
     };
     const char* keep = std::getenv("ZOVA_SNAPSHOT_DIR");
@@ -257,7 +262,7 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
         auto image = host->snapshot();
         ASSERT_TRUE(image.has_value());
         const CGFloat scale = UIScreen::main()->scale();
-        const auto behind = image->pixel(std::size_t(10 * scale), std::size_t(300 * scale));
+        const auto behind = image->pixel(std::size_t(c.behindPoint.x * scale), std::size_t(c.behindPoint.y * scale));
         EXPECT_LT(behind.blue, 0.85) << "the presenter is dimmed";
         EXPECT_GT(behind.blue, 0.4);
         const auto panel = image->pixel(std::size_t(c.panelPoint.x * scale), std::size_t(c.panelPoint.y * scale));

@@ -283,6 +283,28 @@ TEST_F(SheetTest, InAWideWindowTheSheetFloatsAsACentredCard) {
     }
 }
 
+TEST_F(SheetTest, ThePresenterStepsBackBehindALargeSheetOnly) {
+    sheet->setDetents({Detent::medium(), Detent::large()});
+    show();
+    auto presenter = root->view();
+    EXPECT_TRUE(presenter->transform().isIdentity()) << "not behind a medium sheet";
+
+    fingers.drag({195, mediumTop + 50}, {195, mediumTop - 300}, 1.0, 20);
+    time.run(1s);
+    ASSERT_EQ(card().minY(), largeTop);
+    const CGRect shown = presenter->convert(presenter->bounds(), nullptr);
+    EXPECT_NEAR(shown.size.width, 390 - 2 * UISheetPresentationController::pushBackInset, 0.5);
+    EXPECT_NEAR(shown.minY(), largeTop - UISheetPresentationController::pushBackPeek, 0.5);
+    EXPECT_TRUE(presenter->clipsToBounds());
+    EXPECT_GT(presenter->layer()->cornerRadius(), 0);
+
+    root->dismiss(true);
+    time.run(1s);
+    EXPECT_TRUE(presenter->transform().isIdentity());
+    EXPECT_FALSE(presenter->clipsToBounds());
+    EXPECT_EQ(presenter->layer()->cornerRadius(), 0);
+}
+
 TEST_F(SheetTest, ATapOnTheDimmedAreaDismisses) {
     sheet->setDetents({Detent::medium()});
     show();
