@@ -297,9 +297,11 @@ void UISheetPresentationController::updatePresenter(CGFloat detentValue, bool di
     auto presenter = presentingViewController();
     auto view = presenter ? presenter->viewIfLoaded() : nullptr;
     auto window = container ? container->window() : nullptr;
-    // Only a window's root view steps back, and only behind the largest height.
+    // Only a window's root view steps back, and only behind the largest height while dimmed
+    // (an undimmed presenter stays as it is, in reach of the finger).
     const bool fillsWindow = view && window && view->superview() == window && view->bounds().size == window->bounds().size;
-    const bool back = !dismissing && !isFloating() && fillsWindow && detentValue >= maximumDetentValue() - 0.5;
+    const bool back = !dismissing && !isFloating() && fillsWindow && detentValue >= maximumDetentValue() - 0.5 &&
+                      dimmingAlphaFor(detentValue) > 0;
     if (!back) {
         if (!pushedBackView_) return;
         pushedBackView_->setTransform(CGAffineTransform::identity());
