@@ -99,9 +99,7 @@ struct EnvironmentReader {
 
 TEST_F(BehaviourTest, EnvironmentValuesFlowDownAndDisablingIsInherited) {
     auto root = host(VStack({EnvironmentReader{},
-                             View(EnvironmentReader{}).transformEnvironment([](EnvironmentValues& values) {
-                                 values.set<Accent>("violet");
-                             }),
+                             View(EnvironmentReader{}).environment<Accent>("violet"),
                              VStack({View(EnvironmentReader{}).disabled(false)}).disabled(true)}));
     EXPECT_NE(label(root, "enabled none"), nullptr);
     EXPECT_NE(label(root, "enabled violet"), nullptr);

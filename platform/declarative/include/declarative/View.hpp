@@ -177,6 +177,11 @@ public:
     View environment(Value Values::*member, Value value) const {
         return transformEnvironment([member, value](Values& values) { values.*member = value; });
     }
+    // A custom key's value below this view: `view.environment<AccentKey>(3)`.
+    template <class Key, class Values = EnvironmentValues>
+    View environment(typename Key::Value value) const {
+        return transformEnvironment([value](Values& values) { values.template set<Key>(value); });
+    }
 
     // --- Interaction ---------------------------------------------------------------------------
     View allowsHitTesting(bool enabled) const;
