@@ -74,19 +74,26 @@ TEST_F(MediaDownloaderTest, DownloadsATrackWithProgressIntoItsOwnFile) {
 }
 
 TEST_F(MediaDownloaderTest, ADownloadedTrackPlaysOfflineFromItsLocalFile) {
-    const auto loop = serveBytes("media/breathing.mp3",
-                                 readFile(std::filesystem::path(std::getenv("ZOVA_RESOURCES")) / "catalogue/media/breathing.mp3"));
-    foundation::runBlocking(downloader_->downloadTrack(loop));
-    auto statuses = record(loop);
-    ASSERT_TRUE(runUntil([&] { return statuses.lastIs(Kind::downloaded); }));
+    // Served over HTTP, and shipped with the app (the catalogue's own address form).
+    const auto served = serveBytes("media/breathing.mp3",
+                                   readFile(std::filesystem::path(std::getenv("ZOVA_RESOURCES")) / "catalogue/media/breathing.mp3"));
+    const auto shipped = *foundation::URL::make("zova-resource:///catalogue/media/breathing.mp3");
+    for (const auto& loop : {served, shipped}) {
+        SCOPED_TRACE(loop.absoluteString());
+        foundation::runBlocking(downloader_->downloadTrack(loop));
+        auto statuses = record(loop);
+        ASSERT_TRUE(runUntil([&] { return statuses.lastIs(Kind::downloaded); }));
+    }
     server_->stop();
 
-    const auto local = foundation::runBlocking(downloader_->localURL(loop));
-    ASSERT_TRUE(local);
-    EXPECT_TRUE(local->isFileURL());
-    auto file = media::AVAudioFile::forReading(*local);
-    ASSERT_TRUE(file) << file.error().localizedDescription;
-    EXPECT_GT((*file)->length(), 0);
+    for (const auto& loop : {served, shipped}) {
+        const auto local = foundation::runBlocking(downloader_->localURL(loop));
+        ASSERT_TRUE(local);
+        EXPECT_TRUE(local->isFileURL());
+        auto file = media::AVAudioFile::forReading(*local);
+        ASSERT_TRUE(file) << file.error().localizedDescription;
+        EXPECT_GT((*file)->length(), 0);
+    }
     // An address never downloaded has no local file.
     EXPECT_FALSE(downloader_->localFileURL(address("media/other.mp3")));
 }
