@@ -65,6 +65,15 @@ View View::tint(const Color& color) const {
 View View::font(const Font& font) const {
     return transformEnvironment([font](EnvironmentValues& values) { values.font = font; });
 }
+View View::fontWeight(ui::UIFontWeight weight) const {
+    return transformEnvironment([weight](EnvironmentValues& values) { values.fontWeight = weight; });
+}
+View View::bold(bool active) const {
+    return transformEnvironment([active](EnvironmentValues& values) {
+        if (active) values.fontWeight = ui::UIFontWeight::bold;
+        else values.fontWeight.reset();
+    });
+}
 View View::multilineTextAlignment(TextAlignment alignment) const {
     return transformEnvironment([alignment](EnvironmentValues& values) { values.multilineTextAlignment = alignment; });
 }

@@ -42,6 +42,7 @@ protected:
         const auto& environment = context.environment;
         auto font = (spec.font ? *spec.font : environment.font.value_or(Font::body())).uiFont();
         if (spec.weight) font = font.withWeight(*spec.weight);
+        else if (environment.fontWeight) font = font.withWeight(*environment.fontWeight);
         if (spec.italic) font = font.withItalic(true);
         ui::UIColor color = ui::UIColor::label();
         if (spec.color) color = spec.color->uiColor();

@@ -106,6 +106,14 @@ TEST_F(BehaviourTest, EnvironmentValuesFlowDownAndDisablingIsInherited) {
     EXPECT_NE(label(root, "disabled none"), nullptr);
 }
 
+TEST_F(BehaviourTest, TextTakesTheFontAndWeightFromAboveUnlessItHasItsOwn) {
+    auto root = host(VStack({Text("Inherited"), Text("Own").font(Font::caption()).fontWeight(Font::Weight::light)})
+                         .font(Font::title2())
+                         .bold());
+    EXPECT_EQ(label(root, "Inherited")->font(), ui::UIFont::systemFont(22, ui::UIFontWeight::bold));
+    EXPECT_EQ(label(root, "Own")->font(), ui::UIFont::systemFont(12, ui::UIFontWeight::light));
+}
+
 // An observable model whose tracked reads update the view; a Bindable writes into it.
 class Player {
 public:

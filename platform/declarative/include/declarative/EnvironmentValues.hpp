@@ -23,6 +23,8 @@ struct EnvironmentValues {
     bool isEnabled = true;
     ColorScheme colorScheme = ColorScheme::light;
     std::optional<Font> font;
+    // A weight every text below takes over its font's (bold(), fontWeight(_)).
+    std::optional<Font::Weight> fontWeight;
     std::optional<ShapeStyle> foregroundStyle;
     std::optional<Color> tint;
     TextAlignment multilineTextAlignment = TextAlignment::leading;

@@ -15,6 +15,7 @@
 #include "declarative/DynamicProperty.hpp"
 #include "declarative/Geometry.hpp"
 #include "declarative/detail/ViewDescription.hpp"
+#include "ui/UIFontWeight.hpp"
 
 namespace declarative {
 
@@ -161,6 +162,8 @@ public:
     View foregroundColor(const Color& color) const;
     View tint(const Color& color) const;
     View font(const Font& font) const;
+    View fontWeight(ui::UIFontWeight weight) const;
+    View bold(bool active = true) const;
     View multilineTextAlignment(TextAlignment alignment) const;
     View lineLimit(std::optional<int> lines) const;
     View minimumScaleFactor(CGFloat factor) const;
