@@ -119,6 +119,7 @@ struct TapModifier final : ModifierOf<TapModifier> {
     int count = 1;
     std::function<void()> action;
     bool hasView() const override { return true; }
+    std::shared_ptr<ui::UIView> makeView() const override { return ui::UIView::make(); }
     void apply(ModifierElement& element, UpdateContext&) const override {
         auto actions = std::static_pointer_cast<GestureActions>(element.state);
         if (!actions) {
@@ -146,6 +147,7 @@ struct PressModifier final : ModifierOf<PressModifier> {
     std::function<void()> press;
     std::function<void(bool)> release;
     bool hasView() const override { return true; }
+    std::shared_ptr<ui::UIView> makeView() const override { return ui::UIView::make(); }
     void apply(ModifierElement& element, UpdateContext&) const override {
         auto actions = std::static_pointer_cast<GestureActions>(element.state);
         if (!actions) {

@@ -139,9 +139,10 @@ struct HitTestingModifier final : ModifierOf<HitTestingModifier> {
     void apply(ModifierElement& element, UpdateContext&) const override { element.view()->isUserInteractionEnabled = enabled; }
 };
 
-// The whole frame takes touches (our views already do, whatever they draw): a plain wrapper.
+// The whole frame takes touches, even where nothing is drawn: a hittable wrapper.
 struct ContentShapeModifier final : ModifierOf<ContentShapeModifier> {
     bool hasView() const override { return true; }
+    std::shared_ptr<ui::UIView> makeView() const override { return ui::UIView::make(); }
 };
 
 template <class M>

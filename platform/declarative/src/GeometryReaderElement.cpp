@@ -1,5 +1,6 @@
 #include "Element.hpp"
 #include "Graph.hpp"
+#include "PassThroughView.hpp"
 #include "declarative/GeometryReader.hpp"
 
 namespace declarative {
@@ -56,7 +57,7 @@ private:
     }
 
     std::shared_ptr<const GeometryReaderDescription> description_;
-    std::shared_ptr<ui::UIView> view_ = ui::UIView::make();
+    std::shared_ptr<ui::UIView> view_ = PassThroughView::make();
     ChildElement content_;
     GeometryProxy proxy_;
 };

@@ -1,5 +1,6 @@
 #include "Element.hpp"
 #include "Graph.hpp"
+#include "PassThroughView.hpp"
 #include "declarative/Layout.hpp"
 
 namespace declarative {
@@ -51,7 +52,7 @@ private:
     }
 
     std::shared_ptr<const LayoutDescription> description_;
-    std::shared_ptr<ui::UIView> view_ = ui::UIView::make();
+    std::shared_ptr<ui::UIView> view_ = PassThroughView::make();
     ChildElements children_;
 };
 

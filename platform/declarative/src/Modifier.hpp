@@ -34,7 +34,8 @@ public:
     virtual bool secondaryInFront() const { return false; }
 
     // For modifiers with a view.
-    virtual std::shared_ptr<ui::UIView> makeView() const { return ui::UIView::make(); }
+    // Pass-through by default: only modifiers that take touches make a hittable view.
+    virtual std::shared_ptr<ui::UIView> makeView() const;
     // After the content was reconciled: patch the view, keep state.
     virtual void apply(ModifierElement& /*element*/, UpdateContext& /*context*/) const {}
     virtual CGSize measure(ModifierElement& element, ProposedViewSize proposal) const;

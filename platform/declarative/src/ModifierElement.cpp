@@ -1,9 +1,12 @@
 #include "Modifier.hpp"
 
 #include "Graph.hpp"
+#include "PassThroughView.hpp"
 #include "StackLayout.hpp"
 
 namespace declarative::detail {
+
+std::shared_ptr<ui::UIView> ModifierDescription::makeView() const { return PassThroughView::make(); }
 
 CGSize ModifierDescription::measure(ModifierElement& element, ProposedViewSize proposal) const {
     return element.measureContent(proposal);

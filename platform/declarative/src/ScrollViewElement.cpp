@@ -3,6 +3,7 @@
 
 #include "Element.hpp"
 #include "Graph.hpp"
+#include "PassThroughView.hpp"
 #include "ScrollConfiguration.hpp"
 #include "declarative/ScrollView.hpp"
 #include "ui/UIScrollView.hpp"
@@ -245,7 +246,7 @@ private:
     std::shared_ptr<const ScrollViewDescription> description_;
     ScrollConfiguration configuration_;
     std::shared_ptr<ui::UIScrollView> scrollView_ = ui::UIScrollView::make();
-    std::shared_ptr<ui::UIView> contentView_ = ui::UIView::make();
+    std::shared_ptr<ui::UIView> contentView_ = PassThroughView::make();
     std::shared_ptr<ScrollDelegate> delegate_ = std::make_shared<ScrollDelegate>(*this);
     ChildElement content_;
     std::optional<AnyHashable> lastPosition_;

@@ -3,6 +3,7 @@
 
 #include "Element.hpp"
 #include "Graph.hpp"
+#include "PassThroughView.hpp"
 #include "StackLayout.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Stacks.hpp"
@@ -68,7 +69,7 @@ private:
     }
 
     std::shared_ptr<const StackDescription> description_;
-    std::shared_ptr<ui::UIView> view_ = ui::UIView::make();
+    std::shared_ptr<ui::UIView> view_ = PassThroughView::make();
     ChildElements children_;
     bool isScrollTargetLayout_ = false;
 };

@@ -86,6 +86,15 @@ TEST_F(BehaviourTest, TapAndPressGesturesReachTheirActions) {
     EXPECT_EQ(*journal, (std::vector<std::string>{"tap", "press", "release inside", "press", "release outside"}));
 }
 
+TEST_F(BehaviourTest, TouchesPassThroughTheEmptyPartsOfViewsInFront) {
+    auto root = host(ZStack({Color::red().frame(200, 200).onTapGesture([journal = journal] { journal->push_back("behind"); }),
+                             VStack({Text("Over").padding(60)})}));
+    const auto over = frameInWindow(label(root, "Over"));
+    driver.tap({over.midX(), over.minY() - 30});  // in the padding, clear of the text
+    settle();
+    EXPECT_EQ(*journal, (std::vector<std::string>{"behind"}));
+}
+
 struct Accent {
     using Value = std::string;
     static Value defaultValue() { return "none"; }
