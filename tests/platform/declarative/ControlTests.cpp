@@ -12,7 +12,9 @@
 #include "declarative/Text.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIProgressView.hpp"
+#include "ui/UIDatePicker.hpp"
 #include "ui/UISlider.hpp"
+#include "ui/UIStepper.hpp"
 #include "ui/UISwitch.hpp"
 
 namespace {
@@ -122,6 +124,32 @@ TEST_F(ControlTest, ADisabledButtonIgnoresTaps) {
     driver.tap(centre(label(root, "Press")));
     settle();
     EXPECT_EQ(*taps, 0);
+}
+
+struct Schedule {
+    State<int> minutes{10};
+    State<foundation::Date> time{foundation::Date{3600}};
+    View body() const {
+        return VStack({Stepper(Text("Length " + std::to_string(*minutes)), minutes.binding(), 5, 15, 5),
+                       DatePicker(Text("At " + std::to_string(int(time->timeIntervalSince1970))), time.binding(),
+                                  DatePickerComponents::hourAndMinute)});
+    }
+};
+
+TEST_F(ControlTest, SteppersStayInTheirRangeAndDatePickersWriteTheirDate) {
+    auto root = host(Schedule{});
+    auto stepper = find<ui::UIStepper>(root).at(0);
+    for (int step = 0; step < 3; ++step) stepper->step(true);
+    settle();
+    EXPECT_NE(label(root, "Length 15"), nullptr);
+
+    auto picker = find<ui::UIDatePicker>(root).at(0);
+    EXPECT_EQ(picker->datePickerMode(), ui::UIDatePickerMode::time);
+    EXPECT_EQ(picker->date(), foundation::Date{3600});
+    picker->setDate(foundation::Date{7200});
+    picker->sendActions(ui::UIControlEvents::valueChanged);
+    settle();
+    EXPECT_NE(label(root, "At 7200"), nullptr);
 }
 
 TEST_F(ControlTest, OutOfRangeAndBrokenValuesAreShownWithinTheControl) {
