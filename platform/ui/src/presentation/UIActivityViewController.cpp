@@ -173,7 +173,8 @@ void UIActivityViewController::viewDidLayoutSubviews() {
 }
 
 void UIActivityViewController::chooseActivity(const UIActivityType& type) {
-    if (chosen_) return;
+    // Choices while the sheet comes or goes are ignored: it cannot be dismissed mid-transition.
+    if (chosen_ || isBeingPresented() || isBeingDismissed()) return;
     const auto offered = availableActivities();
     if (std::find(offered.begin(), offered.end(), type) == offered.end()) return;
     chosen_ = true;

@@ -140,7 +140,8 @@ std::shared_ptr<UIButton> UIAlertController::buttonFor(const UIAlertAction& acti
 }
 
 void UIAlertController::selectAction(const std::shared_ptr<UIAlertAction>& action) {
-    if (!action || !action->isEnabled || selecting_) return;
+    // Taps while the alert comes or goes are ignored: it cannot be dismissed mid-transition.
+    if (!action || !action->isEnabled || selecting_ || isBeingPresented() || isBeingDismissed()) return;
     if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) return;
     selecting_ = true;
     // The handler runs once the alert is gone (at once when it is not on screen).

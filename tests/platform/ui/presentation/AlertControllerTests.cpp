@@ -69,6 +69,20 @@ TEST_F(AlertTest, ADisabledActionIgnoresTaps) {
     EXPECT_EQ(root->presentedViewController(), shown);
 }
 
+TEST_F(AlertTest, ATapWhileTheAlertIsStillComingIsIgnoredNotLost) {
+    auto shown = alert(UIAlertControllerStyle::alert, {{"OK", UIAlertActionStyle::defaultStyle}});
+    root->present(shown, true);
+    time.run(100ms);
+    shown->selectAction(shown->actions().front());
+    time.run(1s);
+    EXPECT_EQ(take(), Journal{});
+    EXPECT_EQ(root->presentedViewController(), shown);
+    // Once it is up, the alert still answers.
+    fingers.tap(centerOf(*shown->buttonFor(*shown->actions().front())));
+    time.run(1s);
+    EXPECT_EQ(take(), Journal{"OK"});
+}
+
 TEST_F(AlertTest, ActionsAreShownInThePlatformsOrder) {
     using S = UIAlertActionStyle;
     struct Case {
