@@ -52,6 +52,12 @@ protected:
         if (environment.textCase == TextCase::uppercase) text = foundation::uppercased(text);
         else if (environment.textCase == TextCase::lowercase) text = foundation::lowercased(text);
 
+        const Signature signature{text, font, spec.strikethrough, environment.lineLimit, environment.minimumScaleFactor};
+        if (!(signature == signature_)) {
+            signature_ = signature;
+            measured_.clear();
+            ideal_.reset();
+        }
         applyAnimated(context.animation, [&] {
             if (spec.strikethrough) {
                 ui::TextAttributes attributes;
@@ -70,18 +76,43 @@ protected:
         });
     }
 
+    // Measuring shapes the text, which is costly: sizes are kept until the text or its look
+    // changes, and any width at least the one-line width gives that one line at once.
     CGSize measure(ProposedViewSize proposal) override {
+        if (label_->text().empty()) return {0, 0};
         const CGFloat width = proposal.width.value_or(ui::UIView::layoutFittingExpandedSize.width);
         const CGFloat limit = std::isinf(width) ? ui::UIView::layoutFittingExpandedSize.width : width;
         if (limit <= 0) return {0, 0};
-        auto fitted = label_->sizeThatFits({limit, ui::UIView::layoutFittingExpandedSize.height});
-        fitted.width = std::min(fitted.width, limit);
-        if (label_->text().empty()) return {0, 0};
-        // The label already rounds up to whole pixels.
-        return fitted;
+        if (!ideal_) ideal_ = fit(ui::UIView::layoutFittingExpandedSize.width);
+        if (limit >= ideal_->width) return *ideal_;
+        for (const auto& [measuredWidth, size] : measured_) {
+            if (measuredWidth == limit) return size;
+        }
+        const auto size = fit(limit);
+        if (measured_.size() >= 8) measured_.erase(measured_.begin());
+        measured_.emplace_back(limit, size);
+        return size;
     }
 
 private:
+    struct Signature {
+        std::string text;
+        ui::UIFont font = ui::UIFont::systemFont(17);
+        bool strikethrough = false;
+        std::optional<int> lineLimit;
+        CGFloat minimumScaleFactor = 1;
+        friend bool operator==(const Signature&, const Signature&) = default;
+    };
+    // The label already rounds up to whole pixels.
+    CGSize fit(CGFloat limit) const {
+        auto fitted = label_->sizeThatFits({limit, ui::UIView::layoutFittingExpandedSize.height});
+        fitted.width = std::min(fitted.width, limit);
+        return fitted;
+    }
+
+    Signature signature_;
+    std::optional<CGSize> ideal_;
+    std::vector<std::pair<CGFloat, CGSize>> measured_;
     std::shared_ptr<ui::UILabel> label_ = ui::UILabel::make();
 };
 

@@ -114,6 +114,19 @@ TEST_F(LayoutTest, TextWrapsAtTheWidthOfferedAndHugsShortText) {
     EXPECT_GT(longLabel->bounds().size.height, 2 * shortLabel->bounds().size.height);
 }
 
+TEST_F(LayoutTest, TextIsMeasuredAgainWhenItsWordsOrFontChange) {
+    auto root = host(Text("Hi"));
+    auto label = this->label(root, "Hi");
+    const auto small = label->bounds().size;
+    root->setRootView(Text("Hi there, a longer line"));
+    settle();
+    EXPECT_GT(label->bounds().size.width, small.width * 3);
+    root->setRootView(Text("Hi").font(Font::largeTitle()));
+    settle();
+    EXPECT_GT(label->bounds().size.height, small.height * 1.5);
+    EXPECT_EQ(label->bounds().size, label->sizeThatFits({1e7, 1e7}));
+}
+
 TEST_F(LayoutTest, StacksPlaceTextAtTheWidthItWasMeasuredWith) {
     // A stack sized to its content shares out its own width as it did when measuring, and a
     // spacer beside a text leaves it the room it needs.
