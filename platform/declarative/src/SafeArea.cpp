@@ -9,6 +9,8 @@ namespace declarative::detail {
 
 CGRect extendingIntoUnsafeArea(const Graph& graph, const ui::UIView& view, CGRect rect, EdgeSet edges) {
     auto& host = graph.host();
+    // Without a safe area there is nothing to reach into (and converting is not free).
+    if (host.safeAreaInsets() == ui::UIEdgeInsets{}) return rect;
     const CGRect safe = host.convert(graph.safeRect(), &view);
     const CGRect whole = host.convert(host.bounds(), &view);
     constexpr CGFloat tolerance = 0.5;
