@@ -18,7 +18,7 @@ public:
     // How fast the rest of the animation runs after the interaction ends (1: at its own pace).
     virtual double completionSpeed() const { return 1; }
     virtual UIViewAnimationCurve completionCurve() const { return UIViewAnimationCurve::easeInOut; }
-    // False: the transition starts animated and the interaction may take over later.
+    // False: the animator runs the transition at once and this controller is not started.
     virtual bool wantsInteractiveStart() const { return true; }
 };
 

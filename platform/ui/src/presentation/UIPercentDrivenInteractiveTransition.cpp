@@ -73,9 +73,15 @@ void UIPercentDrivenInteractiveTransition::updateInteractiveTransition(double pe
 
 void UIPercentDrivenInteractiveTransition::pauseInteractiveTransition() {
     if (!context_ || context_->hasCompleted()) return;
+    // Caught on its way to the end: it holds where it is and follows the finger again.
     if (link_) {
         link_->invalidate();
         link_ = nullptr;
+    }
+    if (propertyAnimator_) {
+        propertyAnimator_->pauseAnimation();
+        propertyAnimator_->setReversed(false);
+        percent_ = propertyAnimator_->fractionComplete();
     }
     ending_ = false;
     context_->pauseInteractiveTransition();

@@ -262,6 +262,24 @@ TEST_F(CustomTransitionTest, ACancelledInteractiveDismissalKeepsThePresentation)
     EXPECT_EQ(take().back(), "dismissed");
 }
 
+TEST_F(CustomTransitionTest, AFingerCanCatchAPresentationOnItsWayToTheEnd) {
+    auto interaction = std::make_shared<RecordingInteraction>(journal);
+    transitions->presentInteraction = interaction;
+    root->present(presented, true, noting("presented"));
+    interaction->updateInteractiveTransition(0.5);
+    interaction->finishInteractiveTransition();
+    time.run(100ms);
+    interaction->pauseInteractiveTransition();
+    EXPECT_TRUE(presentFade->lastContext->isInteractive());
+    interaction->updateInteractiveTransition(0.2);
+    time.run(500ms);
+    EXPECT_NEAR(shownAlpha(), 0.2, 0.02) << "held where the finger put it";
+    interaction->cancelInteractiveTransition();
+    time.run(2s);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(take().back(), "animationEnded(false)");
+}
+
 TEST_F(CustomTransitionTest, AnInteractionThatDoesNotWantAnInteractiveStartLetsTheAnimatorRun) {
     auto interaction = std::make_shared<RecordingInteraction>(journal);
     interaction->setWantsInteractiveStart(false);
