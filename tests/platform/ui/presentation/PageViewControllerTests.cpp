@@ -124,6 +124,27 @@ TEST_F(PageTest, ThePageFollowsTheFinger) {
     EXPECT_EQ(pages[1]->view()->superview(), nullptr);
 }
 
+TEST_F(PageTest, AVerticalPagerTurnsWithUpAndDownSwipesAndKeepsItsSpacing) {
+    auto vertical = std::make_shared<UIPageViewController>(UIPageViewControllerTransitionStyle::scroll,
+                                                           UIPageViewControllerNavigationOrientation::vertical, 12);
+    vertical->dataSource = source;
+    vertical->setViewControllers({source->pages[0]}, UIPageViewControllerNavigationDirection::forward, false);
+    pager->view()->removeFromSuperview();
+    root->view()->addSubview(vertical->view());
+    vertical->view()->setFrame(root->view()->bounds());
+    time.run(100ms);
+
+    auto finger = fingers.down({195, 600});
+    for (CGFloat y = 580; y >= 400; y -= 20) {
+        fingers.move(finger, {195, y});
+        fingers.wait(0.02);
+    }
+    EXPECT_NEAR(source->pages[1]->view()->frame().minY(), 844 + 12 - 200, 1) << "the next page waits below, 12 points apart";
+    fingers.up(finger, {195, 400});
+    time.run(1s);
+    EXPECT_EQ(vertical->viewControllers().front(), source->pages[1]);
+}
+
 TEST_F(PageTest, SettingPagesInCodeSlidesThemInFromTheSideGiven) {
     bool done = false;
     pager->setViewControllers({source->pages[2]}, UIPageViewControllerNavigationDirection::reverse, true,
