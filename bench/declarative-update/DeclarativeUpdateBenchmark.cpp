@@ -50,6 +50,7 @@ struct Feed {
 void BM_StateChangeInAFeed(benchmark::State& state) {
     foundation::RunLoop::bindMainThread();
     auto window = ui::UIWindow::make({0, 0, 390, 844});
+    window->setWindowSafeAreaInsets({47, 0, 34, 0});
     Feed feed;
     feed.rows = int(state.range(0));
     auto host = HostingView::make(feed);

@@ -27,7 +27,8 @@ struct BackgroundModifier final : ModifierOf<BackgroundModifier> {
     void layout(ModifierElement& element, CGSize size) const override {
         element.placeContent({{0, 0}, size});
         CGRect rect{{0, 0}, size};
-        if (ignoresSafeAreaEdges != EdgeSet::none && element.graph() != nullptr && element.view()) {
+        if (ignoresSafeAreaEdges != EdgeSet::none && element.graph() != nullptr && element.view() &&
+            !insideScrollContent(element)) {
             rect = extendingIntoUnsafeArea(*element.graph(), *element.view(), rect, ignoresSafeAreaEdges);
         }
         element.placeSecondary(rect, alignment);

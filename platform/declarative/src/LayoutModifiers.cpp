@@ -144,7 +144,7 @@ struct IgnoresSafeAreaModifier final : ModifierOf<IgnoresSafeAreaModifier> {
     void adjustFrame(ModifierElement& element, CGRect& frame) const override {
         auto view = element.view();
         auto superview = view ? view->superview() : nullptr;
-        if (!superview || element.graph() == nullptr) return;
+        if (!superview || element.graph() == nullptr || insideScrollContent(element)) return;
         frame = extendingIntoUnsafeArea(*element.graph(), *superview, frame, edges);
     }
 };

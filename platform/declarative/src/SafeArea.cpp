@@ -22,4 +22,11 @@ CGRect extendingIntoUnsafeArea(const Graph& graph, const ui::UIView& view, CGRec
     return {{minX, minY}, {maxX - minX, maxY - minY}};
 }
 
+bool insideScrollContent(const Element& element) {
+    for (const Element* ancestor = element.parent; ancestor != nullptr; ancestor = ancestor->parent) {
+        if (ancestor->takesSafeAreaPadding()) return true;
+    }
+    return false;
+}
+
 }  // namespace declarative::detail

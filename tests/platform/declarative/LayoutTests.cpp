@@ -4,6 +4,7 @@
 
 #include "HostFixture.hpp"
 #include "declarative/Color.hpp"
+#include "declarative/ScrollView.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/Text.hpp"
 
@@ -102,6 +103,11 @@ TEST_F(LayoutTest, ContentStaysInTheSafeAreaUnlessItIgnoresIt) {
     auto backed = host(Text("Body").frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity}).background(red()));
     EXPECT_EQ(frameInWindow(coloured(backed, UIColor::red())), (CGRect{0, 0, 390, 844}));
     EXPECT_EQ(frameInWindow(label(backed, "Body")->superview()).minY(), 47);
+    backed->removeFromSuperview();
+
+    // Scroll content has no safe area: a row's backing stays with its row.
+    auto scrolled = host(ScrollView(VStack({Text("Row").frame(FlexibleFrame{.maxWidth = infinity}).background(red())})));
+    EXPECT_EQ(frameInWindow(coloured(scrolled, UIColor::red())).minY(), 47);
 }
 
 TEST_F(LayoutTest, TextWrapsAtTheWidthOfferedAndHugsShortText) {
