@@ -69,6 +69,7 @@ public:
 private:
     std::vector<UIActivityItem> items_;
     std::vector<std::pair<UIActivityType, std::shared_ptr<UIButton>>> buttons_;
+    std::vector<std::shared_ptr<UIView>> separators_;
     bool chosen_ = false;
     bool reported_ = false;
 

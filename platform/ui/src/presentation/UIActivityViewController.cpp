@@ -152,6 +152,13 @@ void UIActivityViewController::loadView() {
                 if (auto self = weak.lock()) self->chooseActivity(type);
             },
             UIControlEvents::touchUpInside);
+        if (!buttons_.empty()) {
+            auto line = UIView::make();
+            line->setBackgroundColor(UIColor::separator());
+            line->isUserInteractionEnabled = false;
+            group->addSubview(line);
+            separators_.push_back(line);
+        }
         group->addSubview(button);
         buttons_.emplace_back(type, button);
     }
@@ -165,8 +172,9 @@ void UIActivityViewController::viewDidLayoutSubviews() {
     if (auto group = root->viewWithTag(2)) {
         group->setFrame({margin, headerTop + 56, width, rowHeight * CGFloat(buttons_.size())});
         CGFloat y = 0;
-        for (const auto& [type, button] : buttons_) {
-            button->setFrame({0, y, width, rowHeight});
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            buttons_[i].second->setFrame({0, y, width, rowHeight});
+            if (i > 0) separators_[i - 1]->setFrame({margin, y, width - margin, 1.0 / 3.0});
             y += rowHeight;
         }
     }

@@ -116,13 +116,15 @@ TEST_F(ShareSheetTest, SaveWritesIntoTheDownloadFolderWithoutReplacingAnything) 
 TEST_F(ShareSheetTest, SavingAFileKeepsOnlyItsPlainName) {
     const auto source = std::filesystem::path(std::getenv("ZOVA_HOME")) / "..story.m4a";
     std::ofstream(source) << "audio";
-    auto written = UIActivityViewController::saveItems({foundation::URL::fileURL(source), link("https://example.org/a")},
-                                                       downloads);
+    auto written = UIActivityViewController::saveItems(
+        {foundation::URL::fileURL(source), link("https://example.org/a"), UIImage(*CGImage::blank(2, 2))}, downloads);
     ASSERT_TRUE(written.has_value());
-    ASSERT_EQ(written->size(), 2u);
+    ASSERT_EQ(written->size(), 3u);
     EXPECT_EQ((*written)[0], downloads / "story.m4a");
     EXPECT_EQ(contentsOf((*written)[0]), "audio");
     EXPECT_EQ(contentsOf((*written)[1]), "https://example.org/a\n");
+    EXPECT_EQ((*written)[2], downloads / "Shared Image.png");
+    EXPECT_EQ(contentsOf((*written)[2]).substr(1, 3), "PNG");
 
     // A file that is gone: the save fails and says so.
     auto sheet = share({foundation::URL::fileURL(std::filesystem::path(std::getenv("ZOVA_HOME")) / "missing.m4a")});
