@@ -1,9 +1,12 @@
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "HostFixture.hpp"
 #include "declarative/Color.hpp"
+#include "declarative/Image.hpp"
+#include "ui/UIImageView.hpp"
 #include "declarative/ScrollView.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/Text.hpp"
@@ -118,6 +121,32 @@ TEST_F(LayoutTest, TextWrapsAtTheWidthOfferedAndHugsShortText) {
     EXPECT_LT(shortLabel->bounds().size.width, 120);
     EXPECT_LE(longLabel->bounds().size.width, 120);
     EXPECT_GT(longLabel->bounds().size.height, 2 * shortLabel->bounds().size.height);
+}
+
+TEST_F(LayoutTest, ImagesKeepTheirSizeOrFitTheirFrameKeepingTheirShape) {
+    std::vector<std::uint8_t> pixels(20 * 10 * 4, 0xff);
+    const auto bitmap = *ui::CGImage::create(20, 10, 20 * 4, pixels.data());
+    const ui::UIImage image(bitmap);
+    struct Case {
+        const char* name;
+        View view;
+        CGSize expected;
+    };
+    const Case cases[] = {
+        {"natural size", Image(image).frame(100, 100), {20, 10}},
+        {"resizable fills", Image(image).resizable().frame(100, 100), {100, 100}},
+        {"fit keeps the shape", Image(image).resizable().scaledToFit().frame(100, 100), {100, 50}},
+        {"fill covers the frame", Image(image).resizable().scaledToFill().frame(100, 100), {200, 100}},
+        {"explicit ratio", Image(image).resizable().aspectRatio(1, ContentMode::fit).frame(100, 60), {60, 60}},
+        {"missing asset shows nothing", Image("no-such-asset").frame(100, 100), {0, 0}},
+    };
+    for (const auto& [name, view, expected] : cases) {
+        SCOPED_TRACE(name);
+        auto root = host(view);
+        auto imageView = find<ui::UIImageView>(root).at(0);
+        EXPECT_EQ(imageView->bounds().size, expected);
+        root->removeFromSuperview();
+    }
 }
 
 TEST_F(LayoutTest, TextIsMeasuredAgainWhenItsWordsOrFontChange) {
