@@ -40,6 +40,10 @@ public:
     void updateTabBarVisibility();
     bool isTabBarHidden() const { return tabBarHidden_; }
 
+    // tabBar(_:didSelect:): a tap on `item`, before anything changes (`selectedIndex` still
+    // names the tab shown before the tap). Subclasses may override; it does nothing here.
+    virtual void tabBarDidSelectItem(UITabBar& /*tabBar*/, UITabBarItem& /*item*/) {}
+
     void loadView() override;
     bool shouldAutomaticallyForwardAppearanceMethods() const override { return false; }
     std::shared_ptr<UIViewController> childViewControllerForStatusBarStyle() const override { return selectedViewController(); }

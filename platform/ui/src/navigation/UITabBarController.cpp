@@ -189,6 +189,8 @@ void UITabBarController::installSelected() {
 }
 
 void UITabBarController::userTapped(UITabBarItem& item) {
+    auto keep = shared_from_this();
+    tabBarDidSelectItem(*tabBar(), item);
     auto it = std::find_if(controllers_.begin(), controllers_.end(),
                            [&](const auto& controller) { return &controller->tabBarItem() == &item; });
     if (it == controllers_.end()) return;

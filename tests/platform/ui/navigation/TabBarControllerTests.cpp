@@ -151,3 +151,32 @@ TEST_F(TabBarTest, TheDelegatesAnimatorRunsTheSwitchAndMayCancelIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes each tap with the tab shown at that moment.
+class TappedTabs : public UITabBarController {
+public:
+    std::vector<std::string> seen;
+    void tabBarDidSelectItem(UITabBar&, UITabBarItem& item) override {
+        seen.push_back(item.title() + " while showing " + std::to_string(selectedIndex()));
+    }
+};
+
+TEST(TabBarTapHookTest, SubclassesHearATapBeforeTheSelectionChanges) {
+    navtest::WindowFixture f;
+    auto first = f.recorder("First");
+    auto second = f.recorder("Second");
+    first->tabBarItem().setTitle("First");
+    second->tabBarItem().setTitle("Second");
+    auto tabs = std::make_shared<TappedTabs>();
+    tabs->setViewControllers({first, second});
+    f.show(tabs);
+    for (auto* item : {&second->tabBarItem(), &second->tabBarItem()}) {
+        f.touches.tap(f.centreInWindow(*tabs->tabBar()->buttonForItem(*item)));
+        f.settle();
+    }
+    EXPECT_EQ(tabs->seen, (std::vector<std::string>{"Second while showing 0", "Second while showing 1"}));
+}
+
+}  // namespace
