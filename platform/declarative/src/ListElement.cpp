@@ -3,6 +3,7 @@
 
 #include "Element.hpp"
 #include "Graph.hpp"
+#include "SafeArea.hpp"
 #include "ScrollConfiguration.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/List.hpp"
@@ -115,10 +116,27 @@ protected:
         scrollView_->setScrollEnabled(!configuration_.scrollDisabled);
         scrollView_->showsVerticalScrollIndicator = configuration_.indicators != ScrollIndicatorVisibility::hidden &&
                                                     configuration_.indicators != ScrollIndicatorVisibility::never;
+    }
+    // Like a scroll view, a list reaches under the safe area it borders and insets its rows.
+    void adjustFrame(CGRect& frame) override {
+        underSafeArea_ = {};
+        auto superview = scrollView_->superview();
+        if (graph_ == nullptr || !superview || insideScrollContent(*this)) return;
+        const auto extended = extendingIntoUnsafeArea(*graph_, *superview, frame, EdgeSet::all);
+        underSafeArea_ = {frame.minY() - extended.minY(), frame.minX() - extended.minX(), extended.maxY() - frame.maxY(),
+                          extended.maxX() - frame.maxX()};
+        frame = extended;
+    }
+    void applyInsets() {
         const auto& m = configuration_.contentMargins;
         const auto& p = configuration_.safeAreaPadding;
-        const ui::UIEdgeInsets inset{m.top + p.top, m.leading + p.leading, m.bottom + p.bottom, m.trailing + p.trailing};
-        if (scrollView_->contentInset() != inset) scrollView_->setContentInset(inset);
+        const auto& u = underSafeArea_;
+        const ui::UIEdgeInsets inset{m.top + p.top + u.top, m.leading + p.leading + u.leading,
+                                     m.bottom + p.bottom + u.bottom, m.trailing + p.trailing + u.trailing};
+        if (scrollView_->contentInset() == inset) return;
+        const bool atStart = scrollView_->contentOffset() == scrollView_->minimumContentOffset();
+        scrollView_->setContentInset(inset);
+        if (atStart) scrollView_->setContentOffset(scrollView_->minimumContentOffset());
     }
     CGSize measure(ProposedViewSize proposal) override {
         auto size = proposal.replacingUnspecifiedDimensions({320, 400});
@@ -126,7 +144,9 @@ protected:
         if (std::isinf(size.height)) size.height = 400;
         return size;
     }
-    void layoutContent(CGSize size) override {
+    void layoutContent(CGSize extendedSize) override {
+        const CGSize size{std::max<CGFloat>(0, extendedSize.width - underSafeArea_.horizontal()), extendedSize.height};
+        applyInsets();
         struct Group {
             std::vector<LayoutChild> header;
             std::vector<LayoutChild> rows;
@@ -224,6 +244,7 @@ private:
     };
 
     ScrollConfiguration configuration_;
+    EdgeInsets underSafeArea_;
     std::shared_ptr<ui::UIScrollView> scrollView_ = ui::UIScrollView::make();
     std::shared_ptr<ui::UIView> contentView_ = ui::UIView::make();
     ChildElements children_;

@@ -4,6 +4,7 @@
 #include "Element.hpp"
 #include "Graph.hpp"
 #include "PassThroughView.hpp"
+#include "SafeArea.hpp"
 #include "ScrollConfiguration.hpp"
 #include "declarative/ScrollView.hpp"
 #include "ui/UIScrollView.hpp"
@@ -90,7 +91,9 @@ public:
     std::optional<CGSize> containerSize() const override {
         const auto size = scrollView_->bounds().size;
         const auto& m = margins();
-        return CGSize{std::max<CGFloat>(0, size.width - m.horizontal()), std::max<CGFloat>(0, size.height - m.vertical())};
+        const auto& u = underSafeArea_;
+        return CGSize{std::max<CGFloat>(0, size.width - m.horizontal() - u.horizontal()),
+                      std::max<CGFloat>(0, size.height - m.vertical() - u.vertical())};
     }
 
     Axis axis() const { return contains(description_->axes, Axis::vertical) ? Axis::vertical : Axis::horizontal; }
@@ -156,14 +159,6 @@ protected:
         scrollView_->alwaysBounceVertical = vertical && always;
         scrollView_->alwaysBounceHorizontal = horizontal && !vertical && always &&
                                               configuration_.bounceBehavior == ScrollBounceBehavior::always;
-        const auto m = margins();
-        const ui::UIEdgeInsets inset{m.top, m.leading, m.bottom, m.trailing};
-        if (scrollView_->contentInset() != inset) {
-            // Content resting at its start stays at the start of the new margins.
-            const bool atStart = scrollView_->contentOffset() == scrollView_->minimumContentOffset();
-            scrollView_->setContentInset(inset);
-            if (atStart) scrollView_->setContentOffset(scrollView_->minimumContentOffset());
-        }
         // A position set from outside is scrolled to at the next layout.
         if (configuration_.position) {
             auto wanted = configuration_.position->get();
@@ -177,7 +172,22 @@ protected:
         if (std::isinf(size.height)) size.height = content.height;
         return size;
     }
-    void layoutContent(CGSize size) override {
+    // A scroll view reaches under the safe area it borders and insets its content by it, so the
+    // content starts inside the safe area and scrolls under the bars.
+    void adjustFrame(CGRect& frame) override {
+        underSafeArea_ = {};
+        auto superview = scrollView_->superview();
+        if (graph_ == nullptr || !superview || insideScrollContent(*this)) return;
+        const auto extended = extendingIntoUnsafeArea(*graph_, *superview, frame, EdgeSet::all);
+        underSafeArea_ = {frame.minY() - extended.minY(), frame.minX() - extended.minX(), extended.maxY() - frame.maxY(),
+                          extended.maxX() - frame.maxX()};
+        frame = extended;
+    }
+    void layoutContent(CGSize extendedSize) override {
+        const auto& u = underSafeArea_;
+        const CGSize size{std::max<CGFloat>(0, extendedSize.width - u.horizontal()),
+                          std::max<CGFloat>(0, extendedSize.height - u.vertical())};
+        applyInsets();
         auto children = this->children();
         syncSubviews(*contentView_, viewsOf(children));
         const auto content = contentSize(ProposedViewSize::of(size));
@@ -199,6 +209,16 @@ protected:
     }
 
 private:
+    void applyInsets() {
+        const auto m = margins();
+        const auto& u = underSafeArea_;
+        const ui::UIEdgeInsets inset{m.top + u.top, m.leading + u.leading, m.bottom + u.bottom, m.trailing + u.trailing};
+        if (scrollView_->contentInset() == inset) return;
+        // Content resting at its start stays at the start of the new insets.
+        const bool atStart = scrollView_->contentOffset() == scrollView_->minimumContentOffset();
+        scrollView_->setContentInset(inset);
+        if (atStart) scrollView_->setContentOffset(scrollView_->minimumContentOffset());
+    }
     EdgeInsets margins() const {
         const auto& c = configuration_.contentMargins;
         const auto& p = configuration_.safeAreaPadding;
@@ -253,6 +273,7 @@ private:
     std::optional<AnyHashable> pendingPosition_;
     std::optional<Animation> positionAnimation_;
     std::vector<std::weak_ptr<std::function<void()>>> observers_;
+    EdgeInsets underSafeArea_;
 };
 
 void ScrollDelegate::scrollViewDidScroll(ui::UIScrollView&) { element_.didScroll(); }

@@ -139,6 +139,22 @@ TEST_F(ScrollTest, SafeAreaPaddingInsetsTheCardsAndScrollTransitionsDimTheOnesAs
     EXPECT_EQ(opacityOf(1), 1);
 }
 
+TEST_F(ScrollTest, AScrollViewReachesUnderTheSafeAreaAndStartsItsContentInsideIt) {
+    window->setWindowSafeAreaInsets({47, 0, 34, 0});
+    auto root = host(ScrollView(VStack(0, {ForEach(0, 20, [](int index) {
+                                              return Text("Row " + std::to_string(index)).frame(390, 100);
+                                          })})));
+    auto scroll = scrollView(root);
+    EXPECT_EQ(frameInWindow(scroll), (CGRect{0, 0, 390, 844}));
+    EXPECT_EQ(scroll->contentInset(), (ui::UIEdgeInsets{47, 0, 34, 0}));
+    EXPECT_EQ(scroll->contentOffset().y, -47);
+    EXPECT_EQ(frameInWindow(label(root, "Row 0")->superview()).minY(), 47);
+    // At the end, the last row rests above the home indicator.
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    settle();
+    EXPECT_EQ(frameInWindow(label(root, "Row 19")->superview()).maxY(), 844 - 34);
+}
+
 TEST_F(ScrollTest, TheScrollPositionSurvivesAnUpdateOfTheContent) {
     struct Feed {
         State<int> extra{0};
