@@ -11,6 +11,8 @@
 namespace ui {
 
 class UIGestureRecognizerDelegate;
+class UIVisualEffect;
+class UIVisualEffectView;
 class UIPanGestureRecognizer;
 class UITapGestureRecognizer;
 
@@ -63,6 +65,9 @@ public:
     bool prefersGrabberVisible = false;
     // None: the platform's radius.
     std::optional<CGFloat> preferredCornerRadius;
+    // Drawn behind the presented view (seen where that view is clear); none: nothing behind it.
+    const std::shared_ptr<UIVisualEffect>& backgroundEffect() const { return backgroundEffect_; }
+    void setBackgroundEffect(std::shared_ptr<UIVisualEffect> effect);
     // Changes made inside `changes` (detents, the selection) animate.
     void animateChanges(const std::function<void()>& changes);
     // The custom resolvers are asked again.
@@ -86,6 +91,7 @@ public:
     std::shared_ptr<UIView> cardView() const { return card_; }
     std::shared_ptr<UIView> dimmingView() const { return dimming_; }
     std::shared_ptr<UIView> grabberView() const { return grabber_; }
+    std::shared_ptr<UIView> backgroundEffectView() const;
 
 private:
     class Drag;
@@ -96,6 +102,8 @@ private:
     std::shared_ptr<UIView> card_;
     std::shared_ptr<UIView> dimming_;
     std::shared_ptr<UIView> grabber_;
+    std::shared_ptr<UIVisualEffect> backgroundEffect_;
+    std::shared_ptr<UIVisualEffectView> backgroundView_;
     std::shared_ptr<UIPanGestureRecognizer> pan_;
     std::shared_ptr<UITapGestureRecognizer> tap_;
     std::shared_ptr<UIGestureRecognizerDelegate> panArbiter_;

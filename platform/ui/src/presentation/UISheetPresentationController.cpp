@@ -17,6 +17,7 @@
 #include "ui/UIViewController.hpp"
 #include "ui/UIViewControllerTransitionCoordinator.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
+#include "ui/UIVisualEffectView.hpp"
 #include "ui/UIWindow.hpp"
 
 namespace ui {
@@ -88,6 +89,27 @@ void UISheetPresentationController::buildViews() {
     dimming_->setAlpha(0);
     dimming_->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
 }
+
+void UISheetPresentationController::setBackgroundEffect(std::shared_ptr<UIVisualEffect> effect) {
+    if (effect == backgroundEffect_) return;
+    backgroundEffect_ = std::move(effect);
+    if (!backgroundEffect_) {
+        if (backgroundView_) backgroundView_->removeFromSuperview();
+        backgroundView_ = nullptr;
+        return;
+    }
+    if (!backgroundView_) {
+        backgroundView_ = UIVisualEffectView::make(backgroundEffect_);
+        backgroundView_->isUserInteractionEnabled = false;
+        backgroundView_->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
+        backgroundView_->setFrame(card_->bounds());
+        card_->insertSubview(backgroundView_, 0);
+    } else {
+        backgroundView_->setEffect(backgroundEffect_);
+    }
+}
+
+std::shared_ptr<UIView> UISheetPresentationController::backgroundEffectView() const { return backgroundView_; }
 
 void UISheetPresentationController::setDetents(std::vector<Detent> detents) {
     detents_ = detents.empty() ? std::vector<Detent>{Detent::large()} : std::move(detents);
@@ -218,7 +240,11 @@ std::shared_ptr<UIView> UISheetPresentationController::presentedView() const {
     if (view->superview() != card_) {
         view->setFrame(card_->bounds());
         view->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
-        card_->insertSubview(view, 0);
+        // Above the background effect, below the grabber.
+        if (backgroundView_ && backgroundView_->superview() == card_)
+            card_->insertSubviewAbove(view, backgroundView_);
+        else
+            card_->insertSubview(view, 0);
     }
     return card_;
 }

@@ -3,7 +3,9 @@
 #include "PresentationTestSupport.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/UISheetPresentationController.hpp"
+#include "ui/UIBlurEffect.hpp"
 #include "ui/UIScrollView.hpp"
+#include "ui/UIVisualEffectView.hpp"
 #include "ui/UISheetPresentationControllerDelegate.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIWindow.hpp"
@@ -113,6 +115,26 @@ TEST_F(SheetTest, TheSheetsLookFollowsItsSettings) {
     time.run(100ms);
     EXPECT_TRUE(sheet->grabberView()->isHidden());
     EXPECT_EQ(sheet->cardView()->layer()->cornerRadius(), UISheetPresentationController::defaultCornerRadius);
+}
+
+TEST_F(SheetTest, ABackgroundEffectShowsThroughAClearPresentedView) {
+    root->view()->setBackgroundColor(UIColor(0.2, 0.5, 0.9, 1));
+    presented->view()->setBackgroundColor(UIColor::clear());
+    presented->view()->isOpaque = false;
+    sheet->setBackgroundEffect(UIBlurEffect::make(UIBlurEffect::Style::systemMaterialDark));
+    show();
+    auto background = sheet->backgroundEffectView();
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(background->superview(), sheet->cardView());
+    const auto& layers = sheet->cardView()->subviews();
+    EXPECT_LT(std::find(layers.begin(), layers.end(), background), std::find(layers.begin(), layers.end(), presented->view()));
+    auto image = host->snapshot();
+    ASSERT_TRUE(image.has_value());
+    const auto pixel = image->pixel(195 * 3, 500 * 3);
+    EXPECT_LT(pixel.red + pixel.green, 0.6) << "a dark material over the blue presenter";
+
+    sheet->setBackgroundEffect(nullptr);
+    EXPECT_EQ(background->superview(), nullptr);
 }
 
 TEST_F(SheetTest, BelowTheLargestUndimmedDetentThePresenterStaysInReach) {
