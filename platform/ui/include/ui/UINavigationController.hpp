@@ -18,7 +18,9 @@ namespace ui {
 // appearance callbacks itself, and the status bar follows the top screen.
 //
 // A push or pop asked for while a transition runs waits until it ends. A delegate may give a
-// push or pop its own animator (and interaction controller); the edge swipe always slides.
+// push or pop its own animator (and interaction controller); the edge swipe always scrubs the
+// platform's slide. Both screens see the transition's coordinator while it runs.
+class UIPercentDrivenInteractiveTransition;
 class UIViewControllerTransitionContext;
 
 class UINavigationController : public UIViewController {
@@ -99,6 +101,7 @@ private:
     std::shared_ptr<UIScreenEdgePanGestureRecognizer> popGesture_;
     std::shared_ptr<PopGestureDelegate> popDelegate_;
     CGFloat interactiveProgress_ = 0;
+    std::shared_ptr<UIPercentDrivenInteractiveTransition> swipeInteraction_;
 
     void layoutContainer();
     void updateBar(bool animated = false);

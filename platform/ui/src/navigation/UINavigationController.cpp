@@ -7,6 +7,7 @@
 #include "foundation/FatalError.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UITabBarController.hpp"
+#include "ui/UIPercentDrivenInteractiveTransition.hpp"
 #include "ui/UIViewControllerTransitionContext.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
 #include "ui/UIWindow.hpp"
@@ -301,6 +302,14 @@ void UINavigationController::begin(Transition transition) {
         }
         current_.custom = animator != nullptr;
         if (!animator) animator = std::make_shared<NavigationSlideAnimator>(t.operation);
+    } else if (animates) {
+        // The edge swipe scrubs the platform's slide with the finger.
+        animator = std::make_shared<NavigationSlideAnimator>(t.operation);
+        swipeInteraction_ = UIPercentDrivenInteractiveTransition::make();
+        swipeInteraction_->setCompletionCurve(UIViewAnimationCurve::easeOut);
+        interaction = swipeInteraction_;
+    }
+    if (animates) {
         context = makeContext();
         ownTransitionCoordinator_ = context->coordinator();
     }
@@ -312,11 +321,7 @@ void UINavigationController::begin(Transition transition) {
         finish(true);
         return;
     }
-    if (context) {
-        context->start(std::move(animator), std::move(interaction));
-        return;
-    }
-    setPositions(0);
+    context->start(std::move(animator), std::move(interaction));
 }
 
 std::shared_ptr<UIViewControllerTransitionContext> UINavigationController::makeContext() {
@@ -346,6 +351,7 @@ void UINavigationController::finish(bool completed) {
     current_ = {};
     transitioning_ = false;
     ownTransitionCoordinator_.reset();
+    swipeInteraction_.reset();
     const auto& root = viewIfLoaded();
     auto removeView = [&](const std::shared_ptr<UIViewController>& controller) {
         if (controller && controller->isViewLoaded() && root && controller->viewIfLoaded()->superview() == root) {
@@ -416,27 +422,25 @@ void UINavigationController::handlePopGesture(UIGestureRecognizer& recognizer) {
             return;
         }
         case UIGestureRecognizerState::changed: {
-            if (!current_.interactive || !transitioning_) return;
+            if (!current_.interactive || !swipeInteraction_) return;
             const CGFloat width = std::max<CGFloat>(1, root->bounds().width());
             interactiveProgress_ = std::clamp(pan.translation(root.get()).x / width, 0.0, 1.0);
-            setPositions(interactiveProgress_);
+            swipeInteraction_->updateInteractiveTransition(interactiveProgress_);
             return;
         }
         case UIGestureRecognizerState::ended:
         case UIGestureRecognizerState::cancelled: {
-            if (!current_.interactive || !transitioning_) return;
+            if (!current_.interactive || !swipeInteraction_) return;
             current_.interactive = false;
             const CGFloat speed = pan.velocity(root.get()).x;
             const bool completes = pan.state() == UIGestureRecognizerState::ended &&
                                    (speed > completingSwipeSpeed || (interactiveProgress_ > 0.5 && speed > -completingSwipeSpeed));
-            const double remaining = completes ? 1 - interactiveProgress_ : interactiveProgress_;
-            std::weak_ptr<UIViewController> weak = weak_from_this();
-            UIView::animate(std::max(0.05, transitionDuration * remaining), 0, UIViewAnimationOptions::curveEaseOut,
-                            [this, completes] { setPositions(completes ? 1 : 0); },
-                            [weak, completes](bool) {
-                                if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock()))
-                                    self->finish(completes);
-                            });
+            // The rest of the slide runs at the platform's pace; the animator then ends the transition.
+            auto interaction = swipeInteraction_;
+            if (completes)
+                interaction->finishInteractiveTransition();
+            else
+                interaction->cancelInteractiveTransition();
             return;
         }
         default: return;

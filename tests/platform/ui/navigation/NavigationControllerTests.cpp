@@ -443,3 +443,33 @@ TEST_F(NavigationTest, ScreensSeeTheTransitionCoordinatorOfAnAnimatedPush) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NavigationSwipeFollowTest, TheScreenFollowsTheFingerUnderAnInteractiveCoordinator) {
+    Stack s;
+    s.pushB();
+    const auto finger = s.touches.down({4, 400});
+    for (CGFloat x : {30.0, 80.0, 130.0, 180.0}) {
+        s.touches.move(finger, {x, 400});
+        s.touches.wait(0.02);
+    }
+    s.window->layoutIfNeeded();
+    EXPECT_NEAR(s.x(*s.b), 176, 15) << "the top screen sits under the finger";
+    EXPECT_LT(s.x(*s.a), 0);
+    auto coordinator = s.b->transitionCoordinator();
+    ASSERT_NE(coordinator, nullptr);
+    EXPECT_TRUE(coordinator->isInteractive());
+    // The finger rests before it lifts, so it lets go slowly.
+    for (int i = 0; i < 3; ++i) {
+        s.touches.wait(0.1);
+        s.touches.move(finger, {180, 400});
+    }
+    s.touches.up(finger, {180, 400});
+    s.run(1);
+    EXPECT_EQ(s.navigation->topViewController(), s.b) << "let go short of half way, slowly: the pop is cancelled";
+    EXPECT_EQ(s.x(*s.b), 0);
+    EXPECT_EQ(s.b->transitionCoordinator(), nullptr);
+}
+
+}  // namespace
