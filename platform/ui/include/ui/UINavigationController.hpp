@@ -109,7 +109,6 @@ private:
     void placeChild(UIViewController& child);
     bool isShownNow() const;
     void begin(Transition transition);
-    void setPositions(CGFloat progress);
     std::shared_ptr<UIViewControllerTransitionContext> makeContext();
     void finish(bool completed);
     void runPending();

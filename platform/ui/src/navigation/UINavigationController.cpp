@@ -340,12 +340,6 @@ std::shared_ptr<UIViewControllerTransitionContext> UINavigationController::makeC
     return context;
 }
 
-void UINavigationController::setPositions(CGFloat progress) {
-    const auto& t = current_;
-    auto viewOf = [](const std::shared_ptr<UIViewController>& c) { return c && c->isViewLoaded() ? c->viewIfLoaded().get() : nullptr; };
-    placeSlidingViews(t.operation, viewOf(t.from), viewOf(t.to), viewIfLoaded()->bounds(), progress);
-}
-
 void UINavigationController::finish(bool completed) {
     Transition t = std::move(current_);
     current_ = {};
