@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "LayoutEngine.hpp"
 #include "LayoutEngineState.hpp"
@@ -207,34 +208,53 @@ void UIView::setControllerSafeAreaInsets(UIEdgeInsets insets) {
     setNeedsLayout();
 }
 
+namespace {
+
+CGFloat clampInset(CGFloat value, CGFloat limit) { return std::clamp(value, 0.0, std::max(0.0, limit)); }
+
+// The part of the window's insets that overlaps `view`.
+UIEdgeInsets windowInsetsOver(const UIView& view, const UIWindow& window) {
+    const CGRect safe = window.bounds().inset(window.windowSafeAreaInsets());
+    const CGRect rect = view.convert(view.bounds(), &window);
+    return {clampInset(safe.minY() - rect.minY(), rect.height()), clampInset(safe.minX() - rect.minX(), rect.width()),
+            clampInset(rect.maxY() - safe.maxY(), rect.height()), clampInset(rect.maxX() - safe.maxX(), rect.width())};
+}
+
+// What `parent`'s unsafe edges (its insets `outer`) cover of `child`.
+UIEdgeInsets insetsInheritedFrom(const UIView& parent, UIEdgeInsets outer, const UIView& child) {
+    const CGRect outerBounds = parent.bounds();
+    const CGRect rect = child.convert(child.bounds(), &parent);
+    return {clampInset(outerBounds.minY() + outer.top - rect.minY(), rect.height()),
+            clampInset(outerBounds.minX() + outer.left - rect.minX(), rect.width()),
+            clampInset(rect.maxY() - (outerBounds.maxY() - outer.bottom), rect.height()),
+            clampInset(rect.maxX() - (outerBounds.maxX() - outer.right), rect.width())};
+}
+
+}  // namespace
+
 UIEdgeInsets UIView::safeAreaInsets() const {
     auto window = this->window();
     if (!window) return {};
-    const UIEdgeInsets insets = window->windowSafeAreaInsets();
-    if (window.get() == this) return insets + controllerSafeArea_;
-    auto clampTo = [](CGFloat v, CGFloat limit) { return std::clamp(v, 0.0, std::max(0.0, limit)); };
-    // Below a view controller that adds insets, each view inherits what its superview's unsafe
-    // edges cover of it, plus its own additions.
-    bool controllerAbove = false;
-    for (const UIView* v = this; v && !controllerAbove; v = v->superview_.lock().get())
-        controllerAbove = v->controllerSafeArea_ != UIEdgeInsets{};
-    if (controllerAbove) {
-        auto parent = superview();
-        const UIEdgeInsets outer = parent->safeAreaInsets();
-        const CGRect outerBounds = parent->bounds();
-        const CGRect rect = convert(bounds(), parent.get());
-        const UIEdgeInsets inherited{
-            clampTo(outerBounds.minY() + outer.top - rect.minY(), rect.height()),
-            clampTo(outerBounds.minX() + outer.left - rect.minX(), rect.width()),
-            clampTo(rect.maxY() - (outerBounds.maxY() - outer.bottom), rect.height()),
-            clampTo(rect.maxX() - (outerBounds.maxX() - outer.right), rect.width())};
-        return inherited + controllerSafeArea_;
+    if (window.get() == this) return window->windowSafeAreaInsets() + controllerSafeArea_;
+    // The views from here up to the window, and the highest of them that a view controller
+    // adds insets to. Without one, the window's insets are all there is.
+    std::vector<const UIView*> chain;
+    std::size_t highest = 0;
+    bool added = false;
+    for (const UIView* v = this; v && v != window.get(); v = v->superview_.lock().get()) {
+        if (v->controllerSafeArea_ != UIEdgeInsets{}) {
+            highest = chain.size();
+            added = true;
+        }
+        chain.push_back(v);
     }
-    const CGRect safe = window->bounds().inset(insets);
-    const CGRect rect = convert(bounds(), window.get());
-    auto clamp = [](CGFloat v, CGFloat limit) { return std::clamp(v, 0.0, std::max(0.0, limit)); };
-    return {clamp(safe.minY() - rect.minY(), rect.height()), clamp(safe.minX() - rect.minX(), rect.width()),
-            clamp(rect.maxY() - safe.maxY(), rect.height()), clamp(rect.maxX() - safe.maxX(), rect.width())};
+    if (!added) return windowInsetsOver(*this, *window);
+    // From there down, each view inherits what its superview's unsafe edges cover of it, plus
+    // its own additions.
+    UIEdgeInsets insets = windowInsetsOver(*chain[highest], *window) + chain[highest]->controllerSafeArea_;
+    for (std::size_t i = highest; i-- > 0;)
+        insets = insetsInheritedFrom(*chain[i + 1], insets, *chain[i]) + chain[i]->controllerSafeArea_;
+    return insets;
 }
 
 void UIView::refreshSafeArea() {
