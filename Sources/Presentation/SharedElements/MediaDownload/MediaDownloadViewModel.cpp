@@ -50,7 +50,12 @@ foundation::Task<void> MediaDownloadViewModel::observeStatus(std::weak_ptr<Media
     // Back on the main thread. The new subscription is made before the old one ends, so the
     // downloader's count for the old model drops only after the new one rose.
     self = weakSelf.lock();
-    if (!self || observation != self->observation_) co_return;
+    if (!self || observation != self->observation_) {
+        // Not wanted any more: a subscription that ends at once gives the downloader back its
+        // count, so it can forget the status.
+        statuses->sink([](const DownloadStatus&) {}).cancel();
+        co_return;
+    }
     auto subscription = statuses->receive(foundation::mainExecutor()).sink([weakSelf](const DownloadStatus& status) {
         if (auto viewModel = weakSelf.lock()) viewModel->currentStatus = status;
     });
