@@ -307,5 +307,21 @@ TEST_F(MediaDownloaderTest, AnUnwatchedStateIsForgottenAndReadFromDiskAgain) {
     EXPECT_TRUE(again.lastIs(Kind::downloaded));
 }
 
+TEST_F(MediaDownloaderTest, ARunningTransferKeepsItsStateWhenNobodyWatches) {
+    const auto track = serve("kept.mp3");
+    server_->setDelay(1500ms);
+    foundation::runBlocking(downloader_->downloadTrack(track));
+    {
+        auto statuses = record(track);
+        EXPECT_TRUE(statuses.lastIs(Kind::downloading));
+        statuses.cancel();
+    }
+    time_.runUntilIdle();
+    // Asked again mid-transfer: the transfer's status, not the empty disk.
+    auto again = record(track);
+    EXPECT_TRUE(again.lastIs(Kind::downloading));
+    ASSERT_TRUE(runUntil([&] { return again.lastIs(Kind::downloaded); }));
+}
+
 }  // namespace
 }  // namespace zova::testing
