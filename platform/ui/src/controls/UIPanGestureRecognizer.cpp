@@ -95,6 +95,8 @@ void UIPanGestureRecognizer::touchesMoved(const UITouchSet& touches, const UIEve
 }
 
 void UIPanGestureRecognizer::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
+    // The lift is a sample too: a finger that rests before lifting ends with no speed.
+    if (tracking_) record(event.timestamp());
     const CGPoint kept = translation(nullptr);
     UIGestureRecognizer::touchesEnded(touches, event);
     if (numberOfTouches() > 0) {

@@ -174,6 +174,28 @@ TEST_F(GestureFixture, PanReportsTranslationAndVelocity) {
     EXPECT_EQ(states.back(), State::ended);
 }
 
+TEST_F(GestureFixture, APanThatRestsBeforeLiftingEndsWithNoSpeedAndAFlickKeepsItsSpeed) {
+    std::vector<State> states;
+    auto pan = add<UIPanGestureRecognizer>(states);
+    CGPoint endedVelocity{-1, -1};
+    pan->addTarget([&](UIGestureRecognizer& r) {
+        if (r.state() == State::ended) endedVelocity = pan->velocity(view.get());
+    });
+    auto slide = [&](double restBeforeLift) {
+        const auto finger = driver.down({100, 200});
+        for (int step = 1; step <= 10; ++step) {
+            driver.wait(0.02);
+            driver.move(finger, {CGFloat(100 + 10 * step), 200});
+        }
+        driver.wait(restBeforeLift);
+        driver.up(finger, {200, 200});
+    };
+    slide(0.5);
+    EXPECT_NEAR(endedVelocity.x, 0, 1e-6) << "the finger rested: nothing to throw";
+    slide(0.0);
+    EXPECT_NEAR(endedVelocity.x, 500, 5);
+}
+
 TEST_F(GestureFixture, PanDoesNotBeginWithinItsHysteresis) {
     std::vector<State> states;
     auto pan = add<UIPanGestureRecognizer>(states);
