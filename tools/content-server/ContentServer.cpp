@@ -1,5 +1,8 @@
 #include "ContentServer.hpp"
 
+#include <chrono>
+#include <thread>
+
 #include <httplib.h>
 
 #include <array>
@@ -109,6 +112,12 @@ std::expected<int, std::string> ContentServer::start(const std::string& host, in
     host_ = host;
     port_ = bound;
     thread_ = std::thread([&server] { server.listen_after_bind(); });
+    // The server's `stop` only reaches a loop that is already accepting: wait for it, so a
+    // `stop` right after `start` never leaves the loop running for ever.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server.is_running() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return bound;
 }
 
