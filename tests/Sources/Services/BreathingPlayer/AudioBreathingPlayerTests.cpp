@@ -12,6 +12,7 @@
 #include "foundation/FileManager.hpp"
 #include "media/AudioEngine.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "testsupport/WavWriter.hpp"
 
 namespace zova {
 namespace {
@@ -36,27 +37,7 @@ public:
 // A mono 16-bit WAV of a 440 Hz tone at `amplitude`, `seconds` long, in the data root.
 foundation::URL writeTone(const std::string& name, double seconds, double amplitude = 0.5) {
     const auto path = foundation::FileManager::dataRoot() / name;
-    const int rate = 8000;
-    const auto frames = static_cast<std::uint32_t>(std::llround(seconds * rate));
-    std::ofstream out(path, std::ios::binary);
-    auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    put32(36 + frames * 2);
-    out.write("WAVEfmt ", 8);
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    out.write("data", 4);
-    put32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto sample = static_cast<std::int16_t>(std::lround(amplitude * 32767 * std::sin(2 * M_PI * 440 * i / rate)));
-        put16(static_cast<std::uint16_t>(sample));
-    }
+    testsupport::writeWav(path, seconds, 8000, 1, testsupport::tone(440, amplitude));
     return foundation::URL::fileURL(path);
 }
 

@@ -16,6 +16,7 @@
 #include "media/AudioEngine.hpp"
 #include "media/MediaError.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "testsupport/WavWriter.hpp"
 
 namespace zova {
 namespace {
@@ -44,28 +45,7 @@ struct RecordingDelegate : AudioPlayableDelegate {
 
 // 16-bit stereo PCM of `seconds` of a 440 Hz tone.
 void writeTone(const std::filesystem::path& path, double seconds) {
-    const int rate = 48000;
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(path, std::ios::binary);
-    auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    put32(36 + frames * 4);
-    out.write("WAVEfmt ", 8);
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(rate);
-    put32(rate * 4);
-    put16(4);
-    put16(16);
-    out.write("data", 4);
-    put32(frames * 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto sample = static_cast<std::int16_t>(std::lround(0.3 * 32767 * std::sin(2 * M_PI * 440 * i / rate)));
-        put16(static_cast<std::uint16_t>(sample));
-        put16(static_cast<std::uint16_t>(sample));
-    }
+    testsupport::writeWav(path, seconds, 48000, 2, testsupport::tone(440, 0.3));
 }
 
 struct StreamFixture : ::testing::Test {
