@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "LayoutEngineState.hpp"
+#include "ui/CALayer.hpp"
+#include "ui/CATransaction.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UILayoutGuide.hpp"
 #include "ui/UIView.hpp"
@@ -21,6 +23,15 @@ bool sameFrame(const CGRect& a, const CGRect& b) {
            std::fabs(a.size.width - b.size.width) < e && std::fabs(a.size.height - b.size.height) < e;
 }
 
+// A size given only for the length of a measurement: straight on the layer, so nothing is
+// marked for layout, resized by its mask or animated, and every frame ends as it was.
+void setMeasuringBounds(UIView& view, const CGRect& bounds) {
+    const bool actionsWereDisabled = CATransaction::disableActions();
+    CATransaction::setDisableActions(true);
+    view.layer()->setBounds(bounds);
+    CATransaction::setDisableActions(actionsWereDisabled);
+}
+
 }  // namespace
 
 LayoutEngine& LayoutEngine::shared() {
@@ -33,15 +44,41 @@ void LayoutEngine::markDirty() { dirty_ = true; }
 void LayoutEngine::add(const Constraint& constraint, const char* what) {
     auto added = solver_.addConstraint(constraint);
     if (!added && added.error().kind == solver::SolverErrorKind::unsatisfiableConstraint) {
-        // As the platform: report, and break this constraint so the others still hold.
+        // As the platform: report, and break this constraint so the others still hold, until
+        // a later solve finds it can hold again.
         std::fprintf(stderr, "[LayoutConstraints] Unable to simultaneously satisfy constraints; breaking %s.\n", what);
+        if (!measuring_ && std::find(broken_.begin(), broken_.end(), constraint) == broken_.end())
+            broken_.push_back(constraint);
     }
     markDirty();
 }
 
 void LayoutEngine::remove(const Constraint& constraint) {
     if (solver_.hasConstraint(constraint)) (void)solver_.removeConstraint(constraint);
+    std::erase(broken_, constraint);
+    std::erase(restored_, constraint);
     markDirty();
+}
+
+void LayoutEngine::retryBroken() {
+    if (measuring_) return;
+    std::erase_if(broken_, [this](const Constraint& c) {
+        if (!solver_.addConstraint(c)) return false;
+        restored_.push_back(c);
+        return true;
+    });
+}
+
+void LayoutEngine::addPin(const Constraint& pin) {
+    markDirty();
+    if (solver_.addConstraint(pin)) return;
+    for (const Constraint& c : restored_) {
+        if (!solver_.hasConstraint(c)) continue;
+        (void)solver_.removeConstraint(c);
+        broken_.push_back(c);
+    }
+    restored_.clear();
+    add(pin, "a frame pin");
 }
 
 void LayoutEngine::activate(NSLayoutConstraint& constraint) {
@@ -148,7 +185,7 @@ void LayoutEngine::pin(UIView& view) {
         originY = Expression(0.0);
     }
     s.pins = {s.minX == originX, s.minY == originY, s.width == bounds.width(), s.height == bounds.height()};
-    for (const Constraint& c : s.pins) add(c, "a frame pin");
+    for (const Constraint& c : s.pins) addPin(c);
 }
 
 void LayoutEngine::viewGeometryChanged(UIView& view) {
@@ -189,6 +226,7 @@ void LayoutEngine::refreshIntrinsic(UIView& view) {
     s.intrinsicValid = true;
     if (view.translatesAutoresizingMaskIntoConstraints()) return;
     const CGSize size = view.intrinsicContentSize();
+    s.intrinsicSize = size;
     auto addAxis = [&](const solver::Variable& v, CGFloat value, NSLayoutConstraintAxis axis) {
         if (value == UIView::noIntrinsicMetric || value < 0) return;
         s.intrinsic.push_back((v <= value) | view.contentHuggingPriority(axis));
@@ -225,6 +263,7 @@ void LayoutEngine::solveIfNeeded() {
         if (view->engineState().inEngine && !view->engineState().intrinsicValid) refreshIntrinsic(*view);
     if (!dirty_) return;
     dirty_ = false;
+    retryBroken();
     solver_.updateVariables();
     // Views whose solved frames moved are placed by their superviews' next layout.
     for (LayoutItem* item : items_) {
@@ -239,30 +278,72 @@ void LayoutEngine::solveIfNeeded() {
     }
 }
 
+bool LayoutEngine::followMeasuredWidths(UIView& view, std::vector<std::pair<UIView*, CGRect>>& resized) {
+    bool changed = false;
+    std::vector<UIView*> stack{&view};
+    while (!stack.empty()) {
+        UIView* current = stack.back();
+        stack.pop_back();
+        for (const auto& child : current->subviews()) stack.push_back(child.get());
+        auto& s = current->engineState();
+        if (!s.inEngine || current->translatesAutoresizingMaskIntoConstraints() || s.intrinsic.empty()) continue;
+        const CGSize measured{s.width.value(), s.height.value()};
+        const CGRect bounds = current->bounds();
+        if (std::fabs(measured.width - bounds.width()) < 1e-6) continue;
+        // A view as wide as its own content already measured itself; only views stretched or
+        // squeezed by their constraints wrap anew at the width they get.
+        if (std::fabs(measured.width - s.intrinsicSize.width) < 1e-6) continue;
+        if (std::none_of(resized.begin(), resized.end(), [&](const auto& entry) { return entry.first == current; }))
+            resized.emplace_back(current, bounds);
+        setMeasuringBounds(*current, {bounds.origin, measured});
+        refreshIntrinsic(*current);
+        changed = true;
+    }
+    return changed;
+}
+
 CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPriority, float verticalPriority) {
     ensure(view);
+    solveIfNeeded();
+    measuring_ = true;
     auto& s = view.engineState();
-    // The view's own frame does not bind it while it is measured.
-    const auto pins = s.pins;
-    for (const Constraint& c : pins) remove(c);
+    // Set aside while measuring: the view's own size pins and those of every view above it,
+    // so constraints to the views above follow the view instead of holding it at their size.
+    std::vector<Constraint> setAside;
+    auto setAsideSizePins = [&](UIView& pinned) {
+        const auto& pins = pinned.engineState().pins;
+        for (std::size_t index = 2; index < pins.size(); ++index)
+            if (solver_.hasConstraint(pins[index])) setAside.push_back(pins[index]);
+    };
+    setAsideSizePins(view);
+    for (auto parent = view.superview(); parent; parent = parent->superview()) setAsideSizePins(*parent);
+    for (const Constraint& c : setAside) (void)solver_.removeConstraint(c);
+
     std::vector<Constraint> temporary;
-    // Anchor the view somewhere so only its size is in question.
-    if (pins.empty() && !view.superview()) {
+    // Anchor a view that nothing places somewhere, so only its size is in question.
+    if (s.pins.empty() && !view.superview()) {
         temporary.push_back((s.minX == 0) | 1);
         temporary.push_back((s.minY == 0) | 1);
-    } else if (!pins.empty()) {
-        temporary.push_back(pins[0]);
-        temporary.push_back(pins[1]);
     }
     temporary.push_back((s.width == target.width) | horizontalPriority);
     temporary.push_back((s.height == target.height) | verticalPriority);
     for (const Constraint& c : temporary) add(c, "a fitting size");
-    solveIfNeeded();
+
+    // Text wraps at the width it gets: solve, give wrapping views their measured widths, and
+    // solve again until the widths settle.
+    std::vector<std::pair<UIView*, CGRect>> resized;
     solver_.updateVariables();
+    for (int round = 0; round < 4 && followMeasuredWidths(view, resized); ++round) solver_.updateVariables();
     const CGSize size{s.width.value(), s.height.value()};
-    for (const Constraint& c : temporary) remove(c);
-    for (const Constraint& c : pins)
-        if (!solver_.hasConstraint(c)) add(c, "a frame pin");
+
+    for (const Constraint& c : temporary)
+        if (solver_.hasConstraint(c)) (void)solver_.removeConstraint(c);
+    measuring_ = false;
+    for (auto it = resized.rbegin(); it != resized.rend(); ++it) {
+        setMeasuringBounds(*it->first, it->second);
+        refreshIntrinsic(*it->first);
+    }
+    for (const Constraint& c : setAside) addPin(c);
     markDirty();
     solveIfNeeded();
     return size;

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "ui/CGRect.hpp"
 #include "ui/CGSize.hpp"
 #include "ui/solver/Solver.hpp"
 
@@ -42,7 +44,9 @@ public:
     bool needsSolve() const { return dirty_; }
 
     // systemLayoutSizeFitting: the view's size under its constraints with the target size
-    // asked for at the given priorities.
+    // asked for at the given priorities, measured on its own: neither its frame nor the sizes
+    // of the views above it bind it, and text that wraps does so at the measured width.
+    // Measuring leaves every frame as it was.
     CGSize fittingSize(UIView& view, CGSize target, float horizontalPriority, float verticalPriority);
 
     solver::Solver& solver() { return solver_; }
@@ -51,6 +55,15 @@ private:
     LayoutEngine() = default;
     void add(const solver::Constraint& constraint, const char* what);
     void remove(const solver::Constraint& constraint);
+    // Brings back the required constraints broken earlier that hold again.
+    void retryBroken();
+    // A frame pin: a view's frame is the input it is given, so constraints that were broken
+    // before give way to it again rather than break it.
+    void addPin(const solver::Constraint& pin);
+    // One round of a measurement: views inside `view` placed by constraints take their
+    // measured widths, so intrinsic sizes that depend on the width follow. False when none
+    // needed it.
+    bool followMeasuredWidths(UIView& view, std::vector<std::pair<UIView*, CGRect>>& resized);
     void pin(UIView& view);
     void unpin(UIView& view);
     void refreshIntrinsic(UIView& view);
@@ -61,6 +74,12 @@ private:
     std::unordered_set<std::shared_ptr<NSLayoutConstraint>> active_;
     std::vector<LayoutItem*> items_;
     std::vector<UIView*> intrinsicPending_;
+    // Required constraints that contradicted others when added: out of the solver, tried again
+    // on every solve until they hold (a cell's content at zero size before its first layout).
+    std::vector<solver::Constraint> broken_;
+    // Once broken, now held again: the first to give way to a frame.
+    std::vector<solver::Constraint> restored_;
+    bool measuring_ = false;
     bool dirty_ = false;
 };
 

@@ -22,6 +22,8 @@ struct LayoutItem::EngineState {
     std::vector<solver::Constraint> intrinsic;
     std::vector<solver::Constraint> guideTies;
     bool intrinsicValid = false;
+    // The intrinsic size the engine's constraints were made from.
+    CGSize intrinsicSize{-1, -1};
     bool hasApplied = false;
     CGRect applied;
 };

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "ViewTestSupport.hpp"
+#include "testsupport/ManualTime.hpp"
+#include "ui/UILayoutPriority.hpp"
+
+namespace ui {
+namespace {
+
+using testing::SizedView;
+
+// A card at the leading edge of a container that keeps its frame, never past its trailing edge,
+// with a required width of 100 and, below it, a wish to fill the container: the width can
+// hold only while the container is at least 100 wide.
+struct CardInContainer {
+    testsupport::ManualTime time;
+    std::shared_ptr<UIView> container = UIView::make();  // zero size, as a cell before its first layout
+    std::shared_ptr<SizedView> card = SizedView::make();
+    std::shared_ptr<NSLayoutConstraint> width = card->widthAnchor().constraintEqualToConstant(100);
+
+    CardInContainer() {
+        container->addSubview(card);
+        auto fill = card->widthAnchor().constraintEqualTo(container->widthAnchor());
+        fill->setPriority(layoutPriority::defaultLow);
+        NSLayoutConstraint::activate({
+            card->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+            card->trailingAnchor().constraintLessThanOrEqualTo(container->trailingAnchor()),
+            card->topAnchor().constraintEqualTo(container->topAnchor()),
+            card->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            fill,
+        });
+        width->identifier = "card width";
+        width->setActive(true);
+        container->layoutIfNeeded();
+    }
+
+    CGRect resize(CGFloat containerWidth) {
+        container->setFrame({0, 0, containerWidth, 40});
+        container->layoutIfNeeded();
+        return card->frame();
+    }
+};
+
+TEST(BrokenConstraints, ARequiredConstraintBrokenAtZeroSizeHoldsAgainWheneverItCan) {
+    CardInContainer f;
+    EXPECT_EQ(f.card->frame().size, (CGSize{0, 0})) << "broken while the container has no size";
+    EXPECT_TRUE(f.width->isActive());
+    // In order: room for it, too narrow again (the others hold), room again.
+    for (const auto& [containerWidth, expected] : {std::pair{300.0, CGRect{0, 0, 100, 40}}, std::pair{60.0, CGRect{0, 0, 60, 40}},
+                                                   std::pair{300.0, CGRect{0, 0, 100, 40}}}) {
+        EXPECT_EQ(f.resize(containerWidth), expected) << containerWidth;
+    }
+}
+
+TEST(BrokenConstraints, ABrokenConstraintEndedOrChangedIsNotBroughtBackAsItWas) {
+    {
+        CardInContainer f;
+        f.width->setActive(false);
+        EXPECT_EQ(f.resize(300), (CGRect{0, 0, 300, 40})) << "an ended constraint stays out";
+    }
+    {
+        CardInContainer f;
+        f.width->setConstant(180);
+        EXPECT_EQ(f.resize(300), (CGRect{0, 0, 180, 40})) << "the new constant, not the old one";
+        EXPECT_EQ(f.resize(100), (CGRect{0, 0, 100, 40}));
+        EXPECT_EQ(f.resize(300), (CGRect{0, 0, 180, 40}));
+    }
+}
+
+TEST(BrokenConstraints, MeasuringWhileAConstraintIsBrokenLeavesTheFramesAlone) {
+    // Measured on its own, the container could hold the card's width; measuring must neither
+    // keep it in nor break the container's own frame for it.
+    CardInContainer f;
+    f.resize(60);
+    (void)f.container->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize);
+    f.container->setNeedsLayout();
+    f.container->layoutIfNeeded();
+    EXPECT_EQ(f.container->frame(), (CGRect{0, 0, 60, 40}));
+    EXPECT_EQ(f.card->frame(), (CGRect{0, 0, 60, 40}));
+    EXPECT_EQ(f.resize(300), (CGRect{0, 0, 100, 40}));
+}
+
+}  // namespace
+}  // namespace ui
