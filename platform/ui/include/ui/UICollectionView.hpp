@@ -139,8 +139,12 @@ public:
     // Whether batch updates are running (from their `updates` to the end of their animation).
     bool hasUncommittedUpdates() const;
 
-    // UIView / UIScrollView
+    // UIView / UIScrollView. The layout is invalidated when what it lays out in changes: the
+    // adjusted content inset, the safe area, the layout margins or the traits.
     void layoutSubviews() override;
+    void adjustedContentInsetDidChange() override;
+    void safeAreaInsetsDidChange() override;
+    void layoutMarginsDidChange() override;
 
     // UIResponder
     std::shared_ptr<UIResponder> next() const override;
@@ -152,6 +156,7 @@ public:
 
 protected:
     CGPoint targetContentOffsetForRelease(CGPoint proposed, CGPoint velocity) const override;
+    void traitsDidChangeInternally() override;
 
 private:
     friend class UICollectionViewLayout;
@@ -204,6 +209,8 @@ private:
     void attachLayoutIfNeeded();
     void loadCountsIfNeeded() const;
     void reloadIfDataSourceChanged();
+    // Whether the layout wants to be prepared again for the bounds the view now has.
+    bool boundsChangeInvalidatesLayout();
     // Prepares the layout when it was invalidated (again while self-sizing asks for it).
     void prepareLayoutIfNeeded();
     CGRect preparedRect() const;

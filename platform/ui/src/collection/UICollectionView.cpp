@@ -8,6 +8,7 @@
 #include "UpdatePlan.hpp"
 #include "foundation/FatalError.hpp"
 #include "ui/CALayer.hpp"
+#include "ui/CATransaction.hpp"
 
 namespace ui {
 
@@ -379,14 +380,27 @@ void UICollectionView::reloadIfDataSourceChanged() {
     reloadData();
 }
 
+// The layout hears of new bounds as the platform tells it: with the new bounds while the view
+// still has those it last laid out in, so a layout comparing the two sees the change.
+bool UICollectionView::boundsChangeInvalidatesLayout() {
+    const CGRect current = bounds();
+    if (!hasLaidOut_ || current == lastLayoutBounds_) return false;
+    const bool actionsWereDisabled = CATransaction::disableActions();
+    CATransaction::setDisableActions(true);
+    layer()->setBounds(lastLayoutBounds_);
+    const bool invalidates = layout_->shouldInvalidateLayoutForBoundsChange(current);
+    layer()->setBounds(current);
+    CATransaction::setDisableActions(actionsWereDisabled);
+    return invalidates;
+}
+
 void UICollectionView::layoutPass() {
     if (inLayoutPass_) return;
     reloadIfDataSourceChanged();
     inLayoutPass_ = true;
     attachLayoutIfNeeded();
     loadCountsIfNeeded();
-    if (hasLaidOut_ && bounds() != lastLayoutBounds_ && layout_->shouldInvalidateLayoutForBoundsChange(bounds()))
-        layout_->invalidated_ = true;
+    if (boundsChangeInvalidatesLayout()) layout_->invalidated_ = true;
     for (int pass = 0; pass < maximumSelfSizingPasses; ++pass) {
         prepareLayoutIfNeeded();
         if (updateVisibleElements()) break;
@@ -403,8 +417,7 @@ void UICollectionView::layoutSubviews() {
         reloadIfDataSourceChanged();
         attachLayoutIfNeeded();
         loadCountsIfNeeded();
-        if (hasLaidOut_ && bounds() != lastLayoutBounds_ && layout_->shouldInvalidateLayoutForBoundsChange(bounds()))
-            layout_->invalidated_ = true;
+        if (boundsChangeInvalidatesLayout()) layout_->invalidated_ = true;
         prepareLayoutIfNeeded();
         // The pass below asks again only if the scroll view moves the bounds in between.
         if (hasLaidOut_) lastLayoutBounds_ = bounds();
@@ -413,6 +426,28 @@ void UICollectionView::layoutSubviews() {
     // While an update animates, the shown views already hold their end state, so a pass only
     // adds and hands back views as the visible rect moves.
     layoutPass();
+}
+
+// What the layout lays out in changed: it lays out again on the next pass (this one, when the
+// change comes while the collection view is laid out).
+void UICollectionView::adjustedContentInsetDidChange() {
+    UIScrollView::adjustedContentInsetDidChange();
+    layout_->invalidateLayout();
+}
+
+void UICollectionView::safeAreaInsetsDidChange() {
+    UIScrollView::safeAreaInsetsDidChange();
+    layout_->invalidateLayout();
+}
+
+void UICollectionView::layoutMarginsDidChange() {
+    UIScrollView::layoutMarginsDidChange();
+    layout_->invalidateLayout();
+}
+
+void UICollectionView::traitsDidChangeInternally() {
+    UIScrollView::traitsDidChangeInternally();
+    layout_->invalidateLayout();
 }
 
 // MARK: Queries

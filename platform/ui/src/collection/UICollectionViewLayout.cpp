@@ -27,9 +27,9 @@ Attributes UICollectionViewLayout::layoutAttributesForDecorationView(const std::
 }
 
 bool UICollectionViewLayout::shouldInvalidateLayoutForBoundsChange(const CGRect& newBounds) const {
-    // Asked as the bounds change: compared with the bounds the collection view last laid out in.
+    // Asked as the bounds change, while the collection view still has its old bounds.
     auto view = collectionView();
-    return !view || view->lastLayoutBounds_.size != newBounds.size;
+    return !view || view->bounds().size != newBounds.size;
 }
 
 void UICollectionViewLayout::invalidateLayout() {
