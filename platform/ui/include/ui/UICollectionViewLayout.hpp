@@ -69,7 +69,8 @@ public:
     }
 
     // Bounds changes (scrolling, resizing): answer true to be invalidated and prepared again.
-    // The default invalidates when the size changes, not when only the origin moves.
+    // Asked with the new bounds while the collection view still has its old ones. The default
+    // invalidates when the size changes, not when only the origin moves.
     virtual bool shouldInvalidateLayoutForBoundsChange(const CGRect& newBounds) const;
     // Marks the layout stale; the collection view prepares it again on its next layout pass.
     virtual void invalidateLayout();

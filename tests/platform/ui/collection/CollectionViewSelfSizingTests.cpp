@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,7 @@ struct Case {
     LayoutKind layout;
     bool contentTiedToCell;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 struct SelfSizingCells : ::testing::TestWithParam<Case> {
     testsupport::ManualTime time;

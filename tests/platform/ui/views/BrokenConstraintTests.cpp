@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ViewTestSupport.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/UILayoutPriority.hpp"
 
 namespace ui {
+
+inline void PrintTo(const CGRect& r, std::ostream* os) {
+    *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << " x " << r.size.height << ")";
+}
+
 namespace {
 
 using testing::SizedView;
