@@ -148,11 +148,22 @@ TEST(WaitUntilValue, ReturnsAPresentValueAtOnceAndOtherwiseTheFirstPresentOneFro
     LinkTrackerStatisticsSubject present(LinkTrackerStatistics{true, std::nullopt});
     EXPECT_TRUE(foundation::runBlocking(waitUntilValue(present)).resolved);
 
+    // The wait subscribes first; the values then come from another thread.
     LinkTrackerStatisticsSubject later(std::nullopt);
-    foundation::DispatchQueue::global()->async([&later] {
+    std::optional<LinkTrackerStatistics> received;
+    auto handle = foundation::launch(foundation::mainExecutor(), [&]() -> foundation::Task<void> {
+        received = co_await waitUntilValue(later);
+    });
+    foundation::RunLoop::main().runUntilIdle();
+    ASSERT_FALSE(received);
+    std::atomic<bool> sent{false};
+    foundation::DispatchQueue::global()->async([&later, &sent] {
         later.send(std::nullopt);  // absent values are skipped
         later.send(LinkTrackerStatistics{false, std::nullopt});
         later.send(LinkTrackerStatistics{true, std::nullopt});
+        sent = true;
     });
-    EXPECT_FALSE(foundation::runBlocking(waitUntilValue(later)).resolved);
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return handle.isFinished() && sent; }));
+    ASSERT_TRUE(received);
+    EXPECT_FALSE(received->resolved);
 }
