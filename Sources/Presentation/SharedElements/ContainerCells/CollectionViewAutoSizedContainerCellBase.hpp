@@ -3,8 +3,7 @@
 #include <concepts>
 #include <memory>
 
-#include "Presentation/SharedElements/ContainerCells/ContainerCellSetup.hpp"
-#include "Presentation/SharedElements/ContainerCells/HostedView.hpp"
+#include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
 #include "Presentation/SharedElements/ContainerCells/HostedViewInterfaces.hpp"
 #include "ui/UICollectionViewCell.hpp"
 
@@ -14,19 +13,16 @@ namespace zova {
 // view is laid out by constraints, pinned to the cell; the hosted view is pinned to it.
 template <class View>
     requires ConfigurableView<View> && ReusableView<View> && std::derived_from<View, AutoSizedView>
-class CollectionViewAutoSizedContainerCellBase : public ui::UICollectionViewCell, public AutoSizedView {
+class CollectionViewAutoSizedContainerCellBase : public CollectionViewContainerCellBase<View>, public AutoSizedView {
 public:
-    using ConfigurationModel = typename View::ConfigurationModel;
+    using Base = CollectionViewContainerCellBase<View>;
+    using typename Base::ConfigurationModel;
+    using Base::containedView;
+    using Base::contentView;
 
-    explicit CollectionViewAutoSizedContainerCellBase(const ui::CGRect& frame = {}) : ui::UICollectionViewCell(frame) {
+    explicit CollectionViewAutoSizedContainerCellBase(const ui::CGRect& frame = {}) : Base(frame) {
         contentView()->setTranslatesAutoresizingMaskIntoConstraints(false);
-        ContainerCellSetup::styleCell(*this, *contentView());
-        contentView()->addSubview(containedView());
-        ContainerCellSetup::pinToEdges(containedView(), contentView());
     }
-
-    const std::shared_ptr<View>& containedView() const { return view_.get(); }
-    void configure(const ConfigurationModel& model) { containedView()->configure(model); }
 
     // The hosted view's answer, unchanged.
     std::shared_ptr<ui::UICollectionViewLayoutAttributes> preferredLayoutAttributesFittingAttributes(
@@ -38,32 +34,16 @@ public:
         return preferredLayoutAttributesFittingAttributes(attributes);
     }
 
-    void setHighlighted(bool highlighted) override {
-        ui::UICollectionViewCell::setHighlighted(highlighted);
-        view_.forwardHighlight(isHighlighted());
-    }
-    void setSelected(bool selected) override {
-        ui::UICollectionViewCell::setSelected(selected);
-        view_.forwardSelection(isSelected());
-    }
-    void prepareForReuse() override {
-        ui::UICollectionViewCell::prepareForReuse();
-        containedView()->prepareForReuse();
-    }
-
 protected:
     // The content view joins the cell once the cell is owned; it is pinned then.
     void contentViewDidInstall() override {
         ui::NSLayoutConstraint::activate({
-            contentView()->leadingAnchor().constraintEqualTo(leadingAnchor()),
-            contentView()->trailingAnchor().constraintEqualTo(trailingAnchor()),
-            contentView()->topAnchor().constraintEqualTo(topAnchor()),
-            contentView()->bottomAnchor().constraintEqualTo(bottomAnchor()),
+            contentView()->leadingAnchor().constraintEqualTo(this->leadingAnchor()),
+            contentView()->trailingAnchor().constraintEqualTo(this->trailingAnchor()),
+            contentView()->topAnchor().constraintEqualTo(this->topAnchor()),
+            contentView()->bottomAnchor().constraintEqualTo(this->bottomAnchor()),
         });
     }
-
-private:
-    HostedView<View> view_;
 };
 
 }  // namespace zova
