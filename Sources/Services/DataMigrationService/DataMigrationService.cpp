@@ -3,24 +3,10 @@
 #include "Core/Locator/Locator.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/ReachabilityService/MainQueueDispatch.hpp"
 #include "cloud/User.hpp"
-#include "foundation/DispatchQueue.hpp"
-#include "foundation/RunLoop.hpp"
 
 namespace zova {
-
-namespace {
-
-// Runs on the main thread: at once when already there.
-void onMain(std::function<void()> work) {
-    if (foundation::RunLoop::isMainThread()) {
-        work();
-    } else {
-        foundation::DispatchQueue::main()->async(std::move(work));
-    }
-}
-
-}  // namespace
 
 DataMigrationService::DataMigrationService() : DataMigrationService(cloud::Auth::auth(), cloud::Functions::functions()) {}
 
@@ -35,19 +21,19 @@ void DataMigrationService::migrate(const cloud::AuthCredential& credential, Comp
     auto user = auth_->currentUser();
     if (!user || !user->isAnonymous()) {
         // Nothing to merge; the caller still hears back so it never waits for ever.
-        onMain([completion] { completion(std::nullopt, makeAuthError(AuthError::somethingWentWrong)); });
+        asyncInMainIfNeed([completion] { completion(std::nullopt, makeAuthError(AuthError::somethingWentWrong)); });
         return;
     }
     auto self = shared_from_this();
     user->getIDToken([self, credential, completion](std::expected<std::string, foundation::Error> token) {
         if (!token) {
-            onMain([completion, error = token.error()] { completion(std::nullopt, error); });
+            asyncInMainIfNeed([completion, error = token.error()] { completion(std::nullopt, error); });
             return;
         }
         self->auth_->signIn(credential, [self, anonymousToken = *token, completion](
                                             std::expected<cloud::AuthDataResult, foundation::Error> result) {
             if (!result) {
-                onMain([completion, error = result.error()] { completion(std::nullopt, error); });
+                asyncInMainIfNeed([completion, error = result.error()] { completion(std::nullopt, error); });
                 return;
             }
             foundation::JSONValue data(foundation::JSONValue::Object{{"anonymousIdToken", anonymousToken}});
@@ -55,7 +41,7 @@ void DataMigrationService::migrate(const cloud::AuthCredential& credential, Comp
                 .call(std::move(data), [self, signedIn = *result, completion](
                                            std::expected<cloud::HTTPSCallableResult, foundation::Error> merged) {
                     if (!merged) self->log(std::string(kMergeFunction) + " " + merged.error().localizedDescription);
-                    onMain([completion, signedIn] { completion(signedIn, std::nullopt); });
+                    asyncInMainIfNeed([completion, signedIn] { completion(signedIn, std::nullopt); });
                 });
         });
     });

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "foundation/DispatchQueue.hpp"
-#include "foundation/RunLoop.hpp"
+#include "Services/ReachabilityService/MainQueueDispatch.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIDevice.hpp"
@@ -47,11 +46,7 @@ void MediaDownloadView::setUp() {
 #ifndef NDEBUG
         std::fprintf(stderr, "currentStatus: %s\n", describe(status).c_str());
 #endif
-        if (foundation::RunLoop::isMainThread()) {
-            if (auto view = weakSelf.lock()) view->apply(status);
-            return;
-        }
-        foundation::DispatchQueue::main()->async([weakSelf, status] {
+        asyncInMainIfNeed([weakSelf, status] {
             if (auto view = weakSelf.lock()) view->apply(status);
         });
     });
