@@ -111,11 +111,12 @@ std::expected<void, foundation::Error> moveUserDocuments(SqliteDatabase& sql, co
                    ? toRoot + path.substr(fromRoot.size())
                    : path;
     };
+    auto insert = sql.prepare(
+        "INSERT OR IGNORE INTO documents(path, parent, data, create_s, create_ns, update_s, update_ns) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?)");
+    if (!insert) return std::unexpected(insert.error());
     for (const auto& row : rows) {
-        auto insert = sql.prepare(
-            "INSERT OR IGNORE INTO documents(path, parent, data, create_s, create_ns, update_s, update_ns) "
-            "VALUES(?, ?, ?, ?, ?, ?, ?)");
-        if (!insert) return std::unexpected(insert.error());
+        insert->reset();
         insert->bind(1, rebase(row.path)).bind(2, rebase(row.parent)).bind(3, row.data).bind(4, row.cs);
         insert->bind(5, row.cns).bind(6, row.us).bind(7, row.uns);
         if (auto ran = insert->run(); !ran) return std::unexpected(ran.error());
