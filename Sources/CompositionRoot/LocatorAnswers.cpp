@@ -1,24 +1,24 @@
 // The locator's answers: which concrete type serves each request, and for how long.
 #include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Services/ABTestService/ABTestConfigurator.hpp"
 #include "Services/ABTestService/ABTestService.hpp"
-#include "Core/Settings/AppConfiguration.hpp"
 #include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
+#include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
 #include "Services/ContentAPI/Items/RemoteConfigValues.hpp"
+#include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/RecordingHealthStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
-#include "Services/ReachabilityService/ReachabilityService.hpp"
-#include "Services/DataMigrationService/DataMigrationService.hpp"
-#include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/MediaDownloader/DownloadedMediaLookup.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
-#include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
-#include "Services/MediaDownloader/DownloadedMediaLookup.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
@@ -37,7 +37,8 @@ template <>
 std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const {
     // Every diagnostic line also goes to the crash reports as a breadcrumb.
     return sharedInstance<IDebugLogsService>([] {
-        return DebugLogsService::make([](const std::string& entry) { cloud::Crashlytics::crashlytics()->log(entry); });
+        return DebugLogsService::make(
+            [](const std::string& entry) { cloud::Crashlytics::crashlytics()->log(entry); });
     });
 }
 
@@ -97,7 +98,8 @@ std::shared_ptr<IABTestService> Locator::resolve<IABTestService>() const {
 
 template <>
 std::shared_ptr<IABTestConfigurator> Locator::resolve<IABTestConfigurator>() const {
-    return fresh<ABTestConfigurator>(Locator::shared().resolve<IABTestService>(), Locator::shared().resolve<IDebugLogsService>());
+    return fresh<ABTestConfigurator>(Locator::shared().resolve<IABTestService>(),
+                                     Locator::shared().resolve<IDebugLogsService>());
 }
 
 // The attestation provider factory, installed before the back end is configured, and the
@@ -148,7 +150,8 @@ template <>
 std::shared_ptr<IAudioSourceFactory> Locator::resolve<IAudioSourceFactory>() const {
     return fresh<DefaultAudioSourceFactory>(DefaultAudioSourceFactory::Parts{
         [](AudioStreamingPlayer::TokenCompletion completion) {
-            Locator::shared().resolve<ZovaAppCheckProviderFactory>()->checkAppToken(false, std::move(completion));
+            Locator::shared().resolve<ZovaAppCheckProviderFactory>()->checkAppToken(false,
+                                                                                    std::move(completion));
         },
         StreamRetryPolicy{},
         AudioTimePlayer::ringSingingBowl,

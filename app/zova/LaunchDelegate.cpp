@@ -31,7 +31,8 @@ void runLaunchSequence() {
 
 }  // namespace
 
-bool LaunchDelegate::didFinishLaunching(ui::UIApplication& application, const ui::UIApplicationLaunchOptions&) {
+bool LaunchDelegate::didFinishLaunching(ui::UIApplication& application,
+                                        const ui::UIApplicationLaunchOptions&) {
     runLaunchSequence();
     const auto& scene = application.windowScene();
     window = ui::UIWindow::make(scene->screen()->bounds());
@@ -41,7 +42,8 @@ bool LaunchDelegate::didFinishLaunching(ui::UIApplication& application, const ui
     return true;
 }
 
-bool LaunchDelegate::open(ui::UIApplication&, const foundation::URL& url, const ui::UIApplicationOpenURLOptions&) {
+bool LaunchDelegate::open(ui::UIApplication&, const foundation::URL& url,
+                          const ui::UIApplicationOpenURLOptions&) {
     // Nothing routes links yet; say what kind arrived so a launch with --open can be checked.
     // Only the scheme and host: the rest of a link may carry a sign-in token.
     std::fprintf(stderr, "zova: a %s link for %s arrived; nothing handles links yet\n", url.scheme().c_str(),

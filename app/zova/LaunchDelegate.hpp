@@ -8,7 +8,8 @@ namespace zova {
 // sequence and shows the first screen in a key window.
 class LaunchDelegate final : public ui::UIApplicationDelegate {
 public:
-    bool didFinishLaunching(ui::UIApplication& application, const ui::UIApplicationLaunchOptions& options) override;
+    bool didFinishLaunching(ui::UIApplication& application,
+                            const ui::UIApplicationLaunchOptions& options) override;
     bool open(ui::UIApplication& application, const foundation::URL& url,
               const ui::UIApplicationOpenURLOptions& options) override;
 };

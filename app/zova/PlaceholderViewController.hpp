@@ -9,7 +9,9 @@ namespace zova {
 class PlaceholderViewController final : public ui::UIViewController {
 public:
     void viewDidLoad() override;
-    ui::UIStatusBarStyle preferredStatusBarStyle() const override { return ui::UIStatusBarStyle::lightContent; }
+    ui::UIStatusBarStyle preferredStatusBarStyle() const override {
+        return ui::UIStatusBarStyle::lightContent;
+    }
 };
 
 }  // namespace zova

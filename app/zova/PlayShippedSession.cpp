@@ -41,7 +41,8 @@ std::optional<PlayerItem> findShippedItem(std::string_view id) {
     const auto cards = StrapiBundle().load<std::vector<AppDomain::Card>>("cards", Language::english);
     if (!cards) return std::nullopt;
     for (const auto& card : *cards) {
-        const bool matches = card.documentId == id || card.title == id || (card.itemLongId && *card.itemLongId == id);
+        const bool matches =
+            card.documentId == id || card.title == id || (card.itemLongId && *card.itemLongId == id);
         if (!matches) continue;
         if (auto item = PlayerItem::fromSingleCard(card)) return item;
     }
@@ -114,7 +115,8 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
     loop.runUntilIdle();
     if (wavFile) {
         writeFloatWav(*wavFile, mix);
-        std::fprintf(stderr, "zova: wrote %.2f s of the mix to %s\n", double(mix.size()) / 2 / 48000, wavFile->c_str());
+        std::fprintf(stderr, "zova: wrote %.2f s of the mix to %s\n", double(mix.size()) / 2 / 48000,
+                     wavFile->c_str());
         foundation::Clock::setShared(nullptr);
     }
     return listener->failed ? 1 : 0;

@@ -47,15 +47,24 @@ bool parse(int argc, char** argv, Options& options) {
             return true;
         };
         bool ok = true;
-        if (arg == "--headless") options.headless = true;
-        else if (arg == "--home") ok = value(options.home);
-        else if (arg == "--screenshot") ok = value(options.screenshot);
-        else if (arg == "--open") ok = value(options.openURL);
-        else if (arg == "--size") ok = value(options.size);
-        else if (arg == "--push") ok = value(options.push);
-        else if (arg == "--play") ok = value(options.play);
-        else if (arg == "--render") ok = value(options.render);
-        else if (arg == "--seconds") ok = value(options.seconds);
+        if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--home")
+            ok = value(options.home);
+        else if (arg == "--screenshot")
+            ok = value(options.screenshot);
+        else if (arg == "--open")
+            ok = value(options.openURL);
+        else if (arg == "--size")
+            ok = value(options.size);
+        else if (arg == "--push")
+            ok = value(options.push);
+        else if (arg == "--play")
+            ok = value(options.play);
+        else if (arg == "--render")
+            ok = value(options.render);
+        else if (arg == "--seconds")
+            ok = value(options.seconds);
         else if (arg == "--help" || arg == "-h") {
             printUsage();
             std::exit(0);
@@ -107,7 +116,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (options.headless) media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
+    if (options.headless)
+        media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
 
     if (!options.play.empty()) {
         double seconds = 3600;
@@ -141,5 +151,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return ui::UIApplicationMain(argc, argv, [] { return std::make_shared<zova::LaunchDelegate>(); }, host);
+    return ui::UIApplicationMain(
+        argc, argv, [] { return std::make_shared<zova::LaunchDelegate>(); }, host);
 }

@@ -4,9 +4,9 @@
 // JSON rows and the client cache.
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fmt/format.h>
 
 #include "cloud/App.hpp"
 #include "cloud/Auth.hpp"
@@ -57,7 +57,8 @@ struct Store {
         auto signedIn = await<std::expected<cloud::AuthDataResult, foundation::Error>>(
             [&](auto done) { auth->signInAnonymously(std::move(done)); });
         if (!signedIn) throw std::runtime_error(signedIn.error().localizedDescription);
-        return Store{cloud::Firestore::firestore(app), "users/" + signedIn->user->uid() + "/listenedActivity"};
+        return Store{cloud::Firestore::firestore(app),
+                     "users/" + signedIn->user->uid() + "/listenedActivity"};
     }
 
     void writeBatch(int firstIndex) {
@@ -65,7 +66,8 @@ struct Store {
         for (int i = firstIndex; i < firstIndex + kRecords; ++i) {
             batch.setData(listeningRecord(i), db->collection(collection).document(std::to_string(i)), true);
         }
-        auto error = await<std::optional<foundation::Error>>([&](auto done) { batch.commit(std::move(done)); });
+        auto error =
+            await<std::optional<foundation::Error>>([&](auto done) { batch.commit(std::move(done)); });
         if (error) throw std::runtime_error(error->localizedDescription);
     }
 };
@@ -102,18 +104,22 @@ struct RawTable {
         auto sql = cloud::backend::SqliteDatabase::open(benchRoot() / name / "raw.sqlite");
         if (!sql) throw std::runtime_error(sql.error().localizedDescription);
         (void)(*sql)->executeScript(
-            "CREATE TABLE IF NOT EXISTS records(path TEXT PRIMARY KEY, parent TEXT NOT NULL, date INTEGER NOT NULL, data TEXT NOT NULL);"
+            "CREATE TABLE IF NOT EXISTS records(path TEXT PRIMARY KEY, parent TEXT NOT NULL, date INTEGER "
+            "NOT NULL, data TEXT NOT NULL);"
             "CREATE INDEX IF NOT EXISTS records_date ON records(parent, date DESC);");
         return RawTable{std::move(*sql)};
     }
 
     void insert(int firstIndex) {
         auto transaction = sql->begin(true);
-        auto statement = sql->prepare("INSERT OR REPLACE INTO records(path, parent, date, data) VALUES(?, ?, ?, ?)");
+        auto statement =
+            sql->prepare("INSERT OR REPLACE INTO records(path, parent, date, data) VALUES(?, ?, ?, ?)");
         for (int i = firstIndex; i < firstIndex + kRecords; ++i) {
             statement->reset();
-            statement->bind(1, fmt::format("users/u/listenedActivity/{}", i)).bind(2, "users/u/listenedActivity");
-            statement->bind(3, std::int64_t{1'767'225'600} + i).bind(4, cloud::backend::encodeDocument(listeningRecord(i)));
+            statement->bind(1, fmt::format("users/u/listenedActivity/{}", i))
+                .bind(2, "users/u/listenedActivity");
+            statement->bind(3, std::int64_t{1'767'225'600} + i)
+                .bind(4, cloud::backend::encodeDocument(listeningRecord(i)));
             (void)statement->run();
         }
         (void)transaction->commit();
@@ -134,7 +140,8 @@ void RawSqliteInsertOf10000Rows(benchmark::State& state) {
 void RawSqliteNewest100Of10000(benchmark::State& state) {
     auto table = RawTable::make("raw-query");
     table.insert(0);
-    auto statement = table.sql->prepare("SELECT path, data FROM records WHERE parent = ? ORDER BY date DESC LIMIT 100");
+    auto statement =
+        table.sql->prepare("SELECT path, data FROM records WHERE parent = ? ORDER BY date DESC LIMIT 100");
     for (auto _ : state) {
         statement->reset();
         statement->bind(1, "users/u/listenedActivity");

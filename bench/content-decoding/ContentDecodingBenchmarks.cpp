@@ -33,26 +33,28 @@ std::string recordings(int id, int count) {
     std::string json = "[";
     for (int r = 0; r < count; ++r) {
         if (r) json += ",";
-        json += R"({"narrator":{"id":)" + std::to_string(r % 5 + 1) + R"(,"documentId":"p-)" + std::to_string(r % 5 + 1) +
-                R"("},"duration":)" + std::to_string(5 + r * 5) + R"(.5,"audio":)" +
-                media(id * 10 + r, "rec-" + std::to_string(id) + "-" + std::to_string(r)) + "}";
+        json += R"({"narrator":{"id":)" + std::to_string(r % 5 + 1) + R"(,"documentId":"p-)" +
+                std::to_string(r % 5 + 1) + R"("},"duration":)" + std::to_string(5 + r * 5) +
+                R"(.5,"audio":)" + media(id * 10 + r, "rec-" + std::to_string(id) + "-" + std::to_string(r)) +
+                "}";
     }
     return json + "]";
 }
 
 // One card of the kind `id` picks, with realistic texts and nested content.
 std::string generatedCard(int id) {
-    static const char* kTypes[] = {"course", "session", "bedtimeStory", "soundSet", "sound",
-                                   "musicSet", "music", "article", "breathing"};
+    static const char* kTypes[] = {"course",   "session", "bedtimeStory", "soundSet", "sound",
+                                   "musicSet", "music",   "article",      "breathing"};
     const std::string type = kTypes[id % 9];
-    std::string json = R"({"id":)" + std::to_string(id) + R"(,"documentId":"card-)" + std::to_string(id) +
-                       R"(","itemLongId":"item-long-)" + std::to_string(id) + R"(","itemLegacyId":)" +
-                       std::to_string(100000 + id) + R"(,"title":"Evening calm )" + std::to_string(id) +
-                       R"(","subtitle":"A gentle practice to settle the mind","cover":)" +
-                       media(id, "cover-" + std::to_string(id)) + R"(,"type":")" + type +
-                       R"(","ordered":true,"comingSoon":false,"description":"Settle into the evening with a slow, )"
-                       R"(guided practice that eases the body and quiets the mind before sleep.",)"
-                       R"("releasedAt":"2024-05-01T10:00:00.123Z")";
+    std::string json =
+        R"({"id":)" + std::to_string(id) + R"(,"documentId":"card-)" + std::to_string(id) +
+        R"(","itemLongId":"item-long-)" + std::to_string(id) + R"(","itemLegacyId":)" +
+        std::to_string(100000 + id) + R"(,"title":"Evening calm )" + std::to_string(id) +
+        R"(","subtitle":"A gentle practice to settle the mind","cover":)" +
+        media(id, "cover-" + std::to_string(id)) + R"(,"type":")" + type +
+        R"(","ordered":true,"comingSoon":false,"description":"Settle into the evening with a slow, )"
+        R"(guided practice that eases the body and quiets the mind before sleep.",)"
+        R"("releasedAt":"2024-05-01T10:00:00.123Z")";
     if (type == "course") {
         json += R"(,"course":[)";
         for (int s = 0; s < 3; ++s) {
@@ -60,9 +62,10 @@ std::string generatedCard(int id) {
                     R"(,"itemLongId":"session-)" + std::to_string(id * 10 + s) + R"(","title":"Day )" +
                     std::to_string(s + 1) + R"(","recordings":)" + recordings(id * 10 + s, 2) + "},";
         }
-        json += R"({"__component":"set.article","id":)" + std::to_string(id * 10 + 9) +
-                R"(,"title":"Why it works","article":{"author":{"id":1,"documentId":"p-1"},"duration":4,)"
-                R"("body":"# Why it works\nSlow breathing lowers the heart rate.","references":[{"title":"A study"}]}}])";
+        json +=
+            R"({"__component":"set.article","id":)" + std::to_string(id * 10 + 9) +
+            R"(,"title":"Why it works","article":{"author":{"id":1,"documentId":"p-1"},"duration":4,)"
+            R"("body":"# Why it works\nSlow breathing lowers the heart rate.","references":[{"title":"A study"}]}}])";
     } else if (type == "session" || type == "bedtimeStory") {
         json += R"(,"recordings":)" + recordings(id, 4);
     } else if (type == "soundSet" || type == "musicSet") {
@@ -76,8 +79,9 @@ std::string generatedCard(int id) {
     } else if (type == "sound" || type == "music") {
         json += R"(,"sound":{"duration":12.9,"audio":)" + media(id, "sound") + "}";
     } else if (type == "article") {
-        json += R"(,"article":{"author":{"id":2,"documentId":"p-2"},"duration":6,"body":"Sleep is a skill. )"
-                R"(Here is how to practise it, night after night.","references":[{"title":"Sleep research"}]})";
+        json +=
+            R"(,"article":{"author":{"id":2,"documentId":"p-2"},"duration":6,"body":"Sleep is a skill. )"
+            R"(Here is how to practise it, night after night.","references":[{"title":"Sleep research"}]})";
     }
     return json + "}";
 }
@@ -191,7 +195,8 @@ void printComparison() {
     std::printf("  simdjson parse only:        %8.1f MB/s (%.1f ms)\n", megabytes / parse, parse * 1e3);
     std::printf("  ratio decode / parse:       %8.2f (goal <= 2)\n", decode / parse);
     if (shipped) {
-        std::printf("cold load of the shipped catalogue (four lists, English): %.2f ms (goal <= 20 ms)\n", cold * 1e3);
+        std::printf("cold load of the shipped catalogue (four lists, English): %.2f ms (goal <= 20 ms)\n",
+                    cold * 1e3);
     } else {
         std::printf("cold load of the shipped catalogue: not measured, no shipped catalogue found\n");
     }

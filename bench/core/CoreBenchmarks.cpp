@@ -33,7 +33,8 @@ BENCHMARK(BM_TokenizeAndParseModifiers);
 
 void BM_DebugLogAppendAtLimit(benchmark::State& state) {
     const std::string log(zova::DebugLogEntry::characterLimit, 'x');
-    const std::string entry = zova::DebugLogEntry::make("Player - actualURL: https://example.invalid/a.mp3", std::nullopt);
+    const std::string entry =
+        zova::DebugLogEntry::make("Player - actualURL: https://example.invalid/a.mp3", std::nullopt);
     for (auto _ : state) benchmark::DoNotOptimize(zova::DebugLogEntry::appending(log, entry));
 }
 BENCHMARK(BM_DebugLogAppendAtLimit);

@@ -32,17 +32,21 @@ struct Feed {
     State<int> selected{0};
     std::shared_ptr<std::optional<Binding<int>>> probe = std::make_shared<std::optional<Binding<int>>>();
     View body() const {
-        return ScrollView(VStack(12, {ForEach(0, rows,
-                                              [selection = *selected](int index) {
-                                                  return HStack({Image::system("heart.fill"),
-                                                                 VStack(HorizontalAlignment::leading, 4,
-                                                                        {Text("Session " + std::to_string(index)).font(Font::headline()),
-                                                                         Text("10 min · Sleep").font(Font::subheadline())}),
-                                                                 Spacer()})
-                                                      .padding(16)
-                                                      .background(index == selection ? Color::blue() : Color::gray())
-                                                      .clipShape(RoundedRectangle(12, RoundedCornerStyle::continuous));
-                                              })}))
+        return ScrollView(
+                   VStack(12,
+                          {ForEach(0, rows,
+                                   [selection = *selected](int index) {
+                                       return HStack(
+                                                  {Image::system("heart.fill"),
+                                                   VStack(HorizontalAlignment::leading, 4,
+                                                          {Text("Session " + std::to_string(index))
+                                                               .font(Font::headline()),
+                                                           Text("10 min · Sleep").font(Font::subheadline())}),
+                                                   Spacer()})
+                                           .padding(16)
+                                           .background(index == selection ? Color::blue() : Color::gray())
+                                           .clipShape(RoundedRectangle(12, RoundedCornerStyle::continuous));
+                                   })}))
             .onAppear([probe = probe, binding = selected.binding()] { *probe = binding; });
     }
 };
@@ -64,8 +68,9 @@ void BM_StateChangeInAFeed(benchmark::State& state) {
         host->updateIfNeeded();
     }
     // Seconds per update divided by the frame's seconds.
-    state.counters["frame_share"] = benchmark::Counter(double(state.iterations()) * frameBudgetMs * 1e-3,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_share"] =
+        benchmark::Counter(double(state.iterations()) * frameBudgetMs * 1e-3,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StateChangeInAFeed)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -163,24 +163,26 @@ struct Envelope {
 JSONDecoder contentDecoder() {
     JSONDecoder decoder;
     decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    decoder.dateDecodingStrategy = DateDecodingStrategy::custom([](const Decoder& d) -> std::expected<Date, DecodingError> {
-        static const ISO8601DateFormatter fractional(
-            {ISO8601DateFormatter::Options::withInternetDateTime, ISO8601DateFormatter::Options::withFractionalSeconds});
-        static const ISO8601DateFormatter plain(ISO8601DateFormatter::Options::withInternetDateTime);
-        static const DateFormatter day = [] {
-            DateFormatter formatter;
-            formatter.setLocale(Locale("en_US_POSIX"));
-            formatter.setTimeZone(TimeZone::gmt());
-            formatter.setDateFormat("yyyy-MM-dd");
-            return formatter;
-        }();
-        auto text = d.decodeString();
-        if (!text) return std::unexpected(text.error());
-        if (auto date = fractional.date(*text)) return *date;
-        if (auto date = plain.date(*text)) return *date;
-        if (auto date = day.date(*text)) return *date;
-        return std::unexpected(d.dataCorrupted("Invalid date format: " + *text));
-    });
+    decoder.dateDecodingStrategy =
+        DateDecodingStrategy::custom([](const Decoder& d) -> std::expected<Date, DecodingError> {
+            static const ISO8601DateFormatter fractional(
+                {ISO8601DateFormatter::Options::withInternetDateTime,
+                 ISO8601DateFormatter::Options::withFractionalSeconds});
+            static const ISO8601DateFormatter plain(ISO8601DateFormatter::Options::withInternetDateTime);
+            static const DateFormatter day = [] {
+                DateFormatter formatter;
+                formatter.setLocale(Locale("en_US_POSIX"));
+                formatter.setTimeZone(TimeZone::gmt());
+                formatter.setDateFormat("yyyy-MM-dd");
+                return formatter;
+            }();
+            auto text = d.decodeString();
+            if (!text) return std::unexpected(text.error());
+            if (auto date = fractional.date(*text)) return *date;
+            if (auto date = plain.date(*text)) return *date;
+            if (auto date = day.date(*text)) return *date;
+            return std::unexpected(d.dataCorrupted("Invalid date format: " + *text));
+        });
     return decoder;
 }
 
@@ -192,20 +194,22 @@ const std::string& catalogue() {
         for (int i = 0; i < 4000; ++i) {
             if (i) out += ',';
             const auto n = std::to_string(i);
-            out += R"({"id":)" + n + R"(,"document_id":"doc)" + n + R"(","item_long_id":"long-)" + n +
-                   R"(","item_legacy_id":)" + n + R"(,"title":"Evening calm )" + n +
-                   R"(","subtitle":"Ten minutes to settle","cover":{"id":)" + n +
-                   R"(,"document_id":"cover)" + n + R"(","url":"https://cdn.example.org/images/cover_)" + n +
-                   R"(.png"},"type":"session","ordered":false,"coming_soon":false,)"
-                   R"("description":"A guided practice for the end of the day, with breathing and a body scan.",)"
-                   R"("released_at":")" + dates[i % 3] + R"(","recordings":[)";
+            out +=
+                R"({"id":)" + n + R"(,"document_id":"doc)" + n + R"(","item_long_id":"long-)" + n +
+                R"(","item_legacy_id":)" + n + R"(,"title":"Evening calm )" + n +
+                R"(","subtitle":"Ten minutes to settle","cover":{"id":)" + n + R"(,"document_id":"cover)" +
+                n + R"(","url":"https://cdn.example.org/images/cover_)" + n +
+                R"(.png"},"type":"session","ordered":false,"coming_soon":false,)"
+                R"("description":"A guided practice for the end of the day, with breathing and a body scan.",)"
+                R"("released_at":")" +
+                dates[i % 3] + R"(","recordings":[)";
             for (int k = 0; k < 3; ++k) {
                 if (k) out += ',';
                 const auto m = std::to_string(i * 3 + k);
-                out += R"({"id":)" + m + R"(,"document_id":"rec)" + m + R"(","title":"Part )" + std::to_string(k + 1) +
-                       R"(","duration":612.5,"audio":{"id":)" + m + R"(,"document_id":"audio)" + m +
-                       R"(","url":"https://cdn.example.org/media/rec_)" + m + R"(.mp3"},"released_at":")" +
-                       dates[(i + k) % 3] + R"("})";
+                out += R"({"id":)" + m + R"(,"document_id":"rec)" + m + R"(","title":"Part )" +
+                       std::to_string(k + 1) + R"(","duration":612.5,"audio":{"id":)" + m +
+                       R"(,"document_id":"audio)" + m + R"(","url":"https://cdn.example.org/media/rec_)" + m +
+                       R"(.mp3"},"released_at":")" + dates[(i + k) % 3] + R"("})";
             }
             out += "]}";
         }
@@ -259,12 +263,14 @@ void BM_EncodeCatalogueForCache(benchmark::State& state) {
     JSONEncoder encoder;
     encoder.keyEncodingStrategy = KeyEncodingStrategy::convertToSnakeCase;
     encoder.outputFormatting.sortedKeys = true;
-    encoder.dateEncodingStrategy = DateEncodingStrategy::custom([](Date date, Encoder& e) -> std::expected<void, EncodingError> {
-        e.encodeString(ISO8601DateFormatter::string(
-            date, TimeZone::gmt(),
-            {ISO8601DateFormatter::Options::withInternetDateTime, ISO8601DateFormatter::Options::withFractionalSeconds}));
-        return {};
-    });
+    encoder.dateEncodingStrategy =
+        DateEncodingStrategy::custom([](Date date, Encoder& e) -> std::expected<void, EncodingError> {
+            e.encodeString(
+                ISO8601DateFormatter::string(date, TimeZone::gmt(),
+                                             {ISO8601DateFormatter::Options::withInternetDateTime,
+                                              ISO8601DateFormatter::Options::withFractionalSeconds}));
+            return {};
+        });
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto encoded = encoder.encode(envelope);

@@ -124,7 +124,8 @@ void timeToFirstSample(benchmark::State& state, bool streamed) {
         state.SkipWithError("no server");
         return;
     }
-    const std::string address = streamed ? server.origin() + "/long.wav" : foundation::URL::fileURL(scratch() / "long.wav").absoluteString();
+    const std::string address = streamed ? server.origin() + "/long.wav"
+                                         : foundation::URL::fileURL(scratch() / "long.wav").absoluteString();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto player = media::AVPlayer::make(*foundation::URL::make(address));
@@ -134,13 +135,22 @@ void timeToFirstSample(benchmark::State& state, bool streamed) {
             foundation::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(0));
             for (float sample : engine.renderForTesting(48)) heard = heard || sample != 0.0f;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         player.reset();
         foundation::RunLoop::main().runUntilIdle();
     }
 }
-BENCHMARK_CAPTURE(timeToFirstSample, local, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(timeToFirstSample, streamed, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(timeToFirstSample, local, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(timeToFirstSample, streamed, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

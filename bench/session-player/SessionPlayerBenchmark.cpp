@@ -6,8 +6,8 @@
 
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/HealthKitService/IHealthKitService.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/MeditationPlayer/IAudioSourceFactory.hpp"
@@ -38,14 +38,18 @@ struct StillSource final : AudioPlayable {
 
 struct StillSources final : IAudioSourceFactory {
     std::shared_ptr<StillSource> source = std::make_shared<StillSource>();
-    std::shared_ptr<AudioPlayable> makeStream(const foundation::URL&, bool, std::weak_ptr<AudioPlayableDelegate> delegate) override {
+    std::shared_ptr<AudioPlayable> makeStream(const foundation::URL&, bool,
+                                              std::weak_ptr<AudioPlayableDelegate> delegate) override {
         source->setDelegate(std::move(delegate));
         return source;
     }
-    std::shared_ptr<AudioPlayable> makeTimer(double, std::optional<double>, std::weak_ptr<AudioPlayableDelegate>) override {
+    std::shared_ptr<AudioPlayable> makeTimer(double, std::optional<double>,
+                                             std::weak_ptr<AudioPlayableDelegate>) override {
         return source;
     }
-    std::shared_ptr<AudioPlayable> makeBreathing(std::weak_ptr<AudioPlayableDelegate>) override { return nullptr; }
+    std::shared_ptr<AudioPlayable> makeBreathing(std::weak_ptr<AudioPlayableDelegate>) override {
+        return nullptr;
+    }
 };
 
 struct NoHealth final : IHealthKitService {

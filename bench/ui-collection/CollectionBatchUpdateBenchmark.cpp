@@ -35,9 +35,11 @@ struct SectionsSource : UICollectionViewDataSource {
     std::ptrdiff_t numberOfItemsInSection(UICollectionView&, std::ptrdiff_t section) override {
         return std::ptrdiff_t(sections[std::size_t(section)].elements.size());
     }
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const foundation::IndexPath& path) override {
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
+                                                        const foundation::IndexPath& path) override {
         auto cell = view.dequeueReusableCell<ItemCell>("item", path);
-        cell->item = sections[std::size_t(path.section)].elements[std::size_t(path.item)].differenceIdentifier;
+        cell->item =
+            sections[std::size_t(path.section)].elements[std::size_t(path.item)].differenceIdentifier;
         return cell;
     }
 };
@@ -70,7 +72,8 @@ void BM_ApplyStagedChangesetOf1000Items(benchmark::State& state) {
     std::mt19937 random(7);
     for (int item : before)
         if (item % 10 != 3) after.push_back(item);
-    for (int i = 0; i < 100; ++i) after.insert(after.begin() + std::ptrdiff_t(random() % after.size()), 1000 + i);
+    for (int i = 0; i < 100; ++i)
+        after.insert(after.begin() + std::ptrdiff_t(random() % after.size()), 1000 + i);
     std::shuffle(after.begin(), after.begin() + 40, random);
     const Sections from = makeSections(before);
     const differencing::StagedChangeset<Sections> changeset(from, makeSections(after));
@@ -84,10 +87,12 @@ void BM_ApplyStagedChangesetOf1000Items(benchmark::State& state) {
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
-        zova::reload<Sections>(*view, changeset, nullptr, [&](const Sections& stage) { source->sections = stage; });
+        zova::reload<Sections>(*view, changeset, nullptr,
+                               [&](const Sections& stage) { source->sections = stage; });
         foundation::RunLoop::main().runFor(1s);
         window->layoutIfNeeded();
-        applyMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        applyMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(applyMs.begin(), applyMs.end());
     state.counters["median_ms"] = applyMs.empty() ? 0 : applyMs[applyMs.size() / 2];

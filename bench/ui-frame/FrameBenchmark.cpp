@@ -54,7 +54,8 @@ std::shared_ptr<UIWindow> makeScreen() {
         card->layer()->setShadowRadius(8);
         card->layer()->setShadowOffset({0, 4});
         // Half the cards give their shadow's shape; the other half cast it from their content.
-        if (row % 2 == 0) card->layer()->setShadowPath(UIBezierPath::roundedRect({0, 0, 358, 62}, 16).cgPath());
+        if (row % 2 == 0)
+            card->layer()->setShadowPath(UIBezierPath::roundedRect({0, 0, 358, 62}, 16).cgPath());
         window->addSubview(card);
         auto icon = UIView::make({10, 9, 44, 44});
         icon->setBackgroundColor(*UIColor::fromHex("#3D7068"));
@@ -63,7 +64,8 @@ std::shared_ptr<UIWindow> makeScreen() {
         auto image = UIView::make({10, 10, 24, 24});
         if (symbol) image->layer()->setContents(symbol->withTintColor(UIColor::white()));
         icon->addSubview(image);
-        card->addSubview(std::make_shared<TextView>("Evening calm", UIFont::systemFont(17, UIFontWeight::semibold)));
+        card->addSubview(
+            std::make_shared<TextView>("Evening calm", UIFont::systemFont(17, UIFontWeight::semibold)));
         card->subviews().back()->setFrame({64, 10, 200, 22});
         card->addSubview(std::make_shared<TextView>("Ten minutes · Sleep", UIFont::systemFont(13)));
         card->subviews().back()->setFrame({64, 34, 200, 18});
@@ -108,7 +110,8 @@ void BM_ScreenFrameAtScale3(benchmark::State& state) {
         context->clear({0, 0, 390, 844});
         window->layer()->render(*context);
         benchmark::DoNotOptimize(context->data());
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frameMs.begin(), frameMs.end());
     const double median = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];

@@ -41,7 +41,8 @@ std::shared_ptr<UIWindow> makeScreen() {
         card->layer()->setShadowOpacity(0.3f);
         card->layer()->setShadowRadius(8);
         card->layer()->setShadowOffset({0, 4});
-        if (row % 2 == 0) card->layer()->setShadowPath(UIBezierPath::roundedRect({0, 0, 358, 62}, 16).cgPath());
+        if (row % 2 == 0)
+            card->layer()->setShadowPath(UIBezierPath::roundedRect({0, 0, 358, 62}, 16).cgPath());
         window->addSubview(card);
         auto icon = UIView::make({10, 9, 44, 44});
         icon->setBackgroundColor(UIColor::fromHex("3D7068"));
@@ -50,15 +51,17 @@ std::shared_ptr<UIWindow> makeScreen() {
         auto image = UIView::make({10, 10, 24, 24});
         if (symbol) image->layer()->setContents(symbol->withTintColor(UIColor::white()));
         icon->addSubview(image);
-        for (auto [text, y, size] : {std::tuple{"Evening calm", 10.0, 17.0}, std::tuple{"Ten minutes · Sleep", 34.0, 13.0}}) {
+        for (auto [text, y, size] :
+             {std::tuple{"Evening calm", 10.0, 17.0}, std::tuple{"Ten minutes · Sleep", 34.0, 13.0}}) {
             auto label = UILabel::make({64, y, 200, 20});
             label->setText(text);
             label->setFont(UIFont::systemFont(size));
             label->setTextColor(UIColor::white());
             card->addSubview(label);
         }
-        for (auto [frame, radius] : {std::pair{CGRect{300, 18, 44, 26}, 13.0}, std::pair{CGRect{64, 56, 120, 3}, 0.0},
-                                     std::pair{CGRect{280, 26, 8, 8}, 4.0}, std::pair{CGRect{200, 36, 60, 18}, 9.0}}) {
+        for (auto [frame, radius] :
+             {std::pair{CGRect{300, 18, 44, 26}, 13.0}, std::pair{CGRect{64, 56, 120, 3}, 0.0},
+              std::pair{CGRect{280, 26, 8, 8}, 4.0}, std::pair{CGRect{200, 36, 60, 18}, 9.0}}) {
             auto part = UIView::make(frame);
             part->setBackgroundColor(UIColor::white(1, 0.8));
             part->layer()->setCornerRadius(radius);
@@ -84,9 +87,12 @@ void measureFrames(benchmark::State& state, Host& host, const std::shared_ptr<UI
         window->subviews()[std::size_t(frame % 11)]->setAlpha((frame / 11) % 2 ? 1.0 : 0.9);
         ++frame;
         loop.runUntilIdle();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (host.framesPresented() != before + 1) {
-            state.SkipWithError(("the host drew " + std::to_string(host.framesPresented() - before) + " frames at frame " + std::to_string(frame)).c_str());
+            state.SkipWithError(("the host drew " + std::to_string(host.framesPresented() - before) +
+                                 " frames at frame " + std::to_string(frame))
+                                    .c_str());
             break;
         }
     }
@@ -100,7 +106,8 @@ void measureFrames(benchmark::State& state, Host& host, const std::shared_ptr<UI
 void BM_HeadlessHostFrameAtScale3(benchmark::State& state) {
     foundation::RunLoop::bindMainThread();
     auto clock = foundation::ManualClock::install();
-    auto app = std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return false; });
+    auto app =
+        std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return false; });
     auto window = makeScreen();
     app->windowScene()->makeKeyAndVisible(window);
     auto host = HeadlessHost::make(app);
@@ -113,7 +120,8 @@ void BM_WindowHostFrameWithUpload(benchmark::State& state) {
     foundation::RunLoop::bindMainThread();
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto clock = foundation::ManualClock::install();
-    auto app = std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return false; });
+    auto app =
+        std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return false; });
     auto window = makeScreen();
     app->windowScene()->makeKeyAndVisible(window);
     auto host = SDLHost::make(app);

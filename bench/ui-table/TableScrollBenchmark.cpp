@@ -28,16 +28,19 @@ constexpr CGFloat scrollPerFrame = 24;
 struct Rows : UITableViewDataSource {
     std::vector<std::string> details;
     Rows() {
-        static const char* const words[] = {"calm", "breath", "evening", "focus", "sleep", "gentle", "wave", "morning"};
+        static const char* const words[] = {"calm",  "breath", "evening", "focus",
+                                            "sleep", "gentle", "wave",    "morning"};
         for (int row = 0; row < rowCount; ++row) {
             std::string detail;
             const int length = 3 + (row * 7) % 18;
-            for (int word = 0; word < length; ++word) detail += (word ? " " : "") + std::string(words[(row + word) % 8]);
+            for (int word = 0; word < length; ++word)
+                detail += (word ? " " : "") + std::string(words[(row + word) % 8]);
             details.push_back(detail);
         }
     }
     std::ptrdiff_t numberOfRowsInSection(UITableView&, std::ptrdiff_t) override { return rowCount; }
-    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const foundation::IndexPath& path) override {
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table,
+                                                  const foundation::IndexPath& path) override {
         auto cell = table.dequeueReusableCell("text", path);
         cell->textLabel()->setText("Session " + std::to_string(path.item + 1));
         const auto detail = cell->detailTextLabel();
@@ -82,7 +85,8 @@ void BM_ScrollSelfSizingTableAtScale3(benchmark::State& state) {
         context->clear({0, 0, 390, 844});
         window->layer()->render(*context);
         benchmark::DoNotOptimize(context->data());
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frameMs.begin(), frameMs.end());
     const double median = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];

@@ -3,10 +3,10 @@
 // and with the source tree's resources folder as the app bundle.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "foundation/RunLoop.hpp"
 

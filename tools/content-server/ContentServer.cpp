@@ -18,7 +18,8 @@ constexpr std::array<const char*, 4> kKinds{"cards", "daily-practices", "pages",
 bool isValidLocale(const std::string& locale) {
     if (locale.empty() || locale.size() > 8) return false;
     for (char c : locale) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        const bool allowed =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
         if (!allowed) return false;
     }
     return true;
@@ -68,21 +69,22 @@ ContentServer::ContentServer(std::filesystem::path root)
         return httplib::Server::HandlerResponse::Unhandled;
     });
     for (const char* kind : kKinds) {
-        server.Get(std::string("/api/") + kind, [this, kind](const httplib::Request& request, httplib::Response& response) {
-            const auto locale = request.get_param_value("locale");
-            if (!isValidLocale(locale)) {
-                response.status = 400;
-                response.set_content("a locale is required", "text/plain");
-                return;
-            }
-            auto body = readFile(root_ / (std::string(kind) + "-" + locale + ".json"));
-            if (!body) {
-                response.status = 404;
-                response.set_content("no such catalogue", "text/plain");
-                return;
-            }
-            response.set_content(std::move(*body), "application/json");
-        });
+        server.Get(std::string("/api/") + kind,
+                   [this, kind](const httplib::Request& request, httplib::Response& response) {
+                       const auto locale = request.get_param_value("locale");
+                       if (!isValidLocale(locale)) {
+                           response.status = 400;
+                           response.set_content("a locale is required", "text/plain");
+                           return;
+                       }
+                       auto body = readFile(root_ / (std::string(kind) + "-" + locale + ".json"));
+                       if (!body) {
+                           response.status = 404;
+                           response.set_content("no such catalogue", "text/plain");
+                           return;
+                       }
+                       response.set_content(std::move(*body), "application/json");
+                   });
     }
     // Origin servers with a clock send the date of each answer.
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
@@ -107,7 +109,8 @@ bool ContentServer::waitDelay() {
 
 std::expected<int, std::string> ContentServer::start(const std::string& host, int port) {
     auto& server = implementation_->server;
-    const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    const int bound =
+        port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
     if (bound <= 0) return std::unexpected("cannot listen on " + host + ":" + std::to_string(port));
     host_ = host;
     port_ = bound;
@@ -123,7 +126,8 @@ std::expected<int, std::string> ContentServer::start(const std::string& host, in
 
 std::expected<void, std::string> ContentServer::run(const std::string& host, int port) {
     auto& server = implementation_->server;
-    if (!server.bind_to_port(host, port)) return std::unexpected("cannot listen on " + host + ":" + std::to_string(port));
+    if (!server.bind_to_port(host, port))
+        return std::unexpected("cannot listen on " + host + ":" + std::to_string(port));
     host_ = host;
     port_ = port;
     server.listen_after_bind();

@@ -8,9 +8,9 @@
 #include <signal.h>
 
 #include <chrono>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +20,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: zova-content-server [--root DIR] [--host HOST] [--port N] [--delay-ms N] [--fail-status N]\n");
+                 "usage: zova-content-server [--root DIR] [--host HOST] [--port N] [--delay-ms N] "
+                 "[--fail-status N]\n");
     return 2;
 }
 
@@ -50,9 +51,12 @@ int main(int argc, char** argv) {
         } else if (option == "--port" || option == "--delay-ms" || option == "--fail-status") {
             auto parsed = number(value);
             if (!parsed) return usage();
-            if (option == "--port") port = *parsed;
-            else if (option == "--delay-ms") delayMs = *parsed;
-            else failStatus = *parsed;
+            if (option == "--port")
+                port = *parsed;
+            else if (option == "--delay-ms")
+                delayMs = *parsed;
+            else
+                failStatus = *parsed;
         } else {
             return usage();
         }

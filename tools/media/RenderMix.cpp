@@ -25,7 +25,8 @@
 
 namespace {
 
-std::filesystem::path writeTone(const std::string& name, double seconds, const std::function<double(double)>& signal) {
+std::filesystem::path writeTone(const std::string& name, double seconds,
+                                const std::function<double(double)>& signal) {
     const auto path = std::filesystem::temp_directory_path() / name;
     const int rate = 48000;
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
@@ -35,7 +36,8 @@ std::filesystem::path writeTone(const std::string& name, double seconds, const s
     out.write("RIFF", 4), put32(36 + frames * 2), out.write("WAVEfmt ", 8), put32(16), put16(1), put16(1);
     put32(rate), put32(rate * 2), put16(2), put16(16), out.write("data", 4), put32(frames * 2);
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
-        put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(32767 * signal(double(frame) / rate)))));
+        put16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::lround(32767 * signal(double(frame) / rate)))));
     }
     return path;
 }
@@ -68,9 +70,12 @@ int main(int argc, char** argv) {
         engine.setCapturesOutput(true);
     }
 
-    const auto session = writeTone("zova-mix-session.wav", seconds + 1, [](double t) { return 0.5 * std::sin(2 * M_PI * 1000 * t); });
-    const auto melody = writeTone("zova-mix-melody.wav", 1.0, [](double t) { return 0.4 * std::sin(2 * M_PI * 440 * t); });
-    const auto bell = writeTone("zova-mix-bell.wav", 0.2, [](double t) { return 0.3 * std::sin(2 * M_PI * 660 * t) * (1 - t / 0.2); });
+    const auto session = writeTone("zova-mix-session.wav", seconds + 1,
+                                   [](double t) { return 0.5 * std::sin(2 * M_PI * 1000 * t); });
+    const auto melody =
+        writeTone("zova-mix-melody.wav", 1.0, [](double t) { return 0.4 * std::sin(2 * M_PI * 440 * t); });
+    const auto bell = writeTone("zova-mix-bell.wav", 0.2,
+                                [](double t) { return 0.3 * std::sin(2 * M_PI * 660 * t) * (1 - t / 0.2); });
 
     auto player = media::AVPlayer::make(foundation::URL::fileURL(session));
     auto loop = media::AVAudioPlayer::make(foundation::URL::fileURL(melody));

@@ -19,19 +19,24 @@ std::optional<std::string> infoString(std::string_view key) {
 
 std::optional<std::string> AppConstants::facebookAppID() { return infoString("FacebookAppID"); }
 
-std::optional<std::string> AppConstants::googleReversedClientID() { return infoString("GoogleReversedClientID"); }
+std::optional<std::string> AppConstants::googleReversedClientID() {
+    return infoString("GoogleReversedClientID");
+}
 
 AppConstants::URLSchemeKind AppConstants::urlSchemeKind(std::string_view scheme) {
-    if (const auto facebook = facebookAppID(); facebook && scheme == "fb" + *facebook) return URLSchemeKind::facebook;
+    if (const auto facebook = facebookAppID(); facebook && scheme == "fb" + *facebook)
+        return URLSchemeKind::facebook;
     if (scheme == instagramStoriesScheme) return URLSchemeKind::instagramStories;
     if (scheme == appScheme) return URLSchemeKind::app;
     if (scheme == facebookLoginScheme) return URLSchemeKind::facebookLogin;
-    if (const auto google = googleReversedClientID(); google && scheme == *google) return URLSchemeKind::googleSignIn;
+    if (const auto google = googleReversedClientID(); google && scheme == *google)
+        return URLSchemeKind::googleSignIn;
     return URLSchemeKind::other;
 }
 
 foundation::URL AppConstants::shortLinkBaseURL() {
-    const std::string host = infoString("AttributionShortLinkHost").value_or(std::string(kDefaultShortLinkHost));
+    const std::string host =
+        infoString("AttributionShortLinkHost").value_or(std::string(kDefaultShortLinkHost));
     const auto identifier = foundation::Bundle::main()->bundleIdentifier();
     const std::string path = identifier && *identifier == "app.zovahome" ? "/d21L" : "/2f49";
     if (auto url = foundation::URL::make(host + path)) return *url;

@@ -49,7 +49,8 @@ std::string localized(std::string_view key, std::int64_t count, std::string_view
 }
 
 std::string localizedFor(std::string_view key, Language language) {
-    if (const auto bundle = languageBundle(rawValue(language))) return bundle->localizedString(key, {}, kLocalizableTable);
+    if (const auto bundle = languageBundle(rawValue(language)))
+        return bundle->localizedString(key, {}, kLocalizableTable);
     return foundation::Bundle::main()->localizedString(key);
 }
 

@@ -29,15 +29,15 @@ ui::UIBezierPath crossOutline(ui::CGFloat side) {
     };
     ui::UIBezierPath path;
     path.move(at(0.08337, 0.99873));
-    tip(path, r, 1 - r, pi / 2, 5 * pi / 4);         // bottom-left tip, round to its upper edge
+    tip(path, r, 1 - r, pi / 2, 5 * pi / 4);  // bottom-left tip, round to its upper edge
     path.addLine(at(0.38352, 0.49754));
-    tip(path, r, r, 3 * pi / 4, 7 * pi / 4);         // top-left tip
+    tip(path, r, r, 3 * pi / 4, 7 * pi / 4);  // top-left tip
     path.addLine(at(0.50126, 0.37985));
-    tip(path, 1 - r, r, 5 * pi / 4, 9 * pi / 4);     // top-right tip
+    tip(path, 1 - r, r, 5 * pi / 4, 9 * pi / 4);  // top-right tip
     path.addLine(at(0.61868, 0.49797));
     tip(path, 1 - r, 1 - r, 7 * pi / 4, 11 * pi / 4);  // bottom-right tip
     path.addLine(at(0.50079, 0.61562));
-    tip(path, r, 1 - r, pi / 4, pi / 2);             // back round the bottom-left tip to the start
+    tip(path, r, 1 - r, pi / 4, pi / 2);  // back round the bottom-left tip to the start
     path.close();
     path.usesEvenOddFillRule = true;
     return path;

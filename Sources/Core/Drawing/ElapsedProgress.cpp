@@ -13,9 +13,8 @@ void step(foundation::Date start, double duration, double interval,
           const std::shared_ptr<std::function<void(double)>>& update) {
     const double fraction = (foundation::Date::now() - start) / duration;
     if (fraction < 1) {
-        foundation::DispatchQueue::main()->asyncAfter(foundation::seconds(interval), [=] {
-            step(start, duration, interval, update);
-        });
+        foundation::DispatchQueue::main()->asyncAfter(foundation::seconds(interval),
+                                                      [=] { step(start, duration, interval, update); });
         (*update)(fraction);
     } else {
         (*update)(1);

@@ -38,12 +38,13 @@ std::size_t blurKernelSize(ui::CGFloat radius, ui::CGFloat scale) {
 }
 
 std::optional<ui::UIImage> applyBlur(const ui::UIImage& image, ui::CGFloat radius,
-                                     const std::optional<ui::UIColor>& tintColor, ui::CGFloat saturationDeltaFactor,
+                                     const std::optional<ui::UIColor>& tintColor,
+                                     ui::CGFloat saturationDeltaFactor,
                                      const std::optional<ui::UIImage>& maskImage) {
     const ui::CGSize size = image.size();
     if (size.width < 1 || size.height < 1) {
-        logError(fmt::format("*** error: invalid size: ({:.2f} x {:.2f}). Both dimensions must be >= 1: {}", size.width,
-                             size.height, describe(image)));
+        logError(fmt::format("*** error: invalid size: ({:.2f} x {:.2f}). Both dimensions must be >= 1: {}",
+                             size.width, size.height, describe(image)));
         return std::nullopt;
     }
     const std::optional<ui::CGImage> input = image.cgImage();
@@ -72,8 +73,9 @@ std::optional<ui::UIImage> applyBlur(const ui::UIImage& image, ui::CGFloat radiu
         std::vector<std::uint8_t> in(rowBytes * height), out(rowBytes * height);
         auto inContext = ui::CGContext::bitmap(in.data(), width, height, rowBytes);
         if (!inContext) {
-            logError(fmt::format("*** error: vImageBuffer_InitWithCGImage returned error code {} for inputImage: {}",
-                                 inContext.error().code, describe(image)));
+            logError(fmt::format(
+                "*** error: vImageBuffer_InitWithCGImage returned error code {} for inputImage: {}",
+                inContext.error().code, describe(image)));
             return std::nullopt;
         }
         inContext->draw(*input, {0, 0, double(width), double(height)});
@@ -109,26 +111,27 @@ std::optional<ui::UIImage> applyBlur(const ui::UIImage& image, ui::CGFloat radiu
     ui::UIGraphicsImageRendererFormat format;
     format.scale = scale;
     const ui::UIImage original = image.withRenderingMode(ui::UIImageRenderingMode::alwaysOriginal);
-    ui::UIImage output = ui::UIGraphicsImageRenderer(size, format).image([&](ui::UIGraphicsImageRendererContext& context) {
-        ui::CGContext& cg = context.cgContext();
-        original.draw(cg, imageRect);
-        if (effect) {
-            auto saved = cg.savedGState();
-            if (mask) cg.clip(imageRect, *mask);
-            cg.draw(*effect, imageRect);
-        }
-        if (tintColor) {
-            auto saved = cg.savedGState();
-            cg.setFillColor(*tintColor);
-            cg.fill(imageRect);
-        }
-    });
+    ui::UIImage output =
+        ui::UIGraphicsImageRenderer(size, format).image([&](ui::UIGraphicsImageRendererContext& context) {
+            ui::CGContext& cg = context.cgContext();
+            original.draw(cg, imageRect);
+            if (effect) {
+                auto saved = cg.savedGState();
+                if (mask) cg.clip(imageRect, *mask);
+                cg.draw(*effect, imageRect);
+            }
+            if (tintColor) {
+                auto saved = cg.savedGState();
+                cg.setFillColor(*tintColor);
+                cg.fill(imageRect);
+            }
+        });
     if (output.isEmpty()) return std::nullopt;
     return output;
 }
 
-std::optional<ui::UIImage> applyLightEffect(const ui::UIImage& image, ui::CGFloat radius, ui::CGFloat whiteLevel,
-                                            ui::CGFloat alpha) {
+std::optional<ui::UIImage> applyLightEffect(const ui::UIImage& image, ui::CGFloat radius,
+                                            ui::CGFloat whiteLevel, ui::CGFloat alpha) {
     return applyBlur(image, radius, ui::UIColor::white(whiteLevel, alpha), 1.8, std::nullopt);
 }
 

@@ -16,12 +16,13 @@ namespace zova {
 // Refuses, with a log line, an image smaller than one point, an image or mask without a bitmap,
 // and a bitmap that cannot be set up.
 std::optional<ui::UIImage> applyBlur(const ui::UIImage& image, ui::CGFloat radius,
-                                     const std::optional<ui::UIColor>& tintColor, ui::CGFloat saturationDeltaFactor,
+                                     const std::optional<ui::UIColor>& tintColor,
+                                     ui::CGFloat saturationDeltaFactor,
                                      const std::optional<ui::UIImage>& maskImage);
 
 // The light form: a white tint of the given level and alpha, saturation 1.8.
-std::optional<ui::UIImage> applyLightEffect(const ui::UIImage& image, ui::CGFloat radius, ui::CGFloat whiteLevel,
-                                            ui::CGFloat alpha);
+std::optional<ui::UIImage> applyLightEffect(const ui::UIImage& image, ui::CGFloat radius,
+                                            ui::CGFloat whiteLevel, ui::CGFloat alpha);
 
 // The tinted form: the colour at alpha 0.6 (kept grey when it is a grey), radius 20,
 // saturation −1.

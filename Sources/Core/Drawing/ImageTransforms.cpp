@@ -20,7 +20,8 @@ ui::UIGraphicsImageRendererFormat formatWithScale(ui::CGFloat scale) {
 
 ui::UIImage rotated(const ui::UIImage& image, ui::CGFloat radians) {
     const ui::CGSize size = image.size();
-    const ui::CGRect box = ui::CGRect(0, 0, size.width, size.height).applying(ui::CGAffineTransform::rotation(radians));
+    const ui::CGRect box =
+        ui::CGRect(0, 0, size.width, size.height).applying(ui::CGAffineTransform::rotation(radians));
     // A hair below a whole number from floating-point error still counts as that number.
     const ui::CGSize canvas{std::floor(box.width() + 1e-9), std::floor(box.height() + 1e-9)};
     const ui::UIImage original = image.withRenderingMode(image.renderingMode());
@@ -39,10 +40,11 @@ std::optional<ui::UIImage> aspectFilled(const ui::UIImage& image, ui::CGSize siz
     const ui::CGFloat factor = std::max(size.width / own.width, size.height / own.height);
     const ui::CGSize drawn{own.width * factor, own.height * factor};
     const ui::CGPoint origin{(size.width - drawn.width) / 2, (size.height - drawn.height) / 2};
-    ui::UIImage result = ui::UIGraphicsImageRenderer(size, formatWithScale(ui::UIGraphicsImageRendererFormat::defaultScale()))
-                             .image([&](ui::UIGraphicsImageRendererContext& context) {
-                                 image.draw(context.cgContext(), {origin, drawn});
-                             });
+    ui::UIImage result =
+        ui::UIGraphicsImageRenderer(size, formatWithScale(ui::UIGraphicsImageRendererFormat::defaultScale()))
+            .image([&](ui::UIGraphicsImageRendererContext& context) {
+                image.draw(context.cgContext(), {origin, drawn});
+            });
     if (result.isEmpty()) return std::nullopt;
     return result;
 }

@@ -3,7 +3,8 @@
 namespace zova {
 
 std::string BinaryOpNode::description() const {
-    return "BinaryOpNode(name: \"" + name() + "\", lhs: " + lhs_->description() + ", rhs: " + rhs_->description() + ")";
+    return "BinaryOpNode(name: \"" + name() + "\", lhs: " + lhs_->description() +
+           ", rhs: " + rhs_->description() + ")";
 }
 
 }  // namespace zova

@@ -23,7 +23,9 @@ public:
     // The parser leaves every range empty (0..<0).
     SourceRange range;
 
-    friend bool operator==(const ExprNode& lhs, const ExprNode& rhs) { return lhs.description() == rhs.description(); }
+    friend bool operator==(const ExprNode& lhs, const ExprNode& rhs) {
+        return lhs.description() == rhs.description();
+    }
 
 private:
     std::string name_;

@@ -44,16 +44,25 @@ std::optional<float> parseFloat(const std::string& text) {
 const std::array<TokenRule, 6>& tokenRules() {
     static const std::array<TokenRule, 6> rules{{
         {"[ \t\n]", [](const std::string&, SourceRange) -> std::optional<Token> { return std::nullopt; }},
-        {"[a-zA-Z][a-zA-Z0-9]*", [](const std::string& match, SourceRange range) -> std::optional<Token> {
+        {"[a-zA-Z][a-zA-Z0-9]*",
+         [](const std::string& match, SourceRange range) -> std::optional<Token> {
              return Token::identifier(match, range);
          }},
-        {"\\-?[0-9.]+", [](const std::string& match, SourceRange range) -> std::optional<Token> {
+        {"\\-?[0-9.]+",
+         [](const std::string& match, SourceRange range) -> std::optional<Token> {
              if (const auto value = parseFloat(match)) return Token::number(*value, range);
              return Token::other(match, range);
          }},
-        {"\\(", [](const std::string&, SourceRange range) -> std::optional<Token> { return Token::parensOpen(range); }},
-        {"\\)", [](const std::string&, SourceRange range) -> std::optional<Token> { return Token::parensClose(range); }},
-        {",", [](const std::string&, SourceRange range) -> std::optional<Token> { return Token::comma(range); }},
+        {"\\(",
+         [](const std::string&, SourceRange range) -> std::optional<Token> {
+             return Token::parensOpen(range);
+         }},
+        {"\\)",
+         [](const std::string&, SourceRange range) -> std::optional<Token> {
+             return Token::parensClose(range);
+         }},
+        {",",
+         [](const std::string&, SourceRange range) -> std::optional<Token> { return Token::comma(range); }},
     }};
     return rules;
 }
@@ -67,7 +76,8 @@ const foundation::NSRegularExpression* compiledPattern(std::string_view pattern)
     if (found == cache.end()) {
         std::optional<foundation::NSRegularExpression> compiled;
         // A pattern that does not compile is skipped, as if it never matched.
-        if (auto made = foundation::NSRegularExpression::make("^" + std::string(pattern))) compiled = std::move(*made);
+        if (auto made = foundation::NSRegularExpression::make("^" + std::string(pattern)))
+            compiled = std::move(*made);
         found = cache.emplace(std::string(pattern), std::move(compiled)).first;
     }
     return found->second ? &*found->second : nullptr;
@@ -77,9 +87,12 @@ const foundation::NSRegularExpression* compiledPattern(std::string_view pattern)
 std::size_t firstScalarLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
     std::size_t length = 1;
-    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
     if (length > text.size()) return 1;
     for (std::size_t i = 1; i < length; ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;

@@ -6,6 +6,8 @@ namespace zova {
 
 NumberNode::NumberNode(float value) : ExprNode(shortestDecimalText(value)), value_(value) {}
 
-std::string NumberNode::description() const { return "NumberNode(value: " + shortestDecimalText(value_) + ")"; }
+std::string NumberNode::description() const {
+    return "NumberNode(value: " + shortestDecimalText(value_) + ")";
+}
 
 }  // namespace zova

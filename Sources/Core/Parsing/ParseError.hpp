@@ -20,7 +20,9 @@ struct ParseError {
     std::string text;
 
     static ParseError undefinedOperator(std::string op) { return {Kind::undefinedOperator, std::move(op)}; }
-    static ParseError expectCharacter(std::string character) { return {Kind::expectCharacter, std::move(character)}; }
+    static ParseError expectCharacter(std::string character) {
+        return {Kind::expectCharacter, std::move(character)};
+    }
     static ParseError unexpectToken() { return {Kind::unexpectToken, {}}; }
     static ParseError expectExpression() { return {Kind::expectExpression, {}}; }
     static ParseError expectArgumentList() { return {Kind::expectArgumentList, {}}; }

@@ -19,10 +19,17 @@ std::expected<std::vector<ExprNodePtr>, ParseError> Parser::parse() {
     while (!atEnd()) {
         NodeResult node;
         switch (current()->kind) {
-            case Token::Kind::parensOpen: node = parseParens(); break;
-            case Token::Kind::number: node = parseNumber(); break;
-            case Token::Kind::identifier: node = parseIdentifier(); break;
-            default: return std::unexpected(ParseError::expectExpression());
+            case Token::Kind::parensOpen:
+                node = parseParens();
+                break;
+            case Token::Kind::number:
+                node = parseNumber();
+                break;
+            case Token::Kind::identifier:
+                node = parseIdentifier();
+                break;
+            default:
+                return std::unexpected(ParseError::expectExpression());
         }
         if (!node) return std::unexpected(std::move(node.error()));
         nodes.push_back(std::move(*node));
@@ -33,35 +40,43 @@ std::expected<std::vector<ExprNodePtr>, ParseError> Parser::parse() {
 Parser::NodeResult Parser::parsePrimary() {
     if (atEnd()) return std::unexpected(ParseError::expectExpression());
     switch (current()->kind) {
-        case Token::Kind::parensOpen: return parseParens();
-        case Token::Kind::number: return parseNumber();
-        case Token::Kind::identifier: return parseIdentifier();
-        default: return std::unexpected(ParseError::expectExpression());
+        case Token::Kind::parensOpen:
+            return parseParens();
+        case Token::Kind::number:
+            return parseNumber();
+        case Token::Kind::identifier:
+            return parseIdentifier();
+        default:
+            return std::unexpected(ParseError::expectExpression());
     }
 }
 
 Parser::NodeResult Parser::parseNumber() {
     const Token* token = pop();
-    if (token == nullptr || token->kind != Token::Kind::number) return std::unexpected(ParseError::unexpectToken());
+    if (token == nullptr || token->kind != Token::Kind::number)
+        return std::unexpected(ParseError::unexpectToken());
     return std::make_shared<NumberNode>(token->value);
 }
 
 Parser::NodeResult Parser::parseParens() {
     const Token* open = pop();
-    if (open == nullptr || open->kind != Token::Kind::parensOpen) return std::unexpected(ParseError::expectCharacter("("));
+    if (open == nullptr || open->kind != Token::Kind::parensOpen)
+        return std::unexpected(ParseError::expectCharacter("("));
     auto primary = parsePrimary();
     if (!primary) return primary;
     auto expression = parseBinaryOp(std::move(*primary), 0);
     if (!expression) return expression;
     // A text that ends inside the parentheses is missing its ")".
     const Token* close = pop();
-    if (close == nullptr || close->kind != Token::Kind::parensClose) return std::unexpected(ParseError::expectCharacter(")"));
+    if (close == nullptr || close->kind != Token::Kind::parensClose)
+        return std::unexpected(ParseError::expectCharacter(")"));
     return expression;
 }
 
 Parser::NodeResult Parser::parseIdentifier() {
     const Token* identifier = pop();
-    if (identifier == nullptr || identifier->kind != Token::Kind::identifier) return std::unexpected(ParseError::unexpectToken());
+    if (identifier == nullptr || identifier->kind != Token::Kind::identifier)
+        return std::unexpected(ParseError::unexpectToken());
     std::string name = identifier->text;
     if (!currentIs(Token::Kind::parensOpen)) return std::make_shared<VariableNode>(std::move(name));
     pop();
@@ -92,7 +107,8 @@ std::expected<int, ParseError> Parser::currentPrecedence() const {
     const Token* token = current();
     if (token == nullptr || token->kind != Token::Kind::other) return -1;
     const auto found = operatorPrecedence_.find(token->text);
-    if (found == operatorPrecedence_.end()) return std::unexpected(ParseError::undefinedOperator(token->text));
+    if (found == operatorPrecedence_.end())
+        return std::unexpected(ParseError::undefinedOperator(token->text));
     return found->second;
 }
 
@@ -102,7 +118,8 @@ Parser::NodeResult Parser::parseBinaryOp(ExprNodePtr lhs, int exprPrecedence) {
         if (!precedence) return std::unexpected(precedence.error());
         if (*precedence < exprPrecedence) return lhs;
         const Token* op = pop();
-        if (op == nullptr || op->kind != Token::Kind::other) return std::unexpected(ParseError::unexpectToken());
+        if (op == nullptr || op->kind != Token::Kind::other)
+            return std::unexpected(ParseError::unexpectToken());
         std::string opText = op->text;
         auto rhs = parsePrimary();
         if (!rhs) return rhs;

@@ -33,7 +33,8 @@ struct InterfaceFile {
     template <class View>
     static std::shared_ptr<View> loadFromNib(std::string_view typeName, const foundation::Bundle& bundle) {
         const std::any first = loadFirstObject(typeName, bundle);
-        if (const auto* view = std::any_cast<std::shared_ptr<View>>(&first); view != nullptr && *view != nullptr) {
+        if (const auto* view = std::any_cast<std::shared_ptr<View>>(&first);
+            view != nullptr && *view != nullptr) {
             return *view;
         }
         foundation::fatalError("Can't load Nib with name " + nibName(typeName));

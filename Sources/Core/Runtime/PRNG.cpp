@@ -28,7 +28,8 @@ PRNG::PRNG(std::uint64_t seedValue) : seed(seedValue) {
     generator.step();
 }
 
-std::expected<std::uint64_t, PRNG::RangeError> PRNG::next(std::uint64_t lowerBound, std::uint64_t upperBound) {
+std::expected<std::uint64_t, PRNG::RangeError> PRNG::next(std::uint64_t lowerBound,
+                                                          std::uint64_t upperBound) {
     if (upperBound < lowerBound) return std::unexpected(RangeError::reversed);
     if (lowerBound == 0 && upperBound == std::numeric_limits<std::uint64_t>::max()) {
         return std::unexpected(RangeError::fullWidth);

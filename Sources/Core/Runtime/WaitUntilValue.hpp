@@ -40,8 +40,10 @@ foundation::Task<T> waitUntilValue(const reactive::CurrentValueSubject<std::opti
         {
             std::lock_guard lock(holder->mutex);
             // A value that arrived during the subscription needs no subscription kept.
-            if (holder->done) finished = std::move(cancellable);
-            else holder->subscription = std::move(cancellable);
+            if (holder->done)
+                finished = std::move(cancellable);
+            else
+                holder->subscription = std::move(cancellable);
         }
     };
     T value = co_await foundation::withCheckedContinuation<T>("waitUntilValue()", std::move(body));

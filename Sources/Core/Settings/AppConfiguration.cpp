@@ -73,8 +73,10 @@ Language AppConfiguration::resolveLanguage(const LanguageInputs& inputs) {
     std::optional<std::string> text = inputs.customLanguage;
     if (text && !languageFromRawValue(*text)) text.reset();
     if (!text) {
-        if (!inputs.preferredLocalizations.empty()) text = inputs.preferredLocalizations.front();
-        else if (!inputs.appleLanguages.empty()) text = firstTwoCharacters(inputs.appleLanguages.front());
+        if (!inputs.preferredLocalizations.empty())
+            text = inputs.preferredLocalizations.front();
+        else if (!inputs.appleLanguages.empty())
+            text = firstTwoCharacters(inputs.appleLanguages.front());
     }
     if (text) {
         if (const auto language = languageFromRawValue(*text)) return *language;
@@ -89,7 +91,8 @@ Language AppConfiguration::currentLanguage() {
     if (!inputs.customLanguage || !languageFromRawValue(*inputs.customLanguage)) {
         inputs.preferredLocalizations = foundation::Bundle::main()->preferredLocalizations();
         if (inputs.preferredLocalizations.empty()) {
-            inputs.appleLanguages = defaults->stringArray(Key::appleLanguages).value_or(std::vector<std::string>{});
+            inputs.appleLanguages =
+                defaults->stringArray(Key::appleLanguages).value_or(std::vector<std::string>{});
         }
         inputs.regionCode = foundation::Locale::autoupdatingCurrent().regionCode();
     }
@@ -106,7 +109,8 @@ void AppConfiguration::setLanguage(Language language) {
     defaults->set(Key::customLanguage, std::string(rawValue(language)));
 
     static std::once_flag overrideInstalled;
-    std::call_once(overrideInstalled, [] { foundation::Bundle::setMainBundleLocalizationOverride(overriddenLanguageBundle); });
+    std::call_once(overrideInstalled,
+                   [] { foundation::Bundle::setMainBundleLocalizationOverride(overriddenLanguageBundle); });
 }
 
 void AppConfiguration::syncWidgetLanguage() {
@@ -134,7 +138,8 @@ bool AppConfiguration::isSandboxReceipt() {
 void AppConfiguration::verifyScheme() {
     if (!isSandboxReceipt()) return;
     const auto identifier = foundation::Bundle::main()->bundleIdentifier();
-    if (!identifier || *identifier != productionBundleIdentifier) foundation::fatalError("Check configuration for current scheme");
+    if (!identifier || *identifier != productionBundleIdentifier)
+        foundation::fatalError("Check configuration for current scheme");
 }
 
 foundation::Locale AppConfiguration::locale(Language language) {

@@ -20,10 +20,10 @@ struct AppConfiguration {
 
     // What `currentLanguage` decides from, so the rules can be checked on their own.
     struct LanguageInputs {
-        std::optional<std::string> customLanguage;          // "CustomLanguage"
-        std::vector<std::string> preferredLocalizations;    // the main bundle's
-        std::vector<std::string> appleLanguages;            // "AppleLanguages"
-        std::optional<std::string> regionCode;              // the current locale's region
+        std::optional<std::string> customLanguage;        // "CustomLanguage"
+        std::vector<std::string> preferredLocalizations;  // the main bundle's
+        std::vector<std::string> appleLanguages;          // "AppleLanguages"
+        std::optional<std::string> regionCode;            // the current locale's region
     };
 
     // The chosen language if it is one of ours; else the main bundle's first preferred

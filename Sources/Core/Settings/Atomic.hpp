@@ -17,7 +17,8 @@ public:
     Atomic(std::shared_ptr<foundation::DispatchQueue> queue, Value initial)
         : queue_(std::move(queue)), state_(std::make_shared<State>(std::move(initial))) {}
     explicit Atomic(Value initial, std::string label = "com.zovahome.atomicValue")
-        : Atomic(foundation::DispatchQueue::make(std::move(label), foundation::DispatchQueue::Attributes::concurrent),
+        : Atomic(foundation::DispatchQueue::make(std::move(label),
+                                                 foundation::DispatchQueue::Attributes::concurrent),
                  std::move(initial)) {}
 
     Atomic(const Atomic&) = delete;

@@ -26,7 +26,9 @@ public:
     reactive::AnyPublisher<Value> projectedValue() const { return instance()->publisher(); }
 
 private:
-    std::shared_ptr<CachedInstance<Value>> instance() const { return CachedInstance<Value>::instance(key_, deflt_); }
+    std::shared_ptr<CachedInstance<Value>> instance() const {
+        return CachedInstance<Value>::instance(key_, deflt_);
+    }
 
     std::string key_;
     Value deflt_;
@@ -49,7 +51,9 @@ public:
     reactive::AnyPublisher<Value> projectedValue() const { return instance()->publisher(); }
 
 private:
-    std::shared_ptr<CachedInstance<Value>> instance() const { return CachedInstance<Value>::instance(key_, deflt_); }
+    std::shared_ptr<CachedInstance<Value>> instance() const {
+        return CachedInstance<Value>::instance(key_, deflt_);
+    }
 
     std::string key_;
     Value deflt_;

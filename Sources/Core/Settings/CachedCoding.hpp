@@ -29,7 +29,9 @@ struct CachedCoding<bool> {
     static foundation::JSONValue toJSON(bool value) { return value; }
     static std::optional<bool> fromJSON(const foundation::JSONValue& json) { return json.boolValue(); }
     static std::optional<foundation::PropertyList> toPropertyList(bool value) { return value; }
-    static std::optional<bool> fromPropertyList(const foundation::PropertyList& plist) { return plist.asBool(); }
+    static std::optional<bool> fromPropertyList(const foundation::PropertyList& plist) {
+        return plist.asBool();
+    }
 };
 
 template <>
@@ -40,7 +42,9 @@ struct CachedCoding<std::int64_t> {
         return json.int64Value();
     }
     static std::optional<foundation::PropertyList> toPropertyList(std::int64_t value) { return value; }
-    static std::optional<std::int64_t> fromPropertyList(const foundation::PropertyList& plist) { return plist.asInteger(); }
+    static std::optional<std::int64_t> fromPropertyList(const foundation::PropertyList& plist) {
+        return plist.asInteger();
+    }
 };
 
 template <>
@@ -66,12 +70,16 @@ struct CachedCoding<std::string> {
         return std::nullopt;
     }
     static std::optional<foundation::PropertyList> toPropertyList(const std::string& value) { return value; }
-    static std::optional<std::string> fromPropertyList(const foundation::PropertyList& plist) { return plist.asString(); }
+    static std::optional<std::string> fromPropertyList(const foundation::PropertyList& plist) {
+        return plist.asString();
+    }
 };
 
 template <>
 struct CachedCoding<foundation::Date> {
-    static foundation::JSONValue toJSON(foundation::Date value) { return value.timeIntervalSince1970 - secondsFrom1970To2001; }
+    static foundation::JSONValue toJSON(foundation::Date value) {
+        return value.timeIntervalSince1970 - secondsFrom1970To2001;
+    }
     static std::optional<foundation::Date> fromJSON(const foundation::JSONValue& json) {
         if (!json.isNumber()) return std::nullopt;
         const auto seconds = json.doubleValue();
@@ -79,7 +87,9 @@ struct CachedCoding<foundation::Date> {
         return foundation::Date{*seconds + secondsFrom1970To2001};
     }
     static std::optional<foundation::PropertyList> toPropertyList(foundation::Date value) { return value; }
-    static std::optional<foundation::Date> fromPropertyList(const foundation::PropertyList& plist) { return plist.asDate(); }
+    static std::optional<foundation::Date> fromPropertyList(const foundation::PropertyList& plist) {
+        return plist.asDate();
+    }
 };
 
 // Absent is JSON null. A stored property list is always a present value: the store cannot
@@ -156,7 +166,8 @@ template <class Mapped>
 struct CachedCoding<std::map<std::string, Mapped>> {
     static foundation::JSONValue toJSON(const std::map<std::string, Mapped>& value) {
         foundation::JSONObject object;
-        for (const auto& [key, mapped] : value) object.appendUnchecked(key, CachedCoding<Mapped>::toJSON(mapped));
+        for (const auto& [key, mapped] : value)
+            object.appendUnchecked(key, CachedCoding<Mapped>::toJSON(mapped));
         return object;
     }
     static std::optional<std::map<std::string, Mapped>> fromJSON(const foundation::JSONValue& json) {
@@ -170,7 +181,8 @@ struct CachedCoding<std::map<std::string, Mapped>> {
         }
         return value;
     }
-    static std::optional<foundation::PropertyList> toPropertyList(const std::map<std::string, Mapped>& value) {
+    static std::optional<foundation::PropertyList> toPropertyList(
+        const std::map<std::string, Mapped>& value) {
         foundation::PropertyList::Dictionary dictionary;
         for (const auto& [key, mapped] : value) {
             auto converted = CachedCoding<Mapped>::toPropertyList(mapped);
@@ -179,7 +191,8 @@ struct CachedCoding<std::map<std::string, Mapped>> {
         }
         return dictionary;
     }
-    static std::optional<std::map<std::string, Mapped>> fromPropertyList(const foundation::PropertyList& plist) {
+    static std::optional<std::map<std::string, Mapped>> fromPropertyList(
+        const foundation::PropertyList& plist) {
         const auto* dictionary = plist.dictionaryIf();
         if (dictionary == nullptr) return std::nullopt;
         std::map<std::string, Mapped> value;

@@ -29,19 +29,22 @@ public:
     // two callers asking at once get the same instance.
     static std::shared_ptr<CachedInstance> instance(const std::string& key, const Value& defaultValue) {
         // The common case, an instance that exists, only reads the registry.
-        if (auto existing = cachedRegistry().read([&](const CachedRegistryMap& map) { return find(map, key); })) {
+        if (auto existing =
+                cachedRegistry().read([&](const CachedRegistryMap& map) { return find(map, key); })) {
             return existing;
         }
         return cachedRegistry().mutate([&](CachedRegistryMap& map) {
             if (auto existing = find(map, key)) return existing;
-            auto made = std::make_shared<CachedInstance>(Passkey{}, key, PlistManager::load<Value>(key).value_or(defaultValue));
+            auto made = std::make_shared<CachedInstance>(
+                Passkey{}, key, PlistManager::load<Value>(key).value_or(defaultValue));
             made->startPersisting();
             map.insert_or_assign(key, CachedRegistryEntry{std::type_index(typeid(CachedInstance)), made});
             return made;
         });
     }
 
-    CachedInstance(Passkey, std::string key, Value initial) : key_(std::move(key)), subject_(std::move(initial)) {}
+    CachedInstance(Passkey, std::string key, Value initial)
+        : key_(std::move(key)), subject_(std::move(initial)) {}
     CachedInstance(const CachedInstance&) = delete;
     CachedInstance& operator=(const CachedInstance&) = delete;
 
@@ -54,7 +57,8 @@ public:
 private:
     static std::shared_ptr<CachedInstance> find(const CachedRegistryMap& map, const std::string& key) {
         const auto found = map.find(key);
-        if (found == map.end() || found->second.type != std::type_index(typeid(CachedInstance))) return nullptr;
+        if (found == map.end() || found->second.type != std::type_index(typeid(CachedInstance)))
+            return nullptr;
         return std::static_pointer_cast<CachedInstance>(found->second.instance);
     }
 

@@ -6,7 +6,8 @@ namespace zova {
 
 Atomic<CachedRegistryMap>& cachedRegistry() {
     static NoDestructor<Atomic<CachedRegistryMap>> registry(
-        foundation::DispatchQueue::make("com.zovahome.atomic", foundation::DispatchQueue::Attributes::concurrent),
+        foundation::DispatchQueue::make("com.zovahome.atomic",
+                                        foundation::DispatchQueue::Attributes::concurrent),
         CachedRegistryMap{});
     return registry.get();
 }

@@ -29,5 +29,7 @@ std::optional<Language> languageFromRawValue(std::string_view text);
 
 template <>
 struct std::hash<zova::Language> {
-    std::size_t operator()(zova::Language language) const noexcept { return static_cast<std::size_t>(language); }
+    std::size_t operator()(zova::Language language) const noexcept {
+        return static_cast<std::size_t>(language);
+    }
 };

@@ -50,16 +50,19 @@ std::shared_ptr<foundation::UserDefaults> UserSettings::defaults() const {
 }
 
 std::shared_ptr<foundation::UserDefaults> UserSettings::sharedDefaults() const {
-    std::call_once(sharedDefaultsOnce_,
-                   [this] { sharedDefaults_ = foundation::UserDefaults::suite(std::string(Key::appGroupSuiteName)); });
+    std::call_once(sharedDefaultsOnce_, [this] {
+        sharedDefaults_ = foundation::UserDefaults::suite(std::string(Key::appGroupSuiteName));
+    });
     return sharedDefaults_;
 }
 
 void UserSettings::set(std::optional<PropertyList> value, std::string_view key, Suite suite) const {
     const auto store = suite == Suite::shared ? sharedDefaults() : defaults();
     if (!store) return;
-    if (value) store->set(key, std::move(*value));
-    else store->removeObject(key);
+    if (value)
+        store->set(key, std::move(*value));
+    else
+        store->removeObject(key);
     store->synchronize();
 }
 
@@ -128,21 +131,31 @@ std::vector<std::string> UserSettings::stringList(std::string_view key) const {
 }
 
 bool UserSettings::moodWalkthroughShown() const { return boolValue(Key::moodWalkthroughShown, false); }
-std::vector<std::int64_t> UserSettings::allMeditationRatings() const { return integerList(Key::allMeditationRatings); }
-bool UserSettings::breathingWalkthroughShown() const { return boolValue(Key::breathingWalkthroughShown, false); }
+std::vector<std::int64_t> UserSettings::allMeditationRatings() const {
+    return integerList(Key::allMeditationRatings);
+}
+bool UserSettings::breathingWalkthroughShown() const {
+    return boolValue(Key::breathingWalkthroughShown, false);
+}
 std::optional<float> UserSettings::melodyVolume() const {
     const auto volume = optionalReal(Key::melodyVolume);
     if (!volume) return std::nullopt;
     return static_cast<float>(*volume);
 }
 bool UserSettings::tutorialSleepWasShown() const { return boolValue(Key::tutorialSleepWasShown, false); }
-std::optional<std::string> UserSettings::savedMelodyURLPath() const { return optionalString(Key::savedMelodyURLPath); }
+std::optional<std::string> UserSettings::savedMelodyURLPath() const {
+    return optionalString(Key::savedMelodyURLPath);
+}
 bool UserSettings::localRemindersIsOn() const { return boolValue(Key::localRemindersIsOn, false); }
 std::optional<foundation::Date> UserSettings::localRemindersTriggerTime() const {
     return optionalDate(Key::localRemindersTriggerTime);
 }
-bool UserSettings::localRemindersCalendarIsOn() const { return boolValue(Key::localRemindersCalendarIsOn, false); }
-bool UserSettings::affirmationRemindersIsOn() const { return boolValue(Key::affirmationRemindersIsOn, false); }
+bool UserSettings::localRemindersCalendarIsOn() const {
+    return boolValue(Key::localRemindersCalendarIsOn, false);
+}
+bool UserSettings::affirmationRemindersIsOn() const {
+    return boolValue(Key::affirmationRemindersIsOn, false);
+}
 std::optional<foundation::Date> UserSettings::affirmationRemindersFromTime() const {
     return optionalDate(Key::affirmationRemindersFromTime);
 }
@@ -155,10 +168,16 @@ std::optional<std::int64_t> UserSettings::affirmationRemindersPerDay() const {
 std::optional<std::string> UserSettings::recurringReminderCalendarExternalID() const {
     return optionalString(Key::recurringReminderCalendarExternalID);
 }
-bool UserSettings::userNeedsEmailVerification() const { return boolValue(Key::userNeedsEmailVerification, false); }
+bool UserSettings::userNeedsEmailVerification() const {
+    return boolValue(Key::userNeedsEmailVerification, false);
+}
 std::int64_t UserSettings::sessionsCount() const { return optionalInteger(Key::sessionsCount).value_or(0); }
-std::int64_t UserSettings::secondsOfListening() const { return optionalInteger(Key::secondsOfListening).value_or(0); }
-std::int64_t UserSettings::appSessionsCount() const { return optionalInteger(Key::appSessionsCount).value_or(0); }
+std::int64_t UserSettings::secondsOfListening() const {
+    return optionalInteger(Key::secondsOfListening).value_or(0);
+}
+std::int64_t UserSettings::appSessionsCount() const {
+    return optionalInteger(Key::appSessionsCount).value_or(0);
+}
 std::int64_t UserSettings::temporarySessionsCount() const {
     return optionalInteger(Key::temporarySessionsCount).value_or(0);
 }
@@ -177,7 +196,9 @@ std::vector<std::int64_t> UserSettings::temporarySessionsListened() const {
 std::vector<std::string> UserSettings::temporaryListenedSessionsLongIDs() const {
     return stringList(Key::temporaryListenedSessionsLongIDs);
 }
-std::optional<foundation::Date> UserSettings::meditationOfTheDayDay() const { return optionalDate(Key::meditationOfTheDayDay); }
+std::optional<foundation::Date> UserSettings::meditationOfTheDayDay() const {
+    return optionalDate(Key::meditationOfTheDayDay);
+}
 bool UserSettings::moodTrackerPromoEnabled() const { return boolValue(Key::moodTrackerPromoEnabled, true); }
 bool UserSettings::tapToChangeVoiceShown() const { return boolValue(Key::tapToChangeVoiceShown, false); }
 bool UserSettings::tapToChangeBackgroundSoundShown() const {
@@ -185,7 +206,9 @@ bool UserSettings::tapToChangeBackgroundSoundShown() const {
 }
 std::optional<std::string> UserSettings::shuffleMode() const { return optionalString(Key::shuffleMode); }
 std::optional<std::string> UserSettings::repeatMode() const { return optionalString(Key::repeatMode); }
-std::optional<std::string> UserSettings::lastOnboardingPage() const { return optionalString(Key::lastOnboardingPage); }
+std::optional<std::string> UserSettings::lastOnboardingPage() const {
+    return optionalString(Key::lastOnboardingPage);
+}
 bool UserSettings::doneOnboarding() const { return boolValue(Key::doneOnboarding, false); }
 bool UserSettings::userSignedInAtLeastOnce() const { return boolValue(Key::userSignedInAtLeastOnce, false); }
 std::optional<double> UserSettings::firstOnlineTimestampSinceV1_1_83() const {
@@ -194,24 +217,34 @@ std::optional<double> UserSettings::firstOnlineTimestampSinceV1_1_83() const {
 std::int64_t UserSettings::meditationOverviewAppearanceCount() const {
     return optionalInteger(Key::meditationOverviewAppearanceCount).value_or(0);
 }
-std::optional<foundation::Date> UserSettings::lastRateUsAskingDate() const { return optionalDate(Key::lastRateUsAskingDate); }
+std::optional<foundation::Date> UserSettings::lastRateUsAskingDate() const {
+    return optionalDate(Key::lastRateUsAskingDate);
+}
 bool UserSettings::installed() const { return boolValue(Key::installed, false); }
-std::optional<double> UserSettings::lastActionDuration() const { return optionalReal(Key::lastActionDuration); }
-double UserSettings::lastBreathingDuration() const { return optionalReal(Key::lastBreathingDuration).value_or(120); }
+std::optional<double> UserSettings::lastActionDuration() const {
+    return optionalReal(Key::lastActionDuration);
+}
+double UserSettings::lastBreathingDuration() const {
+    return optionalReal(Key::lastBreathingDuration).value_or(120);
+}
 std::string UserSettings::manualElapsedIntervalKey(std::string_view timerIdentifier) {
     return std::string(timerIdentifier) + "_" + std::string(Key::manualElapsedIntervalSuffix);
 }
 std::optional<double> UserSettings::manualElapsedInterval(std::string_view timerIdentifier) const {
     return optionalReal(manualElapsedIntervalKey(timerIdentifier));
 }
-std::optional<std::int64_t> UserSettings::overallNumberOfUsers() const { return optionalInteger(Key::overallNumberOfUsers); }
+std::optional<std::int64_t> UserSettings::overallNumberOfUsers() const {
+    return optionalInteger(Key::overallNumberOfUsers);
+}
 std::optional<std::int64_t> UserSettings::meditateNowNumberOfUsers() const {
     return optionalInteger(Key::meditateNowNumberOfUsers);
 }
 std::optional<std::int64_t> UserSettings::meditateWithYouNumberOfUsers() const {
     return optionalInteger(Key::meditateWithYouNumberOfUsers);
 }
-std::optional<bool> UserSettings::isHealthKitSyncEnabled() const { return optionalBool(Key::isHealthKitSyncEnabled); }
+std::optional<bool> UserSettings::isHealthKitSyncEnabled() const {
+    return optionalBool(Key::isHealthKitSyncEnabled);
+}
 bool UserSettings::requestATTShown() const { return boolValue(Key::requestATTShown, false); }
 bool UserSettings::requestATTSelected() const { return boolValue(Key::requestATTSelected, false); }
 std::string UserSettings::debugLogs() const { return optionalString(Key::debugLogs).value_or(std::string()); }
@@ -228,7 +261,9 @@ std::optional<std::string> UserSettings::quoteOfTheDayImageLanguage() const {
 std::optional<foundation::Date> UserSettings::affirmationFirstUseDate() const {
     return optionalDate(Key::affirmationFirstUseDate, Suite::shared);
 }
-std::optional<std::string> UserSettings::affirmationGoal() const { return optionalString(Key::affirmationGoal, Suite::shared); }
+std::optional<std::string> UserSettings::affirmationGoal() const {
+    return optionalString(Key::affirmationGoal, Suite::shared);
+}
 
 void UserSettings::recordRating(double rating) const {
     // Converting a non-finite or out-of-range real to a whole number has no meaning.
@@ -283,9 +318,12 @@ std::optional<std::string> UserSettings::onboardingAnswer(std::string_view quest
     return optionalString(onboardingAnswerKey(questionKey));
 }
 
-void UserSettings::setOnboardingAnswer(std::optional<std::string> answer, std::string_view questionKey) const {
-    if (answer) set(PropertyList(std::move(*answer)), onboardingAnswerKey(questionKey));
-    else set(std::nullopt, onboardingAnswerKey(questionKey));
+void UserSettings::setOnboardingAnswer(std::optional<std::string> answer,
+                                       std::string_view questionKey) const {
+    if (answer)
+        set(PropertyList(std::move(*answer)), onboardingAnswerKey(questionKey));
+    else
+        set(std::nullopt, onboardingAnswerKey(questionKey));
 }
 
 }  // namespace zova

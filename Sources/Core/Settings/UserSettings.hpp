@@ -26,7 +26,8 @@ namespace zova {
 // instance sees every other's writes at once; the locator hands out a fresh one per holder.
 // Readers never write: a missing value, or one of another type, reads as the key's default
 // (the value is left as it is). Safe from any thread.
-class UserSettings : public std::enable_shared_from_this<UserSettings>, public NameSpaceReadable<UserSettings> {
+class UserSettings : public std::enable_shared_from_this<UserSettings>,
+                     public NameSpaceReadable<UserSettings> {
 public:
     static constexpr const char* typeName = "UserSettings";
 
@@ -34,7 +35,8 @@ public:
     enum class Suite { standard, shared };
 
     // The name posted by `markAsListened`, and its user-info key (the long identifier).
-    static constexpr std::string_view meditationMarkedAsListenedNotification = "UserSettingsMeditationMarkedAsListened";
+    static constexpr std::string_view meditationMarkedAsListenedNotification =
+        "UserSettingsMeditationMarkedAsListened";
     static constexpr std::string_view meditationIDUserInfoKey = "MeditationID";
 
     // Touches neither suite.
@@ -49,23 +51,31 @@ public:
 
     // The one writer: stores `value` under `key` in the chosen suite (absent removes the key)
     // and writes the suite to disk at once.
-    void set(std::optional<foundation::PropertyList> value, std::string_view key, Suite suite = Suite::standard) const;
+    void set(std::optional<foundation::PropertyList> value, std::string_view key,
+             Suite suite = Suite::standard) const;
 
     // Cached values (stored as JSON data in the standard suite).
-    Cached<std::optional<std::string>> meditationOfTheDayLongID{std::string(UserSettingsKey::meditationOfTheDayLongID)};
-    Cached<std::optional<std::vector<std::string>>> recommendedMediaIDs{std::string(UserSettingsKey::recommendedMediaIDs)};
-    Cached<bool> signedInByCustomTokenRecently{false, std::string(UserSettingsKey::signedInByCustomTokenRecently)};
+    Cached<std::optional<std::string>> meditationOfTheDayLongID{
+        std::string(UserSettingsKey::meditationOfTheDayLongID)};
+    Cached<std::optional<std::vector<std::string>>> recommendedMediaIDs{
+        std::string(UserSettingsKey::recommendedMediaIDs)};
+    Cached<bool> signedInByCustomTokenRecently{false,
+                                               std::string(UserSettingsKey::signedInByCustomTokenRecently)};
     Cached<bool> appWasLaunching{false, std::string(UserSettingsKey::appWasLaunching)};
     Cached<std::int64_t> referralInvitesSent{0, std::string(UserSettingsKey::referralInvitesSent)};
     Cached<bool> personalizationCompleted{false, std::string(UserSettingsKey::personalizationCompleted)};
-    Cached<std::map<std::string, bool>> seenMaterialDocumentIds{{}, std::string(UserSettingsKey::seenMaterialDocumentIds)};
-    Cached<std::map<std::string, bool>> presentedMaterialDocumentIds{{}, std::string(UserSettingsKey::presentedMaterialDocumentIds)};
-    Cached<std::optional<std::vector<std::string>>> recommendedDocumentIds{std::string(UserSettingsKey::recommendedDocumentIds)};
+    Cached<std::map<std::string, bool>> seenMaterialDocumentIds{
+        {}, std::string(UserSettingsKey::seenMaterialDocumentIds)};
+    Cached<std::map<std::string, bool>> presentedMaterialDocumentIds{
+        {}, std::string(UserSettingsKey::presentedMaterialDocumentIds)};
+    Cached<std::optional<std::vector<std::string>>> recommendedDocumentIds{
+        std::string(UserSettingsKey::recommendedDocumentIds)};
     Cached<bool> reviewUsCompleted{false, std::string(UserSettingsKey::reviewUsCompleted)};
     Cached<std::vector<std::string>> ratedItemLongIds{{}, std::string(UserSettingsKey::ratedItemLongIds)};
     // The raw value of the narrator gender ("male", "female").
     Cached<std::optional<std::string>> savedMentorSex{std::string(UserSettingsKey::savedMentorSex)};
-    Cached<std::optional<std::int64_t>> savedMeditationAudioLength{std::string(UserSettingsKey::savedMeditationAudioLength)};
+    Cached<std::optional<std::int64_t>> savedMeditationAudioLength{
+        std::string(UserSettingsKey::savedMeditationAudioLength)};
 
     // Typed readers of the standard suite.
     bool moodWalkthroughShown() const;

@@ -27,7 +27,8 @@ struct UserSettingsKey {
     static constexpr std::string_view affirmationRemindersFromTime = "affirmationRemindersFromTime";
     static constexpr std::string_view affirmationRemindersToTime = "affirmationRemindersToTime";
     static constexpr std::string_view affirmationRemindersPerDay = "affirmationRemindersPerDay";
-    static constexpr std::string_view recurringReminderCalendarExternalID = "recurringReminderCalendarExternalID";
+    static constexpr std::string_view recurringReminderCalendarExternalID =
+        "recurringReminderCalendarExternalID";
     static constexpr std::string_view userNeedsEmailVerification = "userNeedsEmailVerification";
     static constexpr std::string_view sessionsCount = "sessionsCount";
     static constexpr std::string_view secondsOfListening = "secondsOfListening";

@@ -14,7 +14,8 @@ namespace zova {
 // meanwhile makes the frames do nothing until the time is up.
 class ScrollDisplayLinkObject {
 public:
-    ScrollDisplayLinkObject(std::weak_ptr<ui::UIScrollView> scrollView, ui::CGFloat startOffset, ui::CGFloat destOffset)
+    ScrollDisplayLinkObject(std::weak_ptr<ui::UIScrollView> scrollView, ui::CGFloat startOffset,
+                            ui::CGFloat destOffset)
         : scrollView(std::move(scrollView)), startOffset(startOffset), destOffset(destOffset) {}
 
     std::weak_ptr<ui::UIScrollView> scrollView;

@@ -30,7 +30,8 @@ void embedSlidingUp(UIViewController& parent, const std::shared_ptr<UIViewContro
     });
     child->didMoveToParentViewController(&parent);
     view->setTransform(ui::CGAffineTransform::translation(0, host->bounds().height()));
-    auto animator = ui::UIViewPropertyAnimator::make(0.7, 0.85, [view] { view->setTransform(ui::CGAffineTransform::identity()); }, 0);
+    auto animator = ui::UIViewPropertyAnimator::make(
+        0.7, 0.85, [view] { view->setTransform(ui::CGAffineTransform::identity()); }, 0);
     animator->startAnimation();
 }
 

@@ -27,6 +27,7 @@ std::shared_ptr<ui::UIViewController> visibleLeaf(const std::shared_ptr<ui::UIVi
 std::shared_ptr<ui::UIViewController> currentTopViewController();
 // What the user sees from `controller` down: presented controllers, navigation tops and
 // selected tabs, followed to the end.
-std::shared_ptr<ui::UIViewController> topMostViewController(const std::shared_ptr<ui::UIViewController>& controller);
+std::shared_ptr<ui::UIViewController> topMostViewController(
+    const std::shared_ptr<ui::UIViewController>& controller);
 
 }  // namespace zova

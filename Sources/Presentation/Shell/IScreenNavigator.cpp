@@ -2,9 +2,10 @@
 
 namespace zova {
 
-void ModalPresentScreenNavigator::present(const std::shared_ptr<ui::UIViewController>& controller, bool animated,
-                                          std::function<void()> completion) {
-    if (auto presenter = presentingViewController.lock()) presenter->present(controller, animated, std::move(completion));
+void ModalPresentScreenNavigator::present(const std::shared_ptr<ui::UIViewController>& controller,
+                                          bool animated, std::function<void()> completion) {
+    if (auto presenter = presentingViewController.lock())
+        presenter->present(controller, animated, std::move(completion));
 }
 
 void ModalPresentScreenNavigator::dismiss(bool animated, std::function<void()> completion) {

@@ -28,12 +28,13 @@ ui::UIStatusBarAnimation NavigationController::preferredStatusBarUpdateAnimation
 
 void NavigationController::present(const std::shared_ptr<ui::UIViewController>& controller, bool animated,
                                    std::function<void()> completion) {
-    ZovaStyledNavigationController::present(controller, animated,
-                                            completionUpdatingStatusBar(shared_from_this(), std::move(completion)));
+    ZovaStyledNavigationController::present(
+        controller, animated, completionUpdatingStatusBar(shared_from_this(), std::move(completion)));
 }
 
 void NavigationController::dismiss(bool animated, std::function<void()> completion) {
-    ZovaStyledNavigationController::dismiss(animated, completionUpdatingStatusBar(shared_from_this(), std::move(completion)));
+    ZovaStyledNavigationController::dismiss(
+        animated, completionUpdatingStatusBar(shared_from_this(), std::move(completion)));
 }
 
 }  // namespace zova

@@ -21,7 +21,9 @@ public:
     static std::shared_ptr<NavigationController> make(std::shared_ptr<ui::UIViewController> root = nullptr);
 
     void viewDidLoad() override;
-    ui::UIStatusBarStyle preferredStatusBarStyle() const override { return ui::UIStatusBarStyle::lightContent; }
+    ui::UIStatusBarStyle preferredStatusBarStyle() const override {
+        return ui::UIStatusBarStyle::lightContent;
+    }
     bool prefersStatusBarHidden() const override { return false; }
     // The visible screen's own animation (following tops, tabs and presented screens from the
     // top of the stack); fade for an empty stack or when nothing is found.

@@ -23,8 +23,9 @@ std::shared_ptr<ui::UIViewController> lastPresentedFromKeyRoot() {
 
 }  // namespace
 
-void presentController(ui::UIViewController& presenter, const std::shared_ptr<ui::UIViewController>& controller,
-                       PresentationStyles styles, bool animated, std::function<void()> completion) {
+void presentController(ui::UIViewController& presenter,
+                       const std::shared_ptr<ui::UIViewController>& controller, PresentationStyles styles,
+                       bool animated, std::function<void()> completion) {
     if (!controller) return;
     applyStyles(*controller, styles);
     presenter.present(controller, animated, [completion = std::move(completion)] {
@@ -53,7 +54,8 @@ void push(const ui::UIViewController& receiver, const std::shared_ptr<ui::UIView
     if (auto navigation = receiver.navigationController()) navigation->pushViewController(controller, true);
 }
 
-void showYesOrCancelAlert(ui::UIViewController& receiver, const std::string& message, std::function<void()> onYes) {
+void showYesOrCancelAlert(ui::UIViewController& receiver, const std::string& message,
+                          std::function<void()> onYes) {
     auto alert = ZovaAlertController::make("", message, ui::UIAlertControllerStyle::alert);
     alert->addAction(ui::UIAlertAction::make("Да", ui::UIAlertActionStyle::destructive,
                                              [onYes = std::move(onYes)](ui::UIAlertAction&) {

@@ -20,8 +20,9 @@ struct PresentationStyles {
 
 // Sets the styles given on `controller`, then `presenter` presents it; the caller's closure
 // runs once it is shown.
-void presentController(ui::UIViewController& presenter, const std::shared_ptr<ui::UIViewController>& controller,
-                       PresentationStyles styles, bool animated, std::function<void()> completion = {});
+void presentController(ui::UIViewController& presenter,
+                       const std::shared_ptr<ui::UIViewController>& controller, PresentationStyles styles,
+                       bool animated, std::function<void()> completion = {});
 // `controller` shown by `presenter`, animated; nothing without a presenter.
 void presentFrom(const std::shared_ptr<ui::UIViewController>& controller,
                  const std::shared_ptr<ui::UIViewController>& presenter, PresentationStyles styles,
@@ -33,7 +34,8 @@ void presentOnTopMost(const std::shared_ptr<ui::UIViewController>& controller, P
 // Pushed on `receiver`'s navigation controller, animated; nothing without one.
 void push(const ui::UIViewController& receiver, const std::shared_ptr<ui::UIViewController>& controller);
 // A dark alert with `message`, a destructive "Да" that runs `onYes`, and "Отменить" that only closes.
-void showYesOrCancelAlert(ui::UIViewController& receiver, const std::string& message, std::function<void()> onYes);
+void showYesOrCancelAlert(ui::UIViewController& receiver, const std::string& message,
+                          std::function<void()> onYes);
 // From the key window's root, the last presented controller; a navigation controller there
 // gives its top (through nested stacks). None without a key window or root.
 std::shared_ptr<ui::UIViewController> topScreen();

@@ -48,7 +48,8 @@ Screen::iPhone Screen::current() { return classify(ui::UIScreen::main()->bounds(
 
 bool Screen::isCurrent(std::span<const iPhone> classes) {
     const iPhone now = current();
-    return std::any_of(classes.begin(), classes.end(), [&](iPhone c) { return rawValue(c) == rawValue(now); });
+    return std::any_of(classes.begin(), classes.end(),
+                       [&](iPhone c) { return rawValue(c) == rawValue(now); });
 }
 
 }  // namespace zova

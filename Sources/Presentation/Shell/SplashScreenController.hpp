@@ -15,7 +15,9 @@ public:
     static constexpr ui::CGFloat logoSide = 80;
     static constexpr ui::CGFloat spinnerGap = 24;
 
-    static std::shared_ptr<SplashScreenController> make() { return std::make_shared<SplashScreenController>(); }
+    static std::shared_ptr<SplashScreenController> make() {
+        return std::make_shared<SplashScreenController>();
+    }
 
     // Made on first use.
     const std::shared_ptr<ui::UIImageView>& imageView();

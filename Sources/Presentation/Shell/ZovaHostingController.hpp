@@ -17,7 +17,8 @@ void logHostingControllerRelease(const void* controller);
 template <class RootView>
 class ZovaHostingController : public declarative::UIHostingController, public NavigationSetup {
 public:
-    explicit ZovaHostingController(RootView rootView) : declarative::UIHostingController(declarative::View(std::move(rootView))) {}
+    explicit ZovaHostingController(RootView rootView)
+        : declarative::UIHostingController(declarative::View(std::move(rootView))) {}
     ~ZovaHostingController() override { logHostingControllerRelease(this); }
     static std::shared_ptr<ZovaHostingController> make(RootView rootView) {
         return std::make_shared<ZovaHostingController>(std::move(rootView));

@@ -13,7 +13,9 @@ public:
     using ui::UIAlertController::UIAlertController;
 
     void viewDidLoad() override;
-    ui::UIStatusBarStyle preferredStatusBarStyle() const override { return ui::UIStatusBarStyle::lightContent; }
+    ui::UIStatusBarStyle preferredStatusBarStyle() const override {
+        return ui::UIStatusBarStyle::lightContent;
+    }
 };
 
 }  // namespace zova

@@ -15,7 +15,9 @@ public:
         : ui::UINavigationController(std::move(navigationBarClass)) {}
 
     void viewDidLoad() override;
-    ui::UIStatusBarStyle preferredStatusBarStyle() const override { return ui::UIStatusBarStyle::lightContent; }
+    ui::UIStatusBarStyle preferredStatusBarStyle() const override {
+        return ui::UIStatusBarStyle::lightContent;
+    }
 };
 
 }  // namespace zova

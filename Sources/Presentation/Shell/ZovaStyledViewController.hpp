@@ -12,7 +12,9 @@ namespace zova {
 class ZovaStyledViewController : public ui::UIViewController, public NavigationSetup {
 public:
     void viewDidLoad() override;
-    ui::UIStatusBarStyle preferredStatusBarStyle() const override { return ui::UIStatusBarStyle::lightContent; }
+    ui::UIStatusBarStyle preferredStatusBarStyle() const override {
+        return ui::UIStatusBarStyle::lightContent;
+    }
 };
 
 }  // namespace zova

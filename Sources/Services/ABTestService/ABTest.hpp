@@ -15,8 +15,9 @@ enum class ABTest {
     onboardingGenderAge,  // the gender-and-age step of the onboarding, after the personal goal
 };
 
-inline constexpr std::array<ABTest, 6> allABTests{ABTest::recoveryTab,        ABTest::profileDayCounters, ABTest::stickyBanner,
-                                                  ABTest::articlesHideSingle, ABTest::articlesHideCourse, ABTest::onboardingGenderAge};
+inline constexpr std::array<ABTest, 6> allABTests{ABTest::recoveryTab,        ABTest::profileDayCounters,
+                                                  ABTest::stickyBanner,       ABTest::articlesHideSingle,
+                                                  ABTest::articlesHideCourse, ABTest::onboardingGenderAge};
 
 // The remote key of a test ("recovery_tab", "profile_dayCounters", …).
 std::string_view remoteKey(ABTest test);

@@ -12,7 +12,8 @@ namespace zova {
 // records in the debug log which values the app starts with, for diagnosis.
 class ABTestConfigurator final : public IABTestConfigurator {
 public:
-    ABTestConfigurator(std::shared_ptr<IABTestService> abTestService, std::shared_ptr<IDebugLogsService> debugLogsService)
+    ABTestConfigurator(std::shared_ptr<IABTestService> abTestService,
+                       std::shared_ptr<IDebugLogsService> debugLogsService)
         : abTestService_(std::move(abTestService)), debugLogsService_(std::move(debugLogsService)) {}
 
     void configureABTests(bool remoteConfigLoaded) override;

@@ -11,7 +11,8 @@ std::map<std::string, std::string> ABTestService::testValues() const {
 }
 
 bool ABTestService::isOn(ABTest test) const {
-    return availableNotAvailable(remoteConfig_->remoteConfig()->configValue(remoteKey(test))) == AvailableNotAvailable::available;
+    return availableNotAvailable(remoteConfig_->remoteConfig()->configValue(remoteKey(test))) ==
+           AvailableNotAvailable::available;
 }
 
 }  // namespace zova

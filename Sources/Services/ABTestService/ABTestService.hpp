@@ -13,7 +13,8 @@ class ABTestService final : public IABTestService {
 public:
     using AvailableNotAvailable = zova::AvailableNotAvailable;
 
-    explicit ABTestService(std::shared_ptr<RemoteConfigService> remoteConfig) : remoteConfig_(std::move(remoteConfig)) {}
+    explicit ABTestService(std::shared_ptr<RemoteConfigService> remoteConfig)
+        : remoteConfig_(std::move(remoteConfig)) {}
 
     std::string value(ABTest test) const override;
     std::map<std::string, std::string> testValues() const override;

@@ -4,9 +4,12 @@ namespace zova {
 
 std::string_view rawValue(AvailableNotAvailable value) {
     switch (value) {
-        case AvailableNotAvailable::available: return "available";
-        case AvailableNotAvailable::notAvailable: return "notAvailable";
-        case AvailableNotAvailable::undefined: return "undefined";
+        case AvailableNotAvailable::available:
+            return "available";
+        case AvailableNotAvailable::notAvailable:
+            return "notAvailable";
+        case AvailableNotAvailable::undefined:
+            return "undefined";
     }
     return "undefined";
 }

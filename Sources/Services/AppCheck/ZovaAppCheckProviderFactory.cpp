@@ -8,7 +8,8 @@
 
 namespace zova {
 
-std::shared_ptr<cloud::AppCheckProvider> ZovaAppCheckProviderFactory::createProvider(const std::shared_ptr<cloud::App>& app) {
+std::shared_ptr<cloud::AppCheckProvider> ZovaAppCheckProviderFactory::createProvider(
+    const std::shared_ptr<cloud::App>& app) {
     return std::make_shared<cloud::AppAttestProvider>(app);
 }
 
@@ -16,31 +17,38 @@ void ZovaAppCheckProviderFactory::checkAppToken(bool forcingRefresh, TokenComple
     if (collaborators_.debugLogs) collaborators_.debugLogs->log("checkAppToken start");
     auto appCheck = collaborators_.appCheck ? collaborators_.appCheck() : nullptr;
     if (!appCheck) {
-        if (collaborators_.debugLogs) collaborators_.debugLogs->log("AppCheck.appCheck().token() error: no attestation service");
+        if (collaborators_.debugLogs)
+            collaborators_.debugLogs->log("AppCheck.appCheck().token() error: no attestation service");
         if (completion) completion(std::nullopt);
         return;
     }
     // The collaborators are copied so that the answer does not depend on this object's life.
-    appCheck->token(forcingRefresh, [collaborators = collaborators_, forcingRefresh, completion = std::move(completion)](
-                                        std::expected<cloud::AppCheckToken, foundation::Error> result) mutable {
-        if (result) {
-            if (completion) completion(std::move(result->token));
-            return;
-        }
-        const auto& error = result.error();
-        // Only the error's description: the log goes out with support mails.
-        if (collaborators.debugLogs) collaborators.debugLogs->log("AppCheck.appCheck().token() error: " + error.localizedDescription);
-        const bool sandbox = collaborators.isSandboxReceipt && collaborators.isSandboxReceipt();
-        if (!sandbox && collaborators.crashlytics) {
-            if (auto crashlytics = collaborators.crashlytics()) {
-                std::map<std::string, std::string> userInfo = {{"fullPath", "AppCheck.appCheck().token"},
-                                                               {"forcingRefresh", forcingRefresh ? "true" : "false"}};
-                if (auto user = collaborators.currentUserID ? collaborators.currentUserID() : std::nullopt) userInfo["user"] = *user;
-                crashlytics->record(error, userInfo);
+    appCheck->token(
+        forcingRefresh, [collaborators = collaborators_, forcingRefresh, completion = std::move(completion)](
+                            std::expected<cloud::AppCheckToken, foundation::Error> result) mutable {
+            if (result) {
+                if (completion) completion(std::move(result->token));
+                return;
             }
-        }
-        if (completion) completion(std::nullopt);
-    });
+            const auto& error = result.error();
+            // Only the error's description: the log goes out with support mails.
+            if (collaborators.debugLogs)
+                collaborators.debugLogs->log("AppCheck.appCheck().token() error: " +
+                                             error.localizedDescription);
+            const bool sandbox = collaborators.isSandboxReceipt && collaborators.isSandboxReceipt();
+            if (!sandbox && collaborators.crashlytics) {
+                if (auto crashlytics = collaborators.crashlytics()) {
+                    std::map<std::string, std::string> userInfo = {
+                        {"fullPath", "AppCheck.appCheck().token"},
+                        {"forcingRefresh", forcingRefresh ? "true" : "false"}};
+                    if (auto user =
+                            collaborators.currentUserID ? collaborators.currentUserID() : std::nullopt)
+                        userInfo["user"] = *user;
+                    crashlytics->record(error, userInfo);
+                }
+            }
+            if (completion) completion(std::nullopt);
+        });
 }
 
 void ZovaAppCheckProviderFactory::appCheckToken(bool forcingRefresh, TokenCompletion completion) const {
@@ -50,7 +58,8 @@ void ZovaAppCheckProviderFactory::appCheckToken(bool forcingRefresh, TokenComple
     }
     foundation::DispatchQueue::main()->async(
         [collaborators = collaborators_, forcingRefresh, completion = std::move(completion)]() mutable {
-            ZovaAppCheckProviderFactory(std::move(collaborators)).checkAppToken(forcingRefresh, std::move(completion));
+            ZovaAppCheckProviderFactory(std::move(collaborators))
+                .checkAppToken(forcingRefresh, std::move(completion));
         });
 }
 

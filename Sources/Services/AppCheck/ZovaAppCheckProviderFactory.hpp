@@ -33,7 +33,8 @@ public:
         std::function<bool()> isSandboxReceipt;
     };
 
-    explicit ZovaAppCheckProviderFactory(Collaborators collaborators) : collaborators_(std::move(collaborators)) {}
+    explicit ZovaAppCheckProviderFactory(Collaborators collaborators)
+        : collaborators_(std::move(collaborators)) {}
 
     std::shared_ptr<cloud::AppCheckProvider> createProvider(const std::shared_ptr<cloud::App>& app) override;
 

@@ -37,7 +37,8 @@ std::expected<AppStoreAPIModel::Results, foundation::DecodingError> AppStoreAPIM
     return results;
 }
 
-std::expected<AppStoreAPIModel, foundation::DecodingError> AppStoreAPIModel::decode(const foundation::Decoder& decoder) {
+std::expected<AppStoreAPIModel, foundation::DecodingError> AppStoreAPIModel::decode(
+    const foundation::Decoder& decoder) {
     auto container = decoder.container();
     if (!container) return std::unexpected(std::move(container.error()));
     auto results = container->decode<std::vector<Results>>("results");

@@ -195,13 +195,26 @@ const AppStoreCountry AppStoreCountry::ZMB{"ZMB"};
 const AppStoreCountry AppStoreCountry::ZW{"ZW"};
 
 const std::array<AppStoreCountry, 175>& AppStoreCountry::all() {
-    static const std::array<AppStoreCountry, 175> countries{"AFG", "AE", "AG", "AI", "AL", "AM", "AO", "AR", "AT", "AU", "AZ", "BB", "BE", "BIH", "BF", "BG", "BH", "BJ", "BM", "BN", "BO", "BR", "BS", "BT", "BW", "BY", "BZ", "CMR", "CA", "CG", "CH", "CIV", "CL", "CN", "CO", "COD", "CR", "CV", "CY", "CZ", "DE", "DK", "DM", "DO", "DZ", "EC", "EE", "EG", "ES", "FI", "FJ", "FM", "FR", "GAB", "GB", "GD", "GEO", "GH", "GM", "GR", "GT", "GW", "GY", "HK", "HN", "HR", "HU", "ID", "IE", "IL", "IN", "IRQ", "IS", "IT", "JM", "JO", "JP", "KE", "KG", "KH", "KN", "KR", "KW", "KY", "KZ", "LA", "LB", "LBY", "LC", "LK", "LR", "LT", "LU", "LV", "MAR", "MD", "MDV", "MG", "MK", "ML", "MMR", "MN", "MNE", "MO", "MR", "MS", "MT", "MU", "MW", "MX", "MY", "MZ", "NA", "NE", "NG", "NI", "NL", "NO", "NP", "NRU", "NZ", "OM", "PA", "PE", "PG", "PH", "PK", "PL", "PT", "PW", "PY", "QA", "RO", "RU", "RWA", "SA", "SB", "SC", "SE", "SG", "SI", "SK", "SL", "SN", "SR", "SRB", "ST", "SV", "SZ", "TC", "TD", "TH", "TJ", "TM", "TN", "TON", "TR", "TT", "TW", "TZ", "UA", "UG", "US", "UY", "UZ", "VC", "VE", "VG", "VN", "VUT", "XKS", "YE", "ZA", "ZMB", "ZW"};
+    static const std::array<AppStoreCountry, 175> countries{
+        "AFG", "AE",  "AG", "AI", "AL",  "AM",  "AO",  "AR", "AT",  "AU", "AZ",  "BB",  "BE",  "BIH", "BF",
+        "BG",  "BH",  "BJ", "BM", "BN",  "BO",  "BR",  "BS", "BT",  "BW", "BY",  "BZ",  "CMR", "CA",  "CG",
+        "CH",  "CIV", "CL", "CN", "CO",  "COD", "CR",  "CV", "CY",  "CZ", "DE",  "DK",  "DM",  "DO",  "DZ",
+        "EC",  "EE",  "EG", "ES", "FI",  "FJ",  "FM",  "FR", "GAB", "GB", "GD",  "GEO", "GH",  "GM",  "GR",
+        "GT",  "GW",  "GY", "HK", "HN",  "HR",  "HU",  "ID", "IE",  "IL", "IN",  "IRQ", "IS",  "IT",  "JM",
+        "JO",  "JP",  "KE", "KG", "KH",  "KN",  "KR",  "KW", "KY",  "KZ", "LA",  "LB",  "LBY", "LC",  "LK",
+        "LR",  "LT",  "LU", "LV", "MAR", "MD",  "MDV", "MG", "MK",  "ML", "MMR", "MN",  "MNE", "MO",  "MR",
+        "MS",  "MT",  "MU", "MW", "MX",  "MY",  "MZ",  "NA", "NE",  "NG", "NI",  "NL",  "NO",  "NP",  "NRU",
+        "NZ",  "OM",  "PA", "PE", "PG",  "PH",  "PK",  "PL", "PT",  "PW", "PY",  "QA",  "RO",  "RU",  "RWA",
+        "SA",  "SB",  "SC", "SE", "SG",  "SI",  "SK",  "SL", "SN",  "SR", "SRB", "ST",  "SV",  "SZ",  "TC",
+        "TD",  "TH",  "TJ", "TM", "TN",  "TON", "TR",  "TT", "TW",  "TZ", "UA",  "UG",  "US",  "UY",  "UZ",
+        "VC",  "VE",  "VG", "VN", "VUT", "XKS", "YE",  "ZA", "ZMB", "ZW"};
     return countries;
 }
 
 }  // namespace zova
 
-std::size_t std::hash<zova::AppStoreCountry>::operator()(const zova::AppStoreCountry& country) const noexcept {
+std::size_t std::hash<zova::AppStoreCountry>::operator()(
+    const zova::AppStoreCountry& country) const noexcept {
     if (!country.code()) return 0;
     std::string upper = *country.code();
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

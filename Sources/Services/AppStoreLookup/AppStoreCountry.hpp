@@ -14,7 +14,8 @@ namespace zova {
 class AppStoreCountry {
 public:
     AppStoreCountry() = default;
-    AppStoreCountry(const char* code) : code_(code ? std::optional<std::string>(code) : std::nullopt) {}  // NOLINT: literal
+    AppStoreCountry(const char* code)
+        : code_(code ? std::optional<std::string>(code) : std::nullopt) {}  // NOLINT: literal
     explicit AppStoreCountry(std::optional<std::string> code) : code_(std::move(code)) {}
 
     const std::optional<std::string>& code() const { return code_; }

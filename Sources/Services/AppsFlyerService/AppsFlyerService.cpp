@@ -35,15 +35,20 @@ AppsFlyerService::AppsFlyerService(Dependencies dependencies)
     : dependencies_(std::move(dependencies)),
       resolvingStatistics_(std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt)) {
     if (!dependencies_.sdk) dependencies_.sdk = vendors::AppsFlyerLib::shared();
-    if (!dependencies_.makeParser) dependencies_.makeParser = [] { return std::make_shared<DeepLinkParser>(); };
-    if (!dependencies_.accountService) dependencies_.accountService = [] { return std::shared_ptr<IUserAccountService>(); };
-    if (!dependencies_.isUserSignedIn) dependencies_.isUserSignedIn = [] { return cloud::Auth::auth()->currentUser() != nullptr; };
-    if (!dependencies_.bundleIdentifier) dependencies_.bundleIdentifier = [] { return foundation::Bundle::main()->bundleIdentifier(); };
+    if (!dependencies_.makeParser)
+        dependencies_.makeParser = [] { return std::make_shared<DeepLinkParser>(); };
+    if (!dependencies_.accountService)
+        dependencies_.accountService = [] { return std::shared_ptr<IUserAccountService>(); };
+    if (!dependencies_.isUserSignedIn)
+        dependencies_.isUserSignedIn = [] { return cloud::Auth::auth()->currentUser() != nullptr; };
+    if (!dependencies_.bundleIdentifier)
+        dependencies_.bundleIdentifier = [] { return foundation::Bundle::main()->bundleIdentifier(); };
     if (!dependencies_.isSandbox) dependencies_.isSandbox = AppConfiguration::isSandboxReceipt;
 }
 
 std::string AppsFlyerService::appleAppID(const std::optional<std::string>& bundleIdentifier) {
-    if (bundleIdentifier == kLegacyBundleIdentifier) return vendors::setting(kLegacyAppleAppIDKey, kDefaultLegacyAppleAppID);
+    if (bundleIdentifier == kLegacyBundleIdentifier)
+        return vendors::setting(kLegacyAppleAppIDKey, kDefaultLegacyAppleAppID);
     return vendors::setting(kAppleAppIDKey, kDefaultAppleAppID);
 }
 
@@ -64,7 +69,8 @@ void AppsFlyerService::configure(bool waitForATT) {
     if (waitForATT) sdk.waitForATTUserAuthorization(kTrackingAnswerWait);
 }
 
-bool AppsFlyerService::handleOpen(const foundation::URL& url, const std::map<std::string, std::string>& options) {
+bool AppsFlyerService::handleOpen(const foundation::URL& url,
+                                  const std::map<std::string, std::string>& options) {
     return dependencies_.sdk->handleOpen(url, options);
 }
 
@@ -86,7 +92,8 @@ void AppsFlyerService::didResolveDeepLink(const vendors::DeepLinkResult& result)
         foundation::UserDefaults::standard()->set("shouldSyncUserTimestamp",
                                                   foundation::PropertyList(foundation::Date::now()));
     }
-    deepLinkParser()->handle(result.deepLink->clickEvent, MetricsDeeplinkHost::appsFlyer, resolvingStatistics_);
+    deepLinkParser()->handle(result.deepLink->clickEvent, MetricsDeeplinkHost::appsFlyer,
+                             resolvingStatistics_);
 }
 
 }  // namespace zova

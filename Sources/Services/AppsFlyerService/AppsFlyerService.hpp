@@ -56,7 +56,9 @@ public:
     // Made on first use.
     std::shared_ptr<IDeepLinkParser> deepLinkParser();
     const std::shared_ptr<vendors::AppsFlyerLib>& appsFlyerShared() const { return dependencies_.sdk; }
-    const std::shared_ptr<LinkTrackerStatisticsSubject>& resolvingStatistics() const { return resolvingStatistics_; }
+    const std::shared_ptr<LinkTrackerStatisticsSubject>& resolvingStatistics() const {
+        return resolvingStatistics_;
+    }
 
     // The store's application id for a bundle identifier (any other or none: the app's own).
     static std::string appleAppID(const std::optional<std::string>& bundleIdentifier);

@@ -16,12 +16,16 @@ struct MelodyFile {
     std::string title;      // localised
     std::string imageName;  // the row icon, looked up by the view
 
-    friend bool operator==(const MelodyFile& lhs, const MelodyFile& rhs) { return lhs.urlTitle == rhs.urlTitle; }
+    friend bool operator==(const MelodyFile& lhs, const MelodyFile& rhs) {
+        return lhs.urlTitle == rhs.urlTitle;
+    }
 };
 
 }  // namespace zova
 
 template <>
 struct std::hash<zova::MelodyFile> {
-    std::size_t operator()(const zova::MelodyFile& file) const noexcept { return std::hash<std::string>{}(file.urlTitle); }
+    std::size_t operator()(const zova::MelodyFile& file) const noexcept {
+        return std::hash<std::string>{}(file.urlTitle);
+    }
 };

@@ -1,8 +1,8 @@
 #include "Services/BreathingPlayer/AudioBreathingPlayer.hpp"
 
+#include <fmt/core.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fmt/core.h>
 
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "foundation/Task.hpp"
@@ -16,8 +16,8 @@ struct AudioBreathingPlayer::Private {
     explicit Private() = default;
 };
 
-std::shared_ptr<AudioBreathingPlayer> AudioBreathingPlayer::make(const foundation::URL& url,
-                                                                 std::weak_ptr<AudioPlayableDelegate> delegate) {
+std::shared_ptr<AudioBreathingPlayer> AudioBreathingPlayer::make(
+    const foundation::URL& url, std::weak_ptr<AudioPlayableDelegate> delegate) {
     auto player = std::make_shared<AudioBreathingPlayer>(Private(), url);
     player->setDelegate(std::move(delegate));
     player->setUp();
@@ -43,10 +43,10 @@ void AudioBreathingPlayer::setUp() {
     auto item = media::AVPlayerItem::make(media::AVURLAsset::make(fileURL));
     playerLooper_ = media::AVPlayerLooper::make(queuePlayer_, std::move(item), media::kCMTimeRangeInvalid);
     std::weak_ptr<AudioBreathingPlayer> weakSelf = weak_from_this();
-    periodicObserver_ = queuePlayer_->addPeriodicTimeObserver(media::CMTimeMake(1, 1), foundation::mainExecutor(),
-                                                              [weakSelf](media::CMTime) {
-                                                                  if (auto self = weakSelf.lock()) self->tick();
-                                                              });
+    periodicObserver_ = queuePlayer_->addPeriodicTimeObserver(
+        media::CMTimeMake(1, 1), foundation::mainExecutor(), [weakSelf](media::CMTime) {
+            if (auto self = weakSelf.lock()) self->tick();
+        });
     // Playback starts only when the session player asks.
     if (auto listener = delegate()) listener->audioPlayableIsReadyToPlay(*this, true);
 }

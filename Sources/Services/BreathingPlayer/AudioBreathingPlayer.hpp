@@ -19,7 +19,8 @@ namespace zova {
 // second how far the current pass has come, rounded to hundredths, which drives the breathing
 // animation. Ready at once; the loop never ends, the session player decides when the exercise
 // does. Seeking does nothing. Main thread only.
-class AudioBreathingPlayer final : public AudioPlayable, public std::enable_shared_from_this<AudioBreathingPlayer> {
+class AudioBreathingPlayer final : public AudioPlayable,
+                                   public std::enable_shared_from_this<AudioBreathingPlayer> {
 public:
     // Sets the loop up and tells the delegate (held weakly) that it is ready to play.
     static std::shared_ptr<AudioBreathingPlayer> make(const foundation::URL& url,

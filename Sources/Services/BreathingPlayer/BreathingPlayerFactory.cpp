@@ -4,8 +4,8 @@
 
 namespace zova {
 
-std::shared_ptr<AudioPlayable> BreathingPlayerFactory::makeBreathingPlayer(const foundation::URL& resource,
-                                                                           std::weak_ptr<AudioPlayableDelegate> delegate) {
+std::shared_ptr<AudioPlayable> BreathingPlayerFactory::makeBreathingPlayer(
+    const foundation::URL& resource, std::weak_ptr<AudioPlayableDelegate> delegate) {
     return AudioBreathingPlayer::make(resource, std::move(delegate));
 }
 

@@ -4,9 +4,12 @@ namespace zova {
 
 std::string_view rawValue(MeditationAvailability availability) {
     switch (availability) {
-        case MeditationAvailability::available: return "available";
-        case MeditationAvailability::notAvailableComingSoon: return "notAvailableComingSoon";
-        case MeditationAvailability::notAvailableFocused: return "notAvailableFocused";
+        case MeditationAvailability::available:
+            return "available";
+        case MeditationAvailability::notAvailableComingSoon:
+            return "notAvailableComingSoon";
+        case MeditationAvailability::notAvailableFocused:
+            return "notAvailableFocused";
     }
     return {};
 }

@@ -12,7 +12,17 @@ namespace zova {
 // decides whether two items are the same listening.
 class MeditationKind {
 public:
-    enum class Case { timed, open, regular, music, sleepStory, soundscape, tutorial, breathing, soundscapeMeditation };
+    enum class Case {
+        timed,
+        open,
+        regular,
+        music,
+        sleepStory,
+        soundscape,
+        tutorial,
+        breathing,
+        soundscapeMeditation
+    };
 
     static MeditationKind timed(double seconds) { return MeditationKind(Case::timed, seconds); }
     static MeditationKind open(double seconds) { return MeditationKind(Case::open, seconds); }
@@ -39,7 +49,9 @@ public:
     // `timed` and `open` carry a length of their own.
     bool carriesLength() const { return case_ == Case::timed || case_ == Case::open; }
 
-    friend bool operator==(const MeditationKind& lhs, const MeditationKind& rhs) { return lhs.case_ == rhs.case_; }
+    friend bool operator==(const MeditationKind& lhs, const MeditationKind& rhs) {
+        return lhs.case_ == rhs.case_;
+    }
 
 private:
     explicit MeditationKind(Case kindCase, double seconds = 0) : case_(kindCase), seconds_(seconds) {}

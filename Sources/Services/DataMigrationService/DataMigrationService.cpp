@@ -8,9 +8,11 @@
 
 namespace zova {
 
-DataMigrationService::DataMigrationService() : DataMigrationService(cloud::Auth::auth(), cloud::Functions::functions()) {}
+DataMigrationService::DataMigrationService()
+    : DataMigrationService(cloud::Auth::auth(), cloud::Functions::functions()) {}
 
-DataMigrationService::DataMigrationService(std::shared_ptr<cloud::Auth> auth, std::shared_ptr<cloud::Functions> functions)
+DataMigrationService::DataMigrationService(std::shared_ptr<cloud::Auth> auth,
+                                           std::shared_ptr<cloud::Functions> functions)
     : auth_(std::move(auth)), functions_(std::move(functions)) {}
 
 void DataMigrationService::log(const std::string& line) const {
@@ -21,7 +23,8 @@ void DataMigrationService::migrate(const cloud::AuthCredential& credential, Comp
     auto user = auth_->currentUser();
     if (!user || !user->isAnonymous()) {
         // Nothing to merge; the caller still hears back so it never waits for ever.
-        asyncInMainIfNeed([completion] { completion(std::nullopt, makeAuthError(AuthError::somethingWentWrong)); });
+        asyncInMainIfNeed(
+            [completion] { completion(std::nullopt, makeAuthError(AuthError::somethingWentWrong)); });
         return;
     }
     auto self = shared_from_this();
@@ -38,11 +41,14 @@ void DataMigrationService::migrate(const cloud::AuthCredential& credential, Comp
             }
             foundation::JSONValue data(foundation::JSONValue::Object{{"anonymousIdToken", anonymousToken}});
             self->functions_->httpsCallable(kMergeFunction)
-                .call(std::move(data), [self, signedIn = *result, completion](
-                                           std::expected<cloud::HTTPSCallableResult, foundation::Error> merged) {
-                    if (!merged) self->log(std::string(kMergeFunction) + " " + merged.error().localizedDescription);
-                    asyncInMainIfNeed([completion, signedIn] { completion(signedIn, std::nullopt); });
-                });
+                .call(std::move(data),
+                      [self, signedIn = *result,
+                       completion](std::expected<cloud::HTTPSCallableResult, foundation::Error> merged) {
+                          if (!merged)
+                              self->log(std::string(kMergeFunction) + " " +
+                                        merged.error().localizedDescription);
+                          asyncInMainIfNeed([completion, signedIn] { completion(signedIn, std::nullopt); });
+                      });
         });
     });
 }

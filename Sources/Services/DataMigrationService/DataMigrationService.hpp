@@ -13,7 +13,8 @@ class IDebugLogsService;
 // After a sign-in that replaces an anonymous user, the back end's "User_mergeAnonymousAfterSignIn"
 // moves the anonymous user's documents into the account, proven by the anonymous user's ID
 // token. A failed merge is logged and does not undo the sign-in.
-class DataMigrationService : public IDataMigrationService, public std::enable_shared_from_this<DataMigrationService> {
+class DataMigrationService : public IDataMigrationService,
+                             public std::enable_shared_from_this<DataMigrationService> {
 public:
     static constexpr const char* kMergeFunction = "User_mergeAnonymousAfterSignIn";
 

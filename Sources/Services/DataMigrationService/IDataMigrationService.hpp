@@ -12,7 +12,8 @@ namespace zova {
 // Moves an anonymous user's data into the account they sign in to.
 class IDataMigrationService {
 public:
-    using Completion = std::function<void(std::optional<cloud::AuthDataResult>, std::optional<foundation::Error>)>;
+    using Completion =
+        std::function<void(std::optional<cloud::AuthDataResult>, std::optional<foundation::Error>)>;
     virtual ~IDataMigrationService() = default;
     // Signs the current anonymous user in with `credential` and asks the back end to merge the
     // anonymous user's data into the account. The completion runs on the main thread.

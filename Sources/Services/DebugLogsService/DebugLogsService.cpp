@@ -11,13 +11,15 @@ namespace zova {
 
 std::shared_ptr<DebugLogsService> DebugLogsService::make(BreadcrumbSink breadcrumbs) {
     auto service = std::make_shared<DebugLogsService>(Passkey{}, std::move(breadcrumbs));
-    service->log(DebugLogEntry::sessionHeaderMessage(service->dateFormatter().string(foundation::Date::now())));
+    service->log(
+        DebugLogEntry::sessionHeaderMessage(service->dateFormatter().string(foundation::Date::now())));
     return service;
 }
 
 DebugLogsService::DebugLogsService(Passkey, BreadcrumbSink breadcrumbs)
     : breadcrumbs_(std::move(breadcrumbs)),
-      debugLogsQueue_(foundation::DispatchQueue::make(std::string(queueLabel), foundation::DispatchQueue::Attributes::serial,
+      debugLogsQueue_(foundation::DispatchQueue::make(std::string(queueLabel),
+                                                      foundation::DispatchQueue::Attributes::serial,
                                                       foundation::QualityOfService::utility)),
       userSettings_(std::make_shared<UserSettings>()) {}
 

@@ -20,7 +20,8 @@ class UserSettings;
 // Keeps the debug log as one text under "debugLogs" in the standard suite. Entries are built on
 // the caller's thread and appended in call order on the serial queue
 // "com.zovahome.debugLogsQueue"; reads go through the same queue.
-class DebugLogsService final : public IDebugLogsService, public std::enable_shared_from_this<DebugLogsService> {
+class DebugLogsService final : public IDebugLogsService,
+                               public std::enable_shared_from_this<DebugLogsService> {
     struct Passkey {
         explicit Passkey() = default;
     };

@@ -17,15 +17,16 @@ DeepLinkParser::DeepLinkParser() : DeepLinkParser(Dependencies{}) {}
 
 DeepLinkParser::DeepLinkParser(Dependencies dependencies) : dependencies_(std::move(dependencies)) {
     if (!dependencies_.authService) dependencies_.authService = [] { return appAuthService(); };
-    if (!dependencies_.mayUseCustomToken) dependencies_.mayUseCustomToken = currentUserMayBeReplacedByCustomToken;
+    if (!dependencies_.mayUseCustomToken)
+        dependencies_.mayUseCustomToken = currentUserMayBeReplacedByCustomToken;
 }
 
 void DeepLinkParser::handle(const std::map<std::string, std::string>& parameters, MetricsDeeplinkHost source,
                             const std::shared_ptr<LinkTrackerStatisticsSubject>& statistics) {
     const auto value = parameters.find("deep_link_value");
     const auto token = parameters.find("deep_link_sub1");
-    const bool customToken = value != parameters.end() && value->second == "customToken" && token != parameters.end() &&
-                             !token->second.empty();
+    const bool customToken = value != parameters.end() && value->second == "customToken" &&
+                             token != parameters.end() && !token->second.empty();
     if (!customToken) {
         if (statistics) statistics->send(LinkTrackerStatistics{false, std::nullopt});
         return;

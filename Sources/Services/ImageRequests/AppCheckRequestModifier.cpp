@@ -10,10 +10,12 @@ void AppCheckRequestModifier::modified(foundation::URLRequest request, Completio
         completion(std::move(request));
         return;
     }
-    tokenSource_->token([request = std::move(request), completion = std::move(completion)](
-                            std::optional<std::string> token) mutable {
-        if (token) request.setValue(*token, kHeader);
-        else request.setValue(std::nullopt, kHeader);
+    tokenSource_->token([request = std::move(request),
+                         completion = std::move(completion)](std::optional<std::string> token) mutable {
+        if (token)
+            request.setValue(*token, kHeader);
+        else
+            request.setValue(std::nullopt, kHeader);
         completion(std::move(request));
     });
 }

@@ -18,8 +18,9 @@ public:
     static constexpr std::string_view kHeader = "X-Firebase-AppCheck";
     using TaskStarted = std::function<void(const std::shared_ptr<foundation::URLSessionDataTask>&)>;
 
-    explicit AppCheckRequestModifier(TaskStarted onDownloadTaskStarted = nullptr,
-                                     std::shared_ptr<AppCheckTokenSource> tokenSource = AppCheckTokenSource::cloud())
+    explicit AppCheckRequestModifier(
+        TaskStarted onDownloadTaskStarted = nullptr,
+        std::shared_ptr<AppCheckTokenSource> tokenSource = AppCheckTokenSource::cloud())
         : onDownloadTaskStarted(std::move(onDownloadTaskStarted)), tokenSource_(std::move(tokenSource)) {}
 
     TaskStarted onDownloadTaskStarted;

@@ -12,7 +12,8 @@ namespace zova {
 
 std::shared_ptr<imageloader::ImageDownloader> ImageRequestOptions::downloader(std::string_view name) {
     static std::mutex mutex;
-    static auto* downloaders = new std::map<std::string, std::shared_ptr<imageloader::ImageDownloader>, std::less<>>();
+    static auto* downloaders =
+        new std::map<std::string, std::shared_ptr<imageloader::ImageDownloader>, std::less<>>();
     std::lock_guard lock(mutex);
     if (const auto found = downloaders->find(name); found != downloaders->end()) return found->second;
     auto configuration = foundation::URLSessionConfiguration::ephemeral();

@@ -19,7 +19,8 @@ struct ImageRequestOptions {
     static constexpr double kFadeDuration = 0.3;
     static constexpr double kDownloadTimeout = 30;
 
-    static imageloader::ImageOptions make(std::string_view screenName, ui::CGSize viewSize, ui::CGFloat screenScale);
+    static imageloader::ImageOptions make(std::string_view screenName, ui::CGSize viewSize,
+                                          ui::CGFloat screenScale);
 
     // The downloader named `name`, made once (30 s time-out, one connection per host; redirects
     // keep the attestation header only on the app's own hosts over HTTPS).

@@ -7,8 +7,8 @@
 namespace zova {
 
 void LoadImageRetryStrategy::retry(imageloader::RetryContext context, Decide decide) {
-    ContentDiagnostics::write("!!! - downloadImage retry " + std::to_string(context.retriedCount) + " - !!!\n" +
-                              context.error.localizedDescription());
+    ContentDiagnostics::write("!!! - downloadImage retry " + std::to_string(context.retriedCount) +
+                              " - !!!\n" + context.error.localizedDescription());
     backoff_.retry(std::move(context), std::move(decide));
 }
 

@@ -4,7 +4,8 @@ namespace zova {
 
 std::shared_ptr<ResourcesURLService> ResourcesURLService::shared() {
     // A function-local static: made once, safely, by whichever thread comes first.
-    static const auto* instance = new std::shared_ptr<ResourcesURLService>(std::make_shared<ResourcesURLService>());
+    static const auto* instance =
+        new std::shared_ptr<ResourcesURLService>(std::make_shared<ResourcesURLService>());
     return *instance;
 }
 

@@ -37,25 +37,29 @@ LinkTrackerService::LinkTrackerService(Dependencies dependencies)
       resolvingStatistics_(std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt)) {
     if (!dependencies_.callResolve) dependencies_.callResolve = callResolveFunction;
     if (!dependencies_.authService) dependencies_.authService = [] { return appAuthService(); };
-    if (!dependencies_.metrics) dependencies_.metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
+    if (!dependencies_.metrics)
+        dependencies_.metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
     if (!dependencies_.appWasLaunching) {
-        dependencies_.appWasLaunching = [] { return Locator::shared().resolve<UserSettings>()->appWasLaunching.wrappedValue(); };
+        dependencies_.appWasLaunching = [] {
+            return Locator::shared().resolve<UserSettings>()->appWasLaunching.wrappedValue();
+        };
     }
     if (!dependencies_.attributionStatistics) {
-        dependencies_.attributionStatistics = [] { return AppsFlyerService::shared()->resolvingStatistics(); };
+        dependencies_.attributionStatistics = [] {
+            return AppsFlyerService::shared()->resolvingStatistics();
+        };
     }
-    if (!dependencies_.mayUseCustomToken) dependencies_.mayUseCustomToken = DeepLinkParser::currentUserMayBeReplacedByCustomToken;
+    if (!dependencies_.mayUseCustomToken)
+        dependencies_.mayUseCustomToken = DeepLinkParser::currentUserMayBeReplacedByCustomToken;
 }
 
 void LinkTrackerService::start() {
     if (dependencies_.appWasLaunching()) return;
     auto self = shared_from_this();
-    reportTask_ = foundation::launch(foundation::DispatchQueue::global(), [self]() -> foundation::Task<void> {
-        co_await self->runReport();
-    });
-    resolveTask_ = foundation::launch(foundation::mainExecutor(), [self]() -> foundation::Task<void> {
-        co_await self->runResolve();
-    });
+    reportTask_ = foundation::launch(foundation::DispatchQueue::global(),
+                                     [self]() -> foundation::Task<void> { co_await self->runReport(); });
+    resolveTask_ = foundation::launch(foundation::mainExecutor(),
+                                      [self]() -> foundation::Task<void> { co_await self->runResolve(); });
 }
 
 foundation::Task<std::expected<std::optional<std::string>, foundation::Error>> LinkTrackerService::resolve() {

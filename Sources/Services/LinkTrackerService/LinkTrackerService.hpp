@@ -23,7 +23,8 @@ class MetricsManager;
 // delivered a token. Does nothing on launches where the app has already been launched.
 class LinkTrackerService : public std::enable_shared_from_this<LinkTrackerService> {
 public:
-    using ResolveCall = std::function<foundation::Task<std::expected<foundation::JSONValue, foundation::Error>>()>;
+    using ResolveCall =
+        std::function<foundation::Task<std::expected<foundation::JSONValue, foundation::Error>>()>;
     struct Dependencies {
         // The back end's "linkTracker_resolve" with no data (default: the default functions
         // client, with its own time limit).
@@ -50,7 +51,9 @@ public:
     foundation::Task<std::expected<std::optional<std::string>, foundation::Error>> resolve();
 
     // This launch's outcome, set once by the resolve task.
-    const std::shared_ptr<LinkTrackerStatisticsSubject>& resolvingStatistics() const { return resolvingStatistics_; }
+    const std::shared_ptr<LinkTrackerStatisticsSubject>& resolvingStatistics() const {
+        return resolvingStatistics_;
+    }
 
     explicit LinkTrackerService(Dependencies dependencies);
 

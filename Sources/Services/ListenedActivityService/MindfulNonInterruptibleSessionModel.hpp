@@ -9,7 +9,8 @@ struct MindfulNonInterruptibleSessionModel {
     foundation::Date startDate;
     foundation::Date endDate;
 
-    friend bool operator==(const MindfulNonInterruptibleSessionModel&, const MindfulNonInterruptibleSessionModel&) = default;
+    friend bool operator==(const MindfulNonInterruptibleSessionModel&,
+                           const MindfulNonInterruptibleSessionModel&) = default;
 };
 
 }  // namespace zova

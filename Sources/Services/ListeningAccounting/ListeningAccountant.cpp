@@ -13,7 +13,8 @@
 
 namespace zova {
 
-ListeningAccountant::ListeningAccountant(Services services, bool isDaily, std::function<void()> sessionWasFinished)
+ListeningAccountant::ListeningAccountant(Services services, bool isDaily,
+                                         std::function<void()> sessionWasFinished)
     : services_(std::move(services)), isDaily_(isDaily), sessionWasFinished_(std::move(sessionWasFinished)) {
     if (!services_.settings || !services_.listenedActivity || !services_.healthKit) {
         foundation::fatalError("ListeningAccountant: every service is required");
@@ -60,12 +61,15 @@ void ListeningAccountant::markSessionCompleted(const PlayerItem& item) {
     didFullSession_ = true;
     if (item.itemLongId) {
         // Without a legacy id there is nothing to take off the legacy list.
-        services_.settings->markAsListened(*item.itemLongId, item.itemLegacyId.value_or(0), !item.itemLegacyId);
+        services_.settings->markAsListened(*item.itemLongId, item.itemLegacyId.value_or(0),
+                                           !item.itemLegacyId);
     }
     openRecord(item, foundation::Date::now().timeIntervalSince1970).markCompleted();
     if (sessionWasFinished_) sessionWasFinished_();
 }
 
-void ListeningAccountant::closeListeningRecord(const PlayerItem& item) { services_.listenedActivity->syncSession(item); }
+void ListeningAccountant::closeListeningRecord(const PlayerItem& item) {
+    services_.listenedActivity->syncSession(item);
+}
 
 }  // namespace zova

@@ -1,7 +1,7 @@
 #include "Services/MediaDownloader/DownloadRetryPolicy.hpp"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "foundation/URLError.hpp"
 
@@ -10,12 +10,14 @@ namespace {
 constexpr const char* kHTTPStatusDomain = "ZovaMediaDownloadHTTPStatus";
 }
 
-std::optional<foundation::Duration> DownloadRetryPolicy::delayAfter(int attempt, const foundation::Error& error) const {
+std::optional<foundation::Duration> DownloadRetryPolicy::delayAfter(int attempt,
+                                                                    const foundation::Error& error) const {
     if (attempt >= maximumAttempts) return std::nullopt;
     if (isClientError(error)) return std::nullopt;
     // Cancelled on purpose, or an address that can never load: trying again changes nothing.
     using foundation::URLError;
-    for (const auto code : {URLError::cancelled, URLError::badURL, URLError::unsupportedURL, URLError::fileDoesNotExist}) {
+    for (const auto code :
+         {URLError::cancelled, URLError::badURL, URLError::unsupportedURL, URLError::fileDoesNotExist}) {
         if (URLError::is(error, code)) return std::nullopt;
     }
     auto delay = firstDelay;

@@ -18,7 +18,8 @@ void DownloadSession::start(foundation::URLRequest request) {
     // Cancelled while the request waited for its token: report it as the platform would.
     if (cancelledBeforeStart) {
         if (completionHandler_)
-            completionHandler_(std::unexpected(foundation::URLError::make(foundation::URLError::cancelled, request.url)));
+            completionHandler_(
+                std::unexpected(foundation::URLError::make(foundation::URLError::cancelled, request.url)));
         return;
     }
     auto configuration = foundation::URLSessionConfiguration::defaultConfiguration();
@@ -49,10 +50,12 @@ void DownloadSession::didWriteData(foundation::URLSession&, foundation::URLSessi
     // Without an announced size there is nothing to divide by.
     if (totalBytesExpectedToWrite <= 0) return;
     if (progressHandler_)
-        progressHandler_(static_cast<double>(totalBytesWritten) / static_cast<double>(totalBytesExpectedToWrite));
+        progressHandler_(static_cast<double>(totalBytesWritten) /
+                         static_cast<double>(totalBytesExpectedToWrite));
 }
 
-void DownloadSession::didFinishDownloadingTo(foundation::URLSession&, foundation::URLSessionDownloadTask& task,
+void DownloadSession::didFinishDownloadingTo(foundation::URLSession&,
+                                             foundation::URLSessionDownloadTask& task,
                                              const foundation::URL& location) {
     if (auto http = std::dynamic_pointer_cast<const foundation::HTTPURLResponse>(task.response())) {
         const int status = http->statusCode();
@@ -64,15 +67,18 @@ void DownloadSession::didFinishDownloadingTo(foundation::URLSession&, foundation
     complete(store(location));
 }
 
-std::expected<std::filesystem::path, foundation::Error> DownloadSession::store(const foundation::URL& location) const {
+std::expected<std::filesystem::path, foundation::Error> DownloadSession::store(
+    const foundation::URL& location) const {
     auto& files = foundation::FileManager::defaultManager();
     // A folder that cannot be made shows up as the move's failure below.
     (void)files.createDirectory(destinationURL_.parent_path(), true);
     // The platform's temporary file may sit on another file system: move it beside the
     // destination first, so that the last step is one rename within the folder.
-    const auto partial = destinationURL_.parent_path() / MediaFileName::partialOf(destinationURL_.filename().string());
+    const auto partial =
+        destinationURL_.parent_path() / MediaFileName::partialOf(destinationURL_.filename().string());
     (void)files.removeItem(partial);
-    if (auto moved = files.moveItem(location.filePath(), partial); !moved) return std::unexpected(moved.error());
+    if (auto moved = files.moveItem(location.filePath(), partial); !moved)
+        return std::unexpected(moved.error());
     if (auto replaced = files.replaceItem(destinationURL_, partial); !replaced) {
         (void)files.removeItem(partial);
         return std::unexpected(replaced.error());
@@ -83,8 +89,10 @@ std::expected<std::filesystem::path, foundation::Error> DownloadSession::store(c
 void DownloadSession::didCompleteWithError(foundation::URLSession&, foundation::URLSessionTask&,
                                            const std::optional<foundation::Error>& error) {
     // A finished transfer was reported when its file was stored.
-    if (error) complete(std::unexpected(*error));
-    else complete(std::unexpected(foundation::URLError::make(foundation::URLError::badServerResponse)));
+    if (error)
+        complete(std::unexpected(*error));
+    else
+        complete(std::unexpected(foundation::URLError::make(foundation::URLError::badServerResponse)));
 }
 
 void DownloadSession::complete(std::expected<std::filesystem::path, foundation::Error> result) {

@@ -12,14 +12,15 @@ bool operator==(const DownloadStatus& lhs, const DownloadStatus& rhs) {
 
 std::string describe(const DownloadStatus& status) {
     switch (status.kind()) {
-    case DownloadStatus::Kind::downloading:
-        return fmt::format("downloading({})", status.progress());
-    case DownloadStatus::Kind::failed:
-        return fmt::format("failed({})", status.error() ? status.error()->localizedDescription : std::string());
-    case DownloadStatus::Kind::notDownloaded:
-        return "notDownloaded";
-    case DownloadStatus::Kind::downloaded:
-        return "downloaded";
+        case DownloadStatus::Kind::downloading:
+            return fmt::format("downloading({})", status.progress());
+        case DownloadStatus::Kind::failed:
+            return fmt::format("failed({})",
+                               status.error() ? status.error()->localizedDescription : std::string());
+        case DownloadStatus::Kind::notDownloaded:
+            return "notDownloaded";
+        case DownloadStatus::Kind::downloaded:
+            return "downloaded";
     }
     return "notDownloaded";
 }

@@ -18,8 +18,12 @@ class DownloadStatus {
 public:
     enum class Kind { downloading, failed, notDownloaded, downloaded };
 
-    static DownloadStatus downloading(double progress) { return DownloadStatus(Kind::downloading, progress, {}); }
-    static DownloadStatus failed(foundation::Error error) { return DownloadStatus(Kind::failed, 0, std::move(error)); }
+    static DownloadStatus downloading(double progress) {
+        return DownloadStatus(Kind::downloading, progress, {});
+    }
+    static DownloadStatus failed(foundation::Error error) {
+        return DownloadStatus(Kind::failed, 0, std::move(error));
+    }
     static DownloadStatus notDownloaded() { return DownloadStatus(Kind::notDownloaded, 0, {}); }
     static DownloadStatus downloaded() { return DownloadStatus(Kind::downloaded, 0, {}); }
 

@@ -35,9 +35,9 @@ struct MediaDownloader::Private {
 
 MediaDownloader::Configuration MediaDownloader::Configuration::standard() {
     Configuration configuration;
-    configuration.baseDirectory =
-        foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) /
-        "Media";
+    configuration.baseDirectory = foundation::FileManager::defaultManager().url(
+                                      foundation::SearchPathDirectory::applicationSupportDirectory) /
+                                  "Media";
     configuration.tokenProvider = [](TokenCompletion completion) {
         Locator::shared().resolve<ZovaAppCheckProviderFactory>()->appCheckToken(false, std::move(completion));
     };
@@ -47,7 +47,9 @@ MediaDownloader::Configuration MediaDownloader::Configuration::standard() {
 std::shared_ptr<MediaDownloader> MediaDownloader::shared() {
     static NoDestructor<std::shared_ptr<MediaDownloader>> instance([] {
         auto downloader = make(Configuration::standard());
-        auto restart = [downloader]() -> foundation::Task<void> { co_await downloader->restartInterruptedDownloads(); };
+        auto restart = [downloader]() -> foundation::Task<void> {
+            co_await downloader->restartInterruptedDownloads();
+        };
         foundation::launch(downloader->executor(), std::move(restart));
         return downloader;
     }());
@@ -62,7 +64,8 @@ MediaDownloader::MediaDownloader(const Private&, Configuration configuration)
     : Actor("com.zovahome.mediaDownloader"),
       configuration_(std::move(configuration)),
       journal_(std::make_unique<PendingDownloadsJournal>(configuration_.baseDirectory)) {
-    if (auto created = foundation::FileManager::defaultManager().createDirectory(configuration_.baseDirectory, true);
+    if (auto created =
+            foundation::FileManager::defaultManager().createDirectory(configuration_.baseDirectory, true);
         !created) {
         std::fprintf(stderr, "Media downloads: the media folder cannot be made: %s\n",
                      created.error().localizedDescription.c_str());
@@ -85,12 +88,14 @@ std::filesystem::path MediaDownloader::localPath(const foundation::URL& remoteUR
 std::optional<foundation::URL> MediaDownloader::localFileURL(const foundation::URL& remoteURL) const {
     const auto path = localPath(remoteURL);
     bool isDirectory = false;
-    if (!foundation::FileManager::defaultManager().fileExists(path, isDirectory) || isDirectory) return std::nullopt;
+    if (!foundation::FileManager::defaultManager().fileExists(path, isDirectory) || isDirectory)
+        return std::nullopt;
     return foundation::URL::fileURL(path);
 }
 
 bool MediaDownloader::isDownloadedNow(const std::vector<foundation::URL>& urls) const {
-    return std::all_of(urls.begin(), urls.end(), [&](const foundation::URL& url) { return localFileURL(url).has_value(); });
+    return std::all_of(urls.begin(), urls.end(),
+                       [&](const foundation::URL& url) { return localFileURL(url).has_value(); });
 }
 
 foundation::Task<std::optional<foundation::URL>> MediaDownloader::localURL(foundation::URL remoteURL) {
@@ -130,7 +135,9 @@ reactive::AnyPublisher<DownloadStatus> MediaDownloader::acquireTrackPublisher(co
         if (!found->second.status->value().isDownloading()) found->second.status->send(onDisk);
     } else {
         found = trackStates_
-                    .emplace(url, StatusState{std::make_shared<reactive::CurrentValueSubject<DownloadStatus>>(onDisk), 0})
+                    .emplace(url,
+                             StatusState{
+                                 std::make_shared<reactive::CurrentValueSubject<DownloadStatus>>(onDisk), 0})
                     .first;
     }
     ++found->second.subscribers;
@@ -144,15 +151,18 @@ reactive::AnyPublisher<DownloadStatus> MediaDownloader::acquireTrackPublisher(co
     });
 }
 
-reactive::AnyPublisher<DownloadStatus> MediaDownloader::acquireAlbumPublisher(const std::string& setId,
-                                                                              const std::vector<foundation::URL>& urls) {
-    const auto onDisk = isDownloadedNow(urls) ? DownloadStatus::downloaded() : DownloadStatus::notDownloaded();
+reactive::AnyPublisher<DownloadStatus> MediaDownloader::acquireAlbumPublisher(
+    const std::string& setId, const std::vector<foundation::URL>& urls) {
+    const auto onDisk =
+        isDownloadedNow(urls) ? DownloadStatus::downloaded() : DownloadStatus::notDownloaded();
     auto found = albumStates_.find(setId);
     if (found != albumStates_.end()) {
         if (!found->second.status->value().isDownloading()) found->second.status->send(onDisk);
     } else {
         found = albumStates_
-                    .emplace(setId, StatusState{std::make_shared<reactive::CurrentValueSubject<DownloadStatus>>(onDisk), 0})
+                    .emplace(setId,
+                             StatusState{
+                                 std::make_shared<reactive::CurrentValueSubject<DownloadStatus>>(onDisk), 0})
                     .first;
     }
     ++found->second.subscribers;
@@ -166,7 +176,8 @@ reactive::AnyPublisher<DownloadStatus> MediaDownloader::acquireAlbumPublisher(co
     });
 }
 
-foundation::Task<reactive::AnyPublisher<DownloadStatus>> MediaDownloader::statusPublisher(foundation::URL trackURL) {
+foundation::Task<reactive::AnyPublisher<DownloadStatus>> MediaDownloader::statusPublisher(
+    foundation::URL trackURL) {
     co_await hop();
     co_return acquireTrackPublisher(trackURL);
 }
@@ -224,7 +235,8 @@ void MediaDownloader::startTransfer(const foundation::URL& url) {
     recordPending();
     subject->send(DownloadStatus::downloading(0));
     // A subscriber may have run anything meanwhile; start only what is still asked for.
-    if (auto found = trackTasks_.find(url); found != trackTasks_.end() && &found->second == &task) startSession(task);
+    if (auto found = trackTasks_.find(url); found != trackTasks_.end() && &found->second == &task)
+        startSession(task);
 }
 
 void MediaDownloader::startSession(TrackDownloadTask& task) {
@@ -245,7 +257,8 @@ void MediaDownloader::startSession(TrackDownloadTask& task) {
             if (auto self = weakSelf.lock()) self->finishTrack(url, transferId, std::move(result));
         });
     };
-    auto session = std::make_shared<DownloadSession>(task.destinationURL, std::move(progress), std::move(completion));
+    auto session =
+        std::make_shared<DownloadSession>(task.destinationURL, std::move(progress), std::move(completion));
     task.downloader = session;
 
     foundation::URLRequest request(url);
@@ -253,10 +266,11 @@ void MediaDownloader::startSession(TrackDownloadTask& task) {
         session->start(std::move(request));
         return;
     }
-    configuration_.tokenProvider([session, request = std::move(request)](std::optional<std::string> token) mutable {
-        if (token) request.setValue(*token, RedirectLogger::kAppCheckHeader);
-        session->start(std::move(request));
-    });
+    configuration_.tokenProvider(
+        [session, request = std::move(request)](std::optional<std::string> token) mutable {
+            if (token) request.setValue(*token, RedirectLogger::kAppCheckHeader);
+            session->start(std::move(request));
+        });
 }
 
 void MediaDownloader::updateProgress(const foundation::URL& url, std::uint64_t transferId, double progress) {
@@ -269,7 +283,8 @@ void MediaDownloader::updateProgress(const foundation::URL& url, std::uint64_t t
 void MediaDownloader::finishTrack(const foundation::URL& url, std::uint64_t transferId,
                                   std::expected<std::filesystem::path, foundation::Error> result) {
     auto found = trackTasks_.find(url);
-    if (found != trackTasks_.end() && found->second.transferId != transferId) return;  // a later transfer runs
+    if (found != trackTasks_.end() && found->second.transferId != transferId)
+        return;  // a later transfer runs
     if (found == trackTasks_.end()) {
         // The transfer was cancelled or removed: its own report still ends its state.
         sendTrack(url, result ? DownloadStatus::downloaded() : DownloadStatus::failed(result.error()));
@@ -325,13 +340,15 @@ foundation::Task<void> MediaDownloader::downloadAlbum(std::string setId, std::ve
         debugLine("End of downloadTrack in Album");
         debugLine("-----");
     }
-    if (!stopped) sendAlbum(setId, isDownloadedNow(urls) ? DownloadStatus::downloaded() : DownloadStatus::notDownloaded());
+    if (!stopped)
+        sendAlbum(setId,
+                  isDownloadedNow(urls) ? DownloadStatus::downloaded() : DownloadStatus::notDownloaded());
     runningAlbums_.erase(setId);
     recordPending();
 }
 
-foundation::Task<bool> MediaDownloader::waitForAlbumTrack(std::string setId, foundation::URL url, int finished,
-                                                          int total) {
+foundation::Task<bool> MediaDownloader::waitForAlbumTrack(std::string setId, foundation::URL url,
+                                                          int finished, int total) {
     struct Wait {
         reactive::AnyCancellable subscription;
         bool ended = false;
@@ -344,24 +361,24 @@ foundation::Task<bool> MediaDownloader::waitForAlbumTrack(std::string setId, fou
                                                 total](const DownloadStatus& status) mutable {
                 if (wait->ended) return;
                 switch (status.kind()) {
-                case DownloadStatus::Kind::downloading:
-                    sendAlbum(setId, DownloadStatus::downloading((finished + status.progress()) / total));
-                    return;
-                case DownloadStatus::Kind::downloaded:
-                    wait->ended = true;
-                    continuation.resume(true);
-                    return;
-                case DownloadStatus::Kind::failed:
-                    sendAlbum(setId, status);
-                    wait->ended = true;
-                    continuation.resume(false);
-                    return;
-                case DownloadStatus::Kind::notDownloaded:
-                    // The track was cancelled or removed.
-                    sendAlbum(setId, DownloadStatus::notDownloaded());
-                    wait->ended = true;
-                    continuation.resume(false);
-                    return;
+                    case DownloadStatus::Kind::downloading:
+                        sendAlbum(setId, DownloadStatus::downloading((finished + status.progress()) / total));
+                        return;
+                    case DownloadStatus::Kind::downloaded:
+                        wait->ended = true;
+                        continuation.resume(true);
+                        return;
+                    case DownloadStatus::Kind::failed:
+                        sendAlbum(setId, status);
+                        wait->ended = true;
+                        continuation.resume(false);
+                        return;
+                    case DownloadStatus::Kind::notDownloaded:
+                        // The track was cancelled or removed.
+                        sendAlbum(setId, DownloadStatus::notDownloaded());
+                        wait->ended = true;
+                        continuation.resume(false);
+                        return;
                 }
             });
         });
@@ -387,18 +404,20 @@ void MediaDownloader::cancelAlbum(const std::string& setId, const std::vector<fo
     for (const auto& url : urls) cancelTrack(url);
 }
 
-foundation::Task<std::expected<void, foundation::Error>> MediaDownloader::removeTrack(foundation::URL trackURL) {
+foundation::Task<std::expected<void, foundation::Error>> MediaDownloader::removeTrack(
+    foundation::URL trackURL) {
     co_await hop();
     cancelTrack(trackURL);
     if (localFileURL(trackURL)) {
-        if (auto removed = foundation::FileManager::defaultManager().removeItem(localPath(trackURL)); !removed)
+        if (auto removed = foundation::FileManager::defaultManager().removeItem(localPath(trackURL));
+            !removed)
             co_return std::unexpected(removed.error());
     }
     co_return std::expected<void, foundation::Error>{};
 }
 
-foundation::Task<std::expected<void, foundation::Error>> MediaDownloader::removeAlbum(std::string setId,
-                                                                                    std::vector<foundation::URL> urls) {
+foundation::Task<std::expected<void, foundation::Error>> MediaDownloader::removeAlbum(
+    std::string setId, std::vector<foundation::URL> urls) {
     co_await hop();
     cancelAlbum(setId, urls);
     for (const auto& url : urls) {
@@ -416,7 +435,9 @@ void MediaDownloader::recordPending() {
     PendingDownloadsJournal::Entries entries;
     for (const auto& [url, task] : trackTasks_) entries.tracks.push_back(url);
     std::sort(entries.tracks.begin(), entries.tracks.end(),
-              [](const foundation::URL& lhs, const foundation::URL& rhs) { return lhs.absoluteString() < rhs.absoluteString(); });
+              [](const foundation::URL& lhs, const foundation::URL& rhs) {
+                  return lhs.absoluteString() < rhs.absoluteString();
+              });
     for (const auto& [setId, urls] : runningAlbums_) entries.albums.push_back({setId, urls});
     std::sort(entries.albums.begin(), entries.albums.end(),
               [](const auto& lhs, const auto& rhs) { return lhs.setId < rhs.setId; });
@@ -436,7 +457,9 @@ foundation::Task<void> MediaDownloader::restartInterruptedDownloads() {
     for (const auto& url : entries.tracks) startTransfer(url);
     for (const auto& album : entries.albums) {
         auto self = shared_from_this();
-        auto resume = [self, album]() -> foundation::Task<void> { co_await self->downloadAlbum(album.setId, album.urls); };
+        auto resume = [self, album]() -> foundation::Task<void> {
+            co_await self->downloadAlbum(album.setId, album.urls);
+        };
         foundation::launch(executor(), std::move(resume));
     }
     recordPending();

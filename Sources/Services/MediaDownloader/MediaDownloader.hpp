@@ -85,8 +85,8 @@ public:
     // consecutive equal values are dropped. A track or album nobody watches and nothing
     // transfers is forgotten, and the next request reads the disk again.
     foundation::Task<reactive::AnyPublisher<DownloadStatus>> statusPublisher(foundation::URL trackURL);
-    foundation::Task<reactive::AnyPublisher<DownloadStatus>> statusPublisher(std::string setId,
-                                                                             std::vector<foundation::URL> urls);
+    foundation::Task<reactive::AnyPublisher<DownloadStatus>> statusPublisher(
+        std::string setId, std::vector<foundation::URL> urls);
 
     // Starts one transfer and returns; nothing when the address is transferring already. An
     // existing file is replaced when the new one is complete.
@@ -129,7 +129,8 @@ private:
     reactive::AnyPublisher<DownloadStatus> acquireTrackPublisher(const foundation::URL& url);
     reactive::AnyPublisher<DownloadStatus> acquireAlbumPublisher(const std::string& setId,
                                                                  const std::vector<foundation::URL>& urls);
-    reactive::AnyPublisher<DownloadStatus> publisher(const StatusState& state, std::function<void()> release) const;
+    reactive::AnyPublisher<DownloadStatus> publisher(const StatusState& state,
+                                                     std::function<void()> release) const;
     void sendTrack(const foundation::URL& url, DownloadStatus status);
     void sendAlbum(const std::string& setId, DownloadStatus status);
 

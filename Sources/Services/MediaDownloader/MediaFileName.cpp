@@ -13,9 +13,8 @@ constexpr std::size_t kMaximumExtensionLength = 5;
 std::string checkedExtension(const foundation::URL& remoteURL) {
     std::string extension = remoteURL.pathExtension();
     if (extension.empty() || extension.size() > kMaximumExtensionLength) return {};
-    const bool plain = std::all_of(extension.begin(), extension.end(), [](unsigned char c) {
-        return c < 0x80 && std::isalnum(c);
-    });
+    const bool plain = std::all_of(extension.begin(), extension.end(),
+                                   [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
     if (!plain) return {};
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -34,7 +34,8 @@ PendingDownloadsJournal::Entries PendingDownloadsJournal::read() const {
     if (!data) return entries;
     auto parsed = foundation::JSONValue::parse(foundation::stringFromData(*data));
     if (!parsed) {
-        std::fprintf(stderr, "Media downloads: the list of unfinished downloads cannot be read; it is ignored\n");
+        std::fprintf(stderr,
+                     "Media downloads: the list of unfinished downloads cannot be read; it is ignored\n");
         return entries;
     }
     entries.tracks = urlsOf((*parsed)["tracks"]);

@@ -20,7 +20,8 @@ std::any centreCrop(const ui::UIImage& image, media::MPArtworkSize requested) {
     const double pixelsPerPoint = double(cg->width()) / size.width;
     const double width = std::min<double>(cg->width(), requested.width * pixelsPerPoint);
     const double height = std::min<double>(cg->height(), requested.height * pixelsPerPoint);
-    const ui::CGRect rect{{(double(cg->width()) - width) / 2, (double(cg->height()) - height) / 2}, {width, height}};
+    const ui::CGRect rect{{(double(cg->width()) - width) / 2, (double(cg->height()) - height) / 2},
+                          {width, height}};
     const auto cropped = cg->cropping(rect);
     if (!cropped) return image;
     return ui::UIImage(*cropped, image.scale());
@@ -29,7 +30,8 @@ std::any centreCrop(const ui::UIImage& image, media::MPArtworkSize requested) {
 }  // namespace
 
 MeditationPlayer::ArtworkLoader coverArtworkLoader() {
-    return [](const foundation::URL& cover, std::move_only_function<void(std::shared_ptr<media::MPMediaItemArtwork>)> completion) {
+    return [](const foundation::URL& cover,
+              std::move_only_function<void(std::shared_ptr<media::MPMediaItemArtwork>)> completion) {
         auto options = ImageRequestOptions::make("player", ui::CGSize{kArtworkSide, kArtworkSide}, 1);
         options.transition = {};
         imageloader::ImageManager::shared()->retrieveImage(

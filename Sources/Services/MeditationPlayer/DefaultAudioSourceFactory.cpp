@@ -4,20 +4,21 @@
 
 namespace zova {
 
-std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeStream(const foundation::URL& url, bool offline,
-                                                                     std::weak_ptr<AudioPlayableDelegate> delegate) {
+std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeStream(
+    const foundation::URL& url, bool offline, std::weak_ptr<AudioPlayableDelegate> delegate) {
     auto stream = AudioStreamingPlayer::make(url, offline, parts_.tokenSource, parts_.retryPolicy);
     stream->setDelegate(std::move(delegate));
     stream->setupOrReloadStream();
     return stream;
 }
 
-std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeTimer(double length, std::optional<double> bellInterval,
-                                                                    std::weak_ptr<AudioPlayableDelegate> delegate) {
+std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeTimer(
+    double length, std::optional<double> bellInterval, std::weak_ptr<AudioPlayableDelegate> delegate) {
     return AudioTimePlayer::make(length, bellInterval, std::move(delegate), parts_.bell);
 }
 
-std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeBreathing(std::weak_ptr<AudioPlayableDelegate> delegate) {
+std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeBreathing(
+    std::weak_ptr<AudioPlayableDelegate> delegate) {
     if (!parts_.breathing) return nullptr;
     auto resource = foundation::Bundle::main()->url("breathing", "mp3");
     // The shipped loops live with the catalogue's media.

@@ -14,8 +14,8 @@ class AudioPlayableDelegate;
 class IBreathingPlayerFactory {
 public:
     virtual ~IBreathingPlayerFactory() = default;
-    virtual std::shared_ptr<AudioPlayable> makeBreathingPlayer(const foundation::URL& resource,
-                                                               std::weak_ptr<AudioPlayableDelegate> delegate) = 0;
+    virtual std::shared_ptr<AudioPlayable> makeBreathingPlayer(
+        const foundation::URL& resource, std::weak_ptr<AudioPlayableDelegate> delegate) = 0;
 };
 
 }  // namespace zova

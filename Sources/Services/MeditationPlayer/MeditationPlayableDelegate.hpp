@@ -12,7 +12,8 @@ public:
     virtual ~MeditationPlayableDelegate() = default;
 
     // After every change of the playing state; `status` is the status at that moment.
-    virtual void playingStateChanged(MeditationPlayablePlayingState state, const MeditationPlayableStatus& status) = 0;
+    virtual void playingStateChanged(MeditationPlayablePlayingState state,
+                                     const MeditationPlayableStatus& status) = 0;
     virtual void playableStatusChanged(const MeditationPlayableStatus& status) = 0;
     // The loaded fraction of the stream, 0 to 1.
     virtual void downloadProgressChanged(double fraction) = 0;

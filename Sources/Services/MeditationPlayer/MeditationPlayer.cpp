@@ -35,26 +35,29 @@ const char* text(bool flag) { return flag ? "true" : "false"; }
 
 }  // namespace
 
-std::shared_ptr<MeditationPlayer> MeditationPlayer::make(std::vector<PlayerItem> meditations, std::size_t currentIndex,
-                                                         bool isDaily, bool melodyManager,
+std::shared_ptr<MeditationPlayer> MeditationPlayer::make(std::vector<PlayerItem> meditations,
+                                                         std::size_t currentIndex, bool isDaily,
+                                                         bool melodyManager,
                                                          std::weak_ptr<MeditationPlayableDelegate> delegate,
                                                          Collaborators collaborators) {
-    auto player = std::make_shared<MeditationPlayer>(Private{}, std::move(meditations), currentIndex, isDaily, melodyManager,
-                                                     std::move(delegate), std::move(collaborators));
+    auto player =
+        std::make_shared<MeditationPlayer>(Private{}, std::move(meditations), currentIndex, isDaily,
+                                           melodyManager, std::move(delegate), std::move(collaborators));
     player->afterCreation();
     return player;
 }
 
-MeditationPlayer::MeditationPlayer(Private, std::vector<PlayerItem> meditations, std::size_t currentIndex, bool isDaily,
-                                   bool melodyManager, std::weak_ptr<MeditationPlayableDelegate> delegate,
+MeditationPlayer::MeditationPlayer(Private, std::vector<PlayerItem> meditations, std::size_t currentIndex,
+                                   bool isDaily, bool melodyManager,
+                                   std::weak_ptr<MeditationPlayableDelegate> delegate,
                                    Collaborators collaborators)
     : collaborators_(std::move(collaborators)),
       delegate_(std::move(delegate)),
       queue_(*this, std::move(meditations), currentIndex, PlaybackModesStore(collaborators_.settings),
              collaborators_.randomIndex),
       melodyManager_(melodyManager),
-      accountant_({collaborators_.settings, collaborators_.listenedActivity, collaborators_.healthKit}, isDaily,
-                  [this] {
+      accountant_({collaborators_.settings, collaborators_.listenedActivity, collaborators_.healthKit},
+                  isDaily, [this] {
                       if (onSessionWasFinished) onSessionWasFinished();
                   }) {
     if (!collaborators_.settings || !collaborators_.sources) {
@@ -74,7 +77,8 @@ void MeditationPlayer::afterCreation() {
     foundation::RunLoop::main().perform([weak] {
         auto self = weak.lock();
         if (!self) return;
-        const bool onboardingShown = self->collaborators_.isOnboardingShown && self->collaborators_.isOnboardingShown();
+        const bool onboardingShown =
+            self->collaborators_.isOnboardingShown && self->collaborators_.isOnboardingShown();
         if (!self->collaborators_.settings->tutorialSleepWasShown() && !onboardingShown &&
             self->currentItem().kind.kindCase() == Case::sleepStory) {
             self->showingTutorial_.send(true);
@@ -96,9 +100,10 @@ void MeditationPlayer::start() {
         if (!self || !self->configureAudioSession()) return;
         self->startForKind();
         self->installObservers();
-        self->timer_ = foundation::Timer::scheduledTimer(std::chrono::seconds(1), true, [weak](foundation::Timer&) {
-            if (auto player = weak.lock()) player->listeningTick();
-        });
+        self->timer_ =
+            foundation::Timer::scheduledTimer(std::chrono::seconds(1), true, [weak](foundation::Timer&) {
+                if (auto player = weak.lock()) player->listeningTick();
+            });
         self->enableRemoteCommands(true);
     });
 }
@@ -154,7 +159,8 @@ void MeditationPlayer::setupAudioPlayable(SourceRequest request) {
         self->sourceBuildPending_ = false;
         const auto request = *std::exchange(self->pendingRequest_, std::nullopt);
         self->buildSource(request);
-        if (request.kind == SourceKind::currentAudio && self->currentMeditationAudio_ && self->onSetCurrentMeditationAudio) {
+        if (request.kind == SourceKind::currentAudio && self->currentMeditationAudio_ &&
+            self->onSetCurrentMeditationAudio) {
             self->onSetCurrentMeditationAudio(*self->currentMeditationAudio_);
         }
     });
@@ -172,7 +178,8 @@ void MeditationPlayer::buildSource(SourceRequest request) {
     // The new source starts by itself once it is ready.
     playerWasPlayingBeforeInterruption_ = true;
     playerShouldNotResumeInBackground_ = false;
-    std::weak_ptr<AudioPlayableDelegate> self = std::static_pointer_cast<AudioPlayableDelegate>(shared_from_this());
+    std::weak_ptr<AudioPlayableDelegate> self =
+        std::static_pointer_cast<AudioPlayableDelegate>(shared_from_this());
     switch (request.kind) {
         case SourceKind::timer:
             audioPlayable_ = collaborators_.sources->makeTimer(request.length, request.bellInterval, self);
@@ -214,7 +221,8 @@ std::optional<foundation::URL> MeditationPlayer::downloadedCopy(const foundation
 
 void MeditationPlayer::setupOrReloadStream(const foundation::URL& url, bool offline) {
     meditationPlayerDebugLog("--setupOrReloadStream--");
-    std::weak_ptr<AudioPlayableDelegate> self = std::static_pointer_cast<AudioPlayableDelegate>(shared_from_this());
+    std::weak_ptr<AudioPlayableDelegate> self =
+        std::static_pointer_cast<AudioPlayableDelegate>(shared_from_this());
     audioPlayable_ = collaborators_.sources->makeStream(url, offline, self);
     stream_ = std::dynamic_pointer_cast<AudioStreamingPlayer>(audioPlayable_);
 }
@@ -245,7 +253,9 @@ void MeditationPlayer::selectAudio(const PlayerAudio& audio) {
     rebuildForCurrentAudio();
 }
 
-void MeditationPlayer::rebuildForCurrentAudio() { setupAudioPlayable({SourceKind::currentAudio, 0, std::nullopt}); }
+void MeditationPlayer::rebuildForCurrentAudio() {
+    setupAudioPlayable({SourceKind::currentAudio, 0, std::nullopt});
+}
 
 // MARK: play, pause, seek
 
@@ -253,11 +263,13 @@ void MeditationPlayer::play(bool fromCommandCenter) {
     meditationPlayerDebugLog(std::string("play(fromCommandCenter: ") + text(fromCommandCenter));
     if (!audioPlayable_) return;
     const auto kind = currentItem().kind.kindCase();
-    if (kind == Case::open || kind == Case::breathing || audioPlayable_->duration() > 0) audioPlayable_->play();
+    if (kind == Case::open || kind == Case::breathing || audioPlayable_->duration() > 0)
+        audioPlayable_->play();
     std::weak_ptr<MeditationPlayer> weak = weak_from_this();
     foundation::DispatchQueue::main()->asyncAfter(kMelodyStartDelay, [weak] {
         auto self = weak.lock();
-        if (self && self->state_ == MeditationPlayablePlayingState::playing && self->melodyPlayer_) self->melodyPlayer_->play();
+        if (self && self->state_ == MeditationPlayablePlayingState::playing && self->melodyPlayer_)
+            self->melodyPlayer_->play();
     });
     setState(MeditationPlayablePlayingState::playing);
     if (!fromCommandCenter) updateNowPlayingInfo();
@@ -423,14 +435,15 @@ void MeditationPlayer::setMelodyVolume(float volume) {
 }
 
 float MeditationPlayer::melodyVolume() const {
-    return static_cast<float>(PlayerPreferences(collaborators_.settings)
-                                  .melodyVolume(currentItem().kind, currentMelodyFile_.has_value(), melodyPlayer_.get()));
+    return static_cast<float>(
+        PlayerPreferences(collaborators_.settings)
+            .melodyVolume(currentItem().kind, currentMelodyFile_.has_value(), melodyPlayer_.get()));
 }
 
 void MeditationPlayer::fadeOutMelodyNearEnd() {
     const auto kind = currentItem().kind.kindCase();
-    const bool fades = kind == Case::timed || kind == Case::open || kind == Case::regular || kind == Case::sleepStory ||
-                       kind == Case::tutorial || kind == Case::breathing;
+    const bool fades = kind == Case::timed || kind == Case::open || kind == Case::regular ||
+                       kind == Case::sleepStory || kind == Case::tutorial || kind == Case::breathing;
     if (!fades || !audioPlayable_ || !melodyPlayer_) return;
     const double remaining = audioPlayable_->duration() - audioPlayable_->currentTime();
     if (remaining <= 0 || remaining >= kFadeOutSeconds || melodyPlayer_->volume() <= 0) return;

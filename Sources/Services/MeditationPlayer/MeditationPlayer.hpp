@@ -48,8 +48,9 @@ public:
     enum class InterruptionState { began, ended };
 
     // Fetches the cover at 512 × 512 and answers on the main thread (nothing on failure).
-    using ArtworkLoader = std::function<void(const foundation::URL& cover,
-                                             std::move_only_function<void(std::shared_ptr<media::MPMediaItemArtwork>)>)>;
+    using ArtworkLoader =
+        std::function<void(const foundation::URL& cover,
+                           std::move_only_function<void(std::shared_ptr<media::MPMediaItemArtwork>)>)>;
 
     struct Collaborators {
         std::shared_ptr<UserSettings> settings;
@@ -69,15 +70,18 @@ public:
     };
 
     // `melodyManager`: whether background sounds are offered (the default screen mode only).
-    static std::shared_ptr<MeditationPlayer> make(std::vector<PlayerItem> meditations, std::size_t currentIndex, bool isDaily,
-                                                  bool melodyManager, std::weak_ptr<MeditationPlayableDelegate> delegate,
+    static std::shared_ptr<MeditationPlayer> make(std::vector<PlayerItem> meditations,
+                                                  std::size_t currentIndex, bool isDaily, bool melodyManager,
+                                                  std::weak_ptr<MeditationPlayableDelegate> delegate,
                                                   Collaborators collaborators = Collaborators::standard());
     ~MeditationPlayer() override;
     MeditationPlayer(const MeditationPlayer&) = delete;
     MeditationPlayer& operator=(const MeditationPlayer&) = delete;
 
     // MeditationPlayable
-    void setDelegate(std::weak_ptr<MeditationPlayableDelegate> delegate) override { delegate_ = std::move(delegate); }
+    void setDelegate(std::weak_ptr<MeditationPlayableDelegate> delegate) override {
+        delegate_ = std::move(delegate);
+    }
     const std::vector<PlayerItem>& meditations() const override { return queue_.meditations(); }
     std::size_t currentIndex() const override { return queue_.currentIndex(); }
     MeditationPlayableStatus playableStatus() const override { return playableStatus_; }
@@ -85,7 +89,9 @@ public:
     double downloadProgress() const override { return downloadProgress_; }
     double playingProgress() const override { return playingProgress_; }
     std::shared_ptr<AudioPlayable> audioPlayable() const override { return audioPlayable_; }
-    const std::optional<PlayerAudio>& currentMeditationAudio() const override { return currentMeditationAudio_; }
+    const std::optional<PlayerAudio>& currentMeditationAudio() const override {
+        return currentMeditationAudio_;
+    }
     std::int64_t sessionSeconds() const override { return accountant_.sessionSeconds(); }
     const std::vector<Seek>& seekHistory() const override { return seekHistory_; }
     RepeatMode repeatMode() const override { return queue_.repeatMode(); }
@@ -158,8 +164,9 @@ public:
     struct Private {
         explicit Private() = default;
     };
-    MeditationPlayer(Private, std::vector<PlayerItem> meditations, std::size_t currentIndex, bool isDaily, bool melodyManager,
-                     std::weak_ptr<MeditationPlayableDelegate> delegate, Collaborators collaborators);
+    MeditationPlayer(Private, std::vector<PlayerItem> meditations, std::size_t currentIndex, bool isDaily,
+                     bool melodyManager, std::weak_ptr<MeditationPlayableDelegate> delegate,
+                     Collaborators collaborators);
 
 private:
     enum class SourceKind { currentAudio, breathing, timer };

@@ -19,7 +19,8 @@ using Case = MeditationKind::Case;
 std::string describe(const MeditationPlayableStatus& status) {
     switch (status.statusCase()) {
         case MeditationPlayableStatus::Case::error:
-            return "error(" + (status.failure() ? status.failure()->localizedDescription : std::string()) + ")";
+            return "error(" + (status.failure() ? status.failure()->localizedDescription : std::string()) +
+                   ")";
         case MeditationPlayableStatus::Case::notReady:
             return "notReady";
         case MeditationPlayableStatus::Case::downloading:
@@ -64,8 +65,8 @@ void MeditationPlayer::audioPlayableDownloadingProgress(AudioPlayable&, double f
 
 void MeditationPlayer::audioPlayableIsBuffering(AudioPlayable& source, bool) {
     meditationPlayerDebugLog("audioPlayableIsBuffering(_:pauseSession:)");
-    meditationPlayerDebugLog("\naudioPlayableIsBuffering, playableStatus = " + describe(playableStatus_) + ", state = " +
-                             describe(state_));
+    meditationPlayerDebugLog("\naudioPlayableIsBuffering, playableStatus = " + describe(playableStatus_) +
+                             ", state = " + describe(state_));
     if (playableStatus_.statusCase() != MeditationPlayableStatus::Case::downloading) {
         if (state_ == MeditationPlayablePlayingState::playing) playerWasPlayingBeforeBuffering_ = true;
         meditationPlayerDebugLog("audioPlayable.rate: " + decimal(source.rate()));
@@ -77,10 +78,11 @@ void MeditationPlayer::audioPlayableIsBuffering(AudioPlayable& source, bool) {
 }
 
 void MeditationPlayer::audioPlayableIsReadyToPlay(AudioPlayable&, bool shouldPlay) {
-    meditationPlayerDebugLog("\naudioPlayableIsReadyToPlay, playableStatus = " + describe(playableStatus_) + ",\nstate = " +
-                             describe(state_) + ",\nplayerWasPlayingBeforeInterruption = " +
-                             text(playerWasPlayingBeforeInterruption_) + ",\nplayerWasPlayingBeforeBuffering = " +
-                             text(playerWasPlayingBeforeBuffering_) + "\n");
+    meditationPlayerDebugLog(
+        "\naudioPlayableIsReadyToPlay, playableStatus = " + describe(playableStatus_) +
+        ",\nstate = " + describe(state_) +
+        ",\nplayerWasPlayingBeforeInterruption = " + text(playerWasPlayingBeforeInterruption_) +
+        ",\nplayerWasPlayingBeforeBuffering = " + text(playerWasPlayingBeforeBuffering_) + "\n");
     if (isTimerKind()) {
         // Timer and breathing sessions start only when asked.
         setStatus(MeditationPlayableStatus::ready());

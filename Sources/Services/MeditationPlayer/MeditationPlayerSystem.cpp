@@ -58,11 +58,13 @@ const char* audioSessionMode(const MeditationKind& kind) {
 
 bool MeditationPlayer::configureAudioSession() {
     auto session = media::AVAudioSession::sharedInstance();
-    auto configured = session->setCategory(media::AVAudioSessionCategoryPlayback, audioSessionMode(currentItem().kind),
-                                           media::AVAudioSessionRouteSharingPolicy::longFormAudio, {});
+    auto configured =
+        session->setCategory(media::AVAudioSessionCategoryPlayback, audioSessionMode(currentItem().kind),
+                             media::AVAudioSessionRouteSharingPolicy::longFormAudio, {});
     if (configured) configured = session->setActive(true);
     if (!configured) {
-        meditationPlayerDebugLog("Audio session could not be configured: " + configured.error().localizedDescription);
+        meditationPlayerDebugLog("Audio session could not be configured: " +
+                                 configured.error().localizedDescription);
         return false;
     }
     return true;
@@ -71,10 +73,12 @@ bool MeditationPlayer::configureAudioSession() {
 void MeditationPlayer::installObservers() {
     auto center = foundation::NotificationCenter::defaultCenter();
     std::weak_ptr<MeditationPlayer> weak = weak_from_this();
-    auto on = [&](const char* name, std::function<void(MeditationPlayer&, const foundation::Notification&)> handler) {
-        observers_.push_back(center->addObserver(name, nullptr, nullptr, [weak, handler](const foundation::Notification& note) {
-            if (auto self = weak.lock()) handler(*self, note);
-        }));
+    auto on = [&](const char* name,
+                  std::function<void(MeditationPlayer&, const foundation::Notification&)> handler) {
+        observers_.push_back(center->addObserver(name, nullptr, nullptr,
+                                                 [weak, handler](const foundation::Notification& note) {
+                                                     if (auto self = weak.lock()) handler(*self, note);
+                                                 }));
     };
     on(media::AVAudioSessionInterruptionNotification,
        [](MeditationPlayer& self, const foundation::Notification& note) { self.interruption(note); });
@@ -86,8 +90,9 @@ void MeditationPlayer::installObservers() {
         self.applicationState_ = ApplicationState::willBecomeForeground;
         self.applicationWillEnterForeground();
     });
-    on(kDidBecomeActive,
-       [](MeditationPlayer& self, const foundation::Notification&) { self.applicationState_ = ApplicationState::foreground; });
+    on(kDidBecomeActive, [](MeditationPlayer& self, const foundation::Notification&) {
+        self.applicationState_ = ApplicationState::foreground;
+    });
     on(kWillTerminate, [](MeditationPlayer& self, const foundation::Notification&) {
         self.recordListening();
         self.closeListeningRecord();
@@ -111,7 +116,9 @@ void MeditationPlayer::interruption(const foundation::Notification& notification
         interruptionState_ = InterruptionState::ended;
         const auto options = notification.value<unsigned long>(media::AVAudioSessionInterruptionOptionKey);
         if (!options) return;
-        if (!playerWasPlayingBeforeInterruption_ || playableStatus_.statusCase() != MeditationPlayableStatus::Case::ready) return;
+        if (!playerWasPlayingBeforeInterruption_ ||
+            playableStatus_.statusCase() != MeditationPlayableStatus::Case::ready)
+            return;
         if (*options == static_cast<unsigned long>(media::AVAudioSessionInterruptionOptions::shouldResume)) {
             meditationPlayerDebugLog("should resume");
             play(false);
@@ -129,7 +136,8 @@ void MeditationPlayer::applicationWillEnterForeground() {
         // The screen catches up with what played while it was away.
         if (ready && state_ == MeditationPlayablePlayingState::paused) {
             if (auto listener = this->listener()) {
-                listener->playingProgressChanged(playingProgress_, audioPlayable_ ? audioPlayable_->currentTime() : 0,
+                listener->playingProgressChanged(playingProgress_,
+                                                 audioPlayable_ ? audioPlayable_->currentTime() : 0,
                                                  audioPlayable_ ? audioPlayable_->duration() : 0);
             }
         }
@@ -155,13 +163,17 @@ void MeditationPlayer::enableRemoteCommands(bool enabled) {
     auto& center = media::MPRemoteCommandCenter::shared();
     const auto set = commandSet(currentItem().kind);
     std::weak_ptr<MeditationPlayer> weak = weak_from_this();
-    auto add = [&](media::MPRemoteCommand& command, std::function<MPRemoteCommandHandlerStatus(MeditationPlayer&, const media::MPRemoteCommandEvent&)> handler) {
-        commandTargets_.emplace_back(&command, command.addTarget([weak, handler](const media::MPRemoteCommandEvent& event) {
-            auto self = weak.lock();
-            if (!self) return MPRemoteCommandHandlerStatus::success;
-            return handler(*self, event);
-        }));
-    };
+    auto add =
+        [&](media::MPRemoteCommand& command,
+            std::function<MPRemoteCommandHandlerStatus(MeditationPlayer&, const media::MPRemoteCommandEvent&)>
+                handler) {
+            commandTargets_.emplace_back(
+                &command, command.addTarget([weak, handler](const media::MPRemoteCommandEvent& event) {
+                    auto self = weak.lock();
+                    if (!self) return MPRemoteCommandHandlerStatus::success;
+                    return handler(*self, event);
+                }));
+        };
     if (enabled) {
         removeRemoteCommandTargets();
         add(center.playCommand(), [](MeditationPlayer& self, const media::MPRemoteCommandEvent&) {
@@ -173,12 +185,14 @@ void MeditationPlayer::enableRemoteCommands(bool enabled) {
             return MPRemoteCommandHandlerStatus::success;
         });
         if (set == CommandSet::skips || set == CommandSet::playlist) {
-            add(center.changePlaybackPositionCommand(), [](MeditationPlayer& self, const media::MPRemoteCommandEvent& event) {
-                const auto* position = dynamic_cast<const media::MPChangePlaybackPositionCommandEvent*>(&event);
-                if (!position) return MPRemoteCommandHandlerStatus::commandFailed;
-                self.seekTo(position->positionTime(), true);
-                return MPRemoteCommandHandlerStatus::success;
-            });
+            add(center.changePlaybackPositionCommand(),
+                [](MeditationPlayer& self, const media::MPRemoteCommandEvent& event) {
+                    const auto* position =
+                        dynamic_cast<const media::MPChangePlaybackPositionCommandEvent*>(&event);
+                    if (!position) return MPRemoteCommandHandlerStatus::commandFailed;
+                    self.seekTo(position->positionTime(), true);
+                    return MPRemoteCommandHandlerStatus::success;
+                });
         }
         if (set == CommandSet::skips) {
             add(center.skipForwardCommand(), [](MeditationPlayer& self, const media::MPRemoteCommandEvent&) {
@@ -195,22 +209,28 @@ void MeditationPlayer::enableRemoteCommands(bool enabled) {
                 self.playNext();
                 return MPRemoteCommandHandlerStatus::success;
             });
-            add(center.previousTrackCommand(), [](MeditationPlayer& self, const media::MPRemoteCommandEvent&) {
-                self.playPrevious();
-                return MPRemoteCommandHandlerStatus::success;
-            });
-            add(center.changeRepeatModeCommand(), [](MeditationPlayer& self, const media::MPRemoteCommandEvent& event) {
+            add(center.previousTrackCommand(),
+                [](MeditationPlayer& self, const media::MPRemoteCommandEvent&) {
+                    self.playPrevious();
+                    return MPRemoteCommandHandlerStatus::success;
+                });
+            add(center.changeRepeatModeCommand(), [](MeditationPlayer& self,
+                                                     const media::MPRemoteCommandEvent& event) {
                 if (const auto* change = dynamic_cast<const media::MPChangeRepeatModeCommandEvent*>(&event)) {
-                    if (const auto mode = repeatModeFromLockScreen(static_cast<long>(change->repeatType()))) self.setRepeatMode(*mode);
+                    if (const auto mode = repeatModeFromLockScreen(static_cast<long>(change->repeatType())))
+                        self.setRepeatMode(*mode);
                 }
                 return MPRemoteCommandHandlerStatus::success;
             });
-            add(center.changeShuffleModeCommand(), [](MeditationPlayer& self, const media::MPRemoteCommandEvent& event) {
-                if (const auto* change = dynamic_cast<const media::MPChangeShuffleModeCommandEvent*>(&event)) {
-                    if (lockScreenShuffleRequestToggles(static_cast<long>(change->shuffleType()))) self.toggleShuffle();
-                }
-                return MPRemoteCommandHandlerStatus::success;
-            });
+            add(center.changeShuffleModeCommand(),
+                [](MeditationPlayer& self, const media::MPRemoteCommandEvent& event) {
+                    if (const auto* change =
+                            dynamic_cast<const media::MPChangeShuffleModeCommandEvent*>(&event)) {
+                        if (lockScreenShuffleRequestToggles(static_cast<long>(change->shuffleType())))
+                            self.toggleShuffle();
+                    }
+                    return MPRemoteCommandHandlerStatus::success;
+                });
         }
     } else {
         removeRemoteCommandTargets();
@@ -268,8 +288,10 @@ void MeditationPlayer::updateNowPlayingInfo() {
     media::MPNowPlayingInfo info;
     info[media::MPMediaItemPropertyTitle] = item.title;
     if (item.subtitle) info[media::MPMediaItemPropertyArtist] = *item.subtitle;
-    info[media::MPNowPlayingInfoPropertyElapsedPlaybackTime] = audioPlayable_ ? audioPlayable_->currentTime() : 0.0;
-    info[media::MPNowPlayingInfoPropertyPlaybackRate] = audioPlayable_ ? static_cast<double>(audioPlayable_->rate()) : 0.0;
+    info[media::MPNowPlayingInfoPropertyElapsedPlaybackTime] =
+        audioPlayable_ ? audioPlayable_->currentTime() : 0.0;
+    info[media::MPNowPlayingInfoPropertyPlaybackRate] =
+        audioPlayable_ ? static_cast<double>(audioPlayable_->rate()) : 0.0;
     if (const auto& shown = center.nowPlayingInfo()) {
         if (auto artwork = shown->find(media::MPMediaItemPropertyArtwork); artwork != shown->end()) {
             info[media::MPMediaItemPropertyArtwork] = artwork->second;

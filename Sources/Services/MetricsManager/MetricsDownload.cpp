@@ -4,9 +4,12 @@ namespace zova {
 
 std::string_view originLabel(MetricsDownload::Origin origin) {
     switch (origin) {
-        case MetricsDownload::Origin::meditation: return "Медитация";
-        case MetricsDownload::Origin::set: return "Набор";
-        case MetricsDownload::Origin::forYou: return "Для вас";
+        case MetricsDownload::Origin::meditation:
+            return "Медитация";
+        case MetricsDownload::Origin::set:
+            return "Набор";
+        case MetricsDownload::Origin::forYou:
+            return "Для вас";
     }
     return {};
 }
@@ -14,7 +17,8 @@ std::string_view originLabel(MetricsDownload::Origin origin) {
 std::map<std::string, std::string> MetricsDownload::parameters(Origin origin) const {
     const std::string from(originLabel(origin));
     if (const auto* card = std::get_if<AppDomain::Card>(&subject)) {
-        return {{"meditation_set_title", card->title}, {"meditation_set_id", card->documentId}, {"from", from}};
+        return {
+            {"meditation_set_title", card->title}, {"meditation_set_id", card->documentId}, {"from", from}};
     }
     const auto& item = std::get<PlayerItem>(subject);
     return {

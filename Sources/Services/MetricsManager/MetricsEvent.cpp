@@ -8,14 +8,19 @@ namespace {
 
 constexpr std::array kNames = {
     std::pair{MetricsEvent::firstLaunch, std::string_view("first_launch")},
-    std::pair{MetricsEvent::onboardingChooseLanguageShown, std::string_view("onboarding_chooseLanguage_shown")},
+    std::pair{MetricsEvent::onboardingChooseLanguageShown,
+              std::string_view("onboarding_chooseLanguage_shown")},
     std::pair{MetricsEvent::onboardingWelcomeShown, std::string_view("onboarding_welcome_shown")},
     std::pair{MetricsEvent::onboardingFinished, std::string_view("onboarding_finished")},
     std::pair{MetricsEvent::remindersShown, std::string_view("reminders_shown")},
-    std::pair{MetricsEvent::remindersNotificationsIosCancel, std::string_view("reminders_notifications_ios_cancel")},
-    std::pair{MetricsEvent::remindersNotificationsIosSettings, std::string_view("reminders_notifications_ios_settings")},
-    std::pair{MetricsEvent::remindersNotificationsIosEnabled, std::string_view("reminders_notifications_ios_enabled")},
-    std::pair{MetricsEvent::remindersNotificationsIosDisabled, std::string_view("reminders_notifications_ios_disabled")},
+    std::pair{MetricsEvent::remindersNotificationsIosCancel,
+              std::string_view("reminders_notifications_ios_cancel")},
+    std::pair{MetricsEvent::remindersNotificationsIosSettings,
+              std::string_view("reminders_notifications_ios_settings")},
+    std::pair{MetricsEvent::remindersNotificationsIosEnabled,
+              std::string_view("reminders_notifications_ios_enabled")},
+    std::pair{MetricsEvent::remindersNotificationsIosDisabled,
+              std::string_view("reminders_notifications_ios_disabled")},
     std::pair{MetricsEvent::remindersDisabled, std::string_view("reminders_disabled")},
     std::pair{MetricsEvent::remindersEnabled, std::string_view("reminders_enabled")},
     std::pair{MetricsEvent::affirmationsDisabled, std::string_view("affirmations_disabled")},
@@ -60,12 +65,8 @@ static_assert([] {
 
 }  // namespace
 
-std::string_view eventName(MetricsEvent event) {
-    return kNames[static_cast<std::size_t>(event)].second;
-}
+std::string_view eventName(MetricsEvent event) { return kNames[static_cast<std::size_t>(event)].second; }
 
-std::span<const MetricsEvent> allMetricsEvents() {
-    return kAll;
-}
+std::span<const MetricsEvent> allMetricsEvents() { return kAll; }
 
 }  // namespace zova

@@ -20,16 +20,17 @@ OptionalMap itemParameters(const std::optional<std::string>& itemLongId, const s
 
 std::string_view repeatLabel(RepeatMode mode) {
     switch (mode) {
-        case RepeatMode::none: return "none";
-        case RepeatMode::repeatAlbum: return "repeatAlbum";
-        case RepeatMode::repeatOne: return "repeatOne";
+        case RepeatMode::none:
+            return "none";
+        case RepeatMode::repeatAlbum:
+            return "repeatAlbum";
+        case RepeatMode::repeatOne:
+            return "repeatOne";
     }
     return "none";
 }
 
-std::string flagText(bool value) {
-    return value ? "true" : "false";
-}
+std::string flagText(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
@@ -43,8 +44,8 @@ void MetricsManager::logRemindersEvent(Event event, ToRemindersScreen from) {
     mixpanelMetric().log(event, MixpanelMetric::properties({{"from", std::string(rawValue(from))}}));
 }
 
-void MetricsManager::logNotificationsResult(ToRemindersScreen from, bool enabled, bool disabled, bool cancelled,
-                                            bool wentToSettings) {
+void MetricsManager::logNotificationsResult(ToRemindersScreen from, bool enabled, bool disabled,
+                                            bool cancelled, bool wentToSettings) {
     if (enabled) logNotificationsEnabled(from);
     if (disabled) logNotificationsDisabled(from);
     if (cancelled) logNotificationsCancel(from);
@@ -53,8 +54,8 @@ void MetricsManager::logNotificationsResult(ToRemindersScreen from, bool enabled
 
 void MetricsManager::logRemindersEnabled(foundation::Date atTime, std::optional<bool> addToCalendar) {
     const std::string calendar = addToCalendar ? flagText(*addToCalendar) : std::string();
-    mixpanelMetric().log(Event::remindersEnabled,
-                         MixpanelMetric::properties({{"atTime", shortTime(atTime)}, {"addToCalendar", calendar}}));
+    mixpanelMetric().log(Event::remindersEnabled, MixpanelMetric::properties({{"atTime", shortTime(atTime)},
+                                                                              {"addToCalendar", calendar}}));
 }
 
 void MetricsManager::logAffirmationRemindersEnabled(foundation::Date fromTime, foundation::Date toTime,
@@ -68,9 +69,10 @@ void MetricsManager::logAffirmationRemindersEnabled(foundation::Date fromTime, f
 // MARK: Content
 
 void MetricsManager::logSetShown(const AppDomain::Card& card, From from) {
-    mixpanelMetric().log(Event::setShown, MixpanelMetric::properties({{"from", std::string(rawValue(from))},
-                                                                      {"meditation_set_title", card.title},
-                                                                      {"meditation_set_id", card.documentId}}));
+    mixpanelMetric().log(Event::setShown,
+                         MixpanelMetric::properties({{"from", std::string(rawValue(from))},
+                                                     {"meditation_set_title", card.title},
+                                                     {"meditation_set_id", card.documentId}}));
 }
 
 void MetricsManager::logArticleShown(const ArticleReaderItem& item, From from, double duration) {
@@ -81,13 +83,13 @@ void MetricsManager::logArticleShown(const ArticleReaderItem& item, From from, d
 }
 
 void MetricsManager::logArticleClose(const ArticleReaderItem& item) {
-    mixpanelMetric().log(Event::articleClose,
-                         MixpanelMetric::optionalProperties(itemParameters(item.itemLongId, item.title, item.setCard)));
+    mixpanelMetric().log(Event::articleClose, MixpanelMetric::optionalProperties(
+                                                  itemParameters(item.itemLongId, item.title, item.setCard)));
 }
 
 void MetricsManager::logPlayerFinish(const PlayerItem& item) {
-    mixpanelMetric().log(Event::playerFinish,
-                         MixpanelMetric::optionalProperties(itemParameters(item.itemLongId, item.title, item.setCard)));
+    mixpanelMetric().log(Event::playerFinish, MixpanelMetric::optionalProperties(
+                                                  itemParameters(item.itemLongId, item.title, item.setCard)));
     pushService().addUniqueOutcome("player_finished_count");
     pushService().addTag("player_finished_count", "true");
 }
@@ -127,9 +129,10 @@ void MetricsManager::logSignUpShown(SignUpFrom from, MetricsSignUpState state) {
 
 void MetricsManager::logSignUpCompleted(DeeplinkHost fromTracker, foundation::Date date) {
     registerAccountProperties();
-    mixpanelMetric().log(Event::signupCompleted,
-                         MixpanelMetric::properties({{"from", "token"}, {"fromTracker", std::string(rawValue(fromTracker))}}),
-                         date);
+    mixpanelMetric().log(
+        Event::signupCompleted,
+        MixpanelMetric::properties({{"from", "token"}, {"fromTracker", std::string(rawValue(fromTracker))}}),
+        date);
 }
 
 void MetricsManager::logSignUpChangeInfoCompleted(MetricsAccountChange change) {
@@ -138,7 +141,8 @@ void MetricsManager::logSignUpChangeInfoCompleted(MetricsAccountChange change) {
     const bool consent = facebookMetric().mayShareUserData();
     switch (change) {
         case MetricsAccountChange::name:
-            if (consent && account && account->name) mixpanelMetric().registerSuperProperties({{"$name", *account->name}});
+            if (consent && account && account->name)
+                mixpanelMetric().registerSuperProperties({{"$name", *account->name}});
             break;
         case MetricsAccountChange::email:
             registerEmailProperty();
@@ -155,7 +159,8 @@ void MetricsManager::logSignUpChangeInfoCompleted(MetricsAccountChange change) {
     track("signup_change_info_completed", {{"type", std::string(rawValue(change))}});
 }
 
-void MetricsManager::logAuthTokenReceived(foundation::Date /*start*/, const LinkTrackerStatistics& linkTracker,
+void MetricsManager::logAuthTokenReceived(foundation::Date /*start*/,
+                                          const LinkTrackerStatistics& linkTracker,
                                           const LinkTrackerStatistics& appsFlyer) {
     mixpanelMetric().log(Event::authTokenReceived,
                          MixpanelMetric::flagProperties({{"linkTracker_resolved", linkTracker.resolved},
@@ -185,7 +190,8 @@ void MetricsManager::logPlayerBackgroundVolumeChanged(double oldVolume, double n
 }
 
 void MetricsManager::logPlayerRepeat(RepeatMode oldMode, RepeatMode newMode) {
-    track("player_repeat", {{"old", std::string(repeatLabel(oldMode))}, {"new", std::string(repeatLabel(newMode))}});
+    track("player_repeat",
+          {{"old", std::string(repeatLabel(oldMode))}, {"new", std::string(repeatLabel(newMode))}});
 }
 
 void MetricsManager::logPlayerShuffle(bool oldValue, bool newValue) {
@@ -197,7 +203,8 @@ void MetricsManager::logPlayerSleepTimerEnabled(double duration) {
     track("player_sleep_timer_enabled", {{"duration", truncatedText(duration)}});
 }
 
-void MetricsManager::logPlayerDictorChanged(const std::optional<AppDomain::Person>& from, const AppDomain::Person& to) {
+void MetricsManager::logPlayerDictorChanged(const std::optional<AppDomain::Person>& from,
+                                            const AppDomain::Person& to) {
     track("player_dictor_changed", {{"new_dictor_id", to.documentId},
                                     {"new_dictor_name", to.name},
                                     {"old_dictor_id", from ? from->documentId : std::string()},

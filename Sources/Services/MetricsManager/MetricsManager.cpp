@@ -35,9 +35,7 @@ std::vector<std::string> words(const std::string& text) {
 
 }  // namespace
 
-std::shared_ptr<MetricsManager> MetricsManager::make() {
-    return make(Dependencies{});
-}
+std::shared_ptr<MetricsManager> MetricsManager::make() { return make(Dependencies{}); }
 
 std::shared_ptr<MetricsManager> MetricsManager::make(Dependencies dependencies) {
     return std::make_shared<MetricsManager>(std::move(dependencies));
@@ -83,7 +81,8 @@ std::optional<MetricsAccount> MetricsManager::currentAccount() const {
 }
 
 bool MetricsManager::isSandboxReceipt() const {
-    return dependencies_.isSandboxReceipt ? dependencies_.isSandboxReceipt() : AppConfiguration::isSandboxReceipt();
+    return dependencies_.isSandboxReceipt ? dependencies_.isSandboxReceipt()
+                                          : AppConfiguration::isSandboxReceipt();
 }
 
 // MARK: Start, sessions, account
@@ -152,7 +151,8 @@ void MetricsManager::setFacebookUserData(const MetricsAccount& account) {
     if (account.email && !account.email->empty()) facebook.setUserData(*account.email, Type::email);
     if (!givenName.empty()) facebook.setUserData(lowercased(givenName), Type::firstName);
     if (!familyName.empty()) facebook.setUserData(lowercased(familyName), Type::lastName);
-    if (account.authUID != "nil" && !account.authUID.empty()) facebook.setUserData(account.authUID, Type::externalId);
+    if (account.authUID != "nil" && !account.authUID.empty())
+        facebook.setUserData(account.authUID, Type::externalId);
     if (account.genderAnswer) {
         const auto& answer = *account.genderAnswer;
         if (answer == "male") {
@@ -177,7 +177,8 @@ void MetricsManager::logFirstLaunch() {
 }
 
 void MetricsManager::registerDebugModeProperty() {
-    mixpanelMetric().registerSuperProperties({{"is_debug_mode", std::string(isSandboxReceipt() ? "true" : "false")}});
+    mixpanelMetric().registerSuperProperties(
+        {{"is_debug_mode", std::string(isSandboxReceipt() ? "true" : "false")}});
 }
 
 void MetricsManager::observeRemoteConfigFetch() {
@@ -236,7 +237,8 @@ void MetricsManager::registerEmailProperty() {
     const auto account = currentAccount();
     if (!account || !account->email) return;
     mixpanelMetric().registerSuperProperties({{"$email", *account->email}});
-    if (!account->email->empty()) facebookMetric().setUserData(*account->email, vendors::AppEventUserDataType::email);
+    if (!account->email->empty())
+        facebookMetric().setUserData(*account->email, vendors::AppEventUserDataType::email);
 }
 
 // MARK: Value texts

@@ -115,22 +115,33 @@ public:
 
     void logRemindersEvent(Event event, ToRemindersScreen from);
     void logRemindersShown(ToRemindersScreen from) { logRemindersEvent(Event::remindersShown, from); }
-    void logNotificationsCancel(ToRemindersScreen from) { logRemindersEvent(Event::remindersNotificationsIosCancel, from); }
-    void logNotificationsSettings(ToRemindersScreen from) { logRemindersEvent(Event::remindersNotificationsIosSettings, from); }
-    void logNotificationsEnabled(ToRemindersScreen from) { logRemindersEvent(Event::remindersNotificationsIosEnabled, from); }
-    void logNotificationsDisabled(ToRemindersScreen from) { logRemindersEvent(Event::remindersNotificationsIosDisabled, from); }
+    void logNotificationsCancel(ToRemindersScreen from) {
+        logRemindersEvent(Event::remindersNotificationsIosCancel, from);
+    }
+    void logNotificationsSettings(ToRemindersScreen from) {
+        logRemindersEvent(Event::remindersNotificationsIosSettings, from);
+    }
+    void logNotificationsEnabled(ToRemindersScreen from) {
+        logRemindersEvent(Event::remindersNotificationsIosEnabled, from);
+    }
+    void logNotificationsDisabled(ToRemindersScreen from) {
+        logRemindersEvent(Event::remindersNotificationsIosDisabled, from);
+    }
     // The notification-permission result: one event per set flag, in the order enabled,
     // disabled, cancel, settings.
-    void logNotificationsResult(ToRemindersScreen from, bool enabled, bool disabled, bool cancelled, bool wentToSettings);
+    void logNotificationsResult(ToRemindersScreen from, bool enabled, bool disabled, bool cancelled,
+                                bool wentToSettings);
     void logRemindersEnabled(foundation::Date atTime, std::optional<bool> addToCalendar);
-    void logAffirmationRemindersEnabled(foundation::Date fromTime, foundation::Date toTime, std::int64_t perDay);
+    void logAffirmationRemindersEnabled(foundation::Date fromTime, foundation::Date toTime,
+                                        std::int64_t perDay);
 
     void logSetShown(const AppDomain::Card& card, From from);
     void logArticleShown(const ArticleReaderItem& item, From from, double duration);
     void logArticleClose(const ArticleReaderItem& item);
     void logPlayerFinish(const PlayerItem& item);
     void logPlayerClose(const PlayerItem& item, std::int64_t listenedSeconds, double duration,
-                        const std::vector<Seek>& seekHistory, const std::optional<AppDomain::Person>& narrator);
+                        const std::vector<Seek>& seekHistory,
+                        const std::optional<AppDomain::Person>& narrator);
     // "download" (started) or "download_remove" (removed), with `Download::parameters`.
     void logDownload(Event event, const Download& download, Download::Origin origin);
 
@@ -145,7 +156,8 @@ public:
 
     void logPlayerDictorDescription(const AppDomain::Person& narrator);
     void logPlayerDurationChanged(std::int64_t oldValue, std::int64_t newValue);
-    void logPlayerBackgroundSongChanged(const std::optional<MelodyFile>& oldSong, const std::optional<MelodyFile>& newSong);
+    void logPlayerBackgroundSongChanged(const std::optional<MelodyFile>& oldSong,
+                                        const std::optional<MelodyFile>& newSong);
     void logPlayerBackgroundVolumeChanged(double oldVolume, double newVolume);
     void logPlayerRepeat(RepeatMode oldMode, RepeatMode newMode);
     void logPlayerShuffle(bool oldValue, bool newValue);

@@ -66,7 +66,8 @@ vendors::Properties MixpanelMetric::properties(const std::map<std::string, std::
     return result;
 }
 
-vendors::Properties MixpanelMetric::optionalProperties(const std::map<std::string, std::optional<std::string>>& map) {
+vendors::Properties MixpanelMetric::optionalProperties(
+    const std::map<std::string, std::optional<std::string>>& map) {
     vendors::Properties result;
     for (const auto& [key, value] : map) {
         if (value) {

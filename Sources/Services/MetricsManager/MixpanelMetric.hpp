@@ -51,7 +51,8 @@ public:
     std::optional<std::string> languageName() const;
 
     static vendors::Properties properties(const std::map<std::string, std::string>& map);
-    static vendors::Properties optionalProperties(const std::map<std::string, std::optional<std::string>>& map);
+    static vendors::Properties optionalProperties(
+        const std::map<std::string, std::optional<std::string>>& map);
     static vendors::Properties flagProperties(const std::map<std::string, bool>& map);
 
 private:

@@ -15,7 +15,8 @@ class ZovaMetric : public IMetricsManager {
 public:
     std::string_view serviceName() const override { return "zova"; }
 
-    void send(MetricsEvent /*event*/, const std::optional<vendors::Properties>& /*properties*/ = std::nullopt) const {}
+    void send(MetricsEvent /*event*/,
+              const std::optional<vendors::Properties>& /*properties*/ = std::nullopt) const {}
 
     bool isActive = false;
 };

@@ -17,7 +17,8 @@ struct AudioSettings {
     std::optional<std::int64_t> duration;
 
     friend bool operator==(const AudioSettings& lhs, const AudioSettings& rhs) {
-        return lhs.dictor == rhs.dictor && lhs.melodyVolume == rhs.melodyVolume && lhs.melodyName == rhs.melodyName;
+        return lhs.dictor == rhs.dictor && lhs.melodyVolume == rhs.melodyVolume &&
+               lhs.melodyName == rhs.melodyName;
     }
 };
 

@@ -13,7 +13,9 @@ class MeditationPlayableStatus {
 public:
     enum class Case { error, notReady, downloading, ready };
 
-    static MeditationPlayableStatus error(foundation::Error error) { return MeditationPlayableStatus(std::move(error)); }
+    static MeditationPlayableStatus error(foundation::Error error) {
+        return MeditationPlayableStatus(std::move(error));
+    }
     static MeditationPlayableStatus notReady() { return MeditationPlayableStatus(Case::notReady); }
     static MeditationPlayableStatus downloading() { return MeditationPlayableStatus(Case::downloading); }
     static MeditationPlayableStatus ready() { return MeditationPlayableStatus(Case::ready); }
@@ -26,7 +28,8 @@ public:
 
 private:
     explicit MeditationPlayableStatus(Case statusCase) : case_(statusCase) {}
-    explicit MeditationPlayableStatus(foundation::Error error) : case_(Case::error), error_(std::move(error)) {}
+    explicit MeditationPlayableStatus(foundation::Error error)
+        : case_(Case::error), error_(std::move(error)) {}
     Case case_;
     std::optional<foundation::Error> error_;
 };

@@ -6,7 +6,8 @@
 
 namespace zova {
 
-PlaybackModesStore::PlaybackModesStore(std::shared_ptr<const UserSettings> settings) : settings_(std::move(settings)) {}
+PlaybackModesStore::PlaybackModesStore(std::shared_ptr<const UserSettings> settings)
+    : settings_(std::move(settings)) {}
 
 RepeatMode PlaybackModesStore::restoredRepeatMode() const {
     auto stored = settings_->repeatMode();

@@ -5,14 +5,17 @@ namespace zova {
 PlayerState playerState(const MeditationKind& kind) {
     switch (kind.kindCase()) {
         case MeditationKind::Case::music:
-        case MeditationKind::Case::soundscape: return PlayerState::music;
-        case MeditationKind::Case::sleepStory: return PlayerState::sleep;
+        case MeditationKind::Case::soundscape:
+            return PlayerState::music;
+        case MeditationKind::Case::sleepStory:
+            return PlayerState::sleep;
         case MeditationKind::Case::timed:
         case MeditationKind::Case::open:
         case MeditationKind::Case::regular:
         case MeditationKind::Case::tutorial:
         case MeditationKind::Case::breathing:
-        case MeditationKind::Case::soundscapeMeditation: return PlayerState::default_;
+        case MeditationKind::Case::soundscapeMeditation:
+            return PlayerState::default_;
     }
     return PlayerState::default_;
 }

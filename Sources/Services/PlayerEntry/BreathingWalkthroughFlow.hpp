@@ -15,7 +15,8 @@ public:
     // Presents the walkthrough module; calls `finished` when the walkthrough ends.
     using PresentWalkthrough = std::function<void(Completion finished)>;
 
-    BreathingWalkthroughFlow(std::shared_ptr<const UserSettings> settings, PresentWalkthrough presentWalkthrough);
+    BreathingWalkthroughFlow(std::shared_ptr<const UserSettings> settings,
+                             PresentWalkthrough presentWalkthrough);
 
     // Runs `completion` at once when the walkthrough was shown, else after it ends. The kept
     // completion runs at most once, even if the walkthrough reports its end twice.

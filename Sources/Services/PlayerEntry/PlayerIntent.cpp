@@ -17,14 +17,18 @@ std::optional<PlayerIntent> intentToDonate(const PlayerItem& item) {
     }
     switch (item.kind.kindCase()) {
         case MeditationKind::Case::music:
-        case MeditationKind::Case::soundscape: return PlayerIntent::playSoundscape;
-        case MeditationKind::Case::sleepStory: return PlayerIntent::playSleepStory;
-        case MeditationKind::Case::tutorial: return std::nullopt;
+        case MeditationKind::Case::soundscape:
+            return PlayerIntent::playSoundscape;
+        case MeditationKind::Case::sleepStory:
+            return PlayerIntent::playSleepStory;
+        case MeditationKind::Case::tutorial:
+            return std::nullopt;
         case MeditationKind::Case::timed:
         case MeditationKind::Case::open:
         case MeditationKind::Case::regular:
         case MeditationKind::Case::breathing:
-        case MeditationKind::Case::soundscapeMeditation: return PlayerIntent::playMeditation;
+        case MeditationKind::Case::soundscapeMeditation:
+            return PlayerIntent::playMeditation;
     }
     return std::nullopt;
 }

@@ -11,7 +11,8 @@ struct PlayerItem;
 enum class PlayerIntent { playSleepStory, playSoundscape, playMeditation, playWhiteNoise };
 
 // The sets whose sessions are white noise, by document id.
-inline constexpr std::string_view kWhiteNoiseSetDocumentIds[] = {"q2wbb0i5map24fl4exa7z2gm", "heiaq2jf04pg5l0sy9zcznmp"};
+inline constexpr std::string_view kWhiteNoiseSetDocumentIds[] = {"q2wbb0i5map24fl4exa7z2gm",
+                                                                 "heiaq2jf04pg5l0sy9zcznmp"};
 
 // White-noise sets first, whatever the kind; then by kind. Tutorials donate nothing.
 std::optional<PlayerIntent> intentToDonate(const PlayerItem& item);

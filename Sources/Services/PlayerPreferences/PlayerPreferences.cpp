@@ -10,9 +10,12 @@
 
 namespace zova {
 
-PlayerPreferences::PlayerPreferences(std::shared_ptr<const UserSettings> settings) : settings_(std::move(settings)) {}
+PlayerPreferences::PlayerPreferences(std::shared_ptr<const UserSettings> settings)
+    : settings_(std::move(settings)) {}
 
-float PlayerPreferences::storedMelodyVolume() const { return settings_->melodyVolume().value_or(kDefaultMelodyVolume); }
+float PlayerPreferences::storedMelodyVolume() const {
+    return settings_->melodyVolume().value_or(kDefaultMelodyVolume);
+}
 
 double PlayerPreferences::melodyVolume(const MeditationKind& kind, bool hasMelodyFile,
                                        const AudioMelodyPlayer* melodyPlayer) const {
@@ -39,7 +42,8 @@ void PlayerPreferences::setMelodyVolume(float volume, AudioMelodyPlayer* melodyP
 
 void PlayerPreferences::rememberAudio(const PlayerAudio& audio) const {
     const auto gender = audio.mentor ? audio.mentor->gender : std::nullopt;
-    settings_->savedMentorSex.setWrappedValue(gender ? std::optional(std::string(AppDomain::rawValue(*gender))) : std::nullopt);
+    settings_->savedMentorSex.setWrappedValue(
+        gender ? std::optional(std::string(AppDomain::rawValue(*gender))) : std::nullopt);
     settings_->savedMeditationAudioLength.setWrappedValue(audio.length);
 }
 

@@ -20,7 +20,8 @@ public:
     // The volume the background-sound controls show. Timed, open and breathing sessions without
     // a chosen melody show the remembered volume (a melody player may still linger); otherwise
     // the melody player's own volume, or the remembered one without a player.
-    double melodyVolume(const MeditationKind& kind, bool hasMelodyFile, const AudioMelodyPlayer* melodyPlayer) const;
+    double melodyVolume(const MeditationKind& kind, bool hasMelodyFile,
+                        const AudioMelodyPlayer* melodyPlayer) const;
 
     // Remembers the melody by name, or "disabled", straight into the suite (not synchronised at
     // once: the next write or the app's end saves it).

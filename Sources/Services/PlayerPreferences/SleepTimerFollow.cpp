@@ -4,13 +4,15 @@
 
 namespace zova {
 
-std::optional<SleepTimerFollow> sleepTimerFollow(MeditationPlayablePlayingState state, const MeditationPlayableStatus& status) {
+std::optional<SleepTimerFollow> sleepTimerFollow(MeditationPlayablePlayingState state,
+                                                 const MeditationPlayableStatus& status) {
     if (state != MeditationPlayablePlayingState::playing) return SleepTimerFollow::pause;
     if (status.statusCase() == MeditationPlayableStatus::Case::ready) return SleepTimerFollow::resume;
     return std::nullopt;
 }
 
-void followPlayingState(ITimerService* timer, MeditationPlayablePlayingState state, const MeditationPlayableStatus& status) {
+void followPlayingState(ITimerService* timer, MeditationPlayablePlayingState state,
+                        const MeditationPlayableStatus& status) {
     const auto follow = sleepTimerFollow(state, status);
     if (!timer || !follow) return;
     if (*follow == SleepTimerFollow::resume) {

@@ -14,8 +14,10 @@ enum class SleepTimerFollow { resume, pause };
 
 // Playing with a ready source resumes it; playing while not ready leaves it as it is; paused or
 // pseudo-playing pauses it.
-std::optional<SleepTimerFollow> sleepTimerFollow(MeditationPlayablePlayingState state, const MeditationPlayableStatus& status);
+std::optional<SleepTimerFollow> sleepTimerFollow(MeditationPlayablePlayingState state,
+                                                 const MeditationPlayableStatus& status);
 // Applies the above to `timer` (nothing without one).
-void followPlayingState(ITimerService* timer, MeditationPlayablePlayingState state, const MeditationPlayableStatus& status);
+void followPlayingState(ITimerService* timer, MeditationPlayablePlayingState state,
+                        const MeditationPlayableStatus& status);
 
 }  // namespace zova

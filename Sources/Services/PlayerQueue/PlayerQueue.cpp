@@ -18,20 +18,23 @@ constexpr double kRestartThresholdSeconds = 3;
 
 PlayerQueue::RandomIndex systemRandomIndex() {
     auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
-    return [engine](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(*engine); };
+    return [engine](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(*engine);
+    };
 }
 
 }  // namespace
 
-PlayerQueue::PlayerQueue(IPlayerQueueHost& host, std::vector<PlayerItem> meditations, std::size_t currentIndex,
-                         PlaybackModesStore modesStore, RandomIndex randomIndex)
+PlayerQueue::PlayerQueue(IPlayerQueueHost& host, std::vector<PlayerItem> meditations,
+                         std::size_t currentIndex, PlaybackModesStore modesStore, RandomIndex randomIndex)
     : host_(host),
       meditations_(std::move(meditations)),
       currentIndex_(currentIndex),
       modesStore_(std::move(modesStore)),
       randomIndex_(randomIndex ? std::move(randomIndex) : systemRandomIndex()) {
     if (meditations_.empty()) foundation::fatalError("PlayerQueue: a session plays at least one item");
-    if (currentIndex_ >= meditations_.size()) foundation::fatalError("PlayerQueue: the start index is outside the queue");
+    if (currentIndex_ >= meditations_.size())
+        foundation::fatalError("PlayerQueue: the start index is outside the queue");
 }
 
 void PlayerQueue::restoreStoredModes() {
@@ -45,9 +48,9 @@ bool PlayerQueue::isPlayable(std::size_t index) const {
 }
 
 std::size_t PlayerQueue::playableCount() const {
-    return static_cast<std::size_t>(std::count_if(meditations_.begin(), meditations_.end(), [](const PlayerItem& item) {
-        return zova::isPlayable(item.availability);
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(meditations_.begin(), meditations_.end(),
+                      [](const PlayerItem& item) { return zova::isPlayable(item.availability); }));
 }
 
 void PlayerQueue::playNext() {
@@ -110,9 +113,15 @@ void PlayerQueue::switchItem(Direction direction, Initiator initiator) {
         host_.repeatModeChangedByPlayer(repeatMode_);
     }
     switch (repeatMode_) {
-        case RepeatMode::repeatOne: finishAndMove(currentIndex_, initiator); return;
-        case RepeatMode::repeatAlbum: switchWithRepeatAlbum(direction, initiator); return;
-        case RepeatMode::none: switchWithoutRepeat(direction, initiator); return;
+        case RepeatMode::repeatOne:
+            finishAndMove(currentIndex_, initiator);
+            return;
+        case RepeatMode::repeatAlbum:
+            switchWithRepeatAlbum(direction, initiator);
+            return;
+        case RepeatMode::none:
+            switchWithoutRepeat(direction, initiator);
+            return;
     }
 }
 
@@ -162,7 +171,9 @@ void PlayerQueue::switchWithoutRepeat(Direction direction, Initiator initiator) 
                 finishAndMove(0, initiator);
             }
             return;
-        case Direction::end: finishSession(); return;
+        case Direction::end:
+            finishSession();
+            return;
     }
 }
 

@@ -32,11 +32,16 @@ std::shared_ptr<RemoteConfigService> RemoteConfigService::make(std::shared_ptr<c
     return service;
 }
 
-RemoteConfigService::RemoteConfigService(Passkey, std::shared_ptr<cloud::RemoteConfig> client) : remoteConfig_(std::move(client)) {}
+RemoteConfigService::RemoteConfigService(Passkey, std::shared_ptr<cloud::RemoteConfig> client)
+    : remoteConfig_(std::move(client)) {}
 
-std::string RemoteConfigService::stringValue(std::string_view key) const { return remoteConfig_->configValue(key).stringValue(); }
+std::string RemoteConfigService::stringValue(std::string_view key) const {
+    return remoteConfig_->configValue(key).stringValue();
+}
 
-std::vector<std::string> RemoteConfigService::remoteKeys() const { return remoteConfig_->allKeys(cloud::RemoteConfigSource::remote); }
+std::vector<std::string> RemoteConfigService::remoteKeys() const {
+    return remoteConfig_->allKeys(cloud::RemoteConfigSource::remote);
+}
 
 double RemoteConfigService::retryDelay(int failures) {
     if (failures <= 1) return kFirstRetryDelay;
@@ -53,12 +58,14 @@ void RemoteConfigService::start() {
 void RemoteConfigService::startFetch() {
     isLoading.setValue(true);
     std::weak_ptr<RemoteConfigService> weak = weak_from_this();
-    remoteConfig_->fetch([weak](cloud::RemoteConfigFetchStatus status, std::optional<foundation::Error> error) {
-        if (auto self = weak.lock()) self->onFetchCompleted(status, std::move(error));
-    });
+    remoteConfig_->fetch(
+        [weak](cloud::RemoteConfigFetchStatus status, std::optional<foundation::Error> error) {
+            if (auto self = weak.lock()) self->onFetchCompleted(status, std::move(error));
+        });
 }
 
-void RemoteConfigService::onFetchCompleted(cloud::RemoteConfigFetchStatus status, std::optional<foundation::Error> error) {
+void RemoteConfigService::onFetchCompleted(cloud::RemoteConfigFetchStatus status,
+                                           std::optional<foundation::Error> error) {
     if (status == cloud::RemoteConfigFetchStatus::success) {
         std::weak_ptr<RemoteConfigService> weak = weak_from_this();
         remoteConfig_->activate([weak](bool, std::optional<foundation::Error> error) {
@@ -67,7 +74,8 @@ void RemoteConfigService::onFetchCompleted(cloud::RemoteConfigFetchStatus status
         return;
     }
     // The attempt is not over: `isLoading` stays true until the retry's activation completes.
-    remoteConfigFetched.setValue(error ? RemoteConfigDataState::failed(*error) : RemoteConfigDataState::undefined());
+    remoteConfigFetched.setValue(error ? RemoteConfigDataState::failed(*error)
+                                       : RemoteConfigDataState::undefined());
     scheduleRetry(error);
 }
 

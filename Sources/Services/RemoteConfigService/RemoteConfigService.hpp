@@ -35,7 +35,8 @@ public:
 
     // Fires once at the end of every activation attempt, success or failure.
     reactive::PassthroughSubject<reactive::Void> fetched;
-    reactive::CurrentValueSubject<RemoteConfigDataState> remoteConfigFetched{RemoteConfigDataState::undefined()};
+    reactive::CurrentValueSubject<RemoteConfigDataState> remoteConfigFetched{
+        RemoteConfigDataState::undefined()};
     // True while a fetch attempt is under way (from its start until its activation completes).
     reactive::CurrentValueSubject<bool> isLoading{false};
 

@@ -13,8 +13,8 @@ namespace zova {
 
 // `data` parsed as JSON and written again pretty-printed, each line after `inset`; the parse
 // error when it is not JSON.
-std::expected<std::optional<std::string>, foundation::Error> prettyPrintedJSONString(const foundation::Data& data,
-                                                                                     std::string_view inset);
+std::expected<std::optional<std::string>, foundation::Error> prettyPrintedJSONString(
+    const foundation::Data& data, std::string_view inset);
 
 // `value` encoded as pretty-printed JSON with sorted keys; empty when it cannot be encoded.
 template <class T>

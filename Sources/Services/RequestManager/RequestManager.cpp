@@ -16,7 +16,11 @@ bool isValidUTF8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = byte < 0x80           ? 1
+                             : (byte >> 5) == 0x6  ? 2
+                             : (byte >> 4) == 0xE  ? 3
+                             : (byte >> 3) == 0x1E ? 4
+                                                   : 0;
         if (length == 0 || i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -37,18 +41,25 @@ std::string excerpt(std::string_view text, std::size_t limit) {
 }  // namespace
 
 RequestManager::RequestManager()
-    : userInteractive_(concurrentQueue("com.lumenor.userInteractiveRequestQueue", QualityOfService::userInteractive)),
-      userInitiated_(concurrentQueue("com.lumenor.userInitiatedRequestQueue", QualityOfService::userInitiated)),
+    : userInteractive_(
+          concurrentQueue("com.lumenor.userInteractiveRequestQueue", QualityOfService::userInteractive)),
+      userInitiated_(
+          concurrentQueue("com.lumenor.userInitiatedRequestQueue", QualityOfService::userInitiated)),
       utility_(concurrentQueue("com.lumenor.utilityRequestQueue", QualityOfService::utility)),
       background_(concurrentQueue("com.lumenor.backgroundRequestQueue", QualityOfService::background)) {}
 
 const std::shared_ptr<DispatchQueue>& RequestManager::queue(QualityOfService qos) const {
     switch (qos) {
-        case QualityOfService::userInteractive: return userInteractive_;
-        case QualityOfService::userInitiated: return userInitiated_;
-        case QualityOfService::utility: return utility_;
-        case QualityOfService::background: return background_;
-        case QualityOfService::defaultQoS: break;
+        case QualityOfService::userInteractive:
+            return userInteractive_;
+        case QualityOfService::userInitiated:
+            return userInitiated_;
+        case QualityOfService::utility:
+            return utility_;
+        case QualityOfService::background:
+            return background_;
+        case QualityOfService::defaultQoS:
+            break;
     }
     return userInitiated_;
 }

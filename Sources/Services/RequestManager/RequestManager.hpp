@@ -25,7 +25,8 @@ public:
     // A response as the HTTP client delivers it: the body, or the transport failure.
     using DataResponse = std::expected<foundation::Data, foundation::Error>;
     // The JSON value (nothing for the empty value) and the error, if any.
-    using Completion = std::function<void(std::optional<foundation::JSONValue>, std::optional<foundation::Error>)>;
+    using Completion =
+        std::function<void(std::optional<foundation::JSONValue>, std::optional<foundation::Error>)>;
 
     // The longest part of a body an error's text quotes.
     static constexpr std::size_t kBodyExcerptLength = 200;

@@ -7,13 +7,15 @@
 
 namespace zova {
 
-std::expected<std::shared_ptr<ISoundPlayer>, foundation::Error> AudioSoundPlayer::make(const foundation::URL& url) {
+std::expected<std::shared_ptr<ISoundPlayer>, foundation::Error> AudioSoundPlayer::make(
+    const foundation::URL& url) {
     auto player = media::AVAudioPlayer::make(url);
     if (!player) return std::unexpected(player.error());
     return std::make_shared<AudioSoundPlayer>(*player);
 }
 
-AudioSoundPlayer::AudioSoundPlayer(std::shared_ptr<media::AVAudioPlayer> player) : player_(std::move(player)) {}
+AudioSoundPlayer::AudioSoundPlayer(std::shared_ptr<media::AVAudioPlayer> player)
+    : player_(std::move(player)) {}
 
 bool AudioSoundPlayer::play(int numberOfLoops, Completion completion) {
     if (completion) {
@@ -40,7 +42,8 @@ void AudioSoundPlayer::audioPlayerDidFinishPlaying(media::AVAudioPlayer& player,
     if (completion) completion(successfully);
 }
 
-void AudioSoundPlayer::audioPlayerDecodeErrorDidOccur(media::AVAudioPlayer&, const std::optional<foundation::Error>& error) {
+void AudioSoundPlayer::audioPlayerDecodeErrorDidOccur(media::AVAudioPlayer&,
+                                                      const std::optional<foundation::Error>& error) {
     // The completion stays: the player may still finish.
     soundDebugLog("Sound playback error: " + (error ? error->localizedDescription : std::string("nil")));
 }

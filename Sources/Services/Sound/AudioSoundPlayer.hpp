@@ -31,7 +31,8 @@ public:
     bool isPlaying() const override;
 
     void audioPlayerDidFinishPlaying(media::AVAudioPlayer& player, bool successfully) override;
-    void audioPlayerDecodeErrorDidOccur(media::AVAudioPlayer& player, const std::optional<foundation::Error>& error) override;
+    void audioPlayerDecodeErrorDidOccur(media::AVAudioPlayer& player,
+                                        const std::optional<foundation::Error>& error) override;
 
 private:
     std::shared_ptr<media::AVAudioPlayer> player_;

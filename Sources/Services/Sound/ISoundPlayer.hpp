@@ -14,7 +14,8 @@ class ISoundPlayer {
 public:
     // Told whether the play finished successfully.
     using Completion = std::function<void(bool successfully)>;
-    using Factory = std::function<std::expected<std::shared_ptr<ISoundPlayer>, foundation::Error>(const foundation::URL&)>;
+    using Factory = std::function<std::expected<std::shared_ptr<ISoundPlayer>, foundation::Error>(
+        const foundation::URL&)>;
 
     virtual ~ISoundPlayer() = default;
     // Plays `numberOfLoops` extra passes (-1: for ever); `completion`, when given, is told once

@@ -96,7 +96,8 @@ bool Sound::resume() {
 }
 
 bool Sound::prepare() {
-    return players_[static_cast<std::size_t>((counter_ + 1) % static_cast<int>(players_.size()))]->prepareToPlay();
+    return players_[static_cast<std::size_t>((counter_ + 1) % static_cast<int>(players_.size()))]
+        ->prepareToPlay();
 }
 
 bool Sound::isPlaying() const { return current().isPlaying(); }
@@ -166,7 +167,9 @@ void Sound::setPlayerFactory(ISoundPlayer::Factory factory) {
     globals().playerFactory = factory ? std::move(factory) : ISoundPlayer::Factory(&AudioSoundPlayer::make);
 }
 
-void Sound::setSoundsBundle(std::shared_ptr<foundation::Bundle> bundle) { globals().soundsBundle = std::move(bundle); }
+void Sound::setSoundsBundle(std::shared_ptr<foundation::Bundle> bundle) {
+    globals().soundsBundle = std::move(bundle);
+}
 
 std::shared_ptr<Sound> Sound::cached(const foundation::URL& url) {
     auto& sounds = globals().sounds;

@@ -23,7 +23,8 @@ std::string text(bool flag) { return flag ? "true" : "false"; }
 
 // Whole seconds, halves rounded away from zero.
 double wholeSeconds(const media::CMTime& time) {
-    return media::CMTimeGetSeconds(media::CMTimeConvertScale(time, 1, media::CMTimeRoundingMethod::roundHalfAwayFromZero));
+    return media::CMTimeGetSeconds(
+        media::CMTimeConvertScale(time, 1, media::CMTimeRoundingMethod::roundHalfAwayFromZero));
 }
 
 // The platform's shortest decimal form of a double ("12.0", "12.5").
@@ -45,15 +46,18 @@ std::string decimal(double value) {
 std::shared_ptr<AudioStreamingPlayer> AudioStreamingPlayer::make(foundation::URL url, bool offline,
                                                                  TokenSource tokenSource,
                                                                  StreamRetryPolicy retryPolicy) {
-    auto player = std::make_shared<AudioStreamingPlayer>(Private{}, std::move(url), offline, std::move(tokenSource),
-                                                         retryPolicy);
+    auto player = std::make_shared<AudioStreamingPlayer>(Private{}, std::move(url), offline,
+                                                         std::move(tokenSource), retryPolicy);
     player->startWatchdog();
     return player;
 }
 
 AudioStreamingPlayer::AudioStreamingPlayer(Private, foundation::URL url, bool offline,
                                            TokenSource tokenSource, StreamRetryPolicy retryPolicy)
-    : url_(std::move(url)), offline_(offline), tokenSource_(std::move(tokenSource)), retryPolicy_(retryPolicy),
+    : url_(std::move(url)),
+      offline_(offline),
+      tokenSource_(std::move(tokenSource)),
+      retryPolicy_(retryPolicy),
       lastProgressSeconds_(foundation::Date::now(), 0.0) {}
 
 AudioStreamingPlayer::~AudioStreamingPlayer() {
@@ -123,15 +127,16 @@ void AudioStreamingPlayer::goTo(double seconds) {
     isSeekingInProgress_ = true;
     const bool needToHandleRateManually = !player_ || player_->rate() != 0.0f;
     if (needToHandleRateManually) {
-        streamingDebugLog("go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = .zero");
+        streamingDebugLog("go(to seconds: " + decimal(seconds) +
+                          " needToHandleRateManually player.rate = .zero");
         if (player_) player_->setRate(0);
     }
     const double target = std::isnan(seconds) ? 0.0 : std::min(duration_, std::max(seconds, 0.0));
     newSecondsSnapshotDuringSeeking_ = target;
     if (player_) {
         std::weak_ptr<AudioStreamingPlayer> weak = weak_from_this();
-        player_->seek(media::CMTimeMake(static_cast<std::int64_t>(target), 1), media::CMTime::zero(), media::CMTime::zero(),
-                      [weak, seconds](bool finished) {
+        player_->seek(media::CMTimeMake(static_cast<std::int64_t>(target), 1), media::CMTime::zero(),
+                      media::CMTime::zero(), [weak, seconds](bool finished) {
                           auto self = weak.lock();
                           if (!self || !finished) return;
                           streamingDebugLog("go(to seconds: " + decimal(seconds) + " - isSuccess");
@@ -201,11 +206,12 @@ void AudioStreamingPlayer::setupObservers() {
         });
     const auto& item = player_->currentItem();
     if (!item) return;
-    statusObserver_ = item->observeStatus(KeyValueObservingOptions{KeyValueObservingOption::newValue, KeyValueObservingOption::oldValue},
-                                          [weak](const media::KeyValueChange<media::AVPlayerItemStatus>& change) {
-                                              auto self = weak.lock();
-                                              if (self && change.newValue) self->itemStatusChanged(*change.newValue);
-                                          });
+    statusObserver_ = item->observeStatus(
+        KeyValueObservingOptions{KeyValueObservingOption::newValue, KeyValueObservingOption::oldValue},
+        [weak](const media::KeyValueChange<media::AVPlayerItemStatus>& change) {
+            auto self = weak.lock();
+            if (self && change.newValue) self->itemStatusChanged(*change.newValue);
+        });
     loadedTimeRangesObserver_ = item->observeLoadedTimeRanges(
         KeyValueObservingOptions{KeyValueObservingOption::newValue, KeyValueObservingOption::initial},
         [weak](const media::KeyValueChange<std::vector<media::CMTimeRange>>& change) {
@@ -213,7 +219,8 @@ void AudioStreamingPlayer::setupObservers() {
             if (self && change.newValue) self->loadedTimeRangesChanged(*change.newValue);
         });
     endObserver_ = foundation::NotificationCenter::defaultCenter()->addObserver(
-        media::AVPlayerItemDidPlayToEndTimeNotification, item.get(), nullptr, [weak](const foundation::Notification&) {
+        media::AVPlayerItemDidPlayToEndTimeNotification, item.get(), nullptr,
+        [weak](const foundation::Notification&) {
             if (auto self = weak.lock()) self->didPlayToEnd();
         });
 }
@@ -255,19 +262,21 @@ void AudioStreamingPlayer::loadDuration() {
     if (!player_ || !player_->currentItem()) return;
     std::weak_ptr<AudioStreamingPlayer> weak = weak_from_this();
     std::weak_ptr<media::AVPlayerItem> weakItem = player_->currentItem();
-    player_->currentItem()->asset()->loadDuration([weak, weakItem](std::expected<media::CMTime, foundation::Error> result) {
-        auto self = weak.lock();
-        auto item = weakItem.lock();
-        if (!self || !item || !self->player_ || self->player_->currentItem() != item) return;
-        if (!result) {
-            self->retryLater(kDurationRetryDelay, result.error(), &AudioStreamingPlayer::loadDuration);
-        } else if (result->isValid() && !result->isIndefinite()) {
-            self->setupBufferObservers(media::CMTimeGetSeconds(*result));
-        } else {
-            streamingDebugLog("\nplayerItem.duration == .invalid || playerItem.duration == .indefinite\n");
-            self->retryLater(kReloadDelay, std::nullopt, &AudioStreamingPlayer::setupOrReloadStream);
-        }
-    });
+    player_->currentItem()->asset()->loadDuration(
+        [weak, weakItem](std::expected<media::CMTime, foundation::Error> result) {
+            auto self = weak.lock();
+            auto item = weakItem.lock();
+            if (!self || !item || !self->player_ || self->player_->currentItem() != item) return;
+            if (!result) {
+                self->retryLater(kDurationRetryDelay, result.error(), &AudioStreamingPlayer::loadDuration);
+            } else if (result->isValid() && !result->isIndefinite()) {
+                self->setupBufferObservers(media::CMTimeGetSeconds(*result));
+            } else {
+                streamingDebugLog(
+                    "\nplayerItem.duration == .invalid || playerItem.duration == .indefinite\n");
+                self->retryLater(kReloadDelay, std::nullopt, &AudioStreamingPlayer::setupOrReloadStream);
+            }
+        });
 }
 
 void AudioStreamingPlayer::retryLater(foundation::Duration firstDelay, std::optional<foundation::Error> error,
@@ -276,7 +285,8 @@ void AudioStreamingPlayer::retryLater(foundation::Duration firstDelay, std::opti
     if (!delay) {
         removeObservers();
         isPlaying_ = false;
-        auto failure = error.value_or(foundation::Error{"ZovaStreamErrorDomain", 1, "The audio could not be loaded.", {}});
+        auto failure = error.value_or(
+            foundation::Error{"ZovaStreamErrorDomain", 1, "The audio could not be loaded.", {}});
         if (auto delegate = this->delegate()) delegate->audioPlayableDidFail(*this, failure);
         return;
     }
@@ -321,8 +331,8 @@ void AudioStreamingPlayer::likelyToKeepUpChanged() {
     const bool likely = item->isPlaybackLikelyToKeepUp();
     const bool empty = item->isPlaybackBufferEmpty();
     streamingDebugLog("\nsetupPlaybackIsLikelyToKeepUpObserver\nisPlaybackLikelyToKeepUp = " + text(likely) +
-                      "\nisPlaybackBufferEmpty = " + text(empty) + "\nisPlaybackBufferFull = " +
-                      text(item->isPlaybackBufferFull()) + "\n");
+                      "\nisPlaybackBufferEmpty = " + text(empty) +
+                      "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
     if (likely && !empty) {
         if (auto delegate = this->delegate()) delegate->audioPlayableIsReadyToPlay(*this, true);
     }
@@ -351,8 +361,8 @@ void AudioStreamingPlayer::timeControlStatusChanged() {
     const auto status = player_->timeControlStatus();
     const auto& reason = player_->reasonForWaitingToPlay();
     streamingDebugLog("\nsetupTimeControlStatusObserver:\nplayer.timeControlStatus = " +
-                      std::to_string(static_cast<int>(status)) + ", reason = " + (reason ? "Optional(" + *reason + ")" : "nil") +
-                      "\n");
+                      std::to_string(static_cast<int>(status)) +
+                      ", reason = " + (reason ? "Optional(" + *reason + ")" : "nil") + "\n");
     if (status != media::AVPlayerTimeControlStatus::waitingToPlayAtSpecifiedRate || !reason) return;
     if (*reason == media::AVPlayerWaitingToMinimizeStallsReason) {
         if (auto delegate = this->delegate()) delegate->audioPlayableIsBuffering(*this, true);
@@ -363,7 +373,8 @@ void AudioStreamingPlayer::timeControlStatusChanged() {
 
 void AudioStreamingPlayer::loadedTimeRangesChanged(const std::vector<media::CMTimeRange>& ranges) {
     double length = 0;
-    for (const auto& range : ranges) length += media::CMTimeGetSeconds(range.start) + media::CMTimeGetSeconds(range.duration);
+    for (const auto& range : ranges)
+        length += media::CMTimeGetSeconds(range.start) + media::CMTimeGetSeconds(range.duration);
     setDownloadLength(length);
 }
 
@@ -379,7 +390,8 @@ void AudioStreamingPlayer::setDownloadLength(double length) {
 
 void AudioStreamingPlayer::reportDownloadProgress() {
     if (duration_ <= 0) return;
-    if (auto delegate = this->delegate()) delegate->audioPlayableDownloadingProgress(*this, downloadLength_ / duration_);
+    if (auto delegate = this->delegate())
+        delegate->audioPlayableDownloadingProgress(*this, downloadLength_ / duration_);
 }
 
 void AudioStreamingPlayer::progressTick() {

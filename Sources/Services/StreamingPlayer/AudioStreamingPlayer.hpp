@@ -28,7 +28,8 @@ namespace zova {
 // once the retries are spent or the server refuses the media, reported as a failure. A 0.3 s
 // watchdog puts the rate back to 1 whenever enough is buffered ahead while the user wants sound.
 // Positions are whole seconds; a seek in progress reports its target. Main thread only.
-class AudioStreamingPlayer final : public AudioPlayable, public std::enable_shared_from_this<AudioStreamingPlayer> {
+class AudioStreamingPlayer final : public AudioPlayable,
+                                   public std::enable_shared_from_this<AudioStreamingPlayer> {
 public:
     static constexpr const char* kAppCheckHeader = "X-Firebase-AppCheck";
     static constexpr foundation::Duration kReloadDelay = std::chrono::seconds(1);

@@ -18,8 +18,8 @@ bool StreamRetryPolicy::isClientRefusal(const std::optional<foundation::Error>& 
     return status >= 400 && status < 500;
 }
 
-std::optional<foundation::Duration> StreamRetryPolicy::delayBeforeRetry(int retry, foundation::Duration firstDelay,
-                                                                        const std::optional<foundation::Error>& error) const {
+std::optional<foundation::Duration> StreamRetryPolicy::delayBeforeRetry(
+    int retry, foundation::Duration firstDelay, const std::optional<foundation::Error>& error) const {
     if (retry < 0 || retry >= maximumRetries || isClientRefusal(error)) return std::nullopt;
     auto delay = firstDelay;
     for (int step = 0; step < retry; ++step) delay *= 2;

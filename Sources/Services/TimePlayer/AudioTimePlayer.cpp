@@ -13,8 +13,10 @@ namespace zova {
 
 void AudioTimePlayer::ringSingingBowl() { Sound::play("singing_bowl_cut", "mp3", 0, false); }
 
-std::shared_ptr<AudioTimePlayer> AudioTimePlayer::make(double audioDuration, std::optional<double> singInterval,
-                                                       std::weak_ptr<AudioPlayableDelegate> delegate, Bell bell) {
+std::shared_ptr<AudioTimePlayer> AudioTimePlayer::make(double audioDuration,
+                                                       std::optional<double> singInterval,
+                                                       std::weak_ptr<AudioPlayableDelegate> delegate,
+                                                       Bell bell) {
     auto player = std::make_shared<AudioTimePlayer>(Private{}, audioDuration, singInterval, std::move(bell));
     player->setDelegate(delegate);
     // Nothing to load.
@@ -23,13 +25,17 @@ std::shared_ptr<AudioTimePlayer> AudioTimePlayer::make(double audioDuration, std
 }
 
 AudioTimePlayer::AudioTimePlayer(Private, double audioDuration, std::optional<double> singInterval, Bell bell)
-    : audioDuration_(audioDuration), singInterval_(singInterval), initialSingInterval_(singInterval),
-      bell_(std::move(bell)), startTimerDate_(foundation::Date::now()) {}
+    : audioDuration_(audioDuration),
+      singInterval_(singInterval),
+      initialSingInterval_(singInterval),
+      bell_(std::move(bell)),
+      startTimerDate_(foundation::Date::now()) {}
 
 AudioTimePlayer::~AudioTimePlayer() {
     invalidateTimer();
 #ifndef NDEBUG
-    if (auto logs = Locator::shared().resolve<IDebugLogsService>()) logs->log("\n\nAudioTimePlayer DEINIT\n\n");
+    if (auto logs = Locator::shared().resolve<IDebugLogsService>())
+        logs->log("\n\nAudioTimePlayer DEINIT\n\n");
 #endif
 }
 
@@ -41,9 +47,10 @@ double AudioTimePlayer::tickInterval(double audioDuration) {
 void AudioTimePlayer::play() {
     if (timer_ && timer_->isValid()) return;
     std::weak_ptr<AudioTimePlayer> weak = weak_from_this();
-    timer_ = foundation::Timer::scheduledTimer(tickInterval(audioDuration_), true, [weak](foundation::Timer&) {
-        if (auto self = weak.lock()) self->updateProgress();
-    });
+    timer_ =
+        foundation::Timer::scheduledTimer(tickInterval(audioDuration_), true, [weak](foundation::Timer&) {
+            if (auto self = weak.lock()) self->updateProgress();
+        });
     startTimerDate_ = foundation::Date::now();
     currentPositions_.push_back(foundation::Date::now() - startTimerDate_);
     isPlaying_ = true;
@@ -69,7 +76,8 @@ void AudioTimePlayer::updatePosition() {
     currentPositions_.back() = foundation::Date::now() - startTimerDate_;
     currentPosition_ = std::accumulate(currentPositions_.begin(), currentPositions_.end(), 0.0);
     if (auto delegate = this->delegate()) {
-        delegate->audioPlayableDidProgress(*this, audioDuration_ == 0 ? 1.0 : currentPosition_ / audioDuration_);
+        delegate->audioPlayableDidProgress(*this,
+                                           audioDuration_ == 0 ? 1.0 : currentPosition_ / audioDuration_);
     }
 }
 

@@ -29,7 +29,8 @@ public:
 
     // Tells `delegate` at once that it is ready to play.
     static std::shared_ptr<AudioTimePlayer> make(double audioDuration, std::optional<double> singInterval,
-                                                 std::weak_ptr<AudioPlayableDelegate> delegate, Bell bell = ringSingingBowl);
+                                                 std::weak_ptr<AudioPlayableDelegate> delegate,
+                                                 Bell bell = ringSingingBowl);
     ~AudioTimePlayer() override;
     AudioTimePlayer(const AudioTimePlayer&) = delete;
     AudioTimePlayer& operator=(const AudioTimePlayer&) = delete;

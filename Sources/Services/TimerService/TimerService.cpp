@@ -17,7 +17,8 @@ double remainingOf(double duration, double elapsed) { return std::ceil(duration 
 
 }  // namespace
 
-std::shared_ptr<TimerService> TimerService::make(TimerTracking tracking, TimerControl control, foundation::UUID uuid) {
+std::shared_ptr<TimerService> TimerService::make(TimerTracking tracking, TimerControl control,
+                                                 foundation::UUID uuid) {
     return std::make_shared<TimerService>(tracking, control, uuid);
 }
 
@@ -59,7 +60,8 @@ void TimerService::start(double duration, TimerDurationSlot slot, TimerStart sta
         case TimerDurationSlot::breathing:
             userSettings().set(foundation::PropertyList(duration), UserSettingsKey::lastBreathingDuration);
             break;
-        case TimerDurationSlot::none: break;
+        case TimerDurationSlot::none:
+            break;
     }
     if (timer_) timer_->invalidate();
     // A new run counts from zero: time kept by an earlier paused run must not shorten it.
@@ -69,7 +71,8 @@ void TimerService::start(double duration, TimerDurationSlot slot, TimerStart sta
 }
 
 void TimerService::resume() {
-    if (!state_.isEnabled() || control_ != TimerControl::manual || hasValidTimer() || !duration_ || fireDate_) return;
+    if (!state_.isEnabled() || control_ != TimerControl::manual || hasValidTimer() || !duration_ || fireDate_)
+        return;
     fireDate_ = foundation::Date::now();
     const auto stored = storedElapsed();
     state_ = TimerState::enabled(stored ? std::max(0.0, remainingOf(*duration_, *stored)) : *duration_);
@@ -77,13 +80,16 @@ void TimerService::resume() {
 }
 
 void TimerService::pause() {
-    if (!state_.isEnabled() || control_ != TimerControl::manual || !fireDate_ || !duration_ || !hasValidTimer()) return;
+    if (!state_.isEnabled() || control_ != TimerControl::manual || !fireDate_ || !duration_ ||
+        !hasValidTimer())
+        return;
     const double since = foundation::Date::now() - *fireDate_;
     timer_->invalidate();
     fireDate_.reset();
     const double elapsed = storedElapsed().value_or(0) + since;
     if (*duration_ > elapsed) {
-        userSettings().set(foundation::PropertyList(elapsed), UserSettings::manualElapsedIntervalKey(uuid_.uuidString()));
+        userSettings().set(foundation::PropertyList(elapsed),
+                           UserSettings::manualElapsedIntervalKey(uuid_.uuidString()));
         state_ = TimerState::enabled(remainingOf(*duration_, elapsed));
         reportUpdate(*state_.remaining);
     } else {

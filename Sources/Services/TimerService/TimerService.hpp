@@ -29,7 +29,9 @@ public:
     TimerService& operator=(const TimerService&) = delete;
 
     TimerState state() const override { return state_; }
-    void setDelegate(std::weak_ptr<ITimerServiceDelegate> delegate) override { delegate_ = std::move(delegate); }
+    void setDelegate(std::weak_ptr<ITimerServiceDelegate> delegate) override {
+        delegate_ = std::move(delegate);
+    }
     void start(double duration, TimerDurationSlot slot, TimerStart startNow) override;
     void pause() override;
     void resume() override;

@@ -12,7 +12,8 @@ namespace zova {
 
 using Status = tracking::ATTrackingManager::AuthorizationStatus;
 
-std::shared_ptr<TrackingDependenciesConfigurator> TrackingDependenciesConfigurator::make(Dependencies dependencies) {
+std::shared_ptr<TrackingDependenciesConfigurator> TrackingDependenciesConfigurator::make(
+    Dependencies dependencies) {
     auto configurator = std::make_shared<TrackingDependenciesConfigurator>(std::move(dependencies));
     if (auto auth = configurator->dependencies_.authService()) auth->setDelegate(configurator);
     return configurator;
@@ -20,9 +21,11 @@ std::shared_ptr<TrackingDependenciesConfigurator> TrackingDependenciesConfigurat
 
 TrackingDependenciesConfigurator::TrackingDependenciesConfigurator(Dependencies dependencies)
     : dependencies_(std::move(dependencies)) {
-    if (!dependencies_.metrics) dependencies_.metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
+    if (!dependencies_.metrics)
+        dependencies_.metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
     if (!dependencies_.authService) dependencies_.authService = [] { return appAuthService(); };
-    if (!dependencies_.trackingStatus) dependencies_.trackingStatus = tracking::ATTrackingManager::trackingAuthorizationStatus;
+    if (!dependencies_.trackingStatus)
+        dependencies_.trackingStatus = tracking::ATTrackingManager::trackingAuthorizationStatus;
     if (!dependencies_.currentUserID) {
         dependencies_.currentUserID = [] {
             auto user = cloud::Auth::auth()->currentUser();
@@ -37,8 +40,10 @@ TrackingDependenciesConfigurator::TrackingDependenciesConfigurator(Dependencies 
 }
 
 void TrackingDependenciesConfigurator::configure(std::shared_ptr<ui::UIApplication> application,
-                                                 std::map<std::string, std::string> launchOptions, bool onboardingDone) {
-    if (!onboardingDone && dependencies_.trackingStatus() == Status::notDetermined) appsflyerWaitForATT_ = true;
+                                                 std::map<std::string, std::string> launchOptions,
+                                                 bool onboardingDone) {
+    if (!onboardingDone && dependencies_.trackingStatus() == Status::notDetermined)
+        appsflyerWaitForATT_ = true;
     application_ = std::move(application);
     launchOptions_ = std::move(launchOptions);
     if (dependencies_.oneSignalService) dependencies_.oneSignalService->start(launchOptions_);

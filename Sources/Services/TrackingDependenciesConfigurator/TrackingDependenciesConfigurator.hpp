@@ -29,8 +29,9 @@ class MetricsManager;
 // service (configured once per launch, waiting for the tracking answer on a first launch
 // before onboarding) and, once the tracking question is settled, the ad network's advertiser
 // tracking — which is switched on only when the person allowed tracking.
-class TrackingDependenciesConfigurator : public IAuthServiceDelegate,
-                                         public std::enable_shared_from_this<TrackingDependenciesConfigurator> {
+class TrackingDependenciesConfigurator
+    : public IAuthServiceDelegate,
+      public std::enable_shared_from_this<TrackingDependenciesConfigurator> {
 public:
     using AuthResult = std::expected<cloud::AuthDataResult, foundation::Error>;
     struct Dependencies {
@@ -53,8 +54,8 @@ public:
     static std::shared_ptr<TrackingDependenciesConfigurator> make(Dependencies dependencies);
     explicit TrackingDependenciesConfigurator(Dependencies dependencies);
 
-    void configure(std::shared_ptr<ui::UIApplication> application, std::map<std::string, std::string> launchOptions,
-                   bool onboardingDone);
+    void configure(std::shared_ptr<ui::UIApplication> application,
+                   std::map<std::string, std::string> launchOptions, bool onboardingDone);
     void trackingAnswered();
 
     void didSignIn(const cloud::AuthDataResult& result) override;
@@ -62,7 +63,9 @@ public:
 
     bool appsflyerWaitForATT() const { return appsflyerWaitForATT_; }
     bool appsflyerInitialized() const { return appsflyerInitialized_; }
-    bool anonymousInitializationTriedSeveralTimes() const { return anonymousInitializationTriedSeveralTimes_; }
+    bool anonymousInitializationTriedSeveralTimes() const {
+        return anonymousInitializationTriedSeveralTimes_;
+    }
 
 private:
     void configureAttributionOnce();

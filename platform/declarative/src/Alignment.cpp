@@ -4,18 +4,24 @@ namespace declarative {
 
 CGFloat aligned(HorizontalAlignment alignment, CGFloat child, CGFloat start, CGFloat length) {
     switch (alignment) {
-        case HorizontalAlignment::leading: return start;
-        case HorizontalAlignment::center: return start + (length - child) / 2;
-        case HorizontalAlignment::trailing: return start + length - child;
+        case HorizontalAlignment::leading:
+            return start;
+        case HorizontalAlignment::center:
+            return start + (length - child) / 2;
+        case HorizontalAlignment::trailing:
+            return start + length - child;
     }
     return start;
 }
 
 CGFloat aligned(VerticalAlignment alignment, CGFloat child, CGFloat start, CGFloat length) {
     switch (alignment) {
-        case VerticalAlignment::top: return start;
-        case VerticalAlignment::center: return start + (length - child) / 2;
-        case VerticalAlignment::bottom: return start + length - child;
+        case VerticalAlignment::top:
+            return start;
+        case VerticalAlignment::center:
+            return start + (length - child) / 2;
+        case VerticalAlignment::bottom:
+            return start + length - child;
     }
     return start;
 }

@@ -12,10 +12,18 @@ ui::UIViewAnimationOptions Animation::options() const {
     using Options = ui::UIViewAnimationOptions;
     auto curveOption = Options::curveEaseInOut;
     switch (curve) {
-        case Curve::easeInOut: curveOption = Options::curveEaseInOut; break;
-        case Curve::easeIn: curveOption = Options::curveEaseIn; break;
-        case Curve::easeOut: curveOption = Options::curveEaseOut; break;
-        case Curve::linear: curveOption = Options::curveLinear; break;
+        case Curve::easeInOut:
+            curveOption = Options::curveEaseInOut;
+            break;
+        case Curve::easeIn:
+            curveOption = Options::curveEaseIn;
+            break;
+        case Curve::easeOut:
+            curveOption = Options::curveEaseOut;
+            break;
+        case Curve::linear:
+            curveOption = Options::curveLinear;
+            break;
     }
     // Animations start from what is on screen, so an interrupted one continues smoothly.
     return curveOption | Options::beginFromCurrentState | Options::allowUserInteraction;
@@ -31,6 +39,8 @@ void withAnimation(std::optional<Animation> animation, const std::function<void(
     insideTransaction = savedInside;
 }
 
-std::optional<Animation> currentTransactionAnimation() { return insideTransaction ? currentAnimation : std::nullopt; }
+std::optional<Animation> currentTransactionAnimation() {
+    return insideTransaction ? currentAnimation : std::nullopt;
+}
 
 }  // namespace declarative

@@ -19,7 +19,8 @@ struct AppearModifier final : ModifierOf<AppearModifier> {
     std::function<void()> onDisappear;
     void apply(ModifierElement& element, UpdateContext& context) const override {
         // The actions of the latest description are the ones that run.
-        auto actions = std::static_pointer_cast<std::pair<std::function<void()>, std::function<void()>>>(element.state);
+        auto actions =
+            std::static_pointer_cast<std::pair<std::function<void()>, std::function<void()>>>(element.state);
         const bool first = actions == nullptr;
         if (first) {
             actions = std::make_shared<std::pair<std::function<void()>, std::function<void()>>>();
@@ -34,7 +35,8 @@ struct AppearModifier final : ModifierOf<AppearModifier> {
         }
     }
     void unmount(ModifierElement& element, Graph& graph) const override {
-        auto actions = std::static_pointer_cast<std::pair<std::function<void()>, std::function<void()>>>(element.state);
+        auto actions =
+            std::static_pointer_cast<std::pair<std::function<void()>, std::function<void()>>>(element.state);
         if (actions && actions->second) graph.afterUpdate([actions] { actions->second(); });
     }
 };
@@ -58,7 +60,8 @@ struct ChangeModifier final : ModifierOf<ChangeModifier> {
 struct AnimationModifier final : ModifierOf<AnimationModifier> {
     std::optional<Animation> animationValue;
     AnyHashable value;
-    std::optional<Animation> animation(ModifierElement& element, const UpdateContext& context) const override {
+    std::optional<Animation> animation(ModifierElement& element,
+                                       const UpdateContext& context) const override {
         auto previous = std::static_pointer_cast<AnyHashable>(element.state);
         if (!previous) {
             element.state = std::make_shared<AnyHashable>(value);
@@ -128,13 +131,15 @@ struct TapModifier final : ModifierOf<TapModifier> {
             std::weak_ptr<GestureActions> weak = actions;
             recognizer->addTarget([weak](ui::UIGestureRecognizer& gesture) {
                 auto strong = weak.lock();
-                if (strong && gesture.state() == ui::UIGestureRecognizerState::recognized && strong->tap) strong->tap();
+                if (strong && gesture.state() == ui::UIGestureRecognizerState::recognized && strong->tap)
+                    strong->tap();
             });
             ui::addGestureRecognizer(element.view(), recognizer);
             actions->recognizer = recognizer;
             element.state = actions;
         }
-        static_cast<ui::UITapGestureRecognizer&>(*actions->recognizer).numberOfTapsRequired = std::max(1, count);
+        static_cast<ui::UITapGestureRecognizer&>(*actions->recognizer).numberOfTapsRequired =
+            std::max(1, count);
         actions->tap = action;
     }
 };
@@ -162,7 +167,8 @@ struct PressModifier final : ModifierOf<PressModifier> {
             actions->recognizer = recognizer;
             element.state = actions;
         }
-        static_cast<ui::UILongPressGestureRecognizer&>(*actions->recognizer).minimumPressDuration = std::max(0.0, minimumDuration);
+        static_cast<ui::UILongPressGestureRecognizer&>(*actions->recognizer).minimumPressDuration =
+            std::max(0.0, minimumDuration);
         actions->perform = perform;
         actions->pressingChanged = pressingChanged;
         actions->press = press;
@@ -192,7 +198,8 @@ struct PressModifier final : ModifierOf<PressModifier> {
                 if (actions->pressingChanged) actions->pressingChanged(false);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 };
@@ -217,7 +224,8 @@ View View::onDisappear(std::function<void()> action) const {
     return detail::with(*this, modifier);
 }
 
-View View::onChangeErased(AnyHashable value, std::function<void(const AnyHashable&, const AnyHashable&)> action) const {
+View View::onChangeErased(AnyHashable value,
+                          std::function<void(const AnyHashable&, const AnyHashable&)> action) const {
     auto modifier = std::make_shared<detail::ChangeModifier>();
     modifier->value = std::move(value);
     modifier->action = std::move(action);

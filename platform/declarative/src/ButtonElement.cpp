@@ -1,8 +1,8 @@
 #include "Element.hpp"
 #include "Graph.hpp"
 #include "declarative/Button.hpp"
-#include "declarative/EnvironmentValues.hpp"
 #include "declarative/Color.hpp"
+#include "declarative/EnvironmentValues.hpp"
 #include "declarative/Shape.hpp"
 #include "declarative/Text.hpp"
 #include "ui/UIControl.hpp"
@@ -91,7 +91,8 @@ protected:
 private:
     void build(UpdateContext& context) {
         dirty_ = false;
-        const auto& style = context.environment.buttonStyle ? context.environment.buttonStyle : ButtonStyle::automatic();
+        const auto& style =
+            context.environment.buttonStyle ? context.environment.buttonStyle : ButtonStyle::automatic();
         control_->setEnabled(context.environment.isEnabled);
         auto body = style->makeBody({description_->label, pressed_});
         body_.update(body, this, context);
@@ -172,6 +173,8 @@ View Button(std::function<void()> action, View label) {
     return View(description);
 }
 
-View Button(std::string title, std::function<void()> action) { return Button(std::move(action), Text(std::move(title))); }
+View Button(std::string title, std::function<void()> action) {
+    return Button(std::move(action), Text(std::move(title)));
+}
 
 }  // namespace declarative

@@ -32,7 +32,9 @@ public:
     }
     void markDirty() override { dirty_ = true; }
     Element* findScrollTargetLayout() override { return body_.findScrollTargetLayout(); }
-    void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) override { body_.collect(out, traits); }
+    void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) override {
+        body_.collect(out, traits);
+    }
 
     // PropertyBinder
     std::shared_ptr<void>& nextSlot() override {
@@ -65,16 +67,20 @@ private:
         std::weak_ptr<Element> weak = weak_from_this();
         std::weak_ptr<Graph> weakGraph = context.graph.weak_from_this();
         auto* self = this;
-        View body = reactive::withObservationTracking([&] { return instance_->body(); },
-                                                      [weak, weakGraph, generation, self] {
-            auto notify = [weak, weakGraph, generation, self] {
-                auto element = weak.lock();
-                auto graph = weakGraph.lock();
-                if (element && graph && self->observationGeneration_ == generation) graph->invalidate(weak);
-            };
-            if (foundation::RunLoop::isMainThread()) notify();
-            else foundation::RunLoop::main().perform(std::move(notify));
-        });
+        View body = reactive::withObservationTracking(
+            [&] { return instance_->body(); },
+            [weak, weakGraph, generation, self] {
+                auto notify = [weak, weakGraph, generation, self] {
+                    auto element = weak.lock();
+                    auto graph = weakGraph.lock();
+                    if (element && graph && self->observationGeneration_ == generation)
+                        graph->invalidate(weak);
+                };
+                if (foundation::RunLoop::isMainThread())
+                    notify();
+                else
+                    foundation::RunLoop::main().perform(std::move(notify));
+            });
         body_.update(body, this, context);
     }
 
@@ -88,6 +94,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Element> CompositeDescription::makeElement() const { return std::make_shared<CompositeElement>(kind()); }
+std::shared_ptr<Element> CompositeDescription::makeElement() const {
+    return std::make_shared<CompositeElement>(kind());
+}
 
 }  // namespace declarative::detail

@@ -39,7 +39,8 @@ struct SwitchRepresentable {
         view->addTarget(
             [weak](ui::UIControl& control) {
                 auto strong = weak.lock();
-                if (strong && strong->binding) strong->binding->set(static_cast<ui::UISwitch&>(control).isOn());
+                if (strong && strong->binding)
+                    strong->binding->set(static_cast<ui::UISwitch&>(control).isOn());
             },
             ui::UIControlEvents::valueChanged);
         return view;
@@ -58,7 +59,9 @@ struct SliderRepresentable {
     Binding<double> value;
     ClosedRange range;
     std::function<void(bool)> onEditingChanged;
-    std::shared_ptr<BindingBox<double>> makeCoordinator() const { return std::make_shared<BindingBox<double>>(); }
+    std::shared_ptr<BindingBox<double>> makeCoordinator() const {
+        return std::make_shared<BindingBox<double>>();
+    }
     std::shared_ptr<ui::UISlider> makeUIView(RepresentableContext& context) const {
         auto view = std::make_shared<ui::UISlider>();
         auto box = std::static_pointer_cast<BindingBox<double>>(context.coordinator);
@@ -66,7 +69,8 @@ struct SliderRepresentable {
         view->addTarget(
             [weak](ui::UIControl& control) {
                 auto strong = weak.lock();
-                if (strong && strong->binding) strong->binding->set(static_cast<ui::UISlider&>(control).value());
+                if (strong && strong->binding)
+                    strong->binding->set(static_cast<ui::UISlider&>(control).value());
             },
             ui::UIControlEvents::valueChanged);
         view->addTarget(
@@ -80,7 +84,8 @@ struct SliderRepresentable {
                 auto strong = weak.lock();
                 if (strong && strong->onEditingChanged) strong->onEditingChanged(false);
             },
-            ui::UIControlEvents::touchUpInside | ui::UIControlEvents::touchUpOutside | ui::UIControlEvents::touchCancel);
+            ui::UIControlEvents::touchUpInside | ui::UIControlEvents::touchUpOutside |
+                ui::UIControlEvents::touchCancel);
         return view;
     }
     void updateUIView(ui::UISlider& view, RepresentableContext& context) const {
@@ -106,14 +111,18 @@ struct StepperRepresentable {
     Binding<double> value;
     ClosedRange range;
     double step = 1;
-    std::shared_ptr<BindingBox<double>> makeCoordinator() const { return std::make_shared<BindingBox<double>>(); }
+    std::shared_ptr<BindingBox<double>> makeCoordinator() const {
+        return std::make_shared<BindingBox<double>>();
+    }
     std::shared_ptr<ui::UIStepper> makeUIView(RepresentableContext& context) const {
         auto view = std::make_shared<ui::UIStepper>();
-        std::weak_ptr<BindingBox<double>> weak = std::static_pointer_cast<BindingBox<double>>(context.coordinator);
+        std::weak_ptr<BindingBox<double>> weak =
+            std::static_pointer_cast<BindingBox<double>>(context.coordinator);
         view->addTarget(
             [weak](ui::UIControl& control) {
                 auto strong = weak.lock();
-                if (strong && strong->binding) strong->binding->set(static_cast<ui::UIStepper&>(control).value());
+                if (strong && strong->binding)
+                    strong->binding->set(static_cast<ui::UIStepper&>(control).value());
             },
             ui::UIControlEvents::valueChanged);
         return view;
@@ -135,15 +144,18 @@ struct SpinnerRepresentable {
         return view;
     }
     void updateUIView(ui::UIActivityIndicatorView& view, RepresentableContext& context) const {
-        view.setStyle(context.environment.controlSize == ControlSize::large ? ui::UIActivityIndicatorViewStyle::large
-                                                                            : ui::UIActivityIndicatorViewStyle::medium);
+        view.setStyle(context.environment.controlSize == ControlSize::large
+                          ? ui::UIActivityIndicatorViewStyle::large
+                          : ui::UIActivityIndicatorViewStyle::medium);
         view.setColor(tintOf(context));
     }
 };
 
 struct ProgressBarRepresentable {
     double fraction = 0;
-    std::shared_ptr<ui::UIProgressView> makeUIView(RepresentableContext&) const { return std::make_shared<ui::UIProgressView>(); }
+    std::shared_ptr<ui::UIProgressView> makeUIView(RepresentableContext&) const {
+        return std::make_shared<ui::UIProgressView>();
+    }
     void updateUIView(ui::UIProgressView& view, RepresentableContext& context) const {
         view.setProgress(float(fraction), context.animation.has_value());
         view.setProgressTintColor(tintOf(context));
@@ -164,7 +176,8 @@ struct DatePickerRepresentable {
         view->addTarget(
             [weak](ui::UIControl& control) {
                 auto strong = weak.lock();
-                if (strong && strong->binding) strong->binding->set(static_cast<ui::UIDatePicker&>(control).date());
+                if (strong && strong->binding)
+                    strong->binding->set(static_cast<ui::UIDatePicker&>(control).date());
             },
             ui::UIControlEvents::valueChanged);
         return view;
@@ -172,8 +185,9 @@ struct DatePickerRepresentable {
     void updateUIView(ui::UIDatePicker& view, RepresentableContext& context) const {
         context.coordinatorAs<BindingBox<foundation::Date>>()->binding = selection;
         view.setDatePickerMode(components == DatePickerComponents::hourAndMinute ? ui::UIDatePickerMode::time
-                               : components == DatePickerComponents::date        ? ui::UIDatePickerMode::date
-                                                                                 : ui::UIDatePickerMode::dateAndTime);
+                               : components == DatePickerComponents::date
+                                   ? ui::UIDatePickerMode::date
+                                   : ui::UIDatePickerMode::dateAndTime);
         if (!(view.date() == selection.get())) view.setDate(selection.get());
         view.setEnabled(context.environment.isEnabled);
     }
@@ -196,7 +210,9 @@ View Label(std::string title, std::string systemImage) {
     return Label(Text(std::move(title)), Image::system(std::move(systemImage)));
 }
 
-View Toggle(Binding<bool> isOn, View label) { return labelled(std::move(label), UIViewRepresentable(SwitchRepresentable{isOn})); }
+View Toggle(Binding<bool> isOn, View label) {
+    return labelled(std::move(label), UIViewRepresentable(SwitchRepresentable{isOn}));
+}
 View Toggle(std::string title, Binding<bool> isOn) { return Toggle(std::move(isOn), Text(std::move(title))); }
 
 View Slider(Binding<double> value, ClosedRange range, std::function<void(bool)> onEditingChanged) {
@@ -204,7 +220,8 @@ View Slider(Binding<double> value, ClosedRange range, std::function<void(bool)> 
 }
 
 View Stepper(View label, Binding<double> value, ClosedRange range, double step) {
-    return labelled(std::move(label), UIViewRepresentable(StepperRepresentable{std::move(value), range, step}));
+    return labelled(std::move(label),
+                    UIViewRepresentable(StepperRepresentable{std::move(value), range, step}));
 }
 
 View Stepper(View label, Binding<int> value, int lowest, int highest, int step) {
@@ -223,7 +240,8 @@ View ProgressView(double value, double total) {
 }
 
 View DatePicker(View label, Binding<foundation::Date> selection, DatePickerComponents components) {
-    return labelled(std::move(label), UIViewRepresentable(DatePickerRepresentable{std::move(selection), components}));
+    return labelled(std::move(label),
+                    UIViewRepresentable(DatePickerRepresentable{std::move(selection), components}));
 }
 
 }  // namespace declarative

@@ -4,8 +4,8 @@
 #include "Graph.hpp"
 #include "Modifier.hpp"
 #include "SafeArea.hpp"
-#include "declarative/HostingView.hpp"
 #include "declarative/Color.hpp"
+#include "declarative/HostingView.hpp"
 #include "declarative/Shape.hpp"
 #include "declarative/ShapeStyle.hpp"
 #include "ui/CAShapeLayer.hpp"
@@ -42,13 +42,15 @@ struct ClipModifier final : ModifierOf<ClipModifier> {
         element.placeContent({{0, 0}, size});
         auto& layer = *element.view()->layer();
         const CGRect rect{{0, 0}, size};
-        std::optional<CGFloat> radius = shape ? shape->shapePath()->layerCornerRadius(rect) : std::optional<CGFloat>(0);
+        std::optional<CGFloat> radius =
+            shape ? shape->shapePath()->layerCornerRadius(rect) : std::optional<CGFloat>(0);
         applyAnimated(element.layoutAnimation(), [&] {
             if (radius) {
                 layer.setMask(nullptr);
                 layer.setCornerRadius(*radius);
-                layer.setCornerCurve(shape && shape->shapePath()->continuousCorners() ? ui::CALayerCornerCurve::continuous
-                                                                                      : ui::CALayerCornerCurve::circular);
+                layer.setCornerCurve(shape && shape->shapePath()->continuousCorners()
+                                         ? ui::CALayerCornerCurve::continuous
+                                         : ui::CALayerCornerCurve::circular);
                 layer.setMasksToBounds(true);
             } else {
                 layer.setMasksToBounds(false);
@@ -112,7 +114,8 @@ struct TransformModifier final : ModifierOf<TransformModifier> {
                                    .concatenating(ui::CGAffineTransform::rotation(CGFloat(rotation.radians)))
                                    .concatenating(ui::CGAffineTransform::translation(dx, dy));
         auto view = element.view();
-        if (!(view->transform() == transform)) applyAnimated(element.layoutAnimation(), [&] { view->setTransform(transform); });
+        if (!(view->transform() == transform))
+            applyAnimated(element.layoutAnimation(), [&] { view->setTransform(transform); });
     }
 };
 
@@ -123,7 +126,7 @@ struct ColorSchemeModifier final : ModifierOf<ColorSchemeModifier> {
         if (scheme) values.colorScheme = *scheme;
     }
     void apply(ModifierElement& element, UpdateContext& context) const override {
-        const auto style = !scheme ? ui::UIUserInterfaceStyle::unspecified
+        const auto style = !scheme                        ? ui::UIUserInterfaceStyle::unspecified
                            : *scheme == ColorScheme::dark ? ui::UIUserInterfaceStyle::dark
                                                           : ui::UIUserInterfaceStyle::light;
         element.view()->setOverrideUserInterfaceStyle(style);
@@ -137,7 +140,9 @@ struct ColorSchemeModifier final : ModifierOf<ColorSchemeModifier> {
 struct HitTestingModifier final : ModifierOf<HitTestingModifier> {
     bool enabled = true;
     bool hasView() const override { return true; }
-    void apply(ModifierElement& element, UpdateContext&) const override { element.view()->isUserInteractionEnabled = enabled; }
+    void apply(ModifierElement& element, UpdateContext&) const override {
+        element.view()->isUserInteractionEnabled = enabled;
+    }
 };
 
 // The whole frame takes touches, even where nothing is drawn: a hittable wrapper.
@@ -246,6 +251,8 @@ View View::allowsHitTesting(bool enabled) const {
     return detail::with(*this, modifier);
 }
 
-View View::contentShape(const AnyShape&) const { return detail::with(*this, std::make_shared<detail::ContentShapeModifier>()); }
+View View::contentShape(const AnyShape&) const {
+    return detail::with(*this, std::make_shared<detail::ContentShapeModifier>());
+}
 
 }  // namespace declarative

@@ -46,7 +46,9 @@ void Element::updateDirty(Graph&) {}
 
 void Element::unmount(Graph&) {}
 
-void Element::collect(std::vector<LayoutChild>& out, const ChildTraits& traits) { out.push_back({this, traits}); }
+void Element::collect(std::vector<LayoutChild>& out, const ChildTraits& traits) {
+    out.push_back({this, traits});
+}
 
 CGSize Element::size(ProposedViewSize proposal) {
     const unsigned generation = graph_ != nullptr ? graph_->layoutGeneration() : 0;
@@ -130,7 +132,8 @@ void ChildElements::update(const std::vector<View>& views, Element* parent, Upda
             next.push_back(makeElement(view, parent, context));
         }
     }
-    for (std::size_t index = views.size(); index < elements_.size(); ++index) elements_[index]->unmount(context.graph);
+    for (std::size_t index = views.size(); index < elements_.size(); ++index)
+        elements_[index]->unmount(context.graph);
     elements_ = std::move(next);
 }
 

@@ -139,7 +139,9 @@ public:
     void unmount(Graph& graph);
     void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) const;
     Element* get() const { return element_.get(); }
-    Element* findScrollTargetLayout() const { return element_ ? element_->findScrollTargetLayout() : nullptr; }
+    Element* findScrollTargetLayout() const {
+        return element_ ? element_->findScrollTargetLayout() : nullptr;
+    }
 
 private:
     std::shared_ptr<Element> element_;

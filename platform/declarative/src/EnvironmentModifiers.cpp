@@ -70,19 +70,23 @@ View View::fontWeight(ui::UIFontWeight weight) const {
 }
 View View::bold(bool active) const {
     return transformEnvironment([active](EnvironmentValues& values) {
-        if (active) values.fontWeight = ui::UIFontWeight::bold;
-        else values.fontWeight.reset();
+        if (active)
+            values.fontWeight = ui::UIFontWeight::bold;
+        else
+            values.fontWeight.reset();
     });
 }
 View View::multilineTextAlignment(TextAlignment alignment) const {
-    return transformEnvironment([alignment](EnvironmentValues& values) { values.multilineTextAlignment = alignment; });
+    return transformEnvironment(
+        [alignment](EnvironmentValues& values) { values.multilineTextAlignment = alignment; });
 }
 View View::lineLimit(std::optional<int> lines) const {
     return transformEnvironment([lines](EnvironmentValues& values) { values.lineLimit = lines; });
 }
 View View::minimumScaleFactor(CGFloat factor) const {
     const CGFloat clamped = std::clamp<CGFloat>(factor, 0.01, 1);
-    return transformEnvironment([clamped](EnvironmentValues& values) { values.minimumScaleFactor = clamped; });
+    return transformEnvironment(
+        [clamped](EnvironmentValues& values) { values.minimumScaleFactor = clamped; });
 }
 View View::textCase(std::optional<TextCase> textCase) const {
     return transformEnvironment([textCase](EnvironmentValues& values) {
@@ -92,7 +96,8 @@ View View::textCase(std::optional<TextCase> textCase) const {
 }
 View View::disabled(bool disabled) const {
     // Disabling is inherited: a view inside a disabled one stays disabled.
-    return transformEnvironment([disabled](EnvironmentValues& values) { values.isEnabled = values.isEnabled && !disabled; });
+    return transformEnvironment(
+        [disabled](EnvironmentValues& values) { values.isEnabled = values.isEnabled && !disabled; });
 }
 View View::buttonStyle(std::shared_ptr<const ButtonStyle> style) const {
     return transformEnvironment([style](EnvironmentValues& values) { values.buttonStyle = style; });

@@ -28,7 +28,8 @@ public:
 protected:
     void apply(const std::shared_ptr<const ViewDescription>& description, UpdateContext& context) override {
         const auto& color = static_cast<const ColorDescription&>(*description).color;
-        if (view_->backgroundColor() != color) applyAnimated(context.animation, [&] { view_->setBackgroundColor(color); });
+        if (view_->backgroundColor() != color)
+            applyAnimated(context.animation, [&] { view_->setBackgroundColor(color); });
     }
 
 private:
@@ -91,7 +92,8 @@ private:
 Color::Color() : Color(ui::UIColor::clear()) {}
 Color::Color(ui::UIColor color)
     : View(std::make_shared<detail::ColorDescription>(color)), color_(std::move(color)) {}
-Color::Color(double red, double green, double blue, double opacity) : Color(ui::UIColor(red, green, blue, opacity)) {}
+Color::Color(double red, double green, double blue, double opacity)
+    : Color(ui::UIColor(red, green, blue, opacity)) {}
 
 Color Color::clear() { return Color(ui::UIColor::clear()); }
 Color Color::black() { return Color(ui::UIColor::black()); }
@@ -131,8 +133,8 @@ std::vector<GradientStop> evenly(std::vector<Color> colors) {
     }
     return stops;
 }
-std::shared_ptr<detail::GradientDescription> gradientDescription(const std::vector<GradientStop>& stops, UnitPoint start,
-                                                                 UnitPoint end) {
+std::shared_ptr<detail::GradientDescription> gradientDescription(const std::vector<GradientStop>& stops,
+                                                                 UnitPoint start, UnitPoint end) {
     auto description = std::make_shared<detail::GradientDescription>();
     description->stops = stops;
     description->start = start;
@@ -145,7 +147,10 @@ LinearGradient::LinearGradient(std::vector<Color> colors, UnitPoint startPoint, 
     : LinearGradient(evenly(std::move(colors)), startPoint, endPoint) {}
 
 LinearGradient::LinearGradient(std::vector<GradientStop> stops, UnitPoint startPoint, UnitPoint endPoint)
-    : View(gradientDescription(stops, startPoint, endPoint)), stops_(std::move(stops)), start_(startPoint), end_(endPoint) {}
+    : View(gradientDescription(stops, startPoint, endPoint)),
+      stops_(std::move(stops)),
+      start_(startPoint),
+      end_(endPoint) {}
 
 Color ShapeStyle::representativeColor() const {
     if (auto* color = this->color()) return *color;

@@ -10,7 +10,8 @@ namespace {
 
 class GeometryReaderElement;
 
-struct GeometryReaderDescription final : BuiltinDescription<GeometryReaderDescription, GeometryReaderElement> {
+struct GeometryReaderDescription final
+    : BuiltinDescription<GeometryReaderDescription, GeometryReaderElement> {
     std::function<View(const GeometryProxy&)> content;
 };
 
@@ -37,7 +38,8 @@ protected:
     void layoutContent(CGSize size) override {
         const auto global = view_->convert(CGRect{{0, 0}, size}, nullptr);
         GeometryProxy proxy(size, global, environment().safeAreaInsets);
-        if (proxy.size() != proxy_.size() || proxy.frame(CoordinateSpace::global) != proxy_.frame(CoordinateSpace::global)) {
+        if (proxy.size() != proxy_.size() ||
+            proxy.frame(CoordinateSpace::global) != proxy_.frame(CoordinateSpace::global)) {
             build(*graph_, proxy, layoutAnimation());
         }
         std::vector<LayoutChild> children;

@@ -41,8 +41,9 @@ void Graph::scheduleUpdate() {
 
 EnvironmentValues Graph::rootEnvironment() const {
     EnvironmentValues values;
-    values.colorScheme =
-        host_.traitCollection().userInterfaceStyle == ui::UIUserInterfaceStyle::dark ? ColorScheme::dark : ColorScheme::light;
+    values.colorScheme = host_.traitCollection().userInterfaceStyle == ui::UIUserInterfaceStyle::dark
+                             ? ColorScheme::dark
+                             : ColorScheme::light;
     const auto insets = host_.safeAreaInsets();
     values.safeAreaInsets = {insets.top, insets.left, insets.bottom, insets.right};
     return values;

@@ -23,7 +23,9 @@ public:
     GroupElement() : Element(typeid(GroupDescription)) {}
     void updateDirty(Graph& graph) override { children_.updateDirty(graph); }
     void unmount(Graph& graph) override { children_.unmount(graph); }
-    void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) override { children_.collect(out, traits); }
+    void collect(std::vector<LayoutChild>& out, const ChildTraits& traits) override {
+        children_.collect(out, traits);
+    }
     Element* findScrollTargetLayout() override { return children_.findScrollTargetLayout(); }
 
 protected:

@@ -29,12 +29,16 @@ CGSize HostingView::sizeThatFits(CGSize size) const {
     return graph_->sizeThatFits(proposal);
 }
 
-CGSize HostingView::intrinsicContentSize() const { return graph_->sizeThatFits(ProposedViewSize::unspecified()); }
+CGSize HostingView::intrinsicContentSize() const {
+    return graph_->sizeThatFits(ProposedViewSize::unspecified());
+}
 
 void HostingView::layoutSubviews() {
     ui::UIView::layoutSubviews();
-    if (graph_->needsUpdate()) graph_->update();
-    else graph_->layout();
+    if (graph_->needsUpdate())
+        graph_->update();
+    else
+        graph_->layout();
 }
 
 void HostingView::safeAreaInsetsDidChange() {

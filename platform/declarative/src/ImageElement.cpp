@@ -17,9 +17,12 @@ struct ImageDescription final : BuiltinDescription<ImageDescription, ImageElemen
 CGFloat symbolPointSize(const EnvironmentValues& environment) {
     const CGFloat base = environment.font ? environment.font->uiFont().pointSize() : 17;
     switch (environment.imageScale) {
-        case ImageScale::small: return base * 0.8;
-        case ImageScale::medium: return base;
-        case ImageScale::large: return base * 1.3;
+        case ImageScale::small:
+            return base * 0.8;
+        case ImageScale::medium:
+            return base;
+        case ImageScale::large:
+            return base * 1.3;
     }
     return base;
 }
@@ -50,18 +53,21 @@ protected:
             }
             if (spec_.resizable && (spec_.capInsets != ui::UIEdgeInsets{})) {
                 image = image->resizableImage(spec_.capInsets, spec_.resizingMode == Image::ResizingMode::tile
-                                                                    ? ui::UIImageResizingMode::tile
-                                                                    : ui::UIImageResizingMode::stretch);
+                                                                   ? ui::UIImageResizingMode::tile
+                                                                   : ui::UIImageResizingMode::stretch);
             }
         }
         const auto& environment = context.environment;
         std::optional<ui::UIColor> tint;
-        if (environment.foregroundStyle) tint = environment.foregroundStyle->representativeColor().uiColor();
-        else if (spec_.isSymbol) tint = ui::UIColor::label();
+        if (environment.foregroundStyle)
+            tint = environment.foregroundStyle->representativeColor().uiColor();
+        else if (spec_.isSymbol)
+            tint = ui::UIColor::label();
         applyAnimated(context.animation, [&] {
             if (view_->image() != image) view_->setImage(image);
             view_->setTintColor(tint);
-            view_->contentMode = spec_.resizable ? ui::UIViewContentMode::scaleToFill : ui::UIViewContentMode::center;
+            view_->contentMode =
+                spec_.resizable ? ui::UIViewContentMode::scaleToFill : ui::UIViewContentMode::center;
             view_->setAlpha(environment.isEnabled ? 1 : 0.5);
         });
     }
@@ -102,9 +108,7 @@ Image::Image(std::string name) : Image(specOf(ui::UIImage::named(name), false)) 
 Image::Image(ui::UIImage image) : Image(specOf(std::move(image), false)) {}
 Image::Image(Spec spec) : View(detail::describe(spec)), spec_(std::move(spec)) {}
 
-Image Image::system(std::string name) {
-    return Image(specOf(ui::UIImage::systemName(name), true));
-}
+Image Image::system(std::string name) { return Image(specOf(ui::UIImage::systemName(name), true)); }
 
 Image Image::resizable(ui::UIEdgeInsets capInsets, ResizingMode mode) const {
     auto spec = spec_;

@@ -19,7 +19,8 @@ std::optional<ui::UIImage> ImageRenderer::uiImage() const {
     const CGSize fitting{proposedSize.width.value_or(ui::UIView::layoutFittingExpandedSize.width),
                          proposedSize.height.value_or(ui::UIView::layoutFittingExpandedSize.height)};
     auto size = host->sizeThatFits(fitting);
-    if (!(size.width > 0 && size.height > 0) || !std::isfinite(size.width) || !std::isfinite(size.height)) return std::nullopt;
+    if (!(size.width > 0 && size.height > 0) || !std::isfinite(size.width) || !std::isfinite(size.height))
+        return std::nullopt;
     window->setFrame({{0, 0}, size});
     host->setFrame({{0, 0}, size});
     host->setBackgroundColor(std::nullopt);

@@ -34,7 +34,9 @@ protected:
         description_ = std::static_pointer_cast<const LayoutDescription>(description);
         children_.update(description_->children, this, context);
     }
-    CGSize measure(ProposedViewSize proposal) override { return description_->layout->sizeThatFits(proposal, subviews()); }
+    CGSize measure(ProposedViewSize proposal) override {
+        return description_->layout->sizeThatFits(proposal, subviews());
+    }
     void layoutContent(CGSize size) override {
         std::vector<LayoutChild> children;
         children_.collect(children, {});

@@ -22,7 +22,8 @@ struct PaddingModifier final : ModifierOf<PaddingModifier> {
     EdgeInsets insets;
     bool hasView() const override { return true; }
     CGSize measure(ModifierElement& element, ProposedViewSize proposal) const override {
-        const auto content = element.measureContent({inset(proposal.width, insets.horizontal()), inset(proposal.height, insets.vertical())});
+        const auto content = element.measureContent(
+            {inset(proposal.width, insets.horizontal()), inset(proposal.height, insets.vertical())});
         return {content.width + insets.horizontal(), content.height + insets.vertical()};
     }
     void layout(ModifierElement& element, CGSize size) const override {
@@ -36,7 +37,8 @@ struct FixedFrameModifier final : ModifierOf<FixedFrameModifier> {
     FixedFrame frame;
     bool hasView() const override { return true; }
     CGSize measure(ModifierElement& element, ProposedViewSize proposal) const override {
-        const ProposedViewSize inner{frame.width ? frame.width : proposal.width, frame.height ? frame.height : proposal.height};
+        const ProposedViewSize inner{frame.width ? frame.width : proposal.width,
+                                     frame.height ? frame.height : proposal.height};
         const auto content = element.measureContent(inner);
         return {frame.width.value_or(content.width), frame.height.value_or(content.height)};
     }
@@ -47,8 +49,8 @@ struct FixedFrameModifier final : ModifierOf<FixedFrameModifier> {
 
 // One axis of a flexible frame: the proposal clamped between the bounds, missing bounds taken
 // from the content's size.
-CGFloat flexibleLength(std::optional<CGFloat> proposed, std::optional<CGFloat> minimum, std::optional<CGFloat> ideal,
-                       std::optional<CGFloat> maximum, CGFloat content) {
+CGFloat flexibleLength(std::optional<CGFloat> proposed, std::optional<CGFloat> minimum,
+                       std::optional<CGFloat> ideal, std::optional<CGFloat> maximum, CGFloat content) {
     const CGFloat high = maximum.value_or(std::max(content, minimum.value_or(content)));
     const CGFloat low = minimum.value_or(std::min(content, high));
     const CGFloat base = proposed ? *proposed : ideal.value_or(content);
@@ -68,11 +70,14 @@ struct FlexibleFrameModifier final : ModifierOf<FlexibleFrameModifier> {
     FlexibleFrame frame;
     bool hasView() const override { return true; }
     CGSize measure(ModifierElement& element, ProposedViewSize proposal) const override {
-        const ProposedViewSize inner{flexibleProposal(proposal.width, frame.minWidth, frame.idealWidth, frame.maxWidth),
-                                     flexibleProposal(proposal.height, frame.minHeight, frame.idealHeight, frame.maxHeight)};
+        const ProposedViewSize inner{
+            flexibleProposal(proposal.width, frame.minWidth, frame.idealWidth, frame.maxWidth),
+            flexibleProposal(proposal.height, frame.minHeight, frame.idealHeight, frame.maxHeight)};
         const auto content = element.measureContent(inner);
-        return {flexibleLength(proposal.width, frame.minWidth, frame.idealWidth, frame.maxWidth, content.width),
-                flexibleLength(proposal.height, frame.minHeight, frame.idealHeight, frame.maxHeight, content.height)};
+        return {
+            flexibleLength(proposal.width, frame.minWidth, frame.idealWidth, frame.maxWidth, content.width),
+            flexibleLength(proposal.height, frame.minHeight, frame.idealHeight, frame.maxHeight,
+                           content.height)};
     }
     void layout(ModifierElement& element, CGSize size) const override {
         element.placeContent({{0, 0}, size}, frame.alignment);
@@ -83,7 +88,9 @@ struct OffsetModifier final : ModifierOf<OffsetModifier> {
     CGFloat x = 0;
     CGFloat y = 0;
     bool hasView() const override { return true; }
-    void layout(ModifierElement& element, CGSize size) const override { element.placeContent({{x, y}, size}); }
+    void layout(ModifierElement& element, CGSize size) const override {
+        element.placeContent({{x, y}, size});
+    }
 };
 
 struct AspectRatioModifier final : ModifierOf<AspectRatioModifier> {
@@ -123,7 +130,8 @@ struct ContainerRelativeFrameModifier final : ModifierOf<ContainerRelativeFrameM
     bool hasView() const override { return true; }
     CGSize measure(ModifierElement& element, ProposedViewSize proposal) const override {
         std::optional<CGSize> container;
-        for (Element* ancestor = element.parent; ancestor != nullptr && !container; ancestor = ancestor->parent) {
+        for (Element* ancestor = element.parent; ancestor != nullptr && !container;
+             ancestor = ancestor->parent) {
             container = ancestor->containerSize();
         }
         if (!container && element.graph() != nullptr) container = element.graph()->safeRect().size;
@@ -135,7 +143,9 @@ struct ContainerRelativeFrameModifier final : ModifierOf<ContainerRelativeFrameM
         return {contains(axes, Axis::horizontal) ? container->width : content.width,
                 contains(axes, Axis::vertical) ? container->height : content.height};
     }
-    void layout(ModifierElement& element, CGSize size) const override { element.placeContent({{0, 0}, size}, alignment); }
+    void layout(ModifierElement& element, CGSize size) const override {
+        element.placeContent({{0, 0}, size}, alignment);
+    }
 };
 
 struct IgnoresSafeAreaModifier final : ModifierOf<IgnoresSafeAreaModifier> {
@@ -177,7 +187,8 @@ struct SafeAreaPaddingModifier final : ModifierOf<SafeAreaPaddingModifier> {
     void transformEnvironment(EnvironmentValues& values) const override {
         auto configuration = values.get<ScrollConfigurationKey>();
         auto& p = configuration.safeAreaPadding;
-        p = {p.top + insets.top, p.leading + insets.leading, p.bottom + insets.bottom, p.trailing + insets.trailing};
+        p = {p.top + insets.top, p.leading + insets.leading, p.bottom + insets.bottom,
+             p.trailing + insets.trailing};
         values.set<ScrollConfigurationKey>(std::move(configuration));
     }
     static bool passesThrough(const ModifierElement& element) {
@@ -186,7 +197,8 @@ struct SafeAreaPaddingModifier final : ModifierOf<SafeAreaPaddingModifier> {
     }
     CGSize measure(ModifierElement& element, ProposedViewSize proposal) const override {
         if (passesThrough(element)) return element.measureContent(proposal);
-        const auto content = element.measureContent({inset(proposal.width, insets.horizontal()), inset(proposal.height, insets.vertical())});
+        const auto content = element.measureContent(
+            {inset(proposal.width, insets.horizontal()), inset(proposal.height, insets.vertical())});
         return {content.width + insets.horizontal(), content.height + insets.vertical()};
     }
     void layout(ModifierElement& element, CGSize size) const override {
@@ -199,7 +211,9 @@ struct SafeAreaPaddingModifier final : ModifierOf<SafeAreaPaddingModifier> {
 
 struct LayoutPriorityModifier final : ModifierOf<LayoutPriorityModifier> {
     double priority = 0;
-    void transformTraits(ChildTraits& traits, const ModifierElement&) const override { traits.layoutPriority = priority; }
+    void transformTraits(ChildTraits& traits, const ModifierElement&) const override {
+        traits.layoutPriority = priority;
+    }
 };
 
 template <class M>
@@ -267,7 +281,9 @@ View View::ignoresSafeArea(EdgeSet edges) const {
     return detail::with(*this, modifier);
 }
 
-View View::safeAreaPadding(EdgeSet edges, CGFloat length) const { return safeAreaPadding(EdgeInsets::on(edges, length)); }
+View View::safeAreaPadding(EdgeSet edges, CGFloat length) const {
+    return safeAreaPadding(EdgeInsets::on(edges, length));
+}
 View View::safeAreaPadding(EdgeInsets insets) const {
     auto modifier = std::make_shared<detail::SafeAreaPaddingModifier>();
     modifier->insets = insets;

@@ -79,7 +79,8 @@ protected:
         UpdateContext headerContext{context.graph, context.environment, context.animation};
         headerContext.environment.font = Font::footnote();
         headerContext.environment.foregroundStyle = ShapeStyle(Color::secondary());
-        if (!headerContext.environment.textCaseIsExplicit) headerContext.environment.textCase = TextCase::uppercase;
+        if (!headerContext.environment.textCaseIsExplicit)
+            headerContext.environment.textCase = TextCase::uppercase;
         header_.update(section.header, this, headerContext);
         rows_.update(section.rows, this, context);
     }
@@ -110,12 +111,14 @@ protected:
         UpdateContext inner{context.graph, context.environment, context.animation};
         inner.environment.set<ScrollConfigurationKey>({});
         children_.update(static_cast<const ListDescription&>(*description).rows, this, inner);
-        scrollView_->setBackgroundColor(configuration_.contentBackground == Visibility::hidden
-                                            ? std::optional<ui::UIColor>()
-                                            : std::optional<ui::UIColor>(grouped() ? groupedBackground() : cardBackground()));
+        scrollView_->setBackgroundColor(
+            configuration_.contentBackground == Visibility::hidden
+                ? std::optional<ui::UIColor>()
+                : std::optional<ui::UIColor>(grouped() ? groupedBackground() : cardBackground()));
         scrollView_->setScrollEnabled(!configuration_.scrollDisabled);
-        scrollView_->showsVerticalScrollIndicator = configuration_.indicators != ScrollIndicatorVisibility::hidden &&
-                                                    configuration_.indicators != ScrollIndicatorVisibility::never;
+        scrollView_->showsVerticalScrollIndicator =
+            configuration_.indicators != ScrollIndicatorVisibility::hidden &&
+            configuration_.indicators != ScrollIndicatorVisibility::never;
     }
     // Like a scroll view, a list reaches under the safe area it borders and insets its rows.
     void adjustFrame(CGRect& frame) override {
@@ -123,8 +126,8 @@ protected:
         auto superview = scrollView_->superview();
         if (graph_ == nullptr || !superview || insideScrollContent(*this)) return;
         const auto extended = extendingIntoUnsafeArea(*graph_, *superview, frame, EdgeSet::all);
-        underSafeArea_ = {frame.minY() - extended.minY(), frame.minX() - extended.minX(), extended.maxY() - frame.maxY(),
-                          extended.maxX() - frame.maxX()};
+        underSafeArea_ = {frame.minY() - extended.minY(), frame.minX() - extended.minX(),
+                          extended.maxY() - frame.maxY(), extended.maxX() - frame.maxX()};
         frame = extended;
     }
     void applyInsets() {
@@ -145,7 +148,8 @@ protected:
         return size;
     }
     void layoutContent(CGSize extendedSize) override {
-        const CGSize size{std::max<CGFloat>(0, extendedSize.width - underSafeArea_.horizontal()), extendedSize.height};
+        const CGSize size{std::max<CGFloat>(0, extendedSize.width - underSafeArea_.horizontal()),
+                          extendedSize.height};
         applyInsets();
         struct Group {
             std::vector<LayoutChild> header;
@@ -176,7 +180,8 @@ protected:
                 const CGFloat width = std::max<CGFloat>(0, cardWidth - 2 * metrics::headerLeading);
                 const auto headerSize = header.element->size({width, std::nullopt});
                 contentViews.push_back(header.element->view());
-                placeLater_.push_back({header.element, {{margin + metrics::headerLeading, y}, headerSize}, nullptr});
+                placeLater_.push_back(
+                    {header.element, {{margin + metrics::headerLeading, y}, headerSize}, nullptr});
                 y += headerSize.height + metrics::headerBottomGap;
             }
             if (index >= cards_.size()) {
@@ -196,19 +201,23 @@ protected:
                 const auto insets = child.traits.rowInsets.value_or(metrics::rowInsets);
                 const CGFloat width = std::max<CGFloat>(0, cardWidth - insets.horizontal());
                 const auto rowSize = child.element->size({width, std::nullopt});
-                const CGFloat height = std::max(metrics::minimumRowHeight, rowSize.height + insets.vertical());
+                const CGFloat height =
+                    std::max(metrics::minimumRowHeight, rowSize.height + insets.vertical());
                 if (child.traits.rowBackground != nullptr) {
                     cardViews.push_back(child.traits.rowBackground->view());
-                    placeLater_.push_back({child.traits.rowBackground, {{0, rowY}, {cardWidth, height}}, card.get()});
+                    placeLater_.push_back(
+                        {child.traits.rowBackground, {{0, rowY}, {cardWidth, height}}, card.get()});
                 }
                 cardViews.push_back(child.element->view());
-                placeLater_.push_back({child.element,
-                                       {{insets.leading, rowY + (height - rowSize.height) / 2}, {width, rowSize.height}},
-                                       card.get()});
+                placeLater_.push_back(
+                    {child.element,
+                     {{insets.leading, rowY + (height - rowSize.height) / 2}, {width, rowSize.height}},
+                     card.get()});
                 if (row + 1 < group.rows.size()) {
                     if (separatorIndex >= separators_.size()) separators_.push_back(ui::UIView::make());
                     auto separator = separators_[separatorIndex++];
-                    std::optional<Color> tint = child.traits.rowSeparatorTint.value_or(Color(ui::UIColor::separator()));
+                    std::optional<Color> tint =
+                        child.traits.rowSeparatorTint.value_or(Color(ui::UIColor::separator()));
                     separator->setBackgroundColor(tint ? std::optional(tint->uiColor()) : std::nullopt);
                     separator->setFrame({{insets.leading, rowY + height - metrics::separatorThickness},
                                          {cardWidth - insets.leading, metrics::separatorThickness}});
@@ -234,7 +243,8 @@ protected:
 
 private:
     bool grouped() const {
-        return configuration_.listStyle == ListStyle::insetGrouped || configuration_.listStyle == ListStyle::automatic ||
+        return configuration_.listStyle == ListStyle::insetGrouped ||
+               configuration_.listStyle == ListStyle::automatic ||
                configuration_.listStyle == ListStyle::grouped;
     }
     struct Placement {
@@ -270,7 +280,9 @@ View Section(View header, std::vector<View> rows) {
     return View(description);
 }
 
-View Section(std::string header, std::vector<View> rows) { return Section(Text(std::move(header)), std::move(rows)); }
+View Section(std::string header, std::vector<View> rows) {
+    return Section(Text(std::move(header)), std::move(rows));
+}
 
 View Section(std::vector<View> rows) { return Section(View(), std::move(rows)); }
 

@@ -23,7 +23,8 @@ public:
     virtual void transformEnvironment(EnvironmentValues& /*values*/) const {}
     virtual void transformTraits(ChildTraits& /*traits*/, const ModifierElement& /*element*/) const {}
     // The animation for the content's changes in this update.
-    virtual std::optional<Animation> animation(ModifierElement& /*element*/, const UpdateContext& context) const {
+    virtual std::optional<Animation> animation(ModifierElement& /*element*/,
+                                               const UpdateContext& context) const {
         return context.animation;
     }
     // Whether the content must be made anew in this update (a new explicit identity).
@@ -101,7 +102,9 @@ struct ModifiedDescription final : ViewDescription {
     View content;
     std::shared_ptr<const ModifierDescription> modifier;
     std::type_index kind() const override { return modifier->kind(); }
-    std::shared_ptr<Element> makeElement() const override { return std::make_shared<ModifierElement>(kind()); }
+    std::shared_ptr<Element> makeElement() const override {
+        return std::make_shared<ModifierElement>(kind());
+    }
 };
 
 }  // namespace declarative::detail

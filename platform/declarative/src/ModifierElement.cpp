@@ -12,9 +12,12 @@ CGSize ModifierDescription::measure(ModifierElement& element, ProposedViewSize p
     return element.measureContent(proposal);
 }
 
-void ModifierDescription::layout(ModifierElement& element, CGSize size) const { element.placeContent({{0, 0}, size}); }
+void ModifierDescription::layout(ModifierElement& element, CGSize size) const {
+    element.placeContent({{0, 0}, size});
+}
 
-void ModifierElement::apply(const std::shared_ptr<const ViewDescription>& description, UpdateContext& context) {
+void ModifierElement::apply(const std::shared_ptr<const ViewDescription>& description,
+                            UpdateContext& context) {
     const auto& modified = static_cast<const ModifiedDescription&>(*description);
     modifier_ = modified.modifier;
     if (modifier_->hasView() && !view_) view_ = modifier_->makeView();
@@ -44,8 +47,10 @@ void ModifierElement::unmount(Graph& graph) {
 void ModifierElement::collect(std::vector<LayoutChild>& out, const ChildTraits& traits) {
     auto own = traits;
     modifier_->transformTraits(own, *this);
-    if (view_) out.push_back({this, own});
-    else content_.collect(out, own);
+    if (view_)
+        out.push_back({this, own});
+    else
+        content_.collect(out, own);
 }
 
 Element* ModifierElement::findScrollTargetLayout() {
@@ -67,7 +72,9 @@ std::vector<LayoutChild> ModifierElement::secondaryContent() const {
     return children;
 }
 
-CGSize ModifierElement::measureContent(ProposedViewSize proposal) const { return overlaySize(content(), proposal); }
+CGSize ModifierElement::measureContent(ProposedViewSize proposal) const {
+    return overlaySize(content(), proposal);
+}
 
 void ModifierElement::placeContent(const CGRect& rect, Alignment alignment) const {
     for (const auto& child : content()) {
@@ -89,8 +96,10 @@ void ModifierElement::layoutContent(CGSize size) {
     if (!view_) return;
     auto views = viewsOf(content());
     auto secondary = viewsOf(secondaryContent());
-    if (modifier_->secondaryInFront()) views.insert(views.end(), secondary.begin(), secondary.end());
-    else views.insert(views.begin(), secondary.begin(), secondary.end());
+    if (modifier_->secondaryInFront())
+        views.insert(views.end(), secondary.begin(), secondary.end());
+    else
+        views.insert(views.begin(), secondary.begin(), secondary.end());
     syncSubviews(*view_, views);
     modifier_->layout(*this, size);
 }

@@ -22,8 +22,10 @@ void observeObject(PropertyBinder& binder, const std::shared_ptr<reactive::Obser
         auto invalidate = binder.invalidator();
         subscription->cancellable = object->objectWillChange().sink([invalidate](const reactive::Void&) {
             // Sent before the change: the update that follows on the main loop sees the new value.
-            if (foundation::RunLoop::isMainThread()) invalidate();
-            else foundation::RunLoop::main().perform([invalidate] { invalidate(); });
+            if (foundation::RunLoop::isMainThread())
+                invalidate();
+            else
+                foundation::RunLoop::main().perform([invalidate] { invalidate(); });
         });
     }
     slot = subscription;

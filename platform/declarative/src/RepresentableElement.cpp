@@ -48,8 +48,8 @@ protected:
         if (intrinsic.width != ui::UIView::noIntrinsicMetric) fitted.width = intrinsic.width;
         if (intrinsic.height != ui::UIView::noIntrinsicMetric) fitted.height = intrinsic.height;
         if (std::isinf(fitted.width) || std::isinf(fitted.height)) {
-            const auto fits = view_->sizeThatFits({std::isinf(fitted.width) ? 0 : fitted.width,
-                                                   std::isinf(fitted.height) ? 0 : fitted.height});
+            const auto fits = view_->sizeThatFits(
+                {std::isinf(fitted.width) ? 0 : fitted.width, std::isinf(fitted.height) ? 0 : fitted.height});
             if (std::isinf(fitted.width)) fitted.width = fits.width;
             if (std::isinf(fitted.height)) fitted.height = fits.height;
         }

@@ -16,9 +16,12 @@ CGRect extendingIntoUnsafeArea(const Graph& graph, const ui::UIView& view, CGRec
     constexpr CGFloat tolerance = 0.5;
     CGFloat minX = rect.minX(), minY = rect.minY(), maxX = rect.maxX(), maxY = rect.maxY();
     if (contains(edges, EdgeSet::top) && minY <= safe.minY() + tolerance) minY = std::min(minY, whole.minY());
-    if (contains(edges, EdgeSet::bottom) && maxY >= safe.maxY() - tolerance) maxY = std::max(maxY, whole.maxY());
-    if (contains(edges, EdgeSet::leading) && minX <= safe.minX() + tolerance) minX = std::min(minX, whole.minX());
-    if (contains(edges, EdgeSet::trailing) && maxX >= safe.maxX() - tolerance) maxX = std::max(maxX, whole.maxX());
+    if (contains(edges, EdgeSet::bottom) && maxY >= safe.maxY() - tolerance)
+        maxY = std::max(maxY, whole.maxY());
+    if (contains(edges, EdgeSet::leading) && minX <= safe.minX() + tolerance)
+        minX = std::min(minX, whole.minX());
+    if (contains(edges, EdgeSet::trailing) && maxX >= safe.maxX() - tolerance)
+        maxX = std::max(maxX, whole.maxX());
     return {{minX, minY}, {maxX - minX, maxY - minY}};
 }
 

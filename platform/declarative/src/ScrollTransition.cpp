@@ -25,13 +25,15 @@ struct PhaseState {
         if (!own || !scroll || !phase) return;
         // The untransformed frame, so effects the phase causes do not change the phase.
         const auto size = own->bounds().size;
-        const auto center = own->superview() ? own->superview()->convert(own->center(), scroll.get()) : own->center();
+        const auto center =
+            own->superview() ? own->superview()->convert(own->center(), scroll.get()) : own->center();
         const CGRect frame{{center.x - size.width / 2, center.y - size.height / 2}, size};
         auto visible = scroll->bounds();
         if (auto* scrollView = dynamic_cast<ui::UIScrollView*>(scroll.get())) {
             const auto inset = scrollView->contentInset();
             visible = {{visible.minX() + inset.left, visible.minY() + inset.top},
-                       {visible.size.width - inset.left - inset.right, visible.size.height - inset.top - inset.bottom}};
+                       {visible.size.width - inset.left - inset.right,
+                        visible.size.height - inset.top - inset.bottom}};
         }
         constexpr CGFloat tolerance = 1;
         ScrollTransitionPhase now = ScrollTransitionPhase::identity;
@@ -92,7 +94,8 @@ struct ScrollTransitionView {
 }  // namespace
 }  // namespace detail
 
-View View::scrollTransition(std::function<View(const View& content, ScrollTransitionPhase phase)> transition) const {
+View View::scrollTransition(
+    std::function<View(const View& content, ScrollTransitionPhase phase)> transition) const {
     return detail::ScrollTransitionView{*this, std::move(transition)};
 }
 

@@ -25,7 +25,8 @@ struct ScrollViewDescription final : BuiltinDescription<ScrollViewDescription, S
 
 // Where scrolling comes to rest along `axis` for view-aligned scrolling: the target edge
 // nearest the proposed rest, at most one target away from where the drag began.
-CGFloat alignedRest(const std::vector<CGFloat>& positions, CGFloat start, CGFloat proposed, CGFloat velocity) {
+CGFloat alignedRest(const std::vector<CGFloat>& positions, CGFloat start, CGFloat proposed,
+                    CGFloat velocity) {
     if (positions.empty()) return proposed;
     auto nearest = [&](CGFloat to) {
         std::size_t best = 0;
@@ -49,7 +50,9 @@ CGFloat alignedRest(const std::vector<CGFloat>& positions, CGFloat start, CGFloa
 class ScrollDelegate final : public ui::UIScrollViewDelegate {
 public:
     explicit ScrollDelegate(ScrollViewElement& element) : element_(element) {}
-    void scrollViewWillBeginDragging(ui::UIScrollView& scrollView) override { dragStart_ = scrollView.contentOffset(); }
+    void scrollViewWillBeginDragging(ui::UIScrollView& scrollView) override {
+        dragStart_ = scrollView.contentOffset();
+    }
     void scrollViewDidScroll(ui::UIScrollView&) override;
     void scrollViewWillEndDragging(ui::UIScrollView& scrollView, CGPoint velocity, CGPoint& target) override;
     void scrollViewDidEndDragging(ui::UIScrollView&, bool willDecelerate) override {
@@ -96,22 +99,27 @@ public:
                       std::max<CGFloat>(0, size.height - m.vertical() - u.vertical())};
     }
 
-    Axis axis() const { return contains(description_->axes, Axis::vertical) ? Axis::vertical : Axis::horizontal; }
+    Axis axis() const {
+        return contains(description_->axes, Axis::vertical) ? Axis::vertical : Axis::horizontal;
+    }
     const ScrollConfiguration& configuration() const { return configuration_; }
     ui::UIScrollView& scrollView() const { return *scrollView_; }
 
     // The scroll targets and their leading edges in content coordinates, as offsets.
     std::vector<std::pair<CGFloat, std::optional<AnyHashable>>> targets() const {
         std::vector<LayoutChild> children;
-        if (auto* layout = content_.findScrollTargetLayout()) children = layout->targetChildren();
-        else content_.collect(children, {});
+        if (auto* layout = content_.findScrollTargetLayout())
+            children = layout->targetChildren();
+        else
+            content_.collect(children, {});
         std::vector<std::pair<CGFloat, std::optional<AnyHashable>>> result;
         const auto inset = scrollView_->contentInset();
         for (const auto& child : children) {
             auto view = child.element->view();
             if (!view) continue;
             const auto frame = view->convert(view->bounds(), contentView_.get());
-            const CGFloat edge = axis() == Axis::horizontal ? frame.minX() - inset.left : frame.minY() - inset.top;
+            const CGFloat edge =
+                axis() == Axis::horizontal ? frame.minX() - inset.left : frame.minY() - inset.top;
             result.emplace_back(edge, child.traits.id);
         }
         return result;
@@ -154,7 +162,8 @@ protected:
         scrollView_->showsHorizontalScrollIndicator = indicators && horizontal;
         scrollView_->setClipsToBounds(!configuration_.clipDisabled);
         scrollView_->setScrollEnabled(!configuration_.scrollDisabled);
-        scrollView_->isPagingEnabled = configuration_.targetBehavior.kind == ScrollTargetBehavior::Kind::paging;
+        scrollView_->isPagingEnabled =
+            configuration_.targetBehavior.kind == ScrollTargetBehavior::Kind::paging;
         const bool always = configuration_.bounceBehavior != ScrollBounceBehavior::basedOnSize;
         scrollView_->alwaysBounceVertical = vertical && always;
         scrollView_->alwaysBounceHorizontal = horizontal && !vertical && always &&
@@ -179,8 +188,8 @@ protected:
         auto superview = scrollView_->superview();
         if (graph_ == nullptr || !superview || insideScrollContent(*this)) return;
         const auto extended = extendingIntoUnsafeArea(*graph_, *superview, frame, EdgeSet::all);
-        underSafeArea_ = {frame.minY() - extended.minY(), frame.minX() - extended.minX(), extended.maxY() - frame.maxY(),
-                          extended.maxX() - frame.maxX()};
+        underSafeArea_ = {frame.minY() - extended.minY(), frame.minX() - extended.minX(),
+                          extended.maxY() - frame.maxY(), extended.maxX() - frame.maxX()};
         frame = extended;
     }
     void layoutContent(CGSize extendedSize) override {
@@ -192,8 +201,11 @@ protected:
         syncSubviews(*contentView_, viewsOf(children));
         const auto content = contentSize(ProposedViewSize::of(size));
         const auto m = margins();
-        const CGSize area{std::max(content.width, contains(description_->axes, Axis::horizontal) ? 0 : size.width - m.horizontal()),
-                          std::max(content.height, contains(description_->axes, Axis::vertical) ? 0 : size.height - m.vertical())};
+        const CGSize area{
+            std::max(content.width,
+                     contains(description_->axes, Axis::horizontal) ? 0 : size.width - m.horizontal()),
+            std::max(content.height,
+                     contains(description_->axes, Axis::vertical) ? 0 : size.height - m.vertical())};
         contentView_->setFrame({{0, 0}, area});
         for (const auto& child : children) {
             const auto childSize = child.element->size(innerProposal(ProposedViewSize::of(size)));
@@ -212,7 +224,8 @@ private:
     void applyInsets() {
         const auto m = margins();
         const auto& u = underSafeArea_;
-        const ui::UIEdgeInsets inset{m.top + u.top, m.leading + u.leading, m.bottom + u.bottom, m.trailing + u.trailing};
+        const ui::UIEdgeInsets inset{m.top + u.top, m.leading + u.leading, m.bottom + u.bottom,
+                                     m.trailing + u.trailing};
         if (scrollView_->contentInset() == inset) return;
         // Content resting at its start stays at the start of the new insets.
         const bool atStart = scrollView_->contentOffset() == scrollView_->minimumContentOffset();
@@ -227,10 +240,14 @@ private:
     ProposedViewSize innerProposal(ProposedViewSize proposal) const {
         const auto m = margins();
         ProposedViewSize inner = proposal;
-        if (contains(description_->axes, Axis::horizontal)) inner.width.reset();
-        else if (inner.width && std::isfinite(*inner.width)) inner.width = std::max<CGFloat>(0, *inner.width - m.horizontal());
-        if (contains(description_->axes, Axis::vertical)) inner.height.reset();
-        else if (inner.height && std::isfinite(*inner.height)) inner.height = std::max<CGFloat>(0, *inner.height - m.vertical());
+        if (contains(description_->axes, Axis::horizontal))
+            inner.width.reset();
+        else if (inner.width && std::isfinite(*inner.width))
+            inner.width = std::max<CGFloat>(0, *inner.width - m.horizontal());
+        if (contains(description_->axes, Axis::vertical))
+            inner.height.reset();
+        else if (inner.height && std::isfinite(*inner.height))
+            inner.height = std::max<CGFloat>(0, *inner.height - m.vertical());
         return inner;
     }
     CGSize contentSize(ProposedViewSize proposal) const {
@@ -251,8 +268,10 @@ private:
         for (const auto& [edge, targetId] : targets()) {
             if (!targetId || !(*targetId == id)) continue;
             auto offset = scrollView_->contentOffset();
-            if (axis() == Axis::horizontal) offset.x = edge;
-            else offset.y = edge;
+            if (axis() == Axis::horizontal)
+                offset.x = edge;
+            else
+                offset.y = edge;
             const auto low = scrollView_->minimumContentOffset();
             const auto high = scrollView_->maximumContentOffset();
             offset.x = std::clamp(offset.x, low.x, std::max(low.x, high.x));
@@ -278,7 +297,8 @@ private:
 
 void ScrollDelegate::scrollViewDidScroll(ui::UIScrollView&) { element_.didScroll(); }
 
-void ScrollDelegate::scrollViewWillEndDragging(ui::UIScrollView& scrollView, CGPoint velocity, CGPoint& target) {
+void ScrollDelegate::scrollViewWillEndDragging(ui::UIScrollView& scrollView, CGPoint velocity,
+                                               CGPoint& target) {
     if (element_.configuration().targetBehavior.kind != ScrollTargetBehavior::Kind::viewAligned) return;
     std::vector<CGFloat> positions;
     for (const auto& [edge, id] : element_.targets()) positions.push_back(edge);
@@ -286,9 +306,11 @@ void ScrollDelegate::scrollViewWillEndDragging(ui::UIScrollView& scrollView, CGP
     const auto low = scrollView.minimumContentOffset();
     const auto high = scrollView.maximumContentOffset();
     if (element_.axis() == Axis::horizontal) {
-        target.x = std::clamp(alignedRest(positions, dragStart_.x, target.x, velocity.x), low.x, std::max(low.x, high.x));
+        target.x = std::clamp(alignedRest(positions, dragStart_.x, target.x, velocity.x), low.x,
+                              std::max(low.x, high.x));
     } else {
-        target.y = std::clamp(alignedRest(positions, dragStart_.y, target.y, velocity.y), low.y, std::max(low.y, high.y));
+        target.y = std::clamp(alignedRest(positions, dragStart_.y, target.y, velocity.y), low.y,
+                              std::max(low.y, high.y));
     }
 }
 

@@ -18,7 +18,9 @@ public:
         return path;
     }
     std::optional<CGFloat> layerCornerRadius(const CGRect&) const override { return 0; }
-    bool equals(const ShapePath& other) const override { return dynamic_cast<const RectanglePath*>(&other) != nullptr; }
+    bool equals(const ShapePath& other) const override {
+        return dynamic_cast<const RectanglePath*>(&other) != nullptr;
+    }
 };
 
 class EllipsePath final : public ShapePath {
@@ -133,8 +135,10 @@ private:
         auto path = description_->shape->path(drawn);
         auto& layer = shapeLayer();
         layer.setPath(path);
-        layer.setFillColor(fill_ && !gradientLayer_ ? std::optional(fill_->resolvedColor(traits).cgColor()) : std::nullopt);
-        layer.setStrokeColor(stroke_ ? std::optional(stroke_->resolvedColor(traits).cgColor()) : std::nullopt);
+        layer.setFillColor(fill_ && !gradientLayer_ ? std::optional(fill_->resolvedColor(traits).cgColor())
+                                                    : std::nullopt);
+        layer.setStrokeColor(stroke_ ? std::optional(stroke_->resolvedColor(traits).cgColor())
+                                     : std::nullopt);
         layer.setLineWidth(description_->stroke ? style.lineWidth : 0);
         layer.lineCap = style.lineCap;
         layer.lineJoin = style.lineJoin;
@@ -203,8 +207,8 @@ std::shared_ptr<ShapeDescription> describe(const AnyShape& shape) {
 }  // namespace detail
 
 namespace {
-std::shared_ptr<const detail::ViewDescription> filledWithForeground(const std::shared_ptr<const ShapePath>& path,
-                                                                    CGFloat from, CGFloat to) {
+std::shared_ptr<const detail::ViewDescription> filledWithForeground(
+    const std::shared_ptr<const ShapePath>& path, CGFloat from, CGFloat to) {
     auto description = std::make_shared<detail::ShapeDescription>();
     description->shape = path;
     description->trimFrom = from;
@@ -213,7 +217,8 @@ std::shared_ptr<const detail::ViewDescription> filledWithForeground(const std::s
 }
 }  // namespace
 
-AnyShape::AnyShape(std::shared_ptr<const ShapePath> path) : View(filledWithForeground(path, 0, 1)), path_(std::move(path)) {}
+AnyShape::AnyShape(std::shared_ptr<const ShapePath> path)
+    : View(filledWithForeground(path, 0, 1)), path_(std::move(path)) {}
 
 View AnyShape::fill(const ShapeStyle& style) const {
     auto description = detail::describe(*this);
@@ -245,7 +250,8 @@ AnyShape AnyShape::trim(CGFloat from, CGFloat to) const {
 Rectangle::Rectangle() : AnyShape(std::make_shared<detail::RectanglePath>()) {}
 Circle::Circle() : AnyShape(std::make_shared<detail::EllipsePath>(true)) {}
 Ellipse::Ellipse() : AnyShape(std::make_shared<detail::EllipsePath>(false)) {}
-Capsule::Capsule(RoundedCornerStyle style) : AnyShape(std::make_shared<detail::RoundedRectanglePath>(-1, style)) {}
+Capsule::Capsule(RoundedCornerStyle style)
+    : AnyShape(std::make_shared<detail::RoundedRectanglePath>(-1, style)) {}
 RoundedRectangle::RoundedRectangle(CGFloat cornerRadius, RoundedCornerStyle style)
     : AnyShape(std::make_shared<detail::RoundedRectanglePath>(std::max<CGFloat>(0, cornerRadius), style)) {}
 

@@ -57,8 +57,11 @@ protected:
     void layoutContent(CGSize size) override {
         auto children = layoutChildren();
         syncSubviews(*view_, viewsOf(children));
-        if (description_->axis) placeStack(*description_->axis, description_->alignment, description_->spacing, children, size, proposalFor(size));
-        else placeOverlay(description_->alignment, children, size);
+        if (description_->axis)
+            placeStack(*description_->axis, description_->alignment, description_->spacing, children, size,
+                       proposalFor(size));
+        else
+            placeOverlay(description_->alignment, children, size);
     }
 
 private:
@@ -102,7 +105,8 @@ private:
     std::optional<CGFloat> minLength_;
 };
 
-View stack(std::optional<Axis> axis, Alignment alignment, std::optional<CGFloat> spacing, std::vector<View> children) {
+View stack(std::optional<Axis> axis, Alignment alignment, std::optional<CGFloat> spacing,
+           std::vector<View> children) {
     auto description = std::make_shared<StackDescription>();
     description->axis = axis;
     description->alignment = alignment;
@@ -114,19 +118,25 @@ View stack(std::optional<Axis> axis, Alignment alignment, std::optional<CGFloat>
 }  // namespace
 }  // namespace detail
 
-View VStack(std::vector<View> children) { return VStack(HorizontalAlignment::center, std::nullopt, std::move(children)); }
+View VStack(std::vector<View> children) {
+    return VStack(HorizontalAlignment::center, std::nullopt, std::move(children));
+}
 View VStack(CGFloat spacing, std::vector<View> children) {
     return VStack(HorizontalAlignment::center, spacing, std::move(children));
 }
 View VStack(HorizontalAlignment alignment, std::optional<CGFloat> spacing, std::vector<View> children) {
-    return detail::stack(Axis::vertical, {alignment, VerticalAlignment::center}, spacing, std::move(children));
+    return detail::stack(Axis::vertical, {alignment, VerticalAlignment::center}, spacing,
+                         std::move(children));
 }
-View HStack(std::vector<View> children) { return HStack(VerticalAlignment::center, std::nullopt, std::move(children)); }
+View HStack(std::vector<View> children) {
+    return HStack(VerticalAlignment::center, std::nullopt, std::move(children));
+}
 View HStack(CGFloat spacing, std::vector<View> children) {
     return HStack(VerticalAlignment::center, spacing, std::move(children));
 }
 View HStack(VerticalAlignment alignment, std::optional<CGFloat> spacing, std::vector<View> children) {
-    return detail::stack(Axis::horizontal, {HorizontalAlignment::center, alignment}, spacing, std::move(children));
+    return detail::stack(Axis::horizontal, {HorizontalAlignment::center, alignment}, spacing,
+                         std::move(children));
 }
 View ZStack(std::vector<View> children) { return ZStack(Alignment::center(), std::move(children)); }
 View ZStack(Alignment alignment, std::vector<View> children) {

@@ -22,19 +22,25 @@ ProposedViewSize proposalOf(Axis axis, std::optional<CGFloat> main, std::optiona
 // The default minimum length of a spacer inside a stack.
 constexpr CGFloat spacerDefaultLength = 8;
 
-CGFloat spacerMinimum(const Element& spacer) { return spacer.spacerMinLength().value_or(spacerDefaultLength); }
+CGFloat spacerMinimum(const Element& spacer) {
+    return spacer.spacerMinLength().value_or(spacerDefaultLength);
+}
 
 std::vector<CGFloat> gaps(std::optional<CGFloat> spacing, const std::vector<LayoutChild>& children) {
     std::vector<CGFloat> result;
     for (std::size_t index = 1; index < children.size(); ++index) {
-        if (spacing) result.push_back(*spacing);
-        else if (children[index - 1].element->isSpacer() || children[index].element->isSpacer()) result.push_back(0);
-        else result.push_back(defaultStackSpacing);
+        if (spacing)
+            result.push_back(*spacing);
+        else if (children[index - 1].element->isSpacer() || children[index].element->isSpacer())
+            result.push_back(0);
+        else
+            result.push_back(defaultStackSpacing);
     }
     return result;
 }
 
-CGSize childSize(Axis axis, const LayoutChild& child, std::optional<CGFloat> main, std::optional<CGFloat> cross) {
+CGSize childSize(Axis axis, const LayoutChild& child, std::optional<CGFloat> main,
+                 std::optional<CGFloat> cross) {
     auto& element = *child.element;
     if (element.isSpacer()) {
         const CGFloat minimum = spacerMinimum(element);
@@ -47,15 +53,16 @@ CGSize childSize(Axis axis, const LayoutChild& child, std::optional<CGFloat> mai
 
 }  // namespace
 
-std::vector<CGSize> allocateStack(Axis axis, std::optional<CGFloat> spacing, const std::vector<LayoutChild>& children,
-                                  ProposedViewSize proposal) {
+std::vector<CGSize> allocateStack(Axis axis, std::optional<CGFloat> spacing,
+                                  const std::vector<LayoutChild>& children, ProposedViewSize proposal) {
     const auto count = children.size();
     std::vector<CGSize> sizes(count);
     if (count == 0) return sizes;
     const auto main = proposal.along(axis);
     const auto cross = proposal.along(axis == Axis::horizontal ? Axis::vertical : Axis::horizontal);
     if (!main || std::isinf(*main)) {
-        for (std::size_t index = 0; index < count; ++index) sizes[index] = childSize(axis, children[index], main, cross);
+        for (std::size_t index = 0; index < count; ++index)
+            sizes[index] = childSize(axis, children[index], main, cross);
         return sizes;
     }
     const auto gapLengths = gaps(spacing, children);
@@ -102,7 +109,8 @@ std::vector<CGSize> allocateStack(Axis axis, std::optional<CGFloat> spacing, con
                                           : mainOf(axis, child.element->size(proposalOf(axis, 0, cross)));
             }
         }
-        const CGFloat share = std::max<CGFloat>(0, (remaining - reserved) / CGFloat(std::max<std::size_t>(peers, 1)));
+        const CGFloat share =
+            std::max<CGFloat>(0, (remaining - reserved) / CGFloat(std::max<std::size_t>(peers, 1)));
         sizes[entry.index] = childSize(axis, children[entry.index], share, cross);
         remaining -= mainOf(axis, sizes[entry.index]);
     }
@@ -122,8 +130,8 @@ CGSize stackSize(Axis axis, std::optional<CGFloat> spacing, const std::vector<La
     return sizeOf(axis, main, cross);
 }
 
-void placeStack(Axis axis, Alignment alignment, std::optional<CGFloat> spacing, const std::vector<LayoutChild>& children,
-                CGSize size, ProposedViewSize proposal) {
+void placeStack(Axis axis, Alignment alignment, std::optional<CGFloat> spacing,
+                const std::vector<LayoutChild>& children, CGSize size, ProposedViewSize proposal) {
     const auto sizes = allocateStack(axis, spacing, children, proposal);
     const auto gapLengths = gaps(spacing, children);
     CGFloat position = 0;

@@ -20,9 +20,12 @@ struct TextDescription final : BuiltinDescription<TextDescription, TextElement> 
 
 ui::NSTextAlignment textAlignment(TextAlignment alignment) {
     switch (alignment) {
-        case TextAlignment::leading: return ui::NSTextAlignment::left;
-        case TextAlignment::center: return ui::NSTextAlignment::center;
-        case TextAlignment::trailing: return ui::NSTextAlignment::right;
+        case TextAlignment::leading:
+            return ui::NSTextAlignment::left;
+        case TextAlignment::center:
+            return ui::NSTextAlignment::center;
+        case TextAlignment::trailing:
+            return ui::NSTextAlignment::right;
     }
     return ui::NSTextAlignment::left;
 }
@@ -41,18 +44,25 @@ protected:
         const auto& spec = static_cast<const TextDescription&>(*description).spec;
         const auto& environment = context.environment;
         auto font = (spec.font ? *spec.font : environment.font.value_or(Font::body())).uiFont();
-        if (spec.weight) font = font.withWeight(*spec.weight);
-        else if (environment.fontWeight) font = font.withWeight(*environment.fontWeight);
+        if (spec.weight)
+            font = font.withWeight(*spec.weight);
+        else if (environment.fontWeight)
+            font = font.withWeight(*environment.fontWeight);
         if (spec.italic) font = font.withItalic(true);
         ui::UIColor color = ui::UIColor::label();
-        if (spec.color) color = spec.color->uiColor();
-        else if (environment.foregroundStyle) color = environment.foregroundStyle->representativeColor().uiColor();
+        if (spec.color)
+            color = spec.color->uiColor();
+        else if (environment.foregroundStyle)
+            color = environment.foregroundStyle->representativeColor().uiColor();
         if (!environment.isEnabled) color = ui::UIColor::tertiaryLabel();
         std::string text = spec.text;
-        if (environment.textCase == TextCase::uppercase) text = foundation::uppercased(text);
-        else if (environment.textCase == TextCase::lowercase) text = foundation::lowercased(text);
+        if (environment.textCase == TextCase::uppercase)
+            text = foundation::uppercased(text);
+        else if (environment.textCase == TextCase::lowercase)
+            text = foundation::lowercased(text);
 
-        const Signature signature{text, font, spec.strikethrough, environment.lineLimit, environment.minimumScaleFactor};
+        const Signature signature{text, font, spec.strikethrough, environment.lineLimit,
+                                  environment.minimumScaleFactor};
         if (!(signature == signature_)) {
             signature_ = signature;
             measured_.clear();
@@ -69,7 +79,8 @@ protected:
             if (!(label_->font() == font)) label_->setFont(font);
             if (!(label_->textColor() == color)) label_->setTextColor(color);
             label_->setTextAlignment(textAlignment(environment.multilineTextAlignment));
-            label_->setNumberOfLines(environment.lineLimit ? std::size_t(std::max(0, *environment.lineLimit)) : 0);
+            label_->setNumberOfLines(environment.lineLimit ? std::size_t(std::max(0, *environment.lineLimit))
+                                                           : 0);
             const bool shrinks = environment.minimumScaleFactor < 1;
             label_->setAdjustsFontSizeToFitWidth(shrinks);
             label_->setMinimumScaleFactor(shrinks ? environment.minimumScaleFactor : 0);

@@ -29,7 +29,8 @@ void UIHostingController::loadView() {
     view->setBackgroundColor(ui::UIColor::systemBackground());
     std::weak_ptr<UIViewController> weak = weak_from_this();
     view->onContentSizeChange = [weak] {
-        if (auto controller = std::static_pointer_cast<UIHostingController>(weak.lock())) controller->contentSizeMayHaveChanged();
+        if (auto controller = std::static_pointer_cast<UIHostingController>(weak.lock()))
+            controller->contentSizeMayHaveChanged();
     };
     setView(view);
 }
@@ -43,7 +44,8 @@ void UIHostingController::contentSizeMayHaveChanged() {
         const auto ideal = view->intrinsicContentSize();
         if (preferredContentSize != ideal) preferredContentSize = ideal;
     }
-    if (contains(sizingOptions_, UIHostingControllerSizingOptions::intrinsicContentSize)) view->invalidateIntrinsicContentSize();
+    if (contains(sizingOptions_, UIHostingControllerSizingOptions::intrinsicContentSize))
+        view->invalidateIntrinsicContentSize();
 }
 
 }  // namespace declarative

@@ -25,7 +25,8 @@ void touch(const fs::path& file) {
     const auto since = std::chrono::duration_cast<std::chrono::system_clock::duration>(
         std::chrono::duration<double>(now.timeIntervalSince1970));
     std::error_code ignored;
-    fs::last_write_time(file, std::chrono::file_clock::from_sys(std::chrono::system_clock::time_point(since)), ignored);
+    fs::last_write_time(file, std::chrono::file_clock::from_sys(std::chrono::system_clock::time_point(since)),
+                        ignored);
 }
 
 }  // namespace
@@ -33,8 +34,10 @@ void touch(const fs::path& file) {
 std::string DiskStorage::checkedExtension(std::string_view pathExtension) {
     if (pathExtension.size() > 4) return {};
     std::string lower;
-    for (const char c : pathExtension) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (std::find(kImageExtensions.begin(), kImageExtensions.end(), lower) == kImageExtensions.end()) return {};
+    for (const char c : pathExtension)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (std::find(kImageExtensions.begin(), kImageExtensions.end(), lower) == kImageExtensions.end())
+        return {};
     return "." + lower;
 }
 

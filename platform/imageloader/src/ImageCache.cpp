@@ -28,7 +28,8 @@ std::shared_ptr<ImageCache> ImageCache::defaultCache() {
 std::shared_ptr<ImageCache> ImageCache::make(std::string name, std::optional<std::filesystem::path> folder) {
     foundation::precondition(isPlainName(name), "an image cache name must be a plain file name");
     auto location = folder ? *folder
-                           : foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::cachesDirectory) /
+                           : foundation::FileManager::defaultManager().url(
+                                 foundation::SearchPathDirectory::cachesDirectory) /
                                  ("com.zova.imageloader.ImageCache." + name);
     auto cache = std::make_shared<ImageCache>(std::move(name), std::move(location));
     std::weak_ptr<ImageCache> weak = cache;
@@ -42,7 +43,8 @@ std::shared_ptr<ImageCache> ImageCache::make(std::string name, std::optional<std
 ImageCache::ImageCache(std::string name, std::filesystem::path folder)
     : name_(std::move(name)), memory_(kDefaultMemoryCostLimit), disk_(std::move(folder)) {}
 
-void ImageCache::removeImage(const std::string& key, std::string_view pathExtension, bool fromMemory, bool fromDisk) {
+void ImageCache::removeImage(const std::string& key, std::string_view pathExtension, bool fromMemory,
+                             bool fromDisk) {
     if (fromMemory) memory_.remove(key);
     if (fromDisk) disk_.remove(key, pathExtension);
 }

@@ -15,16 +15,21 @@ public:
         target_ = std::move(target);
     }
 
-    void willPerformHTTPRedirection(foundation::URLSession& session, foundation::URLSessionTask& task,
-                                    const foundation::HTTPURLResponse& response, foundation::URLRequest newRequest,
-                                    std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override {
+    void willPerformHTTPRedirection(
+        foundation::URLSession& session, foundation::URLSessionTask& task,
+        const foundation::HTTPURLResponse& response, foundation::URLRequest newRequest,
+        std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override {
         std::shared_ptr<foundation::URLSessionDelegate> target;
         {
             std::lock_guard lock(mutex_);
             target = target_;
         }
-        if (target) target->willPerformHTTPRedirection(session, task, response, std::move(newRequest), std::move(completion));
-        else URLSessionDelegate::willPerformHTTPRedirection(session, task, response, std::move(newRequest), std::move(completion));
+        if (target)
+            target->willPerformHTTPRedirection(session, task, response, std::move(newRequest),
+                                               std::move(completion));
+        else
+            URLSessionDelegate::willPerformHTTPRedirection(session, task, response, std::move(newRequest),
+                                                           std::move(completion));
     }
 
 private:
@@ -62,12 +67,15 @@ std::shared_ptr<ImageDownloader> ImageDownloader::defaultDownloader() {
     return *downloader;
 }
 
-std::shared_ptr<ImageDownloader> ImageDownloader::make(std::string name, foundation::URLSessionConfiguration configuration) {
+std::shared_ptr<ImageDownloader> ImageDownloader::make(std::string name,
+                                                       foundation::URLSessionConfiguration configuration) {
     return std::make_shared<ImageDownloader>(Private{}, std::move(name), std::move(configuration));
 }
 
 ImageDownloader::ImageDownloader(Private, std::string name, foundation::URLSessionConfiguration configuration)
-    : name_(std::move(name)), configuration_(std::move(configuration)), forwarder_(std::make_shared<Forwarder>()) {
+    : name_(std::move(name)),
+      configuration_(std::move(configuration)),
+      forwarder_(std::make_shared<Forwarder>()) {
     session_ = makeSession(configuration_, forwarder_, name_);
 }
 
@@ -110,9 +118,9 @@ std::shared_ptr<foundation::URLSession> ImageDownloader::session() const {
     return session_;
 }
 
-std::shared_ptr<DownloadTask> ImageDownloader::download(const foundation::URL& url,
-                                                        std::shared_ptr<AsyncImageDownloadRequestModifier> modifier,
-                                                        Completion completion) {
+std::shared_ptr<DownloadTask> ImageDownloader::download(
+    const foundation::URL& url, std::shared_ptr<AsyncImageDownloadRequestModifier> modifier,
+    Completion completion) {
     auto task = std::make_shared<DownloadTask>();
     foundation::URLRequest request(url, foundation::URLRequest::CachePolicy::reloadIgnoringLocalCacheData,
                                    downloadTimeout());
@@ -136,14 +144,16 @@ std::shared_ptr<DownloadTask> ImageDownloader::download(const foundation::URL& u
 }
 
 void ImageDownloader::start(foundation::URLRequest request, const std::shared_ptr<DownloadTask>& task,
-                            const std::shared_ptr<AsyncImageDownloadRequestModifier>& modifier, Completion completion) {
+                            const std::shared_ptr<AsyncImageDownloadRequestModifier>& modifier,
+                            Completion completion) {
     if (task->isCancelled()) {
         completion(std::unexpected(ImageLoadError::make(ImageLoadError::Reason::cancelled)));
         return;
     }
-    auto dataTask = session()->dataTask(std::move(request), [completion = std::move(completion)](auto result) mutable {
-        completion(outcome(std::move(result)));
-    });
+    auto dataTask =
+        session()->dataTask(std::move(request), [completion = std::move(completion)](auto result) mutable {
+            completion(outcome(std::move(result)));
+        });
     task->attach(dataTask);
     dataTask->resume();
     if (modifier) modifier->downloadTaskStarted(dataTask);

@@ -19,7 +19,8 @@ std::string ImageManager::memoryKey(const Resource& source, const ImageOptions& 
 }
 
 std::shared_ptr<RetrieveTask> ImageManager::retrieveImage(std::shared_ptr<const Resource> source,
-                                                          const ImageOptions& options, RetrieveCompletion completion,
+                                                          const ImageOptions& options,
+                                                          RetrieveCompletion completion,
                                                           std::weak_ptr<const void> owner) {
     ImageOptions resolved = options;
     if (!resolved.targetCache) resolved.targetCache = ImageCache::defaultCache();
@@ -29,8 +30,10 @@ std::shared_ptr<RetrieveTask> ImageManager::retrieveImage(std::shared_ptr<const 
     auto operation = std::make_shared<detail::RetrieveOperation>(std::move(source), std::move(resolved),
                                                                  std::move(completion), std::move(owner));
     auto task = std::make_shared<RetrieveTask>(operation);
-    if (empty) operation->finishEmpty();
-    else operation->start();
+    if (empty)
+        operation->finishEmpty();
+    else
+        operation->start();
     return task;
 }
 

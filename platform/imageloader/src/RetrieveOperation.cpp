@@ -34,7 +34,8 @@ RetrieveOperation::RetrieveOperation(std::shared_ptr<const Resource> source, Ima
 void RetrieveOperation::start() {
     if (!options_.forceRefresh) {
         if (auto image = options_.targetCache->imageInMemory(memoryKey_)) {
-            finish(RetrieveImageResult{std::move(*image), CacheType::memory, source_->downloadURL()}, Delivery::now);
+            finish(RetrieveImageResult{std::move(*image), CacheType::memory, source_->downloadURL()},
+                   Delivery::now);
             return;
         }
         workQueue()->async([self = shared_from_this()] { self->lookUpDisk(); });
@@ -113,7 +114,8 @@ void RetrieveOperation::decode(const foundation::Data& data, CacheType from) {
         return;
     }
     options_.targetCache->storeInMemory(*shown, memoryKey_);
-    if (options_.processor && options_.cacheOriginalImage) options_.originalCache->storeInMemory(*original, key_);
+    if (options_.processor && options_.cacheOriginalImage)
+        options_.originalCache->storeInMemory(*original, key_);
     if (from == CacheType::none) options_.originalCache->storeOnDisk(data, key_, extension_);
     if (ownerGone()) return;
     finish(RetrieveImageResult{std::move(*shown), from, source_->downloadURL()});
@@ -128,16 +130,17 @@ void RetrieveOperation::downloadFailed(ImageLoadError error) {
     foundation::DispatchQueue::main()->async([self = shared_from_this(), error = std::move(error)]() mutable {
         if (self->isFinished()) return;
         RetryContext context{self->source_->downloadURL(), error, self->retriedCount_, self->userInfo_};
-        self->options_.retryStrategy->retry(std::move(context), [self, error](RetryDecision decision) mutable {
-            if (self->isFinished()) return;
-            if (decision.kind == RetryDecision::Kind::stop) {
-                self->finish(std::unexpected(std::move(error)));
-                return;
-            }
-            ++self->retriedCount_;
-            self->userInfo_ = std::move(decision.userInfo);
-            self->download();
-        });
+        self->options_.retryStrategy->retry(std::move(context),
+                                            [self, error](RetryDecision decision) mutable {
+                                                if (self->isFinished()) return;
+                                                if (decision.kind == RetryDecision::Kind::stop) {
+                                                    self->finish(std::unexpected(std::move(error)));
+                                                    return;
+                                                }
+                                                ++self->retriedCount_;
+                                                self->userInfo_ = std::move(decision.userInfo);
+                                                self->download();
+                                            });
     });
 }
 
@@ -154,7 +157,9 @@ void RetrieveOperation::finish(RetrieveResult result, Delivery delivery) {
         return;
     }
     foundation::DispatchQueue::main()->async(
-        [completion = std::move(completion), result = std::move(result)]() mutable { completion(std::move(result)); });
+        [completion = std::move(completion), result = std::move(result)]() mutable {
+            completion(std::move(result));
+        });
 }
 
 }  // namespace imageloader::detail

@@ -19,8 +19,8 @@ namespace imageloader::detail {
 // retry strategy run on the main queue.
 class RetrieveOperation : public std::enable_shared_from_this<RetrieveOperation> {
 public:
-    RetrieveOperation(std::shared_ptr<const Resource> source, ImageOptions options, RetrieveCompletion completion,
-                      std::weak_ptr<const void> owner);
+    RetrieveOperation(std::shared_ptr<const Resource> source, ImageOptions options,
+                      RetrieveCompletion completion, std::weak_ptr<const void> owner);
 
     // On the main thread; a memory hit completes before it returns.
     void start();

@@ -51,9 +51,10 @@ Entry* entryFor(const ui::UIImageView& view) {
     return &found->second;
 }
 
-void show(const std::shared_ptr<ui::UIImageView>& view, const ui::UIImage& image, const ImageTransition& transition,
-          CacheType from) {
-    if (transition.kind != ImageTransition::Kind::fade || transition.duration <= 0 || from == CacheType::memory) {
+void show(const std::shared_ptr<ui::UIImageView>& view, const ui::UIImage& image,
+          const ImageTransition& transition, CacheType from) {
+    if (transition.kind != ImageTransition::Kind::fade || transition.duration <= 0 ||
+        from == CacheType::memory) {
         view->setImage(image);
         return;
     }
@@ -64,8 +65,9 @@ void show(const std::shared_ptr<ui::UIImageView>& view, const ui::UIImage& image
 }  // namespace
 
 std::shared_ptr<RetrieveTask> setImage(const std::shared_ptr<ui::UIImageView>& view,
-                                       std::shared_ptr<const Resource> source, std::optional<ui::UIImage> placeholder,
-                                       ImageOptions options, RetrieveCompletion completion) {
+                                       std::shared_ptr<const Resource> source,
+                                       std::optional<ui::UIImage> placeholder, ImageOptions options,
+                                       RetrieveCompletion completion) {
     foundation::precondition(view != nullptr, "setImage needs an image view");
     foundation::precondition(foundation::RunLoop::isMainThread(), "image views load on the main thread");
     static std::uint64_t counter = 0;
@@ -86,7 +88,8 @@ std::shared_ptr<RetrieveTask> setImage(const std::shared_ptr<ui::UIImageView>& v
             current = found != table.end() && found->second.identifier == identifier;
             if (current) table.erase(found);
         }
-        if (result && !current) result = std::unexpected(ImageLoadError::make(ImageLoadError::Reason::cancelled));
+        if (result && !current)
+            result = std::unexpected(ImageLoadError::make(ImageLoadError::Reason::cancelled));
         if (result) show(strong, result->image, transition, result->cacheType);
         if (completion) completion(std::move(result));
     };

@@ -27,13 +27,15 @@ void AVAsset::loadDuration(DurationCompletion completion) {
         baton->take();
         if (decoder) {
             const auto& seconds = (*decoder)->info().durationSeconds;
-            result = seconds ? CMTimeMakeWithSeconds(*seconds, AudioFormat::kTimescale) : CMTime::indefinite();
+            result =
+                seconds ? CMTimeMakeWithSeconds(*seconds, AudioFormat::kTimescale) : CMTime::indefinite();
         } else {
             result = std::unexpected(decoder.error());
         }
         decoder = std::unexpected(foundation::Error{});  // close the media on this thread
         foundation::RunLoop::main().perform([weak, result, completion = std::move(completion)]() mutable {
-            if (auto asset = weak.lock(); asset && result && !asset->duration_.isValid()) asset->duration_ = *result;
+            if (auto asset = weak.lock(); asset && result && !asset->duration_.isValid())
+                asset->duration_ = *result;
             completion(result);
         });
         baton->release();

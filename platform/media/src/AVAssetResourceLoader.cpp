@@ -7,7 +7,9 @@
 
 namespace media {
 
-std::shared_ptr<AVAssetResourceLoader> AVAssetResourceLoader::make() { return std::make_shared<AVAssetResourceLoader>(); }
+std::shared_ptr<AVAssetResourceLoader> AVAssetResourceLoader::make() {
+    return std::make_shared<AVAssetResourceLoader>();
+}
 
 void AVAssetResourceLoader::setDelegate(std::weak_ptr<AVAssetResourceLoaderDelegate> delegate,
                                         std::shared_ptr<foundation::Executor> queue) {

@@ -2,9 +2,9 @@
 
 namespace media {
 
-AVAssetResourceLoadingRequest::AVAssetResourceLoadingRequest(foundation::URLRequest request, bool wantsContentInformation,
-                                                             std::shared_ptr<AVAssetResourceLoadingDataRequest> dataRequest,
-                                                             Finish finish)
+AVAssetResourceLoadingRequest::AVAssetResourceLoadingRequest(
+    foundation::URLRequest request, bool wantsContentInformation,
+    std::shared_ptr<AVAssetResourceLoadingDataRequest> dataRequest, Finish finish)
     : request_(std::move(request)), dataRequest_(std::move(dataRequest)), finish_(std::move(finish)) {
     if (wantsContentInformation) information_.emplace();
 }

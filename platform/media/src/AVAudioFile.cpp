@@ -1,9 +1,9 @@
 #include "media/AVAudioFile.hpp"
 
+#include "AssetSource.hpp"
 #include "FFmpegDecoder.hpp"
 #include "media/AVURLAsset.hpp"
 #include "media/AudioFormat.hpp"
-#include "AssetSource.hpp"
 
 #include <cmath>
 
@@ -15,7 +15,8 @@ AVAudioFile::AVAudioFile(const Private&, foundation::URL url, std::unique_ptr<FF
     : url_(std::move(url)), decoder_(std::move(decoder)) {}
 AVAudioFile::~AVAudioFile() = default;
 
-std::expected<std::unique_ptr<AVAudioFile>, foundation::Error> AVAudioFile::forReading(const foundation::URL& url) {
+std::expected<std::unique_ptr<AVAudioFile>, foundation::Error> AVAudioFile::forReading(
+    const foundation::URL& url) {
     // The same resolution as an asset (files and app resources), opened on this thread.
     auto factory = AVURLAsset::make(url)->source()->decoderFactory();
     auto decoder = factory(std::make_shared<ActivityBaton>());

@@ -21,8 +21,8 @@ std::expected<double, foundation::Error> probe(const AssetSource& source) {
     return (*decoder)->info().durationSeconds.value_or(0.0);
 }
 
-std::expected<std::shared_ptr<AVAudioPlayer>, foundation::Error> makePlayer(std::shared_ptr<AssetSource> source,
-                                                                           auto construct) {
+std::expected<std::shared_ptr<AVAudioPlayer>, foundation::Error> makePlayer(
+    std::shared_ptr<AssetSource> source, auto construct) {
     auto duration = probe(*source);
     if (!duration) return std::unexpected(duration.error());
     return construct(std::move(source), *duration);
@@ -35,7 +35,8 @@ AVAudioPlayer::AVAudioPlayer(const Private&, std::shared_ptr<AssetSource> source
 
 AVAudioPlayer::~AVAudioPlayer() { dropSegment(); }
 
-std::expected<std::shared_ptr<AVAudioPlayer>, foundation::Error> AVAudioPlayer::make(const foundation::URL& contentsOf) {
+std::expected<std::shared_ptr<AVAudioPlayer>, foundation::Error> AVAudioPlayer::make(
+    const foundation::URL& contentsOf) {
     auto source = AVURLAsset::make(contentsOf)->source();
     return makePlayer(std::move(source), [&](std::shared_ptr<AssetSource> checked, double duration) {
         auto player = std::make_shared<AVAudioPlayer>(Private{}, std::move(checked), duration);
@@ -57,7 +58,8 @@ std::expected<std::shared_ptr<AVAudioPlayer>, foundation::Error> AVAudioPlayer::
 
 void AVAudioPlayer::rebuildSegment(double seconds) {
     auto& engine = AudioEngine::shared().core();
-    auto segment = std::make_shared<PlaybackSegment>(source_->decoderFactory(), seconds, numberOfLoops_ < 0 ? -1 : numberOfLoops_,
+    auto segment = std::make_shared<PlaybackSegment>(source_->decoderFactory(), seconds,
+                                                     numberOfLoops_ < 0 ? -1 : numberOfLoops_,
                                                      [&engine] { engine.postSync(); });
     segment->start();
     voice_->publish(segment.get());
@@ -102,7 +104,8 @@ double AVAudioPlayer::currentTime() const {
     for (std::int64_t boundary : segment_->passBoundaries()) {
         if (boundary <= consumed) frames = consumed - boundary;  // a later pass starts at 0
     }
-    return std::min(duration_ > 0 ? duration_ : 1e300, static_cast<double>(frames) / AudioFormat::kSampleRate);
+    return std::min(duration_ > 0 ? duration_ : 1e300,
+                    static_cast<double>(frames) / AudioFormat::kSampleRate);
 }
 
 void AVAudioPlayer::setCurrentTime(double seconds) {
@@ -118,7 +121,8 @@ void AVAudioPlayer::setNumberOfLoops(int loops) {
 
 void AVAudioPlayer::setVolume(float volume, double fadeDuration) {
     volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
-    const double frames = std::isfinite(fadeDuration) && fadeDuration > 0 ? fadeDuration * AudioFormat::kSampleRate : 0;
+    const double frames =
+        std::isfinite(fadeDuration) && fadeDuration > 0 ? fadeDuration * AudioFormat::kSampleRate : 0;
     voice_->voice().setGain(volume_, static_cast<std::int64_t>(frames));
 }
 

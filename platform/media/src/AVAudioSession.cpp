@@ -16,9 +16,11 @@ constexpr double kDeviceBufferFrames = 1024;
 
 std::string AVAudioSessionRouteDescription::description() const {
     std::string text = "<AVAudioSessionRouteDescription: inputs = (";
-    for (std::size_t i = 0; i < inputs.size(); ++i) text += (i ? ", " : "") + inputs[i].portType + " \"" + inputs[i].portName + "\"";
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        text += (i ? ", " : "") + inputs[i].portType + " \"" + inputs[i].portName + "\"";
     text += "); outputs = (";
-    for (std::size_t i = 0; i < outputs.size(); ++i) text += (i ? ", " : "") + outputs[i].portType + " \"" + outputs[i].portName + "\"";
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        text += (i ? ", " : "") + outputs[i].portType + " \"" + outputs[i].portName + "\"";
     return text + ")>";
 }
 
@@ -33,7 +35,8 @@ std::expected<void, foundation::Error> AVAudioSession::checkFailure() const {
     return {};
 }
 
-std::expected<void, foundation::Error> AVAudioSession::setCategory(const std::string& category, const std::string& mode,
+std::expected<void, foundation::Error> AVAudioSession::setCategory(const std::string& category,
+                                                                   const std::string& mode,
                                                                    AVAudioSessionRouteSharingPolicy policy,
                                                                    AVAudioSessionCategoryOptions options) {
     if (auto failed = checkFailure(); !failed) return failed;
@@ -62,7 +65,8 @@ std::expected<void, foundation::Error> AVAudioSession::setMode(const std::string
     return {};
 }
 
-std::expected<void, foundation::Error> AVAudioSession::setActive(bool active, AVAudioSessionSetActiveOptions) {
+std::expected<void, foundation::Error> AVAudioSession::setActive(bool active,
+                                                                 AVAudioSessionSetActiveOptions) {
     if (auto failed = checkFailure(); !failed) return failed;
     std::lock_guard lock(mutex_);
     active_ = active;
@@ -126,17 +130,20 @@ void AVAudioSession::post(const char* name, std::vector<std::pair<const char*, u
 
 void AVAudioSession::beginInterruption() {
     post(AVAudioSessionInterruptionNotification,
-         {{AVAudioSessionInterruptionTypeKey, static_cast<unsigned long>(AVAudioSessionInterruptionType::began)}});
+         {{AVAudioSessionInterruptionTypeKey,
+           static_cast<unsigned long>(AVAudioSessionInterruptionType::began)}});
 }
 
 void AVAudioSession::endInterruption(AVAudioSessionInterruptionOptions options) {
     post(AVAudioSessionInterruptionNotification,
-         {{AVAudioSessionInterruptionTypeKey, static_cast<unsigned long>(AVAudioSessionInterruptionType::ended)},
+         {{AVAudioSessionInterruptionTypeKey,
+           static_cast<unsigned long>(AVAudioSessionInterruptionType::ended)},
           {AVAudioSessionInterruptionOptionKey, static_cast<unsigned long>(options)}});
 }
 
 void AVAudioSession::changeRoute(AVAudioSessionRouteChangeReason reason) {
-    post(AVAudioSessionRouteChangeNotification, {{AVAudioSessionRouteChangeReasonKey, static_cast<unsigned long>(reason)}});
+    post(AVAudioSessionRouteChangeNotification,
+         {{AVAudioSessionRouteChangeReasonKey, static_cast<unsigned long>(reason)}});
 }
 
 void AVAudioSession::setFailureForTesting(std::optional<foundation::Error> error) {

@@ -130,7 +130,8 @@ void AVPlayer::seek(CMTime time, CMTime, CMTime, SeekCompletion completion) {
     const auto& item = currentItem_.value();
     if (!item || !time.isNumeric()) {
         if (completion) {
-            foundation::DispatchQueue::main()->async([completion = std::move(completion)]() mutable { completion(false); });
+            foundation::DispatchQueue::main()->async(
+                [completion = std::move(completion)]() mutable { completion(false); });
         }
         return;
     }
@@ -148,7 +149,8 @@ void AVPlayer::finishSeek(bool finished) {
     auto completion = std::move(pendingSeek_->completion);
     pendingSeek_.reset();
     if (completion) {
-        foundation::DispatchQueue::main()->async([completion = std::move(completion), finished]() mutable { completion(finished); });
+        foundation::DispatchQueue::main()->async(
+            [completion = std::move(completion), finished]() mutable { completion(finished); });
     }
 }
 
@@ -208,9 +210,11 @@ void AVPlayer::updateTimeControl() {
     if (changed) notifyTimeObservers(true);
 }
 
-AVPlayer::TimeObserver AVPlayer::addPeriodicTimeObserver(CMTime interval, std::shared_ptr<foundation::Executor> queue,
+AVPlayer::TimeObserver AVPlayer::addPeriodicTimeObserver(CMTime interval,
+                                                         std::shared_ptr<foundation::Executor> queue,
                                                          std::function<void(CMTime)> block) {
-    foundation::precondition(interval.isNumeric() && interval.seconds() > 0, "a periodic time observer needs a positive interval");
+    foundation::precondition(interval.isNumeric() && interval.seconds() > 0,
+                             "a periodic time observer needs a positive interval");
     auto observer = std::make_shared<PeriodicObserver>();
     observer->interval = interval.seconds();
     observer->queue = queue ? std::move(queue) : foundation::DispatchQueue::main();
@@ -220,7 +224,8 @@ AVPlayer::TimeObserver AVPlayer::addPeriodicTimeObserver(CMTime interval, std::s
     return observer;
 }
 
-AVPlayer::TimeObserver AVPlayer::addBoundaryTimeObserver(std::vector<CMTime> times, std::shared_ptr<foundation::Executor> queue,
+AVPlayer::TimeObserver AVPlayer::addBoundaryTimeObserver(std::vector<CMTime> times,
+                                                         std::shared_ptr<foundation::Executor> queue,
                                                          std::function<void()> block) {
     auto observer = std::make_shared<PeriodicObserver>();
     observer->periodic = false;
@@ -236,7 +241,8 @@ AVPlayer::TimeObserver AVPlayer::addBoundaryTimeObserver(std::vector<CMTime> tim
 void AVPlayer::removeTimeObserver(const TimeObserver& token) {
     auto found = std::find_if(timeObservers_.begin(), timeObservers_.end(),
                               [&](const auto& observer) { return observer.get() == token.get(); });
-    foundation::precondition(found != timeObservers_.end() || !token, "the time observer belongs to another player");
+    foundation::precondition(found != timeObservers_.end() || !token,
+                             "the time observer belongs to another player");
     if (found == timeObservers_.end()) return;
     (*found)->active = false;
     timeObservers_.erase(found);
@@ -252,8 +258,9 @@ void AVPlayer::notifyTimeObservers(bool jumped) {
         std::weak_ptr<PeriodicObserver> weak = observer;
         if (!observer->periodic) {
             if (jumped || !playing) continue;
-            const bool crossed = std::any_of(observer->boundaries.begin(), observer->boundaries.end(),
-                                             [&](double boundary) { return before < boundary && boundary <= now; });
+            const bool crossed =
+                std::any_of(observer->boundaries.begin(), observer->boundaries.end(),
+                            [&](double boundary) { return before < boundary && boundary <= now; });
             if (crossed) {
                 observer->queue->execute([weak] {
                     if (auto alive = weak.lock(); alive && alive->active) alive->boundaryBlock();
@@ -271,15 +278,16 @@ void AVPlayer::notifyTimeObservers(bool jumped) {
     }
 }
 
-KeyValueObservation AVPlayer::observeRate(KeyValueObservingOptions options, ObservedProperty<float>::Handler handler) {
+KeyValueObservation AVPlayer::observeRate(KeyValueObservingOptions options,
+                                          ObservedProperty<float>::Handler handler) {
     return rate_.observe(options, std::move(handler));
 }
-KeyValueObservation AVPlayer::observeTimeControlStatus(KeyValueObservingOptions options,
-                                                       ObservedProperty<AVPlayerTimeControlStatus>::Handler handler) {
+KeyValueObservation AVPlayer::observeTimeControlStatus(
+    KeyValueObservingOptions options, ObservedProperty<AVPlayerTimeControlStatus>::Handler handler) {
     return timeControlStatus_.observe(options, std::move(handler));
 }
-KeyValueObservation AVPlayer::observeCurrentItem(KeyValueObservingOptions options,
-                                                 ObservedProperty<std::shared_ptr<AVPlayerItem>>::Handler handler) {
+KeyValueObservation AVPlayer::observeCurrentItem(
+    KeyValueObservingOptions options, ObservedProperty<std::shared_ptr<AVPlayerItem>>::Handler handler) {
     return currentItem_.observe(options, std::move(handler));
 }
 

@@ -31,15 +31,22 @@ void AVPlayerItem::releaseReplacedSegments() {
     replaced_.clear();
 }
 
-std::shared_ptr<AVPlayerItem> AVPlayerItem::make(std::shared_ptr<AVAsset> asset, std::vector<std::string> keys) {
+std::shared_ptr<AVPlayerItem> AVPlayerItem::make(std::shared_ptr<AVAsset> asset,
+                                                 std::vector<std::string> keys) {
     return std::make_shared<AVPlayerItem>(Private{}, std::move(asset), std::move(keys));
 }
 
-std::shared_ptr<AVPlayerItem> AVPlayerItem::make(const foundation::URL& url) { return make(AVURLAsset::make(url)); }
+std::shared_ptr<AVPlayerItem> AVPlayerItem::make(const foundation::URL& url) {
+    return make(AVURLAsset::make(url));
+}
 
-std::shared_ptr<AVPlayerItem> AVPlayerItem::copy() const { return make(asset_, automaticallyLoadedAssetKeys_); }
+std::shared_ptr<AVPlayerItem> AVPlayerItem::copy() const {
+    return make(asset_, automaticallyLoadedAssetKeys_);
+}
 
-CMTime AVPlayerItem::currentTime() const { return CMTimeMakeWithSeconds(positionSeconds(), AudioFormat::kTimescale); }
+CMTime AVPlayerItem::currentTime() const {
+    return CMTimeMakeWithSeconds(positionSeconds(), AudioFormat::kTimescale);
+}
 
 double AVPlayerItem::positionSeconds() const {
     if (!segment_) return basePosition_;
@@ -97,7 +104,8 @@ void AVPlayerItem::refresh() {
         if (!segment_->isLikelyToKeepUp() && phase != PlaybackSegment::Phase::failed) return;
         const auto info = segment_->info();
         CMTime length = CMTime::indefinite();
-        if (info && info->durationSeconds) length = CMTimeMakeWithSeconds(*info->durationSeconds, AudioFormat::kTimescale);
+        if (info && info->durationSeconds)
+            length = CMTimeMakeWithSeconds(*info->durationSeconds, AudioFormat::kTimescale);
         if (!asset_->duration().isValid()) asset_->setDuration(length);
         duration_.set(length);
         status_.set(AVPlayerItemStatus::readyToPlay);
@@ -108,7 +116,8 @@ void AVPlayerItem::refresh() {
         const double total = length.seconds();
         for (const auto& [start, end] : asset_->source()->loadedFractions()) {
             const CMTime from = CMTimeMakeWithSeconds(start * total, AudioFormat::kTimescale);
-            ranges.push_back(CMTimeRangeMake(from, CMTimeMakeWithSeconds(end * total, AudioFormat::kTimescale) - from));
+            ranges.push_back(
+                CMTimeRangeMake(from, CMTimeMakeWithSeconds(end * total, AudioFormat::kTimescale) - from));
         }
         loadedTimeRanges_.set(std::move(ranges));
     }
@@ -135,11 +144,12 @@ KeyValueObservation AVPlayerItem::observeStatus(KeyValueObservingOptions options
                                                 ObservedProperty<AVPlayerItemStatus>::Handler handler) {
     return status_.observe(options, std::move(handler));
 }
-KeyValueObservation AVPlayerItem::observeDuration(KeyValueObservingOptions options, ObservedProperty<CMTime>::Handler handler) {
+KeyValueObservation AVPlayerItem::observeDuration(KeyValueObservingOptions options,
+                                                  ObservedProperty<CMTime>::Handler handler) {
     return duration_.observe(options, std::move(handler));
 }
-KeyValueObservation AVPlayerItem::observeLoadedTimeRanges(KeyValueObservingOptions options,
-                                                          ObservedProperty<std::vector<CMTimeRange>>::Handler handler) {
+KeyValueObservation AVPlayerItem::observeLoadedTimeRanges(
+    KeyValueObservingOptions options, ObservedProperty<std::vector<CMTimeRange>>::Handler handler) {
     return loadedTimeRanges_.observe(options, std::move(handler));
 }
 KeyValueObservation AVPlayerItem::observeIsPlaybackLikelyToKeepUp(KeyValueObservingOptions options,

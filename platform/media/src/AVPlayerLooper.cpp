@@ -11,8 +11,10 @@ AVPlayerLooper::AVPlayerLooper(const Private&, std::shared_ptr<AVQueuePlayer> pl
     : player_(std::move(player)), template_(std::move(templateItem)), timeRange_(timeRange) {}
 
 std::shared_ptr<AVPlayerLooper> AVPlayerLooper::make(std::shared_ptr<AVQueuePlayer> player,
-                                                     std::shared_ptr<AVPlayerItem> templateItem, CMTimeRange timeRange) {
-    auto looper = std::make_shared<AVPlayerLooper>(Private{}, std::move(player), std::move(templateItem), timeRange);
+                                                     std::shared_ptr<AVPlayerItem> templateItem,
+                                                     CMTimeRange timeRange) {
+    auto looper =
+        std::make_shared<AVPlayerLooper>(Private{}, std::move(player), std::move(templateItem), timeRange);
     looper->start();
     return looper;
 }
@@ -27,16 +29,18 @@ void AVPlayerLooper::start() {
     for (std::size_t copy = 0; copy < kQueuedCopies; ++copy) enqueueCopy();
     playing_ = player->currentItem();
     std::weak_ptr<AVPlayerLooper> weak = weak_from_this();
-    currentItemObservation_ = player->observeCurrentItem({KeyValueObservingOption::newValue}, [weak](const auto& change) {
-        if (auto self = weak.lock()) self->currentItemChanged(change.newValue.value_or(nullptr));
-    });
+    currentItemObservation_ =
+        player->observeCurrentItem({KeyValueObservingOption::newValue}, [weak](const auto& change) {
+            if (auto self = weak.lock()) self->currentItemChanged(change.newValue.value_or(nullptr));
+        });
 }
 
 void AVPlayerLooper::enqueueCopy() {
     auto player = player_.lock();
     if (!player) return;
     auto copy = template_->copy();
-    if (timeRange_.isValid() && timeRange_.start.isNumeric()) copy->basePosition_ = std::max(0.0, timeRange_.start.seconds());
+    if (timeRange_.isValid() && timeRange_.start.isNumeric())
+        copy->basePosition_ = std::max(0.0, timeRange_.start.seconds());
     copies_.push_back(copy);
     player->insert(copy, nullptr);
 }

@@ -12,15 +12,19 @@ std::shared_ptr<AVQueuePlayer> AVQueuePlayer::make(std::vector<std::shared_ptr<A
     return player;
 }
 
-std::shared_ptr<AVPlayerItem> AVQueuePlayer::upcomingItem() const { return queue_.size() > 1 ? queue_[1] : nullptr; }
+std::shared_ptr<AVPlayerItem> AVQueuePlayer::upcomingItem() const {
+    return queue_.size() > 1 ? queue_[1] : nullptr;
+}
 
-bool AVQueuePlayer::canInsert(const std::shared_ptr<AVPlayerItem>& item, const std::shared_ptr<AVPlayerItem>& afterItem) const {
+bool AVQueuePlayer::canInsert(const std::shared_ptr<AVPlayerItem>& item,
+                              const std::shared_ptr<AVPlayerItem>& afterItem) const {
     if (!item || std::find(queue_.begin(), queue_.end(), item) != queue_.end()) return false;
     if (afterItem && std::find(queue_.begin(), queue_.end(), afterItem) == queue_.end()) return false;
     return item->player_.expired();
 }
 
-void AVQueuePlayer::insert(std::shared_ptr<AVPlayerItem> item, const std::shared_ptr<AVPlayerItem>& afterItem) {
+void AVQueuePlayer::insert(std::shared_ptr<AVPlayerItem> item,
+                           const std::shared_ptr<AVPlayerItem>& afterItem) {
     if (!canInsert(item, afterItem)) return;
     auto position = afterItem ? std::find(queue_.begin(), queue_.end(), afterItem) + 1 : queue_.end();
     const bool becomesCurrent = queue_.empty();
@@ -78,11 +82,14 @@ void AVQueuePlayer::replaceCurrentItem(std::shared_ptr<AVPlayerItem> item) {
 
 void AVQueuePlayer::currentItemDidEnd(const std::shared_ptr<AVPlayerItem>& item) {
     switch (actionAtItemEnd()) {
-    case AVPlayerActionAtItemEnd::advance:
-        if (!queue_.empty() && queue_.front() == item) advanceToNextItem();
-        break;
-    case AVPlayerActionAtItemEnd::pause: setRate(0); break;
-    case AVPlayerActionAtItemEnd::none: break;
+        case AVPlayerActionAtItemEnd::advance:
+            if (!queue_.empty() && queue_.front() == item) advanceToNextItem();
+            break;
+        case AVPlayerActionAtItemEnd::pause:
+            setRate(0);
+            break;
+        case AVPlayerActionAtItemEnd::none:
+            break;
     }
 }
 

@@ -18,7 +18,8 @@ constexpr const char* kResourceScheme = "zova-resource";
 
 // An app resource's file, refused when the address would lead outside the resources folder.
 std::expected<std::filesystem::path, foundation::Error> resolveResource(const foundation::URL& url) {
-    const auto refused = makeMediaError(MediaErrorCode::fileNotFound, "no app resource at " + url.absoluteString());
+    const auto refused =
+        makeMediaError(MediaErrorCode::fileNotFound, "no app resource at " + url.absoluteString());
     std::filesystem::path relative = std::filesystem::path(url.path()).relative_path();
     if (relative.empty()) return std::unexpected(refused);
     for (const auto& part : relative) {
@@ -35,7 +36,8 @@ std::expected<std::filesystem::path, foundation::Error> resolveResource(const fo
 }
 
 std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -65,10 +67,12 @@ std::shared_ptr<AssetSource> AVURLAsset::source() {
     } else if (!scheme.empty()) {
         // A scheme the media layer cannot load: the resource loader's delegate serves it.
         auto cache = std::make_shared<StreamCache>();
-        cache->setFetcher(std::make_shared<ResourceLoaderFetcher>(url_, options_.httpHeaderFields, resourceLoader_, cache));
+        cache->setFetcher(
+            std::make_shared<ResourceLoaderFetcher>(url_, options_.httpHeaderFields, resourceLoader_, cache));
         source_ = AssetSource::stream(cache);
     } else {
-        source_ = AssetSource::unavailable(makeMediaError(MediaErrorCode::fileNotFound, "not an address: " + url_.absoluteString()));
+        source_ = AssetSource::unavailable(
+            makeMediaError(MediaErrorCode::fileNotFound, "not an address: " + url_.absoluteString()));
     }
     return source_;
 }

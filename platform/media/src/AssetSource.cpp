@@ -36,7 +36,9 @@ AssetSource::~AssetSource() {
 PlaybackSegment::DecoderFactory AssetSource::decoderFactory() const {
     if (error_) {
         return [error = *error_](const std::shared_ptr<ActivityBaton>&)
-                   -> std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> { return std::unexpected(error); };
+                   -> std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> {
+            return std::unexpected(error);
+        };
     }
     if (path_) {
         return [path = *path_](const std::shared_ptr<ActivityBaton>&) { return FFmpegDecoder::open(path); };

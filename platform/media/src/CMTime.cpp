@@ -20,15 +20,20 @@ Wide divideRounded(Wide a, Wide b, CMTimeRoundingMethod method, bool shrinking) 
     const bool negative = a < 0;
     auto awayFromZero = [&] { return negative ? quotient - 1 : quotient + 1; };
     switch (method) {
-    case CMTimeRoundingMethod::roundHalfAwayFromZero: {
-        Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
-        return twice >= b ? awayFromZero() : quotient;
-    }
-    case CMTimeRoundingMethod::roundTowardZero: return quotient;
-    case CMTimeRoundingMethod::roundAwayFromZero: return awayFromZero();
-    case CMTimeRoundingMethod::quickTime: return shrinking ? quotient : awayFromZero();
-    case CMTimeRoundingMethod::roundTowardPositiveInfinity: return negative ? quotient : quotient + 1;
-    case CMTimeRoundingMethod::roundTowardNegativeInfinity: return negative ? quotient - 1 : quotient;
+        case CMTimeRoundingMethod::roundHalfAwayFromZero: {
+            Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
+            return twice >= b ? awayFromZero() : quotient;
+        }
+        case CMTimeRoundingMethod::roundTowardZero:
+            return quotient;
+        case CMTimeRoundingMethod::roundAwayFromZero:
+            return awayFromZero();
+        case CMTimeRoundingMethod::quickTime:
+            return shrinking ? quotient : awayFromZero();
+        case CMTimeRoundingMethod::roundTowardPositiveInfinity:
+            return negative ? quotient : quotient + 1;
+        case CMTimeRoundingMethod::roundTowardNegativeInfinity:
+            return negative ? quotient - 1 : quotient;
     }
     return quotient;
 }
@@ -80,7 +85,7 @@ bool operator==(const CMTime& lhs, const CMTime& rhs) { return CMTimeCompare(lhs
 
 std::partial_ordering operator<=>(const CMTime& lhs, const CMTime& rhs) {
     const int order = CMTimeCompare(lhs, rhs);
-    return order < 0 ? std::partial_ordering::less
+    return order < 0   ? std::partial_ordering::less
            : order > 0 ? std::partial_ordering::greater
                        : std::partial_ordering::equivalent;
 }
@@ -133,14 +138,15 @@ CMTime CMTimeSubtract(const CMTime& lhs, const CMTime& rhs) { return lhs - rhs; 
 CMTime CMTimeMinimum(const CMTime& lhs, const CMTime& rhs) { return CMTimeCompare(rhs, lhs) < 0 ? rhs : lhs; }
 CMTime CMTimeMaximum(const CMTime& lhs, const CMTime& rhs) { return CMTimeCompare(rhs, lhs) > 0 ? rhs : lhs; }
 
-
 }  // namespace media
 
 std::size_t std::hash<media::CMTime>::operator()(const media::CMTime& time) const noexcept {
     // Equal times hash alike whatever their timescale: hash the reduced fraction.
-    if (!time.isNumeric()) return std::hash<std::uint32_t>{}(time.flags & ~static_cast<std::uint32_t>(media::CMTime::Flags::hasBeenRounded));
+    if (!time.isNumeric())
+        return std::hash<std::uint32_t>{}(time.flags &
+                                          ~static_cast<std::uint32_t>(media::CMTime::Flags::hasBeenRounded));
     const std::int64_t divisor = std::gcd(time.value, static_cast<std::int64_t>(time.timescale));
     const std::int64_t value = divisor == 0 ? 0 : time.value / divisor;
     const std::int64_t scale = divisor == 0 ? 1 : time.timescale / divisor;
-    return std::hash<std::int64_t>{}(value) * 31 + std::hash<std::int64_t>{}(scale);
+    return std::hash<std::int64_t>{}(value)*31 + std::hash<std::int64_t>{}(scale);
 }

@@ -17,7 +17,9 @@
 namespace media {
 namespace {
 
-bool clockIsManual() { return std::dynamic_pointer_cast<foundation::ManualClock>(foundation::Clock::shared()) != nullptr; }
+bool clockIsManual() {
+    return std::dynamic_pointer_cast<foundation::ManualClock>(foundation::Clock::shared()) != nullptr;
+}
 
 bool environmentWantsHeadless() {
     const char* wanted = std::getenv("ZOVA_AUDIO_OUTPUT");
@@ -60,7 +62,8 @@ void EngineCore::detach(const std::shared_ptr<MixerVoice>& voice) {
     auto found = std::find(attached_.begin(), attached_.end(), voice);
     if (found == attached_.end()) return;
     for (auto& slot : slots_) {
-        if (slot.load(std::memory_order_seq_cst) == voice.get()) slot.store(nullptr, std::memory_order_seq_cst);
+        if (slot.load(std::memory_order_seq_cst) == voice.get())
+            slot.store(nullptr, std::memory_order_seq_cst);
     }
     retire(*found);
     attached_.erase(found);
@@ -160,7 +163,8 @@ void EngineCore::ensureOutput() {
 
     auto kind = preferred_.load();
     if (kind == AudioEngine::OutputKind::automatic) {
-        kind = manual || environmentWantsHeadless() ? AudioEngine::OutputKind::headless : AudioEngine::OutputKind::device;
+        kind = manual || environmentWantsHeadless() ? AudioEngine::OutputKind::headless
+                                                    : AudioEngine::OutputKind::device;
     }
     if (manual) kind = AudioEngine::OutputKind::headless;
     if (kind == AudioEngine::OutputKind::device) {
@@ -191,14 +195,17 @@ void EngineCore::headlessStep() {
     if (captures_) captured_.insert(captured_.end(), headlessBuffer_.begin(), headlessBuffer_.end());
     auto clock = headlessClock_.lock();
     // Paused players need no steps: what their decoders do reaches the main thread by itself.
-    if (!headlessScheduled_ || clock == nullptr || clock != foundation::Clock::shared() || !renderedRunningVoice_.load(std::memory_order_acquire)) {
+    if (!headlessScheduled_ || clock == nullptr || clock != foundation::Clock::shared() ||
+        !renderedRunningVoice_.load(std::memory_order_acquire)) {
         headlessScheduled_ = false;
-        if (active_.load() == AudioEngine::OutputKind::headless) active_.store(AudioEngine::OutputKind::automatic);
+        if (active_.load() == AudioEngine::OutputKind::headless)
+            active_.store(AudioEngine::OutputKind::automatic);
         return;
     }
     headlessDeadline_ += kHeadlessStep;
     // A real clock that fell far behind starts a new grid instead of rendering a burst.
-    if (clock->now() > headlessDeadline_ + 10 * kHeadlessStep) headlessDeadline_ = clock->now() + kHeadlessStep;
+    if (clock->now() > headlessDeadline_ + 10 * kHeadlessStep)
+        headlessDeadline_ = clock->now() + kHeadlessStep;
     headlessToken_ = clock->schedule(headlessDeadline_, [this] { headlessStep(); });
 }
 

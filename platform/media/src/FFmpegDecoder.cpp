@@ -59,7 +59,7 @@ struct FFmpegDecoder::State {
     AVRational timeBase{1, 1};
 
     DecodedStreamInfo info;
-    std::vector<float> pending;  // resampled frames not handed out yet
+    std::vector<float> pending;     // resampled frames not handed out yet
     std::size_t pendingOffset = 0;  // in floats
     bool demuxerDone = false;
     bool decoderDrained = false;
@@ -95,28 +95,38 @@ struct FFmpegDecoder::State {
         auto* state = static_cast<State*>(opaque);
         const auto size = state->source->size();
         switch (whence & ~AVSEEK_FORCE) {
-        case AVSEEK_SIZE: return size ? *size : -1;
-        case SEEK_SET: state->sourcePosition = offset; break;
-        case SEEK_CUR: state->sourcePosition += offset; break;
-        case SEEK_END:
-            if (!size) return -1;
-            state->sourcePosition = *size + offset;
-            break;
-        default: return -1;
+            case AVSEEK_SIZE:
+                return size ? *size : -1;
+            case SEEK_SET:
+                state->sourcePosition = offset;
+                break;
+            case SEEK_CUR:
+                state->sourcePosition += offset;
+                break;
+            case SEEK_END:
+                if (!size) return -1;
+                state->sourcePosition = *size + offset;
+                break;
+            default:
+                return -1;
         }
         return state->sourcePosition;
     }
 
     foundation::Error sourceFailure() const {
-        return sourceError ? *sourceError : makeMediaError(MediaErrorCode::contentIsUnavailable, "the media could not be loaded");
+        return sourceError
+                   ? *sourceError
+                   : makeMediaError(MediaErrorCode::contentIsUnavailable, "the media could not be loaded");
     }
 
     std::expected<void, foundation::Error> openInput(const char* path) {
         format = avformat_alloc_context();
-        if (format == nullptr) return std::unexpected(makeMediaError(MediaErrorCode::unknown, "out of memory"));
+        if (format == nullptr)
+            return std::unexpected(makeMediaError(MediaErrorCode::unknown, "out of memory"));
         if (source) {
             auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIOBufferSize));
-            io = avio_alloc_context(buffer, kIOBufferSize, 0, this, &State::readPacket, nullptr, &State::seekSource);
+            io = avio_alloc_context(buffer, kIOBufferSize, 0, this, &State::readPacket, nullptr,
+                                    &State::seekSource);
             if (io == nullptr) {
                 av_free(buffer);
                 return std::unexpected(makeMediaError(MediaErrorCode::unknown, "out of memory"));
@@ -130,7 +140,8 @@ struct FFmpegDecoder::State {
         if (status < 0) {
             format = nullptr;  // freed by the failed open
             if (sourceFailed) return std::unexpected(sourceFailure());
-            return std::unexpected(makeMediaError(MediaErrorCode::fileFormatNotRecognized, "not a media file: " + describe(status)));
+            return std::unexpected(makeMediaError(MediaErrorCode::fileFormatNotRecognized,
+                                                  "not a media file: " + describe(status)));
         }
         status = avformat_find_stream_info(format, nullptr);
         if (status < 0) return std::unexpected(decodeError("no stream information", status));
@@ -141,21 +152,25 @@ struct FFmpegDecoder::State {
         const AVCodec* decoder = nullptr;
         streamIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
         if (streamIndex < 0 || decoder == nullptr) {
-            return std::unexpected(makeMediaError(MediaErrorCode::fileFormatNotRecognized, "no audio stream that can be decoded"));
+            return std::unexpected(makeMediaError(MediaErrorCode::fileFormatNotRecognized,
+                                                  "no audio stream that can be decoded"));
         }
         AVStream* stream = format->streams[streamIndex];
         timeBase = stream->time_base;
         codec = avcodec_alloc_context3(decoder);
-        if (codec == nullptr) return std::unexpected(makeMediaError(MediaErrorCode::unknown, "out of memory"));
+        if (codec == nullptr)
+            return std::unexpected(makeMediaError(MediaErrorCode::unknown, "out of memory"));
         int status = avcodec_parameters_to_context(codec, stream->codecpar);
         if (status >= 0) status = avcodec_open2(codec, decoder, nullptr);
         if (status < 0) return std::unexpected(decodeError("the decoder did not open", status));
         if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0) {
-            return std::unexpected(makeMediaError(MediaErrorCode::fileFormatNotRecognized, "audio without a sample rate or channels"));
+            return std::unexpected(makeMediaError(MediaErrorCode::fileFormatNotRecognized,
+                                                  "audio without a sample rate or channels"));
         }
         packet = av_packet_alloc();
         frame = av_frame_alloc();
-        if (packet == nullptr || frame == nullptr) return std::unexpected(makeMediaError(MediaErrorCode::unknown, "out of memory"));
+        if (packet == nullptr || frame == nullptr)
+            return std::unexpected(makeMediaError(MediaErrorCode::unknown, "out of memory"));
 
         info.sourceSampleRate = codec->sample_rate;
         info.sourceChannels = codec->ch_layout.nb_channels;
@@ -179,8 +194,8 @@ struct FFmpegDecoder::State {
         }
         AVChannelLayout output{};
         av_channel_layout_default(&output, AudioFormat::kChannels);
-        int status = swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_FLT, AudioFormat::kSampleRate, &input,
-                                         codec->sample_fmt, codec->sample_rate, 0, nullptr);
+        int status = swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_FLT, AudioFormat::kSampleRate,
+                                         &input, codec->sample_fmt, codec->sample_rate, 0, nullptr);
         av_channel_layout_uninit(&input);
         av_channel_layout_uninit(&output);
         if (status >= 0 && codec->ch_layout.nb_channels == 1) {
@@ -209,7 +224,8 @@ struct FFmpegDecoder::State {
             const int channels = input->ch_layout.nb_channels;
             const int planeCount = planar ? std::min(channels, AV_NUM_DATA_POINTERS) : 1;
             const int step = planar ? bytesPerSample : bytesPerSample * channels;
-            for (int plane = 0; plane < planeCount; ++plane) planes[plane] = input->extended_data[plane] + skip * step;
+            for (int plane = 0; plane < planeCount; ++plane)
+                planes[plane] = input->extended_data[plane] + skip * step;
             produced = swr_convert(resampler, &out, capacity, planes, inputSamples);
         } else {
             produced = swr_convert(resampler, &out, capacity, nullptr, 0);
@@ -230,7 +246,8 @@ struct FFmpegDecoder::State {
         const double start = static_cast<double>(pts) * av_q2d(timeBase);
         const double end = start + static_cast<double>(decoded->nb_samples) / codec->sample_rate;
         if (end <= *trimBeforeSeconds) return decoded->nb_samples;
-        const int skip = std::max(0, static_cast<int>(std::llround((*trimBeforeSeconds - start) * codec->sample_rate)));
+        const int skip =
+            std::max(0, static_cast<int>(std::llround((*trimBeforeSeconds - start) * codec->sample_rate)));
         trimBeforeSeconds.reset();
         return std::min(skip, decoded->nb_samples);
     }
@@ -280,10 +297,12 @@ struct FFmpegDecoder::State {
             status = avcodec_send_packet(codec, packet);
             av_packet_unref(packet);
             if (status == AVERROR_INVALIDDATA) {
-                if (++badPackets > kMaxConsecutiveBadPackets) return std::unexpected(decodeError("the data is damaged", status));
+                if (++badPackets > kMaxConsecutiveBadPackets)
+                    return std::unexpected(decodeError("the data is damaged", status));
                 continue;
             }
-            if (status < 0 && status != AVERROR(EAGAIN)) return std::unexpected(decodeError("decoding failed", status));
+            if (status < 0 && status != AVERROR(EAGAIN))
+                return std::unexpected(decodeError("decoding failed", status));
             badPackets = 0;
         }
     }
@@ -292,7 +311,8 @@ struct FFmpegDecoder::State {
 FFmpegDecoder::FFmpegDecoder(std::unique_ptr<State> state) : state_(std::move(state)) {}
 FFmpegDecoder::~FFmpegDecoder() = default;
 
-std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> FFmpegDecoder::open(const std::filesystem::path& path) {
+std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> FFmpegDecoder::open(
+    const std::filesystem::path& path) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored)) {
         return std::unexpected(makeMediaError(MediaErrorCode::fileNotFound, "no file at " + path.string()));
@@ -303,7 +323,8 @@ std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> FFmpegDecoder::
     return std::unique_ptr<FFmpegDecoder>(new FFmpegDecoder(std::move(state)));
 }
 
-std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> FFmpegDecoder::open(std::shared_ptr<ByteSource> source) {
+std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> FFmpegDecoder::open(
+    std::shared_ptr<ByteSource> source) {
     quietLibraryLogs();
     auto state = std::make_unique<State>();
     state->source = std::move(source);
@@ -341,7 +362,8 @@ std::expected<void, foundation::Error> FFmpegDecoder::seek(double seconds) {
     const double target = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
     const auto timestamp = static_cast<std::int64_t>(target / av_q2d(state.timeBase));
     int status = av_seek_frame(state.format, state.streamIndex, timestamp, AVSEEK_FLAG_BACKWARD);
-    if (status < 0) status = avformat_seek_file(state.format, state.streamIndex, INT64_MIN, timestamp, INT64_MAX, 0);
+    if (status < 0)
+        status = avformat_seek_file(state.format, state.streamIndex, INT64_MIN, timestamp, INT64_MAX, 0);
     if (status < 0) return std::unexpected(decodeError("seeking failed", status));
     avcodec_flush_buffers(state.codec);
     state.pending.clear();

@@ -28,8 +28,10 @@ struct DecodedStreamInfo {
 // or truncated data ends decoding with an error or an early end, never a crash.
 class FFmpegDecoder {
 public:
-    static std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> open(const std::filesystem::path& path);
-    static std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> open(std::shared_ptr<ByteSource> source);
+    static std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> open(
+        const std::filesystem::path& path);
+    static std::expected<std::unique_ptr<FFmpegDecoder>, foundation::Error> open(
+        std::shared_ptr<ByteSource> source);
     ~FFmpegDecoder();
     FFmpegDecoder(const FFmpegDecoder&) = delete;
     FFmpegDecoder& operator=(const FFmpegDecoder&) = delete;

@@ -28,19 +28,27 @@ std::optional<std::int64_t> totalFromContentRange(const std::string& value) {
 // One range request: where its bytes go and what its response said.
 class RangeTaskDelegate final : public foundation::URLSessionDelegate {
 public:
-    RangeTaskDelegate(std::uint64_t id, std::int64_t offset, bool wantsInformation, std::weak_ptr<StreamCache> cache,
-                      foundation::URL origin, foundation::HTTPHeaderFields headers,
+    RangeTaskDelegate(std::uint64_t id, std::int64_t offset, bool wantsInformation,
+                      std::weak_ptr<StreamCache> cache, foundation::URL origin,
+                      foundation::HTTPHeaderFields headers,
                       std::weak_ptr<HttpRangeFetcher::Registry> registry)
-        : id_(id), offset_(offset), wantsInformation_(wantsInformation), cache_(std::move(cache)),
-          origin_(std::move(origin)), headers_(std::move(headers)), registry_(std::move(registry)) {}
+        : id_(id),
+          offset_(offset),
+          wantsInformation_(wantsInformation),
+          cache_(std::move(cache)),
+          origin_(std::move(origin)),
+          headers_(std::move(headers)),
+          registry_(std::move(registry)) {}
 
     // The asset's own header fields (a token, say) go only to the origin they were meant for:
     // a redirect elsewhere, or from https to http, drops them.
-    void willPerformHTTPRedirection(foundation::URLSession&, foundation::URLSessionTask&, const foundation::HTTPURLResponse&,
-                                    foundation::URLRequest newRequest,
-                                    std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override {
+    void willPerformHTTPRedirection(
+        foundation::URLSession&, foundation::URLSessionTask&, const foundation::HTTPURLResponse&,
+        foundation::URLRequest newRequest,
+        std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override {
         const auto& target = newRequest.url;
-        const bool sameOrigin = target.scheme() == origin_.scheme() && target.host() == origin_.host() && target.port() == origin_.port();
+        const bool sameOrigin = target.scheme() == origin_.scheme() && target.host() == origin_.host() &&
+                                target.port() == origin_.port();
         if (!sameOrigin) {
             for (const auto& [name, value] : headers_) newRequest.setValue(std::nullopt, name);
         }
@@ -62,11 +70,13 @@ public:
             // The whole resource from its start, whatever was asked for.
             offset_ = 0;
             const auto length = response.expectedContentLength();
-            cache->receiveInformation(length >= 0 ? std::optional<std::int64_t>(length) : std::nullopt, false);
+            cache->receiveInformation(length >= 0 ? std::optional<std::int64_t>(length) : std::nullopt,
+                                      false);
         }
     }
 
-    void didReceiveData(foundation::URLSession&, foundation::URLSessionDataTask&, const foundation::Data& data) override {
+    void didReceiveData(foundation::URLSession&, foundation::URLSessionDataTask&,
+                        const foundation::Data& data) override {
         if (status_ >= 400) return;
         if (auto cache = cache_.lock()) cache->receive(id_, offset_ + received_, data.data(), data.size());
         received_ += static_cast<std::int64_t>(data.size());
@@ -108,20 +118,25 @@ private:
 
 }  // namespace
 
-HttpRangeFetcher::HttpRangeFetcher(foundation::URL url, foundation::HTTPHeaderFields headers, std::weak_ptr<StreamCache> cache)
-    : url_(std::move(url)), headers_(std::move(headers)), cache_(std::move(cache)),
+HttpRangeFetcher::HttpRangeFetcher(foundation::URL url, foundation::HTTPHeaderFields headers,
+                                   std::weak_ptr<StreamCache> cache)
+    : url_(std::move(url)),
+      headers_(std::move(headers)),
+      cache_(std::move(cache)),
       session_(foundation::URLSession::make(foundation::URLSessionConfiguration::ephemeral())) {}
 
 HttpRangeFetcher::~HttpRangeFetcher() { session_->invalidateAndCancel(); }
 
-void HttpRangeFetcher::fetch(std::uint64_t id, std::int64_t offset, std::int64_t length, bool wantsInformation) {
+void HttpRangeFetcher::fetch(std::uint64_t id, std::int64_t offset, std::int64_t length,
+                             bool wantsInformation) {
     foundation::URLRequest request(url_);
     for (const auto& [name, value] : headers_) request.setValue(value, name);
     std::string range = "bytes=" + std::to_string(offset) + "-";
     if (length > 0) range += std::to_string(offset + length - 1);
     request.setValue(range, "Range");
     auto task = session_->dataTask(std::move(request));
-    task->setDelegate(std::make_shared<RangeTaskDelegate>(id, offset, wantsInformation, cache_, url_, headers_, registry_));
+    task->setDelegate(
+        std::make_shared<RangeTaskDelegate>(id, offset, wantsInformation, cache_, url_, headers_, registry_));
     {
         std::lock_guard lock(registry_->mutex);
         registry_->tasks[id] = task;

@@ -23,7 +23,8 @@ class StreamCache;
 // which the cache then takes from its start.
 class HttpRangeFetcher final : public RangeFetcher {
 public:
-    HttpRangeFetcher(foundation::URL url, foundation::HTTPHeaderFields headers, std::weak_ptr<StreamCache> cache);
+    HttpRangeFetcher(foundation::URL url, foundation::HTTPHeaderFields headers,
+                     std::weak_ptr<StreamCache> cache);
     ~HttpRangeFetcher() override;
 
     void fetch(std::uint64_t id, std::int64_t offset, std::int64_t length, bool wantsInformation) override;
@@ -34,6 +35,7 @@ private:
     foundation::HTTPHeaderFields headers_;
     std::weak_ptr<StreamCache> cache_;
     std::shared_ptr<foundation::URLSession> session_;
+
 public:
     // Running tasks, shared with their delegates, which take their task out when it ends.
     struct Registry {

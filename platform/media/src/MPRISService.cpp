@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,7 +26,8 @@ constexpr const char* kPlayerInterface = "org.mpris.MediaPlayer2.Player";
 constexpr const char* kPropertiesInterface = "org.freedesktop.DBus.Properties";
 constexpr const char* kTrackId = "/org/zova/track/current";
 
-constexpr const char* kIntrospection = R"(<!DOCTYPE node PUBLIC "-//freedesktop//DTD D-BUS Object Introspection 1.0//EN"
+constexpr const char* kIntrospection =
+    R"(<!DOCTYPE node PUBLIC "-//freedesktop//DTD D-BUS Object Introspection 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd">
 <node>
  <interface name="org.freedesktop.DBus.Introspectable"><method name="Introspect"><arg type="s" direction="out"/></method></interface>
@@ -100,7 +101,9 @@ void appendBool(DBusMessageIter* into, bool flag) {
     dbus_bool_t value = flag ? TRUE : FALSE;
     appendVariant(into, "b", DBUS_TYPE_BOOLEAN, &value);
 }
-void appendDouble(DBusMessageIter* into, double number) { appendVariant(into, "d", DBUS_TYPE_DOUBLE, &number); }
+void appendDouble(DBusMessageIter* into, double number) {
+    appendVariant(into, "d", DBUS_TYPE_DOUBLE, &number);
+}
 void appendInt64(DBusMessageIter* into, std::int64_t number) {
     dbus_int64_t value = number;
     appendVariant(into, "x", DBUS_TYPE_INT64, &value);
@@ -150,25 +153,31 @@ void appendMetadata(DBusMessageIter* into, const Snapshot& snapshot) {
 
 const char* statusText(MPNowPlayingPlaybackState state) {
     switch (state) {
-    case MPNowPlayingPlaybackState::playing: return "Playing";
-    case MPNowPlayingPlaybackState::paused:
-    case MPNowPlayingPlaybackState::interrupted: return "Paused";
-    default: return "Stopped";
+        case MPNowPlayingPlaybackState::playing:
+            return "Playing";
+        case MPNowPlayingPlaybackState::paused:
+        case MPNowPlayingPlaybackState::interrupted:
+            return "Paused";
+        default:
+            return "Stopped";
     }
 }
 
 // Appends one property's value; false for a name this player does not have.
-bool appendProperty(DBusMessageIter* into, const std::string& interface, const std::string& name, const Service& service,
-                    const Snapshot& snapshot) {
+bool appendProperty(DBusMessageIter* into, const std::string& interface, const std::string& name,
+                    const Service& service, const Snapshot& snapshot) {
     if (interface == kRootInterface) {
-        if (name == "CanQuit" || name == "CanRaise" || name == "HasTrackList") return appendBool(into, false), true;
+        if (name == "CanQuit" || name == "CanRaise" || name == "HasTrackList")
+            return appendBool(into, false), true;
         if (name == "Identity") return appendString(into, service.identity), true;
-        if (name == "SupportedUriSchemes" || name == "SupportedMimeTypes") return appendStringArray(into, {}), true;
+        if (name == "SupportedUriSchemes" || name == "SupportedMimeTypes")
+            return appendStringArray(into, {}), true;
         return false;
     }
     if (interface != kPlayerInterface) return false;
     if (name == "PlaybackStatus") return appendString(into, statusText(snapshot.state)), true;
-    if (name == "Rate" || name == "MinimumRate" || name == "MaximumRate" || name == "Volume") return appendDouble(into, 1.0), true;
+    if (name == "Rate" || name == "MinimumRate" || name == "MaximumRate" || name == "Volume")
+        return appendDouble(into, 1.0), true;
     if (name == "Metadata") return appendMetadata(into, snapshot), true;
     if (name == "Position") return appendInt64(into, static_cast<std::int64_t>(snapshot.elapsed * 1e6)), true;
     if (name == "CanGoNext") return appendBool(into, snapshot.canGoNext), true;
@@ -179,17 +188,17 @@ bool appendProperty(DBusMessageIter* into, const std::string& interface, const s
 }
 
 const std::vector<std::string>& propertyNames(const std::string& interface) {
-    static const std::vector<std::string> root = {"CanQuit", "CanRaise", "HasTrackList", "Identity", "SupportedUriSchemes",
-                                                  "SupportedMimeTypes"};
-    static const std::vector<std::string> player = {"PlaybackStatus", "Rate", "Metadata", "Volume", "Position",
-                                                    "MinimumRate", "MaximumRate", "CanGoNext", "CanGoPrevious",
-                                                    "CanPlay", "CanPause", "CanSeek", "CanControl"};
+    static const std::vector<std::string> root = {
+        "CanQuit", "CanRaise", "HasTrackList", "Identity", "SupportedUriSchemes", "SupportedMimeTypes"};
+    static const std::vector<std::string> player = {
+        "PlaybackStatus", "Rate",          "Metadata", "Volume",   "Position", "MinimumRate", "MaximumRate",
+        "CanGoNext",      "CanGoPrevious", "CanPlay",  "CanPause", "CanSeek",  "CanControl"};
     static const std::vector<std::string> none;
     return interface == kRootInterface ? root : interface == kPlayerInterface ? player : none;
 }
 
-void appendAll(DBusMessageIter* into, const std::string& interface, const Service& service, const Snapshot& snapshot,
-               const std::vector<std::string>& names) {
+void appendAll(DBusMessageIter* into, const std::string& interface, const Service& service,
+               const Snapshot& snapshot, const std::vector<std::string>& names) {
     DBusMessageIter dictionary, entry;
     dbus_message_iter_open_container(into, DBUS_TYPE_ARRAY, "{sv}", &dictionary);
     for (const auto& name : names) {
@@ -210,7 +219,8 @@ void sendOnMain(std::function<void(MPRemoteCommandCenter&)> send) {
 void playPause(MPRemoteCommandCenter& center) {
     if (center.togglePlayPauseCommand().targetCount() > 0) {
         center.togglePlayPauseCommand().send();
-    } else if (MPNowPlayingInfoCenter::defaultCenter().playbackState() == MPNowPlayingPlaybackState::playing) {
+    } else if (MPNowPlayingInfoCenter::defaultCenter().playbackState() ==
+               MPNowPlayingPlaybackState::playing) {
         center.pauseCommand().send();
     } else {
         center.playCommand().send();
@@ -223,10 +233,12 @@ bool handleCommand(const std::string& member, DBusMessage* message) {
     if (member == "Stop") return sendOnMain([](auto& center) { center.pauseCommand().send(); }), true;
     if (member == "PlayPause") return sendOnMain(playPause), true;
     if (member == "Next") return sendOnMain([](auto& center) { center.nextTrackCommand().send(); }), true;
-    if (member == "Previous") return sendOnMain([](auto& center) { center.previousTrackCommand().send(); }), true;
+    if (member == "Previous")
+        return sendOnMain([](auto& center) { center.previousTrackCommand().send(); }), true;
     if (member == "Seek") {
         dbus_int64_t offset = 0;
-        if (!dbus_message_get_args(message, nullptr, DBUS_TYPE_INT64, &offset, DBUS_TYPE_INVALID)) return true;
+        if (!dbus_message_get_args(message, nullptr, DBUS_TYPE_INT64, &offset, DBUS_TYPE_INVALID))
+            return true;
         const double seconds = static_cast<double>(offset) / 1e6;
         sendOnMain([seconds](auto& center) {
             auto& command = seconds >= 0 ? center.skipForwardCommand() : center.skipBackwardCommand();
@@ -237,10 +249,12 @@ bool handleCommand(const std::string& member, DBusMessage* message) {
     if (member == "SetPosition") {
         const char* track = nullptr;
         dbus_int64_t position = 0;
-        if (!dbus_message_get_args(message, nullptr, DBUS_TYPE_OBJECT_PATH, &track, DBUS_TYPE_INT64, &position, DBUS_TYPE_INVALID)) {
+        if (!dbus_message_get_args(message, nullptr, DBUS_TYPE_OBJECT_PATH, &track, DBUS_TYPE_INT64,
+                                   &position, DBUS_TYPE_INVALID)) {
             return true;
         }
-        if (track == nullptr || std::strcmp(track, kTrackId) != 0 || position < 0) return true;  // stale or bad: ignored
+        if (track == nullptr || std::strcmp(track, kTrackId) != 0 || position < 0)
+            return true;  // stale or bad: ignored
         const double seconds = static_cast<double>(position) / 1e6;
         sendOnMain([seconds](auto& center) {
             auto& command = center.changePlaybackPositionCommand();
@@ -273,9 +287,10 @@ DBusHandlerResult handleMessage(DBusConnection* connection, DBusMessage* message
         const char* askedInterface = nullptr;
         const char* askedName = nullptr;
         const bool ok = member == "Get"
-                            ? dbus_message_get_args(message, nullptr, DBUS_TYPE_STRING, &askedInterface, DBUS_TYPE_STRING,
-                                                    &askedName, DBUS_TYPE_INVALID)
-                            : dbus_message_get_args(message, nullptr, DBUS_TYPE_STRING, &askedInterface, DBUS_TYPE_INVALID);
+                            ? dbus_message_get_args(message, nullptr, DBUS_TYPE_STRING, &askedInterface,
+                                                    DBUS_TYPE_STRING, &askedName, DBUS_TYPE_INVALID)
+                            : dbus_message_get_args(message, nullptr, DBUS_TYPE_STRING, &askedInterface,
+                                                    DBUS_TYPE_INVALID);
         if (!ok) {
             reply = dbus_message_new_error(message, DBUS_ERROR_INVALID_ARGS, "bad arguments");
         } else {
@@ -313,11 +328,15 @@ void refreshSnapshot(Service& service) {
     if (const auto& info = center.nowPlayingInfo()) {
         auto text = [&](const char* key) {
             auto found = info->find(key);
-            return found != info->end() && std::holds_alternative<std::string>(found->second) ? std::get<std::string>(found->second) : "";
+            return found != info->end() && std::holds_alternative<std::string>(found->second)
+                       ? std::get<std::string>(found->second)
+                       : "";
         };
         auto number = [&](const char* key) {
             auto found = info->find(key);
-            return found != info->end() && std::holds_alternative<double>(found->second) ? std::get<double>(found->second) : 0.0;
+            return found != info->end() && std::holds_alternative<double>(found->second)
+                       ? std::get<double>(found->second)
+                       : 0.0;
         };
         snapshot.title = text(MPMediaItemPropertyTitle);
         snapshot.artist = text(MPMediaItemPropertyArtist);
@@ -325,11 +344,13 @@ void refreshSnapshot(Service& service) {
         snapshot.elapsed = number(MPNowPlayingInfoPropertyElapsedPlaybackTime);
         snapshot.rate = number(MPNowPlayingInfoPropertyPlaybackRate);
         snapshot.state = center.playbackState() != MPNowPlayingPlaybackState::unknown ? center.playbackState()
-                         : snapshot.rate > 0                                           ? MPNowPlayingPlaybackState::playing
-                                                                                       : MPNowPlayingPlaybackState::paused;
+                         : snapshot.rate > 0 ? MPNowPlayingPlaybackState::playing
+                                             : MPNowPlayingPlaybackState::paused;
     }
-    snapshot.canGoNext = commands.nextTrackCommand().isEnabled() && commands.nextTrackCommand().targetCount() > 0;
-    snapshot.canGoPrevious = commands.previousTrackCommand().isEnabled() && commands.previousTrackCommand().targetCount() > 0;
+    snapshot.canGoNext =
+        commands.nextTrackCommand().isEnabled() && commands.nextTrackCommand().targetCount() > 0;
+    snapshot.canGoPrevious =
+        commands.previousTrackCommand().isEnabled() && commands.previousTrackCommand().targetCount() > 0;
     snapshot.canSeek = commands.changePlaybackPositionCommand().isEnabled() &&
                        commands.changePlaybackPositionCommand().targetCount() > 0;
     {

@@ -6,8 +6,12 @@
 namespace media {
 
 MixerVoice::MixerVoice(float initialGain)
-    : startGain_(initialGain), targetGain_(initialGain), publishedGain_(initialGain), requestedStart_(initialGain),
-      requestedTarget_(initialGain), gain_(initialGain) {}
+    : startGain_(initialGain),
+      targetGain_(initialGain),
+      publishedGain_(initialGain),
+      requestedStart_(initialGain),
+      requestedTarget_(initialGain),
+      gain_(initialGain) {}
 
 PlaybackSegment* MixerVoice::currentSegment() const {
     const VoiceChain* now = chain();
@@ -16,7 +20,8 @@ PlaybackSegment* MixerVoice::currentSegment() const {
 
 void MixerVoice::setGain(float gain, std::int64_t rampFrames) {
     float start = publishedGain_.load(std::memory_order_acquire);
-    if (appliedGeneration_.load(std::memory_order_acquire) != rampGeneration_.load(std::memory_order_relaxed)) {
+    if (appliedGeneration_.load(std::memory_order_acquire) !=
+        rampGeneration_.load(std::memory_order_relaxed)) {
         // The audio thread has not taken the last request yet: a ramp would start where that
         // request starts (a ramp not begun) or ends (a jump).
         start = requestedRamp_ ? requestedStart_ : requestedTarget_;

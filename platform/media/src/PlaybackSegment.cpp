@@ -8,9 +8,9 @@
 namespace media {
 namespace {
 
-constexpr std::size_t kRingFrames = 65536;       // about 1.4 s ahead
-constexpr std::size_t kChunkFrames = 1024;       // what one decode step writes at most
-constexpr std::size_t kKeepUpFrames = 12000;     // 0.25 s decoded ahead
+constexpr std::size_t kRingFrames = 65536;    // about 1.4 s ahead
+constexpr std::size_t kChunkFrames = 1024;    // what one decode step writes at most
+constexpr std::size_t kKeepUpFrames = 12000;  // 0.25 s decoded ahead
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
 
 }  // namespace
@@ -103,7 +103,8 @@ void PlaybackSegment::setPhase(Phase phase) {
 bool PlaybackSegment::waitForSpace() {
     // Nothing to do until the mixer drains the buffer: hand the baton back and wait (polling,
     // because the audio thread of a device never signals).
-    while (!stop_.load(std::memory_order_acquire) && ring_.writable() < kChunkFrames * AudioFormat::kChannels) {
+    while (!stop_.load(std::memory_order_acquire) &&
+           ring_.writable() < kChunkFrames * AudioFormat::kChannels) {
         std::unique_lock lock(mutex_);
         if (!kicked_) {
             lock.unlock();

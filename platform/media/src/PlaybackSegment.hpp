@@ -34,7 +34,8 @@ public:
     // `extraPasses`: how many more times the media plays after the first pass (-1: for ever).
     // `notify` runs on the decode thread whenever the phase changes or the buffer first holds
     // enough to keep up.
-    PlaybackSegment(DecoderFactory factory, double startSeconds, int extraPasses, std::function<void()> notify);
+    PlaybackSegment(DecoderFactory factory, double startSeconds, int extraPasses,
+                    std::function<void()> notify);
     ~PlaybackSegment();
     PlaybackSegment(const PlaybackSegment&) = delete;
     PlaybackSegment& operator=(const PlaybackSegment&) = delete;

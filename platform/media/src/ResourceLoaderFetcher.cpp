@@ -22,22 +22,25 @@ struct InformationRelay {
         if (!loading || sent.exchange(true)) return;
         const auto* information = loading->contentInformationRequest();
         if (information == nullptr) return;
-        cache.receiveInformation(information->contentLength > 0 ? std::optional<std::int64_t>(information->contentLength)
-                                                                : std::nullopt,
+        cache.receiveInformation(information->contentLength > 0
+                                     ? std::optional<std::int64_t>(information->contentLength)
+                                     : std::nullopt,
                                  information->isByteRangeAccessSupported);
     }
 };
 
 }  // namespace
 
-void ResourceLoaderFetcher::fetch(std::uint64_t id, std::int64_t offset, std::int64_t length, bool wantsInformation) {
+void ResourceLoaderFetcher::fetch(std::uint64_t id, std::int64_t offset, std::int64_t length,
+                                  bool wantsInformation) {
     auto loader = loader_.lock();
     auto cache = cache_.lock();
     if (!loader || !cache) return;
     std::weak_ptr<StreamCache> weakCache = cache;
     auto relay = std::make_shared<InformationRelay>();
     auto data = std::make_shared<AVAssetResourceLoadingDataRequest>(
-        offset, length < 0 ? 0 : length, length < 0, [weakCache, relay, id](std::int64_t at, const foundation::Data& bytes) {
+        offset, length < 0 ? 0 : length, length < 0,
+        [weakCache, relay, id](std::int64_t at, const foundation::Data& bytes) {
             auto cache = weakCache.lock();
             if (!cache) return;
             relay->relay(*cache);
@@ -47,8 +50,8 @@ void ResourceLoaderFetcher::fetch(std::uint64_t id, std::int64_t offset, std::in
     urlRequest.allHTTPHeaderFields = headers_;
     auto request = std::make_shared<AVAssetResourceLoadingRequest>(
         std::move(urlRequest), wantsInformation, data,
-        [weakCache, relay, id, weakRegistry = std::weak_ptr<Registry>(registry_)](AVAssetResourceLoadingRequest&,
-                                                                                   std::optional<foundation::Error> error) {
+        [weakCache, relay, id, weakRegistry = std::weak_ptr<Registry>(registry_)](
+            AVAssetResourceLoadingRequest&, std::optional<foundation::Error> error) {
             if (auto registry = weakRegistry.lock()) {
                 std::lock_guard lock(registry->mutex);
                 registry->requests.erase(id);

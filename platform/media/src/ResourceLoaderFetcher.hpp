@@ -19,9 +19,12 @@ class StreamCache;
 class ResourceLoaderFetcher final : public RangeFetcher {
 public:
     // `headers`: the asset's header fields, carried on every loading request's URL request.
-    ResourceLoaderFetcher(foundation::URL url, foundation::HTTPHeaderFields headers, std::weak_ptr<AVAssetResourceLoader> loader,
-                          std::weak_ptr<StreamCache> cache)
-        : url_(std::move(url)), headers_(std::move(headers)), loader_(std::move(loader)), cache_(std::move(cache)) {}
+    ResourceLoaderFetcher(foundation::URL url, foundation::HTTPHeaderFields headers,
+                          std::weak_ptr<AVAssetResourceLoader> loader, std::weak_ptr<StreamCache> cache)
+        : url_(std::move(url)),
+          headers_(std::move(headers)),
+          loader_(std::move(loader)),
+          cache_(std::move(cache)) {}
 
     void fetch(std::uint64_t id, std::int64_t offset, std::int64_t length, bool wantsInformation) override;
     void cancel(std::uint64_t id) override;

@@ -26,7 +26,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(EngineCore& core, std::stri
     const char* driver = SDL_GetCurrentAudioDriver();
     // The dummy driver plays nowhere; the headless output does that better (and exactly).
     if (driver == nullptr || std::strcmp(driver, "dummy") == 0) {
-        if (whyNot != nullptr) *whyNot = "no audio device (driver: " + std::string(driver ? driver : "none") + ")";
+        if (whyNot != nullptr)
+            *whyNot = "no audio device (driver: " + std::string(driver ? driver : "none") + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -20,7 +20,9 @@ public:
           samples_(std::make_unique<float[]>(capacity_)) {}
 
     std::size_t capacity() const { return capacity_; }
-    std::size_t readable() const { return head_.load(std::memory_order_acquire) - tail_.load(std::memory_order_acquire); }
+    std::size_t readable() const {
+        return head_.load(std::memory_order_acquire) - tail_.load(std::memory_order_acquire);
+    }
     std::size_t writable() const { return capacity_ - readable(); }
 
     // Producer side: copies as many of `count` samples as fit; returns how many.

@@ -21,9 +21,11 @@ public:
         auto& cache = *cache_;
         std::unique_lock lock(cache.mutex_);
         while (true) {
-            if (cancelled_.load()) return std::unexpected(makeMediaError(MediaErrorCode::operationCancelled, "cancelled"));
+            if (cancelled_.load())
+                return std::unexpected(makeMediaError(MediaErrorCode::operationCancelled, "cancelled"));
             if (cache.failure_) return std::unexpected(*cache.failure_);
-            if (cache.cancelled_) return std::unexpected(makeMediaError(MediaErrorCode::operationCancelled, "cancelled"));
+            if (cache.cancelled_)
+                return std::unexpected(makeMediaError(MediaErrorCode::operationCancelled, "cancelled"));
             std::optional<Pending> toFetch;
             bool wantsInformation = false;
             if (!cache.informationKnown_) {
@@ -33,7 +35,8 @@ public:
                 if (cache.length_ && offset >= *cache.length_) return 0;
                 const std::int64_t present = cache.loaded_.contiguousFrom(offset);
                 if (present > 0) {
-                    const auto count = static_cast<std::size_t>(std::min<std::int64_t>(present, static_cast<std::int64_t>(length)));
+                    const auto count = static_cast<std::size_t>(
+                        std::min<std::int64_t>(present, static_cast<std::int64_t>(length)));
                     cache.bytes_.read(offset, buffer, static_cast<std::int64_t>(count));
                     return count;
                 }
@@ -83,7 +86,8 @@ bool StreamCache::coveredByPending(std::int64_t offset) const {
     return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& pending) {
         // A running fetch covers what lies ahead of it, close enough to wait for.
         const std::int64_t written = loaded_.firstGapFrom(pending.start);
-        return offset >= pending.start && (pending.end < 0 || offset < pending.end) && offset < written + 2 * kChunkBytes;
+        return offset >= pending.start && (pending.end < 0 || offset < pending.end) &&
+               offset < written + 2 * kChunkBytes;
     });
 }
 
@@ -112,7 +116,8 @@ void StreamCache::startFetch(const Pending& pending, bool wantsInformation) {
         fetcher = fetcher_;
     }
     if (!fetcher) {
-        finish(pending.id, makeMediaError(MediaErrorCode::contentIsUnavailable, "nothing can load this address"));
+        finish(pending.id,
+               makeMediaError(MediaErrorCode::contentIsUnavailable, "nothing can load this address"));
         return;
     }
     const std::int64_t length = pending.end < 0 ? -1 : pending.end - pending.start;
@@ -133,10 +138,13 @@ void StreamCache::receiveInformation(std::optional<std::int64_t> length, bool by
     wakeReaders();
 }
 
-void StreamCache::receive(std::uint64_t id, std::int64_t offset, const std::uint8_t* bytes, std::size_t count) {
+void StreamCache::receive(std::uint64_t id, std::int64_t offset, const std::uint8_t* bytes,
+                          std::size_t count) {
     std::lock_guard lock(mutex_);
     if (cancelled_ || offset < 0 || count == 0) return;
-    if (std::none_of(pending_.begin(), pending_.end(), [&](const Pending& pending) { return pending.id == id; })) return;
+    if (std::none_of(pending_.begin(), pending_.end(),
+                     [&](const Pending& pending) { return pending.id == id; }))
+        return;
     std::int64_t end = offset + static_cast<std::int64_t>(count);
     if (length_) end = std::min(end, *length_);  // never past what the resource said it holds
     if (end <= offset) return;
@@ -149,16 +157,19 @@ void StreamCache::finish(std::uint64_t id, std::optional<foundation::Error> erro
     std::optional<Pending> next;
     {
         std::lock_guard lock(mutex_);
-        auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& pending) { return pending.id == id; });
+        auto found = std::find_if(pending_.begin(), pending_.end(),
+                                  [&](const Pending& pending) { return pending.id == id; });
         if (found == pending_.end()) return;
         const Pending done = *found;
         pending_.erase(found);
         if (error) {
             failure_ = std::move(error);
         } else if (!informationKnown_) {
-            failure_ = makeMediaError(MediaErrorCode::contentIsUnavailable, "the loader gave no content information");
+            failure_ = makeMediaError(MediaErrorCode::contentIsUnavailable,
+                                      "the loader gave no content information");
         } else if (loaded_.contiguousFrom(done.start) == 0 && (!length_ || done.start < *length_)) {
-            failure_ = makeMediaError(MediaErrorCode::contentIsUnavailable, "the loader finished without data");
+            failure_ =
+                makeMediaError(MediaErrorCode::contentIsUnavailable, "the loader finished without data");
         } else if (!byteRangeAccess_ && !length_) {
             length_ = loaded_.firstGapFrom(0);  // a whole-resource load that ended: that is all there is
         }

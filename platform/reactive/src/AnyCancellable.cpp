@@ -25,12 +25,14 @@ private:
 
 }  // namespace
 
-AnyCancellable::AnyCancellable(std::shared_ptr<Cancellable> cancellable) : cancellable_(std::move(cancellable)) {}
+AnyCancellable::AnyCancellable(std::shared_ptr<Cancellable> cancellable)
+    : cancellable_(std::move(cancellable)) {}
 
 AnyCancellable::AnyCancellable(std::move_only_function<void()> cancel)
     : cancellable_(std::make_shared<ClosureCancellable>(std::move(cancel))) {}
 
-AnyCancellable::AnyCancellable(AnyCancellable&& other) noexcept : cancellable_(std::move(other.cancellable_)) {}
+AnyCancellable::AnyCancellable(AnyCancellable&& other) noexcept
+    : cancellable_(std::move(other.cancellable_)) {}
 
 AnyCancellable& AnyCancellable::operator=(AnyCancellable&& other) noexcept {
     if (this != &other) {

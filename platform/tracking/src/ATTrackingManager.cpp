@@ -22,25 +22,30 @@ PrompterSlot& prompterSlot() {
 }
 
 void store(ATTrackingManager::AuthorizationStatus status) {
-    foundation::UserDefaults::standard()->set(ATTrackingManager::kStatusKey,
-                                              foundation::PropertyList(std::string(ATTrackingManager::name(status))));
+    foundation::UserDefaults::standard()->set(
+        ATTrackingManager::kStatusKey,
+        foundation::PropertyList(std::string(ATTrackingManager::name(status))));
 }
 
 }  // namespace
 
 std::string_view ATTrackingManager::name(AuthorizationStatus status) {
     switch (status) {
-        case AuthorizationStatus::notDetermined: return "notDetermined";
-        case AuthorizationStatus::restricted: return "restricted";
-        case AuthorizationStatus::denied: return "denied";
-        case AuthorizationStatus::authorized: return "authorized";
+        case AuthorizationStatus::notDetermined:
+            return "notDetermined";
+        case AuthorizationStatus::restricted:
+            return "restricted";
+        case AuthorizationStatus::denied:
+            return "denied";
+        case AuthorizationStatus::authorized:
+            return "authorized";
     }
     return "notDetermined";
 }
 
 std::optional<ATTrackingManager::AuthorizationStatus> ATTrackingManager::statusNamed(std::string_view name) {
-    for (auto status : {AuthorizationStatus::notDetermined, AuthorizationStatus::restricted, AuthorizationStatus::denied,
-                        AuthorizationStatus::authorized}) {
+    for (auto status : {AuthorizationStatus::notDetermined, AuthorizationStatus::restricted,
+                        AuthorizationStatus::denied, AuthorizationStatus::authorized}) {
         if (ATTrackingManager::name(status) == name) return status;
     }
     return std::nullopt;

@@ -25,7 +25,8 @@ std::string normalised(std::string text) {
     std::size_t start = 0;
     while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
     text.erase(0, start);
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -33,17 +34,28 @@ std::string normalised(std::string text) {
 
 const char* userDataTypeName(AppEventUserDataType type) {
     switch (type) {
-        case AppEventUserDataType::email: return "em";
-        case AppEventUserDataType::firstName: return "fn";
-        case AppEventUserDataType::lastName: return "ln";
-        case AppEventUserDataType::phone: return "ph";
-        case AppEventUserDataType::dateOfBirth: return "db";
-        case AppEventUserDataType::gender: return "ge";
-        case AppEventUserDataType::city: return "ct";
-        case AppEventUserDataType::state: return "st";
-        case AppEventUserDataType::zip: return "zp";
-        case AppEventUserDataType::country: return "country";
-        case AppEventUserDataType::externalId: return "external_id";
+        case AppEventUserDataType::email:
+            return "em";
+        case AppEventUserDataType::firstName:
+            return "fn";
+        case AppEventUserDataType::lastName:
+            return "ln";
+        case AppEventUserDataType::phone:
+            return "ph";
+        case AppEventUserDataType::dateOfBirth:
+            return "db";
+        case AppEventUserDataType::gender:
+            return "ge";
+        case AppEventUserDataType::city:
+            return "ct";
+        case AppEventUserDataType::state:
+            return "st";
+        case AppEventUserDataType::zip:
+            return "zp";
+        case AppEventUserDataType::country:
+            return "country";
+        case AppEventUserDataType::externalId:
+            return "external_id";
     }
     return "unknown";
 }
@@ -64,8 +76,9 @@ void AppEvents::setUserID(std::optional<std::string> userID) {
         if (userID_ == userID) return;
         userID_ = userID;
     }
-    (void)outbox_->record(kVendor, "userID",
-                          withSwitches({{"userID", userID ? foundation::JSONValue(*userID) : foundation::JSONValue(nullptr)}}));
+    (void)outbox_->record(
+        kVendor, "userID",
+        withSwitches({{"userID", userID ? foundation::JSONValue(*userID) : foundation::JSONValue(nullptr)}}));
 }
 
 void AppEvents::setUserData(std::optional<std::string> value, AppEventUserDataType type) {
@@ -73,12 +86,15 @@ void AppEvents::setUserData(std::optional<std::string> value, AppEventUserDataTy
     if (value && !normalised(*value).empty()) hash = digest(normalised(*value));
     {
         std::lock_guard lock(mutex_);
-        if (hash) userData_[type] = *hash;
-        else userData_.erase(type);
+        if (hash)
+            userData_[type] = *hash;
+        else
+            userData_.erase(type);
     }
-    (void)outbox_->record(kVendor, "userData",
-                          withSwitches({{"type", userDataTypeName(type)},
-                                        {"sha256", hash ? foundation::JSONValue(*hash) : foundation::JSONValue(nullptr)}}));
+    (void)outbox_->record(
+        kVendor, "userData",
+        withSwitches({{"type", userDataTypeName(type)},
+                      {"sha256", hash ? foundation::JSONValue(*hash) : foundation::JSONValue(nullptr)}}));
 }
 
 std::optional<std::string> AppEvents::userDataHash(AppEventUserDataType type) const {
@@ -91,7 +107,9 @@ std::optional<std::string> AppEvents::userDataHash(AppEventUserDataType type) co
 void AppEvents::activateApp() { (void)outbox_->record(kVendor, "activateApp", withSwitches({})); }
 
 void AppEvents::logEvent(std::string_view name, const Properties& parameters) {
-    (void)outbox_->record(kVendor, "event", withSwitches({{"name", std::string(name)}, {"parameters", jsonObject(parameters)}}));
+    (void)outbox_->record(
+        kVendor, "event",
+        withSwitches({{"name", std::string(name)}, {"parameters", jsonObject(parameters)}}));
 }
 
 }  // namespace vendors

@@ -183,9 +183,10 @@ bool AppsFlyerLib::continueUserActivity(const foundation::URL& webpageURL) {
 }
 
 void AppsFlyerLib::registerUninstall(const foundation::Data& deviceToken) {
-    (void)outbox_->record(kVendor, "registerUninstall",
-                          foundation::JSONObject{{"deviceTokenSHA256", digest(foundation::stringFromData(deviceToken))},
-                                                 {"sandbox", useUninstallSandbox}});
+    (void)outbox_->record(
+        kVendor, "registerUninstall",
+        foundation::JSONObject{{"deviceTokenSHA256", digest(foundation::stringFromData(deviceToken))},
+                               {"sandbox", useUninstallSandbox}});
 }
 
 void AppsFlyerLib::handlePushNotification(const foundation::JSONObject& payload) {

@@ -31,8 +31,10 @@ std::optional<std::string> nonEmpty(std::string text) {
 
 void DevelopmentSignIn::setAnswer(std::string_view providerID, std::optional<Answer> answer) {
     std::lock_guard lock(answersMutex());
-    if (answer) answers()[std::string(providerID)] = std::move(*answer);
-    else answers().erase(std::string(providerID));
+    if (answer)
+        answers()[std::string(providerID)] = std::move(*answer);
+    else
+        answers().erase(std::string(providerID));
 }
 
 DevelopmentSignIn::Answer DevelopmentSignIn::answer(std::string_view providerID) {
@@ -47,7 +49,8 @@ DevelopmentSignIn::Answer DevelopmentSignIn::answer(std::string_view providerID)
         const auto first = text->find('|');
         const auto second = first == std::string::npos ? std::string::npos : text->find('|', first + 1);
         DevelopmentIdentity identity{text->substr(0, first), std::nullopt, std::nullopt};
-        if (first != std::string::npos) identity.email = nonEmpty(text->substr(first + 1, second - first - 1));
+        if (first != std::string::npos)
+            identity.email = nonEmpty(text->substr(first + 1, second - first - 1));
         if (second != std::string::npos) identity.name = nonEmpty(text->substr(second + 1));
         if (!identity.subject.empty()) return Answer::with(std::move(identity));
     }
@@ -55,14 +58,15 @@ DevelopmentSignIn::Answer DevelopmentSignIn::answer(std::string_view providerID)
     return Answer::with({"developer-" + provider, "developer@zova.local", "Zova Developer"});
 }
 
-std::expected<std::string, foundation::Error> DevelopmentSignIn::identityToken(std::string_view providerID,
-                                                                               const DevelopmentIdentity& identity,
-                                                                               const std::optional<std::string>& nonceHash) {
+std::expected<std::string, foundation::Error> DevelopmentSignIn::identityToken(
+    std::string_view providerID, const DevelopmentIdentity& identity,
+    const std::optional<std::string>& nonceHash) {
     auto app = cloud::App::app();
     auto database = cloud::backend::BackendDatabase::open(app->backendPath());
     if (!database) return std::unexpected(database.error());
     cloud::backend::AuthServer server(*database, app->clientKey());
-    return server.makeDevelopmentIdentityToken(providerID, identity.subject, identity.email, identity.name, nonceHash);
+    return server.makeDevelopmentIdentityToken(providerID, identity.subject, identity.email, identity.name,
+                                               nonceHash);
 }
 
 }  // namespace vendors

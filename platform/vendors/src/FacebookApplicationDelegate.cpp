@@ -16,18 +16,21 @@ std::shared_ptr<FacebookApplicationDelegate> FacebookApplicationDelegate::shared
 bool FacebookApplicationDelegate::didFinishLaunching(const std::map<std::string, std::string>&) {
     if (!launched_) {
         launched_ = true;
-        (void)VendorOutbox::shared()->record("facebook", "launch", foundation::JSONObject{{"appID", FacebookSettings::shared()->appID()}});
+        (void)VendorOutbox::shared()->record(
+            "facebook", "launch", foundation::JSONObject{{"appID", FacebookSettings::shared()->appID()}});
     }
     return true;
 }
 
-bool FacebookApplicationDelegate::open(const foundation::URL& url, std::optional<std::string>, std::optional<std::string>) {
+bool FacebookApplicationDelegate::open(const foundation::URL& url, std::optional<std::string>,
+                                       std::optional<std::string>) {
     const auto appID = FacebookSettings::shared()->appID();
     return !appID.empty() && url.scheme() == "fb" + appID;
 }
 
 void AppLinkUtility::fetchDeferredAppLink(
-    std::move_only_function<void(std::optional<foundation::URL>, std::optional<foundation::Error>)> completion) {
+    std::move_only_function<void(std::optional<foundation::URL>, std::optional<foundation::Error>)>
+        completion) {
     auto defaults = foundation::UserDefaults::standard();
     std::optional<foundation::URL> link;
     if (!defaults->boolean(kFetchedKey)) {
@@ -35,7 +38,9 @@ void AppLinkUtility::fetchDeferredAppLink(
         if (auto text = setting(kDeferredAppLinkKey, ""); !text.empty()) link = foundation::URL::make(text);
     }
     foundation::DispatchQueue::main()->async(
-        [completion = std::move(completion), link = std::move(link)]() mutable { completion(std::move(link), std::nullopt); });
+        [completion = std::move(completion), link = std::move(link)]() mutable {
+            completion(std::move(link), std::nullopt);
+        });
 }
 
 }  // namespace vendors

@@ -30,15 +30,16 @@ std::optional<GIDConfiguration> GIDSignIn::configuration() const {
 }
 
 void GIDSignIn::signIn(std::shared_ptr<ui::UIViewController>, Completion completion) {
-    auto finish = [&completion](std::optional<GIDSignInResult> result, std::optional<foundation::Error> error) {
+    auto finish = [&completion](std::optional<GIDSignInResult> result,
+                                std::optional<foundation::Error> error) {
         foundation::DispatchQueue::main()->async(
-            [completion = std::move(completion), result = std::move(result), error = std::move(error)]() mutable {
-                completion(std::move(result), std::move(error));
-            });
+            [completion = std::move(completion), result = std::move(result),
+             error = std::move(error)]() mutable { completion(std::move(result), std::move(error)); });
     };
     auto config = configuration();
     if (!config || config->clientID.empty()) {
-        finish(std::nullopt, signInError(ErrorCode::noConfiguration, "No client id was configured for Google Sign-In."));
+        finish(std::nullopt,
+               signInError(ErrorCode::noConfiguration, "No client id was configured for Google Sign-In."));
         return;
     }
     const auto answer = DevelopmentSignIn::answer("google.com");
@@ -56,7 +57,8 @@ void GIDSignIn::signIn(std::shared_ptr<ui::UIViewController>, Completion complet
         return;
     }
     const auto expires = foundation::Date::now() + 3600;
-    GIDGoogleUser user{answer.identity.subject, GIDToken{*token, expires}, GIDToken{*token, expires}, std::nullopt};
+    GIDGoogleUser user{answer.identity.subject, GIDToken{*token, expires}, GIDToken{*token, expires},
+                       std::nullopt};
     if (answer.identity.email || answer.identity.name) {
         user.profile = GIDProfileData{answer.identity.email.value_or(""), answer.identity.name.value_or("")};
     }
@@ -64,8 +66,8 @@ void GIDSignIn::signIn(std::shared_ptr<ui::UIViewController>, Completion complet
         std::lock_guard lock(mutex_);
         currentUser_ = user;
     }
-    (void)VendorOutbox::shared()->record("google", "signIn",
-                                         foundation::JSONObject{{"clientID", config->clientID}, {"userID", user.userID}});
+    (void)VendorOutbox::shared()->record(
+        "google", "signIn", foundation::JSONObject{{"clientID", config->clientID}, {"userID", user.userID}});
     finish(GIDSignInResult{std::move(user)}, std::nullopt);
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kDomain = "vendors.otastrings";
 
-foundation::Error stringsError(long code, std::string description) { return foundation::Error{kDomain, code, std::move(description), {}}; }
+foundation::Error stringsError(long code, std::string description) {
+    return foundation::Error{kDomain, code, std::move(description), {}};
+}
 
 // A project id or locale names a folder or file: plain names only.
 bool plainName(std::string_view name) {
@@ -35,7 +37,9 @@ std::vector<std::string> conversions(std::string_view text) {
             continue;
         }
         std::size_t end = i + 1;
-        while (end < text.size() && std::string_view("0123456789$#-+ .'lhqLzjt*").find(text[end]) != std::string_view::npos) ++end;
+        while (end < text.size() &&
+               std::string_view("0123456789$#-+ .'lhqLzjt*").find(text[end]) != std::string_view::npos)
+            ++end;
         if (end < text.size()) ++end;
         found.emplace_back(text.substr(i, end - i));
         i = end - 1;
@@ -43,10 +47,13 @@ std::vector<std::string> conversions(std::string_view text) {
     return found;
 }
 
-void complete(std::move_only_function<void(std::optional<foundation::Error>)>& completion, std::optional<foundation::Error> error) {
+void complete(std::move_only_function<void(std::optional<foundation::Error>)>& completion,
+              std::optional<foundation::Error> error) {
     if (!completion) return;
     foundation::DispatchQueue::main()->async(
-        [completion = std::move(completion), error = std::move(error)]() mutable { completion(std::move(error)); });
+        [completion = std::move(completion), error = std::move(error)]() mutable {
+            completion(std::move(error));
+        });
 }
 
 }  // namespace
@@ -57,7 +64,8 @@ std::shared_ptr<Lokalise> Lokalise::shared() {
 }
 
 std::filesystem::path Lokalise::sourceFolder() {
-    auto fallback = (cloud::BackendConfiguration::defaultDatabasePath().parent_path() / "ota-strings").string();
+    auto fallback =
+        (cloud::BackendConfiguration::defaultDatabasePath().parent_path() / "ota-strings").string();
     return setting(kSourceKey, fallback);
 }
 
@@ -87,11 +95,13 @@ std::string Lokalise::localizationLocale() const {
 
 std::filesystem::path Lokalise::tableFile(std::string_view locale) const {
     std::lock_guard lock(mutex_);
-    return foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) /
+    return foundation::FileManager::defaultManager().url(
+               foundation::SearchPathDirectory::applicationSupportDirectory) /
            "ota-strings" / projectID_ / (std::string(locale) + ".json");
 }
 
-void Lokalise::setLocalizationLocale(std::string locale, bool, std::move_only_function<void(std::optional<foundation::Error>)> completion) {
+void Lokalise::setLocalizationLocale(
+    std::string locale, bool, std::move_only_function<void(std::optional<foundation::Error>)> completion) {
     if (!plainName(locale)) {
         complete(completion, stringsError(2, "The locale is not a plain name."));
         return;
@@ -119,7 +129,8 @@ std::optional<foundation::Error> Lokalise::download() {
         locale = locale_;
     }
     if (!plainName(project)) return stringsError(1, "No valid project id is set.");
-    if (cloud::BackendConfiguration::isServerOffline()) return stringsError(14, "The strings server is not reachable.");
+    if (cloud::BackendConfiguration::isServerOffline())
+        return stringsError(14, "The strings server is not reachable.");
     auto& files = foundation::FileManager::defaultManager();
     const auto source = sourceFolder() / project / (locale + ".json");
     auto attributes = files.attributesOfItem(source);
@@ -164,7 +175,8 @@ bool Lokalise::sameConversions(std::string_view shipped, std::string_view candid
     return conversions(shipped) == conversions(candidate);
 }
 
-std::string Lokalise::localizedString(std::string_view key, std::string_view value, std::string_view table) const {
+std::string Lokalise::localizedString(std::string_view key, std::string_view value,
+                                      std::string_view table) const {
     auto shipped = foundation::Bundle::main()->localizedString(key, value, table);
     std::lock_guard lock(mutex_);
     auto found = table_.find(key);

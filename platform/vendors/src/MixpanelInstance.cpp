@@ -21,8 +21,10 @@ nlohmann::json toJson(const MixpanelType& value) {
     return std::visit(
         [](const auto& v) -> nlohmann::json {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
-            else return v;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return nullptr;
+            else
+                return v;
         },
         value);
 }
@@ -37,7 +39,8 @@ MixpanelType fromJson(const nlohmann::json& value) {
 
 }  // namespace
 
-MixpanelInstance::MixpanelInstance(MixpanelOptions options, std::shared_ptr<VendorOutbox> outbox, std::filesystem::path stateFile)
+MixpanelInstance::MixpanelInstance(MixpanelOptions options, std::shared_ptr<VendorOutbox> outbox,
+                                   std::filesystem::path stateFile)
     : options_(std::move(options)), outbox_(std::move(outbox)), stateFile_(std::move(stateFile)) {
     optedOut_ = options_.optOutTrackingByDefault;
     load();
@@ -46,7 +49,8 @@ MixpanelInstance::MixpanelInstance(MixpanelOptions options, std::shared_ptr<Vend
     }
     if (anonymousId_.empty()) {
         anonymousId_ = foundation::UUID().uuidString();
-        if (distinctId_.empty()) distinctId_ = options_.useUniqueDistinctId ? anonymousId_ : "$device:" + anonymousId_;
+        if (distinctId_.empty())
+            distinctId_ = options_.useUniqueDistinctId ? anonymousId_ : "$device:" + anonymousId_;
     }
     save();
 }
@@ -64,17 +68,23 @@ void MixpanelInstance::load() {
     anonymousId_ = json.value("anonymousId", "");
     optedOut_ = json.value("optedOut", optedOut_);
     if (json.contains("superProperties") && json["superProperties"].is_object()) {
-        for (const auto& [key, value] : json["superProperties"].items()) superProperties_[key] = fromJson(value);
+        for (const auto& [key, value] : json["superProperties"].items())
+            superProperties_[key] = fromJson(value);
     }
 }
 
 void MixpanelInstance::save() const {
     nlohmann::json properties = nlohmann::json::object();
     for (const auto& [key, value] : superProperties_) properties[key] = toJson(value);
-    nlohmann::json json = {{"distinctId", distinctId_}, {"anonymousId", anonymousId_}, {"optedOut", optedOut_}, {"superProperties", properties}};
+    nlohmann::json json = {{"distinctId", distinctId_},
+                           {"anonymousId", anonymousId_},
+                           {"optedOut", optedOut_},
+                           {"superProperties", properties}};
     auto& files = foundation::FileManager::defaultManager();
     (void)files.createDirectory(stateFile_.parent_path(), true);
-    (void)files.write(foundation::dataFromString(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)), stateFile_);
+    (void)files.write(
+        foundation::dataFromString(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)),
+        stateFile_);
 }
 
 void MixpanelInstance::track(std::string_view event, const Properties& properties) {
@@ -98,11 +108,13 @@ void MixpanelInstance::registerSuperProperties(const Properties& properties) {
     save();
 }
 
-void MixpanelInstance::registerSuperPropertiesOnce(const Properties& properties, std::optional<MixpanelType> defaultValue) {
+void MixpanelInstance::registerSuperPropertiesOnce(const Properties& properties,
+                                                   std::optional<MixpanelType> defaultValue) {
     std::lock_guard lock(mutex_);
     for (const auto& [key, value] : properties) {
         auto found = superProperties_.find(key);
-        if (found == superProperties_.end() || (defaultValue && found->second == *defaultValue)) superProperties_[key] = value;
+        if (found == superProperties_.end() || (defaultValue && found->second == *defaultValue))
+            superProperties_[key] = value;
     }
     save();
 }
@@ -118,7 +130,8 @@ Properties MixpanelInstance::currentSuperProperties() const {
     return superProperties_;
 }
 
-void MixpanelInstance::identify(std::string_view distinctId, bool usePeople, std::function<void()> completion) {
+void MixpanelInstance::identify(std::string_view distinctId, bool usePeople,
+                                std::function<void()> completion) {
     {
         std::lock_guard lock(mutex_);
         if (distinctId.empty()) return;  // an empty id would merge every anonymous user into one
@@ -128,7 +141,8 @@ void MixpanelInstance::identify(std::string_view distinctId, bool usePeople, std
         if (!optedOut_ && previous != distinctId_) {
             foundation::JSONObject payload;
             payload.assign("event", "$identify");
-            payload.assign("properties", foundation::JSONObject{{"distinct_id", distinctId_}, {"$anon_distinct_id", previous},
+            payload.assign("properties", foundation::JSONObject{{"distinct_id", distinctId_},
+                                                                {"$anon_distinct_id", previous},
                                                                 {"usePeople", usePeople}});
             (void)outbox_->record(kVendor, "track", payload, false);
         }
@@ -174,10 +188,13 @@ void MixpanelInstance::flush() { (void)outbox_->markSent(kVendor); }
 void MixpanelInstance::startFlushTimer() {
     if (timer_ || options_.flushInterval <= 0) return;
     std::weak_ptr<MixpanelInstance> weak = weak_from_this();
-    timer_ = foundation::Timer::scheduledTimer(options_.flushInterval, true, [weak](foundation::Timer& timer) {
-        if (auto self = weak.lock()) self->flush();
-        else timer.invalidate();
-    });
+    timer_ =
+        foundation::Timer::scheduledTimer(options_.flushInterval, true, [weak](foundation::Timer& timer) {
+            if (auto self = weak.lock())
+                self->flush();
+            else
+                timer.invalidate();
+        });
 }
 
 namespace {
@@ -207,7 +224,8 @@ std::shared_ptr<MixpanelInstance> Mixpanel::initialize(MixpanelOptions options) 
         auto& entry = registry().instances[name];
         if (!entry) {
             // The state file is named by a digest of the name, which may be the token.
-            const auto file = foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) /
+            const auto file = foundation::FileManager::defaultManager().url(
+                                  foundation::SearchPathDirectory::applicationSupportDirectory) /
                               "vendors" / ("analytics-" + digest(name).substr(0, 16) + ".json");
             entry = std::make_shared<MixpanelInstance>(std::move(options), VendorOutbox::shared(), file);
         }

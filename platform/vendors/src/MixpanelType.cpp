@@ -6,8 +6,10 @@ foundation::JSONValue jsonValue(const MixpanelType& value) {
     return std::visit(
         [](const auto& v) -> foundation::JSONValue {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
-            else return foundation::JSONValue(v);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return nullptr;
+            else
+                return foundation::JSONValue(v);
         },
         value);
 }

@@ -19,14 +19,15 @@ constexpr const char* kVendor = "push";
 }  // namespace
 
 std::shared_ptr<OneSignal> OneSignal::shared() {
-    static std::shared_ptr<OneSignal> instance = make(
-        VendorOutbox::shared(),
-        foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) / "vendors" /
-            "push-service.json");
+    static std::shared_ptr<OneSignal> instance =
+        make(VendorOutbox::shared(), foundation::FileManager::defaultManager().url(
+                                         foundation::SearchPathDirectory::applicationSupportDirectory) /
+                                         "vendors" / "push-service.json");
     return instance;
 }
 
-std::shared_ptr<OneSignal> OneSignal::make(std::shared_ptr<VendorOutbox> outbox, std::filesystem::path stateFile) {
+std::shared_ptr<OneSignal> OneSignal::make(std::shared_ptr<VendorOutbox> outbox,
+                                           std::filesystem::path stateFile) {
     return std::make_shared<OneSignal>(std::move(outbox), std::move(stateFile));
 }
 
@@ -43,7 +44,8 @@ void OneSignal::load() {
     if (!data) return;
     auto json = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
     if (!json.is_object()) return;
-    if (json.contains("externalId") && json["externalId"].is_string()) externalId_ = json["externalId"].get<std::string>();
+    if (json.contains("externalId") && json["externalId"].is_string())
+        externalId_ = json["externalId"].get<std::string>();
     anonymousId_ = json.value("anonymousId", "");
     subscriptionId_ = json.value("subscriptionId", "");
     permission_ = json.value("permission", false);
@@ -60,12 +62,17 @@ void OneSignal::load() {
 }
 
 void OneSignal::save() const {
-    nlohmann::json json = {{"anonymousId", anonymousId_}, {"subscriptionId", subscriptionId_}, {"permission", permission_},
-                           {"pushIds", pushIds_},       {"tags", tags_}};
+    nlohmann::json json = {{"anonymousId", anonymousId_},
+                           {"subscriptionId", subscriptionId_},
+                           {"permission", permission_},
+                           {"pushIds", pushIds_},
+                           {"tags", tags_}};
     if (externalId_) json["externalId"] = *externalId_;
     auto& files = foundation::FileManager::defaultManager();
     (void)files.createDirectory(stateFile_.parent_path(), true);
-    (void)files.write(foundation::dataFromString(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)), stateFile_);
+    (void)files.write(
+        foundation::dataFromString(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)),
+        stateFile_);
 }
 
 void OneSignal::setLogLevel(int level) {
@@ -87,8 +94,10 @@ void OneSignal::initialize(std::string_view appId, const std::map<std::string, s
     foundation::JSONValue::Array optionKeys;
     for (const auto& entry : launchOptions) optionKeys.push_back(entry.first);
     (void)outbox_->record(kVendor, "initialize",
-                          foundation::JSONObject{{"appId", std::string(appId)}, {"launchOptionKeys", std::move(optionKeys)},
-                                                 {"logLevel", logLevel_}, {"alertLevel", alertLevel_}});
+                          foundation::JSONObject{{"appId", std::string(appId)},
+                                                 {"launchOptionKeys", std::move(optionKeys)},
+                                                 {"logLevel", logLevel_},
+                                                 {"alertLevel", alertLevel_}});
 }
 
 bool OneSignal::isInitialized() const {
@@ -109,7 +118,9 @@ void OneSignal::login(std::string_view externalId) {
         externalId_ = id;
         save();
     }
-    (void)outbox_->record(kVendor, "login", foundation::JSONObject{{"externalId", std::string(externalId)}, {"onesignalId", pushId}});
+    (void)outbox_->record(
+        kVendor, "login",
+        foundation::JSONObject{{"externalId", std::string(externalId)}, {"onesignalId", pushId}});
     notifyUser();
 }
 
@@ -138,7 +149,8 @@ void OneSignal::addTag(std::string_view key, std::string_view value) {
         tags_[std::string(key)] = std::string(value);
         save();
     }
-    (void)outbox_->record(kVendor, "tag", foundation::JSONObject{{"key", std::string(key)}, {"value", std::string(value)}});
+    (void)outbox_->record(kVendor, "tag",
+                          foundation::JSONObject{{"key", std::string(key)}, {"value", std::string(value)}});
 }
 
 void OneSignal::removeTag(std::string_view key) {
@@ -147,7 +159,8 @@ void OneSignal::removeTag(std::string_view key) {
         if (tags_.erase(std::string(key)) == 0) return;
         save();
     }
-    (void)outbox_->record(kVendor, "tag", foundation::JSONObject{{"key", std::string(key)}, {"value", nullptr}});
+    (void)outbox_->record(kVendor, "tag",
+                          foundation::JSONObject{{"key", std::string(key)}, {"value", nullptr}});
 }
 
 std::map<std::string, std::string> OneSignal::tags() const {
@@ -161,7 +174,8 @@ void OneSignal::addUniqueOutcome(std::string_view name) {
         if (std::ranges::find(outcomes_, name) != outcomes_.end()) return;
         outcomes_.emplace_back(name);
     }
-    (void)outbox_->record(kVendor, "outcome", foundation::JSONObject{{"name", std::string(name)}, {"unique", true}});
+    (void)outbox_->record(kVendor, "outcome",
+                          foundation::JSONObject{{"name", std::string(name)}, {"unique", true}});
 }
 
 bool OneSignal::permission() const {
@@ -181,7 +195,8 @@ void OneSignal::requestPermission(std::function<void(bool)> completion, bool) {
         prompter = prompter_;
     }
     auto defaults = foundation::UserDefaults::standard();
-    const bool granted = prompter ? prompter() : (defaults->object(kPermissionKey) ? defaults->boolean(kPermissionKey) : true);
+    const bool granted =
+        prompter ? prompter() : (defaults->object(kPermissionKey) ? defaults->boolean(kPermissionKey) : true);
     OneSignalPushSubscriptionState previous = pushSubscription();
     bool changed = false;
     {

@@ -6,7 +6,8 @@
 namespace vendors {
 
 std::filesystem::path VendorOutbox::defaultFile() {
-    return foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) /
+    return foundation::FileManager::defaultManager().url(
+               foundation::SearchPathDirectory::applicationSupportDirectory) /
            "vendors" / "outbox.sqlite";
 }
 
@@ -19,7 +20,9 @@ std::shared_ptr<VendorOutbox> VendorOutbox::shared() {
     return outbox;
 }
 
-std::shared_ptr<VendorOutbox> VendorOutbox::make(std::filesystem::path file) { return std::make_shared<VendorOutbox>(std::move(file)); }
+std::shared_ptr<VendorOutbox> VendorOutbox::make(std::filesystem::path file) {
+    return std::make_shared<VendorOutbox>(std::move(file));
+}
 
 VendorOutbox::VendorOutbox(std::filesystem::path file) : file_(std::move(file)) {}
 VendorOutbox::~VendorOutbox() = default;
@@ -31,7 +34,8 @@ std::expected<cloud::backend::SqliteDatabase*, foundation::Error> VendorOutbox::
         auto opened = cloud::backend::SqliteDatabase::open(file_);
         if (!opened) return std::unexpected(opened.error());
         if (auto schema = (*opened)->executeScript(
-                "CREATE TABLE IF NOT EXISTS vendor_outbox (id INTEGER PRIMARY KEY, vendor TEXT NOT NULL, kind TEXT NOT NULL, "
+                "CREATE TABLE IF NOT EXISTS vendor_outbox (id INTEGER PRIMARY KEY, vendor TEXT NOT NULL, "
+                "kind TEXT NOT NULL, "
                 "payload TEXT NOT NULL, created REAL NOT NULL, sent INTEGER NOT NULL);"
                 "CREATE INDEX IF NOT EXISTS vendor_outbox_vendor ON vendor_outbox (vendor, id);");
             !schema) {
@@ -42,16 +46,25 @@ std::expected<cloud::backend::SqliteDatabase*, foundation::Error> VendorOutbox::
     return database_.get();
 }
 
-std::expected<std::int64_t, foundation::Error> VendorOutbox::record(std::string_view vendor, std::string_view kind,
-                                                                     const foundation::JSONObject& payload, bool sent) {
+std::expected<std::int64_t, foundation::Error> VendorOutbox::record(std::string_view vendor,
+                                                                    std::string_view kind,
+                                                                    const foundation::JSONObject& payload,
+                                                                    bool sent) {
     std::lock_guard lock(mutex_);
     auto db = database();
     if (!db) return std::unexpected(db.error());
     auto text = foundation::JSONValue(payload).serialized({.sortedKeys = true});
-    if (!text) return std::unexpected(foundation::Error{"vendors.outbox", 1, "The payload cannot be written as JSON.", {}});
-    auto insert = (*db)->prepare("INSERT INTO vendor_outbox (vendor, kind, payload, created, sent) VALUES (?, ?, ?, ?, ?)");
+    if (!text)
+        return std::unexpected(
+            foundation::Error{"vendors.outbox", 1, "The payload cannot be written as JSON.", {}});
+    auto insert = (*db)->prepare(
+        "INSERT INTO vendor_outbox (vendor, kind, payload, created, sent) VALUES (?, ?, ?, ?, ?)");
     if (!insert) return std::unexpected(insert.error());
-    insert->bind(1, vendor).bind(2, kind).bind(3, *text).bind(4, foundation::Date::now().timeIntervalSince1970).bind(5, sent ? 1 : 0);
+    insert->bind(1, vendor)
+        .bind(2, kind)
+        .bind(3, *text)
+        .bind(4, foundation::Date::now().timeIntervalSince1970)
+        .bind(5, sent ? 1 : 0);
     if (auto ran = insert->run(); !ran) return std::unexpected(ran.error());
     return (*db)->lastInsertRowId();
 }
@@ -71,9 +84,12 @@ std::expected<std::vector<OutboxRow>, foundation::Error> VendorOutbox::rows(std:
     std::lock_guard lock(mutex_);
     auto db = database();
     if (!db) return std::unexpected(db.error());
-    auto select = vendor.empty()
-                      ? (*db)->prepare("SELECT id, vendor, kind, payload, created, sent FROM vendor_outbox ORDER BY id")
-                      : (*db)->prepare("SELECT id, vendor, kind, payload, created, sent FROM vendor_outbox WHERE vendor = ? ORDER BY id");
+    auto select =
+        vendor.empty()
+            ? (*db)->prepare("SELECT id, vendor, kind, payload, created, sent FROM vendor_outbox ORDER BY id")
+            : (*db)->prepare(
+                  "SELECT id, vendor, kind, payload, created, sent FROM vendor_outbox WHERE vendor = ? ORDER "
+                  "BY id");
     if (!select) return std::unexpected(select.error());
     if (!vendor.empty()) select->bind(1, vendor);
     std::vector<OutboxRow> rows;

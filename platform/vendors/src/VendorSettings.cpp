@@ -6,7 +6,8 @@
 namespace vendors {
 
 std::string setting(std::string_view key, std::string_view fallback) {
-    if (auto value = foundation::UserDefaults::standard()->string(key); value && !value->empty()) return *value;
+    if (auto value = foundation::UserDefaults::standard()->string(key); value && !value->empty())
+        return *value;
     return std::string(fallback);
 }
 

@@ -19,7 +19,9 @@ TEST(RemoteConfigAnswers, OneRemoteConfigurationFeedsTheTestsAndTheContentItems)
     auto file = cloud::RemoteConfigTemplate::defaultFile(cloud::App::app()->backendPath());
     std::filesystem::create_directories(file.parent_path());
     ASSERT_TRUE(foundation::FileManager::defaultManager().write(
-        foundation::dataFromString(R"({"parameters": {"recovery_tab": "true", "articles_hide_course": "true"}})"), file));
+        foundation::dataFromString(
+            R"({"parameters": {"recovery_tab": "true", "articles_hide_course": "true"}})"),
+        file));
 
     auto remoteConfig = Locator::shared().resolve<RemoteConfigService>();
     EXPECT_EQ(remoteConfig, Locator::shared().resolve<RemoteConfigService>());

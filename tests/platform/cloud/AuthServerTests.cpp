@@ -46,7 +46,8 @@ protected:
         data.password = std::move(secret);
         return data;
     }
-    CredentialData provider(const std::string& id, const std::string& subject, std::optional<std::string> email,
+    CredentialData provider(const std::string& id, const std::string& subject,
+                            std::optional<std::string> email,
                             std::optional<std::string> name = std::nullopt) {
         CredentialData data;
         data.providerID = id;
@@ -97,8 +98,10 @@ TEST_F(AuthServerTest, EmailAndPasswordAccounts) {
     // Six characters, not six bytes.
     EXPECT_EQ(code(server_->createUser("bea@example.com", "äöüäö")), code(AuthErrorCode::weakPassword));
 
-    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "wrong-one"))), code(AuthErrorCode::wrongPassword));
-    EXPECT_EQ(code(server_->signIn(password("nobody@example.com", "secret-1"))), code(AuthErrorCode::userNotFound));
+    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "wrong-one"))),
+              code(AuthErrorCode::wrongPassword));
+    EXPECT_EQ(code(server_->signIn(password("nobody@example.com", "secret-1"))),
+              code(AuthErrorCode::userNotFound));
     auto signedIn = server_->signIn(password("Ada@Example.com", "secret-1"));
     ASSERT_TRUE(signedIn);
     EXPECT_EQ(signedIn->user.uid, created.user.uid);
@@ -128,17 +131,23 @@ TEST_F(AuthServerTest, PasswordsAreStoredOnlyAsArgon2idHashes) {
 TEST_F(AuthServerTest, SignInAttemptsAreRateLimitedPerAccountAndBackOff) {
     signUp("ada@example.com");
     for (int attempt = 0; attempt < 6; ++attempt) {
-        EXPECT_EQ(code(server_->signIn(password("ada@example.com", "guess"))), code(AuthErrorCode::wrongPassword)) << attempt;
+        EXPECT_EQ(code(server_->signIn(password("ada@example.com", "guess"))),
+                  code(AuthErrorCode::wrongPassword))
+            << attempt;
     }
     // Blocked now, even for the right password, and from another process too.
-    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))), code(AuthErrorCode::tooManyRequests));
+    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))),
+              code(AuthErrorCode::tooManyRequests));
     AuthServer otherProcess(database_, "client-2");
-    EXPECT_EQ(code(otherProcess.signIn(password("ada@example.com", "secret-1"))), code(AuthErrorCode::tooManyRequests));
+    EXPECT_EQ(code(otherProcess.signIn(password("ada@example.com", "secret-1"))),
+              code(AuthErrorCode::tooManyRequests));
     advance(31);
-    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "guess"))), code(AuthErrorCode::wrongPassword));
+    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "guess"))),
+              code(AuthErrorCode::wrongPassword));
     // The next block lasts twice as long.
     advance(31);
-    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))), code(AuthErrorCode::tooManyRequests));
+    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))),
+              code(AuthErrorCode::tooManyRequests));
     advance(30);
     EXPECT_TRUE(server_->signIn(password("ada@example.com", "secret-1")));
 }
@@ -146,10 +155,12 @@ TEST_F(AuthServerTest, SignInAttemptsAreRateLimitedPerAccountAndBackOff) {
 TEST_F(AuthServerTest, ProbingManyAccountsFromOneClientIsRateLimited) {
     signUp("ada@example.com");
     for (int attempt = 0; attempt < 21; ++attempt) {
-        EXPECT_EQ(code(server_->signIn(password("probe" + std::to_string(attempt) + "@example.com", "x12345"))),
-                  code(AuthErrorCode::userNotFound));
+        EXPECT_EQ(
+            code(server_->signIn(password("probe" + std::to_string(attempt) + "@example.com", "x12345"))),
+            code(AuthErrorCode::userNotFound));
     }
-    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))), code(AuthErrorCode::tooManyRequests));
+    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))),
+              code(AuthErrorCode::tooManyRequests));
     AuthServer otherClient(database_, "client-2");
     EXPECT_TRUE(otherClient.signIn(password("ada@example.com", "secret-1")));
 }
@@ -165,7 +176,8 @@ TEST_F(AuthServerTest, AnonymousUsersLinkAndUnlinkProviders) {
     EXPECT_EQ(linked->user.uid, anonymous->user.uid);
     EXPECT_FALSE(linked->user.isAnonymous);
     EXPECT_EQ(linked->user.email, "ada@example.com");
-    EXPECT_EQ(code(server_->link(linked->idToken, password("ada2@example.com", "secret-1"))), code(AuthErrorCode::providerAlreadyLinked));
+    EXPECT_EQ(code(server_->link(linked->idToken, password("ada2@example.com", "secret-1"))),
+              code(AuthErrorCode::providerAlreadyLinked));
 
     auto other = server_->signInAnonymously();
     ASSERT_TRUE(other);
@@ -176,7 +188,8 @@ TEST_F(AuthServerTest, AnonymousUsersLinkAndUnlinkProviders) {
     ASSERT_TRUE(unlinked);
     EXPECT_TRUE(unlinked->user.providers.empty());
     EXPECT_EQ(code(server_->unlink(linked->idToken, "password")), code(AuthErrorCode::noSuchProvider));
-    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))), code(AuthErrorCode::wrongPassword));
+    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))),
+              code(AuthErrorCode::wrongPassword));
 }
 
 TEST_F(AuthServerTest, IdentityProviderCredentials) {
@@ -193,8 +206,8 @@ TEST_F(AuthServerTest, IdentityProviderCredentials) {
 
     // A token not signed by this back end, or for another provider, proves nothing.
     auto forged = provider("google.com", "g-1", "gina@example.com");
-    forged.idToken = cloud::backend::TokenSigner(cloud::backend::TokenSigner::Key{}).sign(
-        R"({"typ":"idp","iss":"google.com","sub":"g-1","exp":99999999999})");
+    forged.idToken = cloud::backend::TokenSigner(cloud::backend::TokenSigner::Key{})
+                         .sign(R"({"typ":"idp","iss":"google.com","sub":"g-1","exp":99999999999})");
     EXPECT_EQ(code(server_->signIn(forged)), code(AuthErrorCode::invalidCredential));
     auto wrongProvider = provider("google.com", "g-1", std::nullopt);
     wrongProvider.providerID = "facebook.com";
@@ -233,7 +246,8 @@ TEST_F(AuthServerTest, IdentityProviderCredentials) {
 
 TEST_F(AuthServerTest, PhoneCodesGoToTheOutboxAndAreCheckedOnce) {
     EXPECT_EQ(code(server_->sendVerificationCode("")), code(AuthErrorCode::missingPhoneNumber));
-    EXPECT_EQ(code(server_->sendVerificationCode("+49 170 1234567")), code(AuthErrorCode::invalidPhoneNumber));
+    EXPECT_EQ(code(server_->sendVerificationCode("+49 170 1234567")),
+              code(AuthErrorCode::invalidPhoneNumber));
 
     auto id = server_->sendVerificationCode("+491701234567");
     ASSERT_TRUE(id);
@@ -242,7 +256,8 @@ TEST_F(AuthServerTest, PhoneCodesGoToTheOutboxAndAreCheckedOnce) {
     EXPECT_EQ(texted->size(), 6u);
     const std::string wrong = *texted == "000000" ? "111111" : "000000";
     EXPECT_EQ(code(server_->signIn(phone(*id, wrong))), code(AuthErrorCode::invalidVerificationCode));
-    EXPECT_EQ(code(server_->signIn(phone("unknown-id", *texted))), code(AuthErrorCode::invalidVerificationID));
+    EXPECT_EQ(code(server_->signIn(phone("unknown-id", *texted))),
+              code(AuthErrorCode::invalidVerificationID));
     auto session = server_->signIn(phone(*id, *texted));
     ASSERT_TRUE(session);
     EXPECT_TRUE(session->isNewUser);
@@ -259,7 +274,8 @@ TEST_F(AuthServerTest, PhoneCodesGoToTheOutboxAndAreCheckedOnce) {
     ASSERT_TRUE(guessed);
     const auto guessedCode = *server_->outbox().lastCode("+491701234567");
     const std::string miss = guessedCode == "000000" ? "111111" : "000000";
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(code(server_->signIn(phone(*guessed, miss))), code(AuthErrorCode::invalidVerificationCode));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(code(server_->signIn(phone(*guessed, miss))), code(AuthErrorCode::invalidVerificationCode));
     EXPECT_EQ(code(server_->signIn(phone(*guessed, guessedCode))), code(AuthErrorCode::tooManyRequests));
 
     // At most five texts to one number in a quarter of an hour.
@@ -302,7 +318,9 @@ TEST_F(AuthServerTest, EmailVerificationMailCarriesAnActionCode) {
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].to, "ada@example.com");
     const auto link = mails[0].body.substr(mails[0].body.find("https://"));
-    EXPECT_TRUE(link.starts_with("https://zova.app?link=https://auth.zova.app/__/auth/action?mode%3DverifyEmail%26oobCode%3D")) << link;
+    EXPECT_TRUE(link.starts_with(
+        "https://zova.app?link=https://auth.zova.app/__/auth/action?mode%3DverifyEmail%26oobCode%3D"))
+        << link;
     auto actionCode = AuthServer::actionCodeFromLink(link.substr(0, link.find('\n')));
     ASSERT_TRUE(actionCode);
 
@@ -318,7 +336,8 @@ TEST_F(AuthServerTest, EmailVerificationMailCarriesAnActionCode) {
 
     ASSERT_TRUE(server_->sendEmailVerification(session.idToken, request));
     auto later = server_->outbox().mails().back();
-    auto laterCode = AuthServer::actionCodeFromLink(later.body.substr(later.body.find("https://"), later.body.find("\n\nIf") - later.body.find("https://")));
+    auto laterCode = AuthServer::actionCodeFromLink(later.body.substr(
+        later.body.find("https://"), later.body.find("\n\nIf") - later.body.find("https://")));
     ASSERT_TRUE(laterCode);
     advance(AuthServer::kActionCodeLifetime + 1);
     EXPECT_EQ(code(server_->applyActionCode(*laterCode)), code(AuthErrorCode::expiredActionCode));
@@ -326,26 +345,32 @@ TEST_F(AuthServerTest, EmailVerificationMailCarriesAnActionCode) {
 
 TEST_F(AuthServerTest, PasswordResetReplacesThePasswordAndEndsOtherSessions) {
     auto session = signUp("ada@example.com");
-    cloud::backend::ActionCodeRequest request{"https://zova.app/?passwordChanged=true", false, "app.zovahome.zova", "en"};
-    EXPECT_EQ(code(server_->sendPasswordReset("nobody@example.com", request)), code(AuthErrorCode::userNotFound));
+    cloud::backend::ActionCodeRequest request{"https://zova.app/?passwordChanged=true", false,
+                                              "app.zovahome.zova", "en"};
+    EXPECT_EQ(code(server_->sendPasswordReset("nobody@example.com", request)),
+              code(AuthErrorCode::userNotFound));
     ASSERT_TRUE(server_->sendPasswordReset("ada@example.com", request));
     auto mail = server_->outbox().mails().back();
     EXPECT_NE(mail.body.find("https://auth.zova.app/__/auth/action?mode=resetPassword"), std::string::npos);
-    auto resetCode = AuthServer::actionCodeFromLink(mail.body.substr(mail.body.find("https://"), mail.body.find("\n\nIf") - mail.body.find("https://")));
+    auto resetCode = AuthServer::actionCodeFromLink(
+        mail.body.substr(mail.body.find("https://"), mail.body.find("\n\nIf") - mail.body.find("https://")));
     ASSERT_TRUE(resetCode);
     EXPECT_EQ(*server_->verifyPasswordResetCode(*resetCode), "ada@example.com");
     EXPECT_EQ(code(server_->confirmPasswordReset(*resetCode, "short")), code(AuthErrorCode::weakPassword));
     advance(1);
     ASSERT_TRUE(server_->confirmPasswordReset(*resetCode, "brand-new-secret"));
-    EXPECT_EQ(code(server_->confirmPasswordReset(*resetCode, "brand-new-secret")), code(AuthErrorCode::invalidActionCode));
-    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))), code(AuthErrorCode::wrongPassword));
+    EXPECT_EQ(code(server_->confirmPasswordReset(*resetCode, "brand-new-secret")),
+              code(AuthErrorCode::invalidActionCode));
+    EXPECT_EQ(code(server_->signIn(password("ada@example.com", "secret-1"))),
+              code(AuthErrorCode::wrongPassword));
     EXPECT_TRUE(server_->signIn(password("ada@example.com", "brand-new-secret")));
     EXPECT_EQ(code(server_->lookup(session.idToken)), code(AuthErrorCode::userTokenExpired));
     EXPECT_EQ(code(server_->refresh(session.refreshToken)), code(AuthErrorCode::invalidUserToken));
 }
 
 TEST_F(AuthServerTest, EmailLinkSignIn) {
-    cloud::backend::ActionCodeRequest request{"https://zova.app/finishSignIn", true, std::nullopt, std::nullopt};
+    cloud::backend::ActionCodeRequest request{"https://zova.app/finishSignIn", true, std::nullopt,
+                                              std::nullopt};
     ASSERT_TRUE(server_->sendSignInLink("lin@example.com", request));
     EXPECT_EQ(code(server_->sendSignInLink("lin@example.com", {})), code(AuthErrorCode::operationNotAllowed));
     auto mail = server_->outbox().mails().back();
@@ -372,14 +397,18 @@ TEST_F(AuthServerTest, SensitiveChangesNeedARecentLogin) {
     auto ada = signUp("ada@example.com");
     signUp("bea@example.com");
     advance(AuthServer::kRecentLoginWindow + 1);
-    EXPECT_EQ(code(server_->updatePassword(ada.idToken, "another-secret")), code(AuthErrorCode::requiresRecentLogin));
-    EXPECT_EQ(code(server_->updateEmail(ada.idToken, "ada2@example.com")), code(AuthErrorCode::requiresRecentLogin));
+    EXPECT_EQ(code(server_->updatePassword(ada.idToken, "another-secret")),
+              code(AuthErrorCode::requiresRecentLogin));
+    EXPECT_EQ(code(server_->updateEmail(ada.idToken, "ada2@example.com")),
+              code(AuthErrorCode::requiresRecentLogin));
     EXPECT_EQ(code(server_->deleteUser(ada.idToken)), code(AuthErrorCode::requiresRecentLogin));
 
-    EXPECT_EQ(code(server_->reauthenticate(ada.idToken, password("bea@example.com", "secret-1"))), code(AuthErrorCode::userMismatch));
+    EXPECT_EQ(code(server_->reauthenticate(ada.idToken, password("bea@example.com", "secret-1"))),
+              code(AuthErrorCode::userMismatch));
     auto fresh = server_->reauthenticate(ada.idToken, password("ada@example.com", "secret-1"));
     ASSERT_TRUE(fresh);
-    EXPECT_EQ(code(server_->updateEmail(fresh->idToken, "bea@example.com")), code(AuthErrorCode::emailAlreadyInUse));
+    EXPECT_EQ(code(server_->updateEmail(fresh->idToken, "bea@example.com")),
+              code(AuthErrorCode::emailAlreadyInUse));
     auto moved = server_->updateEmail(fresh->idToken, "ada2@example.com");
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->user.email, "ada2@example.com");
@@ -392,7 +421,8 @@ TEST_F(AuthServerTest, SensitiveChangesNeedARecentLogin) {
 
     ASSERT_TRUE(server_->deleteUser(moved->idToken));
     EXPECT_EQ(code(server_->lookup(moved->idToken)), code(AuthErrorCode::userNotFound));
-    EXPECT_EQ(code(server_->signIn(password("ada2@example.com", "secret-1"))), code(AuthErrorCode::userNotFound));
+    EXPECT_EQ(code(server_->signIn(password("ada2@example.com", "secret-1"))),
+              code(AuthErrorCode::userNotFound));
 }
 
 TEST_F(AuthServerTest, IdTokensExpireAndRefresh) {
@@ -415,7 +445,8 @@ TEST_F(AuthServerTest, TheBackEndKeyIsTheUsersAlone) {
     ASSERT_TRUE(std::filesystem::exists(key));
     EXPECT_EQ(std::filesystem::file_size(key), 32u);
     const auto permissions = std::filesystem::status(key).permissions();
-    EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all), std::filesystem::perms::none);
+    EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
     // A second connection (another process) signs with the same key.
     auto other = cloud::backend::BackendDatabase::open(path_);
     ASSERT_TRUE(other);

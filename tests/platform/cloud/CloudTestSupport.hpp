@@ -29,11 +29,14 @@ T wait(Start&& start, std::chrono::seconds timeout = std::chrono::seconds(30)) {
     return std::move(**result);
 }
 
-inline bool runUntil(const std::function<bool()>& done, std::chrono::seconds timeout = std::chrono::seconds(30)) {
+inline bool runUntil(const std::function<bool()>& done,
+                     std::chrono::seconds timeout = std::chrono::seconds(30)) {
     return foundation::RunLoop::main().runUntil(done, timeout);
 }
 
-inline std::filesystem::path sharedBackend() { return foundation::FileManager::dataRoot() / "shared" / "backend.sqlite"; }
+inline std::filesystem::path sharedBackend() {
+    return foundation::FileManager::dataRoot() / "shared" / "backend.sqlite";
+}
 
 // One app instance with its own client folder over the shared back end: a device of the user.
 struct Device {
@@ -66,13 +69,14 @@ struct Device {
         return result->user;
     }
 
-    std::optional<foundation::Error> set(const std::string& path, cloud::DocumentData data, bool merge = false) {
+    std::optional<foundation::Error> set(const std::string& path, cloud::DocumentData data,
+                                         bool merge = false) {
         return wait<std::optional<foundation::Error>>(
             [&](auto done) { db->document(path).setData(std::move(data), merge, std::move(done)); });
     }
 
-    std::expected<cloud::DocumentSnapshot, foundation::Error> get(const std::string& path,
-                                                                  cloud::FirestoreSource source = cloud::FirestoreSource::defaultSource) {
+    std::expected<cloud::DocumentSnapshot, foundation::Error> get(
+        const std::string& path, cloud::FirestoreSource source = cloud::FirestoreSource::defaultSource) {
         return wait<std::expected<cloud::DocumentSnapshot, foundation::Error>>(
             [&](auto done) { db->document(path).getDocument(source, std::move(done)); });
     }

@@ -21,12 +21,17 @@ namespace {
 
 const Timestamp kServerTime(1767225600, 500);
 
-std::expected<std::optional<DocumentData>, foundation::Error> applyTo(const Write& write, std::optional<DocumentData> current) {
+std::expected<std::optional<DocumentData>, foundation::Error> applyTo(const Write& write,
+                                                                      std::optional<DocumentData> current) {
     return applyWrite(write, current, kServerTime, ServerTimestampResolution::serverTime);
 }
 
-Write set(DocumentData data, bool merge = false) { return Write{Write::Kind::set, "users/u", std::move(data), merge, std::nullopt}; }
-Write update(DocumentData data) { return Write{Write::Kind::update, "users/u", std::move(data), false, std::nullopt}; }
+Write set(DocumentData data, bool merge = false) {
+    return Write{Write::Kind::set, "users/u", std::move(data), merge, std::nullopt};
+}
+Write update(DocumentData data) {
+    return Write{Write::Kind::update, "users/u", std::move(data), false, std::nullopt};
+}
 
 const DocumentData kStored = {
     {"name", "Ada"},
@@ -42,7 +47,8 @@ TEST(DocumentWrites, SetReplacesMergeKeepsOtherFieldsAndMergesNestedMaps) {
     ASSERT_TRUE(replaced && *replaced);
     EXPECT_EQ(**replaced, (DocumentData{{"lang", "en"}}));
 
-    auto merged = applyTo(set({{"lang", "en"}, {"onboarding", Value::Map{{"goal", "focus"}}}}, true), kStored);
+    auto merged =
+        applyTo(set({{"lang", "en"}, {"onboarding", Value::Map{{"goal", "focus"}}}}, true), kStored);
     ASSERT_TRUE(merged && *merged);
     EXPECT_EQ((*merged)->at("name"), Value("Ada"));
     EXPECT_EQ((*merged)->at("lang"), Value("en"));
@@ -55,8 +61,11 @@ TEST(DocumentWrites, SetReplacesMergeKeepsOtherFieldsAndMergesNestedMaps) {
 }
 
 TEST(DocumentWrites, MergeFieldsWriteOnlyTheNamedPaths) {
-    Write write{Write::Kind::set, "users/u", {{"name", "Bea"}, {"onboarding", Value::Map{{"goal", "stress"}, {"habit", "x"}}}},
-                true, std::vector<std::string>{"onboarding.goal"}};
+    Write write{Write::Kind::set,
+                "users/u",
+                {{"name", "Bea"}, {"onboarding", Value::Map{{"goal", "stress"}, {"habit", "x"}}}},
+                true,
+                std::vector<std::string>{"onboarding.goal"}};
     auto result = applyTo(write, kStored);
     ASSERT_TRUE(result && *result);
     EXPECT_EQ((*result)->at("name"), Value("Ada"));
@@ -69,7 +78,9 @@ TEST(DocumentWrites, MergeFieldsWriteOnlyTheNamedPaths) {
 }
 
 TEST(DocumentWrites, UpdateSetsDottedPathsAndNeedsADocument) {
-    auto result = applyTo(update({{"onboarding.goal", "focus"}, {"stats.days", 3}, {"name", FieldValue::deleteField()}}), kStored);
+    auto result = applyTo(
+        update({{"onboarding.goal", "focus"}, {"stats.days", 3}, {"name", FieldValue::deleteField()}}),
+        kStored);
     ASSERT_TRUE(result && *result);
     EXPECT_FALSE((*result)->contains("name"));
     EXPECT_EQ((*result)->at("onboarding"), Value(Value::Map{{"goal", "focus"}, {"habit", "none"}}));
@@ -90,19 +101,23 @@ TEST(DocumentWrites, FieldTransformsCombineWithTheStoredValue) {
     const std::int64_t max = std::numeric_limits<std::int64_t>::max();
     const Case cases[] = {
         {"increment adds to an integer", FieldValue::increment(std::int64_t{5}), Value(100), Value(105)},
-        {"increment of a missing field is the operand", FieldValue::increment(std::int64_t{5}), std::nullopt, Value(5)},
+        {"increment of a missing field is the operand", FieldValue::increment(std::int64_t{5}), std::nullopt,
+         Value(5)},
         {"increment of a text replaces it", FieldValue::increment(std::int64_t{2}), Value("x"), Value(2)},
         {"a double increment makes a double", FieldValue::increment(0.5), Value(1), Value(1.5)},
-        {"integer overflow saturates", FieldValue::increment(std::int64_t{1}), Value(static_cast<long long>(max)),
-         Value(static_cast<long long>(max))},
-        {"union adds only new elements", FieldValue::arrayUnion({"b", "c", "c"}), Value(Value::Array{"a", "b"}),
-         Value(Value::Array{"a", "b", "c"})},
-        {"union treats 1 and 1.0 alike", FieldValue::arrayUnion({1.0}), Value(Value::Array{1}), Value(Value::Array{1})},
+        {"integer overflow saturates", FieldValue::increment(std::int64_t{1}),
+         Value(static_cast<long long>(max)), Value(static_cast<long long>(max))},
+        {"union adds only new elements", FieldValue::arrayUnion({"b", "c", "c"}),
+         Value(Value::Array{"a", "b"}), Value(Value::Array{"a", "b", "c"})},
+        {"union treats 1 and 1.0 alike", FieldValue::arrayUnion({1.0}), Value(Value::Array{1}),
+         Value(Value::Array{1})},
         {"union of a missing field", FieldValue::arrayUnion({"a"}), std::nullopt, Value(Value::Array{"a"})},
         {"remove takes every occurrence", FieldValue::arrayRemove({"a"}), Value(Value::Array{"a", "b", "a"}),
          Value(Value::Array{"b"})},
-        {"remove from a non-array leaves an empty array", FieldValue::arrayRemove({"a"}), Value(7), Value(Value::Array{})},
-        {"server timestamp is the commit time", FieldValue::serverTimestamp(), std::nullopt, Value(kServerTime)},
+        {"remove from a non-array leaves an empty array", FieldValue::arrayRemove({"a"}), Value(7),
+         Value(Value::Array{})},
+        {"server timestamp is the commit time", FieldValue::serverTimestamp(), std::nullopt,
+         Value(kServerTime)},
     };
     for (const auto& c : cases) {
         DocumentData current;
@@ -122,8 +137,8 @@ TEST(DocumentWrites, LocalViewShowsPendingServerTimestampsAsNull) {
 
 TEST(DocumentWrites, MisplacedTransformsAreRefused) {
     const Write cases[] = {
-        set({{"f", FieldValue::deleteField()}}),                                    // delete in a plain set
-        set({{"f", Value::Array{Value(FieldValue::serverTimestamp())}}}, true),     // transform inside an array
+        set({{"f", FieldValue::deleteField()}}),                                 // delete in a plain set
+        set({{"f", Value::Array{Value(FieldValue::serverTimestamp())}}}, true),  // transform inside an array
         Write{Write::Kind::update, "users/u", {{"a..b", 1}}, false, std::nullopt},  // empty field name
     };
     for (const auto& write : cases) {
@@ -134,10 +149,20 @@ TEST(DocumentWrites, MisplacedTransformsAreRefused) {
 }
 
 TEST(DocumentValues, OrderFollowsTheStoreAcrossTypes) {
-    const Value ordered[] = {Value(nullptr),         Value(false),        Value(std::nan("")), Value(-1.5),
-                             Value(1),               Value(2.5),          Value(Timestamp(5, 0)), Value(""),
-                             Value("a"),             Value("b"),          Value(foundation::Data{1}),
-                             Value(Value::Reference{"users/a"}), Value(Value::Array{1}), Value(Value::Map{{"a", 1}})};
+    const Value ordered[] = {Value(nullptr),
+                             Value(false),
+                             Value(std::nan("")),
+                             Value(-1.5),
+                             Value(1),
+                             Value(2.5),
+                             Value(Timestamp(5, 0)),
+                             Value(""),
+                             Value("a"),
+                             Value("b"),
+                             Value(foundation::Data{1}),
+                             Value(Value::Reference{"users/a"}),
+                             Value(Value::Array{1}),
+                             Value(Value::Map{{"a", 1}})};
     for (std::size_t i = 0; i + 1 < std::size(ordered); ++i) {
         EXPECT_TRUE(Value::compare(ordered[i], ordered[i + 1]) < 0) << i;
         EXPECT_TRUE(Value::compare(ordered[i + 1], ordered[i]) > 0) << i;
@@ -145,7 +170,8 @@ TEST(DocumentValues, OrderFollowsTheStoreAcrossTypes) {
     EXPECT_TRUE(Value::equivalent(Value(1), Value(1.0)));
     EXPECT_NE(Value(1), Value(1.0));
     // Integers beyond a double's precision still compare exactly.
-    EXPECT_TRUE(Value::compare(Value(static_cast<long long>((1LL << 53) + 1)), Value(static_cast<long long>((1LL << 53) + 2))) < 0);
+    EXPECT_TRUE(Value::compare(Value(static_cast<long long>((1LL << 53) + 1)),
+                               Value(static_cast<long long>((1LL << 53) + 2))) < 0);
 }
 
 TEST(DocumentValues, EveryTypeSurvivesStorage) {
@@ -172,7 +198,8 @@ TEST(DocumentValues, EveryTypeSurvivesStorage) {
     expected.erase("nan");
     EXPECT_EQ(withoutNaN, expected);
     EXPECT_EQ(decoded->at("double").type(), Value::Type::doubleValue);
-    EXPECT_EQ(decoded->at("map").mapValue()->at("nested").mapValue()->at("deep").type(), Value::Type::doubleValue);
+    EXPECT_EQ(decoded->at("map").mapValue()->at("nested").mapValue()->at("deep").type(),
+              Value::Type::doubleValue);
 
     EXPECT_FALSE(cloud::backend::decodeDocument("not json"));
     EXPECT_FALSE(cloud::backend::decodeDocument(R"({"a":["i","text"]})"));

@@ -43,7 +43,9 @@ std::optional<DocumentData> onServer(const std::string& path) {
 }
 
 DocumentData activity(int seconds, bool completed = true) {
-    return {{"date", Timestamp(seconds, 0)}, {"completed", completed}, {"meditationId", "m" + std::to_string(seconds)}};
+    return {{"date", Timestamp(seconds, 0)},
+            {"completed", completed},
+            {"meditationId", "m" + std::to_string(seconds)}};
 }
 
 class FirestoreTest : public ::testing::Test {
@@ -74,9 +76,12 @@ TEST_F(FirestoreTest, TwoDevicesSeeEachOthersWritesAndListenerEvents) {
     EXPECT_TRUE(events.back().isEmpty());
 
     for (int seconds : {100, 300, 200}) {
-        ASSERT_EQ(code(phone_.set(userPath("/listenedActivity/" + std::to_string(seconds)), activity(seconds), true)), 0);
+        ASSERT_EQ(code(phone_.set(userPath("/listenedActivity/" + std::to_string(seconds)), activity(seconds),
+                                  true)),
+                  0);
     }
-    ASSERT_TRUE(cloudtest::runUntil([&] { return events.back().count() == 2 && events.back().documents[1].documentID() == "200"; }));
+    ASSERT_TRUE(cloudtest::runUntil(
+        [&] { return events.back().count() == 2 && events.back().documents[1].documentID() == "200"; }));
     EXPECT_EQ(events.back().documents[0].documentID(), "300");
     EXPECT_FALSE(events.back().metadata.isFromCache);
     EXPECT_FALSE(events.back().metadata.hasPendingWrites);
@@ -88,7 +93,8 @@ TEST_F(FirestoreTest, TwoDevicesSeeEachOthersWritesAndListenerEvents) {
         accountEvents.push_back(*snapshot);
     });
     ASSERT_EQ(code(tablet_.set(userPath(), {{"lang", "de"}}, true)), 0);
-    ASSERT_TRUE(cloudtest::runUntil([&] { return !accountEvents.empty() && accountEvents.back().get("lang") == Value("de"); }));
+    ASSERT_TRUE(cloudtest::runUntil(
+        [&] { return !accountEvents.empty() && accountEvents.back().get("lang") == Value("de"); }));
 
     // A removed listener hears nothing more.
     registration->remove();
@@ -105,18 +111,20 @@ TEST_F(FirestoreTest, OwnWritesShowAtOnceAndThePendingMarkClearsWhenTheServerHas
         ASSERT_TRUE(snapshot);
         events.push_back(*snapshot);
     });
-    ASSERT_TRUE(cloudtest::runUntil([&] { return !events.empty() && !events.back().metadata().isFromCache; }));
+    ASSERT_TRUE(
+        cloudtest::runUntil([&] { return !events.empty() && !events.back().metadata().isFromCache; }));
     EXPECT_FALSE(events.back().exists());
 
     Failure written = foundation::Error{};
     bool completed = false;
     {
         cloudtest::ServerOffline offline;
-        phone_.db->document(userPath()).setData({{"secondsListened", FieldValue::increment(std::int64_t{60})}}, true,
-                                                [&](Failure error) {
-                                                    written = std::move(error);
-                                                    completed = true;
-                                                });
+        phone_.db->document(userPath())
+            .setData({{"secondsListened", FieldValue::increment(std::int64_t{60})}}, true,
+                     [&](Failure error) {
+                         written = std::move(error);
+                         completed = true;
+                     });
         ASSERT_TRUE(cloudtest::runUntil([&] { return events.back().exists(); }));
         EXPECT_EQ(events.back().get("secondsListened"), Value(60));
         EXPECT_TRUE(events.back().metadata().hasPendingWrites);
@@ -127,14 +135,16 @@ TEST_F(FirestoreTest, OwnWritesShowAtOnceAndThePendingMarkClearsWhenTheServerHas
         auto fallback = phone_.get(userPath());
         ASSERT_TRUE(fallback);
         EXPECT_TRUE(fallback->metadata().isFromCache);
-        EXPECT_EQ(code(phone_.get(userPath(), FirestoreSource::server)), code(FirestoreErrorCode::unavailable));
+        EXPECT_EQ(code(phone_.get(userPath(), FirestoreSource::server)),
+                  code(FirestoreErrorCode::unavailable));
         cloudtest::runUntil([] { return false; }, std::chrono::seconds(1));
         EXPECT_FALSE(completed);
         EXPECT_FALSE(onServer(userPath()));
     }
     ASSERT_TRUE(cloudtest::runUntil([&] { return completed; }));
     EXPECT_EQ(code(written), 0);
-    ASSERT_TRUE(cloudtest::runUntil([&] { return !events.back().metadata().hasPendingWrites && !events.back().metadata().isFromCache; }));
+    ASSERT_TRUE(cloudtest::runUntil(
+        [&] { return !events.back().metadata().hasPendingWrites && !events.back().metadata().isFromCache; }));
     EXPECT_EQ(events.back().get("secondsListened"), Value(60));
     EXPECT_EQ(onServer(userPath())->at("secondsListened"), Value(60));
     listener->remove();
@@ -147,7 +157,8 @@ TEST_F(FirestoreTest, OfflineWritesSurviveARestartAndArriveLater) {
         watch.signIn("ada@example.com", "secret-ada-1");
         cloudtest::ServerOffline offline;
         for (int seconds : {10, 20}) {
-            watch.db->document(userPath("/listenedActivity/" + std::to_string(seconds))).setData(activity(seconds), true);
+            watch.db->document(userPath("/listenedActivity/" + std::to_string(seconds)))
+                .setData(activity(seconds), true);
         }
         auto cached = watch.get(userPath("/listenedActivity/20"), FirestoreSource::cache);
         ASSERT_TRUE(cached && cached->exists());
@@ -158,7 +169,8 @@ TEST_F(FirestoreTest, OfflineWritesSurviveARestartAndArriveLater) {
 
     auto relaunched = Device::make("watch-relaunched", folder);
     ASSERT_TRUE(relaunched.auth->currentUser());
-    ASSERT_EQ(code(wait<Failure>([&](auto done) { relaunched.db->waitForPendingWrites(std::move(done)); })), 0);
+    ASSERT_EQ(code(wait<Failure>([&](auto done) { relaunched.db->waitForPendingWrites(std::move(done)); })),
+              0);
     ASSERT_TRUE(onServer(userPath("/listenedActivity/10")));
     EXPECT_EQ(onServer(userPath("/listenedActivity/20"))->at("meditationId"), Value("m20"));
     auto seen = tablet_.get(userPath("/listenedActivity/20"), FirestoreSource::server);
@@ -171,26 +183,35 @@ TEST_F(FirestoreTest, OwnershipRefusesAnotherUsersDocuments) {
     ASSERT_EQ(code(stranger.set("users/" + strangerId, {{"lang", "en"}})), 0);
 
     EXPECT_EQ(code(phone_.get("users/" + strangerId)), code(FirestoreErrorCode::permissionDenied));
-    EXPECT_EQ(code(phone_.set("users/" + strangerId + "/listenedActivity/1", activity(1))), code(FirestoreErrorCode::permissionDenied));
+    EXPECT_EQ(code(phone_.set("users/" + strangerId + "/listenedActivity/1", activity(1))),
+              code(FirestoreErrorCode::permissionDenied));
     // The refused write does not linger in the phone's cache.
-    EXPECT_EQ(code(phone_.get("users/" + strangerId + "/listenedActivity/1", FirestoreSource::cache)), code(FirestoreErrorCode::unavailable));
+    EXPECT_EQ(code(phone_.get("users/" + strangerId + "/listenedActivity/1", FirestoreSource::cache)),
+              code(FirestoreErrorCode::unavailable));
     EXPECT_EQ(onServer("users/" + strangerId)->size(), 1u);
 
-    const DocumentData mood = {{"mood", "🙂"}, {"comment", ""}, {"tags", Value::Array{}}, {"timestamp", Timestamp(5, 0)}};
+    const DocumentData mood = {
+        {"mood", "🙂"}, {"comment", ""}, {"tags", Value::Array{}}, {"timestamp", Timestamp(5, 0)}};
     auto own = mood;
     own["authUID"] = uid_;
     auto claimed = mood;
     claimed["authUID"] = strangerId;
     ASSERT_EQ(code(phone_.set("moods/" + uid_ + "_5", own, true)), 0);
-    EXPECT_EQ(code(phone_.set("moods/" + strangerId + "_5", claimed, true)), code(FirestoreErrorCode::permissionDenied));
+    EXPECT_EQ(code(phone_.set("moods/" + strangerId + "_5", claimed, true)),
+              code(FirestoreErrorCode::permissionDenied));
     auto strangersMood = claimed;
     ASSERT_EQ(code(stranger.set("moods/" + strangerId + "_6", strangersMood)), 0);
     EXPECT_EQ(code(phone_.get("moods/" + strangerId + "_6")), code(FirestoreErrorCode::permissionDenied));
 
-    auto everyone = wait<Results>([&](auto done) { phone_.db->collection("moods/").getDocuments(FirestoreSource::server, std::move(done)); });
+    auto everyone = wait<Results>([&](auto done) {
+        phone_.db->collection("moods/").getDocuments(FirestoreSource::server, std::move(done));
+    });
     EXPECT_EQ(code(everyone), code(FirestoreErrorCode::permissionDenied));
     auto mine = wait<Results>([&](auto done) {
-        phone_.db->collection("moods/").whereField("authUID", cloud::isEqualTo(uid_)).order("timestamp", true).getDocuments(std::move(done));
+        phone_.db->collection("moods/")
+            .whereField("authUID", cloud::isEqualTo(uid_))
+            .order("timestamp", true)
+            .getDocuments(std::move(done));
     });
     ASSERT_TRUE(mine);
     ASSERT_EQ(mine->count(), 1u);
@@ -199,8 +220,10 @@ TEST_F(FirestoreTest, OwnershipRefusesAnotherUsersDocuments) {
 
 TEST_F(FirestoreTest, NoWriteWithoutASignedInUser) {
     auto signedOut = Device::make("signed-out");
-    EXPECT_EQ(code(signedOut.set("users/nil", {{"lang", "en"}}, true)), code(FirestoreErrorCode::permissionDenied));
-    EXPECT_EQ(code(signedOut.get("users/nil", FirestoreSource::server)), code(FirestoreErrorCode::permissionDenied));
+    EXPECT_EQ(code(signedOut.set("users/nil", {{"lang", "en"}}, true)),
+              code(FirestoreErrorCode::permissionDenied));
+    EXPECT_EQ(code(signedOut.get("users/nil", FirestoreSource::server)),
+              code(FirestoreErrorCode::permissionDenied));
     EXPECT_FALSE(onServer("users/nil"));
 }
 
@@ -213,36 +236,46 @@ TEST_F(FirestoreTest, ReadsFromEachSourceWithTheStoresErrorCodes) {
     auto cachedMissing = phone_.get(userPath("/listenedActivity/1"), FirestoreSource::cache);
     ASSERT_TRUE(cachedMissing);
     EXPECT_FALSE(cachedMissing->exists());
-    EXPECT_EQ(code(phone_.get(userPath("/listenedActivity/2"), FirestoreSource::cache)), code(FirestoreErrorCode::unavailable));
+    EXPECT_EQ(code(phone_.get(userPath("/listenedActivity/2"), FirestoreSource::cache)),
+              code(FirestoreErrorCode::unavailable));
     {
         cloudtest::ServerOffline offline;
         EXPECT_EQ(code(phone_.get(userPath("/listenedActivity/3"))), code(FirestoreErrorCode::unavailable));
     }
-    auto update = wait<Failure>([&](auto done) { phone_.db->document(userPath()).updateData({{"lang", "en"}}, std::move(done)); });
+    auto update = wait<Failure>([&](auto done) {
+        phone_.db->document(userPath()).updateData({{"lang", "en"}}, std::move(done));
+    });
     EXPECT_EQ(code(update), code(FirestoreErrorCode::notFound));
-    auto badPath = wait<Failure>([&](auto done) { phone_.db->document("users").setData({{"a", 1}}, std::move(done)); });
+    auto badPath = wait<Failure>([&](auto done) {
+        phone_.db->document("users").setData({{"a", 1}}, std::move(done));
+    });
     EXPECT_EQ(code(badPath), code(FirestoreErrorCode::invalidArgument));
 }
 
 TEST_F(FirestoreTest, QueriesFilterOrderAndLimitOnServerAndCache) {
     auto batch = phone_.db->batch();
     for (int seconds = 1; seconds <= 120; ++seconds) {
-        batch.setData(activity(seconds, seconds % 3 != 0), phone_.db->document(userPath("/listenedActivity/" + std::to_string(seconds))));
+        batch.setData(activity(seconds, seconds % 3 != 0),
+                      phone_.db->document(userPath("/listenedActivity/" + std::to_string(seconds))));
     }
     ASSERT_EQ(code(wait<Failure>([&](auto done) { batch.commit(std::move(done)); })), 0);
 
     auto query = tablet_.db->collection(userPath("/listenedActivity/")).order("date", true).limit(100);
-    auto newest = wait<Results>([&](auto done) { query.getDocuments(FirestoreSource::server, std::move(done)); });
+    auto newest =
+        wait<Results>([&](auto done) { query.getDocuments(FirestoreSource::server, std::move(done)); });
     ASSERT_TRUE(newest);
     ASSERT_EQ(newest->count(), 100u);
     EXPECT_EQ(newest->documents.front().documentID(), "120");
     EXPECT_EQ(newest->documents.back().documentID(), "21");
 
-    auto completed = tablet_.db->collection(userPath("/listenedActivity")).whereField("completed", cloud::isEqualTo(true)).order("date", true);
+    auto completed = tablet_.db->collection(userPath("/listenedActivity"))
+                         .whereField("completed", cloud::isEqualTo(true))
+                         .order("date", true);
     auto fromServer = wait<Results>([&](auto done) { completed.getDocuments(std::move(done)); });
     ASSERT_TRUE(fromServer);
     EXPECT_EQ(fromServer->count(), 80u);
-    auto fromCache = wait<Results>([&](auto done) { completed.getDocuments(FirestoreSource::cache, std::move(done)); });
+    auto fromCache =
+        wait<Results>([&](auto done) { completed.getDocuments(FirestoreSource::cache, std::move(done)); });
     ASSERT_TRUE(fromCache);
     EXPECT_TRUE(fromCache->metadata.isFromCache);
     ASSERT_EQ(fromCache->count(), 80u);
@@ -250,9 +283,14 @@ TEST_F(FirestoreTest, QueriesFilterOrderAndLimitOnServerAndCache) {
 
     // A document deleted elsewhere drops out of the other device's cached answers after a
     // server read.
-    ASSERT_EQ(code(wait<Failure>([&](auto done) { phone_.db->document(userPath("/listenedActivity/119")).deleteDocument(std::move(done)); })), 0);
-    ASSERT_TRUE(wait<Results>([&](auto done) { completed.getDocuments(FirestoreSource::server, std::move(done)); }));
-    auto refreshed = wait<Results>([&](auto done) { completed.getDocuments(FirestoreSource::cache, std::move(done)); });
+    ASSERT_EQ(code(wait<Failure>([&](auto done) {
+                  phone_.db->document(userPath("/listenedActivity/119")).deleteDocument(std::move(done));
+              })),
+              0);
+    ASSERT_TRUE(
+        wait<Results>([&](auto done) { completed.getDocuments(FirestoreSource::server, std::move(done)); }));
+    auto refreshed =
+        wait<Results>([&](auto done) { completed.getDocuments(FirestoreSource::cache, std::move(done)); });
     ASSERT_TRUE(refreshed);
     EXPECT_EQ(refreshed->documents.front().documentID(), "118");
 }
@@ -270,18 +308,22 @@ TEST_F(FirestoreTest, BatchesApplyAllOrNothing) {
     second.updateData({{"onboarding.goal", "sleep"}}, phone_.db->document(userPath()));
     second.deleteDocument(phone_.db->document(userPath("/listenedActivity/1")));
     ASSERT_EQ(code(wait<Failure>([&](auto done) { second.commit(std::move(done)); })), 0);
-    EXPECT_EQ(*onServer(userPath()), (DocumentData{{"lang", "en"}, {"onboarding", Value::Map{{"goal", "sleep"}}}}));
+    EXPECT_EQ(*onServer(userPath()),
+              (DocumentData{{"lang", "en"}, {"onboarding", Value::Map{{"goal", "sleep"}}}}));
 }
 
 TEST_F(FirestoreTest, TransformsFromTwoDevicesAddUp) {
-    ASSERT_EQ(code(phone_.set(userPath(), {{"secondsListened", 10}, {"listenedIds", Value::Array{"a"}}}, true)), 0);
-    phone_.db->document(userPath()).setData({{"secondsListened", FieldValue::increment(std::int64_t{5})},
-                                             {"listenedIds", FieldValue::arrayUnion({"b"})}},
-                                            true);
-    tablet_.db->document(userPath()).setData({{"secondsListened", FieldValue::increment(std::int64_t{7})},
-                                              {"listenedIds", FieldValue::arrayUnion({"c", "a"})},
-                                              {"lastListenedActivity", FieldValue::serverTimestamp()}},
-                                             true);
+    ASSERT_EQ(
+        code(phone_.set(userPath(), {{"secondsListened", 10}, {"listenedIds", Value::Array{"a"}}}, true)), 0);
+    phone_.db->document(userPath())
+        .setData({{"secondsListened", FieldValue::increment(std::int64_t{5})},
+                  {"listenedIds", FieldValue::arrayUnion({"b"})}},
+                 true);
+    tablet_.db->document(userPath())
+        .setData({{"secondsListened", FieldValue::increment(std::int64_t{7})},
+                  {"listenedIds", FieldValue::arrayUnion({"c", "a"})},
+                  {"lastListenedActivity", FieldValue::serverTimestamp()}},
+                 true);
     ASSERT_EQ(code(wait<Failure>([&](auto done) { phone_.db->waitForPendingWrites(std::move(done)); })), 0);
     ASSERT_EQ(code(wait<Failure>([&](auto done) { tablet_.db->waitForPendingWrites(std::move(done)); })), 0);
     auto stored = onServer(userPath());
@@ -293,7 +335,8 @@ TEST_F(FirestoreTest, TransformsFromTwoDevicesAddUp) {
     EXPECT_EQ(stored->at("lastListenedActivity").type(), Value::Type::timestamp);
 
     auto removed = wait<Failure>([&](auto done) {
-        phone_.db->document(userPath()).updateData({{"listenedIds", FieldValue::arrayRemove({"a"})}}, std::move(done));
+        phone_.db->document(userPath())
+            .updateData({{"listenedIds", FieldValue::arrayRemove({"a"})}}, std::move(done));
     });
     ASSERT_EQ(code(removed), 0);
     EXPECT_EQ(onServer(userPath())->at("listenedIds").arrayValue()->size(), 2u);
@@ -325,7 +368,8 @@ TEST_F(FirestoreTest, QueuedWritesGoOutOnlyWithTheirOwnUser) {
     // and out of their view.
     ASSERT_TRUE(phone_.auth->signOut());
     phone_.signUp("bob@example.com", "secret-bob-1");
-    EXPECT_EQ(code(phone_.get(userPath("/listenedActivity/5"), FirestoreSource::cache)), code(FirestoreErrorCode::unavailable));
+    EXPECT_EQ(code(phone_.get(userPath("/listenedActivity/5"), FirestoreSource::cache)),
+              code(FirestoreErrorCode::unavailable));
     cloudtest::runUntil([] { return false; }, std::chrono::seconds(1));
     EXPECT_FALSE(onServer(userPath("/listenedActivity/5")));
 

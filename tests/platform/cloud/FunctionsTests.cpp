@@ -3,6 +3,7 @@
 // (existence checks, merging an anonymous account, shared lists).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include "CloudTestSupport.hpp"
 #include "cloud/BackendConfiguration.hpp"
 #include "cloud/Functions.hpp"
@@ -11,7 +12,6 @@
 #include "cloud/backend/DocumentServer.hpp"
 #include "cloud/backend/FunctionsServer.hpp"
 #include "foundation/DispatchQueue.hpp"
-#include <cstdlib>
 
 using cloudtest::Device;
 using cloudtest::wait;
@@ -25,7 +25,8 @@ long code(cloud::FunctionsErrorCode value) { return static_cast<long>(value); }
 
 CallResult call(const Device& device, const std::string& name, std::optional<JSONValue> data = std::nullopt) {
     auto functions = cloud::Functions::functions(device.app);
-    return wait<CallResult>([&](auto done) { functions->httpsCallable(name).call(std::move(data), std::move(done)); });
+    return wait<CallResult>(
+        [&](auto done) { functions->httpsCallable(name).call(std::move(data), std::move(done)); });
 }
 
 std::shared_ptr<cloud::User> signInAnonymously(Device& device) {
@@ -36,7 +37,8 @@ std::shared_ptr<cloud::User> signInAnonymously(Device& device) {
 }
 
 std::string idToken(const std::shared_ptr<cloud::User>& user) {
-    auto token = wait<std::expected<std::string, foundation::Error>>([&](auto done) { user->getIDToken(std::move(done)); });
+    auto token = wait<std::expected<std::string, foundation::Error>>(
+        [&](auto done) { user->getIDToken(std::move(done)); });
     if (!token) throw std::runtime_error(token.error().localizedDescription);
     return *token;
 }
@@ -67,7 +69,8 @@ TEST(Functions, UserExistsAnswersForAddressesAndNumbersAndRefusesAmbiguousData) 
         {JSONValue::Object{{"email", "ADA@example.com"}}, 0, true},
         {JSONValue::Object{{"email", "bob@example.com"}}, 0, false},
         {JSONValue::Object{{"phoneNumber", "+15550001111"}}, 0, false},
-        {JSONValue::Object{{"email", "a@b.c"}, {"phoneNumber", "+1555"}}, code(cloud::FunctionsErrorCode::invalidArgument), false},
+        {JSONValue::Object{{"email", "a@b.c"}, {"phoneNumber", "+1555"}},
+         code(cloud::FunctionsErrorCode::invalidArgument), false},
         {JSONValue::Object{{"email", 7}}, code(cloud::FunctionsErrorCode::invalidArgument), false},
         {JSONValue("ada@example.com"), code(cloud::FunctionsErrorCode::invalidArgument), false},
     };
@@ -130,12 +133,14 @@ TEST(Functions, MergingMovesTheAnonymousDocumentsKeepsTheCallersAndNeedsTheAnony
     ASSERT_FALSE(other.set("users/" + account->uid() + "/records/r2", {{"seconds", cloud::Value(99)}}));
 
     // A made-up token moves nothing.
-    EXPECT_EQ(code(call(other, "User_mergeAnonymousAfterSignIn", JSONValue::Object{{"anonymousIdToken", "forged"}})),
+    EXPECT_EQ(code(call(other, "User_mergeAnonymousAfterSignIn",
+                        JSONValue::Object{{"anonymousIdToken", "forged"}})),
               code(cloud::FunctionsErrorCode::permissionDenied));
     EXPECT_EQ(code(call(other, "User_mergeAnonymousAfterSignIn", JSONValue::Object{})),
               code(cloud::FunctionsErrorCode::invalidArgument));
 
-    ASSERT_TRUE(call(other, "User_mergeAnonymousAfterSignIn", JSONValue::Object{{"anonymousIdToken", anonymousToken}}));
+    ASSERT_TRUE(call(other, "User_mergeAnonymousAfterSignIn",
+                     JSONValue::Object{{"anonymousIdToken", anonymousToken}}));
     auto moved = other.get("users/" + account->uid() + "/records/r1", cloud::FirestoreSource::server);
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->get("seconds"), cloud::Value(60));
@@ -147,7 +152,8 @@ TEST(Functions, MergingMovesTheAnonymousDocumentsKeepsTheCallersAndNeedsTheAnony
     EXPECT_EQ(profile->get("name"), cloud::Value("anon"));
 
     // The anonymous account is gone, so its token no longer works for a second merge.
-    EXPECT_EQ(code(call(other, "User_mergeAnonymousAfterSignIn", JSONValue::Object{{"anonymousIdToken", anonymousToken}})),
+    EXPECT_EQ(code(call(other, "User_mergeAnonymousAfterSignIn",
+                        JSONValue::Object{{"anonymousIdToken", anonymousToken}})),
               code(cloud::FunctionsErrorCode::permissionDenied));
 }
 
@@ -161,14 +167,18 @@ TEST(Functions, SharedListsAnswerFromTheBackEndsDocuments) {
               code(cloud::FunctionsErrorCode::notFound));
     EXPECT_EQ(code(call(device, "dailyQuote_getUrl")), code(cloud::FunctionsErrorCode::notFound));
 
-    writeShared("var/recommendations", {{"items", cloud::Value(cloud::Value::Array{cloud::Value("a"), cloud::Value(3), cloud::Value("b")})}});
-    writeShared("var/dailyPractice", {{"items", cloud::Value(cloud::Value::Array{cloud::Value("one"), cloud::Value("two")})}});
+    writeShared("var/recommendations",
+                {{"items",
+                  cloud::Value(cloud::Value::Array{cloud::Value("a"), cloud::Value(3), cloud::Value("b")})}});
+    writeShared("var/dailyPractice",
+                {{"items", cloud::Value(cloud::Value::Array{cloud::Value("one"), cloud::Value("two")})}});
     writeShared("var/dailyQuote", {{"url", cloud::Value("https://example.com/q.png")}});
 
     auto ids = call(device, "mainTab_recommendations", JSONValue::Object{{"version", "2"}});
     ASSERT_TRUE(ids);
     EXPECT_EQ(ids->data, JSONValue(JSONValue::Array{"a", "b"}));
-    auto practice = call(device, "mainTab_dailyPractice", JSONValue::Object{{"timeZoneOffsetSeconds", -18000}});
+    auto practice =
+        call(device, "mainTab_dailyPractice", JSONValue::Object{{"timeZoneOffsetSeconds", -18000}});
     ASSERT_TRUE(practice);
     const auto* item = practice->data["itemLongId"].stringValue();
     ASSERT_NE(item, nullptr);

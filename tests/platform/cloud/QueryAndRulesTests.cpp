@@ -60,7 +60,10 @@ TEST(QueryEvaluation, OrderByDropsDocumentsWithoutTheFieldAndLimitsTheNewest) {
     // Texts sort after numbers; ties (a and f at 30) go by path in the ordering's direction.
     EXPECT_EQ(paths(newest.run(activities())), (std::vector<std::string>{"c/d", "c/f", "c/a"}));
 
-    QuerySpec completedNumbers{"c", {{"completed", Op::equal, true}, {"date", Op::greaterOrEqual, 0}}, {{"date", false}}, std::nullopt};
+    QuerySpec completedNumbers{"c",
+                               {{"completed", Op::equal, true}, {"date", Op::greaterOrEqual, 0}},
+                               {{"date", false}},
+                               std::nullopt};
     EXPECT_EQ(paths(completedNumbers.run(activities())), (std::vector<std::string>{"c/c", "c/a"}));
 
     QuerySpec none{"c", {}, {}, 0};
@@ -84,7 +87,8 @@ TEST(OwnershipRules, UsersReachOnlyTheirOwnDocumentsAndMoods) {
         {"own user document", ada, "users/ada", std::nullopt, DocumentData{{"lang", "en"}}, true, true},
         {"own subcollection", ada, "users/ada/listenedActivity/1", std::nullopt, DocumentData{}, true, true},
         {"another user's document", ada, "users/bob", std::nullopt, std::nullopt, false, false},
-        {"another user's record", ada, "users/bob/listenedActivity/1", std::nullopt, DocumentData{}, true, false},
+        {"another user's record", ada, "users/bob/listenedActivity/1", std::nullopt, DocumentData{}, true,
+         false},
         {"nobody signed in", Caller{}, "users/ada", std::nullopt, std::nullopt, false, false},
         {"nobody writes", Caller{}, "users/ada", std::nullopt, DocumentData{}, true, false},
         {"new own mood", ada, "moods/ada_1", std::nullopt, adasMood, true, true},
@@ -94,11 +98,13 @@ TEST(OwnershipRules, UsersReachOnlyTheirOwnDocumentsAndMoods) {
         {"reading another's mood", ada, "moods/bob_1", bobsMood, std::nullopt, false, false},
         {"reading own mood", ada, "moods/ada_1", adasMood, std::nullopt, false, true},
         {"deleting own mood", ada, "moods/ada_1", adasMood, std::nullopt, true, true},
-        {"shared counter is readable", ada, "var/shared", DocumentData{{"userCount", 5}}, std::nullopt, false, true},
-        {"shared counter is the back end's", ada, "var/shared", DocumentData{{"userCount", 5}}, DocumentData{{"userCount", 6}},
-         true, false},
+        {"shared counter is readable", ada, "var/shared", DocumentData{{"userCount", 5}}, std::nullopt, false,
+         true},
+        {"shared counter is the back end's", ada, "var/shared", DocumentData{{"userCount", 5}},
+         DocumentData{{"userCount", 6}}, true, false},
         {"other collections are closed", ada, "secrets/x", std::nullopt, std::nullopt, false, false},
-        {"the back end itself", Caller::backend(), "var/shared", std::nullopt, DocumentData{{"userCount", 1}}, true, true},
+        {"the back end itself", Caller::backend(), "var/shared", std::nullopt, DocumentData{{"userCount", 1}},
+         true, true},
     };
     for (const auto& c : cases) {
         auto denied = c.write ? SecurityRules::checkWrite(c.caller, c.path, c.stored, c.result)
@@ -112,10 +118,12 @@ TEST(OwnershipRules, UsersReachOnlyTheirOwnDocumentsAndMoods) {
 
 TEST(OwnershipRules, QueriesMustAskOnlyForWhatTheCallerMayRead) {
     const auto ada = Caller::user("ada");
-    EXPECT_FALSE(SecurityRules::checkQuery(ada, QuerySpec{"moods", {{"authUID", Op::equal, "ada"}}, {{"timestamp", true}}, {}}));
+    EXPECT_FALSE(SecurityRules::checkQuery(
+        ada, QuerySpec{"moods", {{"authUID", Op::equal, "ada"}}, {{"timestamp", true}}, {}}));
     EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"moods", {}, {}, {}}));
     EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"moods", {{"authUID", Op::equal, "bob"}}, {}, {}}));
-    EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"moods", {{"authUID", Op::notEqual, "ada"}}, {}, {}}));
+    EXPECT_TRUE(
+        SecurityRules::checkQuery(ada, QuerySpec{"moods", {{"authUID", Op::notEqual, "ada"}}, {}, {}}));
     EXPECT_FALSE(SecurityRules::checkQuery(ada, QuerySpec{"users/ada/listenedActivity", {}, {}, 100}));
     EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"users/bob/listenedActivity", {}, {}, 100}));
     EXPECT_TRUE(SecurityRules::checkQuery(ada, QuerySpec{"users", {}, {}, {}}));
@@ -131,7 +139,8 @@ TEST(OwnershipRules, QueriesMustAskOnlyForWhatTheCallerMayRead) {
 
 TEST(DocumentServerCommits, UpdateTimesGrowWhileTheClockStandsStill) {
     auto clock = foundation::ManualClock::install();
-    auto database = cloud::backend::BackendDatabase::open(foundation::FileManager::dataRoot() / "backend.sqlite");
+    auto database =
+        cloud::backend::BackendDatabase::open(foundation::FileManager::dataRoot() / "backend.sqlite");
     ASSERT_TRUE(database);
     cloud::backend::DocumentServer server(*database);
     const auto ada = Caller::user("ada");

@@ -21,7 +21,8 @@ TEST(SqliteStatement, EmptyTextBindsAsEmptyTextAndNulloptAsNull) {
     insert->reset();
     ASSERT_TRUE(insert->bind(1, std::optional<std::string>{}).run().has_value());
 
-    auto count = (*database)->prepare("SELECT (SELECT count(*) FROM t WHERE v = ?1), (SELECT count(*) FROM t WHERE v IS NULL)");
+    auto count = (*database)->prepare(
+        "SELECT (SELECT count(*) FROM t WHERE v = ?1), (SELECT count(*) FROM t WHERE v IS NULL)");
     ASSERT_TRUE(count.has_value());
     count->bind(1, std::string_view{});
     ASSERT_EQ(count->step(), true);

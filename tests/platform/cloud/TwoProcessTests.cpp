@@ -112,8 +112,11 @@ TEST(CloudChildProcess, RunsAsAnotherDevice) {
         listener->remove();
     } else if (which == "offline-write") {
         ::setenv("ZOVA_CLOUD_OFFLINE", "1", 1);
-        db->document(user + "/listenedActivity/77").setData({{"date", cloud::Timestamp(77, 0)}, {"completed", true}}, true);
-        auto cached = wait<Snapshot>([&](auto done) { db->document(user + "/listenedActivity/77").getDocument(FirestoreSource::cache, std::move(done)); });
+        db->document(user + "/listenedActivity/77")
+            .setData({{"date", cloud::Timestamp(77, 0)}, {"completed", true}}, true);
+        auto cached = wait<Snapshot>([&](auto done) {
+            db->document(user + "/listenedActivity/77").getDocument(FirestoreSource::cache, std::move(done));
+        });
         ASSERT_TRUE(cached && cached->exists());
     } else if (which == "resume") {
         ASSERT_EQ(wait<Failure>([&](auto done) { db->waitForPendingWrites(std::move(done)); }), std::nullopt);
@@ -127,9 +130,11 @@ TEST(TwoProcesses, SeeEachOthersWritesAndListenerEvents) {
     ASSERT_GT(child, 0);
 
     std::optional<Value> pong;
-    auto listener = device.db->document("users/" + uid + "/probe/pong").addSnapshotListener([&](Snapshot snapshot) {
-        if (snapshot && snapshot->exists() && snapshot->get("from") == Value("child")) pong = snapshot->get("n");
-    });
+    auto listener =
+        device.db->document("users/" + uid + "/probe/pong").addSnapshotListener([&](Snapshot snapshot) {
+            if (snapshot && snapshot->exists() && snapshot->get("from") == Value("child"))
+                pong = snapshot->get("n");
+        });
     device.db->document("users/" + uid + "/probe/ping").setData({{"n", 42}});
     EXPECT_EQ(awaitChild(child), 0);
     ASSERT_TRUE(cloudtest::runUntil([&] { return pong.has_value(); }));

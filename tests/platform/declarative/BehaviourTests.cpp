@@ -38,20 +38,24 @@ struct Lifecycle {
     State<bool> shown{true};
     Journal journal;
     std::shared_ptr<std::optional<Binding<int>>> valueProbe = std::make_shared<std::optional<Binding<int>>>();
-    std::shared_ptr<std::optional<Binding<bool>>> shownProbe = std::make_shared<std::optional<Binding<bool>>>();
+    std::shared_ptr<std::optional<Binding<bool>>> shownProbe =
+        std::make_shared<std::optional<Binding<bool>>>();
     View body() const {
         auto detail = *shown ? Text("Detail")
                                    .onAppear([journal = journal] { journal->push_back("appear"); })
                                    .onDisappear([journal = journal] { journal->push_back("disappear"); })
                              : EmptyView();
         return VStack({Text(std::to_string(*value)), detail})
-            .onChange(*value, std::function<void(const int&, const int&)>([journal = journal](const int& old, const int& now) {
+            .onChange(*value,
+                      std::function<void(const int&, const int&)>([journal = journal](const int& old,
+                                                                                      const int& now) {
                           journal->push_back("change " + std::to_string(old) + "->" + std::to_string(now));
                       }))
-            .onAppear([valueProbe = valueProbe, shownProbe = shownProbe, v = value.binding(), s = shown.binding()] {
-                *valueProbe = v;
-                *shownProbe = s;
-            });
+            .onAppear(
+                [valueProbe = valueProbe, shownProbe = shownProbe, v = value.binding(), s = shown.binding()] {
+                    *valueProbe = v;
+                    *shownProbe = s;
+                });
     }
 };
 
@@ -69,12 +73,13 @@ TEST_F(BehaviourTest, AppearChangeAndDisappearActionsRunOnceEach) {
 }
 
 TEST_F(BehaviourTest, TapAndPressGesturesReachTheirActions) {
-    auto root = host(VStack(40, {Text("Tap").frame(100, 44).onTapGesture([journal = journal] { journal->push_back("tap"); }),
-                                 Text("Hold").frame(100, 44).onPressGesture(
-                                     [journal = journal] { journal->push_back("press"); },
-                                     [journal = journal](bool inside) {
-                                         journal->push_back(inside ? "release inside" : "release outside");
-                                     })}));
+    auto root = host(VStack(
+        40, {Text("Tap").frame(100, 44).onTapGesture([journal = journal] { journal->push_back("tap"); }),
+             Text("Hold").frame(100, 44).onPressGesture([journal = journal] { journal->push_back("press"); },
+                                                        [journal = journal](bool inside) {
+                                                            journal->push_back(inside ? "release inside"
+                                                                                      : "release outside");
+                                                        })}));
     driver.tap(centre(label(root, "Tap")));
     const auto hold = centre(label(root, "Hold"));
     driver.tap(hold);
@@ -83,12 +88,14 @@ TEST_F(BehaviourTest, TapAndPressGesturesReachTheirActions) {
     driver.move(finger, {hold.x, hold.y + 5});
     driver.up(finger, {hold.x + 200, hold.y + 5});
     settle();
-    EXPECT_EQ(*journal, (std::vector<std::string>{"tap", "press", "release inside", "press", "release outside"}));
+    EXPECT_EQ(*journal,
+              (std::vector<std::string>{"tap", "press", "release inside", "press", "release outside"}));
 }
 
 TEST_F(BehaviourTest, TouchesPassThroughTheEmptyPartsOfViewsInFront) {
-    auto root = host(ZStack({Color::red().frame(200, 200).onTapGesture([journal = journal] { journal->push_back("behind"); }),
-                             VStack({Text("Over").padding(60)})}));
+    auto root = host(ZStack(
+        {Color::red().frame(200, 200).onTapGesture([journal = journal] { journal->push_back("behind"); }),
+         VStack({Text("Over").padding(60)})}));
     const auto over = frameInWindow(label(root, "Over"));
     driver.tap({over.midX(), over.minY() - 30});  // in the padding, clear of the text
     settle();
@@ -107,8 +114,7 @@ struct EnvironmentReader {
 };
 
 TEST_F(BehaviourTest, EnvironmentValuesFlowDownAndDisablingIsInherited) {
-    auto root = host(VStack({EnvironmentReader{},
-                             View(EnvironmentReader{}).environment<Accent>("violet"),
+    auto root = host(VStack({EnvironmentReader{}, View(EnvironmentReader{}).environment<Accent>("violet"),
                              VStack({View(EnvironmentReader{}).disabled(false)}).disabled(true)}));
     EXPECT_NE(label(root, "enabled none"), nullptr);
     EXPECT_NE(label(root, "enabled violet"), nullptr);
@@ -116,9 +122,10 @@ TEST_F(BehaviourTest, EnvironmentValuesFlowDownAndDisablingIsInherited) {
 }
 
 TEST_F(BehaviourTest, TextTakesTheFontAndWeightFromAboveUnlessItHasItsOwn) {
-    auto root = host(VStack({Text("Inherited"), Text("Own").font(Font::caption()).fontWeight(Font::Weight::light)})
-                         .font(Font::title2())
-                         .bold());
+    auto root =
+        host(VStack({Text("Inherited"), Text("Own").font(Font::caption()).fontWeight(Font::Weight::light)})
+                 .font(Font::title2())
+                 .bold());
     EXPECT_EQ(label(root, "Inherited")->font(), ui::UIFont::systemFont(22, ui::UIFontWeight::bold));
     EXPECT_EQ(label(root, "Own")->font(), ui::UIFont::systemFont(12, ui::UIFontWeight::light));
 }
@@ -133,7 +140,9 @@ public:
 
 struct PlayerView {
     std::shared_ptr<Player> player;
-    View body() const { return Text(player->title.get() + (player->isPlaying.get() ? " playing" : " paused")); }
+    View body() const {
+        return Text(player->title.get() + (player->isPlaying.get() ? " playing" : " paused"));
+    }
 };
 
 TEST_F(BehaviourTest, ATrackedReadOfAnObservableModelUpdatesTheView) {
@@ -210,15 +219,17 @@ TEST_F(BehaviourTest, GeometryReadersAndGeometryChangesSeeTheLaidOutSize) {
     struct Resizable {
         State<CGFloat> width{100};
         std::shared_ptr<std::vector<CGFloat>> heard;
-        std::shared_ptr<std::optional<Binding<CGFloat>>> probe = std::make_shared<std::optional<Binding<CGFloat>>>();
+        std::shared_ptr<std::optional<Binding<CGFloat>>> probe =
+            std::make_shared<std::optional<Binding<CGFloat>>>();
         View body() const {
             return VStack({GeometryReader([](const GeometryProxy& proxy) {
                                return Text("Reader " + std::to_string(int(proxy.size().width)));
                            }).frame(*width, 40),
                            Color::red()
                                .frame(*width, 10)
-                               .onGeometryChange<CGFloat>([](const GeometryProxy& proxy) { return proxy.size().width; },
-                                                          [heard = heard](const CGFloat& value) { heard->push_back(value); })})
+                               .onGeometryChange<CGFloat>(
+                                   [](const GeometryProxy& proxy) { return proxy.size().width; },
+                                   [heard = heard](const CGFloat& value) { heard->push_back(value); })})
                 .onAppear([probe = probe, binding = width.binding()] { *probe = binding; });
         }
     } resizable{100, heard};

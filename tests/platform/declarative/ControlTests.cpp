@@ -11,8 +11,8 @@
 #include "declarative/State.hpp"
 #include "declarative/Text.hpp"
 #include "ui/TouchDriver.hpp"
-#include "ui/UIProgressView.hpp"
 #include "ui/UIDatePicker.hpp"
+#include "ui/UIProgressView.hpp"
 #include "ui/UISlider.hpp"
 #include "ui/UIStepper.hpp"
 #include "ui/UISwitch.hpp"
@@ -38,7 +38,8 @@ struct Settings {
     std::shared_ptr<std::vector<bool>> editing = std::make_shared<std::vector<bool>>();
     View body() const {
         return VStack({Toggle("Bell", isOn.binding()).tint(Color::green()),
-                       Slider(volume.binding(), {0, 1}, [editing = editing](bool active) { editing->push_back(active); })
+                       Slider(volume.binding(), {0, 1},
+                              [editing = editing](bool active) { editing->push_back(active); })
                            .frame(FixedFrame{.width = 300}),
                        Text(std::string(*isOn ? "on" : "off") + " " + std::to_string(int(*volume * 100)))})
             .padding(20);
@@ -75,7 +76,8 @@ TEST_F(ControlTest, DraggingTheSliderWritesTheValueAndReportsEditing) {
 class PressedStyle final : public ButtonStyle {
 public:
     View makeBody(const ButtonStyleConfiguration& configuration) const override {
-        return configuration.label.background(configuration.isPressed ? Color::red() : Color::blue(), EdgeSet::none);
+        return configuration.label.background(configuration.isPressed ? Color::red() : Color::blue(),
+                                              EdgeSet::none);
     }
 };
 
@@ -91,7 +93,9 @@ struct Pressable {
 
 std::shared_ptr<ui::UIView> backing(const std::shared_ptr<ui::UIView>& root) {
     for (auto& view : HostFixture::find<ui::UIView>(root)) {
-        if (view->backgroundColor() == ui::UIColor::systemRed() || view->backgroundColor() == ui::UIColor::systemBlue()) return view;
+        if (view->backgroundColor() == ui::UIColor::systemRed() ||
+            view->backgroundColor() == ui::UIColor::systemBlue())
+            return view;
     }
     return nullptr;
 }
@@ -131,8 +135,8 @@ struct Schedule {
     State<foundation::Date> time{foundation::Date{3600}};
     View body() const {
         return VStack({Stepper(Text("Length " + std::to_string(*minutes)), minutes.binding(), 5, 15, 5),
-                       DatePicker(Text("At " + std::to_string(int(time->timeIntervalSince1970))), time.binding(),
-                                  DatePickerComponents::hourAndMinute)});
+                       DatePicker(Text("At " + std::to_string(int(time->timeIntervalSince1970))),
+                                  time.binding(), DatePickerComponents::hourAndMinute)});
     }
 };
 
@@ -158,8 +162,8 @@ TEST_F(ControlTest, OutOfRangeAndBrokenValuesAreShownWithinTheControl) {
         double total;
         float expected;
     };
-    for (auto [value, total, expected] : {Case{0.25, 1, 0.25f}, Case{3, 2, 1}, Case{-1, 2, 0}, Case{1, 0, 0},
-                                          Case{std::nan(""), 1, 0}}) {
+    for (auto [value, total, expected] :
+         {Case{0.25, 1, 0.25f}, Case{3, 2, 1}, Case{-1, 2, 0}, Case{1, 0, 0}, Case{std::nan(""), 1, 0}}) {
         SCOPED_TRACE(value);
         auto root = host(ProgressView(value, total).frame(FixedFrame{.width = 200}));
         auto bar = find<ui::UIProgressView>(root).at(0);

@@ -33,7 +33,8 @@ public:
         }
         return {std::isinf(width) ? widest : width, y + line};
     }
-    void placeSubviews(const CGRect& bounds, ProposedViewSize, const LayoutSubviews& subviews) const override {
+    void placeSubviews(const CGRect& bounds, ProposedViewSize,
+                       const LayoutSubviews& subviews) const override {
         CGFloat x = bounds.minX(), y = bounds.minY(), line = 0;
         for (const auto& subview : subviews) {
             const auto size = subview.sizeThatFits({});
@@ -56,9 +57,11 @@ using CustomLayoutTest = HostFixture;
 
 TEST_F(CustomLayoutTest, ACustomLayoutMeasuresAndPlacesItsChildren) {
     const ui::UIColor colours[] = {ui::UIColor::red(), ui::UIColor::green(), ui::UIColor::blue()};
-    auto root = host(LayoutView(std::make_shared<WrappingRows>(10),
-                                {ForEach(0, 3, [&](int index) { return Color(colours[index]).frame(40, 20 + 10 * index); })})
-                         .frame(FixedFrame{.width = 130}));
+    auto root =
+        host(LayoutView(
+                 std::make_shared<WrappingRows>(10),
+                 {ForEach(0, 3, [&](int index) { return Color(colours[index]).frame(40, 20 + 10 * index); })})
+                 .frame(FixedFrame{.width = 130}));
     std::vector<CGRect> frames;
     for (const auto& colour : colours) {
         for (auto& view : find<ui::UIView>(root)) {
@@ -76,7 +79,8 @@ TEST_F(CustomLayoutTest, ACustomLayoutMeasuresAndPlacesItsChildren) {
 
 TEST(ImageRendererTest, RendersAViewAtItsIdealSizeAndScale) {
     testsupport::ManualTime time;
-    ImageRenderer renderer(HStack(0, {Color(ui::UIColor::red()).frame(30, 20), Color(ui::UIColor::blue()).frame(10, 20)}));
+    ImageRenderer renderer(
+        HStack(0, {Color(ui::UIColor::red()).frame(30, 20), Color(ui::UIColor::blue()).frame(10, 20)}));
     renderer.scale = 2;
     const auto image = renderer.uiImage();
     ASSERT_TRUE(image.has_value());

@@ -17,7 +17,8 @@ struct HostFixture : ::testing::Test {
     testsupport::ManualTime time;
     std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make({0, 0, 390, 844});
 
-    std::shared_ptr<declarative::HostingView> host(declarative::View root, ui::CGRect frame = {0, 0, 390, 844}) {
+    std::shared_ptr<declarative::HostingView> host(declarative::View root,
+                                                   ui::CGRect frame = {0, 0, 390, 844}) {
         auto view = declarative::HostingView::make(std::move(root));
         view->setFrame(frame);
         window->addSubview(view);
@@ -37,7 +38,8 @@ struct HostFixture : ::testing::Test {
         }
         return found;
     }
-    static std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root, const std::string& text) {
+    static std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root,
+                                              const std::string& text) {
         for (auto& candidate : find<ui::UILabel>(root)) {
             if (candidate->text() == text) return candidate;
         }

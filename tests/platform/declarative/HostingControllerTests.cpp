@@ -23,7 +23,8 @@ struct HostingControllerTest : HostFixture {
         scene->makeKeyAndVisible(shown);
         settle();
     }
-    static std::shared_ptr<ui::UIView> coloured(const std::shared_ptr<ui::UIView>& root, const ui::UIColor& colour) {
+    static std::shared_ptr<ui::UIView> coloured(const std::shared_ptr<ui::UIView>& root,
+                                                const ui::UIColor& colour) {
         for (auto& view : find<ui::UIView>(root)) {
             if (view->backgroundColor() == colour) return view;
         }
@@ -53,9 +54,8 @@ struct Greeting {
     std::string name;
     std::shared_ptr<std::optional<Binding<int>>> probe;
     View body() const {
-        return Text(name + " " + std::to_string(*visits)).onAppear([probe = probe, binding = visits.binding()] {
-            *probe = binding;
-        });
+        return Text(name + " " + std::to_string(*visits))
+            .onAppear([probe = probe, binding = visits.binding()] { *probe = binding; });
     }
 };
 
@@ -77,7 +77,8 @@ TEST_F(HostingControllerTest, ANewRootViewOfTheSameKindKeepsItsStateAndItsViews)
 
 TEST_F(HostingControllerTest, AsAChildItMeasuresItsContentAndFollowsItsIdealSize) {
     auto parent = ui::UIViewController::make();
-    auto child = UIHostingController::make(VStack(4, {Text("Title").frame(200, 30), Text("Line").frame(120, 20)}));
+    auto child =
+        UIHostingController::make(VStack(4, {Text("Title").frame(200, 30), Text("Line").frame(120, 20)}));
     child->setSizingOptions(UIHostingControllerSizingOptions::preferredContentSize |
                             UIHostingControllerSizingOptions::intrinsicContentSize);
     parent->addChild(child);
@@ -98,7 +99,10 @@ TEST_F(HostingControllerTest, APreferredColorSchemeDarkensTheWholeHostedScreen) 
     EXPECT_EQ(label->textColor().resolvedColor(label->traitCollection()),
               ui::UIColor::label().resolvedColor(controller->view()->traitCollection()));
     CGFloat white = 1, alpha = 0;
-    controller->view()->backgroundColor()->resolvedColor(controller->view()->traitCollection()).getWhite(&white, &alpha);
+    controller->view()
+        ->backgroundColor()
+        ->resolvedColor(controller->view()->traitCollection())
+        .getWhite(&white, &alpha);
     EXPECT_LT(white, 0.2);
 }
 

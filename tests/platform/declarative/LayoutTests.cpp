@@ -6,10 +6,10 @@
 #include "HostFixture.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Image.hpp"
-#include "ui/UIImageView.hpp"
 #include "declarative/ScrollView.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/Text.hpp"
+#include "ui/UIImageView.hpp"
 
 namespace {
 
@@ -56,7 +56,8 @@ std::vector<LayoutCase> cases() {
          ZStack(Alignment::topTrailing(), {red().frame(100, 100), blue().frame(40, 40)}),
          {{UIColor::red(), {145, 372, 100, 100}}, {UIColor::blue(), {205, 372, 40, 40}}}},
         {"the least flexible child is sized first",
-         HStack(0, {red().frame(FlexibleFrame{.maxWidth = infinity}).frame(FixedFrame{.height = 10}), blue().frame(90, 10)}),
+         HStack(0, {red().frame(FlexibleFrame{.maxWidth = infinity}).frame(FixedFrame{.height = 10}),
+                    blue().frame(90, 10)}),
          {{UIColor::red(), {0, 417, 300, 10}}, {UIColor::blue(), {300, 417, 90, 10}}}},
         {"equal flexible children share equally",
          VStack(0, {red(), blue()}),
@@ -103,13 +104,15 @@ TEST_F(LayoutTest, ContentStaysInTheSafeAreaUnlessItIgnoresIt) {
     ignoring->removeFromSuperview();
 
     // A background's style reaches under the safe area; the content it backs does not.
-    auto backed = host(Text("Body").frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity}).background(red()));
+    auto backed = host(
+        Text("Body").frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity}).background(red()));
     EXPECT_EQ(frameInWindow(coloured(backed, UIColor::red())), (CGRect{0, 0, 390, 844}));
     EXPECT_EQ(frameInWindow(label(backed, "Body")->superview()).minY(), 47);
     backed->removeFromSuperview();
 
     // Scroll content has no safe area: a row's backing stays with its row.
-    auto scrolled = host(ScrollView(VStack({Text("Row").frame(FlexibleFrame{.maxWidth = infinity}).background(red())})));
+    auto scrolled =
+        host(ScrollView(VStack({Text("Row").frame(FlexibleFrame{.maxWidth = infinity}).background(red())})));
     EXPECT_EQ(frameInWindow(coloured(scrolled, UIColor::red())).minY(), 47);
 }
 
@@ -137,7 +140,9 @@ TEST_F(LayoutTest, ImagesKeepTheirSizeOrFitTheirFrameKeepingTheirShape) {
         {"resizable fills", Image(image).resizable().frame(100, 100), {100, 100}},
         {"fit keeps the shape", Image(image).resizable().scaledToFit().frame(100, 100), {100, 50}},
         {"fill covers the frame", Image(image).resizable().scaledToFill().frame(100, 100), {200, 100}},
-        {"explicit ratio", Image(image).resizable().aspectRatio(1, ContentMode::fit).frame(100, 60), {60, 60}},
+        {"explicit ratio",
+         Image(image).resizable().aspectRatio(1, ContentMode::fit).frame(100, 60),
+         {60, 60}},
         {"missing asset shows nothing", Image("no-such-asset").frame(100, 100), {0, 0}},
     };
     for (const auto& [name, view, expected] : cases) {

@@ -13,9 +13,10 @@ using declarativetest::HostFixture;
 using ListTest = HostFixture;
 
 View rows() {
-    return List({Section("Reminders",
-                         {Text("First"), Text("Second").listRowInsets(EdgeInsets{4, 40, 4, 8}),
-                          Text("Third").listRowBackground(Color(ui::UIColor::red())).listRowSeparatorTint(Color(ui::UIColor::green()))}),
+    return List({Section("Reminders", {Text("First"), Text("Second").listRowInsets(EdgeInsets{4, 40, 4, 8}),
+                                       Text("Third")
+                                           .listRowBackground(Color(ui::UIColor::red()))
+                                           .listRowSeparatorTint(Color(ui::UIColor::green()))}),
                  Text("Loose row")})
         .listStyle(ListStyle::insetGrouped);
 }

@@ -31,23 +31,29 @@ struct SampleScreen {
     State<double> volume{0.6};
     State<int> minutes{10};
     View body() const {
-        auto card = VStack(HorizontalAlignment::leading, 6,
-                           {Text("Evening wind-down").font(Font::title3().bold()).foregroundColor(Color::white()),
-                            Text("12 min · Sleep").font(Font::subheadline()).foregroundColor(Color::white().opacity(0.8))})
-                        .padding(20)
-                        .frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()})
-                        .background(LinearGradient({violet, azure}, UnitPoint::topLeading(), UnitPoint::bottomTrailing()))
-                        .clipShape(RoundedRectangle(16, RoundedCornerStyle::continuous))
-                        .shadow(Color::black().opacity(0.35), 12, 0, 8)
-                        .padding(EdgeSet::horizontal, 16);
-        auto buttons = HStack(12, {Button("Play", [] {}).buttonStyle(ButtonStyle::bordered()), Button("Later", [] {})});
-        auto list = List({Section("Reminders", {Toggle("Daily reminder", reminder.binding()).tint(Color::green()),
-                                                Toggle("Bell at the end", bell.binding()),
-                                                Stepper(Text("Length " + std::to_string(*minutes) + " min"),
-                                                        minutes.binding(), 5, 60, 5)}),
-                          Section("Sound", {Slider(volume.binding(), {0, 1}).tint(violet)})})
-                        .listStyle(ListStyle::insetGrouped)
-                        .scrollContentBackground(Visibility::hidden);
+        auto card =
+            VStack(HorizontalAlignment::leading, 6,
+                   {Text("Evening wind-down").font(Font::title3().bold()).foregroundColor(Color::white()),
+                    Text("12 min · Sleep")
+                        .font(Font::subheadline())
+                        .foregroundColor(Color::white().opacity(0.8))})
+                .padding(20)
+                .frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()})
+                .background(
+                    LinearGradient({violet, azure}, UnitPoint::topLeading(), UnitPoint::bottomTrailing()))
+                .clipShape(RoundedRectangle(16, RoundedCornerStyle::continuous))
+                .shadow(Color::black().opacity(0.35), 12, 0, 8)
+                .padding(EdgeSet::horizontal, 16);
+        auto buttons =
+            HStack(12, {Button("Play", [] {}).buttonStyle(ButtonStyle::bordered()), Button("Later", [] {})});
+        auto list =
+            List({Section("Reminders", {Toggle("Daily reminder", reminder.binding()).tint(Color::green()),
+                                        Toggle("Bell at the end", bell.binding()),
+                                        Stepper(Text("Length " + std::to_string(*minutes) + " min"),
+                                                minutes.binding(), 5, 60, 5)}),
+                  Section("Sound", {Slider(volume.binding(), {0, 1}).tint(violet)})})
+                .listStyle(ListStyle::insetGrouped)
+                .scrollContentBackground(Visibility::hidden);
         return VStack(16, {card, buttons, list}).padding(EdgeSet::top, 12).background(background);
     }
 };
@@ -66,13 +72,16 @@ TEST_F(SampleScreenTest, RendersTheCardButtonsAndList) {
     if (const char* wanted = std::getenv("ZOVA_DECLARATIVE_SAMPLE_PNG")) path = wanted;
     const auto png = image.pngData();
     ASSERT_TRUE(png.has_value());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
     EXPECT_TRUE(std::filesystem::file_size(path) > 0);
 
     // The card: violet at its leading top, azure towards its trailing bottom.
     const auto title = frameInWindow(label(root, "Evening wind-down"));
     const auto card = frameInWindow(label(root, "Evening wind-down")->superview()->superview());
-    auto at = [&](CGFloat x, CGFloat y) { return pixels.pixel(std::size_t(x * scale), std::size_t(y * scale)); };
+    auto at = [&](CGFloat x, CGFloat y) {
+        return pixels.pixel(std::size_t(x * scale), std::size_t(y * scale));
+    };
     const auto leading = at(card.minX() + 20, card.minY() + 4);
     const auto trailing = at(card.maxX() - 20, card.maxY() - 4);
     EXPECT_GT(leading.red, trailing.red);

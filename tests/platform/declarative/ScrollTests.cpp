@@ -37,11 +37,14 @@ struct Carousel {
     std::shared_ptr<std::optional<Binding<std::optional<int>>>> probe =
         std::make_shared<std::optional<Binding<std::optional<int>>>>();
     View body() const {
-        return ScrollView(AxisSet::horizontal, false,
-                          HStack(0, {ForEach(0, 5, [](int index) {
-                                         return Text("Card " + std::to_string(index)).frame(300, 100).id(index);
-                                     })})
-                              .scrollTargetLayout())
+        return ScrollView(
+                   AxisSet::horizontal, false,
+                   HStack(0,
+                          {ForEach(0, 5,
+                                   [](int index) {
+                                       return Text("Card " + std::to_string(index)).frame(300, 100).id(index);
+                                   })})
+                       .scrollTargetLayout())
             .scrollTargetBehavior(ScrollTargetBehavior::viewAligned())
             .contentMargins(EdgeSet::horizontal, 45, ContentMarginPlacement::scrollContent)
             .scrollPosition(position.binding())
@@ -101,12 +104,14 @@ struct FadingCarousel {
                           HStack(VerticalAlignment::top, 19,
                                  {ForEach(0, 4,
                                           [](int index) {
-                                              return VStack({Text("Card " + std::to_string(index)).frame(FixedFrame{.height = 120})})
+                                              return VStack({Text("Card " + std::to_string(index))
+                                                                 .frame(FixedFrame{.height = 120})})
                                                   .containerRelativeFrame(AxisSet::horizontal)
                                                   .id(index)
-                                                  .scrollTransition([](const View& content, ScrollTransitionPhase phase) {
-                                                      return content.opacity(isIdentity(phase) ? 1 : 0.5);
-                                                  });
+                                                  .scrollTransition(
+                                                      [](const View& content, ScrollTransitionPhase phase) {
+                                                          return content.opacity(isIdentity(phase) ? 1 : 0.5);
+                                                      });
                                           })})
                               .scrollTargetLayout())
             .safeAreaPadding(EdgeSet::horizontal, 45)
@@ -122,7 +127,9 @@ TEST_F(ScrollTest, SafeAreaPaddingInsetsTheCardsAndScrollTransitionsDimTheOnesAs
     auto root = host(FadingCarousel{});
     auto scroll = scrollView(root);
     // The text's frame, the stack, the container-relative frame, then the transition's opacity.
-    auto card = [&](int index) { return label(root, "Card " + std::to_string(index))->superview()->superview()->superview(); };
+    auto card = [&](int index) {
+        return label(root, "Card " + std::to_string(index))->superview()->superview()->superview();
+    };
     auto opacityOf = [&](int index) { return card(index)->superview()->alpha(); };
     EXPECT_FALSE(scroll->clipsToBounds());
     EXPECT_EQ(frameInWindow(scroll).size.width, 390);
@@ -142,8 +149,8 @@ TEST_F(ScrollTest, SafeAreaPaddingInsetsTheCardsAndScrollTransitionsDimTheOnesAs
 TEST_F(ScrollTest, AScrollViewReachesUnderTheSafeAreaAndStartsItsContentInsideIt) {
     window->setWindowSafeAreaInsets({47, 0, 34, 0});
     auto root = host(ScrollView(VStack(0, {ForEach(0, 20, [](int index) {
-                                              return Text("Row " + std::to_string(index)).frame(390, 100);
-                                          })})));
+                                           return Text("Row " + std::to_string(index)).frame(390, 100);
+                                       })})));
     auto scroll = scrollView(root);
     EXPECT_EQ(frameInWindow(scroll), (CGRect{0, 0, 390, 844}));
     EXPECT_EQ(scroll->contentInset(), (ui::UIEdgeInsets{47, 0, 34, 0}));
@@ -160,10 +167,11 @@ TEST_F(ScrollTest, TheScrollPositionSurvivesAnUpdateOfTheContent) {
         State<int> extra{0};
         std::shared_ptr<std::optional<Binding<int>>> probe = std::make_shared<std::optional<Binding<int>>>();
         View body() const {
-            return ScrollView(VStack(0, {ForEach(0, 20 + *extra,
-                                                 [](int index) {
-                                                     return Text("Row " + std::to_string(index)).frame(390, 100);
-                                                 })}))
+            return ScrollView(
+                       VStack(0, {ForEach(0, 20 + *extra,
+                                          [](int index) {
+                                              return Text("Row " + std::to_string(index)).frame(390, 100);
+                                          })}))
                 .onAppear([probe = probe, binding = extra.binding()] { *probe = binding; });
         }
     } feed;

@@ -42,7 +42,8 @@ TEST_F(ShapeTest, ShapesFillWithTheForegroundStyleOrTheirOwnFill) {
                          .foregroundStyle(Color::blue()));
     std::vector<std::optional<ui::CGColor>> fills;
     for (auto& view : find<ui::UIView>(root)) {
-        if (auto layer = std::dynamic_pointer_cast<ui::CAShapeLayer>(view->layer())) fills.push_back(layer->fillColor());
+        if (auto layer = std::dynamic_pointer_cast<ui::CAShapeLayer>(view->layer()))
+            fills.push_back(layer->fillColor());
     }
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(fills[0], ui::UIColor::systemBlue().resolvedColor(window->traitCollection()).cgColor());

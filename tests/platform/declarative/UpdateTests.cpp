@@ -95,7 +95,9 @@ TEST_F(UpdateTest, WithAnimationInterpolatesThePatchedProperties) {
         State<bool> faded{false};
         Probe<bool> probe;
         View body() const {
-            return Text("Fade").opacity(*faded ? 0 : 1).frame(*faded ? 200 : 100, 40)
+            return Text("Fade")
+                .opacity(*faded ? 0 : 1)
+                .frame(*faded ? 200 : 100, 40)
                 .onAppear([binding = probe.binding, state = faded.binding()] { *binding = state; });
         }
     } fading;
@@ -124,7 +126,9 @@ TEST_F(UpdateTest, AnimationModifierAnimatesOnlyWhenItsValueChanges) {
         Probe<int> probe;
         Probe<int> otherProbe;
         View body() const {
-            return Text("Move").offset(CGFloat(*step) * 100, CGFloat(*other) * 10).animation(Animation::linear(1), *step)
+            return Text("Move")
+                .offset(CGFloat(*step) * 100, CGFloat(*other) * 10)
+                .animation(Animation::linear(1), *step)
                 .onAppear([binding = probe.binding, otherBinding = otherProbe.binding, state = step.binding(),
                            otherState = other.binding()] {
                     *binding = state;
@@ -150,9 +154,10 @@ struct Row {
     State<int> taps{0};
     std::shared_ptr<std::map<std::string, Binding<int>>> bindings;
     View body() const {
-        return Text(name + " " + std::to_string(*taps)).onAppear([bindings = bindings, name = name, state = taps.binding()] {
-            bindings->insert_or_assign(name, state);
-        });
+        return Text(name + " " + std::to_string(*taps))
+            .onAppear([bindings = bindings, name = name, state = taps.binding()] {
+                bindings->insert_or_assign(name, state);
+            });
     }
 };
 
@@ -160,8 +165,11 @@ struct Rows {
     std::vector<std::string> names;
     std::shared_ptr<std::map<std::string, Binding<int>>> bindings;
     View body() const {
-        return VStack({ForEach(names, [](const std::string& n) { return n; },
-                               [this](const std::string& n) { return Row{n, 0, bindings}; })});
+        return VStack({ForEach(
+            names, [](const std::string& n) { return n; },
+            [this](const std::string& n) {
+                return Row{n, 0, bindings};
+            })});
     }
 };
 

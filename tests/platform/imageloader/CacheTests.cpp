@@ -50,13 +50,16 @@ TEST(ImageCacheTest, MemoryWarningEmptiesTheMemoryCacheOnly) {
     auto cache = ImageCache::make("warnings");
     cache->storeInMemory(blackImage(4, 4), "key");
     ASSERT_TRUE(cache->storeOnDisk(pngBytes({4, 4}), "key", "png"));
-    foundation::NotificationCenter::defaultCenter()->post(ui::UIApplication::didReceiveMemoryWarningNotification);
+    foundation::NotificationCenter::defaultCenter()->post(
+        ui::UIApplication::didReceiveMemoryWarningNotification);
     EXPECT_FALSE(cache->imageInMemory("key"));
     EXPECT_TRUE(cache->dataOnDisk("key", "png"));
 }
 
 TEST(DiskStorageTest, NamesFilesByTheHashOfTheKeyAndAKnownExtensionOnly) {
-    const auto folder = foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::cachesDirectory) / "images";
+    const auto folder =
+        foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::cachesDirectory) /
+        "images";
     DiskStorage storage(folder);
     // SHA-256 of "https://media.zova.app/a.png".
     const std::string hash = "0dd5d66aa15e7b3a64d29794785120ca2aa20fcd2ad916342696c371919346fb";
@@ -78,12 +81,15 @@ TEST(DiskStorageTest, NamesFilesByTheHashOfTheKeyAndAKnownExtensionOnly) {
         const auto path = storage.path(key, "png");
         EXPECT_EQ(path.parent_path(), folder) << key;
     }
-    EXPECT_NE(storage.path("https://media.zova.app/a.png?v=1", "png"), storage.path("https://media.zova.app/a.png?v=2", "png"));
+    EXPECT_NE(storage.path("https://media.zova.app/a.png?v=1", "png"),
+              storage.path("https://media.zova.app/a.png?v=2", "png"));
 }
 
 TEST(DiskStorageTest, StoresAndExpiresOnTheSharedClock) {
     testsupport::ManualTime time;
-    const auto folder = foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::cachesDirectory) / "images";
+    const auto folder =
+        foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::cachesDirectory) /
+        "images";
     DiskStorage storage(folder, 10 * 24 * 3600);
     const auto bytes = pngBytes({2, 2});
     ASSERT_TRUE(storage.store(bytes, "old", "png"));

@@ -43,7 +43,8 @@ struct ImageLoaderFixture {
     std::shared_ptr<ImageDownloader> downloader = makeDownloader(stub);
     std::shared_ptr<ImageCache> cache = ImageCache::make("tests");
 
-    static std::shared_ptr<ImageDownloader> makeDownloader(const std::shared_ptr<foundation::StubURLProtocol>& stub) {
+    static std::shared_ptr<ImageDownloader> makeDownloader(
+        const std::shared_ptr<foundation::StubURLProtocol>& stub) {
         auto configuration = foundation::URLSessionConfiguration::ephemeral();
         configuration.protocolClasses.push_back(stub);
         return ImageDownloader::make("tests", configuration);
@@ -63,7 +64,8 @@ struct ImageLoaderFixture {
     // Retrieves `address` and runs the loop until the completion has run.
     RetrieveResult retrieve(const std::string& address, const ImageOptions& options) {
         std::optional<RetrieveResult> result;
-        ImageManager::shared()->retrieveImage(resource(address), options, [&](RetrieveResult r) { result = std::move(r); });
+        ImageManager::shared()->retrieveImage(resource(address), options,
+                                              [&](RetrieveResult r) { result = std::move(r); });
         foundation::RunLoop::main().runUntil([&] { return result.has_value(); }, std::chrono::minutes(5));
         if (!result) return std::unexpected(ImageLoadError::make(ImageLoadError::Reason::network));
         return *std::move(result);

@@ -50,7 +50,8 @@ TEST(ImageViewLoadingTest, ANewLoadCancelsTheOneItReplaces) {
 
     auto view = ui::UIImageView::make();
     std::optional<RetrieveResult> first, second;
-    auto firstTask = setImage(view, resource(slow), std::nullopt, f.options(), [&](RetrieveResult r) { first = r; });
+    auto firstTask =
+        setImage(view, resource(slow), std::nullopt, f.options(), [&](RetrieveResult r) { first = r; });
     f.time.run(1s);
     setImage(view, resource(fast), std::nullopt, f.options(), [&](RetrieveResult r) { second = r; });
     f.time.run(10s);
@@ -78,7 +79,8 @@ TEST(ImageViewLoadingTest, CancellingOrLosingTheViewStopsTheLoad) {
     EXPECT_FALSE(view->image());
 
     // A view that goes away takes its load with it; nothing touches the freed view.
-    f.stub->stub("https://media.zova.app/other.png", foundation::StubURLProtocol::Response{200, {}, pngBytes({30, 30}), 5s, {}});
+    f.stub->stub("https://media.zova.app/other.png",
+                 foundation::StubURLProtocol::Response{200, {}, pngBytes({30, 30}), 5s, {}});
     std::optional<RetrieveResult> orphaned;
     auto doomed = ui::UIImageView::make();
     auto task = setImage(doomed, resource("https://media.zova.app/other.png"), std::nullopt, f.options(),

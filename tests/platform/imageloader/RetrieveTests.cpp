@@ -21,7 +21,8 @@ TEST(ImageManagerTest, DownloadsThenServesFromMemoryThenFromDisk) {
 
     // A memory hit completes before retrieveImage returns.
     std::optional<RetrieveResult> fromMemory;
-    ImageManager::shared()->retrieveImage(resource(address), f.options(), [&](RetrieveResult r) { fromMemory = r; });
+    ImageManager::shared()->retrieveImage(resource(address), f.options(),
+                                          [&](RetrieveResult r) { fromMemory = r; });
     ASSERT_TRUE(fromMemory && *fromMemory);
     EXPECT_EQ((*fromMemory)->cacheType, CacheType::memory);
 

@@ -17,7 +17,8 @@ struct Retrying : ImageLoaderFixture {
     void start(const std::string& address, int maxRetries = 4) {
         auto options = this->options();
         options.retryStrategy = std::make_shared<BackoffRetryStrategy>(maxRetries);
-        task = ImageManager::shared()->retrieveImage(resource(address), options, [this](RetrieveResult r) { result = r; });
+        task = ImageManager::shared()->retrieveImage(resource(address), options,
+                                                     [this](RetrieveResult r) { result = r; });
         time.run(0s);
     }
     std::size_t requests() const { return stub->requests().size(); }

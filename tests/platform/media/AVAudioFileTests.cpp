@@ -25,7 +25,8 @@ std::vector<float> readAll(AVAudioFile& file) {
 // Every format decodes to the same tone at 48 kHz: a 0.5 sine has an RMS of 0.354.
 TEST(AVAudioFile, DecodesEachFormatToTheMixerFormat) {
     const auto wav = mediatest::writeWav("tone.wav", 1.0, 44100, 1, mediatest::tone(1000, 0.5));
-    for (const auto& path : {wav, fixture("tone.mp3"), fixture("tone.m4a"), fixture("tone.ogg"), fixture("tone.opus")}) {
+    for (const auto& path :
+         {wav, fixture("tone.mp3"), fixture("tone.m4a"), fixture("tone.ogg"), fixture("tone.opus")}) {
         SCOPED_TRACE(path.string());
         auto file = AVAudioFile::forReading(foundation::URL::fileURL(path));
         ASSERT_TRUE(file) << file.error().localizedDescription;
@@ -54,7 +55,8 @@ TEST(AVAudioFile, SeekingLandsOnTheRequestedFrame) {
 }
 
 TEST(AVAudioFile, BadInputIsAnErrorNotACrash) {
-    auto missing = AVAudioFile::forReading(foundation::URL::fileURL(mediatest::scratchFile("nothing-here.mp3")));
+    auto missing =
+        AVAudioFile::forReading(foundation::URL::fileURL(mediatest::scratchFile("nothing-here.mp3")));
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().domain, kAVFoundationErrorDomain);
 

@@ -16,8 +16,12 @@ using namespace std::chrono_literals;
 namespace {
 
 struct RecordingDelegate final : AVAudioPlayerDelegate {
-    void audioPlayerDidFinishPlaying(AVAudioPlayer&, bool successfully) override { finished.push_back(successfully); }
-    void audioPlayerDecodeErrorDidOccur(AVAudioPlayer&, const std::optional<foundation::Error>&) override { ++decodeErrors; }
+    void audioPlayerDidFinishPlaying(AVAudioPlayer&, bool successfully) override {
+        finished.push_back(successfully);
+    }
+    void audioPlayerDecodeErrorDidOccur(AVAudioPlayer&, const std::optional<foundation::Error>&) override {
+        ++decodeErrors;
+    }
     std::vector<bool> finished;
     int decodeErrors = 0;
 };
@@ -105,11 +109,13 @@ TEST_F(AudioPlayerFixture, VolumeFadeRampsOverItsDuration) {
     const double full = 0.8 / std::sqrt(2.0);
     for (int tenth = 0; tenth < 10; ++tenth) {
         const double expected = full * (1.0 - (tenth + 0.5) / 10.0);
-        EXPECT_NEAR(mediatest::rms(heard, tenth * 4800, (tenth + 1) * 4800), expected, 0.02) << "tenth " << tenth;
+        EXPECT_NEAR(mediatest::rms(heard, tenth * 4800, (tenth + 1) * 4800), expected, 0.02)
+            << "tenth " << tenth;
     }
     EXPECT_EQ(mediatest::peak(std::vector<float>(heard.begin() + 2 * 48100, heard.end())), 0.0);
     player->setVolume(0.5f);
-    EXPECT_NEAR(mediatest::rms(listen(100ms)), 0.5 * full, 0.01) << "without a fade the volume applies at once";
+    EXPECT_NEAR(mediatest::rms(listen(100ms)), 0.5 * full, 0.01)
+        << "without a fade the volume applies at once";
 }
 
 TEST_F(AudioPlayerFixture, AFadeRightAfterAJumpStartsFromTheJump) {

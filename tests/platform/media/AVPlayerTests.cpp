@@ -73,7 +73,8 @@ TEST_F(PlayerFixture, SeekMovesThePositionAndCompletes) {
     open(mediatest::writeWav("steps.wav", 3.0, 48000, 2,
                              [](double t) { return (t < 2.0 ? 0.2 : 0.6) * std::sin(2 * M_PI * 1000 * t); }));
     std::vector<bool> completions;
-    player->seek(CMTimeMakeWithSeconds(2.5, 600), kCMTimeZero, kCMTimeZero, [&](bool finished) { completions.push_back(finished); });
+    player->seek(CMTimeMakeWithSeconds(2.5, 600), kCMTimeZero, kCMTimeZero,
+                 [&](bool finished) { completions.push_back(finished); });
     EXPECT_NEAR(player->currentTime().seconds(), 2.5, 1e-6) << "the target is the position at once";
     time.run(20ms);
     ASSERT_EQ(completions, std::vector<bool>{true});
@@ -91,10 +92,12 @@ TEST_F(PlayerFixture, EndPostsDidPlayToEndAndPauses) {
     open(mediatest::writeWav("short.wav", 0.5, 48000, 2, mediatest::tone(1000, 0.5)));
     int ends = 0;
     auto observer = foundation::NotificationCenter::defaultCenter()->addObserver(
-        AVPlayerItemDidPlayToEndTimeNotification, player->currentItem().get(), nullptr, [&](const foundation::Notification&) { ++ends; });
+        AVPlayerItemDidPlayToEndTimeNotification, player->currentItem().get(), nullptr,
+        [&](const foundation::Notification&) { ++ends; });
     std::vector<float> rates;
-    auto rateObservation = player->observeRate({KeyValueObservingOption::newValue},
-                                               [&](const KeyValueChange<float>& change) { rates.push_back(*change.newValue); });
+    auto rateObservation =
+        player->observeRate({KeyValueObservingOption::newValue},
+                            [&](const KeyValueChange<float>& change) { rates.push_back(*change.newValue); });
     player->play();
     time.run(1s);
     EXPECT_EQ(ends, 1);
@@ -106,7 +109,8 @@ TEST_F(PlayerFixture, EndPostsDidPlayToEndAndPauses) {
 TEST_F(PlayerFixture, PeriodicObserverTicksOnPlaybackTime) {
     open(mediatest::writeWav("tone.wav", 4.0, 48000, 2, mediatest::tone(1000, 0.5)));
     std::vector<double> ticks;
-    auto token = player->addPeriodicTimeObserver(CMTimeMake(1, 1), nullptr, [&](CMTime t) { ticks.push_back(t.seconds()); });
+    auto token = player->addPeriodicTimeObserver(CMTimeMake(1, 1), nullptr,
+                                                 [&](CMTime t) { ticks.push_back(t.seconds()); });
     time.run(2s);
     EXPECT_TRUE(ticks.empty()) << "a paused player does not tick";
     player->play();
@@ -126,12 +130,14 @@ TEST_F(PlayerFixture, UnreadableMediaFailsTheItemWithAnError) {
         SCOPED_TRACE(path.string());
         std::vector<AVPlayerItemStatus> statuses;
         auto item = AVPlayerItem::make(foundation::URL::fileURL(path));
-        auto observation = item->observeStatus({KeyValueObservingOption::newValue, KeyValueObservingOption::initial},
-                                               [&](const auto& change) { statuses.push_back(*change.newValue); });
+        auto observation =
+            item->observeStatus({KeyValueObservingOption::newValue, KeyValueObservingOption::initial},
+                                [&](const auto& change) { statuses.push_back(*change.newValue); });
         player = AVPlayer::make(item);
         player->play();
         time.run(100ms);
-        EXPECT_EQ(statuses, (std::vector<AVPlayerItemStatus>{AVPlayerItemStatus::unknown, AVPlayerItemStatus::failed}));
+        EXPECT_EQ(statuses,
+                  (std::vector<AVPlayerItemStatus>{AVPlayerItemStatus::unknown, AVPlayerItemStatus::failed}));
         ASSERT_TRUE(item->error());
         EXPECT_EQ(item->error()->domain, kAVFoundationErrorDomain);
         EXPECT_EQ(player->timeControlStatus(), AVPlayerTimeControlStatus::waitingToPlayAtSpecifiedRate);
@@ -146,7 +152,8 @@ TEST_F(PlayerFixture, CompressedFilesPlayThroughTheMixer) {
 }
 
 TEST_F(PlayerFixture, AssetLoadsItsDurationOrSaysWhyNot) {
-    auto asset = AVURLAsset::make(foundation::URL::fileURL(mediatest::writeWav("tone.wav", 1.5, 48000, 2, mediatest::tone(1000, 0.5))));
+    auto asset = AVURLAsset::make(
+        foundation::URL::fileURL(mediatest::writeWav("tone.wav", 1.5, 48000, 2, mediatest::tone(1000, 0.5))));
     EXPECT_FALSE(asset->duration().isValid());
     std::optional<std::expected<CMTime, foundation::Error>> loaded;
     asset->loadDuration([&](std::expected<CMTime, foundation::Error> result) { loaded = std::move(result); });
@@ -157,7 +164,8 @@ TEST_F(PlayerFixture, AssetLoadsItsDurationOrSaysWhyNot) {
 
     auto broken = AVURLAsset::make(foundation::URL::fileURL(mediatest::fixture("corrupt.mp3")));
     loaded.reset();
-    broken->loadDuration([&](std::expected<CMTime, foundation::Error> result) { loaded = std::move(result); });
+    broken->loadDuration(
+        [&](std::expected<CMTime, foundation::Error> result) { loaded = std::move(result); });
     time.run(10ms);
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(*loaded);
@@ -171,9 +179,10 @@ TEST_F(PlayerFixture, AppResourcesPlayAndAddressesLeavingThemAreRefused) {
     EXPECT_GT(player->currentItem()->duration().seconds(), 0.0);
 
     // Real audio just outside the resources folder: refused for where it is, not for what it is.
-    for (const char* address : {"zova-resource:///../tests/platform/media/fixtures/tone.mp3",
-                                "zova-resource:///catalogue/%2E%2E/%2E%2E/tests/platform/media/fixtures/tone.mp3",
-                                "zova-resource:///catalogue/media/none.mp3"}) {
+    for (const char* address :
+         {"zova-resource:///../tests/platform/media/fixtures/tone.mp3",
+          "zova-resource:///catalogue/%2E%2E/%2E%2E/tests/platform/media/fixtures/tone.mp3",
+          "zova-resource:///catalogue/media/none.mp3"}) {
         SCOPED_TRACE(address);
         player = AVPlayer::make(*foundation::URL::make(address));
         time.run(50ms);

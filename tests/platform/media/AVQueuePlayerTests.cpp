@@ -80,7 +80,8 @@ TEST_F(QueueFixture, QueueAdvancesAndPostsEachEnd) {
     auto b = AVPlayerItem::make(foundation::URL::fileURL(second));
     std::vector<const void*> ended;
     auto observer = foundation::NotificationCenter::defaultCenter()->addObserver(
-        AVPlayerItemDidPlayToEndTimeNotification, [&](const foundation::Notification& note) { ended.push_back(note.object.get()); });
+        AVPlayerItemDidPlayToEndTimeNotification,
+        [&](const foundation::Notification& note) { ended.push_back(note.object.get()); });
     player = AVQueuePlayer::make({a, b});
     EXPECT_FALSE(player->canInsert(a, nullptr));
     time.run(20ms);

@@ -14,13 +14,14 @@ TEST(CMTime, ConvertScaleRoundsHalfAwayFromZero) {
         double expectedSeconds;
     };
     const Case cases[] = {
-        {CMTimeMake(124, 10), 12}, {CMTimeMake(125, 10), 13}, {CMTimeMake(-125, 10), -13},
+        {CMTimeMake(124, 10), 12},   {CMTimeMake(125, 10), 13}, {CMTimeMake(-125, 10), -13},
         {CMTimeMake(-124, 10), -12}, {CMTimeMake(0, 600), 0},
     };
     for (const auto& c : cases) {
         const auto converted = CMTimeConvertScale(c.time, 1, CMTimeRoundingMethod::roundHalfAwayFromZero);
         EXPECT_EQ(converted.timescale, 1);
-        EXPECT_DOUBLE_EQ(CMTimeGetSeconds(converted), c.expectedSeconds) << c.time.value << "/" << c.time.timescale;
+        EXPECT_DOUBLE_EQ(CMTimeGetSeconds(converted), c.expectedSeconds)
+            << c.time.value << "/" << c.time.timescale;
     }
 }
 

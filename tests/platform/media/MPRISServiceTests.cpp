@@ -51,10 +51,13 @@ private:
 // Calls the player on the bus from another thread (the main loop must keep running meanwhile).
 std::string call(const std::string& arguments) {
     auto reply = std::async(std::launch::async, [arguments] {
-        return run("dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.zovatest /org/mpris/MediaPlayer2 " +
-                   arguments + " 2>&1");
+        return run(
+            "dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.zovatest "
+            "/org/mpris/MediaPlayer2 " +
+            arguments + " 2>&1");
     });
-    foundation::RunLoop::main().runUntil([&] { return reply.wait_for(0s) == std::future_status::ready; }, 10s);
+    foundation::RunLoop::main().runUntil([&] { return reply.wait_for(0s) == std::future_status::ready; },
+                                         10s);
     foundation::RunLoop::main().runUntilIdle();
     return reply.get();
 }
@@ -78,12 +81,15 @@ TEST(MPRISService, DesktopControlsReachTheRemoteCommands) {
         return MPRemoteCommandHandlerStatus::success;
     });
     auto skip = center.skipForwardCommand().addTarget([&](const MPRemoteCommandEvent& event) {
-        heard.push_back("skip " + std::to_string(static_cast<int>(dynamic_cast<const MPSkipIntervalCommandEvent&>(event).interval())));
+        heard.push_back("skip " + std::to_string(static_cast<int>(
+                                      dynamic_cast<const MPSkipIntervalCommandEvent&>(event).interval())));
         return MPRemoteCommandHandlerStatus::success;
     });
     auto position = center.changePlaybackPositionCommand().addTarget([&](const MPRemoteCommandEvent& event) {
-        heard.push_back("position " +
-                        std::to_string(static_cast<int>(dynamic_cast<const MPChangePlaybackPositionCommandEvent&>(event).positionTime())));
+        heard.push_back(
+            "position " +
+            std::to_string(static_cast<int>(
+                dynamic_cast<const MPChangePlaybackPositionCommandEvent&>(event).positionTime())));
         return MPRemoteCommandHandlerStatus::success;
     });
 
@@ -94,11 +100,15 @@ TEST(MPRISService, DesktopControlsReachTheRemoteCommands) {
     EXPECT_EQ(heard, (std::vector<std::string>{"play", "skip 15", "position 42"}));
 
     MPNowPlayingInfoCenter::defaultCenter().setNowPlayingInfo(
-        MPNowPlayingInfo{{MPMediaItemPropertyTitle, std::string("Evening calm")}, {MPMediaItemPropertyPlaybackDuration, 600.0}});
+        MPNowPlayingInfo{{MPMediaItemPropertyTitle, std::string("Evening calm")},
+                         {MPMediaItemPropertyPlaybackDuration, 600.0}});
     MPNowPlayingInfoCenter::defaultCenter().setPlaybackState(MPNowPlayingPlaybackState::playing);
-    EXPECT_NE(call("org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:PlaybackStatus").find("\"Playing\""),
-              std::string::npos);
-    const auto metadata = call("org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:Metadata");
+    EXPECT_NE(
+        call("org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:PlaybackStatus")
+            .find("\"Playing\""),
+        std::string::npos);
+    const auto metadata =
+        call("org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:Metadata");
     EXPECT_NE(metadata.find("Evening calm"), std::string::npos) << metadata;
     EXPECT_NE(metadata.find("600000000"), std::string::npos) << metadata;
     MPRISService::stop();

@@ -23,10 +23,11 @@ namespace {
 // `available` are held back until `release()`, like a download that has not got that far.
 class MemoryLoader final : public AVAssetResourceLoaderDelegate {
 public:
-    explicit MemoryLoader(foundation::Data bytes) : available(static_cast<std::int64_t>(bytes.size())), bytes_(std::move(bytes)) {}
+    explicit MemoryLoader(foundation::Data bytes)
+        : available(static_cast<std::int64_t>(bytes.size())), bytes_(std::move(bytes)) {}
 
-    bool shouldWaitForLoadingOfRequestedResource(AVAssetResourceLoader&,
-                                                 const std::shared_ptr<AVAssetResourceLoadingRequest>& request) override {
+    bool shouldWaitForLoadingOfRequestedResource(
+        AVAssetResourceLoader&, const std::shared_ptr<AVAssetResourceLoadingRequest>& request) override {
         ++requests;
         urls.push_back(request->request().url.absoluteString());
         tokens.push_back(request->request().value("X-Test-Token").value_or(""));
@@ -45,7 +46,8 @@ public:
         serve();
         return true;
     }
-    void didCancel(AVAssetResourceLoader&, const std::shared_ptr<AVAssetResourceLoadingRequest>& request) override {
+    void didCancel(AVAssetResourceLoader&,
+                   const std::shared_ptr<AVAssetResourceLoadingRequest>& request) override {
         ++cancellations;
         std::erase(held_, request);
     }
@@ -71,7 +73,8 @@ private:
             const auto& data = request->dataRequest();
             const std::int64_t end = data->requestsAllDataToEndOfResource()
                                          ? static_cast<std::int64_t>(bytes_.size())
-                                         : std::min<std::int64_t>(bytes_.size(), data->requestedOffset() + data->requestedLength());
+                                         : std::min<std::int64_t>(bytes_.size(), data->requestedOffset() +
+                                                                                     data->requestedLength());
             while (data->currentOffset() < std::min(end, available)) {
                 const std::int64_t from = data->currentOffset();
                 const std::int64_t to = std::min({end, available, from + 65536});
@@ -130,8 +133,8 @@ foundation::Data twoSecondTone() {
 TEST_F(ResourceLoaderFixture, PlaysBytesTheDelegateServes) {
     open(std::make_shared<MemoryLoader>(twoSecondTone()));
     std::vector<std::vector<CMTimeRange>> ranges;
-    auto observation = player->currentItem()->observeLoadedTimeRanges({KeyValueObservingOption::newValue},
-                                                                       [&](const auto& change) { ranges.push_back(*change.newValue); });
+    auto observation = player->currentItem()->observeLoadedTimeRanges(
+        {KeyValueObservingOption::newValue}, [&](const auto& change) { ranges.push_back(*change.newValue); });
     time.run(50ms);
     auto item = player->currentItem();
     ASSERT_EQ(item->status(), AVPlayerItemStatus::readyToPlay);
@@ -161,9 +164,11 @@ TEST_F(ResourceLoaderFixture, StarvedStreamStallsThenResumes) {
     auto stalled = foundation::NotificationCenter::defaultCenter()->addObserver(
         AVPlayerItemPlaybackStalledNotification, [&](const foundation::Notification&) { ++stalls; });
     std::vector<std::optional<std::string>> reasons;
-    auto status = player->observeTimeControlStatus({KeyValueObservingOption::newValue}, [&](const auto& change) {
-        if (*change.newValue == AVPlayerTimeControlStatus::waitingToPlayAtSpecifiedRate) reasons.push_back(player->reasonForWaitingToPlay());
-    });
+    auto status =
+        player->observeTimeControlStatus({KeyValueObservingOption::newValue}, [&](const auto& change) {
+            if (*change.newValue == AVPlayerTimeControlStatus::waitingToPlayAtSpecifiedRate)
+                reasons.push_back(player->reasonForWaitingToPlay());
+        });
     time.run(50ms);
     ASSERT_EQ(player->currentItem()->status(), AVPlayerItemStatus::readyToPlay);
     player->play();

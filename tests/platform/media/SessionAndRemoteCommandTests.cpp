@@ -34,9 +34,11 @@ TEST(AVAudioSession, InterruptionsAndRouteChangesArePostedWithTheirNumbers) {
     auto session = AVAudioSession::sharedInstance();
     std::vector<foundation::Notification> heard;
     auto interruptions = foundation::NotificationCenter::defaultCenter()->addObserver(
-        AVAudioSessionInterruptionNotification, [&](const foundation::Notification& note) { heard.push_back(note); });
+        AVAudioSessionInterruptionNotification,
+        [&](const foundation::Notification& note) { heard.push_back(note); });
     auto routes = foundation::NotificationCenter::defaultCenter()->addObserver(
-        AVAudioSessionRouteChangeNotification, [&](const foundation::Notification& note) { heard.push_back(note); });
+        AVAudioSessionRouteChangeNotification,
+        [&](const foundation::Notification& note) { heard.push_back(note); });
 
     session->beginInterruption();
     session->endInterruption(AVAudioSessionInterruptionOptions::shouldResume);
@@ -75,8 +77,10 @@ TEST(MPRemoteCommandCenter, TargetsHearTheirCommandsWithTheEventsPayload) {
 
     EXPECT_EQ(center.playCommand().send(), MPRemoteCommandHandlerStatus::success);
     auto& positionCommand = center.changePlaybackPositionCommand();
-    EXPECT_EQ(positionCommand.send(MPChangePlaybackPositionCommandEvent(&positionCommand, 42.0)), MPRemoteCommandHandlerStatus::success);
-    EXPECT_EQ(positionCommand.send(), MPRemoteCommandHandlerStatus::commandFailed) << "an event of another kind";
+    EXPECT_EQ(positionCommand.send(MPChangePlaybackPositionCommandEvent(&positionCommand, 42.0)),
+              MPRemoteCommandHandlerStatus::success);
+    EXPECT_EQ(positionCommand.send(), MPRemoteCommandHandlerStatus::commandFailed)
+        << "an event of another kind";
     auto& repeatCommand = center.changeRepeatModeCommand();
     repeatCommand.send(MPChangeRepeatModeCommandEvent(&repeatCommand, MPRepeatType::all));
     EXPECT_EQ(calls, (std::vector<std::string>{"play", "position 42", "repeat 2"}));
@@ -114,9 +118,8 @@ TEST(MPNowPlayingInfoCenter, PublishesInformationAndTellsObservers) {
     auto& center = MPNowPlayingInfoCenter::defaultCenter();
     int changes = 0;
     auto token = center.addObserver([&] { ++changes; });
-    auto artwork = std::make_shared<MPMediaItemArtwork>(MPArtworkSize{512, 512}, [](MPArtworkSize size) {
-        return std::any(size.width);
-    });
+    auto artwork = std::make_shared<MPMediaItemArtwork>(
+        MPArtworkSize{512, 512}, [](MPArtworkSize size) { return std::any(size.width); });
     center.setNowPlayingInfo(MPNowPlayingInfo{{MPMediaItemPropertyTitle, std::string("Body scan")},
                                               {MPNowPlayingInfoPropertyElapsedPlaybackTime, 12.0},
                                               {MPNowPlayingInfoPropertyIsLiveStream, true},
@@ -124,7 +127,8 @@ TEST(MPNowPlayingInfoCenter, PublishesInformationAndTellsObservers) {
     center.setPlaybackState(MPNowPlayingPlaybackState::playing);
     ASSERT_TRUE(center.nowPlayingInfo());
     EXPECT_EQ(std::get<std::string>(center.nowPlayingInfo()->at(MPMediaItemPropertyTitle)), "Body scan");
-    const auto& art = std::get<std::shared_ptr<MPMediaItemArtwork>>(center.nowPlayingInfo()->at(MPMediaItemPropertyArtwork));
+    const auto& art = std::get<std::shared_ptr<MPMediaItemArtwork>>(
+        center.nowPlayingInfo()->at(MPMediaItemPropertyArtwork));
     EXPECT_EQ(std::any_cast<double>(art->image({100, 100})), 100.0);
     center.setNowPlayingInfo(std::nullopt);
     EXPECT_FALSE(center.nowPlayingInfo());

@@ -64,11 +64,13 @@ TEST(CancellableSet, EmptyingFromInsideAnOwnedSubscriptionIsSafe) {
     reactive::PassthroughSubject<int> subject;
     auto bag = std::make_unique<CancellableSet>();
     std::vector<int> received;
-    subject.sink([&](int v) {
-        received.push_back(v);
-        bag->removeAll();  // cancels this very subscription while it runs
-        subject.sink([&](int w) { received.push_back(100 + w); }).store(*bag);
-    }).store(*bag);
+    subject
+        .sink([&](int v) {
+            received.push_back(v);
+            bag->removeAll();  // cancels this very subscription while it runs
+            subject.sink([&](int w) { received.push_back(100 + w); }).store(*bag);
+        })
+        .store(*bag);
     subject.send(1);
     subject.send(2);
     EXPECT_EQ(received, (std::vector<int>{1, 102}));

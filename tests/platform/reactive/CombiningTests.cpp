@@ -35,9 +35,10 @@ TEST(CombineLatest, OfTwoCurrentValueSubjectsStartsWithTheCurrentPair) {
     CurrentValueSubject<bool> inFrame{true};
     CurrentValueSubject<bool> onScreen{true};
     CurrentValueSubject<bool> visible{false};
-    auto token = inFrame.combineLatest(onScreen)
-                     .map([](const std::tuple<bool, bool>& pair) { return std::get<0>(pair) && std::get<1>(pair); })
-                     .sink([&](bool v) { visible.send(v); });
+    auto token =
+        inFrame.combineLatest(onScreen)
+            .map([](const std::tuple<bool, bool>& pair) { return std::get<0>(pair) && std::get<1>(pair); })
+            .sink([&](bool v) { visible.send(v); });
     EXPECT_TRUE(visible.value());
     onScreen.send(false);
     EXPECT_FALSE(visible.value());
@@ -85,7 +86,8 @@ TEST(CombineLatest, CancellingStopsBothInputs) {
     PassthroughSubject<int> b;
     int cancels = 0;
     auto countCancel = reactive::EventHandlers<int, reactive::Never>{.receiveCancel = [&] { ++cancels; }};
-    auto token = a.handleEvents(countCancel).combineLatest(b.handleEvents(countCancel)).sink([](const auto&) {});
+    auto token =
+        a.handleEvents(countCancel).combineLatest(b.handleEvents(countCancel)).sink([](const auto&) {});
     token.cancel();
     EXPECT_EQ(cancels, 2);
 }

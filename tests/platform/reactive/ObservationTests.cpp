@@ -47,8 +47,8 @@ TEST(ObservationTracking, IgnoresUnreadPropertiesAndEqualWrites) {
     AccountStore store;
     int changes = 0;
     withObservationTracking([&] { (void)store.name(); }, [&] { ++changes; });
-    store.setLoggedIn(true);   // not read
-    store.setName("");         // equal: stored without notice
+    store.setLoggedIn(true);  // not read
+    store.setName("");        // equal: stored without notice
     EXPECT_EQ(changes, 0);
     store.setName("Ada");
     EXPECT_EQ(changes, 1);
@@ -73,9 +73,8 @@ TEST(ObservationTracking, NestedTrackingReportsInnerReadsToTheOuterToo) {
     AccountStore store;
     int outer = 0;
     int inner = 0;
-    withObservationTracking(
-        [&] { withObservationTracking([&] { (void)store.name(); }, [&] { ++inner; }); },
-        [&] { ++outer; });
+    withObservationTracking([&] { withObservationTracking([&] { (void)store.name(); }, [&] { ++inner; }); },
+                            [&] { ++outer; });
     store.setName("y");
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(outer, 1);

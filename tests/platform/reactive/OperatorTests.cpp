@@ -29,30 +29,48 @@ struct OperatorCase {
 // Every case gets the same input: 1 1 2 3 3 3 4 5, then the upstream finishes.
 TEST(Operators, EachTransformsTheSameInputAsDocumented) {
     const std::vector<OperatorCase> cases = {
-        {"map", [](const auto& s) { return s.map([](int v) { return v * 10; }); }, {10, 10, 20, 30, 30, 30, 40, 50}, false},
+        {"map",
+         [](const auto& s) { return s.map([](int v) { return v * 10; }); },
+         {10, 10, 20, 30, 30, 30, 40, 50},
+         false},
         {"compactMap",
          [](const auto& s) {
              return s.compactMap([](int v) { return v % 2 ? std::optional<int>(v) : std::nullopt; });
          },
-         {1, 1, 3, 3, 3, 5}, false},
-        {"filter", [](const auto& s) { return s.filter([](int v) { return v > 2; }); }, {3, 3, 3, 4, 5}, false},
+         {1, 1, 3, 3, 3, 5},
+         false},
+        {"filter",
+         [](const auto& s) { return s.filter([](int v) { return v > 2; }); },
+         {3, 3, 3, 4, 5},
+         false},
         {"removeDuplicates", [](const auto& s) { return s.removeDuplicates(); }, {1, 2, 3, 4, 5}, false},
         {"removeDuplicates(by) compares with the last value passed on",
          [](const auto& s) { return s.removeDuplicates([](int last, int v) { return v - last < 2; }); },
-         {1, 3, 5}, false},
+         {1, 3, 5},
+         false},
         {"dropFirst", [](const auto& s) { return s.dropFirst(); }, {1, 2, 3, 3, 3, 4, 5}, false},
         {"dropFirst(3)", [](const auto& s) { return s.dropFirst(3); }, {3, 3, 3, 4, 5}, false},
         {"dropFirst beyond the end", [](const auto& s) { return s.dropFirst(20); }, {}, false},
         {"first", [](const auto& s) { return s.first(); }, {1}, true},
         {"first(where)", [](const auto& s) { return s.first([](int v) { return v > 2; }); }, {3}, true},
-        {"first(where) never matching", [](const auto& s) { return s.first([](int v) { return v > 9; }); }, {}, false},
+        {"first(where) never matching",
+         [](const auto& s) { return s.first([](int v) { return v > 9; }); },
+         {},
+         false},
         {"prefix", [](const auto& s) { return s.prefix(3); }, {1, 1, 2}, true},
         {"prefix(0)", [](const auto& s) { return s.prefix(0); }, {}, true},
-        {"prefix longer than the input", [](const auto& s) { return s.prefix(20); }, {1, 1, 2, 3, 3, 3, 4, 5}, false},
-        {"scan", [](const auto& s) { return s.scan(0, [](int sum, int v) { return sum + v; }); },
-         {1, 2, 4, 7, 10, 13, 17, 22}, false},
-        {"chain", [](const auto& s) { return s.removeDuplicates().dropFirst().map([](int v) { return -v; }); },
-         {-2, -3, -4, -5}, false},
+        {"prefix longer than the input",
+         [](const auto& s) { return s.prefix(20); },
+         {1, 1, 2, 3, 3, 3, 4, 5},
+         false},
+        {"scan",
+         [](const auto& s) { return s.scan(0, [](int sum, int v) { return sum + v; }); },
+         {1, 2, 4, 7, 10, 13, 17, 22},
+         false},
+        {"chain",
+         [](const auto& s) { return s.removeDuplicates().dropFirst().map([](int v) { return -v; }); },
+         {-2, -3, -4, -5},
+         false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -116,16 +134,18 @@ TEST(Operators, HandleEventsSeesEveryEventAndCancelOnlyBeforeTheEnd) {
         bool finishFirst;
         int expectedCancels;
     };
-    for (const Case& test : {Case{"cancelled while running", false, 1}, Case{"cancelled after finishing", true, 0}}) {
+    for (const Case& test :
+         {Case{"cancelled while running", false, 1}, Case{"cancelled after finishing", true, 0}}) {
         SCOPED_TRACE(test.name);
         PassthroughSubject<int> input;
         std::vector<std::string> events;
-        auto token = input
-                         .handleEvents({.receiveSubscription = [&] { events.push_back("subscription"); },
-                                        .receiveOutput = [&](int v) { events.push_back(std::to_string(v)); },
-                                        .receiveCompletion = [&](const auto&) { events.push_back("completion"); },
-                                        .receiveCancel = [&] { events.push_back("cancel"); }})
-                         .sink([](int) {});
+        auto token =
+            input
+                .handleEvents({.receiveSubscription = [&] { events.push_back("subscription"); },
+                               .receiveOutput = [&](int v) { events.push_back(std::to_string(v)); },
+                               .receiveCompletion = [&](const auto&) { events.push_back("completion"); },
+                               .receiveCancel = [&] { events.push_back("cancel"); }})
+                .sink([](int) {});
         input.send(1);
         if (test.finishFirst) input.send(Completion<reactive::Never>::finished());
         token.cancel();

@@ -30,11 +30,10 @@ TEST(Published, AnnouncesBeforeTheChangeAndPublishesTheNewValue) {
     model->status = "downloading";
     model->status = "downloading";  // equal values are published too
 
-    EXPECT_EQ(events, (std::vector<std::string>{"notDownloaded while notDownloaded",
-                                                 "willChange while notDownloaded",
-                                                 "downloading while notDownloaded",
-                                                 "willChange while downloading",
-                                                 "downloading while downloading"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"notDownloaded while notDownloaded", "willChange while notDownloaded",
+                                        "downloading while notDownloaded", "willChange while downloading",
+                                        "downloading while downloading"}));
     EXPECT_EQ(model->status.get(), "downloading");
 }
 

@@ -149,9 +149,11 @@ TEST(Subjects, OwnerDestroyedDuringDeliveryIsSafe) {
     auto owner = std::make_shared<Owner>();
     std::vector<int> survivor;
     auto outside = owner->subject.sink([&](int v) { survivor.push_back(v); });
-    owner->subject.sink([&](int v) {
-        if (v == 1) owner.reset();  // destroys the subject and this subscription's own token
-    }).store(owner->bag);
+    owner->subject
+        .sink([&](int v) {
+            if (v == 1) owner.reset();  // destroys the subject and this subscription's own token
+        })
+        .store(owner->bag);
 
     owner->subject.send(1);
 

@@ -36,7 +36,8 @@ TEST(ATTrackingManager, ThePrompterIsAskedOnceAndItsAnswerIsKept) {
 }
 
 TEST(ATTrackingManager, WithoutAPrompterTheAnswerIsDeniedAndUnreadableValuesAreNotAsked) {
-    foundation::UserDefaults::standard()->set(ATTrackingManager::kStatusKey, foundation::PropertyList(std::string("maybe")));
+    foundation::UserDefaults::standard()->set(ATTrackingManager::kStatusKey,
+                                              foundation::PropertyList(std::string("maybe")));
     EXPECT_EQ(ATTrackingManager::trackingAuthorizationStatus(), Status::notDetermined);
     EXPECT_EQ(request(), Status::denied);
     EXPECT_EQ(ATTrackingManager::trackingAuthorizationStatus(), Status::denied);

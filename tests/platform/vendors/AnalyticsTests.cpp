@@ -29,10 +29,13 @@ protected:
 TEST_F(AnalyticsTest, EventsCarrySuperPropertiesAndWaitForTheFlush) {
     auto analytics = start();
     EXPECT_EQ(Mixpanel::mainInstance(), analytics);
-    analytics->registerSuperProperties({{"platform", std::string("iOS")}, {"ab_recovery_tab", std::string("")}});
+    analytics->registerSuperProperties(
+        {{"platform", std::string("iOS")}, {"ab_recovery_tab", std::string("")}});
     analytics->registerSuperPropertiesOnce({{"start_version", std::string("1.0")}});
     analytics->registerSuperPropertiesOnce({{"start_version", std::string("2.0")}});
-    analytics->track("player_shown", {{"platform", std::string("override")}, {"count", std::int64_t{3}}, {"missing", std::monostate{}},
+    analytics->track("player_shown", {{"platform", std::string("override")},
+                                      {"count", std::int64_t{3}},
+                                      {"missing", std::monostate{}},
                                       {"time", 1500.0}});
     analytics->track("hint_shown", {{"type", std::string("timer")}});
 

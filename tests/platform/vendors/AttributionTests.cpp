@@ -34,9 +34,12 @@ TEST_F(AttributionTest, AnOpenedLinkResolvesWithItsClickEventAndTheOutboxKeepsNo
     sdk->start();
     time.runUntilIdle();
     ASSERT_EQ(recorder->results.size(), 1u);
-    EXPECT_EQ(recorder->results[0].status, DeepLinkResult::Status::notFound) << "first start without a deferred link";
+    EXPECT_EQ(recorder->results[0].status, DeepLinkResult::Status::notFound)
+        << "first start without a deferred link";
 
-    auto url = foundation::URL::make("https://zova.onelink.me/abc?deep_link_value=customToken&deep_link_sub1=SECRET-TOKEN-1").value();
+    auto url = foundation::URL::make(
+                   "https://zova.onelink.me/abc?deep_link_value=customToken&deep_link_sub1=SECRET-TOKEN-1")
+                   .value();
     EXPECT_TRUE(sdk->handleOpen(url));
     EXPECT_FALSE(sdk->handleOpen(foundation::URL::make("zova://open?x=1").value()));
     time.runUntilIdle();
@@ -57,8 +60,9 @@ TEST_F(AttributionTest, AnOpenedLinkResolvesWithItsClickEventAndTheOutboxKeepsNo
 }
 
 TEST_F(AttributionTest, TheDeferredLinkResolvesOnTheFirstStartOnly) {
-    foundation::UserDefaults::standard()->set(AppsFlyerLib::kDeferredDeepLinkKey,
-                                              std::string("https://zova.onelink.me/x?deep_link_value=googleAds&deep_link_sub1=c1"));
+    foundation::UserDefaults::standard()->set(
+        AppsFlyerLib::kDeferredDeepLinkKey,
+        std::string("https://zova.onelink.me/x?deep_link_value=googleAds&deep_link_sub1=c1"));
     sdk->start();
     sdk->start();
     time.runUntilIdle();

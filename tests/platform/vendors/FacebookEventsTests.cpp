@@ -20,10 +20,11 @@ TEST(FacebookEventsTest, UserDataIsKeptHashedAndRowsCarryTheTrackingSwitches) {
         AppEventUserDataType type;
         std::optional<std::string> hash;
     };
-    const Case cases[] = {{" Ada@Example.com ", AppEventUserDataType::email, cloud::SecureFile::sha256Hex("ada@example.com")},
-                          {"m", AppEventUserDataType::gender, cloud::SecureFile::sha256Hex("m")},
-                          {"", AppEventUserDataType::gender, std::nullopt},
-                          {std::nullopt, AppEventUserDataType::firstName, std::nullopt}};
+    const Case cases[] = {
+        {" Ada@Example.com ", AppEventUserDataType::email, cloud::SecureFile::sha256Hex("ada@example.com")},
+        {"m", AppEventUserDataType::gender, cloud::SecureFile::sha256Hex("m")},
+        {"", AppEventUserDataType::gender, std::nullopt},
+        {std::nullopt, AppEventUserDataType::firstName, std::nullopt}};
     for (const auto& c : cases) {
         events.setUserData(c.value, c.type);
         EXPECT_EQ(events.userDataHash(c.type), c.hash);
@@ -36,18 +37,21 @@ TEST(FacebookEventsTest, UserDataIsKeptHashedAndRowsCarryTheTrackingSwitches) {
     EXPECT_EQ(*rows[0].payload.find("type")->stringValue(), "em");
     EXPECT_EQ(rows[4].kind, "userID");
     EXPECT_EQ(rows[5].kind, "activateApp");
-    for (const auto& row : rows) EXPECT_TRUE(row.payload.find("advertiserTrackingEnabled")->boolValue().value());
+    for (const auto& row : rows)
+        EXPECT_TRUE(row.payload.find("advertiserTrackingEnabled")->boolValue().value());
     EXPECT_EQ(vendortest::outboxText().find("Ada@Example.com"), std::string::npos);
     EXPECT_EQ(vendortest::outboxText().find("ada@example.com"), std::string::npos);
 }
 
 TEST(FacebookEventsTest, TheDeferredAppLinkIsHandedOutOnce) {
     testsupport::ManualTime time;
-    foundation::UserDefaults::standard()->set(vendors::AppLinkUtility::kDeferredAppLinkKey, std::string("zova://meditation?id=5"));
+    foundation::UserDefaults::standard()->set(vendors::AppLinkUtility::kDeferredAppLinkKey,
+                                              std::string("zova://meditation?id=5"));
     using Result = std::optional<foundation::URL>;
     auto fetch = [] {
         return vendortest::wait<Result>([](auto done) {
-            vendors::AppLinkUtility::fetchDeferredAppLink([done = std::move(done)](auto url, auto) mutable { done(std::move(url)); });
+            vendors::AppLinkUtility::fetchDeferredAppLink(
+                [done = std::move(done)](auto url, auto) mutable { done(std::move(url)); });
         });
     };
     EXPECT_EQ(fetch()->absoluteString(), "zova://meditation?id=5");
@@ -57,8 +61,10 @@ TEST(FacebookEventsTest, TheDeferredAppLinkIsHandedOutOnce) {
 TEST(FacebookEventsTest, TheSDKTakesOnlyItsOwnURLs) {
     foundation::UserDefaults::standard()->set("FacebookAppID", std::string("123"));
     auto delegate = vendors::FacebookApplicationDelegate::shared();
-    EXPECT_TRUE(delegate->open(foundation::URL::make("fb123://authorize").value(), std::nullopt, std::nullopt));
-    EXPECT_FALSE(delegate->open(foundation::URL::make("zova://open").value(), std::string("x"), std::nullopt));
+    EXPECT_TRUE(
+        delegate->open(foundation::URL::make("fb123://authorize").value(), std::nullopt, std::nullopt));
+    EXPECT_FALSE(
+        delegate->open(foundation::URL::make("zova://open").value(), std::string("x"), std::nullopt));
 }
 
 }  // namespace

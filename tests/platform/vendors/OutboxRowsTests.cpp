@@ -34,23 +34,37 @@ TEST(OutboxRowsTest, EachCallWritesWhatItWouldSend) {
         foundation::JSONValue value;
     };
     const Case cases[] = {
-        {"track", [&] { analytics->track("download", {{"id", std::string("7")}}); }, "analytics", "track", "event", "download"},
-        {"people", [&] { analytics->people().set({{"$email", std::string("a@b.c")}}); }, "analytics", "engage", "$distinct_id",
-         analytics->distinctId()},
+        {"track",
+         [&] {
+             analytics->track("download", {{"id", std::string("7")}});
+         },
+         "analytics", "track", "event", "download"},
+        {"people",
+         [&] {
+             analytics->people().set({{"$email", std::string("a@b.c")}});
+         },
+         "analytics", "engage", "$distinct_id", analytics->distinctId()},
         {"attribution start", [&] { attribution->start(); }, "attribution", "start", "appleAppID", "id42"},
-        {"opened link", [&] { attribution->handleOpen(foundation::URL::make("https://x.example/p?deep_link_value=v").value()); },
+        {"opened link",
+         [&] {
+             attribution->handleOpen(foundation::URL::make("https://x.example/p?deep_link_value=v").value());
+         },
          "attribution", "openURL", "path", "/p"},
-        {"user activity", [&] { attribution->continueUserActivity(foundation::URL::make("https://zova.app/a").value()); }, "attribution",
-         "userActivity", "host", "zova.app"},
-        {"push initialise", [&] { push->initialize("push-app-id"); }, "push", "initialize", "appId", "push-app-id"},
+        {"user activity",
+         [&] { attribution->continueUserActivity(foundation::URL::make("https://zova.app/a").value()); },
+         "attribution", "userActivity", "host", "zova.app"},
+        {"push initialise", [&] { push->initialize("push-app-id"); }, "push", "initialize", "appId",
+         "push-app-id"},
         {"push login", [&] { push->login("uid-9"); }, "push", "login", "externalId", "uid-9"},
         {"push tag", [&] { push->addTag("player_shown_count", "1"); }, "push", "tag", "value", "1"},
-        {"push outcome", [&] { push->addUniqueOutcome("player_finished_count"); }, "push", "outcome", "name", "player_finished_count"},
-        {"facebook launch", [&] { vendors::FacebookApplicationDelegate::shared()->didFinishLaunching(); }, "facebook", "launch", "appID",
-         ""},
-        {"facebook activation", [&] { events.activateApp(); }, "facebook", "activateApp", "advertiserTrackingEnabled", false},
-        {"facebook event", [&] { events.logEvent("fb_mobile_complete_registration"); }, "facebook", "event", "name",
-         "fb_mobile_complete_registration"},
+        {"push outcome", [&] { push->addUniqueOutcome("player_finished_count"); }, "push", "outcome", "name",
+         "player_finished_count"},
+        {"facebook launch", [&] { vendors::FacebookApplicationDelegate::shared()->didFinishLaunching(); },
+         "facebook", "launch", "appID", ""},
+        {"facebook activation", [&] { events.activateApp(); }, "facebook", "activateApp",
+         "advertiserTrackingEnabled", false},
+        {"facebook event", [&] { events.logEvent("fb_mobile_complete_registration"); }, "facebook", "event",
+         "name", "fb_mobile_complete_registration"},
     };
     for (const auto& c : cases) {
         const auto before = outbox->rows().value().size();

@@ -11,13 +11,15 @@ namespace {
 void publish(const std::string& project, const std::string& locale, const std::string& json) {
     auto folder = foundation::FileManager::dataRoot() / "ota-source" / project;
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(foundation::FileManager::defaultManager().write(foundation::dataFromString(json), folder / (locale + ".json")));
+    ASSERT_TRUE(foundation::FileManager::defaultManager().write(foundation::dataFromString(json),
+                                                                folder / (locale + ".json")));
 }
 
 class OverTheAirStringsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        foundation::UserDefaults::standard()->set(vendors::Lokalise::kSourceKey, (foundation::FileManager::dataRoot() / "ota-source").string());
+        foundation::UserDefaults::standard()->set(
+            vendors::Lokalise::kSourceKey, (foundation::FileManager::dataRoot() / "ota-source").string());
     }
     std::optional<foundation::Error> setLocale(vendors::Lokalise& strings, const std::string& locale) {
         return vendortest::wait<std::optional<foundation::Error>>(
@@ -41,7 +43,8 @@ TEST(OverTheAirConversionsTest, ADownloadedTextMustKeepTheShippedConversions) {
                           {"100%% sure", "100%% sicher", true},
                           {"%lld of %lld", "%lld von %lld", true},
                           {"%.2f", "%s", false}};
-    for (const auto& c : cases) EXPECT_EQ(vendors::Lokalise::sameConversions(c.shipped, c.downloaded), c.allowed) << c.downloaded;
+    for (const auto& c : cases)
+        EXPECT_EQ(vendors::Lokalise::sameConversions(c.shipped, c.downloaded), c.allowed) << c.downloaded;
 }
 
 TEST_F(OverTheAirStringsTest, DownloadedTextsAreUsedAsDataOnly) {
@@ -56,7 +59,9 @@ TEST_F(OverTheAirStringsTest, DownloadedTextsAreUsedAsDataOnly) {
     EXPECT_EQ(strings->localizedString("plain"), "Neu");
     EXPECT_EQ(strings->localizedString("number"), "number") << "non-text entries are dropped";
     EXPECT_TRUE(std::filesystem::exists(strings->tableFile("de")));
-    EXPECT_EQ(foundation::stringFromData(foundation::FileManager::defaultManager().contents(strings->tableFile("de")).value()).find("secret-token"),
+    EXPECT_EQ(foundation::stringFromData(
+                  foundation::FileManager::defaultManager().contents(strings->tableFile("de")).value())
+                  .find("secret-token"),
               std::string::npos);
 }
 
@@ -66,7 +71,8 @@ TEST_F(OverTheAirStringsTest, AFailedDownloadKeepsTheLastGoodTable) {
     strings->setProjectID("p", "t");
     EXPECT_FALSE(setLocale(*strings, "fr"));
     publish("p", "fr", "[broken");
-    EXPECT_TRUE(vendortest::wait<std::optional<foundation::Error>>([&](auto done) { strings->checkForUpdates(std::move(done)); }));
+    EXPECT_TRUE(vendortest::wait<std::optional<foundation::Error>>(
+        [&](auto done) { strings->checkForUpdates(std::move(done)); }));
     EXPECT_EQ(strings->localizedString("plain"), "Nouveau");
     for (const char* bad : {"../fr", "", "a/b"}) EXPECT_TRUE(setLocale(*strings, bad)) << bad;
     EXPECT_EQ(strings->localizationLocale(), "fr");

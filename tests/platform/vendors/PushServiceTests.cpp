@@ -13,7 +13,8 @@ struct Observer : vendors::OneSignalUserStateObserver, vendors::OneSignalPushSub
     std::vector<vendors::OneSignalUserState> states;
     std::vector<vendors::OneSignalPushSubscriptionState> subscriptions;
     void onUserStateDidChange(const vendors::OneSignalUserState& state) override { states.push_back(state); }
-    void onPushSubscriptionDidChange(const vendors::OneSignalPushSubscriptionState&, const vendors::OneSignalPushSubscriptionState& current) override {
+    void onPushSubscriptionDidChange(const vendors::OneSignalPushSubscriptionState&,
+                                     const vendors::OneSignalPushSubscriptionState& current) override {
         subscriptions.push_back(current);
     }
 };

@@ -30,7 +30,8 @@ namespace zova {
 // update they describe what the view shows. Always held by `std::shared_ptr` (pending applies
 // hold it weakly, so a core released before they run makes them do nothing).
 template <differencing::Hashable SectionID, differencing::Hashable ItemID>
-class DiffableDataSourceCore : public std::enable_shared_from_this<DiffableDataSourceCore<SectionID, ItemID>> {
+class DiffableDataSourceCore
+    : public std::enable_shared_from_this<DiffableDataSourceCore<SectionID, ItemID>> {
 public:
     using Snapshot = differencing::DiffableDataSourceSnapshot<SectionID, ItemID>;
     using Section = typename Snapshot::Structure::Section;
@@ -40,14 +41,17 @@ public:
     using SetSections = std::function<void(const Sections&)>;
     // The view-specific batch update: plays the staged changeset onto the view.
     template <class View>
-    using PerformUpdates = std::function<void(View& view, const Changeset& changeset, const SetSections& setSections)>;
+    using PerformUpdates =
+        std::function<void(View& view, const Changeset& changeset, const SetSections& setSections)>;
     using Completion = std::function<void()>;
 
     struct Passkey {
         explicit Passkey() = default;
     };
     explicit DiffableDataSourceCore(Passkey) {}
-    static std::shared_ptr<DiffableDataSourceCore> make() { return std::make_shared<DiffableDataSourceCore>(Passkey{}); }
+    static std::shared_ptr<DiffableDataSourceCore> make() {
+        return std::make_shared<DiffableDataSourceCore>(Passkey{});
+    }
 
     // From any thread. With no view (it was released) the shown sections jump to the
     // snapshot's and `completion` is not called; with one, the update runs inside a layer
@@ -56,8 +60,9 @@ public:
     template <class View>
     void apply(Snapshot snapshot, std::shared_ptr<View> view, bool animatingDifferences,
                PerformUpdates<View> performUpdates, Completion completion = nullptr) {
-        dispatcher_.dispatch([weakCore = this->weak_from_this(), snapshot = std::move(snapshot), view = std::move(view),
-                              animatingDifferences, performUpdates = std::move(performUpdates),
+        dispatcher_.dispatch([weakCore = this->weak_from_this(), snapshot = std::move(snapshot),
+                              view = std::move(view), animatingDifferences,
+                              performUpdates = std::move(performUpdates),
                               completion = std::move(completion)]() mutable {
             const auto core = weakCore.lock();
             if (!core) return;
@@ -98,8 +103,9 @@ public:
         for (std::size_t section = 0; section < sections_.size(); ++section) {
             const auto& items = sections_[section].elements;
             for (std::size_t item = 0; item < items.size(); ++item) {
-                positions.insert_or_assign(items[item].differenceIdentifier,
-                                           foundation::IndexPath(std::ptrdiff_t(item), std::ptrdiff_t(section)));
+                positions.insert_or_assign(
+                    items[item].differenceIdentifier,
+                    foundation::IndexPath(std::ptrdiff_t(item), std::ptrdiff_t(section)));
             }
         }
         const auto found = positions.find(identifier);
@@ -111,7 +117,8 @@ public:
     // `section` must be one of the sections announced by `numberOfSections()`.
     std::ptrdiff_t numberOfItems(std::ptrdiff_t section,
                                  std::source_location where = std::source_location::current()) const {
-        foundation::precondition(section >= 0 && std::size_t(section) < sections_.size(), "Index out of range", where);
+        foundation::precondition(section >= 0 && std::size_t(section) < sections_.size(),
+                                 "Index out of range", where);
         return std::ptrdiff_t(sections_[std::size_t(section)].elements.size());
     }
 

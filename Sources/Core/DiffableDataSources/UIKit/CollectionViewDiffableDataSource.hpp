@@ -25,8 +25,9 @@ namespace detail {
 inline std::string collectionViewDescription(const ui::UICollectionView& view) {
     const auto frame = view.frame();
     char text[160];
-    std::snprintf(text, sizeof text, "<UICollectionView: %p; frame = (%g %g; %g %g)>", static_cast<const void*>(&view),
-                  frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
+    std::snprintf(text, sizeof text, "<UICollectionView: %p; frame = (%g %g; %g %g)>",
+                  static_cast<const void*>(&view), frame.origin.x, frame.origin.y, frame.size.width,
+                  frame.size.height);
     return text;
 }
 
@@ -47,7 +48,8 @@ public:
     using CellProvider = std::function<std::shared_ptr<ui::UICollectionViewCell>(
         ui::UICollectionView& collectionView, const foundation::IndexPath& indexPath, const ItemID& item)>;
     using SupplementaryViewProvider = std::function<std::shared_ptr<ui::UICollectionReusableView>(
-        ui::UICollectionView& collectionView, const std::string& kind, const foundation::IndexPath& indexPath)>;
+        ui::UICollectionView& collectionView, const std::string& kind,
+        const foundation::IndexPath& indexPath)>;
 
     struct Passkey {
         explicit Passkey() = default;
@@ -56,9 +58,10 @@ public:
                                      CellProvider cellProvider)
         : collectionView_(collectionView), cellProvider_(std::move(cellProvider)), core_(Core::make()) {}
 
-    static std::shared_ptr<CollectionViewDiffableDataSource> make(const std::shared_ptr<ui::UICollectionView>& collectionView,
-                                                                  CellProvider cellProvider) {
-        auto source = std::make_shared<CollectionViewDiffableDataSource>(Passkey{}, collectionView, std::move(cellProvider));
+    static std::shared_ptr<CollectionViewDiffableDataSource> make(
+        const std::shared_ptr<ui::UICollectionView>& collectionView, CellProvider cellProvider) {
+        auto source = std::make_shared<CollectionViewDiffableDataSource>(Passkey{}, collectionView,
+                                                                         std::move(cellProvider));
         if (collectionView) collectionView->dataSource = source;
         return source;
     }
@@ -68,7 +71,8 @@ public:
 
     // From any thread (the work runs on the main thread, in the order asked for). With the
     // collection view gone only the shown sections change and `completion` is not called.
-    void apply(Snapshot snapshot, bool animatingDifferences = true, std::function<void()> completion = nullptr) {
+    void apply(Snapshot snapshot, bool animatingDifferences = true,
+               std::function<void()> completion = nullptr) {
         core_->template apply<ui::UICollectionView>(
             std::move(snapshot), collectionView_.lock(), animatingDifferences,
             [](ui::UICollectionView& view, const typename Core::Changeset& changeset,
@@ -82,11 +86,16 @@ public:
     std::optional<ItemID> itemIdentifier(const foundation::IndexPath& indexPath) const {
         return core_->itemIdentifier(indexPath);
     }
-    std::optional<foundation::IndexPath> indexPath(const ItemID& item) const { return core_->indexPath(item); }
+    std::optional<foundation::IndexPath> indexPath(const ItemID& item) const {
+        return core_->indexPath(item);
+    }
 
     // UICollectionViewDataSource
-    std::ptrdiff_t numberOfSections(ui::UICollectionView& /*collectionView*/) override { return core_->numberOfSections(); }
-    std::ptrdiff_t numberOfItemsInSection(ui::UICollectionView& /*collectionView*/, std::ptrdiff_t section) override {
+    std::ptrdiff_t numberOfSections(ui::UICollectionView& /*collectionView*/) override {
+        return core_->numberOfSections();
+    }
+    std::ptrdiff_t numberOfItemsInSection(ui::UICollectionView& /*collectionView*/,
+                                          std::ptrdiff_t section) override {
         return core_->numberOfItems(section);
     }
     std::shared_ptr<ui::UICollectionViewCell> cellForItemAt(ui::UICollectionView& collectionView,
@@ -94,20 +103,23 @@ public:
         const ItemID item = core_->unsafeItemIdentifier(indexPath);
         auto cell = cellProvider_ ? cellProvider_(collectionView, indexPath, item) : nullptr;
         if (!cell) {
-            foundation::fatalError("[Velmora] UICollectionView dataSource returned a nil cell for item at index path: " +
-                                   indexPathDescription(indexPath) +
-                                   ", collectionView: " + detail::collectionViewDescription(collectionView) +
-                                   ", itemIdentifier: " + differencing::textualDescription(item));
+            foundation::fatalError(
+                "[Velmora] UICollectionView dataSource returned a nil cell for item at index path: " +
+                indexPathDescription(indexPath) +
+                ", collectionView: " + detail::collectionViewDescription(collectionView) +
+                ", itemIdentifier: " + differencing::textualDescription(item));
         }
         return cell;
     }
     std::shared_ptr<ui::UICollectionReusableView> viewForSupplementaryElementOfKind(
-        ui::UICollectionView& collectionView, const std::string& kind, const foundation::IndexPath& indexPath) override {
+        ui::UICollectionView& collectionView, const std::string& kind,
+        const foundation::IndexPath& indexPath) override {
         if (supplementaryViewProvider)
             if (auto view = supplementaryViewProvider(collectionView, kind, indexPath)) return view;
         return std::make_shared<ui::UICollectionReusableView>();
     }
-    bool canMoveItemAt(ui::UICollectionView& /*collectionView*/, const foundation::IndexPath& /*indexPath*/) override {
+    bool canMoveItemAt(ui::UICollectionView& /*collectionView*/,
+                       const foundation::IndexPath& /*indexPath*/) override {
         return false;
     }
     void moveItemAt(ui::UICollectionView& /*collectionView*/, const foundation::IndexPath& /*source*/,

@@ -25,8 +25,9 @@ namespace detail {
 inline std::string tableViewDescription(const ui::UITableView& view) {
     const auto frame = view.frame();
     char text[160];
-    std::snprintf(text, sizeof text, "<UITableView: %p; frame = (%g %g; %g %g)>", static_cast<const void*>(&view),
-                  frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
+    std::snprintf(text, sizeof text, "<UITableView: %p; frame = (%g %g; %g %g)>",
+                  static_cast<const void*>(&view), frame.origin.x, frame.origin.y, frame.size.width,
+                  frame.size.height);
     return text;
 }
 
@@ -40,8 +41,9 @@ inline std::string tableViewDescription(const ui::UITableView& view) {
 // `make` installs it as the table's data source at once (the table then sees no sections
 // until the first apply); the table holds it weakly, so its owner keeps it.
 template <differencing::Hashable SectionID, differencing::Hashable ItemID>
-class TableViewDiffableDataSource : public ui::UITableViewDataSource,
-                                    public std::enable_shared_from_this<TableViewDiffableDataSource<SectionID, ItemID>> {
+class TableViewDiffableDataSource
+    : public ui::UITableViewDataSource,
+      public std::enable_shared_from_this<TableViewDiffableDataSource<SectionID, ItemID>> {
 public:
     using Core = DiffableDataSourceCore<SectionID, ItemID>;
     using Snapshot = typename Core::Snapshot;
@@ -51,12 +53,14 @@ public:
     struct Passkey {
         explicit Passkey() = default;
     };
-    TableViewDiffableDataSource(Passkey, const std::shared_ptr<ui::UITableView>& tableView, CellProvider cellProvider)
+    TableViewDiffableDataSource(Passkey, const std::shared_ptr<ui::UITableView>& tableView,
+                                CellProvider cellProvider)
         : tableView_(tableView), cellProvider_(std::move(cellProvider)), core_(Core::make()) {}
 
-    static std::shared_ptr<TableViewDiffableDataSource> make(const std::shared_ptr<ui::UITableView>& tableView,
-                                                             CellProvider cellProvider) {
-        auto source = std::make_shared<TableViewDiffableDataSource>(Passkey{}, tableView, std::move(cellProvider));
+    static std::shared_ptr<TableViewDiffableDataSource> make(
+        const std::shared_ptr<ui::UITableView>& tableView, CellProvider cellProvider) {
+        auto source =
+            std::make_shared<TableViewDiffableDataSource>(Passkey{}, tableView, std::move(cellProvider));
         if (tableView) tableView->setDataSource(source);
         return source;
     }
@@ -67,10 +71,12 @@ public:
 
     // From any thread (the work runs on the main thread, in the order asked for). With the
     // table gone only the shown sections change and `completion` is not called.
-    void apply(Snapshot snapshot, bool animatingDifferences = true, std::function<void()> completion = nullptr) {
+    void apply(Snapshot snapshot, bool animatingDifferences = true,
+               std::function<void()> completion = nullptr) {
         core_->template apply<ui::UITableView>(
             std::move(snapshot), tableView_.lock(), animatingDifferences,
-            [weakSelf = this->weak_from_this()](ui::UITableView& view, const typename Core::Changeset& changeset,
+            [weakSelf = this->weak_from_this()](ui::UITableView& view,
+                                                const typename Core::Changeset& changeset,
                                                 const typename Core::SetSections& setSections) {
                 const TableRowAnimationProvider animation = [weakSelf] {
                     const auto self = weakSelf.lock();
@@ -85,17 +91,23 @@ public:
     std::optional<ItemID> itemIdentifier(const foundation::IndexPath& indexPath) const {
         return core_->itemIdentifier(indexPath);
     }
-    std::optional<foundation::IndexPath> indexPath(const ItemID& item) const { return core_->indexPath(item); }
+    std::optional<foundation::IndexPath> indexPath(const ItemID& item) const {
+        return core_->indexPath(item);
+    }
 
     // UITableViewDataSource
-    std::ptrdiff_t numberOfSections(ui::UITableView& /*tableView*/) override { return core_->numberOfSections(); }
+    std::ptrdiff_t numberOfSections(ui::UITableView& /*tableView*/) override {
+        return core_->numberOfSections();
+    }
     std::ptrdiff_t numberOfRowsInSection(ui::UITableView& /*tableView*/, std::ptrdiff_t section) override {
         return core_->numberOfItems(section);
     }
-    std::optional<std::string> titleForHeaderInSection(ui::UITableView& /*tableView*/, std::ptrdiff_t /*section*/) override {
+    std::optional<std::string> titleForHeaderInSection(ui::UITableView& /*tableView*/,
+                                                       std::ptrdiff_t /*section*/) override {
         return std::nullopt;
     }
-    std::optional<std::string> titleForFooterInSection(ui::UITableView& /*tableView*/, std::ptrdiff_t /*section*/) override {
+    std::optional<std::string> titleForFooterInSection(ui::UITableView& /*tableView*/,
+                                                       std::ptrdiff_t /*section*/) override {
         return std::nullopt;
     }
     std::shared_ptr<ui::UITableViewCell> cellForRowAt(ui::UITableView& tableView,
@@ -103,15 +115,19 @@ public:
         const ItemID item = core_->unsafeItemIdentifier(indexPath);
         auto cell = cellProvider_ ? cellProvider_(tableView, indexPath, item) : nullptr;
         if (!cell) {
-            foundation::fatalError("[Velmora] UITableView dataSource returned a nil cell for row at index path: " +
-                                   indexPathDescription(indexPath) + ", tableView: " +
-                                   detail::tableViewDescription(tableView) +
-                                   ", itemIdentifier: " + differencing::textualDescription(item));
+            foundation::fatalError(
+                "[Velmora] UITableView dataSource returned a nil cell for row at index path: " +
+                indexPathDescription(indexPath) + ", tableView: " + detail::tableViewDescription(tableView) +
+                ", itemIdentifier: " + differencing::textualDescription(item));
         }
         return cell;
     }
-    bool canEditRowAt(ui::UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) override { return false; }
-    bool canMoveRowAt(ui::UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) override { return false; }
+    bool canEditRowAt(ui::UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) override {
+        return false;
+    }
+    bool canMoveRowAt(ui::UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) override {
+        return false;
+    }
     void commitEditingStyle(ui::UITableView& /*tableView*/, ui::UITableViewCellEditingStyle /*style*/,
                             const foundation::IndexPath& /*indexPath*/) override {}
     void moveRowAt(ui::UITableView& /*tableView*/, const foundation::IndexPath& /*source*/,

@@ -16,7 +16,8 @@ namespace detail {
 inline std::vector<foundation::IndexPath> indexPaths(const std::vector<differencing::ElementPath>& paths) {
     std::vector<foundation::IndexPath> result;
     result.reserve(paths.size());
-    for (const auto& path : paths) result.push_back(foundation::IndexPath::forItem(path.element, path.section));
+    for (const auto& path : paths)
+        result.push_back(foundation::IndexPath::forItem(path.element, path.section));
     return result;
 }
 
@@ -67,12 +68,16 @@ void reload(ui::UICollectionView& collectionView, const differencing::StagedChan
             if (!stage.sectionInserted.empty()) collectionView.insertSections(stage.sectionInserted);
             if (!stage.sectionUpdated.empty()) collectionView.reloadSections(stage.sectionUpdated);
             for (const auto& move : stage.sectionMoved) collectionView.moveSection(move.source, move.target);
-            if (!stage.elementDeleted.empty()) collectionView.deleteItems(detail::indexPaths(stage.elementDeleted));
-            if (!stage.elementInserted.empty()) collectionView.insertItems(detail::indexPaths(stage.elementInserted));
-            if (!stage.elementUpdated.empty()) collectionView.reloadItems(detail::indexPaths(stage.elementUpdated));
+            if (!stage.elementDeleted.empty())
+                collectionView.deleteItems(detail::indexPaths(stage.elementDeleted));
+            if (!stage.elementInserted.empty())
+                collectionView.insertItems(detail::indexPaths(stage.elementInserted));
+            if (!stage.elementUpdated.empty())
+                collectionView.reloadItems(detail::indexPaths(stage.elementUpdated));
             for (const auto& move : stage.elementMoved)
-                collectionView.moveItem(foundation::IndexPath::forItem(move.source.element, move.source.section),
-                                        foundation::IndexPath::forItem(move.target.element, move.target.section));
+                collectionView.moveItem(
+                    foundation::IndexPath::forItem(move.source.element, move.source.section),
+                    foundation::IndexPath::forItem(move.target.element, move.target.section));
         });
     }
 }

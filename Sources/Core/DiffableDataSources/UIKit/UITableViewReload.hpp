@@ -18,7 +18,8 @@ using TableRowAnimationProvider = std::function<ui::UITableView::RowAnimation()>
 
 namespace detail {
 
-inline std::vector<foundation::IndexPath> tableIndexPaths(const std::vector<differencing::ElementPath>& paths) {
+inline std::vector<foundation::IndexPath> tableIndexPaths(
+    const std::vector<differencing::ElementPath>& paths) {
     std::vector<foundation::IndexPath> indexPaths;
     indexPaths.reserve(paths.size());
     for (const auto& path : paths) indexPaths.emplace_back(path.element, path.section);
@@ -74,7 +75,8 @@ void reload(ui::UITableView& tableView, const differencing::StagedChangeset<Data
             const TableRowAnimationProvider& deleteSectionsAnimation,
             const TableRowAnimationProvider& insertSectionsAnimation,
             const TableRowAnimationProvider& reloadSectionsAnimation,
-            const TableRowAnimationProvider& deleteRowsAnimation, const TableRowAnimationProvider& insertRowsAnimation,
+            const TableRowAnimationProvider& deleteRowsAnimation,
+            const TableRowAnimationProvider& insertRowsAnimation,
             const TableRowAnimationProvider& reloadRowsAnimation,
             const std::function<bool(const differencing::Changeset<Data>&)>& interrupt,
             const std::function<void(const Data&)>& setData) {
@@ -97,9 +99,12 @@ void reload(ui::UITableView& tableView, const differencing::StagedChangeset<Data
     }
     const auto play = [&](const differencing::Changeset<Data>& stage) {
         setData(stage.data);
-        if (!stage.sectionDeleted.empty()) tableView.deleteSections(stage.sectionDeleted, deleteSectionsAnimation());
-        if (!stage.sectionInserted.empty()) tableView.insertSections(stage.sectionInserted, insertSectionsAnimation());
-        if (!stage.sectionUpdated.empty()) tableView.reloadSections(stage.sectionUpdated, reloadSectionsAnimation());
+        if (!stage.sectionDeleted.empty())
+            tableView.deleteSections(stage.sectionDeleted, deleteSectionsAnimation());
+        if (!stage.sectionInserted.empty())
+            tableView.insertSections(stage.sectionInserted, insertSectionsAnimation());
+        if (!stage.sectionUpdated.empty())
+            tableView.reloadSections(stage.sectionUpdated, reloadSectionsAnimation());
         for (const auto& move : stage.sectionMoved) tableView.moveSection(move.source, move.target);
         if (!stage.elementDeleted.empty())
             tableView.deleteRows(detail::tableIndexPaths(stage.elementDeleted), deleteRowsAnimation());
@@ -108,7 +113,8 @@ void reload(ui::UITableView& tableView, const differencing::StagedChangeset<Data
         if (!stage.elementUpdated.empty())
             tableView.reloadRows(detail::tableIndexPaths(stage.elementUpdated), reloadRowsAnimation());
         for (const auto& move : stage.elementMoved)
-            tableView.moveRow({move.source.element, move.source.section}, {move.target.element, move.target.section});
+            tableView.moveRow({move.source.element, move.source.section},
+                              {move.target.element, move.target.section});
     };
     if (detail::stagesShareOneBatch(stagedChangeset)) {
         tableView.performBatchUpdates([&] {
@@ -125,8 +131,8 @@ void reload(ui::UITableView& tableView, const differencing::StagedChangeset<Data
             const TableRowAnimationProvider& animation,
             const std::function<bool(const differencing::Changeset<Data>&)>& interrupt,
             const std::function<void(const Data&)>& setData) {
-    reload(tableView, stagedChangeset, animation, animation, animation, animation, animation, animation, interrupt,
-           setData);
+    reload(tableView, stagedChangeset, animation, animation, animation, animation, animation, animation,
+           interrupt, setData);
 }
 
 }  // namespace zova

@@ -10,8 +10,11 @@
 namespace zova {
 
 BackgroundSoundsInteraction::BackgroundSoundsInteraction(std::vector<MelodyFile> melodyFiles,
-                                                         std::optional<MelodyFile> currentMelodyFile, float currentVolume)
-    : currentMelodyFile_(std::move(currentMelodyFile)), melodyFiles_(std::move(melodyFiles)), currentVolume_(currentVolume) {}
+                                                         std::optional<MelodyFile> currentMelodyFile,
+                                                         float currentVolume)
+    : currentMelodyFile_(std::move(currentMelodyFile)),
+      melodyFiles_(std::move(melodyFiles)),
+      currentVolume_(currentVolume) {}
 
 ActionSheetModel BackgroundSoundsInteraction::sheetModel() {
     // The callbacks hold the interaction: it lives as long as its sheet.
@@ -23,21 +26,33 @@ ActionSheetModel BackgroundSoundsInteraction::sheetModel() {
         .isEnabled = currentMelodyFile_.has_value(),
         .minimumImage = "icon_sound_off",
         .maximumImage = "icon_sound_on",
-        .valueChanged = [self](float volume) { if (self->volumeChanged) self->volumeChanged(volume); },
-        .valueFinished = [self](float volume) { if (self->volumeFinished) self->volumeFinished(volume); },
+        .valueChanged =
+            [self](float volume) {
+                if (self->volumeChanged) self->volumeChanged(volume);
+            },
+        .valueFinished =
+            [self](float volume) {
+                if (self->volumeFinished) self->volumeFinished(volume);
+            },
     };
     model.rows.push_back(ActionSheetModel::Row{
         .title = localized("base_off"),
         .image = std::string("melody_disabled"),
         .isSelected = !currentMelodyFile_,
-        .action = [self] { if (self->backgroundSoundsDisabled) self->backgroundSoundsDisabled(); },
+        .action =
+            [self] {
+                if (self->backgroundSoundsDisabled) self->backgroundSoundsDisabled();
+            },
     });
     for (const auto& melody : melodyFiles_) {
         model.rows.push_back(ActionSheetModel::Row{
             .title = melody.title,
             .image = melody.imageName.empty() ? std::nullopt : std::optional<std::string>(melody.imageName),
             .isSelected = currentMelodyFile_ && currentMelodyFile_->urlTitle == melody.urlTitle,
-            .action = [self, melody] { if (self->backgroundSoundsChanged) self->backgroundSoundsChanged(melody); },
+            .action =
+                [self, melody] {
+                    if (self->backgroundSoundsChanged) self->backgroundSoundsChanged(melody);
+                },
         });
     }
     // Closing does nothing beyond closing.
@@ -57,18 +72,25 @@ void BackgroundSoundsInteraction::present() {
     std::weak_ptr<BackgroundSoundsInteraction> weakSelf = weak_from_this();
     MelodyFilesModel melodies{
         .melodyFiles = AudioMelodyManager::allMelodies(),
-        .melodyChanged = [weakSelf](const MelodyFile& melody) {
-            if (auto self = weakSelf.lock(); self && self->backgroundSoundsChanged) self->backgroundSoundsChanged(melody);
-        },
-        .melodyDisabled = [weakSelf] {
-            if (auto self = weakSelf.lock(); self && self->backgroundSoundsDisabled) self->backgroundSoundsDisabled();
-        },
+        .melodyChanged =
+            [weakSelf](const MelodyFile& melody) {
+                if (auto self = weakSelf.lock(); self && self->backgroundSoundsChanged)
+                    self->backgroundSoundsChanged(melody);
+            },
+        .melodyDisabled =
+            [weakSelf] {
+                if (auto self = weakSelf.lock(); self && self->backgroundSoundsDisabled)
+                    self->backgroundSoundsDisabled();
+            },
     };
     BackgroundSoundsSheetView content{
         .sheet = sheetModel(),
         .melodies = std::move(melodies),
         .currentMelody = currentMelodyFile_,
-        .dismiss = [weakSelf] { if (auto self = weakSelf.lock()) self->dismiss(); },
+        .dismiss =
+            [weakSelf] {
+                if (auto self = weakSelf.lock()) self->dismiss();
+            },
     };
     auto controller = MaterialPageHostingController<BackgroundSoundsSheetView>::make(std::move(content));
     controller->modalPresentationStyle = ui::UIModalPresentationStyle::pageSheet;

@@ -20,13 +20,13 @@ class BackgroundSoundsInteraction final : public std::enable_shared_from_this<Ba
 public:
     static constexpr const char* kPopupName = "actionSheetView";
 
-    BackgroundSoundsInteraction(std::vector<MelodyFile> melodyFiles, std::optional<MelodyFile> currentMelodyFile,
-                                float currentVolume);
+    BackgroundSoundsInteraction(std::vector<MelodyFile> melodyFiles,
+                                std::optional<MelodyFile> currentMelodyFile, float currentVolume);
     static std::shared_ptr<BackgroundSoundsInteraction> make(std::vector<MelodyFile> melodyFiles,
                                                              std::optional<MelodyFile> currentMelodyFile,
                                                              float currentVolume) {
-        return std::make_shared<BackgroundSoundsInteraction>(std::move(melodyFiles), std::move(currentMelodyFile),
-                                                             currentVolume);
+        return std::make_shared<BackgroundSoundsInteraction>(std::move(melodyFiles),
+                                                             std::move(currentMelodyFile), currentVolume);
     }
 
     const std::optional<MelodyFile>& currentMelodyFile() const { return currentMelodyFile_; }

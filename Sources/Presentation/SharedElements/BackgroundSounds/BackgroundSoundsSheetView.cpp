@@ -25,7 +25,11 @@ Color sheetBackground() { return Color(0.11, 0.12, 0.26); }
 Color rowBackground() { return Color(1, 1, 1, 0.06); }
 
 View icon(const std::string& name) {
-    return Image(name).resizable().renderingMode(Image::TemplateRenderingMode::template_).scaledToFit().frame(kIconSide, kIconSide);
+    return Image(name)
+        .resizable()
+        .renderingMode(Image::TemplateRenderingMode::template_)
+        .scaledToFit()
+        .frame(kIconSide, kIconSide);
 }
 
 }  // namespace
@@ -40,12 +44,13 @@ View BackgroundSoundsSheetView::sliderRow() const {
     // The slider works while a melody is chosen: the first row is "off".
     const bool enabled = pickedRow.get() ? *pickedRow.get() != 0 : slider.isEnabled;
     const double shown = volumeTouched.get() ? volume.get() : slider.value;
-    auto value = Binding<double>([shown] { return shown; },
-                                 [volume = volume, touched = volumeTouched, changed = slider.valueChanged](double level) {
-                                     touched.set(true);
-                                     volume.set(level);
-                                     if (changed) changed(static_cast<float>(level));
-                                 });
+    auto value = Binding<double>(
+        [shown] { return shown; },
+        [volume = volume, touched = volumeTouched, changed = slider.valueChanged](double level) {
+            touched.set(true);
+            volume.set(level);
+            if (changed) changed(static_cast<float>(level));
+        });
     auto editing = [volume = volume, touched = volumeTouched, start = slider.value,
                     finished = slider.valueFinished](bool isEditing) {
         if (isEditing || !finished) return;
@@ -78,7 +83,8 @@ View BackgroundSoundsSheetView::row(int index) const {
 
 View BackgroundSoundsSheetView::body() const {
     std::vector<View> sections;
-    sections.push_back(Text(sheet.title).font(Font::system(20, Font::Weight::bold)).padding(EdgeSet::top, 24));
+    sections.push_back(
+        Text(sheet.title).font(Font::system(20, Font::Weight::bold)).padding(EdgeSet::top, 24));
     if (sheet.slider) sections.push_back(sliderRow());
     const int rows = static_cast<int>(sheet.rows.size());
     sections.push_back(ScrollView(VStack(8, {ForEach(0, rows, [this](int index) { return row(index); })})
@@ -88,12 +94,14 @@ View BackgroundSoundsSheetView::body() const {
             if (action) action();
             if (dismiss) dismiss();
         };
-        sections.push_back(Button(close, Text(sheet.closeButton->title).font(Font::system(17, Font::Weight::semibold))
-                                             .frame(FlexibleFrame{.maxWidth = infinity, .minHeight = 50, .maxHeight = 50})
-                                             .background(Color(1, 1, 1, 0.14), RoundedRectangle(kCornerRadius)))
-                               .tint(Color::white())
-                               .padding(EdgeSet::horizontal, kSidePadding)
-                               .padding(EdgeSet::bottom, 12));
+        sections.push_back(
+            Button(close, Text(sheet.closeButton->title)
+                              .font(Font::system(17, Font::Weight::semibold))
+                              .frame(FlexibleFrame{.maxWidth = infinity, .minHeight = 50, .maxHeight = 50})
+                              .background(Color(1, 1, 1, 0.14), RoundedRectangle(kCornerRadius)))
+                .tint(Color::white())
+                .padding(EdgeSet::horizontal, kSidePadding)
+                .padding(EdgeSet::bottom, 12));
     }
     return VStack(16, std::move(sections))
         .foregroundColor(Color::white())

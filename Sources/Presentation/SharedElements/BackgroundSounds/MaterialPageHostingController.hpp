@@ -17,7 +17,8 @@ template <declarative::ViewWithBody Content>
 class MaterialPageHostingController final : public ui::UIViewController {
 public:
     explicit MaterialPageHostingController(Content content)
-        : hostingViewController(declarative::UIHostingController::make(declarative::View(std::move(content)))) {}
+        : hostingViewController(
+              declarative::UIHostingController::make(declarative::View(std::move(content)))) {}
     static std::shared_ptr<MaterialPageHostingController> make(Content content) {
         return std::make_shared<MaterialPageHostingController>(std::move(content));
     }

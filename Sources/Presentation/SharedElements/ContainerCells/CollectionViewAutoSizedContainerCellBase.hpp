@@ -12,13 +12,14 @@ namespace zova {
 // A container cell whose hosted view answers the layout's self-sizing request. Its content
 // view is laid out by constraints, pinned to the cell; the hosted view is pinned to it.
 template <class View>
-    requires ConfigurableView<View> && ReusableView<View> && std::derived_from<View, AutoSizedView>
-class CollectionViewAutoSizedContainerCellBase : public CollectionViewContainerCellBase<View>, public AutoSizedView {
+requires ConfigurableView<View> && ReusableView<View> && std::derived_from<View, AutoSizedView>
+class CollectionViewAutoSizedContainerCellBase : public CollectionViewContainerCellBase<View>,
+                                                 public AutoSizedView {
 public:
     using Base = CollectionViewContainerCellBase<View>;
-    using typename Base::ConfigurationModel;
     using Base::containedView;
     using Base::contentView;
+    using typename Base::ConfigurationModel;
 
     explicit CollectionViewAutoSizedContainerCellBase(const ui::CGRect& frame = {}) : Base(frame) {
         contentView()->setTranslatesAutoresizingMaskIntoConstraints(false);

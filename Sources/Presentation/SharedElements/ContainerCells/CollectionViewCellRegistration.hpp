@@ -42,7 +42,8 @@ void registerCellType(ui::UICollectionView& collectionView) {
 
 // A cell of type `Cell` for `indexPath`; a type never registered is a programming error.
 template <class Cell>
-std::shared_ptr<Cell> dequeueReusableCell(ui::UICollectionView& collectionView, const foundation::IndexPath& indexPath) {
+std::shared_ptr<Cell> dequeueReusableCell(ui::UICollectionView& collectionView,
+                                          const foundation::IndexPath& indexPath) {
     const std::string identifier = typeDescription<Cell>();
     auto cell = std::dynamic_pointer_cast<Cell>(collectionView.dequeueReusableCell(identifier, indexPath));
     if (!cell) foundation::fatalError("Could not dequeue cell with identifier: " + identifier);

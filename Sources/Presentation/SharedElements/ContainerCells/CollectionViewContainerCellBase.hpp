@@ -13,7 +13,7 @@ namespace zova {
 // edges. Configuring the cell configures the view; highlight and selection reach the view
 // when it takes them; reuse resets the view (the same instance serves every item).
 template <class View>
-    requires ConfigurableView<View> && ReusableView<View>
+requires ConfigurableView<View> && ReusableView<View>
 class CollectionViewContainerCellBase : public ui::UICollectionViewCell {
 public:
     using ConfigurationModel = typename View::ConfigurationModel;

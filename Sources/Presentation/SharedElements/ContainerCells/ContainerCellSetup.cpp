@@ -11,7 +11,8 @@ void ContainerCellSetup::styleCell(ui::UIView& cell, ui::UIView& contentView) {
     contentView.tag = contentViewTag;
 }
 
-void ContainerCellSetup::pinToEdges(const std::shared_ptr<ui::UIView>& view, const std::shared_ptr<ui::UIView>& container) {
+void ContainerCellSetup::pinToEdges(const std::shared_ptr<ui::UIView>& view,
+                                    const std::shared_ptr<ui::UIView>& container) {
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::NSLayoutConstraint::activate({
         view->leadingAnchor().constraintEqualTo(container->leadingAnchor()),

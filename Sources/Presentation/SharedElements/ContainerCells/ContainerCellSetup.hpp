@@ -16,7 +16,8 @@ struct ContainerCellSetup {
     // Clear backgrounds for the cell and its content view, and the content view's tag.
     static void styleCell(ui::UIView& cell, ui::UIView& contentView);
     // Pins `view` to the four edges of `container` with no insets, at required priority.
-    static void pinToEdges(const std::shared_ptr<ui::UIView>& view, const std::shared_ptr<ui::UIView>& container);
+    static void pinToEdges(const std::shared_ptr<ui::UIView>& view,
+                           const std::shared_ptr<ui::UIView>& container);
 };
 
 }  // namespace zova

@@ -21,8 +21,9 @@ public:
         if (!view_) {
             const std::string name = typeDescription<View>();
             const auto bundle = foundation::Bundle::main();
-            view_ = bundle && InterfaceFile::nibExists(name, *bundle) ? InterfaceFile::loadFromNib<View>(name, *bundle)
-                                                                      : makeInCode();
+            view_ = bundle && InterfaceFile::nibExists(name, *bundle)
+                        ? InterfaceFile::loadFromNib<View>(name, *bundle)
+                        : makeInCode();
         }
         return view_;
     }
@@ -40,7 +41,9 @@ private:
     // With a zero frame; through the type's own `make` when it has one (views that add
     // subviews can do so only once a shared_ptr owns them).
     static std::shared_ptr<View> makeInCode() {
-        if constexpr (requires { { View::make(ui::CGRect{}) } -> std::convertible_to<std::shared_ptr<View>>; }) {
+        if constexpr (requires {
+                          { View::make(ui::CGRect{}) } -> std::convertible_to<std::shared_ptr<View>>;
+                      }) {
             return View::make(ui::CGRect{});
         } else {
             return std::make_shared<View>(ui::CGRect{});

@@ -10,8 +10,8 @@ std::shared_ptr<ui::UICollectionViewLayoutAttributes> AutoSizedView::preferredLa
     auto* view = dynamic_cast<ui::UIView*>(this);
     if (!attributes || !view) return attributes;
     const ui::CGRect frame = attributes->frame();
-    const ui::CGSize fitted = view->systemLayoutSizeFitting({frame.size.width, 0}, ui::layoutPriority::required,
-                                                           ui::layoutPriority::fittingSizeLevel);
+    const ui::CGSize fitted = view->systemLayoutSizeFitting(
+        {frame.size.width, 0}, ui::layoutPriority::required, ui::layoutPriority::fittingSizeLevel);
     attributes->setFrame({frame.origin, fitted});
     return attributes;
 }

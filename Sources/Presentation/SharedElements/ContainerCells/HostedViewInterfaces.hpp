@@ -17,7 +17,9 @@ concept ConfigurableView = requires(View& view, const typename View::Configurati
 
 // Resets the view to its blank state (closures, texts, images) before its cell is reused.
 template <class View>
-concept ReusableView = requires(View& view) { view.prepareForReuse(); };
+concept ReusableView = requires(View& view) {
+    view.prepareForReuse();
+};
 
 // Shows or clears the pressed look.
 class HighlightableView {

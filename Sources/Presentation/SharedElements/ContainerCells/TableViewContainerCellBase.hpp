@@ -14,12 +14,13 @@ namespace zova {
 // A table-view cell that hosts one of the app's views, pinned to its content view's edges;
 // configuration, highlight, selection and reuse as in the collection-view container cell.
 template <class View>
-    requires ConfigurableView<View> && ReusableView<View>
+requires ConfigurableView<View> && ReusableView<View>
 class TableViewContainerCellBase : public ui::UITableViewCell {
 public:
     using ConfigurationModel = typename View::ConfigurationModel;
 
-    TableViewContainerCellBase(ui::UITableViewCell::CellStyle style, std::optional<std::string> reuseIdentifier)
+    TableViewContainerCellBase(ui::UITableViewCell::CellStyle style,
+                               std::optional<std::string> reuseIdentifier)
         : ui::UITableViewCell(style, std::move(reuseIdentifier)) {
         ContainerCellSetup::styleCell(*this, *contentView());
         contentView()->addSubview(containedView());

@@ -9,8 +9,8 @@ namespace zova {
 
 std::string typeDescription(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string full = status == 0 && demangled ? demangled.get() : type.name();
     for (const std::string anonymous = "(anonymous namespace)::";;) {
         const auto found = full.find(anonymous);

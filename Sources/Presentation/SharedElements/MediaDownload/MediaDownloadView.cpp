@@ -15,14 +15,18 @@ bool isSystem26OrLater() { return std::atoi(ui::UIDevice::current().systemVersio
 
 }  // namespace
 
-std::shared_ptr<MediaDownloadView> MediaDownloadView::make(std::shared_ptr<MediaDownloadViewModel> viewModel) {
+std::shared_ptr<MediaDownloadView> MediaDownloadView::make(
+    std::shared_ptr<MediaDownloadViewModel> viewModel) {
     auto view = std::make_shared<MediaDownloadView>(std::move(viewModel));
     view->setUp();
     return view;
 }
 
 MediaDownloadView::MediaDownloadView(std::shared_ptr<MediaDownloadViewModel> viewModel)
-    : UIControl(ui::CGRect{}), viewModel_(std::move(viewModel)), imageView_(ui::UIImageView::make()), circleView_(CircleLoader::make()) {}
+    : UIControl(ui::CGRect{}),
+      viewModel_(std::move(viewModel)),
+      imageView_(ui::UIImageView::make()),
+      circleView_(CircleLoader::make()) {}
 
 void MediaDownloadView::setUp() {
     circleView_->isUserInteractionEnabled = false;
@@ -41,7 +45,8 @@ void MediaDownloadView::setUp() {
     });
     apply(previousStatus_);
 
-    std::weak_ptr<MediaDownloadView> weakSelf = std::static_pointer_cast<MediaDownloadView>(shared_from_this());
+    std::weak_ptr<MediaDownloadView> weakSelf =
+        std::static_pointer_cast<MediaDownloadView>(shared_from_this());
     cancellable_ = viewModel_->currentStatus.projectedValue().sink([weakSelf](const DownloadStatus& status) {
 #ifndef NDEBUG
         std::fprintf(stderr, "currentStatus: %s\n", describe(status).c_str());
@@ -62,28 +67,28 @@ void MediaDownloadView::apply(const DownloadStatus& status) {
         imageView_->setImage(ui::UIImage::systemName(symbol));
     };
     switch (status.kind()) {
-    case DownloadStatus::Kind::downloading:
-        show(kDownloadingSymbol);
-        symbolVariableValue_ = status.progress();
-        circleView_->setFill(status.progress());
-        imageView_->setAlpha(1);
-        // The platform's symbols draw no variable value, so the ring shows the progress on
-        // every system (rather than only before 26, where the symbol cannot).
-        circleView_->setAlpha(1);
-        break;
-    case DownloadStatus::Kind::downloaded:
-        show(kDownloadedSymbol);
-        imageView_->setAlpha(1);
-        circleView_->setAlpha(0);
-        break;
-    case DownloadStatus::Kind::notDownloaded:
-    case DownloadStatus::Kind::failed:
-        show(kNotDownloadedSymbol);
-        imageView_->setAlpha(1);
-        circleView_->setAlpha(0);
-        circleView_->setFill(0);
-        symbolVariableValue_ = 0;
-        break;
+        case DownloadStatus::Kind::downloading:
+            show(kDownloadingSymbol);
+            symbolVariableValue_ = status.progress();
+            circleView_->setFill(status.progress());
+            imageView_->setAlpha(1);
+            // The platform's symbols draw no variable value, so the ring shows the progress on
+            // every system (rather than only before 26, where the symbol cannot).
+            circleView_->setAlpha(1);
+            break;
+        case DownloadStatus::Kind::downloaded:
+            show(kDownloadedSymbol);
+            imageView_->setAlpha(1);
+            circleView_->setAlpha(0);
+            break;
+        case DownloadStatus::Kind::notDownloaded:
+        case DownloadStatus::Kind::failed:
+            show(kNotDownloadedSymbol);
+            imageView_->setAlpha(1);
+            circleView_->setAlpha(0);
+            circleView_->setFill(0);
+            symbolVariableValue_ = 0;
+            break;
     }
     if (imageView_->image()) {
         if (auto item = barItem_.lock()) item->setImage(imageView_->image());

@@ -9,14 +9,16 @@ struct MediaDownloadViewModel::Private {
     explicit Private() = default;
 };
 
-std::shared_ptr<MediaDownloadViewModel> MediaDownloadViewModel::make(Model model,
-                                                                     std::shared_ptr<MediaDownloader> downloader) {
-    auto viewModel = std::make_shared<MediaDownloadViewModel>(Private(), std::move(model), std::move(downloader));
+std::shared_ptr<MediaDownloadViewModel> MediaDownloadViewModel::make(
+    Model model, std::shared_ptr<MediaDownloader> downloader) {
+    auto viewModel =
+        std::make_shared<MediaDownloadViewModel>(Private(), std::move(model), std::move(downloader));
     viewModel->startObserving();
     return viewModel;
 }
 
-MediaDownloadViewModel::MediaDownloadViewModel(const Private&, Model model, std::shared_ptr<MediaDownloader> downloader)
+MediaDownloadViewModel::MediaDownloadViewModel(const Private&, Model model,
+                                               std::shared_ptr<MediaDownloader> downloader)
     : model_(std::move(model)), downloader_(std::move(downloader)) {}
 
 void MediaDownloadViewModel::update(Model model) {
@@ -56,9 +58,10 @@ foundation::Task<void> MediaDownloadViewModel::observeStatus(std::weak_ptr<Media
         statuses->sink([](const DownloadStatus&) {}).cancel();
         co_return;
     }
-    auto subscription = statuses->receive(foundation::mainExecutor()).sink([weakSelf](const DownloadStatus& status) {
-        if (auto viewModel = weakSelf.lock()) viewModel->currentStatus = status;
-    });
+    auto subscription =
+        statuses->receive(foundation::mainExecutor()).sink([weakSelf](const DownloadStatus& status) {
+            if (auto viewModel = weakSelf.lock()) viewModel->currentStatus = status;
+        });
     for (auto& old : self->observeStatusCancelables_) old.cancel();
     self->observeStatusCancelables_.clear();
     self->observeStatusCancelables_.push_back(std::move(subscription));

@@ -36,8 +36,8 @@ public:
     using Model = std::variant<Track, Album>;
 
     // Starts watching the model's status (on the main thread, the view model held weakly).
-    static std::shared_ptr<MediaDownloadViewModel> make(Model model,
-                                                        std::shared_ptr<MediaDownloader> downloader = MediaDownloader::shared());
+    static std::shared_ptr<MediaDownloadViewModel> make(
+        Model model, std::shared_ptr<MediaDownloader> downloader = MediaDownloader::shared());
 
     const Model& model() const { return model_; }
     // Stores the model and watches its status instead of the old one's.

@@ -29,7 +29,8 @@ void CircleLoader::setFill(ui::CGFloat fill) {
 void CircleLoader::layoutSubviews() {
     UIView::layoutSubviews();
     const auto area = bounds();
-    const ui::CGFloat radius = std::max<ui::CGFloat>(0, std::min(area.size.width, area.size.height) / 2 - kLineWidth / 2);
+    const ui::CGFloat radius =
+        std::max<ui::CGFloat>(0, std::min(area.size.width, area.size.height) / 2 - kLineWidth / 2);
     const auto circle = ui::UIBezierPath::arc({area.size.width / 2, area.size.height / 2}, radius, -M_PI / 2,
                                               3 * M_PI / 2, true);
     ui::CATransaction::begin();

@@ -44,14 +44,16 @@ void resumeLayer(ui::CALayer& layer) {
 
 }  // namespace
 
-ZovaProgressView::ZovaProgressView(ui::UIColor fillColor, std::vector<ui::UIColor> colors, ui::CGFloat lineWidth)
+ZovaProgressView::ZovaProgressView(ui::UIColor fillColor, std::vector<ui::UIColor> colors,
+                                   ui::CGFloat lineWidth)
     : lineWidth_(lineWidth),
       backgroundRing_(ui::CAShapeLayer::make()),
       segmentLayer_(ui::CAShapeLayer::make()),
       glowLayer_(ui::CAGradientLayer::make()) {
     const auto glowColor = colors.empty() ? fillColor : colors.front();
     glowLayer_->type = ui::CAGradientLayerType::radial;
-    glowLayer_->setColors({glowColor.withAlphaComponent(kGlowAlpha).cgColor(), glowColor.withAlphaComponent(0).cgColor()});
+    glowLayer_->setColors(
+        {glowColor.withAlphaComponent(kGlowAlpha).cgColor(), glowColor.withAlphaComponent(0).cgColor()});
     glowLayer_->setStartPoint({0.5, 0.5});
     glowLayer_->setEndPoint({1, 1});
 

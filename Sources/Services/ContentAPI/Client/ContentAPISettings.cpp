@@ -10,12 +10,16 @@ namespace zova {
 namespace {
 
 std::optional<std::string> setting(const char* environmentName, std::string_view key) {
-    if (const char* value = std::getenv(environmentName); value != nullptr && *value != '\0') return std::string(value);
-    if (auto stored = foundation::UserDefaults::standard()->string(key); stored && !stored->empty()) return stored;
+    if (const char* value = std::getenv(environmentName); value != nullptr && *value != '\0')
+        return std::string(value);
+    if (auto stored = foundation::UserDefaults::standard()->string(key); stored && !stored->empty())
+        return stored;
     return std::nullopt;
 }
 
-bool hasScheme(std::string_view value) { return value.starts_with("http://") || value.starts_with("https://"); }
+bool hasScheme(std::string_view value) {
+    return value.starts_with("http://") || value.starts_with("https://");
+}
 
 std::string trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '/')) text.remove_prefix(1);

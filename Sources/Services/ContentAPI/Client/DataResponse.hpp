@@ -7,9 +7,9 @@
 
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "Services/ContentAPI/Domain/FastReading.hpp"
-#include "foundation/JSONDecoder.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
+#include "foundation/JSONDecoder.hpp"
 #include "foundation/JSONView.hpp"
 
 namespace zova {
@@ -34,9 +34,9 @@ struct DataResponse {
     }
 
     // The list in an envelope's text: the fast reader, else `decoder` for the precise error.
-    static std::expected<List, foundation::DecodingError> decodeData(std::string_view text,
-                                                                     const foundation::JSONDecoder& decoder,
-                                                                     const foundation::JSONParserPool& parsers) {
+    static std::expected<List, foundation::DecodingError> decodeData(
+        std::string_view text, const foundation::JSONDecoder& decoder,
+        const foundation::JSONParserPool& parsers) {
         auto response =
             ContentCoding::decode<DataResponse>(text, decoder, parsers, &AppDomain::fastRead<DataResponse>);
         if (!response) return std::unexpected(std::move(response.error()));

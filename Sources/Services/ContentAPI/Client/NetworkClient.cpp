@@ -10,7 +10,8 @@
 
 namespace zova {
 
-foundation::Task<std::expected<foundation::Data, foundation::Error>> NetworkClient::load(foundation::URL url) {
+foundation::Task<std::expected<foundation::Data, foundation::Error>> NetworkClient::load(
+    foundation::URL url) {
     co_await foundation::resumeOn(foundation::DispatchQueue::global());
     ContentDiagnostics::write("NetworkClient - Start fetching data from " + url.absoluteString());
 
@@ -22,7 +23,8 @@ foundation::Task<std::expected<foundation::Data, foundation::Error>> NetworkClie
     if (!result) co_return std::unexpected(std::move(result.error()));
 
     const auto* http = result->response ? result->response->asHTTPURLResponse() : nullptr;
-    if (result->response) ContentDiagnostics::write("NetworkClient - response: " + result->response->description());
+    if (result->response)
+        ContentDiagnostics::write("NetworkClient - response: " + result->response->description());
     if (http == nullptr || http->statusCode() < 200 || http->statusCode() > 299) {
         co_return std::unexpected(foundation::URLError::make(foundation::URLError::badServerResponse));
     }

@@ -16,9 +16,10 @@ class RedirectLogger : public foundation::URLSessionDelegate {
 public:
     static constexpr std::string_view kAppCheckHeader = "X-Firebase-AppCheck";
 
-    void willPerformHTTPRedirection(foundation::URLSession& session, foundation::URLSessionTask& task,
-                                    const foundation::HTTPURLResponse& response, foundation::URLRequest newRequest,
-                                    std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override;
+    void willPerformHTTPRedirection(
+        foundation::URLSession& session, foundation::URLSessionTask& task,
+        const foundation::HTTPURLResponse& response, foundation::URLRequest newRequest,
+        std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override;
 
     // Whether `request` may carry the attestation header: HTTPS to one of the app's own hosts.
     static bool mayCarryAppCheck(const foundation::URLRequest& request);

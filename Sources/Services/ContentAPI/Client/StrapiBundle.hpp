@@ -28,7 +28,8 @@ public:
         auto bytes = read(baseName, language);
         if (!bytes) return std::nullopt;
         auto list = DataResponse<List>::decodeData(
-            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), decoder_, parsers_);
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), decoder_,
+            parsers_);
         if (!list) {
             ContentDiagnostics::write("StrapiBundle parsing error: " + list.error().description());
             return std::nullopt;

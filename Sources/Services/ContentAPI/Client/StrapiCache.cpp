@@ -54,13 +54,15 @@ std::filesystem::path StrapiCache::currentLanguageDirectory() const {
     return languageDirectory(AppConfiguration::currentLanguage());
 }
 
-foundation::Task<std::optional<foundation::Data>> StrapiCache::storedData(std::string fileName, Language language) {
+foundation::Task<std::optional<foundation::Data>> StrapiCache::storedData(std::string fileName,
+                                                                          Language language) {
     co_await hop();
     co_return readFile(fileName, language);
 }
 
 std::optional<foundation::Data> StrapiCache::readFile(const std::string& fileName, Language language) const {
-    auto contents = foundation::FileManager::defaultManager().contents(languageDirectory(language) / fileName);
+    auto contents =
+        foundation::FileManager::defaultManager().contents(languageDirectory(language) / fileName);
     if (!contents) return std::nullopt;
     return std::move(*contents);
 }

@@ -23,7 +23,8 @@ std::optional<foundation::Duration> timeLimit(double seconds) {
 }
 
 template <class T>
-FetchResult<std::vector<T>> answer(std::vector<T> list, bool isNewData, Language language, std::uint64_t generation) {
+FetchResult<std::vector<T>> answer(std::vector<T> list, bool isNewData, Language language,
+                                   std::uint64_t generation) {
     return FetchResult<std::vector<T>>{std::move(list), isNewData, language, generation};
 }
 
@@ -42,16 +43,17 @@ StrapiRepository::ListResult<T> StrapiRepository::fetch(std::string fileName, st
     const Language language = AppConfiguration::currentLanguage();
     switch (policy.kind) {
         case FetchPolicy::Kind::serverFirst:
-            co_return co_await fetchFromServer<T>(std::move(fileName), std::move(bundleName), timeLimit(policy.timeout),
-                                                  language, call);
+            co_return co_await fetchFromServer<T>(std::move(fileName), std::move(bundleName),
+                                                  timeLimit(policy.timeout), language, call);
         case FetchPolicy::Kind::cacheFirst: {
             auto cache = cache_;
             auto cached = co_await cache->load<std::vector<T>>(fileName, language);
             if (cached) co_return answer(std::move(*cached), false, language, generation_);
-            co_return co_await fetchFromServer<T>(std::move(fileName), std::move(bundleName), std::nullopt, language,
-                                                  call);
+            co_return co_await fetchFromServer<T>(std::move(fileName), std::move(bundleName), std::nullopt,
+                                                  language, call);
         }
-        case FetchPolicy::Kind::bundleOnly: break;
+        case FetchPolicy::Kind::bundleOnly:
+            break;
     }
     if (auto shipped = bundle_.load<std::vector<T>>(bundleName, language)) {
         co_return answer(std::move(*shipped), false, language, generation_);
@@ -66,11 +68,13 @@ foundation::Task<std::expected<std::vector<T>, foundation::Error>> StrapiReposit
     auto operation = ((*fetcher).*call)(language);
     if (!limit) co_return co_await std::move(operation);
     auto timedOut = foundation::URLError::make(foundation::URLError::timedOut);
-    co_return co_await foundation::withTimeout<std::vector<T>>(*limit, std::move(operation), std::move(timedOut));
+    co_return co_await foundation::withTimeout<std::vector<T>>(*limit, std::move(operation),
+                                                               std::move(timedOut));
 }
 
 template <class T>
-StrapiRepository::ListResult<T> StrapiRepository::fetchFromServer(std::string fileName, std::string bundleName,
+StrapiRepository::ListResult<T> StrapiRepository::fetchFromServer(std::string fileName,
+                                                                  std::string bundleName,
                                                                   std::optional<foundation::Duration> limit,
                                                                   Language language, ServerCall<T> call) {
     co_await hop();
@@ -102,24 +106,28 @@ StrapiRepository::ListResult<T> StrapiRepository::fetchFromServer(std::string fi
 StrapiRepository::ListResult<AppDomain::Person> StrapiRepository::fetchPeople(std::string fileName,
                                                                               std::string bundleName,
                                                                               FetchPolicy policy) {
-    return fetch<AppDomain::Person>(std::move(fileName), std::move(bundleName), policy, &StrapiFetcher::fetchPeople);
+    return fetch<AppDomain::Person>(std::move(fileName), std::move(bundleName), policy,
+                                    &StrapiFetcher::fetchPeople);
 }
 
 StrapiRepository::ListResult<AppDomain::Card> StrapiRepository::fetchCards(std::string fileName,
-                                                                           std::string bundleName, FetchPolicy policy) {
-    return fetch<AppDomain::Card>(std::move(fileName), std::move(bundleName), policy, &StrapiFetcher::fetchCards);
+                                                                           std::string bundleName,
+                                                                           FetchPolicy policy) {
+    return fetch<AppDomain::Card>(std::move(fileName), std::move(bundleName), policy,
+                                  &StrapiFetcher::fetchCards);
 }
 
-StrapiRepository::ListResult<AppDomain::DailySession> StrapiRepository::fetchDailyPractices(std::string fileName,
-                                                                                            std::string bundleName,
-                                                                                            FetchPolicy policy) {
+StrapiRepository::ListResult<AppDomain::DailySession> StrapiRepository::fetchDailyPractices(
+    std::string fileName, std::string bundleName, FetchPolicy policy) {
     return fetch<AppDomain::DailySession>(std::move(fileName), std::move(bundleName), policy,
                                           &StrapiFetcher::fetchDailyPractices);
 }
 
 StrapiRepository::ListResult<AppDomain::Page> StrapiRepository::fetchPages(std::string fileName,
-                                                                           std::string bundleName, FetchPolicy policy) {
-    return fetch<AppDomain::Page>(std::move(fileName), std::move(bundleName), policy, &StrapiFetcher::fetchPages);
+                                                                           std::string bundleName,
+                                                                           FetchPolicy policy) {
+    return fetch<AppDomain::Page>(std::move(fileName), std::move(bundleName), policy,
+                                  &StrapiFetcher::fetchPages);
 }
 
 }  // namespace zova

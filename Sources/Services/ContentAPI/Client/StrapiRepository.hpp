@@ -33,7 +33,8 @@ public:
 
     std::uint64_t generation() const { return generation_; }
 
-    ListResult<AppDomain::Person> fetchPeople(std::string fileName, std::string bundleName, FetchPolicy policy);
+    ListResult<AppDomain::Person> fetchPeople(std::string fileName, std::string bundleName,
+                                              FetchPolicy policy);
     ListResult<AppDomain::Card> fetchCards(std::string fileName, std::string bundleName, FetchPolicy policy);
     ListResult<AppDomain::DailySession> fetchDailyPractices(std::string fileName, std::string bundleName,
                                                             FetchPolicy policy);
@@ -48,7 +49,8 @@ private:
     // The server step (with `timeLimit` when given) and, when it fails, the fallbacks.
     template <class T>
     ListResult<T> fetchFromServer(std::string fileName, std::string bundleName,
-                                  std::optional<foundation::Duration> timeLimit, Language language, ServerCall<T> call);
+                                  std::optional<foundation::Duration> timeLimit, Language language,
+                                  ServerCall<T> call);
     template <class T>
     foundation::Task<std::expected<std::vector<T>, foundation::Error>> request(
         std::optional<foundation::Duration> timeLimit, Language language, ServerCall<T> call);

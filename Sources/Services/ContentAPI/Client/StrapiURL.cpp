@@ -22,7 +22,9 @@ foundation::URL StrapiURL::make(std::string_view path, Language language) {
 }
 
 foundation::URL StrapiURL::cards() { return make(cardsPath, AppConfiguration::currentLanguage()); }
-foundation::URL StrapiURL::dailyPractices() { return make(dailyPracticesPath, AppConfiguration::currentLanguage()); }
+foundation::URL StrapiURL::dailyPractices() {
+    return make(dailyPracticesPath, AppConfiguration::currentLanguage());
+}
 foundation::URL StrapiURL::pages() { return make(pagesPath, AppConfiguration::currentLanguage()); }
 foundation::URL StrapiURL::people() { return make(peoplePath, AppConfiguration::currentLanguage()); }
 

@@ -22,8 +22,7 @@ std::expected<Article, foundation::DecodingError> Article::decode(const foundati
 bool Article::readFast(const foundation::JSONView& input, Article& value) {
     const foundation::JSONObjectView json(input);
     return json.isObject() && fastOptional(json, "author", value.author) &&
-           fastOptional(json, "duration", value.duration) &&
-           fastRequired(json, "body", value.body) &&
+           fastOptional(json, "duration", value.duration) && fastRequired(json, "body", value.body) &&
            fastRequired(json, "references", value.references);
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Services/ContentAPI/Domain/ArticleReference.hpp"
-#include "Services/ContentAPI/Domain/RelationOne.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "Services/ContentAPI/Domain/RelationOne.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
@@ -38,6 +38,11 @@ struct Article {
 template <>
 struct std::hash<zova::AppDomain::Article> {
     std::size_t operator()(const zova::AppDomain::Article& value) const noexcept {
-        return zova::AppDomain::HashBuilder().add(value.author).add(value.duration).add(value.body).add(value.references).value();
+        return zova::AppDomain::HashBuilder()
+            .add(value.author)
+            .add(value.duration)
+            .add(value.body)
+            .add(value.references)
+            .value();
     }
 };

@@ -5,7 +5,8 @@
 
 namespace zova::AppDomain {
 
-std::expected<ArticleReference, foundation::DecodingError> ArticleReference::decode(const foundation::Decoder& decoder) {
+std::expected<ArticleReference, foundation::DecodingError> ArticleReference::decode(
+    const foundation::Decoder& decoder) {
     auto container = decoder.container();
     if (!container) return std::unexpected(std::move(container.error()));
     ArticleReference value;

@@ -20,7 +20,8 @@ namespace zova::AppDomain {
 struct ArticleReference {
     std::string title;
 
-    static std::expected<ArticleReference, foundation::DecodingError> decode(const foundation::Decoder& decoder);
+    static std::expected<ArticleReference, foundation::DecodingError> decode(
+        const foundation::Decoder& decoder);
     // The same rules on a parsed view, into `out`; false on any failure.
     static bool readFast(const foundation::JSONView& json, ArticleReference& out);
     void encode(foundation::Encoder& encoder) const;

@@ -19,7 +19,8 @@ std::expected<std::optional<Content>, DecodingError> strictContent(const KeyedDe
 }
 
 template <class Payload, class Make>
-std::optional<Content> lenientContent(const KeyedDecodingContainer& container, std::string_view key, Make make) {
+std::optional<Content> lenientContent(const KeyedDecodingContainer& container, std::string_view key,
+                                      Make make) {
     auto payload = container.decodeLeniently<Payload>(key);
     if (!payload) return std::nullopt;
     return make(std::move(*payload));
@@ -30,16 +31,22 @@ std::expected<std::optional<Content>, DecodingError> contentFor(std::optional<Ca
                                                                 const KeyedDecodingContainer& container) {
     if (!type) return std::optional<Content>();
     switch (*type) {
-        case CardType::course: return strictContent<std::vector<CourseItem>>(container, "course", Content::course);
-        case CardType::session: return strictContent<std::vector<Recording>>(container, "recordings", Content::session);
+        case CardType::course:
+            return strictContent<std::vector<CourseItem>>(container, "course", Content::course);
+        case CardType::session:
+            return strictContent<std::vector<Recording>>(container, "recordings", Content::session);
         case CardType::bedtimeStory:
             return strictContent<std::vector<Recording>>(container, "recordings", Content::bedtimeStory);
         case CardType::soundSet:
-        case CardType::musicSet: return strictContent<std::vector<SoundSetItem>>(container, "soundSet", Content::soundSet);
+        case CardType::musicSet:
+            return strictContent<std::vector<SoundSetItem>>(container, "soundSet", Content::soundSet);
         case CardType::sound:
-        case CardType::music: return lenientContent<Sound>(container, "sound", Content::sound);
-        case CardType::article: return lenientContent<Article>(container, "article", Content::article);
-        case CardType::breathing: return std::optional<Content>(Content::breathing());
+        case CardType::music:
+            return lenientContent<Sound>(container, "sound", Content::sound);
+        case CardType::article:
+            return lenientContent<Article>(container, "article", Content::article);
+        case CardType::breathing:
+            return std::optional<Content>(Content::breathing());
     }
     return std::optional<Content>();
 }
@@ -51,7 +58,8 @@ std::expected<Card, DecodingError> Card::decode(const foundation::Decoder& decod
     if (!container) return std::unexpected(std::move(container.error()));
     Card card;
     std::optional<DecodingError> error;
-    if (!required(*container, "id", card.id, error) || !required(*container, "documentId", card.documentId, error)) {
+    if (!required(*container, "id", card.id, error) ||
+        !required(*container, "documentId", card.documentId, error)) {
         return std::unexpected(std::move(*error));
     }
     card.itemLongId = container->decodeLeniently<std::string>("itemLongId");
@@ -86,20 +94,32 @@ void Card::encode(foundation::Encoder& encoder) const {
     container.encodeIfPresent("releasedAt", releasedAt);
     if (!content) return;
     switch (content->kind()) {
-        case Content::Kind::course: container.encode("course", *content->courseItems()); break;
+        case Content::Kind::course:
+            container.encode("course", *content->courseItems());
+            break;
         case Content::Kind::session:
-        case Content::Kind::bedtimeStory: container.encode("recordings", *content->recordings()); break;
-        case Content::Kind::soundSet: container.encode("soundSet", *content->soundSetItems()); break;
-        case Content::Kind::sound: container.encode("sound", *content->asSound()); break;
-        case Content::Kind::article: container.encode("article", *content->asArticle()); break;
-        case Content::Kind::breathing: break;
+        case Content::Kind::bedtimeStory:
+            container.encode("recordings", *content->recordings());
+            break;
+        case Content::Kind::soundSet:
+            container.encode("soundSet", *content->soundSetItems());
+            break;
+        case Content::Kind::sound:
+            container.encode("sound", *content->asSound());
+            break;
+        case Content::Kind::article:
+            container.encode("article", *content->asArticle());
+            break;
+        case Content::Kind::breathing:
+            break;
     }
 }
 
 namespace {
 
 template <class Payload, class Make>
-bool fastStrictContent(const foundation::JSONObjectView& json, std::string_view key, Make make, std::optional<Content>& out) {
+bool fastStrictContent(const foundation::JSONObjectView& json, std::string_view key, Make make,
+                       std::optional<Content>& out) {
     Payload payload;
     if (!fastRequired(json, key, payload)) return false;
     out.emplace(make(std::move(payload)));
@@ -107,16 +127,19 @@ bool fastStrictContent(const foundation::JSONObjectView& json, std::string_view 
 }
 
 template <class Payload, class Make>
-std::optional<Content> fastLenientContent(const foundation::JSONObjectView& json, std::string_view key, Make make) {
+std::optional<Content> fastLenientContent(const foundation::JSONObjectView& json, std::string_view key,
+                                          Make make) {
     auto payload = fastLenient<Payload>(json, key);
     if (!payload) return std::nullopt;
     return make(std::move(*payload));
 }
 
-bool fastContentFor(std::optional<CardType> type, const foundation::JSONObjectView& json, std::optional<Content>& out) {
+bool fastContentFor(std::optional<CardType> type, const foundation::JSONObjectView& json,
+                    std::optional<Content>& out) {
     if (!type) return true;
     switch (*type) {
-        case CardType::course: return fastStrictContent<std::vector<CourseItem>>(json, "course", Content::course, out);
+        case CardType::course:
+            return fastStrictContent<std::vector<CourseItem>>(json, "course", Content::course, out);
         case CardType::session:
             return fastStrictContent<std::vector<Recording>>(json, "recordings", Content::session, out);
         case CardType::bedtimeStory:
@@ -125,9 +148,15 @@ bool fastContentFor(std::optional<CardType> type, const foundation::JSONObjectVi
         case CardType::musicSet:
             return fastStrictContent<std::vector<SoundSetItem>>(json, "soundSet", Content::soundSet, out);
         case CardType::sound:
-        case CardType::music: out = fastLenientContent<Sound>(json, "sound", Content::sound); return true;
-        case CardType::article: out = fastLenientContent<Article>(json, "article", Content::article); return true;
-        case CardType::breathing: out = Content::breathing(); return true;
+        case CardType::music:
+            out = fastLenientContent<Sound>(json, "sound", Content::sound);
+            return true;
+        case CardType::article:
+            out = fastLenientContent<Article>(json, "article", Content::article);
+            return true;
+        case CardType::breathing:
+            out = Content::breathing();
+            return true;
     }
     return true;
 }
@@ -136,8 +165,9 @@ bool fastContentFor(std::optional<CardType> type, const foundation::JSONObjectVi
 
 bool Card::readFast(const foundation::JSONView& input, Card& card) {
     const foundation::JSONObjectView json(input);
-    if (!json.isObject() || !fastRequired(json, "id", card.id) || !fastRequired(json, "documentId", card.documentId) ||
-        !fastRequired(json, "title", card.title) || !fastRequired(json, "cover", card.cover)) {
+    if (!json.isObject() || !fastRequired(json, "id", card.id) ||
+        !fastRequired(json, "documentId", card.documentId) || !fastRequired(json, "title", card.title) ||
+        !fastRequired(json, "cover", card.cover)) {
         return false;
     }
     card.itemLongId = fastLenient<std::string>(json, "itemLongId");

@@ -33,15 +33,22 @@ std::optional<CardType> cardTypeFromRawValue(std::string_view text) {
 
 std::string localizedTypeName(CardType type) {
     switch (type) {
-        case CardType::course: return localized("cards_course_type");
-        case CardType::session: return localized("cards_meditation_type");
-        case CardType::bedtimeStory: return localized("cards_bedtimestory_type");
+        case CardType::course:
+            return localized("cards_course_type");
+        case CardType::session:
+            return localized("cards_meditation_type");
+        case CardType::bedtimeStory:
+            return localized("cards_bedtimestory_type");
         case CardType::soundSet:
-        case CardType::sound: return localized("cards_sounds_type");
+        case CardType::sound:
+            return localized("cards_sounds_type");
         case CardType::musicSet:
-        case CardType::music: return localized("cards_music_type");
-        case CardType::article: return localized("cards_article_type");
-        case CardType::breathing: return localized("cards_tool_type");
+        case CardType::music:
+            return localized("cards_music_type");
+        case CardType::article:
+            return localized("cards_article_type");
+        case CardType::breathing:
+            return localized("cards_tool_type");
     }
     return {};
 }

@@ -25,7 +25,9 @@ struct foundation::RawValueCoding<zova::AppDomain::CardType> {
     static std::optional<zova::AppDomain::CardType> fromRawValue(const std::string& raw) {
         return zova::AppDomain::cardTypeFromRawValue(raw);
     }
-    static std::string rawValue(zova::AppDomain::CardType type) { return std::string(zova::AppDomain::rawValue(type)); }
+    static std::string rawValue(zova::AppDomain::CardType type) {
+        return std::string(zova::AppDomain::rawValue(type));
+    }
 };
 
 template <>

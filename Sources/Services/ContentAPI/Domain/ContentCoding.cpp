@@ -15,8 +15,8 @@ using foundation::ISO8601DateFormatter;
 
 // The three parsers, made once per process (thread-safe statics) and only read afterwards.
 const ISO8601DateFormatter& fractionalParser() {
-    static const ISO8601DateFormatter parser(
-        {ISO8601DateFormatter::Options::withInternetDateTime, ISO8601DateFormatter::Options::withFractionalSeconds});
+    static const ISO8601DateFormatter parser({ISO8601DateFormatter::Options::withInternetDateTime,
+                                              ISO8601DateFormatter::Options::withFractionalSeconds});
     return parser;
 }
 
@@ -50,9 +50,8 @@ std::string ContentCoding::formatDate(foundation::Date date) { return fractional
 foundation::JSONDecoder ContentCoding::makeDecoder() {
     foundation::JSONDecoder decoder;
     decoder.keyDecodingStrategy = foundation::KeyDecodingStrategy::convertFromSnakeCase;
-    decoder.dateDecodingStrategy =
-        foundation::DateDecodingStrategy::custom([](const foundation::Decoder& value)
-                                                     -> std::expected<foundation::Date, foundation::DecodingError> {
+    decoder.dateDecodingStrategy = foundation::DateDecodingStrategy::custom(
+        [](const foundation::Decoder& value) -> std::expected<foundation::Date, foundation::DecodingError> {
             auto text = value.decodeString();
             if (!text) return std::unexpected(std::move(text.error()));
             if (auto date = parseDate(*text)) return *date;
@@ -66,7 +65,8 @@ foundation::JSONEncoder ContentCoding::makeEncoder() {
     encoder.keyEncodingStrategy = foundation::KeyEncodingStrategy::convertToSnakeCase;
     encoder.outputFormatting.sortedKeys = true;
     encoder.dateEncodingStrategy = foundation::DateEncodingStrategy::custom(
-        [](foundation::Date date, foundation::Encoder& encoder) -> std::expected<void, foundation::EncodingError> {
+        [](foundation::Date date,
+           foundation::Encoder& encoder) -> std::expected<void, foundation::EncodingError> {
             encoder.encodeString(formatDate(date));
             return {};
         });

@@ -29,8 +29,10 @@ struct ContentCoding {
     // on a parser from `parsers`, and when it gives nothing, `decoder` (a content decoder) for
     // the value or the precise error.
     template <class T, class Fast>
-    static std::expected<T, foundation::DecodingError> decode(std::string_view text, const foundation::JSONDecoder& decoder,
-                                                              const foundation::JSONParserPool& parsers, Fast readFast) {
+    static std::expected<T, foundation::DecodingError> decode(std::string_view text,
+                                                              const foundation::JSONDecoder& decoder,
+                                                              const foundation::JSONParserPool& parsers,
+                                                              Fast readFast) {
         if (auto document = parsers.parse(text)) {
             if (auto value = readFast(document->root())) return std::move(*value);
         }

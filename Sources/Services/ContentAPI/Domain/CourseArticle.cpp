@@ -5,7 +5,8 @@
 
 namespace zova::AppDomain {
 
-std::expected<CourseArticle, foundation::DecodingError> CourseArticle::decode(const foundation::Decoder& decoder) {
+std::expected<CourseArticle, foundation::DecodingError> CourseArticle::decode(
+    const foundation::Decoder& decoder) {
     auto container = decoder.container();
     if (!container) return std::unexpected(std::move(container.error()));
     CourseArticle value;
@@ -22,8 +23,7 @@ std::expected<CourseArticle, foundation::DecodingError> CourseArticle::decode(co
 bool CourseArticle::readFast(const foundation::JSONView& input, CourseArticle& value) {
     const foundation::JSONObjectView json(input);
     return json.isObject() && fastRequired(json, "id", value.id) &&
-           fastOptional(json, "itemLongId", value.itemLongId) &&
-           fastRequired(json, "title", value.title) &&
+           fastOptional(json, "itemLongId", value.itemLongId) && fastRequired(json, "title", value.title) &&
            fastRequired(json, "article", value.article);
 }
 

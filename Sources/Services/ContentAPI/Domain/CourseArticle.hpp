@@ -37,6 +37,11 @@ struct CourseArticle {
 template <>
 struct std::hash<zova::AppDomain::CourseArticle> {
     std::size_t operator()(const zova::AppDomain::CourseArticle& value) const noexcept {
-        return zova::AppDomain::HashBuilder().add(value.id).add(value.itemLongId).add(value.title).add(value.article).value();
+        return zova::AppDomain::HashBuilder()
+            .add(value.id)
+            .add(value.itemLongId)
+            .add(value.title)
+            .add(value.article)
+            .value();
     }
 };

@@ -44,7 +44,8 @@ public:
     friend bool operator==(const CourseItem&, const CourseItem&) = default;
 
 private:
-    explicit CourseItem(std::variant<CourseSession, CourseArticle, Unknown> value) : value_(std::move(value)) {}
+    explicit CourseItem(std::variant<CourseSession, CourseArticle, Unknown> value)
+        : value_(std::move(value)) {}
     std::variant<CourseSession, CourseArticle, Unknown> value_;
 };
 

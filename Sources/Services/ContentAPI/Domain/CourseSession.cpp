@@ -5,7 +5,8 @@
 
 namespace zova::AppDomain {
 
-std::expected<CourseSession, foundation::DecodingError> CourseSession::decode(const foundation::Decoder& decoder) {
+std::expected<CourseSession, foundation::DecodingError> CourseSession::decode(
+    const foundation::Decoder& decoder) {
     auto container = decoder.container();
     if (!container) return std::unexpected(std::move(container.error()));
     CourseSession value;
@@ -26,8 +27,7 @@ bool CourseSession::readFast(const foundation::JSONView& input, CourseSession& v
     return json.isObject() && fastRequired(json, "id", value.id) &&
            fastOptional(json, "itemLongId", value.itemLongId) &&
            fastOptional(json, "itemLegacyId", value.itemLegacyId) &&
-           fastRequired(json, "title", value.title) &&
-           fastRequired(json, "recordings", value.recordings) &&
+           fastRequired(json, "title", value.title) && fastRequired(json, "recordings", value.recordings) &&
            fastOptional(json, "special", value.special);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Services/ContentAPI/Domain/Recording.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "Services/ContentAPI/Domain/Recording.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
@@ -39,6 +39,13 @@ struct CourseSession {
 template <>
 struct std::hash<zova::AppDomain::CourseSession> {
     std::size_t operator()(const zova::AppDomain::CourseSession& value) const noexcept {
-        return zova::AppDomain::HashBuilder().add(value.id).add(value.itemLongId).add(value.itemLegacyId).add(value.title).add(value.recordings).add(value.special).value();
+        return zova::AppDomain::HashBuilder()
+            .add(value.id)
+            .add(value.itemLongId)
+            .add(value.itemLegacyId)
+            .add(value.title)
+            .add(value.recordings)
+            .add(value.special)
+            .value();
     }
 };

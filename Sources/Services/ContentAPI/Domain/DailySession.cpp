@@ -5,7 +5,8 @@
 
 namespace zova::AppDomain {
 
-std::expected<DailySession, foundation::DecodingError> DailySession::decode(const foundation::Decoder& decoder) {
+std::expected<DailySession, foundation::DecodingError> DailySession::decode(
+    const foundation::Decoder& decoder) {
     auto container = decoder.container();
     if (!container) return std::unexpected(std::move(container.error()));
     DailySession value;
@@ -27,12 +28,9 @@ bool DailySession::readFast(const foundation::JSONView& input, DailySession& val
     const foundation::JSONObjectView json(input);
     return json.isObject() && fastRequired(json, "id", value.id) &&
            fastRequired(json, "documentId", value.documentId) &&
-           fastOptional(json, "itemLongId", value.itemLongId) &&
-           fastRequired(json, "title", value.title) &&
-           fastOptional(json, "subtitle", value.subtitle) &&
-           fastRequired(json, "cover", value.cover) &&
-           fastOptional(json, "date", value.date) &&
-           fastRequired(json, "recordings", value.recordings);
+           fastOptional(json, "itemLongId", value.itemLongId) && fastRequired(json, "title", value.title) &&
+           fastOptional(json, "subtitle", value.subtitle) && fastRequired(json, "cover", value.cover) &&
+           fastOptional(json, "date", value.date) && fastRequired(json, "recordings", value.recordings);
 }
 
 void DailySession::encode(foundation::Encoder& encoder) const {

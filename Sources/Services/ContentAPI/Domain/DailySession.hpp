@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Services/ContentAPI/Domain/HashBuilder.hpp"
 #include "Services/ContentAPI/Domain/Media.hpp"
 #include "Services/ContentAPI/Domain/Recording.hpp"
-#include "Services/ContentAPI/Domain/HashBuilder.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
@@ -42,6 +42,15 @@ struct DailySession {
 template <>
 struct std::hash<zova::AppDomain::DailySession> {
     std::size_t operator()(const zova::AppDomain::DailySession& value) const noexcept {
-        return zova::AppDomain::HashBuilder().add(value.id).add(value.documentId).add(value.itemLongId).add(value.title).add(value.subtitle).add(value.cover).add(value.date).add(value.recordings).value();
+        return zova::AppDomain::HashBuilder()
+            .add(value.id)
+            .add(value.documentId)
+            .add(value.itemLongId)
+            .add(value.title)
+            .add(value.subtitle)
+            .add(value.cover)
+            .add(value.date)
+            .add(value.recordings)
+            .value();
     }
 };

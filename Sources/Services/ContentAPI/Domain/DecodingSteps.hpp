@@ -24,8 +24,8 @@ bool required(const foundation::KeyedDecodingContainer& container, std::string_v
 }
 
 template <class T>
-bool optional(const foundation::KeyedDecodingContainer& container, std::string_view key, std::optional<T>& out,
-              std::optional<foundation::DecodingError>& error) {
+bool optional(const foundation::KeyedDecodingContainer& container, std::string_view key,
+              std::optional<T>& out, std::optional<foundation::DecodingError>& error) {
     auto value = container.decodeIfPresent<T>(key);
     if (!value) {
         error = std::move(value.error());

@@ -21,11 +21,10 @@ namespace zova::AppDomain {
 //     static bool readFast(const foundation::JSONView& json, T& out);   // fills `out`
 template <class T>
 struct FastReader {
-    static bool read(const foundation::JSONView& json, T& out)
-        requires requires { { T::readFast(json, out) } -> std::same_as<bool>; }
-    {
-        return T::readFast(json, out);
+    static bool read(const foundation::JSONView& json, T& out) requires requires {
+        { T::readFast(json, out) } -> std::same_as<bool>;
     }
+    { return T::readFast(json, out); }
 };
 
 inline constexpr auto kContentKeys = foundation::KeyDecodingStrategy::convertFromSnakeCase;
@@ -78,7 +77,7 @@ struct FastReader<foundation::Date> {
 };
 
 template <class E>
-    requires foundation::RawValueCodable<E>
+requires foundation::RawValueCodable<E>
 struct FastReader<E> {
     static bool read(const foundation::JSONView& json, E& out) {
         auto text = json.stringValue();

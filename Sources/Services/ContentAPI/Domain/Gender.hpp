@@ -24,7 +24,9 @@ struct foundation::RawValueCoding<zova::AppDomain::Gender> {
     static std::optional<zova::AppDomain::Gender> fromRawValue(const std::string& raw) {
         return zova::AppDomain::genderFromRawValue(raw);
     }
-    static std::string rawValue(zova::AppDomain::Gender value) { return std::string(zova::AppDomain::rawValue(value)); }
+    static std::string rawValue(zova::AppDomain::Gender value) {
+        return std::string(zova::AppDomain::rawValue(value));
+    }
 };
 
 template <>

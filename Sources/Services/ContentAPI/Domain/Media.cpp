@@ -26,8 +26,8 @@ void Media::encode(foundation::Encoder& encoder) const {
 
 bool Media::readFast(const foundation::JSONView& input, Media& media) {
     const foundation::JSONObjectView json(input);
-    return json.isObject() && fastRequired(json, "id", media.id) && fastRequired(json, "documentId", media.documentId) &&
-           fastRequired(json, "url", media.url);
+    return json.isObject() && fastRequired(json, "id", media.id) &&
+           fastRequired(json, "documentId", media.documentId) && fastRequired(json, "url", media.url);
 }
 
 }  // namespace zova::AppDomain

@@ -22,8 +22,7 @@ std::expected<Page, foundation::DecodingError> Page::decode(const foundation::De
 bool Page::readFast(const foundation::JSONView& input, Page& value) {
     const foundation::JSONObjectView json(input);
     return json.isObject() && fastRequired(json, "id", value.id) &&
-           fastRequired(json, "documentId", value.documentId) &&
-           fastOptional(json, "key", value.key) &&
+           fastRequired(json, "documentId", value.documentId) && fastOptional(json, "key", value.key) &&
            fastRequired(json, "sections", value.sections);
 }
 

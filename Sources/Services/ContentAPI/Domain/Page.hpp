@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Services/ContentAPI/Domain/Section.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "Services/ContentAPI/Domain/Section.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"

@@ -24,7 +24,9 @@ struct foundation::RawValueCoding<zova::AppDomain::PageKey> {
     static std::optional<zova::AppDomain::PageKey> fromRawValue(const std::string& raw) {
         return zova::AppDomain::pageKeyFromRawValue(raw);
     }
-    static std::string rawValue(zova::AppDomain::PageKey value) { return std::string(zova::AppDomain::rawValue(value)); }
+    static std::string rawValue(zova::AppDomain::PageKey value) {
+        return std::string(zova::AppDomain::rawValue(value));
+    }
 };
 
 template <>

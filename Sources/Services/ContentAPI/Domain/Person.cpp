@@ -25,12 +25,9 @@ std::expected<Person, foundation::DecodingError> Person::decode(const foundation
 bool Person::readFast(const foundation::JSONView& input, Person& value) {
     const foundation::JSONObjectView json(input);
     return json.isObject() && fastRequired(json, "id", value.id) &&
-           fastRequired(json, "documentId", value.documentId) &&
-           fastRequired(json, "name", value.name) &&
-           fastOptional(json, "subtitle", value.subtitle) &&
-           fastRequired(json, "avatar", value.avatar) &&
-           fastOptional(json, "gender", value.gender) &&
-           fastOptional(json, "description", value.description);
+           fastRequired(json, "documentId", value.documentId) && fastRequired(json, "name", value.name) &&
+           fastOptional(json, "subtitle", value.subtitle) && fastRequired(json, "avatar", value.avatar) &&
+           fastOptional(json, "gender", value.gender) && fastOptional(json, "description", value.description);
 }
 
 void Person::encode(foundation::Encoder& encoder) const {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Services/ContentAPI/Domain/Gender.hpp"
-#include "Services/ContentAPI/Domain/Media.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "Services/ContentAPI/Domain/Media.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
@@ -41,6 +41,14 @@ struct Person {
 template <>
 struct std::hash<zova::AppDomain::Person> {
     std::size_t operator()(const zova::AppDomain::Person& value) const noexcept {
-        return zova::AppDomain::HashBuilder().add(value.id).add(value.documentId).add(value.name).add(value.subtitle).add(value.avatar).add(value.gender).add(value.description).value();
+        return zova::AppDomain::HashBuilder()
+            .add(value.id)
+            .add(value.documentId)
+            .add(value.name)
+            .add(value.subtitle)
+            .add(value.avatar)
+            .add(value.gender)
+            .add(value.description)
+            .value();
     }
 };

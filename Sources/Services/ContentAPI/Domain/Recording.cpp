@@ -21,8 +21,7 @@ std::expected<Recording, foundation::DecodingError> Recording::decode(const foun
 bool Recording::readFast(const foundation::JSONView& input, Recording& value) {
     const foundation::JSONObjectView json(input);
     return json.isObject() && fastOptional(json, "narrator", value.narrator) &&
-           fastOptional(json, "duration", value.duration) &&
-           fastRequired(json, "audio", value.audio);
+           fastOptional(json, "duration", value.duration) && fastRequired(json, "audio", value.audio);
 }
 
 void Recording::encode(foundation::Encoder& encoder) const {

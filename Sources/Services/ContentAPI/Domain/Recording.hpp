@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Services/ContentAPI/Domain/HashBuilder.hpp"
 #include "Services/ContentAPI/Domain/Media.hpp"
 #include "Services/ContentAPI/Domain/RelationOne.hpp"
-#include "Services/ContentAPI/Domain/HashBuilder.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
@@ -37,6 +37,10 @@ struct Recording {
 template <>
 struct std::hash<zova::AppDomain::Recording> {
     std::size_t operator()(const zova::AppDomain::Recording& value) const noexcept {
-        return zova::AppDomain::HashBuilder().add(value.narrator).add(value.duration).add(value.audio).value();
+        return zova::AppDomain::HashBuilder()
+            .add(value.narrator)
+            .add(value.duration)
+            .add(value.audio)
+            .value();
     }
 };

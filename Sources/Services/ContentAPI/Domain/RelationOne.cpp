@@ -4,7 +4,8 @@
 
 namespace zova::AppDomain {
 
-std::expected<RelationOne, foundation::DecodingError> RelationOne::decode(const foundation::Decoder& decoder) {
+std::expected<RelationOne, foundation::DecodingError> RelationOne::decode(
+    const foundation::Decoder& decoder) {
     auto container = decoder.container();
     if (!container) return std::unexpected(std::move(container.error()));
     auto id = container->decode<std::int64_t>("id");

@@ -10,8 +10,7 @@ std::expected<Section, foundation::DecodingError> Section::decode(const foundati
     if (!container) return std::unexpected(std::move(container.error()));
     Section value;
     std::optional<foundation::DecodingError> error;
-    if (!required(*container, "id", value.id, error) ||
-        !optional(*container, "title", value.title, error) ||
+    if (!required(*container, "id", value.id, error) || !optional(*container, "title", value.title, error) ||
         !optional(*container, "subtitle", value.subtitle, error) ||
         !optional(*container, "cards", value.cards, error) ||
         !optional(*container, "special", value.special, error) ||
@@ -25,12 +24,9 @@ std::expected<Section, foundation::DecodingError> Section::decode(const foundati
 bool Section::readFast(const foundation::JSONView& input, Section& value) {
     const foundation::JSONObjectView json(input);
     return json.isObject() && fastRequired(json, "id", value.id) &&
-           fastOptional(json, "title", value.title) &&
-           fastOptional(json, "subtitle", value.subtitle) &&
-           fastOptional(json, "cards", value.cards) &&
-           fastOptional(json, "special", value.special) &&
-           fastOptional(json, "layout", value.layout) &&
-           fastOptional(json, "linkedPage", value.linkedPage);
+           fastOptional(json, "title", value.title) && fastOptional(json, "subtitle", value.subtitle) &&
+           fastOptional(json, "cards", value.cards) && fastOptional(json, "special", value.special) &&
+           fastOptional(json, "layout", value.layout) && fastOptional(json, "linkedPage", value.linkedPage);
 }
 
 void Section::encode(foundation::Encoder& encoder) const {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Services/ContentAPI/Domain/HashBuilder.hpp"
 #include "Services/ContentAPI/Domain/RelationOne.hpp"
 #include "Services/ContentAPI/Domain/SectionSpecial.hpp"
-#include "Services/ContentAPI/Domain/HashBuilder.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
@@ -41,6 +41,14 @@ struct Section {
 template <>
 struct std::hash<zova::AppDomain::Section> {
     std::size_t operator()(const zova::AppDomain::Section& value) const noexcept {
-        return zova::AppDomain::HashBuilder().add(value.id).add(value.title).add(value.subtitle).add(value.cards).add(value.special).add(value.layout).add(value.linkedPage).value();
+        return zova::AppDomain::HashBuilder()
+            .add(value.id)
+            .add(value.title)
+            .add(value.subtitle)
+            .add(value.cards)
+            .add(value.special)
+            .add(value.layout)
+            .add(value.linkedPage)
+            .value();
     }
 };

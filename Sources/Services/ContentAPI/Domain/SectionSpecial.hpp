@@ -24,7 +24,9 @@ struct foundation::RawValueCoding<zova::AppDomain::SectionSpecial> {
     static std::optional<zova::AppDomain::SectionSpecial> fromRawValue(const std::string& raw) {
         return zova::AppDomain::sectionSpecialFromRawValue(raw);
     }
-    static std::string rawValue(zova::AppDomain::SectionSpecial value) { return std::string(zova::AppDomain::rawValue(value)); }
+    static std::string rawValue(zova::AppDomain::SectionSpecial value) {
+        return std::string(zova::AppDomain::rawValue(value));
+    }
 };
 
 template <>

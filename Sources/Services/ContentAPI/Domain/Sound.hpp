@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Services/ContentAPI/Domain/Media.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "Services/ContentAPI/Domain/Media.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"

@@ -5,7 +5,8 @@
 
 namespace zova::AppDomain {
 
-std::expected<SoundSetItem, foundation::DecodingError> SoundSetItem::decode(const foundation::Decoder& decoder) {
+std::expected<SoundSetItem, foundation::DecodingError> SoundSetItem::decode(
+    const foundation::Decoder& decoder) {
     auto container = decoder.container();
     if (!container) return std::unexpected(std::move(container.error()));
     SoundSetItem value;
@@ -25,8 +26,7 @@ bool SoundSetItem::readFast(const foundation::JSONView& input, SoundSetItem& val
     return json.isObject() && fastRequired(json, "id", value.id) &&
            fastOptional(json, "itemLongId", value.itemLongId) &&
            fastOptional(json, "itemLegacyId", value.itemLegacyId) &&
-           fastRequired(json, "title", value.title) &&
-           fastRequired(json, "sound", value.sound);
+           fastRequired(json, "title", value.title) && fastRequired(json, "sound", value.sound);
 }
 
 void SoundSetItem::encode(foundation::Encoder& encoder) const {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Services/ContentAPI/Domain/Sound.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "Services/ContentAPI/Domain/Sound.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
@@ -38,6 +38,12 @@ struct SoundSetItem {
 template <>
 struct std::hash<zova::AppDomain::SoundSetItem> {
     std::size_t operator()(const zova::AppDomain::SoundSetItem& value) const noexcept {
-        return zova::AppDomain::HashBuilder().add(value.id).add(value.itemLongId).add(value.itemLegacyId).add(value.title).add(value.sound).value();
+        return zova::AppDomain::HashBuilder()
+            .add(value.id)
+            .add(value.itemLongId)
+            .add(value.itemLegacyId)
+            .add(value.title)
+            .add(value.sound)
+            .value();
     }
 };

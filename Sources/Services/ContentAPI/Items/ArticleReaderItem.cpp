@@ -5,7 +5,8 @@
 
 namespace zova {
 
-ArticleReaderItem ArticleReaderItem::fromArticleCard(const AppDomain::Card& card, const AppDomain::Article& article) {
+ArticleReaderItem ArticleReaderItem::fromArticleCard(const AppDomain::Card& card,
+                                                     const AppDomain::Article& article) {
     ArticleReaderItem item;
     item.itemLongId = card.itemLongId;
     item.title = card.title;

@@ -30,7 +30,8 @@ struct ArticleReaderItem {
     // Of an article card (its content must be an article).
     static ArticleReaderItem fromArticleCard(const AppDomain::Card& card, const AppDomain::Article& article);
     // Of a course's article.
-    static ArticleReaderItem fromCourseArticle(const AppDomain::Card& courseCard, const AppDomain::CourseArticle& entry);
+    static ArticleReaderItem fromCourseArticle(const AppDomain::Card& courseCard,
+                                               const AppDomain::CourseArticle& entry);
 
     friend bool operator==(const ArticleReaderItem&, const ArticleReaderItem&) = default;
 };

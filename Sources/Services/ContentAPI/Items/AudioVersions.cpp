@@ -5,8 +5,10 @@
 
 namespace zova {
 
-std::optional<AppDomain::Person> AudioVersions::person(const std::optional<AppDomain::RelationOne>& reference) {
-    return ContentStore::shared()->person(reference ? std::string_view(reference->documentId) : std::string_view());
+std::optional<AppDomain::Person> AudioVersions::person(
+    const std::optional<AppDomain::RelationOne>& reference) {
+    return ContentStore::shared()->person(reference ? std::string_view(reference->documentId)
+                                                    : std::string_view());
 }
 
 PlayerAudio AudioVersions::fromRecording(const AppDomain::Recording& recording) {

@@ -13,12 +13,17 @@ std::optional<MeditationKind> meditationKind(const Card& card) {
     if (!card.content) return std::nullopt;
     switch (card.content->kind()) {
         case Content::Kind::course:
-        case Content::Kind::session: return MeditationKind::regular();
-        case Content::Kind::article: return std::nullopt;
-        case Content::Kind::bedtimeStory: return MeditationKind::sleepStory();
+        case Content::Kind::session:
+            return MeditationKind::regular();
+        case Content::Kind::article:
+            return std::nullopt;
+        case Content::Kind::bedtimeStory:
+            return MeditationKind::sleepStory();
         case Content::Kind::soundSet:
-        case Content::Kind::sound: return MeditationKind::music();
-        case Content::Kind::breathing: return MeditationKind::breathing();
+        case Content::Kind::sound:
+            return MeditationKind::music();
+        case Content::Kind::breathing:
+            return MeditationKind::breathing();
     }
     return std::nullopt;
 }
@@ -33,7 +38,8 @@ std::vector<SetItem> setItems(const Card& card) {
                 entries.push_back(SetItem::courseSession(shared, *session));
             } else if (const auto* article = item.asArticle()) {
                 // Read anew for every article, so a change of the remote value shows at once.
-                if (RemoteConfigValues::stringValue(RemoteConfigValues::articlesHideCourseKey) == "true") continue;
+                if (RemoteConfigValues::stringValue(RemoteConfigValues::articlesHideCourseKey) == "true")
+                    continue;
                 entries.push_back(SetItem::courseArticle(shared, *article));
             }
         }
@@ -53,7 +59,8 @@ std::vector<foundation::URL> mediaURLs(const Card& card) {
     std::vector<foundation::URL> urls;
     for (const auto& entry : setItems(card)) {
         auto entryURLs = entry.mediaURLs();
-        urls.insert(urls.end(), std::make_move_iterator(entryURLs.begin()), std::make_move_iterator(entryURLs.end()));
+        urls.insert(urls.end(), std::make_move_iterator(entryURLs.begin()),
+                    std::make_move_iterator(entryURLs.end()));
     }
     return urls;
 }
@@ -65,7 +72,8 @@ std::vector<std::string> narratorDocumentIds(const Card& card) {
         const auto* session = entry.asCourseSession();
         if (session == nullptr) continue;
         for (const auto& recording : session->recordings) {
-            if (recording.narrator && std::find(ids.begin(), ids.end(), recording.narrator->documentId) == ids.end()) {
+            if (recording.narrator &&
+                std::find(ids.begin(), ids.end(), recording.narrator->documentId) == ids.end()) {
                 ids.push_back(recording.narrator->documentId);
             }
         }

@@ -2,7 +2,9 @@
 
 namespace zova {
 
-std::string_view rawValue(CardPlayState state) { return state == CardPlayState::ready ? "ready" : "comingSoon"; }
+std::string_view rawValue(CardPlayState state) {
+    return state == CardPlayState::ready ? "ready" : "comingSoon";
+}
 
 std::optional<CardPlayState> cardPlayStateFromRawValue(std::string_view text) {
     if (text == "ready") return CardPlayState::ready;

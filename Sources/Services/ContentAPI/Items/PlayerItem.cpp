@@ -42,13 +42,18 @@ std::optional<PlayerItem> PlayerItem::fromSingleCard(const AppDomain::Card& card
     switch (content.kind()) {
         case AppDomain::Content::Kind::session:
         case AppDomain::Content::Kind::bedtimeStory:
-            for (const auto& recording : *content.recordings()) audios.push_back(AudioVersions::fromRecording(recording));
+            for (const auto& recording : *content.recordings())
+                audios.push_back(AudioVersions::fromRecording(recording));
             break;
-        case AppDomain::Content::Kind::sound: audios.push_back(AudioVersions::fromSound(*content.asSound())); break;
-        case AppDomain::Content::Kind::breathing: break;
+        case AppDomain::Content::Kind::sound:
+            audios.push_back(AudioVersions::fromSound(*content.asSound()));
+            break;
+        case AppDomain::Content::Kind::breathing:
+            break;
         case AppDomain::Content::Kind::course:
         case AppDomain::Content::Kind::soundSet:
-        case AppDomain::Content::Kind::article: return std::nullopt;
+        case AppDomain::Content::Kind::article:
+            return std::nullopt;
     }
     auto kind = AppDomain::meditationKind(card);
     if (!kind) return std::nullopt;
@@ -72,14 +77,16 @@ std::optional<PlayerAudio> PlayerItem::preferredAudio() const {
     const auto savedGender = settings.savedMentorSex.wrappedValue();
     const std::optional<AppDomain::Gender> gender =
         savedGender ? AppDomain::genderFromRawValue(*savedGender) : std::nullopt;
-    const std::int64_t length = settings.savedMeditationAudioLength.wrappedValue().value_or(kDefaultAudioLength);
+    const std::int64_t length =
+        settings.savedMeditationAudioLength.wrappedValue().value_or(kDefaultAudioLength);
 
     auto first = [this](auto matches) -> std::optional<PlayerAudio> {
         auto found = std::find_if(audios.begin(), audios.end(), matches);
         if (found == audios.end()) return std::nullopt;
         return *found;
     };
-    if (auto both = first([&](const PlayerAudio& a) { return genderOf(a) == gender && a.length == length; })) return both;
+    if (auto both = first([&](const PlayerAudio& a) { return genderOf(a) == gender && a.length == length; }))
+        return both;
     if (auto byGender = first([&](const PlayerAudio& a) { return genderOf(a) == gender; })) return byGender;
     if (auto byLength = first([&](const PlayerAudio& a) { return a.length == length; })) return byLength;
     if (audios.empty()) return std::nullopt;

@@ -10,10 +10,12 @@ namespace zova {
 SetItem::SetItem(std::shared_ptr<const AppDomain::Card> setCard, Item item)
     : setCard_(std::move(setCard)), item_(std::move(item)) {}
 
-SetItem SetItem::courseSession(std::shared_ptr<const AppDomain::Card> setCard, AppDomain::CourseSession item) {
+SetItem SetItem::courseSession(std::shared_ptr<const AppDomain::Card> setCard,
+                               AppDomain::CourseSession item) {
     return SetItem(std::move(setCard), std::move(item));
 }
-SetItem SetItem::courseArticle(std::shared_ptr<const AppDomain::Card> setCard, AppDomain::CourseArticle item) {
+SetItem SetItem::courseArticle(std::shared_ptr<const AppDomain::Card> setCard,
+                               AppDomain::CourseArticle item) {
     return SetItem(std::move(setCard), std::move(item));
 }
 SetItem SetItem::soundSetItem(std::shared_ptr<const AppDomain::Card> setCard, AppDomain::SoundSetItem item) {
@@ -37,9 +39,12 @@ const std::string& SetItem::title() const {
 
 AppDomain::CardType SetItem::contentType() const {
     switch (itemCase()) {
-        case Case::courseSession: return AppDomain::CardType::session;
-        case Case::courseArticle: return AppDomain::CardType::article;
-        case Case::soundSetItem: break;
+        case Case::courseSession:
+            return AppDomain::CardType::session;
+        case Case::courseArticle:
+            return AppDomain::CardType::article;
+        case Case::soundSetItem:
+            break;
     }
     return AppDomain::CardType::music;
 }
@@ -62,7 +67,8 @@ std::int64_t SetItem::duration() const {
 std::vector<PlayerAudio> SetItem::audios() const {
     std::vector<PlayerAudio> versions;
     if (const auto* session = asCourseSession()) {
-        for (const auto& recording : session->recordings) versions.push_back(AudioVersions::fromRecording(recording));
+        for (const auto& recording : session->recordings)
+            versions.push_back(AudioVersions::fromRecording(recording));
     } else if (const auto* sound = asSoundSetItem()) {
         versions.push_back(AudioVersions::fromSound(sound->sound));
     }

@@ -24,15 +24,23 @@ class SetItem {
 public:
     enum class Case { courseSession = 0, courseArticle = 1, soundSetItem = 2 };
 
-    static SetItem courseSession(std::shared_ptr<const AppDomain::Card> setCard, AppDomain::CourseSession item);
-    static SetItem courseArticle(std::shared_ptr<const AppDomain::Card> setCard, AppDomain::CourseArticle item);
+    static SetItem courseSession(std::shared_ptr<const AppDomain::Card> setCard,
+                                 AppDomain::CourseSession item);
+    static SetItem courseArticle(std::shared_ptr<const AppDomain::Card> setCard,
+                                 AppDomain::CourseArticle item);
     static SetItem soundSetItem(std::shared_ptr<const AppDomain::Card> setCard, AppDomain::SoundSetItem item);
 
     Case itemCase() const { return static_cast<Case>(item_.index()); }
     const AppDomain::Card& setCard() const { return *setCard_; }
-    const AppDomain::CourseSession* asCourseSession() const { return std::get_if<AppDomain::CourseSession>(&item_); }
-    const AppDomain::CourseArticle* asCourseArticle() const { return std::get_if<AppDomain::CourseArticle>(&item_); }
-    const AppDomain::SoundSetItem* asSoundSetItem() const { return std::get_if<AppDomain::SoundSetItem>(&item_); }
+    const AppDomain::CourseSession* asCourseSession() const {
+        return std::get_if<AppDomain::CourseSession>(&item_);
+    }
+    const AppDomain::CourseArticle* asCourseArticle() const {
+        return std::get_if<AppDomain::CourseArticle>(&item_);
+    }
+    const AppDomain::SoundSetItem* asSoundSetItem() const {
+        return std::get_if<AppDomain::SoundSetItem>(&item_);
+    }
 
     std::int64_t id() const;
     LongLegacyItemId longLegacyId() const;

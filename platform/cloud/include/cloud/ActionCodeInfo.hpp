@@ -5,7 +5,14 @@
 
 namespace cloud {
 
-enum class ActionCodeOperation { unknown, passwordReset, verifyEmail, recoverEmail, emailLink, verifyAndChangeEmail };
+enum class ActionCodeOperation {
+    unknown,
+    passwordReset,
+    verifyEmail,
+    recoverEmail,
+    emailLink,
+    verifyAndChangeEmail
+};
 
 // What an action code from a mail is for.
 struct ActionCodeInfo {

@@ -20,7 +20,12 @@ namespace cloud {
 class AppCheck : public std::enable_shared_from_this<AppCheck> {
 public:
     static constexpr const char* kErrorDomain = "cloud.appcheck";
-    enum class ErrorCode { unknown = 0, serverUnreachable = 1, invalidConfiguration = 2, permissionDenied = 7 };
+    enum class ErrorCode {
+        unknown = 0,
+        serverUnreachable = 1,
+        invalidConfiguration = 2,
+        permissionDenied = 7
+    };
     static constexpr double kTokenLifetime = 3600;
     static constexpr double kRefreshMargin = 300;
 
@@ -48,7 +53,8 @@ private:
 // The back end's check of a token: the app it was issued to, when its signature and lifetime
 // hold. Errors: permission denied for a forged or expired token.
 struct AppCheckTokenVerifier {
-    static std::expected<std::string, foundation::Error> verify(const std::filesystem::path& backendDatabase, std::string_view token);
+    static std::expected<std::string, foundation::Error> verify(const std::filesystem::path& backendDatabase,
+                                                                std::string_view token);
 };
 
 }  // namespace cloud

@@ -25,7 +25,8 @@ class AuthServer;
 // The handle of a state listener, for `removeStateDidChangeListener`.
 struct AuthStateDidChangeListenerHandle {
     std::uint64_t id = 0;
-    friend bool operator==(const AuthStateDidChangeListenerHandle&, const AuthStateDidChangeListenerHandle&) = default;
+    friend bool operator==(const AuthStateDidChangeListenerHandle&,
+                           const AuthStateDidChangeListenerHandle&) = default;
 };
 
 // The authentication service of one app instance. The signed-in user survives restarts (kept in
@@ -53,18 +54,22 @@ public:
     void createUser(const std::string& email, const std::string& password, AuthDataResultCallback completion);
     void signIn(const AuthCredential& credential, AuthDataResultCallback completion);
     void signInWithCustomToken(const std::string& token, AuthDataResultCallback completion);
-    void signInWithEmailLink(const std::string& email, const std::string& link, AuthDataResultCallback completion);
+    void signInWithEmailLink(const std::string& email, const std::string& link,
+                             AuthDataResultCallback completion);
     bool isSignInWithEmailLink(const std::string& link) const;
     // Fails (keychainError) only when the stored user cannot be removed.
     std::expected<void, foundation::Error> signOut();
 
-    void sendSignInLink(const std::string& email, const ActionCodeSettings& settings, AuthErrorCallback completion);
-    void sendPasswordReset(const std::string& email, std::optional<ActionCodeSettings> settings, AuthErrorCallback completion);
+    void sendSignInLink(const std::string& email, const ActionCodeSettings& settings,
+                        AuthErrorCallback completion);
+    void sendPasswordReset(const std::string& email, std::optional<ActionCodeSettings> settings,
+                           AuthErrorCallback completion);
     void fetchSignInMethods(const std::string& email, AuthStringsCallback completion);
     void applyActionCode(const std::string& code, AuthErrorCallback completion);
     void checkActionCode(const std::string& code, ActionCodeInfoCallback completion);
     void verifyPasswordResetCode(const std::string& code, AuthStringCallback completion);
-    void confirmPasswordReset(const std::string& code, const std::string& newPassword, AuthErrorCallback completion);
+    void confirmPasswordReset(const std::string& code, const std::string& newPassword,
+                              AuthErrorCallback completion);
 
     // Shared with the app's document store.
     const std::shared_ptr<AuthTokenSource>& tokenSource() const { return tokenSource_; }
@@ -77,7 +82,8 @@ public:
     template <class T>
     using Delivery = std::move_only_function<void(std::expected<T, foundation::Error>)>;
     // `usesSession`: the request runs with the current session, which the server may have ended.
-    void perform(ServerRequest<backend::AuthSession> request, AuthDataResultCallback completion, bool usesSession);
+    void perform(ServerRequest<backend::AuthSession> request, AuthDataResultCallback completion,
+                 bool usesSession);
     template <class T>
     void performRequest(ServerRequest<T> request, Delivery<T> deliver);
     // The current session's ID token, refreshed when needed (runs on the service's queue).
@@ -94,7 +100,8 @@ private:
     void persist(const AuthTokenSource::Session& session, const backend::UserRecord& record) const;
     void adopt(const backend::AuthSession& session);
     void notifyListeners();
-    void runOnQueue(std::move_only_function<void(backend::AuthServer*, std::optional<foundation::Error>)> work);
+    void runOnQueue(
+        std::move_only_function<void(backend::AuthServer*, std::optional<foundation::Error>)> work);
 
     std::shared_ptr<App> app_;
     std::shared_ptr<AuthTokenSource> tokenSource_;
@@ -113,10 +120,13 @@ template <class T>
 void Auth::performRequest(ServerRequest<T> request, Delivery<T> deliver) {
     runOnQueue([request = std::move(request), deliver = std::move(deliver)](
                    backend::AuthServer* server, std::optional<foundation::Error> unavailable) mutable {
-        auto result = unavailable ? std::expected<T, foundation::Error>(std::unexpected(std::move(*unavailable)))
-                                  : request(*server);
+        auto result = unavailable
+                          ? std::expected<T, foundation::Error>(std::unexpected(std::move(*unavailable)))
+                          : request(*server);
         foundation::DispatchQueue::main()->async(
-            [deliver = std::move(deliver), result = std::move(result)]() mutable { deliver(std::move(result)); });
+            [deliver = std::move(deliver), result = std::move(result)]() mutable {
+                deliver(std::move(result));
+            });
     });
 }
 

@@ -48,9 +48,11 @@ inline constexpr const char* kAuthErrorUserInfoNameKey = "FIRAuthErrorUserInfoNa
 inline constexpr const char* kAuthErrorUserInfoEmailKey = "FIRAuthErrorUserInfoEmailKey";
 // Names the credential the caller may sign in with instead (see `AuthCredential::updatedCredential`);
 // the value is an opaque handle, never the credential's secrets.
-inline constexpr const char* kAuthErrorUserInfoUpdatedCredentialKey = "FIRAuthErrorUserInfoUpdatedCredentialKey";
+inline constexpr const char* kAuthErrorUserInfoUpdatedCredentialKey =
+    "FIRAuthErrorUserInfoUpdatedCredentialKey";
 // The server's decoded response of an internal error, as JSON text with a "message" member.
-inline constexpr const char* kAuthErrorUserInfoDeserializedResponseKey = "FIRAuthErrorUserInfoDeserializedResponseKey";
+inline constexpr const char* kAuthErrorUserInfoDeserializedResponseKey =
+    "FIRAuthErrorUserInfoDeserializedResponseKey";
 
 // An error of the authentication domain; the name of the code goes under the name key.
 foundation::Error makeAuthError(AuthErrorCode code, std::string description = {});

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <string_view>
 #include "cloud/StackFrame.hpp"
 #include "foundation/Date.hpp"
-#include <string_view>
 
 namespace cloud {
 

@@ -40,7 +40,8 @@ public:
     // "<Application Support>/crashlytics" over the default app's back end; installs the
     // crash handler the first time.
     static std::shared_ptr<Crashlytics> crashlytics();
-    static std::shared_ptr<Crashlytics> make(std::filesystem::path folder, std::filesystem::path backendDatabase);
+    static std::shared_ptr<Crashlytics> make(std::filesystem::path folder,
+                                             std::filesystem::path backendDatabase);
 
     void log(std::string_view message);
     void setUserID(std::optional<std::string> userID);
@@ -55,14 +56,16 @@ public:
     std::vector<CrashReport> unsentReports() const;
     void checkForUnsentReports(std::move_only_function<void(bool)> completion);
     // Sends every pending report; the completion (main queue) gets how many were sent.
-    void sendUnsentReports(std::move_only_function<void(std::expected<std::size_t, foundation::Error>)> completion = {});
+    void sendUnsentReports(
+        std::move_only_function<void(std::expected<std::size_t, foundation::Error>)> completion = {});
     void deleteUnsentReports();
 
     std::vector<std::string> breadcrumbs() const;
     const std::filesystem::path& folder() const { return folder_; }
 
     // What the back end has received, oldest first (for tests and a person reading it).
-    static std::expected<std::vector<CrashReport>, foundation::Error> receivedReports(const std::filesystem::path& backendDatabase);
+    static std::expected<std::vector<CrashReport>, foundation::Error> receivedReports(
+        const std::filesystem::path& backendDatabase);
 
     Crashlytics(std::filesystem::path folder, std::filesystem::path backendDatabase);
 

@@ -33,7 +33,8 @@ public:
     // With `merge`, only the given fields change (nested maps merge field by field).
     void setData(DocumentData data, bool merge, FirestoreCompletion completion = {}) const;
     // Only these dotted field paths change.
-    void setData(DocumentData data, std::vector<std::string> mergeFields, FirestoreCompletion completion = {}) const;
+    void setData(DocumentData data, std::vector<std::string> mergeFields,
+                 FirestoreCompletion completion = {}) const;
     // Changes dotted field paths of an existing document; notFound when there is none.
     void updateData(DocumentData fields, FirestoreCompletion completion = {}) const;
     void deleteDocument(FirestoreCompletion completion = {}) const;

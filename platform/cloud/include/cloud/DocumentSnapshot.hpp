@@ -17,7 +17,10 @@ class DocumentSnapshot {
 public:
     DocumentSnapshot(std::shared_ptr<Firestore> firestore, std::string path, std::optional<DocumentData> data,
                      SnapshotMetadata metadata)
-        : firestore_(std::move(firestore)), path_(std::move(path)), data_(std::move(data)), metadata_(metadata) {}
+        : firestore_(std::move(firestore)),
+          path_(std::move(path)),
+          data_(std::move(data)),
+          metadata_(metadata) {}
 
     bool exists() const { return data_.has_value(); }
     // The fields; nothing when the document does not exist.

@@ -25,7 +25,9 @@ public:
     static std::shared_ptr<Functions> functions();
     static std::shared_ptr<Functions> functions(const std::shared_ptr<App>& app);
 
-    HTTPSCallable httpsCallable(std::string name) { return HTTPSCallable(shared_from_this(), std::move(name)); }
+    HTTPSCallable httpsCallable(std::string name) {
+        return HTTPSCallable(shared_from_this(), std::move(name));
+    }
     const std::shared_ptr<App>& app() const { return app_; }
 
     // For `HTTPSCallable`: runs the named function on the server with the caller's identity and

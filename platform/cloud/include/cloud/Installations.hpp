@@ -33,7 +33,8 @@ public:
     static constexpr double kRenewalMargin = 3600;
 
     using IDCompletion = std::move_only_function<void(std::expected<std::string, foundation::Error>)>;
-    using TokenCompletion = std::move_only_function<void(std::expected<InstallationsAuthTokenResult, foundation::Error>)>;
+    using TokenCompletion =
+        std::move_only_function<void(std::expected<InstallationsAuthTokenResult, foundation::Error>)>;
 
     // The instance of an app (the default app when none is given), the same for the same app.
     static std::shared_ptr<Installations> installations(std::shared_ptr<App> app = nullptr);

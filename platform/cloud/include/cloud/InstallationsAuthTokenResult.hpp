@@ -12,7 +12,8 @@ struct InstallationsAuthTokenResult {
     std::string authToken;
     foundation::Date expirationDate;
 
-    friend bool operator==(const InstallationsAuthTokenResult&, const InstallationsAuthTokenResult&) = default;
+    friend bool operator==(const InstallationsAuthTokenResult&,
+                           const InstallationsAuthTokenResult&) = default;
 };
 
 }  // namespace cloud

@@ -38,8 +38,8 @@ public:
 
     // Checks a payload file and copies it into `inbox` (default: this data root's) so the
     // running app delivers it. The copy's path, or why the file was refused.
-    static std::expected<std::filesystem::path, foundation::Error> enqueue(const std::filesystem::path& file,
-                                                                           std::optional<std::filesystem::path> inbox = std::nullopt);
+    static std::expected<std::filesystem::path, foundation::Error> enqueue(
+        const std::filesystem::path& file, std::optional<std::filesystem::path> inbox = std::nullopt);
 
     void setMessageHandler(MessageHandler handler);
     // Delivers what waits in the inbox now (on the main thread); how many were delivered.

@@ -20,7 +20,8 @@ public:
     static std::shared_ptr<PhoneAuthProvider> provider(std::shared_ptr<Auth> auth);
 
     // `uiDelegate` is the platform's presenter for a verification page; none is needed here.
-    void verifyPhoneNumber(const std::string& phoneNumber, std::nullptr_t uiDelegate, AuthStringCallback completion);
+    void verifyPhoneNumber(const std::string& phoneNumber, std::nullptr_t uiDelegate,
+                           AuthStringCallback completion);
     static AuthCredential credential(std::string verificationID, std::string verificationCode);
 
     explicit PhoneAuthProvider(std::shared_ptr<Auth> auth) : auth_(std::move(auth)) {}

@@ -29,7 +29,8 @@ public:
     void getDocuments(QuerySnapshotCallback completion) const {
         getDocuments(FirestoreSource::defaultSource, std::move(completion));
     }
-    std::shared_ptr<ListenerRegistration> addSnapshotListener(bool includeMetadataChanges, QuerySnapshotListener listener) const;
+    std::shared_ptr<ListenerRegistration> addSnapshotListener(bool includeMetadataChanges,
+                                                              QuerySnapshotListener listener) const;
     std::shared_ptr<ListenerRegistration> addSnapshotListener(QuerySnapshotListener listener) const {
         return addSnapshotListener(false, std::move(listener));
     }

@@ -36,7 +36,8 @@ public:
     enum class ErrorCode { unknown = 8001, throttled = 8002, internalError = 8003 };
     static constexpr double kMaximumBackoff = 60;
 
-    using FetchCompletion = std::move_only_function<void(RemoteConfigFetchStatus, std::optional<foundation::Error>)>;
+    using FetchCompletion =
+        std::move_only_function<void(RemoteConfigFetchStatus, std::optional<foundation::Error>)>;
     using ActivateCompletion = std::move_only_function<void(bool changed, std::optional<foundation::Error>)>;
     using FetchAndActivateCompletion =
         std::move_only_function<void(RemoteConfigFetchAndActivateStatus, std::optional<foundation::Error>)>;

@@ -13,7 +13,8 @@ namespace cloud {
 class RemoteConfigValue {
 public:
     RemoteConfigValue() = default;
-    RemoteConfigValue(std::string text, RemoteConfigSource source) : text_(std::move(text)), source_(source) {}
+    RemoteConfigValue(std::string text, RemoteConfigSource source)
+        : text_(std::move(text)), source_(source) {}
 
     const std::string& stringValue() const { return text_; }
     // The text as a number; 0 when it is not one.

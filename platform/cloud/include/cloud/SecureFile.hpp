@@ -15,9 +15,11 @@ namespace cloud {
 // made 0700 when missing), is flushed and renamed over the target, so readers see the old
 // contents or the new ones and the secret is never readable by others, not even for a moment.
 struct SecureFile {
-    static std::expected<void, foundation::Error> write(const std::filesystem::path& file, std::string_view contents);
+    static std::expected<void, foundation::Error> write(const std::filesystem::path& file,
+                                                        std::string_view contents);
     // The whole file; nothing when it does not exist; an error when it cannot be read.
-    static std::expected<std::optional<std::string>, foundation::Error> read(const std::filesystem::path& file);
+    static std::expected<std::optional<std::string>, foundation::Error> read(
+        const std::filesystem::path& file);
     // `count` bytes from the system's secure random source, as base64url text without padding.
     static std::string randomToken(std::size_t count);
     // Lower-case hex SHA-256 of `text`: what is kept where only a token's identity is needed.

@@ -22,7 +22,8 @@ class UserProfileChangeRequest;
 // Read and call on the main thread; completions come on the main queue.
 class User : public std::enable_shared_from_this<User> {
 public:
-    User(std::weak_ptr<Auth> auth, backend::UserRecord record) : auth_(std::move(auth)), record_(std::move(record)) {}
+    User(std::weak_ptr<Auth> auth, backend::UserRecord record)
+        : auth_(std::move(auth)), record_(std::move(record)) {}
 
     const std::string& uid() const { return record_.uid; }
     bool isAnonymous() const { return record_.isAnonymous; }

@@ -24,7 +24,19 @@ using DocumentData = std::map<std::string, Value>;
 // a `FieldValue` transform, which the server resolves; stored documents never hold one.
 class Value {
 public:
-    enum class Type { null, boolean, integer, doubleValue, timestamp, string, bytes, reference, array, map, fieldValue };
+    enum class Type {
+        null,
+        boolean,
+        integer,
+        doubleValue,
+        timestamp,
+        string,
+        bytes,
+        reference,
+        array,
+        map,
+        fieldValue
+    };
     using Array = std::vector<Value>;
     using Map = std::map<std::string, Value>;
     // A document path ("users/abc"), as a reference value.
@@ -34,21 +46,21 @@ public:
     };
 
     Value() = default;
-    Value(std::nullptr_t) {}                                      // NOLINT: implicit, as literals
-    Value(bool value) : storage_(value) {}                        // NOLINT
-    Value(int value) : storage_(std::int64_t{value}) {}           // NOLINT
-    Value(long value) : storage_(std::int64_t{value}) {}          // NOLINT
-    Value(long long value) : storage_(std::int64_t{value}) {}     // NOLINT
-    Value(double value) : storage_(value) {}                      // NOLINT
-    Value(Timestamp value) : storage_(value) {}                   // NOLINT
-    Value(std::string value) : storage_(std::move(value)) {}      // NOLINT
+    Value(std::nullptr_t) {}                                         // NOLINT: implicit, as literals
+    Value(bool value) : storage_(value) {}                           // NOLINT
+    Value(int value) : storage_(std::int64_t{value}) {}              // NOLINT
+    Value(long value) : storage_(std::int64_t{value}) {}             // NOLINT
+    Value(long long value) : storage_(std::int64_t{value}) {}        // NOLINT
+    Value(double value) : storage_(value) {}                         // NOLINT
+    Value(Timestamp value) : storage_(value) {}                      // NOLINT
+    Value(std::string value) : storage_(std::move(value)) {}         // NOLINT
     Value(std::string_view value) : storage_(std::string(value)) {}  // NOLINT
-    Value(const char* value) : storage_(std::string(value)) {}    // NOLINT
-    Value(foundation::Data value) : storage_(std::move(value)) {} // NOLINT
-    Value(Reference value) : storage_(std::move(value)) {}        // NOLINT
-    Value(Array value) : storage_(std::move(value)) {}            // NOLINT
-    Value(Map value) : storage_(std::move(value)) {}              // NOLINT
-    Value(FieldValue value) : storage_(std::move(value)) {}       // NOLINT
+    Value(const char* value) : storage_(std::string(value)) {}       // NOLINT
+    Value(foundation::Data value) : storage_(std::move(value)) {}    // NOLINT
+    Value(Reference value) : storage_(std::move(value)) {}           // NOLINT
+    Value(Array value) : storage_(std::move(value)) {}               // NOLINT
+    Value(Map value) : storage_(std::move(value)) {}                 // NOLINT
+    Value(FieldValue value) : storage_(std::move(value)) {}          // NOLINT
 
     Type type() const { return static_cast<Type>(storage_.index()); }
     bool isNull() const { return type() == Type::null; }
@@ -81,8 +93,8 @@ public:
     static bool equivalent(const Value& lhs, const Value& rhs) { return compare(lhs, rhs) == 0; }
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, Timestamp, std::string, foundation::Data, Reference,
-                 Array, Map, FieldValue>
+    std::variant<std::monostate, bool, std::int64_t, double, Timestamp, std::string, foundation::Data,
+                 Reference, Array, Map, FieldValue>
         storage_;
 };
 

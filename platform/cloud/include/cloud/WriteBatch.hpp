@@ -16,7 +16,8 @@ public:
     explicit WriteBatch(std::shared_ptr<Firestore> firestore) : firestore_(std::move(firestore)) {}
 
     WriteBatch& setData(DocumentData data, const DocumentReference& document, bool merge = false);
-    WriteBatch& setData(DocumentData data, const DocumentReference& document, std::vector<std::string> mergeFields);
+    WriteBatch& setData(DocumentData data, const DocumentReference& document,
+                        std::vector<std::string> mergeFields);
     WriteBatch& updateData(DocumentData fields, const DocumentReference& document);
     WriteBatch& deleteDocument(const DocumentReference& document);
     // Sends the batch; a batch can be committed once.

@@ -23,9 +23,12 @@ std::shared_ptr<AppCheckProviderFactory>& installedFactory() {
     return factory;
 }
 
-void completeOnMain(AppCheck::TokenCompletion completion, std::expected<AppCheckToken, foundation::Error> result) {
+void completeOnMain(AppCheck::TokenCompletion completion,
+                    std::expected<AppCheckToken, foundation::Error> result) {
     foundation::DispatchQueue::main()->async(
-        [completion = std::move(completion), result = std::move(result)]() mutable { completion(std::move(result)); });
+        [completion = std::move(completion), result = std::move(result)]() mutable {
+            completion(std::move(result));
+        });
 }
 
 }  // namespace
@@ -71,7 +74,8 @@ void AppCheck::token(bool forcingRefresh, TokenCompletion completion) {
         }
     }
     std::weak_ptr<AppCheck> weak = weak_from_this();
-    provider()->getToken([weak, completion = std::move(completion)](std::expected<AppCheckToken, foundation::Error> result) mutable {
+    provider()->getToken([weak, completion = std::move(completion)](
+                             std::expected<AppCheckToken, foundation::Error> result) mutable {
         if (auto self = weak.lock(); self && result) {
             std::lock_guard lock(self->mutex_);
             self->cached_ = *result;
@@ -81,26 +85,33 @@ void AppCheck::token(bool forcingRefresh, TokenCompletion completion) {
 }
 
 void AppCheck::limitedUseToken(TokenCompletion completion) {
-    provider()->getToken([completion = std::move(completion)](std::expected<AppCheckToken, foundation::Error> result) mutable {
-        completeOnMain(std::move(completion), std::move(result));
-    });
+    provider()->getToken(
+        [completion = std::move(completion)](std::expected<AppCheckToken, foundation::Error> result) mutable {
+            completeOnMain(std::move(completion), std::move(result));
+        });
 }
 
-std::expected<std::string, foundation::Error> AppCheckTokenVerifier::verify(const std::filesystem::path& backendDatabase,
-                                                                             std::string_view token) {
-    auto denied = [](std::string why) { return std::unexpected(appcheck::error(static_cast<long>(AppCheck::ErrorCode::permissionDenied), std::move(why))); };
+std::expected<std::string, foundation::Error> AppCheckTokenVerifier::verify(
+    const std::filesystem::path& backendDatabase, std::string_view token) {
+    auto denied = [](std::string why) {
+        return std::unexpected(
+            appcheck::error(static_cast<long>(AppCheck::ErrorCode::permissionDenied), std::move(why)));
+    };
     auto database = backend::BackendDatabase::open(backendDatabase);
     if (!database) {
-        return std::unexpected(appcheck::error(static_cast<long>(AppCheck::ErrorCode::serverUnreachable), database.error().localizedDescription));
+        return std::unexpected(appcheck::error(static_cast<long>(AppCheck::ErrorCode::serverUnreachable),
+                                               database.error().localizedDescription));
     }
     auto payload = (*database)->signer().verify(token);
     if (!payload) return denied("The attestation token is not valid.");
     auto claims = nlohmann::json::parse(*payload, nullptr, false);
-    if (!claims.is_object() || claims.value("typ", "") != "appcheck" || !claims.value("app", nlohmann::json()).is_string() ||
+    if (!claims.is_object() || claims.value("typ", "") != "appcheck" ||
+        !claims.value("app", nlohmann::json()).is_string() ||
         !claims.value("exp", nlohmann::json()).is_number()) {
         return denied("The attestation token is not valid.");
     }
-    if (claims["exp"].get<double>() <= foundation::Date::now().timeIntervalSince1970) return denied("The attestation token has expired.");
+    if (claims["exp"].get<double>() <= foundation::Date::now().timeIntervalSince1970)
+        return denied("The attestation token has expired.");
     return claims["app"].get<std::string>();
 }
 

@@ -17,7 +17,8 @@ namespace cloud {
 namespace {
 
 bool isRegistered(const std::filesystem::path& backendDatabase, const std::string& secret) {
-    auto list = foundation::FileManager::defaultManager().contents(backendDatabase.parent_path() / "appcheck-debug-tokens.txt");
+    auto list = foundation::FileManager::defaultManager().contents(backendDatabase.parent_path() /
+                                                                   "appcheck-debug-tokens.txt");
     if (!list) return false;
     std::istringstream lines(foundation::stringFromData(*list));
     for (std::string line; std::getline(lines, line);) {
@@ -30,8 +31,10 @@ bool isRegistered(const std::filesystem::path& backendDatabase, const std::strin
 }  // namespace
 
 std::string AppCheckDebugProvider::debugToken() {
-    if (const char* token = std::getenv("ZOVA_APP_CHECK_DEBUG_TOKEN"); token != nullptr && *token != '\0') return token;
-    if (auto token = foundation::UserDefaults::standard()->string(kDebugTokenKey); token && !token->empty()) return *token;
+    if (const char* token = std::getenv("ZOVA_APP_CHECK_DEBUG_TOKEN"); token != nullptr && *token != '\0')
+        return token;
+    if (auto token = foundation::UserDefaults::standard()->string(kDebugTokenKey); token && !token->empty())
+        return *token;
     auto keychain = Keychain::standard();
     if (auto stored = keychain->string(kDebugTokenKey); stored && *stored) return **stored;
     auto made = SecureFile::randomToken(24);
@@ -42,8 +45,9 @@ std::string AppCheckDebugProvider::debugToken() {
 void AppCheckDebugProvider::getToken(TokenCompletion completion) {
     foundation::DispatchQueue::global()->async([app = app_, completion = std::move(completion)]() mutable {
         if (!isRegistered(app->backendPath(), debugToken())) {
-            completion(std::unexpected(appcheck::error(static_cast<long>(AppCheck::ErrorCode::permissionDenied),
-                                                       "The back end does not know this debug token.")));
+            completion(
+                std::unexpected(appcheck::error(static_cast<long>(AppCheck::ErrorCode::permissionDenied),
+                                                "The back end does not know this debug token.")));
             return;
         }
         completion(appcheck::issue(app->backendPath(), appcheck::bundleIdentifier(), "debug"));

@@ -14,21 +14,25 @@ foundation::Error error(long code, std::string description) {
     return foundation::Error{AppCheck::kErrorDomain, code, std::move(description), {}};
 }
 
-std::string bundleIdentifier() { return foundation::Bundle::main()->bundleIdentifier().value_or("app.zovahome.zova"); }
+std::string bundleIdentifier() {
+    return foundation::Bundle::main()->bundleIdentifier().value_or("app.zovahome.zova");
+}
 
-std::expected<AppCheckToken, foundation::Error> issue(const std::filesystem::path& backendDatabase, std::string_view appID,
-                                                      std::string_view kind) {
+std::expected<AppCheckToken, foundation::Error> issue(const std::filesystem::path& backendDatabase,
+                                                      std::string_view appID, std::string_view kind) {
     if (BackendConfiguration::isServerOffline()) {
-        return std::unexpected(error(static_cast<long>(AppCheck::ErrorCode::serverUnreachable), "The back end is not reachable."));
+        return std::unexpected(error(static_cast<long>(AppCheck::ErrorCode::serverUnreachable),
+                                     "The back end is not reachable."));
     }
     auto database = backend::BackendDatabase::open(backendDatabase);
     if (!database) {
-        return std::unexpected(error(static_cast<long>(AppCheck::ErrorCode::serverUnreachable), database.error().localizedDescription));
+        return std::unexpected(error(static_cast<long>(AppCheck::ErrorCode::serverUnreachable),
+                                     database.error().localizedDescription));
     }
     const double now = foundation::Date::now().timeIntervalSince1970;
     const double expires = now + AppCheck::kTokenLifetime;
-    nlohmann::json payload = {{"typ", "appcheck"}, {"app", appID},        {"kind", kind},
-                              {"iat", now},        {"exp", expires},      {"jti", SecureFile::randomToken(12)}};
+    nlohmann::json payload = {{"typ", "appcheck"}, {"app", appID},   {"kind", kind},
+                              {"iat", now},        {"exp", expires}, {"jti", SecureFile::randomToken(12)}};
     return AppCheckToken{(*database)->signer().sign(payload.dump()), foundation::Date{expires}};
 }
 

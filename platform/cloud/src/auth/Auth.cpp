@@ -39,8 +39,11 @@ std::optional<std::string> readOptionalText(const json& node, const char* key) {
 json recordToJson(const backend::UserRecord& record) {
     json providers = json::array();
     for (const auto& p : record.providers) {
-        providers.push_back({{"providerID", p.providerID}, {"uid", p.uid}, {"email", optionalText(p.email)},
-                             {"displayName", optionalText(p.displayName)}, {"phoneNumber", optionalText(p.phoneNumber)}});
+        providers.push_back({{"providerID", p.providerID},
+                             {"uid", p.uid},
+                             {"email", optionalText(p.email)},
+                             {"displayName", optionalText(p.displayName)},
+                             {"phoneNumber", optionalText(p.phoneNumber)}});
     }
     json node = {{"uid", record.uid},
                  {"email", optionalText(record.email)},
@@ -72,17 +75,18 @@ std::optional<backend::UserRecord> recordFromJson(const json& node) {
     if (node.contains("providers") && node["providers"].is_array()) {
         for (const auto& p : node["providers"]) {
             if (!p.is_object() || !p.contains("providerID") || !p["providerID"].is_string()) continue;
-            record.providers.push_back(backend::ProviderRecord{p["providerID"].get<std::string>(), p.value("uid", ""),
-                                                               readOptionalText(p, "email"), readOptionalText(p, "displayName"),
-                                                               readOptionalText(p, "phoneNumber")});
+            record.providers.push_back(backend::ProviderRecord{
+                p["providerID"].get<std::string>(), p.value("uid", ""), readOptionalText(p, "email"),
+                readOptionalText(p, "displayName"), readOptionalText(p, "phoneNumber")});
         }
     }
     return record;
 }
 
 AuthTokenSource::Session sessionOf(const backend::AuthSession& session) {
-    return AuthTokenSource::Session{session.user.uid,   session.idToken,        session.refreshToken, session.expirationDate,
-                                    session.authDate,   session.signInProvider, session.user.isAnonymous};
+    return AuthTokenSource::Session{session.user.uid,        session.idToken,  session.refreshToken,
+                                    session.expirationDate,  session.authDate, session.signInProvider,
+                                    session.user.isAnonymous};
 }
 
 bool endsSession(const foundation::Error& error) {
@@ -95,7 +99,8 @@ bool endsSession(const foundation::Error& error) {
 // The server's message of an internal error travels as its decoded response too.
 foundation::Error described(foundation::Error error) {
     if (error.domain == kAuthErrorDomain && error.code == static_cast<long>(AuthErrorCode::internalError)) {
-        error.userInfo[kAuthErrorUserInfoDeserializedResponseKey] = json{{"message", error.localizedDescription}}.dump();
+        error.userInfo[kAuthErrorUserInfoDeserializedResponseKey] =
+            json{{"message", error.localizedDescription}}.dump();
     }
     return error;
 }
@@ -214,7 +219,8 @@ void Auth::signOutLocally() {
 std::expected<void, foundation::Error> Auth::signOut() {
     signOutLocally();
     if (std::filesystem::exists(app_->dataDirectory() / "auth-user.json")) {
-        return std::unexpected(makeAuthError(AuthErrorCode::keychainError, "The signed-in user could not be removed."));
+        return std::unexpected(
+            makeAuthError(AuthErrorCode::keychainError, "The signed-in user could not be removed."));
     }
     return {};
 }
@@ -232,7 +238,9 @@ AuthStateDidChangeListenerHandle Auth::addStateDidChangeListener(StateListener l
     return AuthStateDidChangeListenerHandle{id};
 }
 
-void Auth::removeStateDidChangeListener(AuthStateDidChangeListenerHandle handle) { listeners_.erase(handle.id); }
+void Auth::removeStateDidChangeListener(AuthStateDidChangeListenerHandle handle) {
+    listeners_.erase(handle.id);
+}
 
 void Auth::notifyListeners() {
     // A copy, so a listener may remove itself (or others) while being told.
@@ -244,17 +252,20 @@ void Auth::notifyListeners() {
 
 // --- requests -----------------------------------------------------------------------------
 
-void Auth::runOnQueue(std::move_only_function<void(backend::AuthServer*, std::optional<foundation::Error>)> work) {
+void Auth::runOnQueue(
+    std::move_only_function<void(backend::AuthServer*, std::optional<foundation::Error>)> work) {
     queue_->async([self = shared_from_this(), work = std::move(work)]() mutable {
         if (BackendConfiguration::isServerOffline()) {
             work(nullptr, makeAuthError(AuthErrorCode::networkError,
-                                        "Network error (such as timeout, interrupted connection or unreachable host) has occurred."));
+                                        "Network error (such as timeout, interrupted connection or "
+                                        "unreachable host) has occurred."));
             return;
         }
         if (!self->server_) {
             auto database = backend::BackendDatabase::open(self->app_->backendPath());
             if (!database) {
-                work(nullptr, makeAuthError(AuthErrorCode::networkError, database.error().localizedDescription));
+                work(nullptr,
+                     makeAuthError(AuthErrorCode::networkError, database.error().localizedDescription));
                 return;
             }
             self->server_ = std::make_shared<backend::AuthServer>(*database, self->app_->clientKey());
@@ -266,11 +277,13 @@ void Auth::runOnQueue(std::move_only_function<void(backend::AuthServer*, std::op
 std::expected<std::string, foundation::Error> Auth::currentIdToken() {
     auto session = tokenSource_->validSession(false);
     if (!session) return std::unexpected(session.error());
-    if (!*session) return std::unexpected(makeAuthError(AuthErrorCode::userNotFound, "No user is signed in."));
+    if (!*session)
+        return std::unexpected(makeAuthError(AuthErrorCode::userNotFound, "No user is signed in."));
     return (*session)->idToken;
 }
 
-void Auth::perform(ServerRequest<backend::AuthSession> request, AuthDataResultCallback completion, bool usesSession) {
+void Auth::perform(ServerRequest<backend::AuthSession> request, AuthDataResultCallback completion,
+                   bool usesSession) {
     performRequest<backend::AuthSession>(
         std::move(request),
         [weak = weak_from_this(), completion = std::move(completion), usesSession](auto result) mutable {
@@ -282,16 +295,17 @@ void Auth::perform(ServerRequest<backend::AuthSession> request, AuthDataResultCa
                 return;
             }
             self->adopt(*result);
-            AuthDataResult data{self->currentUser_,
-                                AdditionalUserInfo{result->signInProvider, result->isNewUser, result->profile},
-                                std::nullopt};
+            AuthDataResult data{
+                self->currentUser_,
+                AdditionalUserInfo{result->signInProvider, result->isNewUser, result->profile}, std::nullopt};
             if (completion) completion(std::move(data));
         });
 }
 
 namespace {
 
-backend::ActionCodeRequest requestOf(const std::optional<ActionCodeSettings>& settings, const std::optional<std::string>& language) {
+backend::ActionCodeRequest requestOf(const std::optional<ActionCodeSettings>& settings,
+                                     const std::optional<std::string>& language) {
     backend::ActionCodeRequest request;
     if (settings) {
         request.continueURL = settings->url;
@@ -326,51 +340,64 @@ Auth::Delivery<void> errorDelivery(AuthErrorCallback completion) {
 void Auth::signInAnonymously(AuthDataResultCallback completion) {
     // An anonymous user stays the same user until it signs out.
     if (currentUser_ && currentUser_->isAnonymous()) {
-        foundation::DispatchQueue::main()->async([weak = weak_from_this(), completion = std::move(completion)]() mutable {
-            auto self = weak.lock();
-            if (!self || !completion) return;
-            completion(AuthDataResult{self->currentUser_, AdditionalUserInfo{"anonymous", false, {}}, std::nullopt});
-        });
+        foundation::DispatchQueue::main()->async(
+            [weak = weak_from_this(), completion = std::move(completion)]() mutable {
+                auto self = weak.lock();
+                if (!self || !completion) return;
+                completion(AuthDataResult{self->currentUser_, AdditionalUserInfo{"anonymous", false, {}},
+                                          std::nullopt});
+            });
         return;
     }
-    perform([](backend::AuthServer& server) { return server.signInAnonymously(); }, std::move(completion), false);
+    perform([](backend::AuthServer& server) { return server.signInAnonymously(); }, std::move(completion),
+            false);
 }
 
 void Auth::signIn(const std::string& email, const std::string& password, AuthDataResultCallback completion) {
-    signIn(AuthCredential(backend::CredentialData{"password", email, password, {}, {}, {}, {}, {}, {}}), std::move(completion));
+    signIn(AuthCredential(backend::CredentialData{"password", email, password, {}, {}, {}, {}, {}, {}}),
+           std::move(completion));
 }
 
-void Auth::createUser(const std::string& email, const std::string& password, AuthDataResultCallback completion) {
+void Auth::createUser(const std::string& email, const std::string& password,
+                      AuthDataResultCallback completion) {
     perform([email, password](backend::AuthServer& server) { return server.createUser(email, password); },
             std::move(completion), false);
 }
 
 void Auth::signIn(const AuthCredential& credential, AuthDataResultCallback completion) {
-    perform([data = credential.data()](backend::AuthServer& server) { return server.signIn(data); }, std::move(completion),
-            false);
+    perform([data = credential.data()](backend::AuthServer& server) { return server.signIn(data); },
+            std::move(completion), false);
 }
 
 void Auth::signInWithCustomToken(const std::string& token, AuthDataResultCallback completion) {
-    perform([token](backend::AuthServer& server) { return server.signInWithCustomToken(token); }, std::move(completion),
-            false);
+    perform([token](backend::AuthServer& server) { return server.signInWithCustomToken(token); },
+            std::move(completion), false);
 }
 
-void Auth::signInWithEmailLink(const std::string& email, const std::string& link, AuthDataResultCallback completion) {
-    signIn(AuthCredential(backend::CredentialData{"emailLink", email, {}, link, {}, {}, {}, {}, {}}), std::move(completion));
+void Auth::signInWithEmailLink(const std::string& email, const std::string& link,
+                               AuthDataResultCallback completion) {
+    signIn(AuthCredential(backend::CredentialData{"emailLink", email, {}, link, {}, {}, {}, {}, {}}),
+           std::move(completion));
 }
 
-bool Auth::isSignInWithEmailLink(const std::string& link) const { return backend::AuthServer::isSignInLink(link); }
+bool Auth::isSignInWithEmailLink(const std::string& link) const {
+    return backend::AuthServer::isSignInLink(link);
+}
 
-void Auth::sendSignInLink(const std::string& email, const ActionCodeSettings& settings, AuthErrorCallback completion) {
+void Auth::sendSignInLink(const std::string& email, const ActionCodeSettings& settings,
+                          AuthErrorCallback completion) {
     auto request = requestOf(settings, languageCode);
-    performRequest<void>([email, request](backend::AuthServer& server) { return server.sendSignInLink(email, request); },
-                         errorDelivery(std::move(completion)));
+    performRequest<void>(
+        [email, request](backend::AuthServer& server) { return server.sendSignInLink(email, request); },
+        errorDelivery(std::move(completion)));
 }
 
-void Auth::sendPasswordReset(const std::string& email, std::optional<ActionCodeSettings> settings, AuthErrorCallback completion) {
+void Auth::sendPasswordReset(const std::string& email, std::optional<ActionCodeSettings> settings,
+                             AuthErrorCallback completion) {
     auto request = requestOf(settings, languageCode);
-    performRequest<void>([email, request](backend::AuthServer& server) { return server.sendPasswordReset(email, request); },
-                         errorDelivery(std::move(completion)));
+    performRequest<void>(
+        [email, request](backend::AuthServer& server) { return server.sendPasswordReset(email, request); },
+        errorDelivery(std::move(completion)));
 }
 
 void Auth::fetchSignInMethods(const std::string& email, AuthStringsCallback completion) {
@@ -395,20 +422,25 @@ void Auth::checkActionCode(const std::string& code, ActionCodeInfoCallback compl
             if (record->operation == "verifyEmail") info.operation = ActionCodeOperation::verifyEmail;
             if (record->operation == "resetPassword") info.operation = ActionCodeOperation::passwordReset;
             if (record->operation == "signIn") info.operation = ActionCodeOperation::emailLink;
-            if (record->operation == "verifyAndChangeEmail") info.operation = ActionCodeOperation::verifyAndChangeEmail;
+            if (record->operation == "verifyAndChangeEmail")
+                info.operation = ActionCodeOperation::verifyAndChangeEmail;
             return info;
         },
         described<ActionCodeInfo>(std::move(completion)));
 }
 
 void Auth::verifyPasswordResetCode(const std::string& code, AuthStringCallback completion) {
-    performRequest<std::string>([code](backend::AuthServer& server) { return server.verifyPasswordResetCode(code); },
-                                described<std::string>(std::move(completion)));
+    performRequest<std::string>(
+        [code](backend::AuthServer& server) { return server.verifyPasswordResetCode(code); },
+        described<std::string>(std::move(completion)));
 }
 
-void Auth::confirmPasswordReset(const std::string& code, const std::string& newPassword, AuthErrorCallback completion) {
+void Auth::confirmPasswordReset(const std::string& code, const std::string& newPassword,
+                                AuthErrorCallback completion) {
     performRequest<void>(
-        [code, newPassword](backend::AuthServer& server) { return server.confirmPasswordReset(code, newPassword); },
+        [code, newPassword](backend::AuthServer& server) {
+            return server.confirmPasswordReset(code, newPassword);
+        },
         errorDelivery(std::move(completion)));
 }
 

@@ -38,26 +38,32 @@ void AuthTokenSource::setSessionEndedHandler(std::function<void(const std::strin
     sessionEnded_ = std::move(handler);
 }
 
-std::expected<std::optional<AuthTokenSource::Session>, foundation::Error> AuthTokenSource::validSession(bool forceRefresh) {
+std::expected<std::optional<AuthTokenSource::Session>, foundation::Error> AuthTokenSource::validSession(
+    bool forceRefresh) {
     std::unique_lock lock(mutex_);
     if (!session_) return std::optional<Session>();
     const double now = foundation::Clock::shared()->date().timeIntervalSince1970;
-    if (!forceRefresh && session_->expirationDate.timeIntervalSince1970 - now > kRefreshMargin) return session_;
+    if (!forceRefresh && session_->expirationDate.timeIntervalSince1970 - now > kRefreshMargin)
+        return session_;
     if (BackendConfiguration::isServerOffline()) {
-        return std::unexpected(makeAuthError(AuthErrorCode::networkError, "Network error (the server is offline)."));
+        return std::unexpected(
+            makeAuthError(AuthErrorCode::networkError, "Network error (the server is offline)."));
     }
     if (!database_) {
         auto database = backend::BackendDatabase::open(backendPath_);
-        if (!database) return std::unexpected(makeAuthError(AuthErrorCode::networkError, database.error().localizedDescription));
+        if (!database)
+            return std::unexpected(
+                makeAuthError(AuthErrorCode::networkError, database.error().localizedDescription));
         database_ = *database;
     }
     backend::AuthServer server(database_, clientKey_);
     auto refreshed = server.refresh(session_->refreshToken);
     if (!refreshed) {
         const auto code = static_cast<AuthErrorCode>(refreshed.error().code);
-        const bool ended = refreshed.error().domain == kAuthErrorDomain &&
-                           (code == AuthErrorCode::invalidUserToken || code == AuthErrorCode::userTokenExpired ||
-                            code == AuthErrorCode::userNotFound || code == AuthErrorCode::userDisabled);
+        const bool ended =
+            refreshed.error().domain == kAuthErrorDomain &&
+            (code == AuthErrorCode::invalidUserToken || code == AuthErrorCode::userTokenExpired ||
+             code == AuthErrorCode::userNotFound || code == AuthErrorCode::userDisabled);
         if (ended) {
             const auto uid = session_->uid;
             session_.reset();

@@ -2,7 +2,8 @@
 
 namespace cloud {
 
-AuthCredential OAuthProvider::credential(std::string providerID, std::string idToken, std::optional<std::string> rawNonce,
+AuthCredential OAuthProvider::credential(std::string providerID, std::string idToken,
+                                         std::optional<std::string> rawNonce,
                                          std::optional<std::string> accessToken) {
     backend::CredentialData data;
     data.providerID = std::move(providerID);

@@ -11,7 +11,8 @@ std::shared_ptr<PhoneAuthProvider> PhoneAuthProvider::provider(std::shared_ptr<A
     return std::make_shared<PhoneAuthProvider>(std::move(auth));
 }
 
-void PhoneAuthProvider::verifyPhoneNumber(const std::string& phoneNumber, std::nullptr_t, AuthStringCallback completion) {
+void PhoneAuthProvider::verifyPhoneNumber(const std::string& phoneNumber, std::nullptr_t,
+                                          AuthStringCallback completion) {
     auth_->performRequest<std::string>(
         [phoneNumber](backend::AuthServer& server) { return server.sendVerificationCode(phoneNumber); },
         std::move(completion));

@@ -11,7 +11,9 @@ namespace cloud {
 
 namespace {
 
-foundation::Error noAuth() { return makeAuthError(AuthErrorCode::userNotFound, "The user is no longer signed in."); }
+foundation::Error noAuth() {
+    return makeAuthError(AuthErrorCode::userNotFound, "The user is no longer signed in.");
+}
 
 template <class T>
 void failLater(std::move_only_function<void(std::expected<T, foundation::Error>)> completion) {
@@ -30,7 +32,8 @@ void failLater(AuthErrorCallback completion) {
 
 std::vector<UserInfo> User::providerData() const {
     std::vector<UserInfo> list;
-    for (const auto& p : record_.providers) list.push_back(UserInfo{p.providerID, p.uid, p.email, p.displayName, p.phoneNumber});
+    for (const auto& p : record_.providers)
+        list.push_back(UserInfo{p.providerID, p.uid, p.email, p.displayName, p.phoneNumber});
     return list;
 }
 
@@ -40,17 +43,18 @@ std::string User::description() const {
 
 // Every request of a user runs with the current session's ID token; a user that is no longer
 // the signed-in one gets userNotFound.
-#define ZOVA_AUTH_OR_FAIL(completion)                                            \
-    auto auth = auth_.lock();                                                    \
-    if (!auth || !auth->currentUser() || auth->currentUser()->uid() != uid()) {  \
-        failLater(std::move(completion));                                        \
-        return;                                                                  \
+#define ZOVA_AUTH_OR_FAIL(completion)                                           \
+    auto auth = auth_.lock();                                                   \
+    if (!auth || !auth->currentUser() || auth->currentUser()->uid() != uid()) { \
+        failLater(std::move(completion));                                       \
+        return;                                                                 \
     }
 
 void User::reload(AuthErrorCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
     auth->performRequest<backend::UserRecord>(
-        [weak = std::weak_ptr<Auth>(auth)](backend::AuthServer& server) -> std::expected<backend::UserRecord, foundation::Error> {
+        [weak = std::weak_ptr<Auth>(auth)](
+            backend::AuthServer& server) -> std::expected<backend::UserRecord, foundation::Error> {
             auto self = weak.lock();
             if (!self) return std::unexpected(noAuth());
             auto token = self->currentIdToken();
@@ -74,7 +78,8 @@ void User::reload(AuthErrorCallback completion) {
 void User::getIDTokenForcingRefresh(bool forceRefresh, AuthStringCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
     auth->performRequest<std::string>(
-        [source = auth->tokenSource(), forceRefresh](backend::AuthServer&) -> std::expected<std::string, foundation::Error> {
+        [source = auth->tokenSource(),
+         forceRefresh](backend::AuthServer&) -> std::expected<std::string, foundation::Error> {
             auto session = source->validSession(forceRefresh);
             if (!session) return std::unexpected(session.error());
             if (!*session) return std::unexpected(noAuth());
@@ -86,13 +91,15 @@ void User::getIDTokenForcingRefresh(bool forceRefresh, AuthStringCallback comple
 void User::getIDTokenResult(AuthTokenCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
     auth->performRequest<AuthTokenResult>(
-        [source = auth->tokenSource()](backend::AuthServer&) -> std::expected<AuthTokenResult, foundation::Error> {
+        [source =
+             auth->tokenSource()](backend::AuthServer&) -> std::expected<AuthTokenResult, foundation::Error> {
             auto session = source->validSession(false);
             if (!session) return std::unexpected(session.error());
             if (!*session) return std::unexpected(noAuth());
             const auto& s = **session;
             return AuthTokenResult{s.idToken, s.expirationDate, s.authDate,
-                                   foundation::Date{s.expirationDate.timeIntervalSince1970 - backend::AuthServer::kIdTokenLifetime},
+                                   foundation::Date{s.expirationDate.timeIntervalSince1970 -
+                                                    backend::AuthServer::kIdTokenLifetime},
                                    s.signInProvider};
         },
         std::move(completion));
@@ -103,19 +110,23 @@ namespace {
 // A request with the current session's token that answers with a new session.
 Auth::ServerRequest<backend::AuthSession> withToken(
     std::weak_ptr<Auth> weak,
-    std::move_only_function<std::expected<backend::AuthSession, foundation::Error>(backend::AuthServer&, const std::string&)> body) {
-    return [weak = std::move(weak), body = std::move(body)](backend::AuthServer& server) mutable
-           -> std::expected<backend::AuthSession, foundation::Error> {
-        auto self = weak.lock();
-        if (!self) return std::unexpected(noAuth());
-        auto token = self->currentIdToken();
-        if (!token) return std::unexpected(token.error());
-        return body(server, *token);
-    };
+    std::move_only_function<std::expected<backend::AuthSession, foundation::Error>(backend::AuthServer&,
+                                                                                   const std::string&)>
+        body) {
+    return
+        [weak = std::move(weak), body = std::move(body)](
+            backend::AuthServer& server) mutable -> std::expected<backend::AuthSession, foundation::Error> {
+            auto self = weak.lock();
+            if (!self) return std::unexpected(noAuth());
+            auto token = self->currentIdToken();
+            if (!token) return std::unexpected(token.error());
+            return body(server, *token);
+        };
 }
 
 AuthDataResultCallback asErrorCallback(AuthErrorCallback completion) {
-    return [completion = std::move(completion)](std::expected<AuthDataResult, foundation::Error> result) mutable {
+    return [completion =
+                std::move(completion)](std::expected<AuthDataResult, foundation::Error> result) mutable {
         if (completion) completion(result ? std::nullopt : std::optional(result.error()));
     };
 }
@@ -124,64 +135,73 @@ AuthDataResultCallback asErrorCallback(AuthErrorCallback completion) {
 
 void User::link(const AuthCredential& credential, AuthDataResultCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
-    auth->perform(withToken(auth, [data = credential.data()](backend::AuthServer& server, const std::string& token) {
+    auth->perform(
+        withToken(auth,
+                  [data = credential.data()](backend::AuthServer& server, const std::string& token) {
                       return server.link(token, data);
                   }),
-                  [credential, completion = std::move(completion)](std::expected<AuthDataResult, foundation::Error> result) mutable {
-                      if (!result && result.error().userInfo.contains(kAuthErrorUserInfoUpdatedCredentialKey)) {
-                          AuthCredential::attachUpdatedCredential(result.error(), credential);
-                      }
-                      if (completion) completion(std::move(result));
-                  },
-                  true);
+        [credential, completion = std::move(completion)](
+            std::expected<AuthDataResult, foundation::Error> result) mutable {
+            if (!result && result.error().userInfo.contains(kAuthErrorUserInfoUpdatedCredentialKey)) {
+                AuthCredential::attachUpdatedCredential(result.error(), credential);
+            }
+            if (completion) completion(std::move(result));
+        },
+        true);
 }
 
 void User::unlink(const std::string& providerID, AuthUserCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
-    auth->perform(withToken(auth, [providerID](backend::AuthServer& server, const std::string& token) {
-                      return server.unlink(token, providerID);
-                  }),
-                  [completion = std::move(completion)](std::expected<AuthDataResult, foundation::Error> result) mutable {
-                      if (!completion) return;
-                      if (!result) {
-                          completion(std::unexpected(result.error()));
-                      } else {
-                          completion(result->user);
-                      }
-                  },
-                  true);
+    auth->perform(
+        withToken(auth, [providerID](backend::AuthServer& server,
+                                     const std::string& token) { return server.unlink(token, providerID); }),
+        [completion =
+             std::move(completion)](std::expected<AuthDataResult, foundation::Error> result) mutable {
+            if (!completion) return;
+            if (!result) {
+                completion(std::unexpected(result.error()));
+            } else {
+                completion(result->user);
+            }
+        },
+        true);
 }
 
 void User::reauthenticate(const AuthCredential& credential, AuthDataResultCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
-    auth->perform(withToken(auth, [data = credential.data()](backend::AuthServer& server, const std::string& token) {
+    auth->perform(
+        withToken(auth,
+                  [data = credential.data()](backend::AuthServer& server, const std::string& token) {
                       return server.reauthenticate(token, data);
                   }),
-                  std::move(completion), true);
+        std::move(completion), true);
 }
 
 void User::updateEmail(const std::string& email, AuthErrorCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
-    auth->perform(withToken(auth, [email](backend::AuthServer& server, const std::string& token) {
-                      return server.updateEmail(token, email);
-                  }),
-                  asErrorCallback(std::move(completion)), true);
+    auth->perform(
+        withToken(auth, [email](backend::AuthServer& server,
+                                const std::string& token) { return server.updateEmail(token, email); }),
+        asErrorCallback(std::move(completion)), true);
 }
 
 void User::updatePassword(const std::string& password, AuthErrorCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
-    auth->perform(withToken(auth, [password](backend::AuthServer& server, const std::string& token) {
-                      return server.updatePassword(token, password);
-                  }),
+    auth->perform(withToken(auth,
+                            [password](backend::AuthServer& server, const std::string& token) {
+                                return server.updatePassword(token, password);
+                            }),
                   asErrorCallback(std::move(completion)), true);
 }
 
 void User::updatePhoneNumber(const AuthCredential& phoneCredential, AuthErrorCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
-    auth->perform(withToken(auth, [data = phoneCredential.data()](backend::AuthServer& server, const std::string& token) {
+    auth->perform(
+        withToken(auth,
+                  [data = phoneCredential.data()](backend::AuthServer& server, const std::string& token) {
                       return server.updatePhoneNumber(token, data);
                   }),
-                  asErrorCallback(std::move(completion)), true);
+        asErrorCallback(std::move(completion)), true);
 }
 
 std::shared_ptr<UserProfileChangeRequest> User::createProfileChangeRequest() {
@@ -198,7 +218,8 @@ void User::sendEmailVerification(std::optional<ActionCodeSettings> settings, Aut
     }
     request.languageCode = auth->languageCode;
     auth->performRequest<void>(
-        [weak = std::weak_ptr<Auth>(auth), request](backend::AuthServer& server) -> std::expected<void, foundation::Error> {
+        [weak = std::weak_ptr<Auth>(auth),
+         request](backend::AuthServer& server) -> std::expected<void, foundation::Error> {
             auto self = weak.lock();
             if (!self) return std::unexpected(noAuth());
             auto token = self->currentIdToken();
@@ -213,14 +234,16 @@ void User::sendEmailVerification(std::optional<ActionCodeSettings> settings, Aut
 void User::deleteUser(AuthErrorCallback completion) {
     ZOVA_AUTH_OR_FAIL(completion)
     auth->performRequest<void>(
-        [weak = std::weak_ptr<Auth>(auth)](backend::AuthServer& server) -> std::expected<void, foundation::Error> {
+        [weak = std::weak_ptr<Auth>(auth)](
+            backend::AuthServer& server) -> std::expected<void, foundation::Error> {
             auto self = weak.lock();
             if (!self) return std::unexpected(noAuth());
             auto token = self->currentIdToken();
             if (!token) return std::unexpected(token.error());
             return server.deleteUser(*token);
         },
-        [weak = std::weak_ptr<Auth>(auth), completion = std::move(completion)](std::expected<void, foundation::Error> result) mutable {
+        [weak = std::weak_ptr<Auth>(auth),
+         completion = std::move(completion)](std::expected<void, foundation::Error> result) mutable {
             auto self = weak.lock();
             if (result && self) self->signOutLocally();
             if (completion) completion(result ? std::nullopt : std::optional(result.error()));

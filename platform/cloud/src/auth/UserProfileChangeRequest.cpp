@@ -9,7 +9,9 @@ namespace cloud {
 
 namespace {
 
-foundation::Error noAuth() { return makeAuthError(AuthErrorCode::userNotFound, "The user is no longer signed in."); }
+foundation::Error noAuth() {
+    return makeAuthError(AuthErrorCode::userNotFound, "The user is no longer signed in.");
+}
 
 void failLater(AuthErrorCallback completion) {
     foundation::DispatchQueue::main()->async([completion = std::move(completion)]() mutable {
@@ -27,8 +29,8 @@ void UserProfileChangeRequest::commitChanges(AuthErrorCallback completion) {
         return;
     }
     auth->performRequest<backend::UserRecord>(
-        [weak = std::weak_ptr<Auth>(auth), name = displayName, photo = photoURL](backend::AuthServer& server)
-            -> std::expected<backend::UserRecord, foundation::Error> {
+        [weak = std::weak_ptr<Auth>(auth), name = displayName, photo = photoURL](
+            backend::AuthServer& server) -> std::expected<backend::UserRecord, foundation::Error> {
             auto self = weak.lock();
             if (!self) return std::unexpected(noAuth());
             auto token = self->currentIdToken();

@@ -1,8 +1,8 @@
 #include "cloud/backend/AuthServer.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Crypto.hpp"
@@ -35,19 +35,23 @@ std::unexpected<foundation::Error> databaseFailure(const foundation::Error& erro
 
 std::string lowercased(std::string_view text) {
     std::string out(text);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(out, out.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
 bool isValidEmail(std::string_view email) {
     if (email.size() > 254) return false;
     const auto at = email.find('@');
-    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos) return false;
+    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos)
+        return false;
     const auto domain = email.substr(at + 1);
-    if (domain.empty() || domain.find('.') == std::string_view::npos || domain.front() == '.' || domain.back() == '.') {
+    if (domain.empty() || domain.find('.') == std::string_view::npos || domain.front() == '.' ||
+        domain.back() == '.') {
         return false;
     }
-    return std::ranges::none_of(email, [](unsigned char c) { return c <= 0x20 || c == 0x7f || c == '<' || c == '>' || c == ','; });
+    return std::ranges::none_of(
+        email, [](unsigned char c) { return c <= 0x20 || c == 0x7f || c == '<' || c == '>' || c == ','; });
 }
 
 bool isValidPhoneNumber(std::string_view phone) {
@@ -57,12 +61,14 @@ bool isValidPhoneNumber(std::string_view phone) {
 
 // Passwords are counted in Unicode scalar values, not bytes.
 std::size_t scalarCount(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](unsigned char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::optional<foundation::Error> checkPassword(std::string_view password) {
     if (scalarCount(password) < 6) {
-        auto error = makeAuthError(AuthErrorCode::weakPassword, "The password must be 6 characters long or more.");
+        auto error =
+            makeAuthError(AuthErrorCode::weakPassword, "The password must be 6 characters long or more.");
         error.userInfo["NSLocalizedFailureReasonErrorKey"] = "Password should be at least 6 characters";
         return error;
     }
@@ -104,7 +110,10 @@ struct AuthServer::Impl {
     RateLimiter clients;
 
     Impl(std::shared_ptr<BackendDatabase> db, std::string key)
-        : database(std::move(db)), clientKey(std::move(key)), accounts(database->sql(), 5), clients(database->sql(), 20) {}
+        : database(std::move(db)),
+          clientKey(std::move(key)),
+          accounts(database->sql(), 5),
+          clients(database->sql(), 20) {}
 
     SqliteDatabase& sql() { return database->sql(); }
     std::string clientBucket() const { return "client:" + clientKey; }
@@ -114,7 +123,8 @@ struct AuthServer::Impl {
 
     Result<std::optional<UserRecord>> loadUser(std::string_view uid) {
         auto statement = sql().prepare(
-            "SELECT uid, email, email_verified, display_name, photo_url, phone_number, is_anonymous, created_at, "
+            "SELECT uid, email, email_verified, display_name, photo_url, phone_number, is_anonymous, "
+            "created_at, "
             "last_sign_in_at FROM users WHERE uid = ?");
         if (!statement) return databaseFailure(statement.error());
         statement->bind(1, uid);
@@ -132,7 +142,8 @@ struct AuthServer::Impl {
         user.creationDate = foundation::Date{statement->columnDouble(7)};
         if (!statement->columnIsNull(8)) user.lastSignInDate = foundation::Date{statement->columnDouble(8)};
         auto providers = sql().prepare(
-            "SELECT provider_id, provider_uid, email, display_name, phone_number FROM providers WHERE uid = ? "
+            "SELECT provider_id, provider_uid, email, display_name, phone_number FROM providers WHERE uid = "
+            "? "
             "ORDER BY linked_at, rowid");
         if (!providers) return databaseFailure(providers.error());
         providers->bind(1, uid);
@@ -140,9 +151,9 @@ struct AuthServer::Impl {
             auto next = providers->step();
             if (!next) return databaseFailure(next.error());
             if (!*next) break;
-            user.providers.push_back(ProviderRecord{providers->columnText(0), providers->columnText(1),
-                                                    providers->columnOptionalText(2), providers->columnOptionalText(3),
-                                                    providers->columnOptionalText(4)});
+            user.providers.push_back(ProviderRecord{
+                providers->columnText(0), providers->columnText(1), providers->columnOptionalText(2),
+                providers->columnOptionalText(3), providers->columnOptionalText(4)});
         }
         return std::optional<UserRecord>(std::move(user));
     }
@@ -150,7 +161,9 @@ struct AuthServer::Impl {
     Result<UserRecord> requireUser(std::string_view uid) {
         auto user = loadUser(uid);
         if (!user) return std::unexpected(user.error());
-        if (!*user) return fail(AuthErrorCode::userNotFound, "There is no user record corresponding to this identifier.");
+        if (!*user)
+            return fail(AuthErrorCode::userNotFound,
+                        "There is no user record corresponding to this identifier.");
         return std::move(**user);
     }
 
@@ -162,8 +175,10 @@ struct AuthServer::Impl {
         auto statement = sql().prepare("SELECT uid FROM users WHERE phone_number = ?");
         return singleText(statement, phone);
     }
-    Result<std::optional<std::string>> uidForProvider(std::string_view providerID, std::string_view providerUid) {
-        auto statement = sql().prepare("SELECT uid FROM providers WHERE provider_id = ? AND provider_uid = ?");
+    Result<std::optional<std::string>> uidForProvider(std::string_view providerID,
+                                                      std::string_view providerUid) {
+        auto statement =
+            sql().prepare("SELECT uid FROM providers WHERE provider_id = ? AND provider_uid = ?");
         if (!statement) return databaseFailure(statement.error());
         statement->bind(2, providerUid);
         return singleText(statement, providerID);
@@ -178,7 +193,8 @@ struct AuthServer::Impl {
         return statement->columnOptionalText(0);
     }
 
-    static Result<std::optional<std::string>> singleText(Result<SqliteStatement>& statement, std::string_view first) {
+    static Result<std::optional<std::string>> singleText(Result<SqliteStatement>& statement,
+                                                         std::string_view first) {
         if (!statement) return databaseFailure(statement.error());
         statement->bind(1, first);
         auto row = statement->step();
@@ -187,14 +203,19 @@ struct AuthServer::Impl {
         return std::optional<std::string>(statement->columnText(0));
     }
 
-    Result<std::string> insertUser(const Identity& identity, bool anonymous, const std::optional<std::string>& hash) {
+    Result<std::string> insertUser(const Identity& identity, bool anonymous,
+                                   const std::optional<std::string>& hash) {
         std::string uid = crypto::randomToken(21);
         auto statement = sql().prepare(
-            "INSERT INTO users(uid, email, email_verified, password_hash, display_name, phone_number, is_anonymous, "
+            "INSERT INTO users(uid, email, email_verified, password_hash, display_name, phone_number, "
+            "is_anonymous, "
             "created_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
         if (!statement) return databaseFailure(statement.error());
         statement->bind(1, uid).bind(2, identity.email).bind(3, identity.emailVerified ? 1 : 0).bind(4, hash);
-        statement->bind(5, identity.displayName).bind(6, identity.phoneNumber).bind(7, anonymous ? 1 : 0).bind(8, now());
+        statement->bind(5, identity.displayName)
+            .bind(6, identity.phoneNumber)
+            .bind(7, anonymous ? 1 : 0)
+            .bind(8, now());
         if (auto ok = statement->run(); !ok) return databaseFailure(ok.error());
         if (!anonymous) {
             if (auto ok = addProvider(uid, identity); !ok) return std::unexpected(ok.error());
@@ -205,10 +226,14 @@ struct AuthServer::Impl {
     Result<void> addProvider(std::string_view uid, const Identity& identity) {
         if (identity.providerID == "custom") return {};
         auto statement = sql().prepare(
-            "INSERT OR REPLACE INTO providers(uid, provider_id, provider_uid, email, display_name, phone_number, linked_at) "
+            "INSERT OR REPLACE INTO providers(uid, provider_id, provider_uid, email, display_name, "
+            "phone_number, linked_at) "
             "VALUES(?, ?, ?, ?, ?, ?, ?)");
         if (!statement) return databaseFailure(statement.error());
-        statement->bind(1, uid).bind(2, identity.providerID).bind(3, identity.providerUid).bind(4, identity.email);
+        statement->bind(1, uid)
+            .bind(2, identity.providerID)
+            .bind(3, identity.providerUid)
+            .bind(4, identity.email);
         statement->bind(5, identity.displayName).bind(6, identity.phoneNumber).bind(7, now());
         if (auto ok = statement->run(); !ok) return databaseFailure(ok.error());
         return {};
@@ -233,10 +258,12 @@ struct AuthServer::Impl {
 
     // --- sessions --------------------------------------------------------------------------
 
-    std::string idToken(std::string_view uid, double issuedAt, double authTime, std::string_view provider, bool anonymous) {
-        json claims = {{"typ", "id"},       {"sub", uid},           {"iat", issuedAt},
-                       {"exp", issuedAt + kIdTokenLifetime}, {"auth_time", authTime}, {"provider", provider},
-                       {"anon", anonymous}, {"nonce", crypto::randomToken(9)}};
+    std::string idToken(std::string_view uid, double issuedAt, double authTime, std::string_view provider,
+                        bool anonymous) {
+        json claims = {{"typ", "id"},           {"sub", uid},
+                       {"iat", issuedAt},       {"exp", issuedAt + kIdTokenLifetime},
+                       {"auth_time", authTime}, {"provider", provider},
+                       {"anon", anonymous},     {"nonce", crypto::randomToken(9)}};
         return database->signer().sign(claims.dump());
     }
 
@@ -256,9 +283,14 @@ struct AuthServer::Impl {
         AuthSession session;
         session.refreshToken = crypto::randomToken(32);
         auto statement = sql().prepare(
-            "INSERT INTO refresh_tokens(token_hash, uid, issued_at, auth_time, provider) VALUES(?, ?, ?, ?, ?)");
+            "INSERT INTO refresh_tokens(token_hash, uid, issued_at, auth_time, provider) VALUES(?, ?, ?, ?, "
+            "?)");
         if (!statement) return databaseFailure(statement.error());
-        statement->bind(1, crypto::sha256Hex(session.refreshToken)).bind(2, uid).bind(3, t).bind(4, authTime).bind(5, provider);
+        statement->bind(1, crypto::sha256Hex(session.refreshToken))
+            .bind(2, uid)
+            .bind(3, t)
+            .bind(4, authTime)
+            .bind(5, provider);
         if (auto ok = statement->run(); !ok) return databaseFailure(ok.error());
         session.idToken = idToken(uid, t, authTime, provider, user->isAnonymous);
         session.expirationDate = foundation::Date{t + kIdTokenLifetime};
@@ -272,29 +304,37 @@ struct AuthServer::Impl {
 
     Result<Claims> authorize(std::string_view token) {
         auto payload = database->signer().verify(token);
-        if (!payload) return fail(AuthErrorCode::invalidUserToken, "The user's credential is no longer valid. The user must sign in again.");
+        if (!payload)
+            return fail(AuthErrorCode::invalidUserToken,
+                        "The user's credential is no longer valid. The user must sign in again.");
         auto claims = json::parse(*payload, nullptr, false);
         if (!claims.is_object() || claims.value("typ", "") != "id" || !claims["sub"].is_string() ||
             !claims["exp"].is_number() || !claims["iat"].is_number() || !claims["auth_time"].is_number()) {
             return fail(AuthErrorCode::invalidUserToken);
         }
         if (claims["exp"].get<double>() <= now()) return fail(AuthErrorCode::userTokenExpired);
-        Claims result{claims["sub"].get<std::string>(), claims["auth_time"].get<double>(), claims.value("provider", "")};
+        Claims result{claims["sub"].get<std::string>(), claims["auth_time"].get<double>(),
+                      claims.value("provider", "")};
         auto statement = sql().prepare("SELECT tokens_valid_after, disabled FROM users WHERE uid = ?");
         if (!statement) return databaseFailure(statement.error());
         statement->bind(1, result.uid);
         auto row = statement->step();
         if (!row) return databaseFailure(row.error());
-        if (!*row) return fail(AuthErrorCode::userNotFound, "There is no user record corresponding to this identifier. The user may have been deleted.");
+        if (!*row)
+            return fail(
+                AuthErrorCode::userNotFound,
+                "There is no user record corresponding to this identifier. The user may have been deleted.");
         if (statement->columnInt64(1) != 0) return fail(AuthErrorCode::userDisabled);
-        if (claims["iat"].get<double>() < statement->columnDouble(0)) return fail(AuthErrorCode::userTokenExpired);
+        if (claims["iat"].get<double>() < statement->columnDouble(0))
+            return fail(AuthErrorCode::userTokenExpired);
         return result;
     }
 
     Result<void> requireRecentLogin(const Claims& claims) {
         if (now() - claims.authTime > kRecentLoginWindow) {
             return fail(AuthErrorCode::requiresRecentLogin,
-                        "This operation is sensitive and requires recent authentication. Log in again before retrying this request.");
+                        "This operation is sensitive and requires recent authentication. Log in again before "
+                        "retrying this request.");
         }
         return {};
     }
@@ -307,7 +347,11 @@ struct AuthServer::Impl {
         auto statement = sql().prepare(
             "INSERT INTO action_codes(code_hash, operation, uid, email, expires_at) VALUES(?, ?, ?, ?, ?)");
         if (!statement) return databaseFailure(statement.error());
-        statement->bind(1, crypto::sha256Hex(code)).bind(2, operation).bind(3, uid).bind(4, email).bind(5, now() + lifetime);
+        statement->bind(1, crypto::sha256Hex(code))
+            .bind(2, operation)
+            .bind(3, uid)
+            .bind(4, email)
+            .bind(5, now() + lifetime);
         if (auto ok = statement->run(); !ok) return databaseFailure(ok.error());
         return code;
     }
@@ -320,18 +364,22 @@ struct AuthServer::Impl {
 
     Result<StoredCode> findActionCode(std::string_view code) {
         const std::string hash = crypto::sha256Hex(code);
-        auto statement = sql().prepare("SELECT operation, uid, email, expires_at, used FROM action_codes WHERE code_hash = ?");
+        auto statement = sql().prepare(
+            "SELECT operation, uid, email, expires_at, used FROM action_codes WHERE code_hash = ?");
         if (!statement) return databaseFailure(statement.error());
         statement->bind(1, hash);
         auto row = statement->step();
         if (!row) return databaseFailure(row.error());
         const auto invalidCode = [] {
             return fail(AuthErrorCode::invalidActionCode,
-                        "The action code is invalid. This can happen if the code is malformed, expired, or has already been used.");
+                        "The action code is invalid. This can happen if the code is malformed, expired, or "
+                        "has already been used.");
         };
         if (!*row || statement->columnInt64(4) != 0) return invalidCode();
-        if (statement->columnDouble(3) <= now()) return fail(AuthErrorCode::expiredActionCode, "The action code has expired.");
-        return StoredCode{hash, ActionCodeRecord{statement->columnText(0), statement->columnText(2), std::nullopt},
+        if (statement->columnDouble(3) <= now())
+            return fail(AuthErrorCode::expiredActionCode, "The action code has expired.");
+        return StoredCode{hash,
+                          ActionCodeRecord{statement->columnText(0), statement->columnText(2), std::nullopt},
                           statement->columnOptionalText(1)};
     }
 
@@ -340,8 +388,8 @@ struct AuthServer::Impl {
     }
 
     std::string actionLink(std::string_view mode, std::string_view code, const ActionCodeRequest& request) {
-        std::string link = fmt::format("https://{}/__/auth/action?mode={}&oobCode={}", BackendConfiguration::authDomain(), mode,
-                                       percentEncoded(code));
+        std::string link = fmt::format("https://{}/__/auth/action?mode={}&oobCode={}",
+                                       BackendConfiguration::authDomain(), mode, percentEncoded(code));
         if (request.continueURL) link += "&continueUrl=" + percentEncoded(*request.continueURL);
         link += "&lang=" + percentEncoded(request.languageCode.value_or("en"));
         // A link the app handles itself comes back as the app's own link carrying the action link.
@@ -352,45 +400,58 @@ struct AuthServer::Impl {
         return link;
     }
 
-    Result<void> mail(std::string_view to, std::string_view subject, std::string_view intro, const std::string& link) {
+    Result<void> mail(std::string_view to, std::string_view subject, std::string_view intro,
+                      const std::string& link) {
         const std::string body = fmt::format(
-            "Hello,\n\n{}\n\n{}\n\nIf you didn't ask for this, you can ignore this email.\n\nThanks,\nThe Zova team\n", intro, link);
+            "Hello,\n\n{}\n\n{}\n\nIf you didn't ask for this, you can ignore this email.\n\nThanks,\nThe "
+            "Zova team\n",
+            intro, link);
         if (auto ok = outbox().sendMail(to, subject, body); !ok) {
-            return fail(AuthErrorCode::internalError, "The message could not be delivered: " + ok.error().localizedDescription);
+            return fail(AuthErrorCode::internalError,
+                        "The message could not be delivered: " + ok.error().localizedDescription);
         }
         return {};
     }
 
     Result<void> verifyPhoneCode(const CredentialData& credential, std::string& phoneNumber) {
-        if (!credential.verificationID || credential.verificationID->empty()) return fail(AuthErrorCode::missingVerificationID);
-        if (!credential.verificationCode || credential.verificationCode->empty()) return fail(AuthErrorCode::missingVerificationCode);
+        if (!credential.verificationID || credential.verificationID->empty())
+            return fail(AuthErrorCode::missingVerificationID);
+        if (!credential.verificationCode || credential.verificationCode->empty())
+            return fail(AuthErrorCode::missingVerificationCode);
         auto statement = sql().prepare(
-            "SELECT phone_number, code_hash, expires_at, attempts, used FROM phone_verifications WHERE verification_id = ?");
+            "SELECT phone_number, code_hash, expires_at, attempts, used FROM phone_verifications WHERE "
+            "verification_id = ?");
         if (!statement) return databaseFailure(statement.error());
         statement->bind(1, *credential.verificationID);
         auto row = statement->step();
         if (!row) return databaseFailure(row.error());
-        if (!*row) return fail(AuthErrorCode::invalidVerificationID, "The verification ID used to create the phone auth credential is invalid.");
+        if (!*row)
+            return fail(AuthErrorCode::invalidVerificationID,
+                        "The verification ID used to create the phone auth credential is invalid.");
         if (statement->columnInt64(4) != 0 || statement->columnDouble(2) <= now()) {
-            return fail(AuthErrorCode::sessionExpired, "The SMS code has expired. Please re-send the verification code to try again.");
+            return fail(AuthErrorCode::sessionExpired,
+                        "The SMS code has expired. Please re-send the verification code to try again.");
         }
         if (statement->columnInt64(3) >= 5) return fail(AuthErrorCode::tooManyRequests);
         const std::string stored = statement->columnText(1);
         phoneNumber = statement->columnText(0);
-        if (!crypto::constantTimeEquals(stored, crypto::sha256Hex(*credential.verificationID + ":" + *credential.verificationCode))) {
+        if (!crypto::constantTimeEquals(
+                stored, crypto::sha256Hex(*credential.verificationID + ":" + *credential.verificationCode))) {
             (void)execute("UPDATE phone_verifications SET attempts = attempts + 1 WHERE verification_id = ?",
                           {*credential.verificationID});
             return fail(AuthErrorCode::invalidVerificationCode,
                         "The SMS verification code used to create the phone auth credential is invalid.");
         }
-        return execute("UPDATE phone_verifications SET used = 1 WHERE verification_id = ?", {*credential.verificationID});
+        return execute("UPDATE phone_verifications SET used = 1 WHERE verification_id = ?",
+                       {*credential.verificationID});
     }
 
     // --- credentials -----------------------------------------------------------------------
 
     Result<Identity> passwordIdentity(const CredentialData& credential) {
         if (!credential.email || credential.email->empty()) return fail(AuthErrorCode::missingEmail);
-        if (!isValidEmail(*credential.email)) return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
+        if (!isValidEmail(*credential.email))
+            return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
         const std::string account = "account:" + lowercased(*credential.email);
         if (auto blocked = accounts.check(account)) return std::unexpected(*blocked);
         if (auto blocked = clients.check(clientBucket())) return std::unexpected(*blocked);
@@ -398,14 +459,16 @@ struct AuthServer::Impl {
         if (!uid) return std::unexpected(uid.error());
         if (!*uid) {
             clients.recordFailure(clientBucket());
-            return fail(AuthErrorCode::userNotFound, "There is no user record corresponding to this identifier.");
+            return fail(AuthErrorCode::userNotFound,
+                        "There is no user record corresponding to this identifier.");
         }
         auto hash = passwordHash(**uid);
         if (!hash) return std::unexpected(hash.error());
         if (!*hash || !crypto::verifyPassword(**hash, credential.password.value_or(""))) {
             accounts.recordFailure(account);
             clients.recordFailure(clientBucket());
-            return fail(AuthErrorCode::wrongPassword, "The password is invalid or the user does not have a password.");
+            return fail(AuthErrorCode::wrongPassword,
+                        "The password is invalid or the user does not have a password.");
         }
         accounts.reset(account);
         Identity identity;
@@ -422,7 +485,8 @@ struct AuthServer::Impl {
         if (!code) return fail(AuthErrorCode::invalidActionCode);
         auto stored = findActionCode(*code);
         if (!stored) return std::unexpected(stored.error());
-        if (stored->record.operation != "signIn" || lowercased(stored->record.email) != lowercased(*credential.email)) {
+        if (stored->record.operation != "signIn" ||
+            lowercased(stored->record.email) != lowercased(*credential.email)) {
             return fail(AuthErrorCode::invalidActionCode);
         }
         if (auto ok = useActionCode(*stored); !ok) return std::unexpected(ok.error());
@@ -452,24 +516,31 @@ struct AuthServer::Impl {
 
     Result<Identity> oauthIdentity(const CredentialData& credential) {
         const auto& token = credential.idToken ? credential.idToken : credential.accessToken;
-        if (!token) return fail(AuthErrorCode::invalidCredential, "The supplied auth credential is malformed or has expired.");
+        if (!token)
+            return fail(AuthErrorCode::invalidCredential,
+                        "The supplied auth credential is malformed or has expired.");
         auto payload = database->signer().verify(*token);
         auto claims = payload ? json::parse(*payload, nullptr, false) : json();
-        if (!claims.is_object() || claims.value("typ", "") != "idp" || claims.value("iss", "") != credential.providerID ||
-            !claims["sub"].is_string() || !claims["exp"].is_number() || claims["exp"].get<double>() <= now()) {
-            return fail(AuthErrorCode::invalidCredential, "The supplied auth credential is malformed or has expired.");
+        if (!claims.is_object() || claims.value("typ", "") != "idp" ||
+            claims.value("iss", "") != credential.providerID || !claims["sub"].is_string() ||
+            !claims["exp"].is_number() || claims["exp"].get<double>() <= now()) {
+            return fail(AuthErrorCode::invalidCredential,
+                        "The supplied auth credential is malformed or has expired.");
         }
         if (claims.contains("nonce")) {
             if (!credential.rawNonce || !claims["nonce"].is_string() ||
-                !crypto::constantTimeEquals(claims["nonce"].get<std::string>(), crypto::sha256Hex(*credential.rawNonce))) {
+                !crypto::constantTimeEquals(claims["nonce"].get<std::string>(),
+                                            crypto::sha256Hex(*credential.rawNonce))) {
                 return fail(AuthErrorCode::invalidCredential, "The nonce of the credential does not match.");
             }
         }
         Identity identity;
         identity.providerID = credential.providerID;
         identity.providerUid = claims["sub"].get<std::string>();
-        if (claims.contains("email") && claims["email"].is_string()) identity.email = claims["email"].get<std::string>();
-        if (claims.contains("name") && claims["name"].is_string()) identity.displayName = claims["name"].get<std::string>();
+        if (claims.contains("email") && claims["email"].is_string())
+            identity.email = claims["email"].get<std::string>();
+        if (claims.contains("name") && claims["name"].is_string())
+            identity.displayName = claims["name"].get<std::string>();
         identity.emailVerified = identity.email.has_value();
         if (identity.displayName) identity.profile["name"] = *identity.displayName;
         if (identity.email) identity.profile["email"] = *identity.email;
@@ -533,7 +604,8 @@ Result<AuthSession> AuthServer::signInAnonymously() {
 
 Result<AuthSession> AuthServer::createUser(std::string_view email, std::string_view password) {
     if (email.empty()) return fail(AuthErrorCode::missingEmail);
-    if (!isValidEmail(email)) return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
+    if (!isValidEmail(email))
+        return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
     if (auto weak = checkPassword(password)) return std::unexpected(*weak);
     auto hash = crypto::hashPassword(password);
     if (!hash) return fail(AuthErrorCode::internalError, "The password could not be hashed.");
@@ -541,9 +613,10 @@ Result<AuthSession> AuthServer::createUser(std::string_view email, std::string_v
         auto existing = impl_->uidForEmail(email);
         if (!existing) return std::unexpected(existing.error());
         if (*existing) {
-            return std::unexpected(withEmail(makeAuthError(AuthErrorCode::emailAlreadyInUse,
-                                                           "The email address is already in use by another account."),
-                                             email));
+            return std::unexpected(
+                withEmail(makeAuthError(AuthErrorCode::emailAlreadyInUse,
+                                        "The email address is already in use by another account."),
+                          email));
         }
         Identity identity;
         identity.providerID = "password";
@@ -561,20 +634,24 @@ Result<AuthSession> AuthServer::signIn(const CredentialData& credential) {
         if (!identity) return std::unexpected(identity.error());
         const std::string provider = identity->providerID;
         if (identity->existingUid) {
-            if (auto ok = impl_->ensureEnabled(*identity->existingUid); !ok) return std::unexpected(ok.error());
+            if (auto ok = impl_->ensureEnabled(*identity->existingUid); !ok)
+                return std::unexpected(ok.error());
             if (identity->emailVerified && credential.providerID == "emailLink") {
-                (void)impl_->execute("UPDATE users SET email_verified = 1 WHERE uid = ?", {*identity->existingUid});
+                (void)impl_->execute("UPDATE users SET email_verified = 1 WHERE uid = ?",
+                                     {*identity->existingUid});
             }
-            return impl_->issueSession(*identity->existingUid, provider, false, std::nullopt, identity->profile);
+            return impl_->issueSession(*identity->existingUid, provider, false, std::nullopt,
+                                       identity->profile);
         }
         if (identity->email && provider != "password") {
             auto owner = impl_->uidForEmail(*identity->email);
             if (!owner) return std::unexpected(owner.error());
             if (*owner) {
-                return std::unexpected(withEmail(
-                    makeAuthError(AuthErrorCode::accountExistsWithDifferentCredential,
-                                  "An account already exists with the same email address but different sign-in credentials."),
-                    *identity->email));
+                return std::unexpected(
+                    withEmail(makeAuthError(AuthErrorCode::accountExistsWithDifferentCredential,
+                                            "An account already exists with the same email address but "
+                                            "different sign-in credentials."),
+                              *identity->email));
             }
         }
         auto uid = impl_->insertUser(*identity, false, std::nullopt);
@@ -584,7 +661,10 @@ Result<AuthSession> AuthServer::signIn(const CredentialData& credential) {
 }
 
 Result<AuthSession> AuthServer::signInWithCustomToken(std::string_view token) {
-    const auto invalid = [] { return fail(AuthErrorCode::invalidCustomToken, "The custom token format is incorrect. Please check the documentation."); };
+    const auto invalid = [] {
+        return fail(AuthErrorCode::invalidCustomToken,
+                    "The custom token format is incorrect. Please check the documentation.");
+    };
     auto payload = impl_->database->signer().verify(token);
     if (!payload) return invalid();
     auto claims = json::parse(*payload, nullptr, false);
@@ -599,12 +679,15 @@ Result<AuthSession> AuthServer::signInWithCustomToken(std::string_view token) {
     }
     const auto uid = claims["uid"].get<std::string>();
     return impl_->transaction<AuthSession>([&]() -> Result<AuthSession> {
-        (void)impl_->execute("DELETE FROM used_tokens WHERE expires_at < CAST(? AS REAL)", {std::to_string(t)});
-        auto spend = impl_->sql().prepare("INSERT OR IGNORE INTO used_tokens(token_id, expires_at) VALUES(?, ?)");
+        (void)impl_->execute("DELETE FROM used_tokens WHERE expires_at < CAST(? AS REAL)",
+                             {std::to_string(t)});
+        auto spend =
+            impl_->sql().prepare("INSERT OR IGNORE INTO used_tokens(token_id, expires_at) VALUES(?, ?)");
         if (!spend) return databaseFailure(spend.error());
         spend->bind(1, claims["jti"].get<std::string>()).bind(2, exp);
         if (auto ok = spend->run(); !ok) return databaseFailure(ok.error());
-        if (impl_->sql().changes() == 0) return fail(AuthErrorCode::invalidCustomToken, "The custom token was already used.");
+        if (impl_->sql().changes() == 0)
+            return fail(AuthErrorCode::invalidCustomToken, "The custom token was already used.");
         auto user = impl_->loadUser(uid);
         if (!user) return std::unexpected(user.error());
         bool isNew = false;
@@ -623,12 +706,15 @@ Result<AuthSession> AuthServer::signInWithCustomToken(std::string_view token) {
 
 Result<AuthSession> AuthServer::refresh(std::string_view refreshToken) {
     return impl_->transaction<AuthSession>([&]() -> Result<AuthSession> {
-        auto statement = impl_->sql().prepare("SELECT uid, auth_time, provider FROM refresh_tokens WHERE token_hash = ?");
+        auto statement =
+            impl_->sql().prepare("SELECT uid, auth_time, provider FROM refresh_tokens WHERE token_hash = ?");
         if (!statement) return databaseFailure(statement.error());
         statement->bind(1, crypto::sha256Hex(refreshToken));
         auto row = statement->step();
         if (!row) return databaseFailure(row.error());
-        if (!*row) return fail(AuthErrorCode::invalidUserToken, "The user's credential is no longer valid. The user must sign in again.");
+        if (!*row)
+            return fail(AuthErrorCode::invalidUserToken,
+                        "The user's credential is no longer valid. The user must sign in again.");
         const auto uid = statement->columnText(0);
         const double authTime = statement->columnDouble(1);
         const auto provider = statement->columnText(2);
@@ -659,15 +745,19 @@ Result<AuthSession> AuthServer::link(std::string_view idToken, const CredentialD
         if (!claims) return std::unexpected(claims.error());
         auto user = impl_->requireUser(claims->uid);
         if (!user) return std::unexpected(user.error());
-        const std::string providerID = credential.providerID == "emailLink" ? "password" : credential.providerID;
-        if (std::ranges::any_of(user->providers, [&](const ProviderRecord& p) { return p.providerID == providerID; })) {
-            return fail(AuthErrorCode::providerAlreadyLinked, "User can only be linked to one identity for the given provider.");
+        const std::string providerID =
+            credential.providerID == "emailLink" ? "password" : credential.providerID;
+        if (std::ranges::any_of(user->providers,
+                                [&](const ProviderRecord& p) { return p.providerID == providerID; })) {
+            return fail(AuthErrorCode::providerAlreadyLinked,
+                        "User can only be linked to one identity for the given provider.");
         }
         Identity identity;
         std::optional<std::string> hash;
         if (credential.providerID == "password") {
             if (!credential.email || credential.email->empty()) return fail(AuthErrorCode::missingEmail);
-            if (!isValidEmail(*credential.email)) return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
+            if (!isValidEmail(*credential.email))
+                return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
             if (auto weak = checkPassword(credential.password.value_or(""))) return std::unexpected(*weak);
             hash = crypto::hashPassword(credential.password.value_or(""));
             if (!hash) return fail(AuthErrorCode::internalError);
@@ -684,12 +774,14 @@ Result<AuthSession> AuthServer::link(std::string_view idToken, const CredentialD
         }
         if (identity.existingUid && *identity.existingUid != claims->uid) {
             if (identity.providerID == "password") {
-                return std::unexpected(withEmail(makeAuthError(AuthErrorCode::emailAlreadyInUse,
-                                                               "The email address is already in use by another account."),
-                                                 identity.email.value_or("")));
+                return std::unexpected(
+                    withEmail(makeAuthError(AuthErrorCode::emailAlreadyInUse,
+                                            "The email address is already in use by another account."),
+                              identity.email.value_or("")));
             }
-            auto error = makeAuthError(AuthErrorCode::credentialAlreadyInUse,
-                                       "This credential is already associated with a different user account.");
+            auto error =
+                makeAuthError(AuthErrorCode::credentialAlreadyInUse,
+                              "This credential is already associated with a different user account.");
             error.userInfo[kAuthErrorUserInfoUpdatedCredentialKey] = "1";
             if (identity.email) error.userInfo[kAuthErrorUserInfoEmailKey] = *identity.email;
             return std::unexpected(std::move(error));
@@ -698,25 +790,31 @@ Result<AuthSession> AuthServer::link(std::string_view idToken, const CredentialD
             auto owner = impl_->uidForEmail(*identity.email);
             if (!owner) return std::unexpected(owner.error());
             if (*owner && **owner != claims->uid) {
-                return std::unexpected(withEmail(makeAuthError(AuthErrorCode::emailAlreadyInUse,
-                                                               "The email address is already in use by another account."),
-                                                 *identity.email));
+                return std::unexpected(
+                    withEmail(makeAuthError(AuthErrorCode::emailAlreadyInUse,
+                                            "The email address is already in use by another account."),
+                              *identity.email));
             }
         }
         if (identity.phoneNumber) {
             auto owner = impl_->uidForPhone(*identity.phoneNumber);
             if (!owner) return std::unexpected(owner.error());
             if (*owner && **owner != claims->uid) {
-                return fail(AuthErrorCode::credentialAlreadyInUse, "This credential is already associated with a different user account.");
+                return fail(AuthErrorCode::credentialAlreadyInUse,
+                            "This credential is already associated with a different user account.");
             }
         }
         if (auto ok = impl_->addProvider(claims->uid, identity); !ok) return std::unexpected(ok.error());
         auto update = impl_->sql().prepare(
-            "UPDATE users SET is_anonymous = 0, email = COALESCE(email, ?), display_name = COALESCE(display_name, ?), "
+            "UPDATE users SET is_anonymous = 0, email = COALESCE(email, ?), display_name = "
+            "COALESCE(display_name, ?), "
             "phone_number = COALESCE(?, phone_number), password_hash = COALESCE(?, password_hash), "
             "email_verified = CASE WHEN email IS NULL THEN ? ELSE email_verified END WHERE uid = ?");
         if (!update) return databaseFailure(update.error());
-        update->bind(1, identity.email).bind(2, identity.displayName).bind(3, identity.phoneNumber).bind(4, hash);
+        update->bind(1, identity.email)
+            .bind(2, identity.displayName)
+            .bind(3, identity.phoneNumber)
+            .bind(4, hash);
         update->bind(5, identity.emailVerified ? 1 : 0).bind(6, claims->uid);
         if (auto ok = update->run(); !ok) return databaseFailure(ok.error());
         return impl_->issueSession(claims->uid, identity.providerID, false, std::nullopt, identity.profile);
@@ -729,15 +827,20 @@ Result<AuthSession> AuthServer::unlink(std::string_view idToken, std::string_vie
         if (!claims) return std::unexpected(claims.error());
         auto user = impl_->requireUser(claims->uid);
         if (!user) return std::unexpected(user.error());
-        if (std::ranges::none_of(user->providers, [&](const ProviderRecord& p) { return p.providerID == providerID; })) {
-            return fail(AuthErrorCode::noSuchProvider, "User was not linked to an account with the given provider.");
+        if (std::ranges::none_of(user->providers,
+                                 [&](const ProviderRecord& p) { return p.providerID == providerID; })) {
+            return fail(AuthErrorCode::noSuchProvider,
+                        "User was not linked to an account with the given provider.");
         }
-        if (auto ok = impl_->execute("DELETE FROM providers WHERE uid = ? AND provider_id = ?", {claims->uid, std::string(providerID)});
+        if (auto ok = impl_->execute("DELETE FROM providers WHERE uid = ? AND provider_id = ?",
+                                     {claims->uid, std::string(providerID)});
             !ok) {
             return std::unexpected(ok.error());
         }
-        if (providerID == "password") (void)impl_->execute("UPDATE users SET password_hash = NULL WHERE uid = ?", {claims->uid});
-        if (providerID == "phone") (void)impl_->execute("UPDATE users SET phone_number = NULL WHERE uid = ?", {claims->uid});
+        if (providerID == "password")
+            (void)impl_->execute("UPDATE users SET password_hash = NULL WHERE uid = ?", {claims->uid});
+        if (providerID == "phone")
+            (void)impl_->execute("UPDATE users SET phone_number = NULL WHERE uid = ?", {claims->uid});
         return impl_->issueSession(claims->uid, claims->provider, false, claims->authTime);
     });
 }
@@ -748,15 +851,19 @@ Result<AuthSession> AuthServer::reauthenticate(std::string_view idToken, const C
         if (!claims) return std::unexpected(claims.error());
         auto identity = impl_->identityOf(credential);
         if (!identity) return std::unexpected(identity.error());
-        if (!identity->existingUid) return fail(AuthErrorCode::userNotFound, "There is no user record corresponding to this identifier.");
+        if (!identity->existingUid)
+            return fail(AuthErrorCode::userNotFound,
+                        "There is no user record corresponding to this identifier.");
         if (*identity->existingUid != claims->uid) {
-            return fail(AuthErrorCode::userMismatch, "The supplied credentials do not correspond to the previously signed in user.");
+            return fail(AuthErrorCode::userMismatch,
+                        "The supplied credentials do not correspond to the previously signed in user.");
         }
         return impl_->issueSession(claims->uid, identity->providerID, false, std::nullopt, identity->profile);
     });
 }
 
-Result<UserRecord> AuthServer::updateProfile(std::string_view idToken, const std::optional<std::string>& displayName,
+Result<UserRecord> AuthServer::updateProfile(std::string_view idToken,
+                                             const std::optional<std::string>& displayName,
                                              const std::optional<std::string>& photoURL) {
     return impl_->transaction<UserRecord>([&]() -> Result<UserRecord> {
         auto claims = impl_->authorize(idToken);
@@ -765,7 +872,11 @@ Result<UserRecord> AuthServer::updateProfile(std::string_view idToken, const std
             "UPDATE users SET display_name = CASE WHEN ? THEN ? ELSE display_name END, "
             "photo_url = CASE WHEN ? THEN ? ELSE photo_url END WHERE uid = ?");
         if (!statement) return databaseFailure(statement.error());
-        statement->bind(1, displayName ? 1 : 0).bind(2, displayName).bind(3, photoURL ? 1 : 0).bind(4, photoURL).bind(5, claims->uid);
+        statement->bind(1, displayName ? 1 : 0)
+            .bind(2, displayName)
+            .bind(3, photoURL ? 1 : 0)
+            .bind(4, photoURL)
+            .bind(5, claims->uid);
         if (auto ok = statement->run(); !ok) return databaseFailure(ok.error());
         return impl_->requireUser(claims->uid);
     });
@@ -773,7 +884,8 @@ Result<UserRecord> AuthServer::updateProfile(std::string_view idToken, const std
 
 Result<AuthSession> AuthServer::updateEmail(std::string_view idToken, std::string_view newEmail) {
     if (newEmail.empty()) return fail(AuthErrorCode::missingEmail);
-    if (!isValidEmail(newEmail)) return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
+    if (!isValidEmail(newEmail))
+        return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
     return impl_->transaction<AuthSession>([&]() -> Result<AuthSession> {
         auto claims = impl_->authorize(idToken);
         if (!claims) return std::unexpected(claims.error());
@@ -781,16 +893,20 @@ Result<AuthSession> AuthServer::updateEmail(std::string_view idToken, std::strin
         auto owner = impl_->uidForEmail(newEmail);
         if (!owner) return std::unexpected(owner.error());
         if (*owner && **owner != claims->uid) {
-            return std::unexpected(withEmail(makeAuthError(AuthErrorCode::emailAlreadyInUse,
-                                                           "The email address is already in use by another account."),
-                                             newEmail));
+            return std::unexpected(
+                withEmail(makeAuthError(AuthErrorCode::emailAlreadyInUse,
+                                        "The email address is already in use by another account."),
+                          newEmail));
         }
         const std::string email(newEmail);
-        if (auto ok = impl_->execute("UPDATE users SET email = ?, email_verified = 0 WHERE uid = ?", {email, claims->uid}); !ok) {
+        if (auto ok = impl_->execute("UPDATE users SET email = ?, email_verified = 0 WHERE uid = ?",
+                                     {email, claims->uid});
+            !ok) {
             return std::unexpected(ok.error());
         }
-        (void)impl_->execute("UPDATE providers SET provider_uid = ?, email = ? WHERE uid = ? AND provider_id = 'password'",
-                             {lowercased(email), email, claims->uid});
+        (void)impl_->execute(
+            "UPDATE providers SET provider_uid = ?, email = ? WHERE uid = ? AND provider_id = 'password'",
+            {lowercased(email), email, claims->uid});
         return impl_->issueSession(claims->uid, claims->provider, false, claims->authTime);
     });
 }
@@ -805,7 +921,9 @@ Result<AuthSession> AuthServer::updatePassword(std::string_view idToken, std::st
         if (auto ok = impl_->requireRecentLogin(*claims); !ok) return std::unexpected(ok.error());
         auto user = impl_->requireUser(claims->uid);
         if (!user) return std::unexpected(user.error());
-        if (auto ok = impl_->execute("UPDATE users SET password_hash = ? WHERE uid = ?", {*hash, claims->uid}); !ok) {
+        if (auto ok =
+                impl_->execute("UPDATE users SET password_hash = ? WHERE uid = ?", {*hash, claims->uid});
+            !ok) {
             return std::unexpected(ok.error());
         }
         if (user->email) {
@@ -831,10 +949,13 @@ Result<AuthSession> AuthServer::updatePhoneNumber(std::string_view idToken, cons
         auto owner = impl_->uidForPhone(number);
         if (!owner) return std::unexpected(owner.error());
         if (*owner && **owner != claims->uid) {
-            return fail(AuthErrorCode::credentialAlreadyInUse, "This credential is already associated with a different user account.");
+            return fail(AuthErrorCode::credentialAlreadyInUse,
+                        "This credential is already associated with a different user account.");
         }
         (void)impl_->execute("DELETE FROM providers WHERE uid = ? AND provider_id = 'phone'", {claims->uid});
-        if (auto ok = impl_->execute("UPDATE users SET phone_number = ? WHERE uid = ?", {number, claims->uid}); !ok) {
+        if (auto ok =
+                impl_->execute("UPDATE users SET phone_number = ? WHERE uid = ?", {number, claims->uid});
+            !ok) {
             return std::unexpected(ok.error());
         }
         Identity identity;
@@ -864,21 +985,24 @@ Result<void> AuthServer::sendEmailVerification(std::string_view idToken, const A
         if (!user->email) return fail(AuthErrorCode::missingEmail);
         auto code = impl_->createActionCode("verifyEmail", claims->uid, *user->email, kActionCodeLifetime);
         if (!code) return std::unexpected(code.error());
-        return impl_->mail(*user->email, "Verify your email for Zova", "Follow this link to verify your email address.",
+        return impl_->mail(*user->email, "Verify your email for Zova",
+                           "Follow this link to verify your email address.",
                            impl_->actionLink("verifyEmail", *code, request));
     });
 }
 
 Result<void> AuthServer::sendPasswordReset(std::string_view email, const ActionCodeRequest& request) {
     if (email.empty()) return fail(AuthErrorCode::missingEmail);
-    if (!isValidEmail(email)) return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
+    if (!isValidEmail(email))
+        return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
     return impl_->transaction<void>([&]() -> Result<void> {
         if (auto blocked = impl_->clients.check(impl_->clientBucket())) return std::unexpected(*blocked);
         auto uid = impl_->uidForEmail(email);
         if (!uid) return std::unexpected(uid.error());
         if (!*uid) {
             impl_->clients.recordFailure(impl_->clientBucket());
-            return fail(AuthErrorCode::userNotFound, "There is no user record corresponding to this identifier.");
+            return fail(AuthErrorCode::userNotFound,
+                        "There is no user record corresponding to this identifier.");
         }
         auto code = impl_->createActionCode("resetPassword", *uid, email, kPasswordResetLifetime);
         if (!code) return std::unexpected(code.error());
@@ -889,15 +1013,18 @@ Result<void> AuthServer::sendPasswordReset(std::string_view email, const ActionC
 
 Result<void> AuthServer::sendSignInLink(std::string_view email, const ActionCodeRequest& request) {
     if (email.empty()) return fail(AuthErrorCode::missingEmail);
-    if (!isValidEmail(email)) return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
+    if (!isValidEmail(email))
+        return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
     if (!request.handleCodeInApp || !request.continueURL) {
-        return fail(AuthErrorCode::operationNotAllowed, "A sign-in link must be handled in the app and have a continue URL.");
+        return fail(AuthErrorCode::operationNotAllowed,
+                    "A sign-in link must be handled in the app and have a continue URL.");
     }
     return impl_->transaction<void>([&]() -> Result<void> {
         if (auto blocked = impl_->clients.check(impl_->clientBucket())) return std::unexpected(*blocked);
         auto code = impl_->createActionCode("signIn", std::nullopt, email, kPasswordResetLifetime);
         if (!code) return std::unexpected(code.error());
-        return impl_->mail(email, "Sign in to Zova", "Follow this link to sign in.", impl_->actionLink("signIn", *code, request));
+        return impl_->mail(email, "Sign in to Zova", "Follow this link to sign in.",
+                           impl_->actionLink("signIn", *code, request));
     });
 }
 
@@ -911,8 +1038,10 @@ Result<void> AuthServer::applyActionCode(std::string_view code) {
     return impl_->transaction<void>([&]() -> Result<void> {
         auto stored = impl_->findActionCode(code);
         if (!stored) return std::unexpected(stored.error());
-        if (stored->record.operation != "verifyEmail" || !stored->uid) return fail(AuthErrorCode::invalidActionCode);
-        auto statement = impl_->sql().prepare("UPDATE users SET email_verified = 1 WHERE uid = ? AND email = ? COLLATE NOCASE");
+        if (stored->record.operation != "verifyEmail" || !stored->uid)
+            return fail(AuthErrorCode::invalidActionCode);
+        auto statement = impl_->sql().prepare(
+            "UPDATE users SET email_verified = 1 WHERE uid = ? AND email = ? COLLATE NOCASE");
         if (!statement) return databaseFailure(statement.error());
         statement->bind(1, *stored->uid).bind(2, stored->record.email);
         if (auto ok = statement->run(); !ok) return databaseFailure(ok.error());
@@ -936,10 +1065,13 @@ Result<void> AuthServer::confirmPasswordReset(std::string_view code, std::string
     return impl_->transaction<void>([&]() -> Result<void> {
         auto stored = impl_->findActionCode(code);
         if (!stored) return std::unexpected(stored.error());
-        if (stored->record.operation != "resetPassword" || !stored->uid) return fail(AuthErrorCode::invalidActionCode);
+        if (stored->record.operation != "resetPassword" || !stored->uid)
+            return fail(AuthErrorCode::invalidActionCode);
         auto user = impl_->requireUser(*stored->uid);
         if (!user) return std::unexpected(user.error());
-        if (auto ok = impl_->execute("UPDATE users SET password_hash = ?, email_verified = 1 WHERE uid = ?", {*hash, *stored->uid}); !ok) {
+        if (auto ok = impl_->execute("UPDATE users SET password_hash = ?, email_verified = 1 WHERE uid = ?",
+                                     {*hash, *stored->uid});
+            !ok) {
             return std::unexpected(ok.error());
         }
         Identity identity;
@@ -954,7 +1086,8 @@ Result<void> AuthServer::confirmPasswordReset(std::string_view code, std::string
 }
 
 Result<std::vector<std::string>> AuthServer::fetchSignInMethods(std::string_view email) {
-    if (!isValidEmail(email)) return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
+    if (!isValidEmail(email))
+        return fail(AuthErrorCode::invalidEmail, "The email address is badly formatted.");
     return impl_->transaction<std::vector<std::string>>([&]() -> Result<std::vector<std::string>> {
         if (auto blocked = impl_->clients.check(impl_->clientBucket())) return std::unexpected(*blocked);
         auto uid = impl_->uidForEmail(email);
@@ -981,7 +1114,9 @@ Result<std::vector<std::string>> AuthServer::fetchSignInMethods(std::string_view
 
 Result<std::string> AuthServer::sendVerificationCode(std::string_view phoneNumber) {
     if (phoneNumber.empty()) return fail(AuthErrorCode::missingPhoneNumber);
-    if (!isValidPhoneNumber(phoneNumber)) return fail(AuthErrorCode::invalidPhoneNumber, "The format of the phone number provided is incorrect.");
+    if (!isValidPhoneNumber(phoneNumber))
+        return fail(AuthErrorCode::invalidPhoneNumber,
+                    "The format of the phone number provided is incorrect.");
     return impl_->transaction<std::string>([&]() -> Result<std::string> {
         const std::string bucket = "phone:" + std::string(phoneNumber);
         if (auto blocked = impl_->clients.check(impl_->clientBucket())) return std::unexpected(*blocked);
@@ -992,20 +1127,26 @@ Result<std::string> AuthServer::sendVerificationCode(std::string_view phoneNumbe
         const std::string verificationID = crypto::randomToken(24);
         const std::string code = crypto::randomDigits(6);
         auto statement = impl_->sql().prepare(
-            "INSERT INTO phone_verifications(verification_id, phone_number, code_hash, expires_at) VALUES(?, ?, ?, ?)");
+            "INSERT INTO phone_verifications(verification_id, phone_number, code_hash, expires_at) VALUES(?, "
+            "?, ?, ?)");
         if (!statement) return databaseFailure(statement.error());
-        statement->bind(1, verificationID).bind(2, phoneNumber).bind(3, crypto::sha256Hex(verificationID + ":" + code));
+        statement->bind(1, verificationID)
+            .bind(2, phoneNumber)
+            .bind(3, crypto::sha256Hex(verificationID + ":" + code));
         statement->bind(4, now() + kPhoneCodeLifetime);
         if (auto ok = statement->run(); !ok) return databaseFailure(ok.error());
         if (auto ok = impl_->outbox().sendText(phoneNumber, code); !ok) {
-            return fail(AuthErrorCode::internalError, "The code could not be sent: " + ok.error().localizedDescription);
+            return fail(AuthErrorCode::internalError,
+                        "The code could not be sent: " + ok.error().localizedDescription);
         }
         return verificationID;
     });
 }
 
 Result<std::string> AuthServer::createCustomToken(std::string_view uid, double validity) {
-    if (uid.empty() || uid.size() > 128) return fail(AuthErrorCode::invalidCustomToken, "A custom token needs a user id of 1 to 128 characters.");
+    if (uid.empty() || uid.size() > 128)
+        return fail(AuthErrorCode::invalidCustomToken,
+                    "A custom token needs a user id of 1 to 128 characters.");
     const double t = now();
     json claims = {{"typ", "custom"},
                    {"uid", uid},
@@ -1018,7 +1159,8 @@ Result<std::string> AuthServer::createCustomToken(std::string_view uid, double v
 std::string AuthServer::makeDevelopmentIdentityToken(std::string_view providerID, std::string_view subject,
                                                      const std::optional<std::string>& email,
                                                      const std::optional<std::string>& name,
-                                                     const std::optional<std::string>& nonceHash, double validity) const {
+                                                     const std::optional<std::string>& nonceHash,
+                                                     double validity) const {
     const double t = now();
     json claims = {{"typ", "idp"}, {"iss", providerID}, {"sub", subject}, {"iat", t}, {"exp", t + validity}};
     if (email) claims["email"] = *email;

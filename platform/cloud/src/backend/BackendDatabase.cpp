@@ -45,12 +45,14 @@ CREATE TABLE IF NOT EXISTS rate_limits(
 
 foundation::Error storeError(const foundation::Error& sqliteError) {
     if (isBusyError(sqliteError)) {
-        return makeFirestoreError(FirestoreErrorCode::unavailable, "The back end is busy: " + sqliteError.localizedDescription);
+        return makeFirestoreError(FirestoreErrorCode::unavailable,
+                                  "The back end is busy: " + sqliteError.localizedDescription);
     }
     return makeFirestoreError(FirestoreErrorCode::internal, sqliteError.localizedDescription);
 }
 
-std::expected<std::shared_ptr<BackendDatabase>, foundation::Error> BackendDatabase::open(const std::filesystem::path& file) {
+std::expected<std::shared_ptr<BackendDatabase>, foundation::Error> BackendDatabase::open(
+    const std::filesystem::path& file) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     auto sql = SqliteDatabase::open(file);
@@ -64,10 +66,12 @@ std::expected<std::shared_ptr<BackendDatabase>, foundation::Error> BackendDataba
 
 std::expected<std::string, foundation::Error> BackendDatabase::verifyIdToken(std::string_view idToken) {
     auto payload = signer_.verify(idToken);
-    if (!payload) return std::unexpected(makeAuthError(AuthErrorCode::invalidUserToken, "The ID token is not valid."));
+    if (!payload)
+        return std::unexpected(makeAuthError(AuthErrorCode::invalidUserToken, "The ID token is not valid."));
     auto claims = nlohmann::json::parse(*payload, nullptr, false);
-    if (!claims.is_object() || claims.value("typ", "") != "id" || !claims.contains("sub") || !claims["sub"].is_string() ||
-        !claims.contains("exp") || !claims["exp"].is_number() || !claims.contains("iat") || !claims["iat"].is_number()) {
+    if (!claims.is_object() || claims.value("typ", "") != "id" || !claims.contains("sub") ||
+        !claims["sub"].is_string() || !claims.contains("exp") || !claims["exp"].is_number() ||
+        !claims.contains("iat") || !claims["iat"].is_number()) {
         return std::unexpected(makeAuthError(AuthErrorCode::invalidUserToken, "The ID token is not valid."));
     }
     const double now = foundation::Clock::shared()->date().timeIntervalSince1970;
@@ -80,10 +84,12 @@ std::expected<std::string, foundation::Error> BackendDatabase::verifyIdToken(std
     statement->bind(1, uid);
     auto row = statement->step();
     if (!row) return std::unexpected(storeError(row.error()));
-    if (!*row) return std::unexpected(makeAuthError(AuthErrorCode::userTokenExpired, "The user no longer exists."));
+    if (!*row)
+        return std::unexpected(makeAuthError(AuthErrorCode::userTokenExpired, "The user no longer exists."));
     if (statement->columnInt64(1) != 0) return std::unexpected(makeAuthError(AuthErrorCode::userDisabled));
     if (claims["iat"].get<double>() < statement->columnDouble(0)) {
-        return std::unexpected(makeAuthError(AuthErrorCode::userTokenExpired, "The user's sessions were revoked."));
+        return std::unexpected(
+            makeAuthError(AuthErrorCode::userTokenExpired, "The user's sessions were revoked."));
     }
     return uid;
 }

@@ -10,7 +10,8 @@ std::optional<std::vector<std::string>> DocumentPath::segments(std::string_view 
     std::size_t start = 0;
     for (;;) {
         const auto end = path.find('/', start);
-        const auto part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const auto part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part == "." || part == "..") return std::nullopt;
         for (unsigned char c : part) {
             if (c < 0x20 || c == 0x7f) return std::nullopt;
@@ -58,7 +59,8 @@ std::vector<std::string> FieldPath::split(std::string_view dotted) {
     std::size_t start = 0;
     for (;;) {
         const auto end = dotted.find('.', start);
-        parts.emplace_back(dotted.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.emplace_back(
+            dotted.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

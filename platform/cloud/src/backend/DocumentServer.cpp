@@ -17,19 +17,23 @@ foundation::Error invalidPath(std::string_view path) {
 
 }  // namespace
 
-std::expected<Caller, foundation::Error> DocumentServer::authenticate(const std::optional<std::string>& idToken) {
+std::expected<Caller, foundation::Error> DocumentServer::authenticate(
+    const std::optional<std::string>& idToken) {
     if (!idToken) return Caller{};
     auto uid = database_->verifyIdToken(*idToken);
     if (!uid) {
         if (uid.error().domain == kFirestoreErrorDomain) return std::unexpected(uid.error());
-        return std::unexpected(makeFirestoreError(FirestoreErrorCode::unauthenticated, uid.error().localizedDescription));
+        return std::unexpected(
+            makeFirestoreError(FirestoreErrorCode::unauthenticated, uid.error().localizedDescription));
     }
     return Caller::user(*uid);
 }
 
-std::expected<std::optional<DocumentServer::Document>, foundation::Error> DocumentServer::load(const std::string& path) {
+std::expected<std::optional<DocumentServer::Document>, foundation::Error> DocumentServer::load(
+    const std::string& path) {
     if (!loadStatement_) {
-        auto prepared = database_->sql().prepare("SELECT data, update_s, update_ns FROM documents WHERE path = ?");
+        auto prepared =
+            database_->sql().prepare("SELECT data, update_s, update_ns FROM documents WHERE path = ?");
         if (!prepared) return std::unexpected(storeError(prepared.error()));
         loadStatement_.emplace(std::move(*prepared));
     }
@@ -46,12 +50,14 @@ std::expected<std::optional<DocumentServer::Document>, foundation::Error> Docume
     const Timestamp updated(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
     // A statement left on a row would hold the database's read snapshot open.
     statement->reset();
-    if (!data) return std::unexpected(makeFirestoreError(FirestoreErrorCode::dataLoss, "A stored document is damaged: " + path));
+    if (!data)
+        return std::unexpected(
+            makeFirestoreError(FirestoreErrorCode::dataLoss, "A stored document is damaged: " + path));
     return std::optional<Document>(Document{path, std::move(*data), updated});
 }
 
-std::expected<std::optional<DocumentServer::Document>, foundation::Error> DocumentServer::get(const Caller& caller,
-                                                                                              std::string_view path) {
+std::expected<std::optional<DocumentServer::Document>, foundation::Error> DocumentServer::get(
+    const Caller& caller, std::string_view path) {
     auto normalised = DocumentPath::normalised(path);
     if (!normalised || !DocumentPath::isDocumentPath(*normalised)) return std::unexpected(invalidPath(path));
     auto document = load(*normalised);
@@ -65,12 +71,14 @@ std::expected<std::optional<DocumentServer::Document>, foundation::Error> Docume
 std::expected<std::vector<DocumentServer::Document>, foundation::Error> DocumentServer::query(
     const Caller& caller, const QuerySpec& spec, std::vector<DocumentVersion>* versions) {
     auto collection = DocumentPath::normalised(spec.collectionPath);
-    if (!collection || !DocumentPath::isCollectionPath(*collection)) return std::unexpected(invalidPath(spec.collectionPath));
+    if (!collection || !DocumentPath::isCollectionPath(*collection))
+        return std::unexpected(invalidPath(spec.collectionPath));
     QuerySpec normalisedSpec = spec;
     normalisedSpec.collectionPath = *collection;
     if (auto denied = SecurityRules::checkQuery(caller, normalisedSpec)) return std::unexpected(*denied);
 
-    auto statement = database_->sql().prepare("SELECT path, update_s, update_ns, data FROM documents WHERE parent = ?");
+    auto statement =
+        database_->sql().prepare("SELECT path, update_s, update_ns, data FROM documents WHERE parent = ?");
     if (!statement) return std::unexpected(storeError(statement.error()));
     statement->bind(1, *collection);
     std::vector<std::string> paths;
@@ -80,14 +88,18 @@ std::expected<std::vector<DocumentServer::Document>, foundation::Error> Document
         if (!row) return std::unexpected(storeError(row.error()));
         if (!*row) break;
         auto path = statement->columnText(0);
-        const Timestamp updated(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
+        const Timestamp updated(statement->columnInt64(1),
+                                static_cast<std::int32_t>(statement->columnInt64(2)));
         if (versions != nullptr) versions->push_back(DocumentVersion{path, updated});
         auto cached = decoded_.find(path);
         if (cached == decoded_.end() || cached->second.updateTime != updated) {
             auto data = decodeDocument(statement->columnText(3));
             if (!data) continue;  // a damaged row never takes the whole query down
             if (decoded_.size() >= kDecodedLimit) decoded_.clear();
-            cached = decoded_.insert_or_assign(path, Decoded{updated, std::make_shared<const DocumentData>(std::move(*data))}).first;
+            cached = decoded_
+                         .insert_or_assign(
+                             path, Decoded{updated, std::make_shared<const DocumentData>(std::move(*data))})
+                         .first;
         }
         documents.push_back(cached->second);
         paths.push_back(std::move(path));
@@ -118,8 +130,8 @@ std::expected<Timestamp, foundation::Error> DocumentServer::commitTime() {
     return Timestamp(ns / 1'000'000'000, static_cast<std::int32_t>(ns % 1'000'000'000));
 }
 
-std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::commit(const Caller& caller,
-                                                                                      const std::vector<Write>& writes) {
+std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::commit(
+    const Caller& caller, const std::vector<Write>& writes) {
     auto& sql = database_->sql();
     auto transaction = sql.begin(true);
     if (!transaction) return std::unexpected(storeError(transaction.error()));
@@ -145,7 +157,8 @@ std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::c
         if (state) before = state->data;
         auto after = applyWrite(write, before, now, ServerTimestampResolution::serverTime);
         if (!after) return std::unexpected(after.error());
-        if (auto denied = SecurityRules::checkWrite(caller, *path, before, *after)) return std::unexpected(*denied);
+        if (auto denied = SecurityRules::checkWrite(caller, *path, before, *after))
+            return std::unexpected(*denied);
         if (*after) {
             state = Document{*path, std::move(**after), now};
         } else {
@@ -153,8 +166,10 @@ std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::c
         }
     }
     auto upsert = sql.prepare(
-        "INSERT INTO documents(path, parent, data, create_s, create_ns, update_s, update_ns) VALUES(?, ?, ?, ?, ?, ?, ?) "
-        "ON CONFLICT(path) DO UPDATE SET data = excluded.data, update_s = excluded.update_s, update_ns = excluded.update_ns");
+        "INSERT INTO documents(path, parent, data, create_s, create_ns, update_s, update_ns) VALUES(?, ?, ?, "
+        "?, ?, ?, ?) "
+        "ON CONFLICT(path) DO UPDATE SET data = excluded.data, update_s = excluded.update_s, update_ns = "
+        "excluded.update_ns");
     auto remove = sql.prepare("DELETE FROM documents WHERE path = ?");
     if (!upsert) return std::unexpected(storeError(upsert.error()));
     if (!remove) return std::unexpected(storeError(remove.error()));
@@ -164,7 +179,10 @@ std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::c
         if (state) {
             upsert->reset();
             upsert->bind(1, path).bind(2, DocumentPath::parent(path)).bind(3, encodeDocument(state->data));
-            upsert->bind(4, now.seconds()).bind(5, now.nanoseconds()).bind(6, now.seconds()).bind(7, now.nanoseconds());
+            upsert->bind(4, now.seconds())
+                .bind(5, now.nanoseconds())
+                .bind(6, now.seconds())
+                .bind(7, now.nanoseconds());
             if (auto ok = upsert->run(); !ok) return std::unexpected(storeError(ok.error()));
         } else {
             remove->reset();

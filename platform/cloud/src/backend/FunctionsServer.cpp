@@ -23,7 +23,8 @@ foundation::Error error(FunctionsErrorCode code, std::string description) {
 }
 
 foundation::Error internalError(const foundation::Error& cause) {
-    return error(FunctionsErrorCode::internal, "The back end could not answer: " + cause.localizedDescription);
+    return error(FunctionsErrorCode::internal,
+                 "The back end could not answer: " + cause.localizedDescription);
 }
 
 const std::string* stringMember(const JSONValue& data, std::string_view key) {
@@ -34,7 +35,8 @@ const std::string* stringMember(const JSONValue& data, std::string_view key) {
 }
 
 // The value of one field of a shared back-end document, read as the back end itself.
-std::expected<std::optional<Value>, foundation::Error> sharedField(DocumentServer& documents, const std::string& path,
+std::expected<std::optional<Value>, foundation::Error> sharedField(DocumentServer& documents,
+                                                                   const std::string& path,
                                                                    const std::string& field) {
     auto document = documents.get(Caller::backend(), path);
     if (!document) return std::unexpected(internalError(document.error()));
@@ -58,10 +60,12 @@ Result userExists(FunctionsServer& server, const FunctionsServer::CallContext&, 
     const std::string* email = stringMember(data, "email");
     const std::string* phone = stringMember(data, "phoneNumber");
     if ((email == nullptr) == (phone == nullptr) || (email && email->empty()) || (phone && phone->empty())) {
-        return std::unexpected(error(FunctionsErrorCode::invalidArgument, "Give exactly one of \"email\" and \"phoneNumber\""));
+        return std::unexpected(
+            error(FunctionsErrorCode::invalidArgument, "Give exactly one of \"email\" and \"phoneNumber\""));
     }
-    auto statement = email ? server.database().sql().prepare("SELECT 1 FROM users WHERE email = ? COLLATE NOCASE")
-                           : server.database().sql().prepare("SELECT 1 FROM users WHERE phone_number = ?");
+    auto statement =
+        email ? server.database().sql().prepare("SELECT 1 FROM users WHERE email = ? COLLATE NOCASE")
+              : server.database().sql().prepare("SELECT 1 FROM users WHERE phone_number = ?");
     if (!statement) return std::unexpected(internalError(statement.error()));
     statement->bind(1, email ? *email : *phone);
     auto row = statement->step();
@@ -69,12 +73,14 @@ Result userExists(FunctionsServer& server, const FunctionsServer::CallContext&, 
     return JSONValue(*row);
 }
 
-Result onAuthUserUpdate(FunctionsServer&, const FunctionsServer::CallContext& context, const JSONValue& data) {
+Result onAuthUserUpdate(FunctionsServer&, const FunctionsServer::CallContext& context,
+                        const JSONValue& data) {
     if (!context.uid) return std::unexpected(error(FunctionsErrorCode::unauthenticated, "Sign in first"));
     const auto* object = data.objectValue();
     const auto* previous = object ? object->find("previousEmail") : nullptr;
     if (previous && !previous->isNull() && !previous->isString()) {
-        return std::unexpected(error(FunctionsErrorCode::invalidArgument, "\"previousEmail\" must be a text or null"));
+        return std::unexpected(
+            error(FunctionsErrorCode::invalidArgument, "\"previousEmail\" must be a text or null"));
     }
     // Nothing else keeps a copy of the user's address on this back end: the record is current.
     return JSONValue(nullptr);
@@ -103,8 +109,9 @@ std::expected<void, foundation::Error> moveUserDocuments(SqliteDatabase& sql, co
         auto more = select->step();
         if (!more) return std::unexpected(more.error());
         if (!*more) break;
-        rows.push_back({select->columnText(0), select->columnText(1), select->columnText(2), select->columnInt64(3),
-                        select->columnInt64(4), select->columnInt64(5), select->columnInt64(6)});
+        rows.push_back({select->columnText(0), select->columnText(1), select->columnText(2),
+                        select->columnInt64(3), select->columnInt64(4), select->columnInt64(5),
+                        select->columnInt64(6)});
     }
     auto rebase = [&](const std::string& path) {
         return path.size() >= fromRoot.size() && path.compare(0, fromRoot.size(), fromRoot) == 0
@@ -121,7 +128,8 @@ std::expected<void, foundation::Error> moveUserDocuments(SqliteDatabase& sql, co
         insert->bind(5, row.cns).bind(6, row.us).bind(7, row.uns);
         if (auto ran = insert->run(); !ran) return std::unexpected(ran.error());
     }
-    auto remove = sql.prepare("DELETE FROM documents WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = ?1 || '/'");
+    auto remove =
+        sql.prepare("DELETE FROM documents WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = ?1 || '/'");
     if (!remove) return std::unexpected(remove.error());
     remove->bind(1, fromRoot);
     if (auto ran = remove->run(); !ran) return std::unexpected(ran.error());
@@ -143,7 +151,8 @@ Result mergeAnonymousAfterSignIn(FunctionsServer& server, const FunctionsServer:
     // another user's documents into their own.
     auto anonymous = server.database().verifyIdToken(*token);
     if (!anonymous) {
-        return std::unexpected(error(FunctionsErrorCode::permissionDenied, "The anonymous account's token is not valid"));
+        return std::unexpected(
+            error(FunctionsErrorCode::permissionDenied, "The anonymous account's token is not valid"));
     }
     if (*anonymous == *context.uid) return JSONValue(nullptr);
     auto statement = server.database().sql().prepare("SELECT is_anonymous FROM users WHERE uid = ?");
@@ -152,7 +161,8 @@ Result mergeAnonymousAfterSignIn(FunctionsServer& server, const FunctionsServer:
     auto row = statement->step();
     if (!row) return std::unexpected(internalError(row.error()));
     if (!*row || statement->columnInt64(0) == 0) {
-        return std::unexpected(error(FunctionsErrorCode::failedPrecondition, "Only an anonymous account can be merged"));
+        return std::unexpected(
+            error(FunctionsErrorCode::failedPrecondition, "Only an anonymous account can be merged"));
     }
     if (auto moved = moveUserDocuments(server.database().sql(), *anonymous, *context.uid); !moved) {
         return std::unexpected(internalError(moved.error()));
@@ -160,7 +170,8 @@ Result mergeAnonymousAfterSignIn(FunctionsServer& server, const FunctionsServer:
     return JSONValue(nullptr);
 }
 
-Result recommendations(FunctionsServer& server, const FunctionsServer::CallContext& context, const JSONValue&) {
+Result recommendations(FunctionsServer& server, const FunctionsServer::CallContext& context,
+                       const JSONValue&) {
     if (!context.uid) return std::unexpected(error(FunctionsErrorCode::unauthenticated, "Sign in first"));
     auto field = sharedField(server.documents(), "var/recommendations", "items");
     if (!field) return std::unexpected(field.error());
@@ -171,14 +182,16 @@ Result recommendations(FunctionsServer& server, const FunctionsServer::CallConte
     return JSONValue(std::move(ids));
 }
 
-Result dailyPractice(FunctionsServer& server, const FunctionsServer::CallContext& context, const JSONValue& data) {
+Result dailyPractice(FunctionsServer& server, const FunctionsServer::CallContext& context,
+                     const JSONValue& data) {
     if (!context.uid) return std::unexpected(error(FunctionsErrorCode::unauthenticated, "Sign in first"));
     const auto* object = data.objectValue();
     const auto* offsetValue = object ? object->find("timeZoneOffsetSeconds") : nullptr;
     const auto offset = offsetValue ? offsetValue->int64Value() : std::nullopt;
     // Real offsets lie within a day either side.
     if (!offset || *offset < -86'400 || *offset > 86'400) {
-        return std::unexpected(error(FunctionsErrorCode::invalidArgument, "\"timeZoneOffsetSeconds\" must be a whole number of seconds"));
+        return std::unexpected(error(FunctionsErrorCode::invalidArgument,
+                                     "\"timeZoneOffsetSeconds\" must be a whole number of seconds"));
     }
     auto field = sharedField(server.documents(), "var/dailyPractice", "items");
     if (!field) return std::unexpected(field.error());
@@ -201,7 +214,8 @@ Result dailyQuoteUrl(FunctionsServer& server, const FunctionsServer::CallContext
     auto field = sharedField(server.documents(), "var/dailyQuote", "url");
     if (!field) return std::unexpected(field.error());
     const std::string* url = *field ? (*field)->stringValue() : nullptr;
-    if (!url || url->empty()) return std::unexpected(error(FunctionsErrorCode::notFound, "No quote of the day is set"));
+    if (!url || url->empty())
+        return std::unexpected(error(FunctionsErrorCode::notFound, "No quote of the day is set"));
     return JSONValue(*url);
 }
 
@@ -220,16 +234,20 @@ FunctionsServer::FunctionsServer(std::shared_ptr<BackendDatabase> database)
     };
 }
 
-std::expected<JSONValue, foundation::Error> FunctionsServer::call(const std::string& name, const JSONValue& data,
+std::expected<JSONValue, foundation::Error> FunctionsServer::call(const std::string& name,
+                                                                  const JSONValue& data,
                                                                   const std::optional<std::string>& idToken) {
     CallContext context;
     if (idToken) {
         auto uid = database_->verifyIdToken(*idToken);
-        if (!uid) return std::unexpected(error(FunctionsErrorCode::unauthenticated, "The caller's token is not valid"));
+        if (!uid)
+            return std::unexpected(
+                error(FunctionsErrorCode::unauthenticated, "The caller's token is not valid"));
         context.uid = std::move(*uid);
     }
     const auto handler = handlers_.find(name);
-    if (handler == handlers_.end()) return std::unexpected(error(FunctionsErrorCode::notFound, "No function is named " + name));
+    if (handler == handlers_.end())
+        return std::unexpected(error(FunctionsErrorCode::notFound, "No function is named " + name));
     return handler->second(*this, context, data);
 }
 

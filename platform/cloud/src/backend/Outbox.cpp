@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -20,7 +20,10 @@ namespace cloud::backend {
 namespace {
 
 foundation::Error writeError(const std::filesystem::path& file) {
-    return foundation::Error{foundation::kPOSIXErrorDomain, errno, fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)), {}};
+    return foundation::Error{foundation::kPOSIXErrorDomain,
+                             errno,
+                             fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)),
+                             {}};
 }
 
 std::string isoNow() {
@@ -49,7 +52,8 @@ std::string headerValue(std::string_view text) {
 
 }  // namespace
 
-std::expected<void, foundation::Error> Outbox::sendMail(std::string_view to, std::string_view subject, std::string_view body) const {
+std::expected<void, foundation::Error> Outbox::sendMail(std::string_view to, std::string_view subject,
+                                                        std::string_view body) const {
     const auto maildir = directory_ / "mail";
     std::error_code ignored;
     for (const char* sub : {"tmp", "new", "cur"}) std::filesystem::create_directories(maildir / sub, ignored);
@@ -57,7 +61,8 @@ std::expected<void, foundation::Error> Outbox::sendMail(std::string_view to, std
     // Seconds, then a counter of this process, so names sort in sending order (Maildir names
     // only need to be unique; the random part keeps processes apart).
     static std::atomic<unsigned> sequence{0};
-    const std::string name = fmt::format("{:012}.{:08}P{}_{}.zova", seconds, sequence++, ::getpid(), crypto::randomToken(9));
+    const std::string name =
+        fmt::format("{:012}.{:08}P{}_{}.zova", seconds, sequence++, ::getpid(), crypto::randomToken(9));
     const auto temporary = maildir / "tmp" / name;
     const std::string message = fmt::format(
         "From: Zova <noreply@zova.app>\r\nTo: {}\r\nSubject: {}\r\nDate: {}\r\nMIME-Version: 1.0\r\n"
@@ -74,7 +79,8 @@ std::expected<void, foundation::Error> Outbox::sendMail(std::string_view to, std
     return {};
 }
 
-std::expected<void, foundation::Error> Outbox::sendText(std::string_view phoneNumber, std::string_view code) const {
+std::expected<void, foundation::Error> Outbox::sendText(std::string_view phoneNumber,
+                                                        std::string_view code) const {
     std::error_code ignored;
     std::filesystem::create_directories(directory_, ignored);
     const auto file = directory_ / "phone-codes.txt";

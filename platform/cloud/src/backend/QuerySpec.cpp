@@ -26,20 +26,30 @@ bool test(const QuerySpec::Filter& filter, const Value* field) {
     if (field == nullptr) return false;
     const Value& v = *field;
     switch (filter.op) {
-        case Op::equal: return Value::equivalent(v, filter.value);
-        case Op::notEqual: return !v.isNull() && !Value::equivalent(v, filter.value);
-        case Op::less: return sameKind(v, filter.value) && Value::compare(v, filter.value) < 0;
-        case Op::lessOrEqual: return sameKind(v, filter.value) && Value::compare(v, filter.value) <= 0;
-        case Op::greater: return sameKind(v, filter.value) && Value::compare(v, filter.value) > 0;
-        case Op::greaterOrEqual: return sameKind(v, filter.value) && Value::compare(v, filter.value) >= 0;
-        case Op::in: return filter.value.arrayValue() != nullptr && contains(*filter.value.arrayValue(), v);
+        case Op::equal:
+            return Value::equivalent(v, filter.value);
+        case Op::notEqual:
+            return !v.isNull() && !Value::equivalent(v, filter.value);
+        case Op::less:
+            return sameKind(v, filter.value) && Value::compare(v, filter.value) < 0;
+        case Op::lessOrEqual:
+            return sameKind(v, filter.value) && Value::compare(v, filter.value) <= 0;
+        case Op::greater:
+            return sameKind(v, filter.value) && Value::compare(v, filter.value) > 0;
+        case Op::greaterOrEqual:
+            return sameKind(v, filter.value) && Value::compare(v, filter.value) >= 0;
+        case Op::in:
+            return filter.value.arrayValue() != nullptr && contains(*filter.value.arrayValue(), v);
         case Op::notIn:
-            return !v.isNull() && filter.value.arrayValue() != nullptr && !contains(*filter.value.arrayValue(), v);
-        case Op::arrayContains: return v.arrayValue() != nullptr && contains(*v.arrayValue(), filter.value);
+            return !v.isNull() && filter.value.arrayValue() != nullptr &&
+                   !contains(*filter.value.arrayValue(), v);
+        case Op::arrayContains:
+            return v.arrayValue() != nullptr && contains(*v.arrayValue(), filter.value);
         case Op::arrayContainsAny:
             if (v.arrayValue() == nullptr || filter.value.arrayValue() == nullptr) return false;
-            return std::ranges::any_of(*filter.value.arrayValue(),
-                                       [&](const Value& wanted) { return contains(*v.arrayValue(), wanted); });
+            return std::ranges::any_of(*filter.value.arrayValue(), [&](const Value& wanted) {
+                return contains(*v.arrayValue(), wanted);
+            });
     }
     return false;
 }
@@ -66,7 +76,8 @@ std::vector<std::size_t> QuerySpec::rank(const std::vector<CandidateView>& candi
         if (!matches(*candidates[i].data)) continue;
         Keyed keyed{i, {}};
         keyed.keys.reserve(orders.size());
-        for (const auto& order : orders) keyed.keys.push_back(valueAtFieldPath(*candidates[i].data, order.field));
+        for (const auto& order : orders)
+            keyed.keys.push_back(valueAtFieldPath(*candidates[i].data, order.field));
         kept.push_back(std::move(keyed));
     }
     const bool lastDescending = !orders.empty() && orders.back().descending;
@@ -84,7 +95,8 @@ std::vector<std::size_t> QuerySpec::rank(const std::vector<CandidateView>& candi
     if (limit) count = *limit <= 0 ? 0 : std::min(count, static_cast<std::size_t>(*limit));
     if (count < kept.size()) {
         // Only the first `limit` need sorting.
-        std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count), kept.end(), before);
+        std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count), kept.end(),
+                          before);
         kept.resize(count);
     } else {
         std::sort(kept.begin(), kept.end(), before);

@@ -93,7 +93,8 @@ double SqliteStatement::columnDouble(int index) const { return sqlite3_column_do
 std::string SqliteStatement::columnText(int index) const {
     const auto* text = sqlite3_column_text(statement_, index);
     const int size = sqlite3_column_bytes(statement_, index);
-    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
+    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
+                           : std::string();
 }
 std::optional<std::string> SqliteStatement::columnOptionalText(int index) const {
     if (columnIsNull(index)) return std::nullopt;
@@ -104,9 +105,12 @@ foundation::Data SqliteStatement::columnBlob(int index) const {
     const int size = sqlite3_column_bytes(statement_, index);
     return bytes != nullptr ? foundation::Data(bytes, bytes + size) : foundation::Data();
 }
-bool SqliteStatement::columnIsNull(int index) const { return sqlite3_column_type(statement_, index) == SQLITE_NULL; }
+bool SqliteStatement::columnIsNull(int index) const {
+    return sqlite3_column_type(statement_, index) == SQLITE_NULL;
+}
 
-std::expected<std::unique_ptr<SqliteDatabase>, foundation::Error> SqliteDatabase::open(const std::filesystem::path& path) {
+std::expected<std::unique_ptr<SqliteDatabase>, foundation::Error> SqliteDatabase::open(
+    const std::filesystem::path& path) {
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -118,7 +122,8 @@ std::expected<std::unique_ptr<SqliteDatabase>, foundation::Error> SqliteDatabase
     std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(handle));
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, 5000);
-    if (auto ok = database->executeScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    if (auto ok = database->executeScript(
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
         !ok) {
         return std::unexpected(ok.error());
     }
@@ -131,8 +136,10 @@ std::expected<void, foundation::Error> SqliteDatabase::executeScript(const char*
     char* message = nullptr;
     const int rc = sqlite3_exec(database_, sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
-        foundation::Error error{kSqliteErrorDomain, sqlite3_extended_errcode(database_),
-                                message != nullptr ? message : sqlite3_errstr(rc), {}};
+        foundation::Error error{kSqliteErrorDomain,
+                                sqlite3_extended_errcode(database_),
+                                message != nullptr ? message : sqlite3_errstr(rc),
+                                {}};
         sqlite3_free(message);
         return std::unexpected(std::move(error));
     }
@@ -141,7 +148,8 @@ std::expected<void, foundation::Error> SqliteDatabase::executeScript(const char*
 
 std::expected<SqliteStatement, foundation::Error> SqliteDatabase::prepare(std::string_view sql) {
     sqlite3_stmt* statement = nullptr;
-    const int rc = sqlite3_prepare_v2(database_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    const int rc =
+        sqlite3_prepare_v2(database_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
     if (rc != SQLITE_OK) return std::unexpected(sqliteError(database_, rc, "prepare"));
     return SqliteStatement(statement, database_);
 }
@@ -157,7 +165,8 @@ std::expected<void, foundation::Error> SqliteDatabase::Transaction::commit() {
 }
 
 std::expected<SqliteDatabase::Transaction, foundation::Error> SqliteDatabase::begin(bool immediate) {
-    if (auto ok = executeScript(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); !ok) return std::unexpected(ok.error());
+    if (auto ok = executeScript(immediate ? "BEGIN IMMEDIATE" : "BEGIN"); !ok)
+        return std::unexpected(ok.error());
     return Transaction(this);
 }
 

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <cstring>
-#include <fmt/format.h>
 
 #include "Crypto.hpp"
 
@@ -18,7 +18,10 @@ namespace {
 constexpr std::string_view kHeader = R"({"alg":"HS256","typ":"JWT"})";
 
 foundation::Error keyError(const std::filesystem::path& file, std::string_view what) {
-    return foundation::Error{foundation::kPOSIXErrorDomain, errno, fmt::format("{} {}: {}", what, file.string(), std::strerror(errno)), {}};
+    return foundation::Error{foundation::kPOSIXErrorDomain,
+                             errno,
+                             fmt::format("{} {}: {}", what, file.string(), std::strerror(errno)),
+                             {}};
 }
 
 std::expected<TokenSigner::Key, foundation::Error> readKey(const std::filesystem::path& file) {
@@ -45,7 +48,8 @@ std::expected<TokenSigner::Key, foundation::Error> readKey(const std::filesystem
 
 }  // namespace
 
-std::expected<TokenSigner, foundation::Error> TokenSigner::loadOrCreate(const std::filesystem::path& keyFile) {
+std::expected<TokenSigner, foundation::Error> TokenSigner::loadOrCreate(
+    const std::filesystem::path& keyFile) {
     crypto::initialise();
     std::error_code ignored;
     if (keyFile.has_parent_path()) std::filesystem::create_directories(keyFile.parent_path(), ignored);
@@ -56,7 +60,8 @@ std::expected<TokenSigner, foundation::Error> TokenSigner::loadOrCreate(const st
         const auto written = ::write(fd, key.data(), key.size());
         ::fsync(fd);
         ::close(fd);
-        if (written != static_cast<ssize_t>(key.size())) return std::unexpected(keyError(keyFile, "cannot write the back-end key"));
+        if (written != static_cast<ssize_t>(key.size()))
+            return std::unexpected(keyError(keyFile, "cannot write the back-end key"));
         return TokenSigner(key);
     }
     if (errno != EEXIST) return std::unexpected(keyError(keyFile, "cannot create the back-end key"));
@@ -68,8 +73,10 @@ std::expected<TokenSigner, foundation::Error> TokenSigner::loadOrCreate(const st
 std::string TokenSigner::sign(std::string_view payloadJson) const {
     const std::string signingInput = crypto::base64url(kHeader) + "." + crypto::base64url(payloadJson);
     unsigned char mac[crypto_auth_hmacsha256_BYTES];
-    crypto_auth_hmacsha256(mac, reinterpret_cast<const unsigned char*>(signingInput.data()), signingInput.size(), key_.data());
-    return signingInput + "." + crypto::base64url(std::string_view(reinterpret_cast<const char*>(mac), sizeof mac));
+    crypto_auth_hmacsha256(mac, reinterpret_cast<const unsigned char*>(signingInput.data()),
+                           signingInput.size(), key_.data());
+    return signingInput + "." +
+           crypto::base64url(std::string_view(reinterpret_cast<const char*>(mac), sizeof mac));
 }
 
 std::optional<std::string> TokenSigner::verify(std::string_view token) const {
@@ -80,8 +87,8 @@ std::optional<std::string> TokenSigner::verify(std::string_view token) const {
     auto signature = crypto::fromBase64url(token.substr(last + 1));
     if (!signature || signature->size() != crypto_auth_hmacsha256_BYTES) return std::nullopt;
     if (crypto_auth_hmacsha256_verify(reinterpret_cast<const unsigned char*>(signature->data()),
-                                      reinterpret_cast<const unsigned char*>(signingInput.data()), signingInput.size(),
-                                      key_.data()) != 0) {
+                                      reinterpret_cast<const unsigned char*>(signingInput.data()),
+                                      signingInput.size(), key_.data()) != 0) {
         return std::nullopt;
     }
     auto header = crypto::fromBase64url(token.substr(0, first));

@@ -36,9 +36,12 @@ std::optional<foundation::Data> fromBase64(const std::string& text) {
 
 json valueToJson(const Value& value) {
     switch (value.type()) {
-        case Value::Type::null: return json::array({"z"});
-        case Value::Type::boolean: return json::array({"b", *value.boolValue()});
-        case Value::Type::integer: return json::array({"i", *value.integerValue()});
+        case Value::Type::null:
+            return json::array({"z"});
+        case Value::Type::boolean:
+            return json::array({"b", *value.boolValue()});
+        case Value::Type::integer:
+            return json::array({"i", *value.integerValue()});
         case Value::Type::doubleValue: {
             const double d = *value.doubleValue();
             // JSON has no NaN or infinities: those travel as text.
@@ -50,15 +53,19 @@ json valueToJson(const Value& value) {
             auto t = *value.timestampValue();
             return json::array({"t", t.seconds(), t.nanoseconds()});
         }
-        case Value::Type::string: return json::array({"s", *value.stringValue()});
-        case Value::Type::bytes: return json::array({"y", toBase64(*value.bytesValue())});
-        case Value::Type::reference: return json::array({"r", value.referenceValue()->path});
+        case Value::Type::string:
+            return json::array({"s", *value.stringValue()});
+        case Value::Type::bytes:
+            return json::array({"y", toBase64(*value.bytesValue())});
+        case Value::Type::reference:
+            return json::array({"r", value.referenceValue()->path});
         case Value::Type::array: {
             json elements = json::array();
             for (const auto& element : *value.arrayValue()) elements.push_back(valueToJson(element));
             return json::array({"a", std::move(elements)});
         }
-        case Value::Type::map: return json::array({"m", documentToJson(*value.mapValue())});
+        case Value::Type::map:
+            return json::array({"m", documentToJson(*value.mapValue())});
         case Value::Type::fieldValue: {
             const auto& fv = *value.fieldValue();
             json operands = json::array();
@@ -81,7 +88,8 @@ std::optional<Value> valueFromJson(const json& node) {
     const std::size_t size = node.size();
     if (tag == "z") return Value(nullptr);
     if (tag == "b" && size == 2 && node[1].is_boolean()) return Value(node[1].get<bool>());
-    if (tag == "i" && size == 2 && node[1].is_number_integer()) return Value(static_cast<long long>(node[1].get<std::int64_t>()));
+    if (tag == "i" && size == 2 && node[1].is_number_integer())
+        return Value(static_cast<long long>(node[1].get<std::int64_t>()));
     if (tag == "d" && size == 2) {
         if (node[1].is_number()) return Value(node[1].get<double>());
         if (node[1].is_string()) {
@@ -101,7 +109,8 @@ std::optional<Value> valueFromJson(const json& node) {
         if (!bytes) return std::nullopt;
         return Value(std::move(*bytes));
     }
-    if (tag == "r" && size == 2 && node[1].is_string()) return Value(Value::Reference{node[1].get<std::string>()});
+    if (tag == "r" && size == 2 && node[1].is_string())
+        return Value(Value::Reference{node[1].get<std::string>()});
     if (tag == "a" && size == 2 && node[1].is_array()) {
         Value::Array elements;
         for (const auto& element : node[1]) {
@@ -124,15 +133,19 @@ std::optional<Value> valueFromJson(const json& node) {
             operands.push_back(std::move(*value));
         }
         switch (static_cast<FieldValue::Kind>(node[1].get<int>())) {
-            case FieldValue::Kind::deleteField: return Value(FieldValue::deleteField());
-            case FieldValue::Kind::serverTimestamp: return Value(FieldValue::serverTimestamp());
+            case FieldValue::Kind::deleteField:
+                return Value(FieldValue::deleteField());
+            case FieldValue::Kind::serverTimestamp:
+                return Value(FieldValue::serverTimestamp());
             case FieldValue::Kind::increment:
                 if (operands.size() != 1) return std::nullopt;
                 if (auto i = operands[0].integerValue()) return Value(FieldValue::increment(*i));
                 if (auto d = operands[0].doubleValue()) return Value(FieldValue::increment(*d));
                 return std::nullopt;
-            case FieldValue::Kind::arrayUnion: return Value(FieldValue::arrayUnion(std::move(operands)));
-            case FieldValue::Kind::arrayRemove: return Value(FieldValue::arrayRemove(std::move(operands)));
+            case FieldValue::Kind::arrayUnion:
+                return Value(FieldValue::arrayUnion(std::move(operands)));
+            case FieldValue::Kind::arrayRemove:
+                return Value(FieldValue::arrayRemove(std::move(operands)));
         }
         return std::nullopt;
     }

@@ -15,7 +15,9 @@ using nlohmann::json;
 std::string encodeWrites(const std::vector<Write>& writes) {
     json list = json::array();
     for (const auto& write : writes) {
-        json node = {{"kind", static_cast<int>(write.kind)}, {"path", write.path}, {"data", documentToJson(write.data)},
+        json node = {{"kind", static_cast<int>(write.kind)},
+                     {"path", write.path},
+                     {"data", documentToJson(write.data)},
                      {"merge", write.merge}};
         if (write.mergeFields) node["mergeFields"] = *write.mergeFields;
         list.push_back(std::move(node));
@@ -28,8 +30,8 @@ std::optional<std::vector<Write>> decodeWrites(std::string_view text) {
     if (!list.is_array()) return std::nullopt;
     std::vector<Write> writes;
     for (const auto& node : list) {
-        if (!node.is_object() || !node.contains("kind") || !node["kind"].is_number_integer() || !node.contains("path") ||
-            !node["path"].is_string() || !node.contains("data")) {
+        if (!node.is_object() || !node.contains("kind") || !node["kind"].is_number_integer() ||
+            !node.contains("path") || !node["path"].is_string() || !node.contains("data")) {
             return std::nullopt;
         }
         Write write;
@@ -69,7 +71,8 @@ Value increment(const Value* current, const Value& operand) {
             std::int64_t sum = 0;
             if (__builtin_add_overflow(*ci, *oi, &sum)) {
                 // Saturate instead of wrapping round to a number of the other sign.
-                sum = *oi > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+                sum = *oi > 0 ? std::numeric_limits<std::int64_t>::max()
+                              : std::numeric_limits<std::int64_t>::min();
             }
             return Value(static_cast<long long>(sum));
         }
@@ -82,7 +85,8 @@ Value arrayUnion(const Value* current, const std::vector<Value>& elements) {
     Value::Array result;
     if (current != nullptr && current->arrayValue() != nullptr) result = *current->arrayValue();
     for (const auto& element : elements) {
-        const bool present = std::ranges::any_of(result, [&](const Value& v) { return Value::equivalent(v, element); });
+        const bool present =
+            std::ranges::any_of(result, [&](const Value& v) { return Value::equivalent(v, element); });
         if (!present) result.push_back(element);
     }
     return Value(std::move(result));
@@ -92,7 +96,8 @@ Value arrayRemove(const Value* current, const std::vector<Value>& elements) {
     Value::Array result;
     if (current != nullptr && current->arrayValue() != nullptr) {
         for (const auto& v : *current->arrayValue()) {
-            const bool removed = std::ranges::any_of(elements, [&](const Value& e) { return Value::equivalent(v, e); });
+            const bool removed =
+                std::ranges::any_of(elements, [&](const Value& e) { return Value::equivalent(v, e); });
             if (!removed) result.push_back(v);
         }
     }
@@ -109,13 +114,19 @@ struct Resolver {
         if (const auto* fv = value.fieldValue()) {
             switch (fv->kind()) {
                 case FieldValue::Kind::deleteField:
-                    if (!deletionAllowed) return std::unexpected(invalid("FieldValue.delete() is only allowed in updates and merges"));
+                    if (!deletionAllowed)
+                        return std::unexpected(
+                            invalid("FieldValue.delete() is only allowed in updates and merges"));
                     return std::optional<Value>();
                 case FieldValue::Kind::serverTimestamp:
-                    return std::optional<Value>(resolution == ServerTimestampResolution::serverTime ? Value(serverTime) : Value());
-                case FieldValue::Kind::increment: return std::optional<Value>(increment(current, fv->operands().front()));
-                case FieldValue::Kind::arrayUnion: return std::optional<Value>(arrayUnion(current, fv->operands()));
-                case FieldValue::Kind::arrayRemove: return std::optional<Value>(arrayRemove(current, fv->operands()));
+                    return std::optional<Value>(
+                        resolution == ServerTimestampResolution::serverTime ? Value(serverTime) : Value());
+                case FieldValue::Kind::increment:
+                    return std::optional<Value>(increment(current, fv->operands().front()));
+                case FieldValue::Kind::arrayUnion:
+                    return std::optional<Value>(arrayUnion(current, fv->operands()));
+                case FieldValue::Kind::arrayRemove:
+                    return std::optional<Value>(arrayRemove(current, fv->operands()));
             }
         }
         if (const auto* map = value.mapValue()) {
@@ -135,7 +146,8 @@ struct Resolver {
         }
         if (const auto* array = value.arrayValue()) {
             for (const auto& element : *array) {
-                if (element.fieldValue() != nullptr) return std::unexpected(invalid("field transforms cannot be inside arrays"));
+                if (element.fieldValue() != nullptr)
+                    return std::unexpected(invalid("field transforms cannot be inside arrays"));
             }
         }
         return std::optional<Value>(value);
@@ -197,7 +209,8 @@ void assign(Value::Map& map, const std::vector<std::string>& segments, std::opti
 }
 
 bool validFieldPath(const std::vector<std::string>& segments) {
-    return !segments.empty() && std::ranges::none_of(segments, [](const std::string& s) { return s.empty(); });
+    return !segments.empty() &&
+           std::ranges::none_of(segments, [](const std::string& s) { return s.empty(); });
 }
 
 }  // namespace
@@ -206,21 +219,23 @@ const Value* valueAtFieldPath(const DocumentData& data, std::string_view dottedP
     return lookup(data, FieldPath::split(dottedPath));
 }
 
-std::expected<std::optional<DocumentData>, foundation::Error> applyWrite(const Write& write,
-                                                                      const std::optional<DocumentData>& current,
-                                                                      Timestamp serverTime,
-                                                                      ServerTimestampResolution resolution) {
+std::expected<std::optional<DocumentData>, foundation::Error> applyWrite(
+    const Write& write, const std::optional<DocumentData>& current, Timestamp serverTime,
+    ServerTimestampResolution resolution) {
     const Resolver resolver{serverTime, resolution};
     switch (write.kind) {
-        case Write::Kind::deleteDocument: return std::optional<DocumentData>();
+        case Write::Kind::deleteDocument:
+            return std::optional<DocumentData>();
         case Write::Kind::set: {
             if (write.mergeFields) {
                 DocumentData result = current.value_or(DocumentData{});
                 for (const auto& field : *write.mergeFields) {
                     const auto segments = FieldPath::split(field);
-                    if (!validFieldPath(segments)) return std::unexpected(invalid("invalid field path in mergeFields"));
+                    if (!validFieldPath(segments))
+                        return std::unexpected(invalid("invalid field path in mergeFields"));
                     const Value* given = lookup(write.data, segments);
-                    if (given == nullptr) return std::unexpected(invalid("a merge field is not in the data: " + field));
+                    if (given == nullptr)
+                        return std::unexpected(invalid("a merge field is not in the data: " + field));
                     auto resolved = resolver.resolve(*given, lookup(result, segments), true);
                     if (!resolved) return std::unexpected(resolved.error());
                     assign(result, segments, std::move(*resolved));
@@ -243,12 +258,14 @@ std::expected<std::optional<DocumentData>, foundation::Error> applyWrite(const W
         }
         case Write::Kind::update: {
             if (!current) {
-                return std::unexpected(makeFirestoreError(FirestoreErrorCode::notFound, "No document to update: " + write.path));
+                return std::unexpected(
+                    makeFirestoreError(FirestoreErrorCode::notFound, "No document to update: " + write.path));
             }
             DocumentData result = *current;
             for (const auto& [field, value] : write.data) {
                 const auto segments = FieldPath::split(field);
-                if (!validFieldPath(segments)) return std::unexpected(invalid("invalid field path: " + field));
+                if (!validFieldPath(segments))
+                    return std::unexpected(invalid("invalid field path: " + field));
                 auto resolved = resolver.resolve(value, lookup(result, segments), true);
                 if (!resolved) return std::unexpected(resolved.error());
                 assign(result, segments, std::move(*resolved));

@@ -24,7 +24,8 @@ std::shared_ptr<App>& defaultApp() {
 
 App::App(std::string name, AppOptions options) : name_(std::move(name)), options_(std::move(options)) {
     if (options_.clientID.empty()) {
-        options_.clientID = foundation::UserDefaults::standard()->string("CloudClientID").value_or("zova-desktop");
+        options_.clientID =
+            foundation::UserDefaults::standard()->string("CloudClientID").value_or("zova-desktop");
     }
     backendPath_ = options_.backendPath.value_or(BackendConfiguration::defaultDatabasePath());
     dataDirectory_ = options_.dataDirectory.value_or(

@@ -19,7 +19,8 @@ std::optional<std::string> environment(const char* name) {
 }
 
 bool truthy(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text == "1" || text == "true" || text == "yes";
 }
 
@@ -27,7 +28,8 @@ bool truthy(std::string text) {
 
 std::filesystem::path BackendConfiguration::defaultDatabasePath() {
     if (auto path = environment("ZOVA_CLOUD_BACKEND")) return *path;
-    if (auto path = foundation::UserDefaults::standard()->string(kBackendPathKey); path && !path->empty()) return *path;
+    if (auto path = foundation::UserDefaults::standard()->string(kBackendPathKey); path && !path->empty())
+        return *path;
     return foundation::FileManager::dataRoot() / "cloud-backend.sqlite";
 }
 
@@ -49,12 +51,15 @@ std::filesystem::path BackendConfiguration::outboxDirectory(const std::filesyste
 
 std::string BackendConfiguration::authDomain() {
     if (auto domain = environment("ZOVA_CLOUD_AUTH_DOMAIN")) return *domain;
-    if (auto domain = foundation::UserDefaults::standard()->string("CloudAuthDomain"); domain && !domain->empty()) return *domain;
+    if (auto domain = foundation::UserDefaults::standard()->string("CloudAuthDomain");
+        domain && !domain->empty())
+        return *domain;
     return "auth.zova.app";
 }
 
 std::filesystem::path BackendConfiguration::clientDirectory(std::string_view appName) {
-    return foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) /
+    return foundation::FileManager::defaultManager().url(
+               foundation::SearchPathDirectory::applicationSupportDirectory) /
            "cloud" / std::string(appName);
 }
 

@@ -33,17 +33,27 @@ namespace {
 // Rank of a type in the store's order; integers and doubles share the number rank.
 int typeRank(Value::Type type) {
     switch (type) {
-        case Value::Type::null: return 0;
-        case Value::Type::boolean: return 1;
+        case Value::Type::null:
+            return 0;
+        case Value::Type::boolean:
+            return 1;
         case Value::Type::integer:
-        case Value::Type::doubleValue: return 2;
-        case Value::Type::timestamp: return 3;
-        case Value::Type::string: return 4;
-        case Value::Type::bytes: return 5;
-        case Value::Type::reference: return 6;
-        case Value::Type::array: return 7;
-        case Value::Type::map: return 8;
-        case Value::Type::fieldValue: return 9;
+        case Value::Type::doubleValue:
+            return 2;
+        case Value::Type::timestamp:
+            return 3;
+        case Value::Type::string:
+            return 4;
+        case Value::Type::bytes:
+            return 5;
+        case Value::Type::reference:
+            return 6;
+        case Value::Type::array:
+            return 7;
+        case Value::Type::map:
+            return 8;
+        case Value::Type::fieldValue:
+            return 9;
     }
     return 9;
 }
@@ -79,19 +89,25 @@ std::strong_ordering Value::compare(const Value& lhs, const Value& rhs) {
     const int rr = typeRank(rhs.type());
     if (lr != rr) return lr <=> rr;
     switch (lhs.type()) {
-        case Type::null: return std::strong_ordering::equal;
-        case Type::boolean: return *lhs.boolValue() <=> *rhs.boolValue();
+        case Type::null:
+            return std::strong_ordering::equal;
+        case Type::boolean:
+            return *lhs.boolValue() <=> *rhs.boolValue();
         case Type::integer:
-        case Type::doubleValue: return compareNumbers(lhs, rhs);
-        case Type::timestamp: return *lhs.timestampValue() <=> *rhs.timestampValue();
-        case Type::string: return compareBytes(*lhs.stringValue(), *rhs.stringValue());
+        case Type::doubleValue:
+            return compareNumbers(lhs, rhs);
+        case Type::timestamp:
+            return *lhs.timestampValue() <=> *rhs.timestampValue();
+        case Type::string:
+            return compareBytes(*lhs.stringValue(), *rhs.stringValue());
         case Type::bytes: {
             const auto& l = *lhs.bytesValue();
             const auto& r = *rhs.bytesValue();
             return compareBytes(std::string_view(reinterpret_cast<const char*>(l.data()), l.size()),
                                 std::string_view(reinterpret_cast<const char*>(r.data()), r.size()));
         }
-        case Type::reference: return compareBytes(lhs.referenceValue()->path, rhs.referenceValue()->path);
+        case Type::reference:
+            return compareBytes(lhs.referenceValue()->path, rhs.referenceValue()->path);
         case Type::array: {
             const auto& l = *lhs.arrayValue();
             const auto& r = *rhs.arrayValue();
@@ -111,7 +127,8 @@ std::strong_ordering Value::compare(const Value& lhs, const Value& rhs) {
             }
             return l.size() <=> r.size();
         }
-        case Type::fieldValue: return std::strong_ordering::equal;
+        case Type::fieldValue:
+            return std::strong_ordering::equal;
     }
     return std::strong_ordering::equal;
 }

@@ -1,15 +1,15 @@
 #include "cloud/CrashHandler.hpp"
 
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <execinfo.h>
-#include <fcntl.h>
 #include <mutex>
 #include <sstream>
-#include <unistd.h>
 
 #include "cloud/SecureFile.hpp"
 
@@ -45,13 +45,20 @@ std::mutex gMutex;
 
 const char* signalName(int signal) {
     switch (signal) {
-        case SIGSEGV: return "SIGSEGV";
-        case SIGBUS: return "SIGBUS";
-        case SIGILL: return "SIGILL";
-        case SIGFPE: return "SIGFPE";
-        case SIGABRT: return "SIGABRT";
-        case SIGTRAP: return "SIGTRAP";
-        default: return "SIGNAL";
+        case SIGSEGV:
+            return "SIGSEGV";
+        case SIGBUS:
+            return "SIGBUS";
+        case SIGILL:
+            return "SIGILL";
+        case SIGFPE:
+            return "SIGFPE";
+        case SIGABRT:
+            return "SIGABRT";
+        case SIGTRAP:
+            return "SIGTRAP";
+        default:
+            return "SIGNAL";
     }
 }
 
@@ -73,7 +80,8 @@ void writeNumber(int fd, long long value) {
     char digits[24];
     std::size_t count = 0;
     const bool negative = value < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         digits[count++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
@@ -130,7 +138,8 @@ void fill(Buffer& buffer, const std::string& prefix, const std::vector<std::stri
 }
 
 template <std::size_t N>
-void publish(Buffer (&buffers)[N], std::atomic<int>& index, const std::string& prefix, const std::vector<std::string>& entries) {
+void publish(Buffer (&buffers)[N], std::atomic<int>& index, const std::string& prefix,
+             const std::vector<std::string>& entries) {
     std::lock_guard lock(gMutex);
     const int next = 1 - index.load(std::memory_order_relaxed);
     fill(buffers[next], prefix, entries);
@@ -207,13 +216,20 @@ std::optional<CrashHandler::Parsed> CrashHandler::parse(const std::string& text)
         const auto space = line.find(' ');
         const std::string key = line.substr(0, space);
         const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
-        if (key == "signal") parsed.signal = std::atoi(value.c_str());
-        else if (key == "name") parsed.signalName = value;
-        else if (key == "time") parsed.time = std::atof(value.c_str());
-        else if (key == "app") parsed.appVersion = value;
-        else if (key == "user") parsed.userID = value;
-        else if (key == "breadcrumb") parsed.breadcrumbs.push_back(value);
-        else if (key == "frames") inFrames = true;
+        if (key == "signal")
+            parsed.signal = std::atoi(value.c_str());
+        else if (key == "name")
+            parsed.signalName = value;
+        else if (key == "time")
+            parsed.time = std::atof(value.c_str());
+        else if (key == "app")
+            parsed.appVersion = value;
+        else if (key == "user")
+            parsed.userID = value;
+        else if (key == "breadcrumb")
+            parsed.breadcrumbs.push_back(value);
+        else if (key == "frames")
+            inFrames = true;
     }
     if (parsed.signal == 0) return std::nullopt;
     return parsed;

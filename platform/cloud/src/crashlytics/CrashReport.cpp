@@ -6,9 +6,12 @@ namespace cloud {
 
 const char* CrashReport::kindName(Kind kind) {
     switch (kind) {
-        case Kind::error: return "error";
-        case Kind::exception: return "exception";
-        case Kind::crash: return "crash";
+        case Kind::error:
+            return "error";
+        case Kind::exception:
+            return "exception";
+        case Kind::crash:
+            return "crash";
     }
     return "error";
 }
@@ -49,7 +52,8 @@ std::optional<CrashReport> CrashReport::fromJSON(std::string_view text) {
         report.kind = kind == "crash" ? Kind::crash : kind == "exception" ? Kind::exception : Kind::error;
         report.date = foundation::Date{json.value("date", 0.0)};
         report.appVersion = json.value("appVersion", "");
-        if (json.contains("userID") && json["userID"].is_string()) report.userID = json["userID"].get<std::string>();
+        if (json.contains("userID") && json["userID"].is_string())
+            report.userID = json["userID"].get<std::string>();
         report.customKeys = json.value("customKeys", std::map<std::string, std::string>{});
         report.breadcrumbs = json.value("breadcrumbs", std::vector<std::string>{});
         report.domain = json.value("domain", "");
@@ -60,8 +64,10 @@ std::optional<CrashReport> CrashReport::fromJSON(std::string_view text) {
         report.reason = json.value("reason", "");
         report.signal = json.value("signal", 0);
         for (const auto& frame : json.value("frames", nlohmann::json::array())) {
-            StackFrame parsed{frame.value("symbol", ""), frame.value("file", ""), frame.value("line", std::int64_t{0}), std::nullopt};
-            if (frame.contains("address") && frame["address"].is_number_unsigned()) parsed.address = frame["address"].get<std::uint64_t>();
+            StackFrame parsed{frame.value("symbol", ""), frame.value("file", ""),
+                              frame.value("line", std::int64_t{0}), std::nullopt};
+            if (frame.contains("address") && frame["address"].is_number_unsigned())
+                parsed.address = frame["address"].get<std::uint64_t>();
             report.frames.push_back(std::move(parsed));
         }
         return report;

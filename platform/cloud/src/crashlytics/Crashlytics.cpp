@@ -19,8 +19,10 @@ namespace {
 constexpr const char* kDomain = "cloud.crashlytics";
 
 bool namesSecret(std::string key) {
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* word : {"token", "password", "secret", "nonce", "oobcode", "verificationcode", "authcode"}) {
+    std::ranges::transform(key, key.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word :
+         {"token", "password", "secret", "nonce", "oobcode", "verificationcode", "authcode"}) {
         if (key.find(word) != std::string::npos) return true;
     }
     return false;
@@ -34,13 +36,17 @@ std::string truncated(std::string_view text, std::size_t limit) {
     return std::string(text.substr(0, end));
 }
 
-foundation::Error unavailable(std::string description) { return foundation::Error{kDomain, 14, std::move(description), {}}; }
+foundation::Error unavailable(std::string description) {
+    return foundation::Error{kDomain, 14, std::move(description), {}};
+}
 
-std::expected<std::shared_ptr<backend::BackendDatabase>, foundation::Error> openBackend(const std::filesystem::path& path) {
+std::expected<std::shared_ptr<backend::BackendDatabase>, foundation::Error> openBackend(
+    const std::filesystem::path& path) {
     auto database = backend::BackendDatabase::open(path);
     if (!database) return std::unexpected(unavailable(database.error().localizedDescription));
     auto schema = (*database)->sql().executeScript(
-        "CREATE TABLE IF NOT EXISTS crash_reports (id TEXT PRIMARY KEY, kind TEXT NOT NULL, created REAL NOT NULL, "
+        "CREATE TABLE IF NOT EXISTS crash_reports (id TEXT PRIMARY KEY, kind TEXT NOT NULL, created REAL NOT "
+        "NULL, "
         "received REAL NOT NULL, payload TEXT NOT NULL)");
     if (!schema) return std::unexpected(unavailable(schema.error().localizedDescription));
     return *database;
@@ -55,7 +61,8 @@ std::shared_ptr<Crashlytics> Crashlytics::crashlytics() {
     static auto* shared = new std::shared_ptr<Crashlytics>;
     std::lock_guard lock(*mutex);
     if (!*shared) {
-        auto folder = foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) /
+        auto folder = foundation::FileManager::defaultManager().url(
+                          foundation::SearchPathDirectory::applicationSupportDirectory) /
                       "crashlytics";
         *shared = make(folder, App::app()->backendPath());
         (*shared)->installCrashHandler();
@@ -63,7 +70,8 @@ std::shared_ptr<Crashlytics> Crashlytics::crashlytics() {
     return *shared;
 }
 
-std::shared_ptr<Crashlytics> Crashlytics::make(std::filesystem::path folder, std::filesystem::path backendDatabase) {
+std::shared_ptr<Crashlytics> Crashlytics::make(std::filesystem::path folder,
+                                               std::filesystem::path backendDatabase) {
     return std::make_shared<Crashlytics>(std::move(folder), std::move(backendDatabase));
 }
 
@@ -141,7 +149,8 @@ void Crashlytics::store(const CrashReport& report) const {
     const auto pending = folder_ / "pending";
     (void)files.createDirectory(pending, true);
     // Named by date first, so the outbox lists in the order the reports were made.
-    const auto name = std::to_string(static_cast<long long>(report.date.timeIntervalSince1970 * 1000)) + "-" + report.id + ".json";
+    const auto name = std::to_string(static_cast<long long>(report.date.timeIntervalSince1970 * 1000)) + "-" +
+                      report.id + ".json";
     (void)files.write(foundation::dataFromString(report.json()), pending / name);
 }
 
@@ -170,7 +179,8 @@ void Crashlytics::adoptCrashFiles() {
             report.breadcrumbs = parsed->breadcrumbs;
             report.signal = parsed->signal;
             report.name = parsed->signalName;
-            for (const auto& frame : parsed->frames) report.frames.push_back(StackFrame{frame, {}, 0, std::nullopt});
+            for (const auto& frame : parsed->frames)
+                report.frames.push_back(StackFrame{frame, {}, 0, std::nullopt});
             store(report);
             crashedBefore_ = true;
         }
@@ -187,7 +197,8 @@ std::vector<CrashReport> Crashlytics::unsentReports() const {
     for (const auto& file : *entries) {
         if (file.extension() != ".json") continue;
         if (auto contents = files.contents(file)) {
-            if (auto report = CrashReport::fromJSON(foundation::stringFromData(*contents))) reports.push_back(std::move(*report));
+            if (auto report = CrashReport::fromJSON(foundation::stringFromData(*contents)))
+                reports.push_back(std::move(*report));
         }
     }
     return reports;
@@ -197,7 +208,8 @@ void Crashlytics::checkForUnsentReports(std::move_only_function<void(bool)> comp
     auto self = shared_from_this();
     queue_->async([self, completion = std::move(completion)]() mutable {
         const bool any = !self->unsentReports().empty();
-        foundation::DispatchQueue::main()->async([completion = std::move(completion), any]() mutable { completion(any); });
+        foundation::DispatchQueue::main()->async(
+            [completion = std::move(completion), any]() mutable { completion(any); });
     });
 }
 
@@ -205,7 +217,8 @@ std::expected<std::size_t, foundation::Error> Crashlytics::sendPending() {
     auto& files = foundation::FileManager::defaultManager();
     auto entries = files.contentsOfDirectory(folder_ / "pending");
     if (!entries || entries->empty()) return 0;
-    if (BackendConfiguration::isServerOffline()) return std::unexpected(unavailable("The back end is not reachable."));
+    if (BackendConfiguration::isServerOffline())
+        return std::unexpected(unavailable("The back end is not reachable."));
     auto database = openBackend(backendDatabase_);
     if (!database) return std::unexpected(database.error());
     std::size_t sent = 0;
@@ -219,14 +232,16 @@ std::expected<std::size_t, foundation::Error> Crashlytics::sendPending() {
             continue;
         }
         auto insert = (*database)->sql().prepare(
-            "INSERT OR IGNORE INTO crash_reports (id, kind, created, received, payload) VALUES (?, ?, ?, ?, ?)");
+            "INSERT OR IGNORE INTO crash_reports (id, kind, created, received, payload) VALUES (?, ?, ?, ?, "
+            "?)");
         if (!insert) return std::unexpected(unavailable(insert.error().localizedDescription));
         insert->bind(1, report->id)
             .bind(2, CrashReport::kindName(report->kind))
             .bind(3, report->date.timeIntervalSince1970)
             .bind(4, foundation::Date::now().timeIntervalSince1970)
             .bind(5, report->json());
-        if (auto ran = insert->run(); !ran) return std::unexpected(unavailable(ran.error().localizedDescription));
+        if (auto ran = insert->run(); !ran)
+            return std::unexpected(unavailable(ran.error().localizedDescription));
         // Only what the back end holds leaves the outbox.
         (void)files.removeItem(file);
         ++sent;
@@ -234,19 +249,23 @@ std::expected<std::size_t, foundation::Error> Crashlytics::sendPending() {
     return sent;
 }
 
-void Crashlytics::sendUnsentReports(std::move_only_function<void(std::expected<std::size_t, foundation::Error>)> completion) {
+void Crashlytics::sendUnsentReports(
+    std::move_only_function<void(std::expected<std::size_t, foundation::Error>)> completion) {
     auto self = shared_from_this();
     queue_->async([self, completion = std::move(completion)]() mutable {
         auto result = self->sendPending();
         if (!completion) return;
         foundation::DispatchQueue::main()->async(
-            [completion = std::move(completion), result = std::move(result)]() mutable { completion(std::move(result)); });
+            [completion = std::move(completion), result = std::move(result)]() mutable {
+                completion(std::move(result));
+            });
     });
 }
 
 void Crashlytics::deleteUnsentReports() {
     auto self = shared_from_this();
-    queue_->async([self] { (void)foundation::FileManager::defaultManager().removeItem(self->folder_ / "pending"); });
+    queue_->async(
+        [self] { (void)foundation::FileManager::defaultManager().removeItem(self->folder_ / "pending"); });
 }
 
 std::vector<std::string> Crashlytics::breadcrumbs() const {
@@ -254,7 +273,8 @@ std::vector<std::string> Crashlytics::breadcrumbs() const {
     return {breadcrumbs_.begin(), breadcrumbs_.end()};
 }
 
-std::expected<std::vector<CrashReport>, foundation::Error> Crashlytics::receivedReports(const std::filesystem::path& backendDatabase) {
+std::expected<std::vector<CrashReport>, foundation::Error> Crashlytics::receivedReports(
+    const std::filesystem::path& backendDatabase) {
     auto database = openBackend(backendDatabase);
     if (!database) return std::unexpected(database.error());
     auto select = (*database)->sql().prepare("SELECT payload FROM crash_reports ORDER BY created, rowid");

@@ -9,9 +9,12 @@ namespace cloud {
 using backend::DocumentPath;
 
 CollectionReference::CollectionReference(std::shared_ptr<Firestore> firestore, std::string path)
-    : Query(std::move(firestore), backend::QuerySpec{DocumentPath::normalised(path).value_or(path), {}, {}, std::nullopt}) {}
+    : Query(std::move(firestore),
+            backend::QuerySpec{DocumentPath::normalised(path).value_or(path), {}, {}, std::nullopt}) {}
 
-std::string CollectionReference::collectionID() const { return DocumentPath::lastSegment(spec_.collectionPath); }
+std::string CollectionReference::collectionID() const {
+    return DocumentPath::lastSegment(spec_.collectionPath);
+}
 
 DocumentReference CollectionReference::document(const std::string& documentPath) const {
     return DocumentReference(firestore_, spec_.collectionPath + "/" + documentPath);

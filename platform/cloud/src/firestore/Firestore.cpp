@@ -33,18 +33,29 @@ std::shared_ptr<Firestore> Firestore::firestore(const std::shared_ptr<App>& app)
 }
 
 Firestore::Firestore(std::shared_ptr<App> app, std::string)
-    : app_(std::move(app)), client_(std::make_shared<FirestoreClient>(app_, Auth::auth(app_)->tokenSource())) {
+    : app_(std::move(app)),
+      client_(std::make_shared<FirestoreClient>(app_, Auth::auth(app_)->tokenSource())) {
     client_->start();
 }
 
 Firestore::~Firestore() = default;
 
-CollectionReference Firestore::collection(const std::string& path) { return CollectionReference(shared_from_this(), path); }
-DocumentReference Firestore::document(const std::string& path) { return DocumentReference(shared_from_this(), path); }
+CollectionReference Firestore::collection(const std::string& path) {
+    return CollectionReference(shared_from_this(), path);
+}
+DocumentReference Firestore::document(const std::string& path) {
+    return DocumentReference(shared_from_this(), path);
+}
 WriteBatch Firestore::batch() { return WriteBatch(shared_from_this()); }
 
-void Firestore::disableNetwork(FirestoreCompletion completion) { client_->setNetworkEnabled(false, std::move(completion)); }
-void Firestore::enableNetwork(FirestoreCompletion completion) { client_->setNetworkEnabled(true, std::move(completion)); }
-void Firestore::waitForPendingWrites(FirestoreCompletion completion) { client_->waitForPendingWrites(std::move(completion)); }
+void Firestore::disableNetwork(FirestoreCompletion completion) {
+    client_->setNetworkEnabled(false, std::move(completion));
+}
+void Firestore::enableNetwork(FirestoreCompletion completion) {
+    client_->setNetworkEnabled(true, std::move(completion));
+}
+void Firestore::waitForPendingWrites(FirestoreCompletion completion) {
+    client_->waitForPendingWrites(std::move(completion));
+}
 
 }  // namespace cloud

@@ -36,14 +36,17 @@ void onMain(foundation::Work work) { foundation::DispatchQueue::main()->async(st
 }  // namespace
 
 FirestoreClient::FirestoreClient(std::shared_ptr<App> app, std::shared_ptr<AuthTokenSource> tokens)
-    : app_(std::move(app)), tokens_(std::move(tokens)), queue_(foundation::DispatchQueue::make("com.zova.cloud.firestoreQueue")) {}
+    : app_(std::move(app)),
+      tokens_(std::move(tokens)),
+      queue_(foundation::DispatchQueue::make("com.zova.cloud.firestoreQueue")) {}
 
 void FirestoreClient::start() {
     queue_->async([self = shared_from_this()] {
         auto store = LocalStore::open(self->app_->dataDirectory() / "firestore.sqlite");
         if (!store) {
-            self->storeError_ = makeFirestoreError(FirestoreErrorCode::dataLoss,
-                                                   "The local cache cannot be opened: " + store.error().localizedDescription);
+            self->storeError_ =
+                makeFirestoreError(FirestoreErrorCode::dataLoss,
+                                   "The local cache cannot be opened: " + store.error().localizedDescription);
             return;
         }
         self->store_ = std::move(*store);
@@ -61,7 +64,9 @@ std::expected<backend::DocumentServer*, foundation::Error> FirestoreClient::serv
     if (!online()) return std::unexpected(offlineError("the server's answer"));
     if (!documentServer_) {
         auto database = backend::BackendDatabase::open(app_->backendPath());
-        if (!database) return std::unexpected(makeFirestoreError(FirestoreErrorCode::unavailable, database.error().localizedDescription));
+        if (!database)
+            return std::unexpected(
+                makeFirestoreError(FirestoreErrorCode::unavailable, database.error().localizedDescription));
         database_ = *database;
         documentServer_ = std::make_unique<backend::DocumentServer>(database_);
         lastDataVersion_ = documentServer_->dataVersion();
@@ -71,7 +76,9 @@ std::expected<backend::DocumentServer*, foundation::Error> FirestoreClient::serv
 
 std::expected<backend::Caller, foundation::Error> FirestoreClient::caller() {
     auto session = tokens_->validSession(false);
-    if (!session) return std::unexpected(makeFirestoreError(FirestoreErrorCode::unavailable, session.error().localizedDescription));
+    if (!session)
+        return std::unexpected(
+            makeFirestoreError(FirestoreErrorCode::unavailable, session.error().localizedDescription));
     auto documents = server();
     if (!documents) return std::unexpected(documents.error());
     if (!*session) return backend::Caller{};
@@ -103,7 +110,8 @@ FirestoreClient::LocalView FirestoreClient::localView(const std::string& path) {
         if (batch.uid != *uid) continue;
         for (const auto& write : batch.writes) {
             if (write.path != path) continue;
-            auto next = backend::applyWrite(write, view.data, stamp, backend::ServerTimestampResolution::null);
+            auto next =
+                backend::applyWrite(write, view.data, stamp, backend::ServerTimestampResolution::null);
             view.pending = true;
             view.known = true;
             if (next) view.data = std::move(*next);
@@ -119,7 +127,8 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
     if (base) {
         candidates = std::move(*base);
     } else if (store_) {
-        for (auto& [path, data] : store_->remoteInCollection(spec.collectionPath)) candidates[path] = std::move(data);
+        for (auto& [path, data] : store_->remoteInCollection(spec.collectionPath))
+            candidates[path] = std::move(data);
     }
     // One pass over the queue: each queued write of this collection applied in order on top of
     // what the cache holds.
@@ -140,7 +149,8 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
                         if (auto known = store_->remote(write.path)) entry->second = *known;
                     }
                 }
-                auto next = backend::applyWrite(write, entry->second, stamp, backend::ServerTimestampResolution::null);
+                auto next = backend::applyWrite(write, entry->second, stamp,
+                                                backend::ServerTimestampResolution::null);
                 if (next) entry->second = std::move(*next);
             }
         }
@@ -160,14 +170,16 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
     for (auto& candidate : spec.run(std::move(list))) {
         const bool pending = overlays.contains(candidate.path);
         state.metadata.hasPendingWrites = state.metadata.hasPendingWrites || pending;
-        state.documents.push_back(DocumentState{candidate.path, std::move(candidate.data), SnapshotMetadata{fromCache, pending}});
+        state.documents.push_back(
+            DocumentState{candidate.path, std::move(candidate.data), SnapshotMetadata{fromCache, pending}});
     }
     return state;
 }
 
-void FirestoreClient::storeServerDocuments(const std::vector<backend::DocumentServer::Document>& documents,
-                                           const std::vector<backend::DocumentServer::DocumentVersion>& versions,
-                                           const std::string& collectionPath) {
+void FirestoreClient::storeServerDocuments(
+    const std::vector<backend::DocumentServer::Document>& documents,
+    const std::vector<backend::DocumentServer::DocumentVersion>& versions,
+    const std::string& collectionPath) {
     if (!store_) return;
     auto transaction = store_->begin();
     std::map<std::string, Timestamp> onServer;
@@ -182,14 +194,16 @@ void FirestoreClient::storeServerDocuments(const std::vector<backend::DocumentSe
     for (const auto& [path, cachedTime] : store_->remoteVersions(collectionPath)) {
         if (returned.contains(path)) continue;
         auto server = onServer.find(path);
-        if (server == onServer.end() ? cachedTime.has_value() : cachedTime != server->second) store_->forgetRemote(path);
+        if (server == onServer.end() ? cachedTime.has_value() : cachedTime != server->second)
+            store_->forgetRemote(path);
     }
     if (transaction) (void)transaction->commit();
 }
 
 // --- reads ----------------------------------------------------------------------------------
 
-std::expected<DocumentState, foundation::Error> FirestoreClient::readDocument(const std::string& path, FirestoreSource source) {
+std::expected<DocumentState, foundation::Error> FirestoreClient::readDocument(const std::string& path,
+                                                                              FirestoreSource source) {
     if (source != FirestoreSource::cache) {
         auto who = caller();
         if (who) {
@@ -205,7 +219,8 @@ std::expected<DocumentState, foundation::Error> FirestoreClient::readDocument(co
                 auto view = localView(path);
                 return DocumentState{path, std::move(view.data), SnapshotMetadata{false, view.pending}};
             }
-            if (!isRetryable(answer.error()) || source == FirestoreSource::server) return std::unexpected(answer.error());
+            if (!isRetryable(answer.error()) || source == FirestoreSource::server)
+                return std::unexpected(answer.error());
         } else if (source == FirestoreSource::server || !isRetryable(who.error())) {
             return std::unexpected(who.error());
         }
@@ -213,17 +228,19 @@ std::expected<DocumentState, foundation::Error> FirestoreClient::readDocument(co
     auto view = localView(path);
     if (!view.known) {
         if (source == FirestoreSource::cache) {
-            return std::unexpected(makeFirestoreError(
-                FirestoreErrorCode::unavailable,
-                "Failed to get document from cache. (However, this document may exist on the server. Run again without "
-                "setting source to FirestoreSourceCache to attempt to retrieve the document from the server.)"));
+            return std::unexpected(makeFirestoreError(FirestoreErrorCode::unavailable,
+                                                      "Failed to get document from cache. (However, this "
+                                                      "document may exist on the server. Run again without "
+                                                      "setting source to FirestoreSourceCache to attempt to "
+                                                      "retrieve the document from the server.)"));
         }
         return std::unexpected(offlineError("document"));
     }
     return DocumentState{path, std::move(view.data), SnapshotMetadata{true, view.pending}};
 }
 
-std::expected<QueryState, foundation::Error> FirestoreClient::readQuery(const backend::QuerySpec& spec, FirestoreSource source) {
+std::expected<QueryState, foundation::Error> FirestoreClient::readQuery(const backend::QuerySpec& spec,
+                                                                        FirestoreSource source) {
     if (source != FirestoreSource::cache) {
         auto who = caller();
         if (who) {
@@ -235,7 +252,8 @@ std::expected<QueryState, foundation::Error> FirestoreClient::readQuery(const ba
                 for (auto& document : *answer) base.emplace(document.path, std::move(document.data));
                 return localQuery(spec, false, std::move(base));
             }
-            if (!isRetryable(answer.error()) || source == FirestoreSource::server) return std::unexpected(answer.error());
+            if (!isRetryable(answer.error()) || source == FirestoreSource::server)
+                return std::unexpected(answer.error());
         } else if (source == FirestoreSource::server || !isRetryable(who.error())) {
             return std::unexpected(who.error());
         }
@@ -244,14 +262,17 @@ std::expected<QueryState, foundation::Error> FirestoreClient::readQuery(const ba
 }
 
 void FirestoreClient::getDocument(std::string path, FirestoreSource source, DocumentDone done) {
-    queue_->async([self = shared_from_this(), path = std::move(path), source, done = std::move(done)]() mutable {
-        auto result = self->storeError_ ? std::unexpected(*self->storeError_) : self->readDocument(path, source);
+    queue_->async([self = shared_from_this(), path = std::move(path), source,
+                   done = std::move(done)]() mutable {
+        auto result =
+            self->storeError_ ? std::unexpected(*self->storeError_) : self->readDocument(path, source);
         onMain([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
     });
 }
 
 void FirestoreClient::runQuery(backend::QuerySpec spec, FirestoreSource source, QueryDone done) {
-    queue_->async([self = shared_from_this(), spec = std::move(spec), source, done = std::move(done)]() mutable {
+    queue_->async([self = shared_from_this(), spec = std::move(spec), source,
+                   done = std::move(done)]() mutable {
         auto result = self->storeError_ ? std::unexpected(*self->storeError_) : self->readQuery(spec, source);
         onMain([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
     });
@@ -269,21 +290,25 @@ void FirestoreClient::write(std::vector<backend::Write> writes, Done done) {
         if (self->storeError_) return fail(*self->storeError_);
         // No write without a signed-in user: it could never be sent on anyone's behalf.
         const auto uid = self->currentUid();
-        if (!uid) return fail(makeFirestoreError(FirestoreErrorCode::permissionDenied, "No user is signed in."));
+        if (!uid)
+            return fail(makeFirestoreError(FirestoreErrorCode::permissionDenied, "No user is signed in."));
         for (auto& write : writes) {
             auto path = DocumentPath::normalised(write.path);
             if (!path || !DocumentPath::isDocumentPath(*path)) {
-                return fail(makeFirestoreError(FirestoreErrorCode::invalidArgument, "Not a document path: " + write.path));
+                return fail(makeFirestoreError(FirestoreErrorCode::invalidArgument,
+                                               "Not a document path: " + write.path));
             }
             write.path = *path;
             // Misused transforms are the caller's mistake: refuse the batch before it is queued.
-            auto checked = backend::applyWrite(write, DocumentData{}, Timestamp(), backend::ServerTimestampResolution::null);
+            auto checked = backend::applyWrite(write, DocumentData{}, Timestamp(),
+                                               backend::ServerTimestampResolution::null);
             if (!checked && checked.error().code == static_cast<long>(FirestoreErrorCode::invalidArgument)) {
                 return fail(checked.error());
             }
         }
         auto id = self->store_->addBatch(*uid, writes);
-        if (!id) return fail(makeFirestoreError(FirestoreErrorCode::dataLoss, id.error().localizedDescription));
+        if (!id)
+            return fail(makeFirestoreError(FirestoreErrorCode::dataLoss, id.error().localizedDescription));
         self->pending_.push_back(LocalStore::Batch{*id, *uid, std::move(writes)});
         if (done) self->completions_.emplace(*id, std::move(done));
         self->raiseLocal();
@@ -298,12 +323,14 @@ void FirestoreClient::flush() {
     const auto uid = currentUid();
     bool changed = false;
     while (uid) {
-        auto batch = std::ranges::find_if(pending_, [&](const LocalStore::Batch& b) { return b.uid == *uid; });
+        auto batch =
+            std::ranges::find_if(pending_, [&](const LocalStore::Batch& b) { return b.uid == *uid; });
         if (batch == pending_.end()) break;
         auto who = caller();
         std::expected<backend::DocumentServer::CommitResult, foundation::Error> result =
             who ? documentServer_->commit(*who, batch->writes)
-                : std::expected<backend::DocumentServer::CommitResult, foundation::Error>(std::unexpected(who.error()));
+                : std::expected<backend::DocumentServer::CommitResult, foundation::Error>(
+                      std::unexpected(who.error()));
         if (!result && isRetryable(result.error())) {
             // Kept for later, with a growing pause so a broken server is not hammered.
             flushBackoff_ = flushBackoff_ == 0 ? 1 : std::min(flushBackoff_ * 2, 30.0);
@@ -329,7 +356,9 @@ void FirestoreClient::flush() {
         if (auto completion = completions_.extract(id)) {
             std::optional<foundation::Error> error;
             if (!result) error = result.error();
-            onMain([done = std::move(completion.mapped()), error = std::move(error)]() mutable { done(std::move(error)); });
+            onMain([done = std::move(completion.mapped()), error = std::move(error)]() mutable {
+                done(std::move(error));
+            });
         }
     }
     if (changed) raiseLocal();
@@ -370,10 +399,10 @@ void FirestoreClient::setNetworkEnabled(bool enabled, Done done) {
 
 // --- listeners ------------------------------------------------------------------------------
 
-void FirestoreClient::listenDocument(std::string path, bool includeMetadataChanges, std::shared_ptr<std::atomic<bool>> active,
-                                     DocumentEvent event) {
-    queue_->async([self = shared_from_this(), path = std::move(path), includeMetadataChanges, active = std::move(active),
-                   event = std::move(event)]() mutable {
+void FirestoreClient::listenDocument(std::string path, bool includeMetadataChanges,
+                                     std::shared_ptr<std::atomic<bool>> active, DocumentEvent event) {
+    queue_->async([self = shared_from_this(), path = std::move(path), includeMetadataChanges,
+                   active = std::move(active), event = std::move(event)]() mutable {
         Listener listener;
         listener.documentPath = path;
         listener.includeMetadataChanges = includeMetadataChanges;
@@ -383,17 +412,18 @@ void FirestoreClient::listenDocument(std::string path, bool includeMetadataChang
         auto& stored = self->listeners_.emplace(id, std::move(listener)).first->second;
         auto view = self->localView(path);
         if (view.known || !self->online()) {
-            self->deliver(id, stored, DocumentState{path, std::move(view.data), SnapshotMetadata{true, view.pending}});
+            self->deliver(id, stored,
+                          DocumentState{path, std::move(view.data), SnapshotMetadata{true, view.pending}});
         }
         self->refreshFromServer(id, stored);
         self->scheduleTick();
     });
 }
 
-void FirestoreClient::listenQuery(backend::QuerySpec spec, bool includeMetadataChanges, std::shared_ptr<std::atomic<bool>> active,
-                                  QueryEvent event) {
-    queue_->async([self = shared_from_this(), spec = std::move(spec), includeMetadataChanges, active = std::move(active),
-                   event = std::move(event)]() mutable {
+void FirestoreClient::listenQuery(backend::QuerySpec spec, bool includeMetadataChanges,
+                                  std::shared_ptr<std::atomic<bool>> active, QueryEvent event) {
+    queue_->async([self = shared_from_this(), spec = std::move(spec), includeMetadataChanges,
+                   active = std::move(active), event = std::move(event)]() mutable {
         Listener listener;
         listener.query = spec;
         listener.includeMetadataChanges = includeMetadataChanges;
@@ -416,7 +446,9 @@ void FirestoreClient::refreshFromServer(std::uint64_t id, Listener& listener) {
             listener.serverSynced = false;
             auto view = localView(*listener.documentPath);
             if (listener.lastDocument || view.known || !online()) {
-                deliver(id, listener, DocumentState{*listener.documentPath, std::move(view.data), SnapshotMetadata{true, view.pending}});
+                deliver(id, listener,
+                        DocumentState{*listener.documentPath, std::move(view.data),
+                                      SnapshotMetadata{true, view.pending}});
             }
             return;
         }
@@ -441,14 +473,17 @@ void FirestoreClient::raiseLocal() {
         if (listener.documentPath) {
             auto view = localView(*listener.documentPath);
             if (!view.known && !listener.lastDocument) continue;
-            deliver(id, listener, DocumentState{*listener.documentPath, std::move(view.data), SnapshotMetadata{fromCache, view.pending}});
+            deliver(id, listener,
+                    DocumentState{*listener.documentPath, std::move(view.data),
+                                  SnapshotMetadata{fromCache, view.pending}});
         } else {
             deliver(id, listener, localQuery(listener.query, fromCache));
         }
     }
 }
 
-void FirestoreClient::deliver(std::uint64_t, Listener& listener, std::expected<DocumentState, foundation::Error> state) {
+void FirestoreClient::deliver(std::uint64_t, Listener& listener,
+                              std::expected<DocumentState, foundation::Error> state) {
     if (state) {
         if (listener.lastDocument) {
             const bool sameData = listener.lastDocument->data == state->data;
@@ -468,13 +503,15 @@ void FirestoreClient::deliver(std::uint64_t, Listener& listener, std::expected<D
     });
 }
 
-void FirestoreClient::deliver(std::uint64_t, Listener& listener, std::expected<QueryState, foundation::Error> state) {
+void FirestoreClient::deliver(std::uint64_t, Listener& listener,
+                              std::expected<QueryState, foundation::Error> state) {
     if (state) {
         if (listener.lastQuery) {
             auto sameDocuments = [](const QueryState& a, const QueryState& b) {
-                return std::ranges::equal(a.documents, b.documents, [](const DocumentState& x, const DocumentState& y) {
-                    return x.path == y.path && x.data == y.data;
-                });
+                return std::ranges::equal(a.documents, b.documents,
+                                          [](const DocumentState& x, const DocumentState& y) {
+                                              return x.path == y.path && x.data == y.data;
+                                          });
             };
             const bool sameData = sameDocuments(*listener.lastQuery, *state);
             const bool sameMetadata = *listener.lastQuery == *state;
@@ -493,7 +530,8 @@ void FirestoreClient::deliver(std::uint64_t, Listener& listener, std::expected<Q
 }
 
 void FirestoreClient::dropInactiveListeners() {
-    std::erase_if(listeners_, [](const auto& entry) { return entry.second.ended || !entry.second.active->load(); });
+    std::erase_if(listeners_,
+                  [](const auto& entry) { return entry.second.ended || !entry.second.active->load(); });
 }
 
 // --- the poll -------------------------------------------------------------------------------

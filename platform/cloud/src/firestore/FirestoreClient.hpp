@@ -41,10 +41,10 @@ public:
     void write(std::vector<backend::Write> writes, Done done);
     void getDocument(std::string path, FirestoreSource source, DocumentDone done);
     void runQuery(backend::QuerySpec spec, FirestoreSource source, QueryDone done);
-    void listenDocument(std::string path, bool includeMetadataChanges, std::shared_ptr<std::atomic<bool>> active,
-                        DocumentEvent event);
-    void listenQuery(backend::QuerySpec spec, bool includeMetadataChanges, std::shared_ptr<std::atomic<bool>> active,
-                     QueryEvent event);
+    void listenDocument(std::string path, bool includeMetadataChanges,
+                        std::shared_ptr<std::atomic<bool>> active, DocumentEvent event);
+    void listenQuery(backend::QuerySpec spec, bool includeMetadataChanges,
+                     std::shared_ptr<std::atomic<bool>> active, QueryEvent event);
     void setNetworkEnabled(bool enabled, Done done);
     void waitForPendingWrites(Done done);
 
@@ -81,8 +81,10 @@ private:
                               const std::vector<backend::DocumentServer::DocumentVersion>& versions,
                               const std::string& collectionPath);
 
-    std::expected<DocumentState, foundation::Error> readDocument(const std::string& path, FirestoreSource source);
-    std::expected<QueryState, foundation::Error> readQuery(const backend::QuerySpec& spec, FirestoreSource source);
+    std::expected<DocumentState, foundation::Error> readDocument(const std::string& path,
+                                                                 FirestoreSource source);
+    std::expected<QueryState, foundation::Error> readQuery(const backend::QuerySpec& spec,
+                                                           FirestoreSource source);
 
     void refreshFromServer(std::uint64_t id, Listener& listener);
     void raiseLocal();

@@ -16,7 +16,8 @@ CREATE TABLE IF NOT EXISTS mutation_queue(batch_id INTEGER PRIMARY KEY AUTOINCRE
 
 namespace {
 
-std::expected<std::unique_ptr<backend::SqliteDatabase>, foundation::Error> openWithSchema(const std::filesystem::path& file) {
+std::expected<std::unique_ptr<backend::SqliteDatabase>, foundation::Error> openWithSchema(
+    const std::filesystem::path& file) {
     auto sql = backend::SqliteDatabase::open(file);
     if (!sql) return std::unexpected(sql.error());
     if (auto ok = (*sql)->executeScript(kSchema); !ok) return std::unexpected(ok.error());
@@ -25,19 +26,22 @@ std::expected<std::unique_ptr<backend::SqliteDatabase>, foundation::Error> openW
 
 bool isDamaged(const foundation::Error& error) {
     const long primary = error.code & 0xff;
-    return error.domain == backend::kSqliteErrorDomain && (primary == 11 /* SQLITE_CORRUPT */ || primary == 26 /* SQLITE_NOTADB */);
+    return error.domain == backend::kSqliteErrorDomain &&
+           (primary == 11 /* SQLITE_CORRUPT */ || primary == 26 /* SQLITE_NOTADB */);
 }
 
 }  // namespace
 
-std::expected<std::unique_ptr<LocalStore>, foundation::Error> LocalStore::open(const std::filesystem::path& file) {
+std::expected<std::unique_ptr<LocalStore>, foundation::Error> LocalStore::open(
+    const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     auto sql = openWithSchema(file);
     if (!sql && isDamaged(sql.error())) {
         // A damaged cache is moved aside (a person may still rescue queued writes from it) and
         // the client starts with an empty one: the server keeps everything it already took.
-        const auto stamp = std::to_string(static_cast<long long>(foundation::Clock::shared()->date().timeIntervalSince1970));
+        const auto stamp =
+            std::to_string(static_cast<long long>(foundation::Clock::shared()->date().timeIntervalSince1970));
         for (const char* suffix : {"", "-wal", "-shm"}) {
             auto from = file;
             from += suffix;
@@ -63,10 +67,12 @@ LocalStore::Cached LocalStore::remote(const std::string& path) {
     return std::optional<DocumentData>(std::move(*data));
 }
 
-void LocalStore::putRemote(const std::string& path, const std::optional<DocumentData>& data, std::optional<Timestamp> updateTime) {
+void LocalStore::putRemote(const std::string& path, const std::optional<DocumentData>& data,
+                           std::optional<Timestamp> updateTime) {
     if (!putStatement_) {
         auto prepared = sql_->prepare(
-            "INSERT OR REPLACE INTO remote_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, ?, ?, ?)");
+            "INSERT OR REPLACE INTO remote_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, "
+            "?, ?, ?)");
         if (!prepared) return;
         putStatement_.emplace(std::move(*prepared));
     }
@@ -86,7 +92,8 @@ void LocalStore::putRemote(const std::string& path, const std::optional<Document
     (void)statement->run();
 }
 
-std::map<std::string, std::optional<Timestamp>> LocalStore::remoteVersions(const std::string& collectionPath) {
+std::map<std::string, std::optional<Timestamp>> LocalStore::remoteVersions(
+    const std::string& collectionPath) {
     std::map<std::string, std::optional<Timestamp>> versions;
     auto statement = sql_->prepare("SELECT path, update_s, update_ns FROM remote_documents WHERE parent = ?");
     if (!statement) return versions;
@@ -95,7 +102,8 @@ std::map<std::string, std::optional<Timestamp>> LocalStore::remoteVersions(const
         auto row = statement->step();
         if (!row || !*row) break;
         std::optional<Timestamp> time;
-        if (!statement->columnIsNull(1)) time = Timestamp(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
+        if (!statement->columnIsNull(1))
+            time = Timestamp(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
         versions.emplace(statement->columnText(0), time);
     }
     return versions;
@@ -108,20 +116,24 @@ void LocalStore::forgetRemote(const std::string& path) {
     (void)statement->run();
 }
 
-std::vector<std::pair<std::string, DocumentData>> LocalStore::remoteInCollection(const std::string& collectionPath) {
+std::vector<std::pair<std::string, DocumentData>> LocalStore::remoteInCollection(
+    const std::string& collectionPath) {
     std::vector<std::pair<std::string, DocumentData>> documents;
-    auto statement = sql_->prepare("SELECT path, data FROM remote_documents WHERE parent = ? AND data IS NOT NULL");
+    auto statement =
+        sql_->prepare("SELECT path, data FROM remote_documents WHERE parent = ? AND data IS NOT NULL");
     if (!statement) return documents;
     statement->bind(1, collectionPath);
     for (;;) {
         auto row = statement->step();
         if (!row || !*row) break;
-        if (auto data = backend::decodeDocument(statement->columnText(1))) documents.emplace_back(statement->columnText(0), std::move(*data));
+        if (auto data = backend::decodeDocument(statement->columnText(1)))
+            documents.emplace_back(statement->columnText(0), std::move(*data));
     }
     return documents;
 }
 
-std::expected<std::int64_t, foundation::Error> LocalStore::addBatch(const std::string& uid, const std::vector<backend::Write>& writes) {
+std::expected<std::int64_t, foundation::Error> LocalStore::addBatch(
+    const std::string& uid, const std::vector<backend::Write>& writes) {
     auto statement = sql_->prepare("INSERT INTO mutation_queue(uid, writes) VALUES(?, ?)");
     if (!statement) return std::unexpected(statement.error());
     statement->bind(1, uid).bind(2, backend::encodeWrites(writes));

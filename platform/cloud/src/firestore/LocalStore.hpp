@@ -27,7 +27,8 @@ public:
     // Not cached: nothing. Cached as missing: an empty inner value.
     using Cached = std::optional<std::optional<DocumentData>>;
 
-    static std::expected<std::unique_ptr<LocalStore>, foundation::Error> open(const std::filesystem::path& file);
+    static std::expected<std::unique_ptr<LocalStore>, foundation::Error> open(
+        const std::filesystem::path& file);
 
     Cached remote(const std::string& path);
     // `updateTime`: when the server last changed the document, if known.
@@ -39,13 +40,16 @@ public:
     // Cached documents of a collection that exist.
     std::vector<std::pair<std::string, DocumentData>> remoteInCollection(const std::string& collectionPath);
 
-    std::expected<std::int64_t, foundation::Error> addBatch(const std::string& uid, const std::vector<backend::Write>& writes);
+    std::expected<std::int64_t, foundation::Error> addBatch(const std::string& uid,
+                                                            const std::vector<backend::Write>& writes);
     void removeBatch(std::int64_t id);
     // Every queued batch, oldest first (a batch that no longer decodes is dropped).
     std::vector<Batch> batches();
 
     // Groups many cache updates into one commit.
-    std::expected<backend::SqliteDatabase::Transaction, foundation::Error> begin() { return sql_->begin(false); }
+    std::expected<backend::SqliteDatabase::Transaction, foundation::Error> begin() {
+        return sql_->begin(false);
+    }
 
     explicit LocalStore(std::unique_ptr<backend::SqliteDatabase> sql) : sql_(std::move(sql)) {}
 

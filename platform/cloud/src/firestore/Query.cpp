@@ -15,7 +15,8 @@ QuerySnapshot snapshotOf(const std::shared_ptr<Firestore>& firestore, QueryState
     QuerySnapshot snapshot;
     snapshot.metadata = state.metadata;
     for (auto& document : state.documents) {
-        snapshot.documents.emplace_back(firestore, document.path, std::move(document.data), document.metadata);
+        snapshot.documents.emplace_back(firestore, document.path, std::move(document.data),
+                                        document.metadata);
     }
     return snapshot;
 }
@@ -23,7 +24,8 @@ QuerySnapshot snapshotOf(const std::shared_ptr<Firestore>& firestore, QueryState
 std::optional<foundation::Error> invalidCollection(const backend::QuerySpec& spec) {
     auto normalised = DocumentPath::normalised(spec.collectionPath);
     if (normalised && DocumentPath::isCollectionPath(*normalised)) return std::nullopt;
-    return makeFirestoreError(FirestoreErrorCode::invalidArgument, "Not a valid collection path: \"" + spec.collectionPath + "\"");
+    return makeFirestoreError(FirestoreErrorCode::invalidArgument,
+                              "Not a valid collection path: \"" + spec.collectionPath + "\"");
 }
 
 }  // namespace
@@ -48,20 +50,23 @@ Query Query::limit(std::int64_t count) const {
 
 void Query::getDocuments(FirestoreSource source, QuerySnapshotCallback completion) const {
     if (auto invalid = invalidCollection(spec_)) {
-        foundation::DispatchQueue::main()->async([completion = std::move(completion), error = *invalid]() mutable {
-            completion(std::unexpected(error));
-        });
+        foundation::DispatchQueue::main()->async(
+            [completion = std::move(completion), error = *invalid]() mutable {
+                completion(std::unexpected(error));
+            });
         return;
     }
-    firestore_->client().runQuery(
-        spec_, source,
-        [firestore = firestore_, completion = std::move(completion)](std::expected<QueryState, foundation::Error> state) mutable {
-            if (!state) return completion(std::unexpected(std::move(state.error())));
-            completion(snapshotOf(firestore, std::move(*state)));
-        });
+    firestore_->client().runQuery(spec_, source,
+                                  [firestore = firestore_, completion = std::move(completion)](
+                                      std::expected<QueryState, foundation::Error> state) mutable {
+                                      if (!state)
+                                          return completion(std::unexpected(std::move(state.error())));
+                                      completion(snapshotOf(firestore, std::move(*state)));
+                                  });
 }
 
-std::shared_ptr<ListenerRegistration> Query::addSnapshotListener(bool includeMetadataChanges, QuerySnapshotListener listener) const {
+std::shared_ptr<ListenerRegistration> Query::addSnapshotListener(bool includeMetadataChanges,
+                                                                 QuerySnapshotListener listener) const {
     auto active = std::make_shared<std::atomic<bool>>(true);
     auto registration = std::make_shared<ListenerRegistration>(active, nullptr);
     if (auto invalid = invalidCollection(spec_)) {
@@ -71,13 +76,14 @@ std::shared_ptr<ListenerRegistration> Query::addSnapshotListener(bool includeMet
         return registration;
     }
     std::weak_ptr<Firestore> weak = firestore_;
-    firestore_->client().listenQuery(spec_, includeMetadataChanges, active,
-                                     [weak, listener = std::move(listener)](std::expected<QueryState, foundation::Error> state) {
-                                         auto firestore = weak.lock();
-                                         if (!firestore) return;
-                                         if (!state) return listener(std::unexpected(std::move(state.error())));
-                                         listener(snapshotOf(firestore, std::move(*state)));
-                                     });
+    firestore_->client().listenQuery(
+        spec_, includeMetadataChanges, active,
+        [weak, listener = std::move(listener)](std::expected<QueryState, foundation::Error> state) {
+            auto firestore = weak.lock();
+            if (!firestore) return;
+            if (!state) return listener(std::unexpected(std::move(state.error())));
+            listener(snapshotOf(firestore, std::move(*state)));
+        });
     return registration;
 }
 

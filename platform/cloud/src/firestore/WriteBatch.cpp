@@ -9,8 +9,8 @@ namespace cloud {
 
 namespace {
 
-backend::Write writeFor(const DocumentReference& document, backend::Write::Kind kind, DocumentData data, bool merge,
-                        std::optional<std::vector<std::string>> mergeFields) {
+backend::Write writeFor(const DocumentReference& document, backend::Write::Kind kind, DocumentData data,
+                        bool merge, std::optional<std::vector<std::string>> mergeFields) {
     return backend::Write{kind, document.path(), std::move(data), merge, std::move(mergeFields)};
 }
 
@@ -22,15 +22,18 @@ WriteBatch& WriteBatch::setData(DocumentData data, const DocumentReference& docu
     return *this;
 }
 
-WriteBatch& WriteBatch::setData(DocumentData data, const DocumentReference& document, std::vector<std::string> mergeFields) {
+WriteBatch& WriteBatch::setData(DocumentData data, const DocumentReference& document,
+                                std::vector<std::string> mergeFields) {
     invalid_ = invalid_ || !document.isValid();
-    writes_.push_back(writeFor(document, backend::Write::Kind::set, std::move(data), true, std::move(mergeFields)));
+    writes_.push_back(
+        writeFor(document, backend::Write::Kind::set, std::move(data), true, std::move(mergeFields)));
     return *this;
 }
 
 WriteBatch& WriteBatch::updateData(DocumentData fields, const DocumentReference& document) {
     invalid_ = invalid_ || !document.isValid();
-    writes_.push_back(writeFor(document, backend::Write::Kind::update, std::move(fields), false, std::nullopt));
+    writes_.push_back(
+        writeFor(document, backend::Write::Kind::update, std::move(fields), false, std::nullopt));
     return *this;
 }
 
@@ -48,7 +51,8 @@ void WriteBatch::commit(FirestoreCompletion completion) {
         foundation::DispatchQueue::main()->async([completion = std::move(completion), empty]() mutable {
             if (!completion) return;
             if (empty) return completion(std::nullopt);
-            completion(makeFirestoreError(FirestoreErrorCode::invalidArgument, "A write of the batch has no valid document path"));
+            completion(makeFirestoreError(FirestoreErrorCode::invalidArgument,
+                                          "A write of the batch has no valid document path"));
         });
         return;
     }

@@ -57,25 +57,29 @@ void Functions::perform(const std::string& name, std::optional<foundation::JSONV
     };
 
     if (std::isfinite(timeout) && timeout > 0) {
-        const auto limit = std::chrono::duration_cast<foundation::Duration>(std::chrono::duration<double>(timeout));
+        const auto limit =
+            std::chrono::duration_cast<foundation::Duration>(std::chrono::duration<double>(timeout));
         foundation::DispatchQueue::main()->asyncAfter(limit, [pending] {
             if (pending->delivered.exchange(true)) return;
             auto deliver = std::move(pending->deliver);
-            deliver(std::unexpected(makeFunctionsError(FunctionsErrorCode::deadlineExceeded, "The call took too long")));
+            deliver(std::unexpected(
+                makeFunctionsError(FunctionsErrorCode::deadlineExceeded, "The call took too long")));
         });
     }
 
     auto tokens = Auth::auth(app_)->tokenSource();
     queue_->async([self = shared_from_this(), tokens, name, data = std::move(data), finish]() mutable {
         if (BackendConfiguration::isServerOffline()) {
-            finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unavailable, "The back end cannot be reached")));
+            finish(std::unexpected(
+                makeFunctionsError(FunctionsErrorCode::unavailable, "The back end cannot be reached")));
             return;
         }
         auto& server = self->server_;
         if (!server) {
             auto database = backend::BackendDatabase::open(self->app_->backendPath());
             if (!database) {
-                finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unavailable, database.error().localizedDescription)));
+                finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unavailable,
+                                                          database.error().localizedDescription)));
                 return;
             }
             server = std::make_shared<backend::FunctionsServer>(*database);
@@ -84,7 +88,8 @@ void Functions::perform(const std::string& name, std::optional<foundation::JSONV
         std::optional<std::string> idToken;
         auto session = tokens->validSession(false);
         if (!session) {
-            finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unauthenticated, session.error().localizedDescription)));
+            finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unauthenticated,
+                                                      session.error().localizedDescription)));
             return;
         }
         if (*session) idToken = (*session)->idToken;

@@ -14,13 +14,16 @@ namespace cloud {
 namespace {
 
 foundation::Error installationsError(Installations::ErrorCode code, std::string description) {
-    return foundation::Error{Installations::kErrorDomain, static_cast<long>(code), std::move(description), {}};
+    return foundation::Error{
+        Installations::kErrorDomain, static_cast<long>(code), std::move(description), {}};
 }
 
 template <class Completion, class Value>
 void completeOnMain(Completion completion, Value value) {
     foundation::DispatchQueue::main()->async(
-        [completion = std::move(completion), value = std::move(value)]() mutable { completion(std::move(value)); });
+        [completion = std::move(completion), value = std::move(value)]() mutable {
+            completion(std::move(value));
+        });
 }
 
 }  // namespace
@@ -32,7 +35,8 @@ struct Installations::State {
 };
 
 Installations::Installations(std::shared_ptr<App> app)
-    : app_(std::move(app)), queue_(foundation::DispatchQueue::make("app.zovahome.cloud.installationsQueue")) {}
+    : app_(std::move(app)),
+      queue_(foundation::DispatchQueue::make("app.zovahome.cloud.installationsQueue")) {}
 
 std::shared_ptr<Installations> Installations::installations(std::shared_ptr<App> app) {
     if (!app) app = App::app();
@@ -48,17 +52,21 @@ std::shared_ptr<Installations> Installations::make(std::shared_ptr<App> app) {
     return std::make_shared<Installations>(std::move(app));
 }
 
-std::filesystem::path Installations::stateFile() const { return app_->dataDirectory() / "installations.json"; }
+std::filesystem::path Installations::stateFile() const {
+    return app_->dataDirectory() / "installations.json";
+}
 
 std::expected<Installations::State, foundation::Error> Installations::loadState() {
     auto contents = SecureFile::read(stateFile());
-    if (!contents) return std::unexpected(installationsError(ErrorCode::storage, contents.error().localizedDescription));
+    if (!contents)
+        return std::unexpected(installationsError(ErrorCode::storage, contents.error().localizedDescription));
     State state;
     if (*contents) {
         auto json = nlohmann::json::parse(**contents, nullptr, false);
         if (json.is_object() && json.value("fid", "").size() == 22) {
             state.fid = json["fid"].get<std::string>();
-            if (json.contains("token") && json["token"].is_string()) state.token = json["token"].get<std::string>();
+            if (json.contains("token") && json["token"].is_string())
+                state.token = json["token"].get<std::string>();
             state.expires = json.value("expires", 0.0);
             return state;
         }
@@ -73,7 +81,8 @@ std::expected<void, foundation::Error> Installations::saveState(const State& sta
     nlohmann::json json = {{"fid", state.fid}, {"expires", state.expires}};
     if (state.token) json["token"] = *state.token;
     auto written = SecureFile::write(stateFile(), json.dump());
-    if (!written) return std::unexpected(installationsError(ErrorCode::storage, written.error().localizedDescription));
+    if (!written)
+        return std::unexpected(installationsError(ErrorCode::storage, written.error().localizedDescription));
     return {};
 }
 
@@ -83,18 +92,25 @@ std::expected<void, foundation::Error> Installations::registerToken(const State&
     }
     if (!database_) {
         auto opened = backend::BackendDatabase::open(app_->backendPath());
-        if (!opened) return std::unexpected(installationsError(ErrorCode::unavailable, opened.error().localizedDescription));
+        if (!opened)
+            return std::unexpected(
+                installationsError(ErrorCode::unavailable, opened.error().localizedDescription));
         database_ = *opened;
         auto schema = database_->sql().executeScript(
-            "CREATE TABLE IF NOT EXISTS inst_installations (fid TEXT PRIMARY KEY, token_sha256 TEXT NOT NULL, "
+            "CREATE TABLE IF NOT EXISTS inst_installations (fid TEXT PRIMARY KEY, token_sha256 TEXT NOT "
+            "NULL, "
             "expires REAL NOT NULL, updated REAL NOT NULL)");
-        if (!schema) return std::unexpected(installationsError(ErrorCode::unavailable, schema.error().localizedDescription));
+        if (!schema)
+            return std::unexpected(
+                installationsError(ErrorCode::unavailable, schema.error().localizedDescription));
     }
     auto statement = database_->sql().prepare(
         "INSERT INTO inst_installations (fid, token_sha256, expires, updated) VALUES (?, ?, ?, ?) "
         "ON CONFLICT(fid) DO UPDATE SET token_sha256 = excluded.token_sha256, expires = excluded.expires, "
         "updated = excluded.updated");
-    if (!statement) return std::unexpected(installationsError(ErrorCode::unavailable, statement.error().localizedDescription));
+    if (!statement)
+        return std::unexpected(
+            installationsError(ErrorCode::unavailable, statement.error().localizedDescription));
     statement->bind(1, state.fid)
         .bind(2, SecureFile::sha256Hex(state.token.value_or("")))
         .bind(3, state.expires)
@@ -114,7 +130,8 @@ std::expected<std::string, foundation::Error> Installations::currentInstallation
     });
 }
 
-std::expected<InstallationsAuthTokenResult, foundation::Error> Installations::currentAuthToken(bool forcingRefresh) {
+std::expected<InstallationsAuthTokenResult, foundation::Error> Installations::currentAuthToken(
+    bool forcingRefresh) {
     return queue_->sync([&]() -> std::expected<InstallationsAuthTokenResult, foundation::Error> {
         SecureFileLock lock(stateFile());
         auto state = loadState();
@@ -129,7 +146,8 @@ std::expected<InstallationsAuthTokenResult, foundation::Error> Installations::cu
         renewed.expires = now + kTokenLifetime;
         if (auto registered = registerToken(renewed); !registered) {
             // Offline: a token that still holds is better than none, unless a new one was demanded.
-            if (valid && !forcingRefresh) return InstallationsAuthTokenResult{*state->token, foundation::Date{state->expires}};
+            if (valid && !forcingRefresh)
+                return InstallationsAuthTokenResult{*state->token, foundation::Date{state->expires}};
             return std::unexpected(registered.error());
         }
         if (auto saved = saveState(renewed); !saved) return std::unexpected(saved.error());
@@ -146,29 +164,32 @@ void Installations::installationID(IDCompletion completion) {
 
 void Installations::authTokenForcingRefresh(bool forcingRefresh, TokenCompletion completion) {
     auto self = shared_from_this();
-    foundation::DispatchQueue::global()->async([self, forcingRefresh, completion = std::move(completion)]() mutable {
-        completeOnMain(std::move(completion), self->currentAuthToken(forcingRefresh));
-    });
+    foundation::DispatchQueue::global()->async(
+        [self, forcingRefresh, completion = std::move(completion)]() mutable {
+            completeOnMain(std::move(completion), self->currentAuthToken(forcingRefresh));
+        });
 }
 
-void Installations::deleteInstallation(std::move_only_function<void(std::optional<foundation::Error>)> completion) {
+void Installations::deleteInstallation(
+    std::move_only_function<void(std::optional<foundation::Error>)> completion) {
     auto self = shared_from_this();
     foundation::DispatchQueue::global()->async([self, completion = std::move(completion)]() mutable {
-        std::optional<foundation::Error> failure = self->queue_->sync([&]() -> std::optional<foundation::Error> {
-            SecureFileLock lock(self->stateFile());
-            auto state = self->loadState();
-            if (!state) return state.error();
-            if (BackendConfiguration::isServerOffline()) {
-                return installationsError(ErrorCode::unavailable, "The back end is not reachable.");
-            }
-            State cleared = *state;
-            cleared.token.reset();
-            cleared.expires = 0;
-            if (auto registered = self->registerToken(cleared); !registered) return registered.error();
-            std::error_code ignored;
-            std::filesystem::remove(self->stateFile(), ignored);
-            return std::nullopt;
-        });
+        std::optional<foundation::Error> failure =
+            self->queue_->sync([&]() -> std::optional<foundation::Error> {
+                SecureFileLock lock(self->stateFile());
+                auto state = self->loadState();
+                if (!state) return state.error();
+                if (BackendConfiguration::isServerOffline()) {
+                    return installationsError(ErrorCode::unavailable, "The back end is not reachable.");
+                }
+                State cleared = *state;
+                cleared.token.reset();
+                cleared.expires = 0;
+                if (auto registered = self->registerToken(cleared); !registered) return registered.error();
+                std::error_code ignored;
+                std::filesystem::remove(self->stateFile(), ignored);
+                return std::nullopt;
+            });
         completeOnMain(std::move(completion), std::move(failure));
     });
 }

@@ -27,7 +27,8 @@ std::expected<Items, foundation::Error> load(const std::filesystem::path& file) 
     if (!*contents || (*contents)->empty()) return items;
     auto json = nlohmann::json::parse(**contents, nullptr, false);
     if (!json.is_object() || !json.contains("items") || !json["items"].is_object()) {
-        return std::unexpected(keychainError(Keychain::ErrorCode::unreadable, "The keychain file is damaged."));
+        return std::unexpected(
+            keychainError(Keychain::ErrorCode::unreadable, "The keychain file is damaged."));
     }
     for (const auto& [key, value] : json["items"].items()) {
         if (value.is_string()) items.emplace(key, value.get<std::string>());
@@ -39,15 +40,17 @@ std::expected<void, foundation::Error> store(const std::filesystem::path& file, 
     nlohmann::json json = {{"version", 1}, {"items", nlohmann::json::object()}};
     for (const auto& [key, value] : items) json["items"][key] = value;
     auto written = SecureFile::write(file, json.dump());
-    if (!written) return std::unexpected(keychainError(Keychain::ErrorCode::unwritable, written.error().localizedDescription));
+    if (!written)
+        return std::unexpected(
+            keychainError(Keychain::ErrorCode::unwritable, written.error().localizedDescription));
     return {};
 }
 
 }  // namespace
 
 std::filesystem::path Keychain::defaultFile(std::string_view service) {
-    return foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::libraryDirectory) / "Keychains" /
-           (std::string(service) + ".keychain.json");
+    return foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::libraryDirectory) /
+           "Keychains" / (std::string(service) + ".keychain.json");
 }
 
 std::shared_ptr<Keychain> Keychain::standard() {
@@ -66,7 +69,9 @@ std::shared_ptr<Keychain> Keychain::standard() {
     return shared;
 }
 
-std::shared_ptr<Keychain> Keychain::make(std::filesystem::path file) { return std::make_shared<Keychain>(std::move(file)); }
+std::shared_ptr<Keychain> Keychain::make(std::filesystem::path file) {
+    return std::make_shared<Keychain>(std::move(file));
+}
 
 std::expected<void, foundation::Error> Keychain::set(std::string_view value, std::string_view key) {
     std::lock_guard lock(mutex_);
@@ -81,7 +86,8 @@ std::expected<std::optional<std::string>, foundation::Error> Keychain::string(st
     std::lock_guard lock(mutex_);
     auto items = load(file_);
     if (!items) return std::unexpected(items.error());
-    if (auto found = items->find(key); found != items->end()) return std::optional<std::string>{found->second};
+    if (auto found = items->find(key); found != items->end())
+        return std::optional<std::string>{found->second};
     return std::optional<std::string>{};
 }
 

@@ -1,12 +1,12 @@
 #include "cloud/SecureFile.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -17,7 +17,8 @@ namespace cloud {
 namespace {
 
 foundation::Error posixError(std::string_view what, const std::filesystem::path& file, int code) {
-    return foundation::Error{foundation::kPOSIXErrorDomain, code,
+    return foundation::Error{foundation::kPOSIXErrorDomain,
+                             code,
                              fmt::format("{} {}: {}", what, file.string(), std::strerror(code)),
                              {{"NSFilePath", file.string()}}};
 }
@@ -29,7 +30,8 @@ std::expected<void, foundation::Error> makePrivateFolder(const std::filesystem::
     if (auto parent = folder.parent_path(); parent != folder) {
         std::filesystem::create_directories(parent, error);
     }
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::unexpected(posixError("Cannot create", folder, errno));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::unexpected(posixError("Cannot create", folder, errno));
     return {};
 }
 
@@ -47,7 +49,8 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::expected<void, foundation::Error> SecureFile::write(const std::filesystem::path& file, std::string_view contents) {
+std::expected<void, foundation::Error> SecureFile::write(const std::filesystem::path& file,
+                                                         std::string_view contents) {
     if (auto folder = makePrivateFolder(file.parent_path()); !folder) return folder;
     auto temporary = file;
     temporary += fmt::format(".tmp-{}-{}", ::getpid(), randomToken(6));
@@ -74,7 +77,8 @@ std::expected<void, foundation::Error> SecureFile::write(const std::filesystem::
     return {};
 }
 
-std::expected<std::optional<std::string>, foundation::Error> SecureFile::read(const std::filesystem::path& file) {
+std::expected<std::optional<std::string>, foundation::Error> SecureFile::read(
+    const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return std::optional<std::string>{};
@@ -102,8 +106,8 @@ std::string SecureFile::randomToken(std::size_t count) {
     std::string bytes(count, '\0');
     randombytes_buf(bytes.data(), bytes.size());
     std::string text(sodium_base64_encoded_len(count, sodium_base64_VARIANT_URLSAFE_NO_PADDING), '\0');
-    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                      sodium_base64_VARIANT_URLSAFE_NO_PADDING);
+    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                      bytes.size(), sodium_base64_VARIANT_URLSAFE_NO_PADDING);
     text.resize(std::strlen(text.c_str()));
     sodium_memzero(bytes.data(), bytes.size());
     return text;

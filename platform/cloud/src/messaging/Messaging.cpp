@@ -20,17 +20,22 @@ std::expected<foundation::JSONObject, foundation::Error> readPayload(const std::
     std::error_code error;
     const auto status = std::filesystem::symlink_status(file, error);
     if (error || !std::filesystem::is_regular_file(status)) {
-        return std::unexpected(messagingError(Messaging::ErrorCode::invalidPayload, "A push payload must be a regular file."));
+        return std::unexpected(
+            messagingError(Messaging::ErrorCode::invalidPayload, "A push payload must be a regular file."));
     }
     const auto size = std::filesystem::file_size(file, error);
     if (error || size > Messaging::kMaximumPayloadSize) {
-        return std::unexpected(messagingError(Messaging::ErrorCode::invalidPayload, "A push payload may hold at most 4096 bytes."));
+        return std::unexpected(messagingError(Messaging::ErrorCode::invalidPayload,
+                                              "A push payload may hold at most 4096 bytes."));
     }
     auto contents = foundation::FileManager::defaultManager().contents(file);
-    if (!contents) return std::unexpected(messagingError(Messaging::ErrorCode::storage, contents.error().localizedDescription));
+    if (!contents)
+        return std::unexpected(
+            messagingError(Messaging::ErrorCode::storage, contents.error().localizedDescription));
     auto json = foundation::JSONValue::parse(foundation::stringFromData(*contents));
     if (!json || !json->isObject()) {
-        return std::unexpected(messagingError(Messaging::ErrorCode::invalidPayload, "A push payload must be a JSON object."));
+        return std::unexpected(
+            messagingError(Messaging::ErrorCode::invalidPayload, "A push payload must be a JSON object."));
     }
     return *json->objectValue();
 }
@@ -44,14 +49,16 @@ std::shared_ptr<Messaging> Messaging::messaging() {
     return shared;
 }
 
-std::shared_ptr<Messaging> Messaging::make(std::filesystem::path inbox) { return std::make_shared<Messaging>(std::move(inbox)); }
+std::shared_ptr<Messaging> Messaging::make(std::filesystem::path inbox) {
+    return std::make_shared<Messaging>(std::move(inbox));
+}
 
 Messaging::~Messaging() {
     if (timer_) timer_->invalidate();
 }
 
-std::expected<std::filesystem::path, foundation::Error> Messaging::enqueue(const std::filesystem::path& file,
-                                                                           std::optional<std::filesystem::path> inbox) {
+std::expected<std::filesystem::path, foundation::Error> Messaging::enqueue(
+    const std::filesystem::path& file, std::optional<std::filesystem::path> inbox) {
     auto payload = readPayload(file);
     if (!payload) return std::unexpected(payload.error());
     const auto folder = inbox.value_or(defaultInbox());
@@ -59,10 +66,14 @@ std::expected<std::filesystem::path, foundation::Error> Messaging::enqueue(const
     if (auto made = files.createDirectory(folder, true); !made) {
         return std::unexpected(messagingError(ErrorCode::storage, made.error().localizedDescription));
     }
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
     const auto target = folder / (std::to_string(millis) + "-" + foundation::UUID().uuidString() + ".json");
     auto text = foundation::JSONValue(*payload).serialized();
-    if (!text) return std::unexpected(messagingError(ErrorCode::invalidPayload, "The push payload cannot be written."));
+    if (!text)
+        return std::unexpected(
+            messagingError(ErrorCode::invalidPayload, "The push payload cannot be written."));
     if (auto written = files.write(foundation::dataFromString(*text), target); !written) {
         return std::unexpected(messagingError(ErrorCode::storage, written.error().localizedDescription));
     }
@@ -108,13 +119,14 @@ std::size_t Messaging::deliverPendingMessages() {
 void Messaging::startWatching(double interval) {
     stopWatching();
     std::weak_ptr<Messaging> weak = weak_from_this();
-    auto timer = foundation::Timer::scheduledTimer(interval > 0 ? interval : 1.0, true, [weak](foundation::Timer& timer) {
-        if (auto self = weak.lock()) {
-            self->deliverPendingMessages();
-        } else {
-            timer.invalidate();
-        }
-    });
+    auto timer = foundation::Timer::scheduledTimer(interval > 0 ? interval : 1.0, true,
+                                                   [weak](foundation::Timer& timer) {
+                                                       if (auto self = weak.lock()) {
+                                                           self->deliverPendingMessages();
+                                                       } else {
+                                                           timer.invalidate();
+                                                       }
+                                                   });
     std::lock_guard lock(mutex_);
     timer_ = std::move(timer);
 }
@@ -130,10 +142,12 @@ void Messaging::stopWatching() {
 
 std::expected<std::string, foundation::Error> Messaging::fcmToken() {
     std::lock_guard lock(mutex_);
-    const auto file = inbox_.parent_path() / "Library" / "Application Support" / "messaging" / "registration.token";
+    const auto file =
+        inbox_.parent_path() / "Library" / "Application Support" / "messaging" / "registration.token";
     SecureFileLock fileLock(file);
     auto stored = SecureFile::read(file);
-    if (!stored) return std::unexpected(messagingError(ErrorCode::storage, stored.error().localizedDescription));
+    if (!stored)
+        return std::unexpected(messagingError(ErrorCode::storage, stored.error().localizedDescription));
     if (*stored && !(*stored)->empty()) return **stored;
     auto token = SecureFile::randomToken(32);
     if (auto written = SecureFile::write(file, token); !written) {

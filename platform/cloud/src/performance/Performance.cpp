@@ -22,15 +22,17 @@ bool switchValue(const char* key) {
 
 bool validName(std::string_view name) {
     if (name.empty() || name.size() > 100 || name.front() == '_') return false;
-    return !std::isspace(static_cast<unsigned char>(name.front())) && !std::isspace(static_cast<unsigned char>(name.back()));
+    return !std::isspace(static_cast<unsigned char>(name.front())) &&
+           !std::isspace(static_cast<unsigned char>(name.back()));
 }
 
 }  // namespace
 
 std::shared_ptr<Performance> Performance::sharedInstance() {
-    static std::shared_ptr<Performance> shared = make(
-        foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::applicationSupportDirectory) /
-        "performance" / "traces.sqlite");
+    static std::shared_ptr<Performance> shared =
+        make(foundation::FileManager::defaultManager().url(
+                 foundation::SearchPathDirectory::applicationSupportDirectory) /
+             "performance" / "traces.sqlite");
     return shared;
 }
 
@@ -42,9 +44,13 @@ Performance::Performance(std::filesystem::path databaseFile) : file_(std::move(d
 Performance::~Performance() = default;
 
 bool Performance::isInstrumentationEnabled() const { return switchValue(kInstrumentationKey); }
-void Performance::setInstrumentationEnabled(bool enabled) { foundation::UserDefaults::standard()->set(kInstrumentationKey, enabled); }
+void Performance::setInstrumentationEnabled(bool enabled) {
+    foundation::UserDefaults::standard()->set(kInstrumentationKey, enabled);
+}
 bool Performance::isDataCollectionEnabled() const { return switchValue(kCollectionKey); }
-void Performance::setDataCollectionEnabled(bool enabled) { foundation::UserDefaults::standard()->set(kCollectionKey, enabled); }
+void Performance::setDataCollectionEnabled(bool enabled) {
+    foundation::UserDefaults::standard()->set(kCollectionKey, enabled);
+}
 
 std::shared_ptr<Trace> Performance::trace(std::string_view name) {
     if (!validName(name)) return nullptr;
@@ -67,7 +73,8 @@ std::expected<backend::SqliteDatabase*, foundation::Error> Performance::database
         auto opened = backend::SqliteDatabase::open(file_);
         if (!opened) return std::unexpected(opened.error());
         if (auto schema = (*opened)->executeScript(
-                "CREATE TABLE IF NOT EXISTS perf_traces (id INTEGER PRIMARY KEY, name TEXT NOT NULL, start REAL NOT NULL, "
+                "CREATE TABLE IF NOT EXISTS perf_traces (id INTEGER PRIMARY KEY, name TEXT NOT NULL, start "
+                "REAL NOT NULL, "
                 "duration REAL NOT NULL, metrics TEXT NOT NULL, attributes TEXT NOT NULL)");
             !schema) {
             return std::unexpected(schema.error());
@@ -82,13 +89,16 @@ void Performance::record(const Trace::Record& record) {
     std::lock_guard lock(mutex_);
     auto db = database();
     if (!db) return;  // recording is best effort: a trace never fails the work it measures
-    auto insert = (*db)->prepare("INSERT INTO perf_traces (name, start, duration, metrics, attributes) VALUES (?, ?, ?, ?, ?)");
+    auto insert = (*db)->prepare(
+        "INSERT INTO perf_traces (name, start, duration, metrics, attributes) VALUES (?, ?, ?, ?, ?)");
     if (!insert) return;
     insert->bind(1, record.name)
         .bind(2, record.start.timeIntervalSince1970)
         .bind(3, record.duration)
         .bind(4, nlohmann::json(record.metrics).dump())
-        .bind(5, nlohmann::json(record.attributes).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        .bind(
+            5,
+            nlohmann::json(record.attributes).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     (void)insert->run();
 }
 
@@ -96,7 +106,8 @@ std::expected<std::vector<Trace::Record>, foundation::Error> Performance::record
     std::lock_guard lock(mutex_);
     auto db = database();
     if (!db) return std::unexpected(db.error());
-    auto select = (*db)->prepare("SELECT name, start, duration, metrics, attributes FROM perf_traces ORDER BY id");
+    auto select =
+        (*db)->prepare("SELECT name, start, duration, metrics, attributes FROM perf_traces ORDER BY id");
     if (!select) return std::unexpected(select.error());
     std::vector<Trace::Record> records;
     for (;;) {

@@ -22,7 +22,8 @@ double now() { return foundation::Date::now().timeIntervalSince1970; }
 
 nlohmann::json experimentsJson(const std::vector<ExperimentAssignment>& experiments) {
     auto list = nlohmann::json::array();
-    for (const auto& e : experiments) list.push_back({{"id", e.experimentID}, {"parameter", e.parameterKey}, {"variant", e.variantID}});
+    for (const auto& e : experiments)
+        list.push_back({{"id", e.experimentID}, {"parameter", e.parameterKey}, {"variant", e.variantID}});
     return list;
 }
 
@@ -30,7 +31,8 @@ std::vector<ExperimentAssignment> experimentsFrom(const nlohmann::json& list) {
     std::vector<ExperimentAssignment> experiments;
     if (!list.is_array()) return experiments;
     for (const auto& e : list) {
-        if (e.is_object()) experiments.push_back({e.value("id", ""), e.value("parameter", ""), e.value("variant", "")});
+        if (e.is_object())
+            experiments.push_back({e.value("id", ""), e.value("parameter", ""), e.value("variant", "")});
     }
     return experiments;
 }
@@ -61,7 +63,9 @@ std::shared_ptr<RemoteConfig> RemoteConfig::remoteConfig(std::shared_ptr<App> ap
     return instance;
 }
 
-std::shared_ptr<RemoteConfig> RemoteConfig::make(std::shared_ptr<App> app) { return std::make_shared<RemoteConfig>(std::move(app)); }
+std::shared_ptr<RemoteConfig> RemoteConfig::make(std::shared_ptr<App> app) {
+    return std::make_shared<RemoteConfig>(std::move(app));
+}
 
 RemoteConfigSettings RemoteConfig::configSettings() const {
     std::lock_guard lock(mutex_);
@@ -89,8 +93,10 @@ std::optional<std::string> RemoteConfig::defaultValue(std::string_view key) cons
 RemoteConfigValue RemoteConfig::configValue(std::string_view key) const {
     std::lock_guard lock(mutex_);
     const std::string name(key);
-    if (auto found = active_.values.find(name); found != active_.values.end()) return {found->second, RemoteConfigSource::remote};
-    if (auto found = defaults_.find(name); found != defaults_.end()) return {found->second, RemoteConfigSource::defaultValue};
+    if (auto found = active_.values.find(name); found != active_.values.end())
+        return {found->second, RemoteConfigSource::remote};
+    if (auto found = defaults_.find(name); found != defaults_.end())
+        return {found->second, RemoteConfigSource::defaultValue};
     return {};
 }
 
@@ -128,7 +134,8 @@ RemoteConfig::FetchOutcome RemoteConfig::performFetch(double expirationDuration)
             return {RemoteConfigFetchStatus::success, std::nullopt, false};
         }
         if (failures_ > 0 && t < throttleEnd_) {
-            auto error = remoteConfigError(ErrorCode::throttled, "Fetch throttled after failed attempts; try again later.");
+            auto error = remoteConfigError(ErrorCode::throttled,
+                                           "Fetch throttled after failed attempts; try again later.");
             error.userInfo["throttleEndTime"] = std::to_string(throttleEnd_);
             lastStatus_ = RemoteConfigFetchStatus::throttled;
             return {RemoteConfigFetchStatus::throttled, error, false};
@@ -141,11 +148,14 @@ RemoteConfig::FetchOutcome RemoteConfig::performFetch(double expirationDuration)
         failure = remoteConfigError(ErrorCode::internalError, "The remote-config server is not reachable.");
     } else if (auto installation = Installations::make(app_)->currentInstallationID(); !installation) {
         failure = remoteConfigError(ErrorCode::internalError, installation.error().localizedDescription);
-    } else if (auto loaded = RemoteConfigTemplate::load(RemoteConfigTemplate::defaultFile(app_->backendPath())); !loaded) {
+    } else if (auto loaded =
+                   RemoteConfigTemplate::load(RemoteConfigTemplate::defaultFile(app_->backendPath()));
+               !loaded) {
         failure = remoteConfigError(ErrorCode::internalError, loaded.error().localizedDescription);
     } else {
         auto evaluation = loaded->evaluate(*installation);
-        snapshot = Snapshot{std::move(evaluation.values), std::move(evaluation.experiments), std::move(evaluation.version)};
+        snapshot = Snapshot{std::move(evaluation.values), std::move(evaluation.experiments),
+                            std::move(evaluation.version)};
     }
 
     std::lock_guard lock(mutex_);
@@ -166,15 +176,18 @@ RemoteConfig::FetchOutcome RemoteConfig::performFetch(double expirationDuration)
     return {RemoteConfigFetchStatus::success, std::nullopt, true};
 }
 
-void RemoteConfig::fetch(FetchCompletion completion) { fetch(configSettings().minimumFetchInterval, std::move(completion)); }
+void RemoteConfig::fetch(FetchCompletion completion) {
+    fetch(configSettings().minimumFetchInterval, std::move(completion));
+}
 
 void RemoteConfig::fetch(double expirationDuration, FetchCompletion completion) {
     auto self = shared_from_this();
     queue_->async([self, expirationDuration, completion = std::move(completion)]() mutable {
         auto outcome = self->performFetch(expirationDuration);
-        foundation::DispatchQueue::main()->async([completion = std::move(completion), outcome = std::move(outcome)]() mutable {
-            completion(outcome.status, std::move(outcome.error));
-        });
+        foundation::DispatchQueue::main()->async(
+            [completion = std::move(completion), outcome = std::move(outcome)]() mutable {
+                completion(outcome.status, std::move(outcome.error));
+            });
     });
 }
 
@@ -190,9 +203,8 @@ void RemoteConfig::activate(ActivateCompletion completion) {
             }
             self->save();
         }
-        foundation::DispatchQueue::main()->async([completion = std::move(completion), changed]() mutable {
-            completion(changed, std::nullopt);
-        });
+        foundation::DispatchQueue::main()->async(
+            [completion = std::move(completion), changed]() mutable { completion(changed, std::nullopt); });
     });
 }
 
@@ -209,25 +221,30 @@ void RemoteConfig::fetchAndActivate(FetchAndActivateCompletion completion) {
                                         : RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData;
         }
         foundation::DispatchQueue::main()->async(
-            [completion = std::move(completion), status, error = std::move(outcome.error)]() mutable { completion(status, std::move(error)); });
+            [completion = std::move(completion), status, error = std::move(outcome.error)]() mutable {
+                completion(status, std::move(error));
+            });
     });
 }
 
 void RemoteConfig::load() {
-    auto data = foundation::FileManager::defaultManager().contents(app_->dataDirectory() / "remoteconfig.json");
+    auto data =
+        foundation::FileManager::defaultManager().contents(app_->dataDirectory() / "remoteconfig.json");
     if (!data) return;
     auto json = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
     if (!json.is_object()) return;  // a damaged cache starts over from the defaults
     std::lock_guard lock(mutex_);
     if (json.contains("active") && json["active"].is_object()) {
         const auto& active = json["active"];
-        active_ = Snapshot{valuesFrom(active.value("values", nlohmann::json())), experimentsFrom(active.value("experiments", nlohmann::json())),
+        active_ = Snapshot{valuesFrom(active.value("values", nlohmann::json())),
+                           experimentsFrom(active.value("experiments", nlohmann::json())),
                            active.value("version", "")};
     }
     if (json.contains("fetched") && json["fetched"].is_object()) {
         const auto& fetched = json["fetched"];
         fetched_ = Snapshot{valuesFrom(fetched.value("values", nlohmann::json())),
-                            experimentsFrom(fetched.value("experiments", nlohmann::json())), fetched.value("version", "")};
+                            experimentsFrom(fetched.value("experiments", nlohmann::json())),
+                            fetched.value("version", "")};
     }
     if (json.contains("lastSuccessfulFetch") && json["lastSuccessfulFetch"].is_number()) {
         lastSuccessfulFetch_ = json["lastSuccessfulFetch"].get<double>();
@@ -238,9 +255,12 @@ void RemoteConfig::load() {
 
 void RemoteConfig::save() const {
     auto snapshotJson = [](const Snapshot& snapshot) {
-        return nlohmann::json{{"values", snapshot.values}, {"experiments", experimentsJson(snapshot.experiments)}, {"version", snapshot.version}};
+        return nlohmann::json{{"values", snapshot.values},
+                              {"experiments", experimentsJson(snapshot.experiments)},
+                              {"version", snapshot.version}};
     };
-    nlohmann::json json = {{"active", snapshotJson(active_)}, {"failures", failures_}, {"throttleEnd", throttleEnd_}};
+    nlohmann::json json = {
+        {"active", snapshotJson(active_)}, {"failures", failures_}, {"throttleEnd", throttleEnd_}};
     if (fetched_) json["fetched"] = snapshotJson(*fetched_);
     if (lastSuccessfulFetch_) json["lastSuccessfulFetch"] = *lastSuccessfulFetch_;
     auto& files = foundation::FileManager::defaultManager();

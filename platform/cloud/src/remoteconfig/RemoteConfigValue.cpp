@@ -21,7 +21,8 @@ double RemoteConfigValue::numberValue() const {
 
 bool RemoteConfigValue::boolValue() const {
     std::string lower = text_;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static constexpr std::array<std::string_view, 6> truthy{"1", "true", "t", "yes", "y", "on"};
     return std::ranges::find(truthy, lower) != truthy.end();
 }

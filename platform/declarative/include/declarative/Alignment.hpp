@@ -15,13 +15,21 @@ struct Alignment {
 
     static constexpr Alignment center() { return {}; }
     static constexpr Alignment leading() { return {HorizontalAlignment::leading, VerticalAlignment::center}; }
-    static constexpr Alignment trailing() { return {HorizontalAlignment::trailing, VerticalAlignment::center}; }
+    static constexpr Alignment trailing() {
+        return {HorizontalAlignment::trailing, VerticalAlignment::center};
+    }
     static constexpr Alignment top() { return {HorizontalAlignment::center, VerticalAlignment::top}; }
     static constexpr Alignment bottom() { return {HorizontalAlignment::center, VerticalAlignment::bottom}; }
     static constexpr Alignment topLeading() { return {HorizontalAlignment::leading, VerticalAlignment::top}; }
-    static constexpr Alignment topTrailing() { return {HorizontalAlignment::trailing, VerticalAlignment::top}; }
-    static constexpr Alignment bottomLeading() { return {HorizontalAlignment::leading, VerticalAlignment::bottom}; }
-    static constexpr Alignment bottomTrailing() { return {HorizontalAlignment::trailing, VerticalAlignment::bottom}; }
+    static constexpr Alignment topTrailing() {
+        return {HorizontalAlignment::trailing, VerticalAlignment::top};
+    }
+    static constexpr Alignment bottomLeading() {
+        return {HorizontalAlignment::leading, VerticalAlignment::bottom};
+    }
+    static constexpr Alignment bottomTrailing() {
+        return {HorizontalAlignment::trailing, VerticalAlignment::bottom};
+    }
 
     // The origin of a child of `child` size placed in `space` (in the same coordinates).
     CGPoint place(CGSize child, const CGRect& space) const;

@@ -34,7 +34,9 @@ struct Animation {
 // Runs `body` (state changes) so that the update they cause animates with `animation`
 // (nothing: without animation, as the platform's `withAnimation(nil)`).
 void withAnimation(std::optional<Animation> animation, const std::function<void()>& body);
-inline void withAnimation(const std::function<void()>& body) { withAnimation(Animation::defaultAnimation(), body); }
+inline void withAnimation(const std::function<void()>& body) {
+    withAnimation(Animation::defaultAnimation(), body);
+}
 
 // The animation of the change being made now (set inside `withAnimation`).
 std::optional<Animation> currentTransactionAnimation();

@@ -24,8 +24,9 @@ class AnyHashable {
 public:
     AnyHashable() = default;
     template <class T>
-        requires(!std::same_as<std::decay_t<T>, AnyHashable> && std::equality_comparable<std::decay_t<T>>)
-    AnyHashable(T&& value) : box_(std::make_shared<Box<std::decay_t<T>>>(std::forward<T>(value))) {}
+    requires(!std::same_as<std::decay_t<T>, AnyHashable> && std::equality_comparable<std::decay_t<T>>)
+        AnyHashable(T&& value)
+        : box_(std::make_shared<Box<std::decay_t<T>>>(std::forward<T>(value))) {}
 
     bool hasValue() const { return box_ != nullptr; }
     // The value when it is a `T`, else nothing.

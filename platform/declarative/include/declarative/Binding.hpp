@@ -42,8 +42,9 @@ public:
     // The same binding, whose writes animate the update they cause.
     Binding animation(std::optional<Animation> animation = Animation::defaultAnimation()) const {
         auto self = *this;
-        return Binding([self] { return self.get(); },
-                       [self, animation](T value) { withAnimation(animation, [&] { self.set(std::move(value)); }); });
+        return Binding(
+            [self] { return self.get(); },
+            [self, animation](T value) { withAnimation(animation, [&] { self.set(std::move(value)); }); });
     }
 
 private:

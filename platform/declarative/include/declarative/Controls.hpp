@@ -26,7 +26,8 @@ View Label(std::string title, std::string systemImage);
 View Toggle(Binding<bool> isOn, View label);
 View Toggle(std::string title, Binding<bool> isOn);
 // A value in `range` picked by dragging; `onEditingChanged` hears the drag begin and end.
-View Slider(Binding<double> value, ClosedRange range = {}, std::function<void(bool editing)> onEditingChanged = {});
+View Slider(Binding<double> value, ClosedRange range = {},
+            std::function<void(bool editing)> onEditingChanged = {});
 // Minus and plus buttons beside a label, stepping `value` by `step` within `range`.
 View Stepper(View label, Binding<double> value, ClosedRange range, double step = 1);
 View Stepper(View label, Binding<int> value, int lowest, int highest, int step = 1);

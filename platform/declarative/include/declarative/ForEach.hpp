@@ -22,8 +22,7 @@ View ForEach(const Data& data, Id&& id, Content&& content) {
 
 // Over the integers [from, to), identified by the integer.
 template <class Content>
-    requires std::invocable<Content, int>
-View ForEach(int from, int to, Content&& content) {
+requires std::invocable<Content, int> View ForEach(int from, int to, Content&& content) {
     std::vector<std::pair<AnyHashable, View>> items;
     for (int index = from; index < to; ++index) items.emplace_back(AnyHashable(index), View(content(index)));
     return ForEachIdentified(std::move(items));

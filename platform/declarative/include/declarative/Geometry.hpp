@@ -39,7 +39,9 @@ enum class EdgeSet : std::uint8_t {
     all = 15,
 };
 constexpr EdgeSet operator|(EdgeSet a, EdgeSet b) { return EdgeSet(std::uint8_t(a) | std::uint8_t(b)); }
-constexpr bool contains(EdgeSet set, EdgeSet edge) { return (std::uint8_t(set) & std::uint8_t(edge)) == std::uint8_t(edge); }
+constexpr bool contains(EdgeSet set, EdgeSet edge) {
+    return (std::uint8_t(set) & std::uint8_t(edge)) == std::uint8_t(edge);
+}
 
 struct EdgeInsets {
     CGFloat top = 0;
@@ -52,7 +54,8 @@ struct EdgeInsets {
     // `length` on each edge of `edges`, zero elsewhere.
     static EdgeInsets on(EdgeSet edges, CGFloat length) {
         return {contains(edges, EdgeSet::top) ? length : 0, contains(edges, EdgeSet::leading) ? length : 0,
-                contains(edges, EdgeSet::bottom) ? length : 0, contains(edges, EdgeSet::trailing) ? length : 0};
+                contains(edges, EdgeSet::bottom) ? length : 0,
+                contains(edges, EdgeSet::trailing) ? length : 0};
     }
 };
 

@@ -18,7 +18,9 @@ class HostingView : public ui::UIView {
 public:
     explicit HostingView(View rootView);
     ~HostingView() override;
-    static std::shared_ptr<HostingView> make(View rootView) { return std::make_shared<HostingView>(std::move(rootView)); }
+    static std::shared_ptr<HostingView> make(View rootView) {
+        return std::make_shared<HostingView>(std::move(rootView));
+    }
 
     const View& rootView() const;
     void setRootView(View rootView);

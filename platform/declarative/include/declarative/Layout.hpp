@@ -32,7 +32,8 @@ class Layout {
 public:
     virtual ~Layout() = default;
     virtual CGSize sizeThatFits(ProposedViewSize proposal, const LayoutSubviews& subviews) const = 0;
-    virtual void placeSubviews(const CGRect& bounds, ProposedViewSize proposal, const LayoutSubviews& subviews) const = 0;
+    virtual void placeSubviews(const CGRect& bounds, ProposedViewSize proposal,
+                               const LayoutSubviews& subviews) const = 0;
 };
 
 // `children` arranged by `layout`.

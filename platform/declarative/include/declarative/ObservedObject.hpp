@@ -44,7 +44,8 @@ public:
         auto& slot = binder.nextSlot();
         if (!slot) slot = make_();
         object_ = std::static_pointer_cast<T>(slot);
-        if constexpr (std::is_base_of_v<reactive::ObservableObject, T>) detail::observeObject(binder, object_);
+        if constexpr (std::is_base_of_v<reactive::ObservableObject, T>)
+            detail::observeObject(binder, object_);
     }
 
 private:

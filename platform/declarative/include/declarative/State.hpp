@@ -43,7 +43,8 @@ public:
     // The platform's `$value`.
     Binding<T> binding() const {
         auto box = box_;
-        return Binding<T>([box] { return box->value; }, [self = *this](T value) { self.set(std::move(value)); });
+        return Binding<T>([box] { return box->value; },
+                          [self = *this](T value) { self.set(std::move(value)); });
     }
 
     void bind(PropertyBinder& binder) override {

@@ -17,7 +17,8 @@ enum class UIHostingControllerSizingOptions : std::uint8_t {
     // The view's intrinsic content size is the content's ideal size (for Auto Layout).
     intrinsicContentSize = 2,
 };
-constexpr UIHostingControllerSizingOptions operator|(UIHostingControllerSizingOptions a, UIHostingControllerSizingOptions b) {
+constexpr UIHostingControllerSizingOptions operator|(UIHostingControllerSizingOptions a,
+                                                     UIHostingControllerSizingOptions b) {
     return UIHostingControllerSizingOptions(std::uint8_t(a) | std::uint8_t(b));
 }
 constexpr bool contains(UIHostingControllerSizingOptions set, UIHostingControllerSizingOptions option) {

@@ -43,7 +43,8 @@ View makeRepresentable(RepresentableFunctions functions);
 // by its `sizeThatFits` (its intrinsic size where it has one, else whatever is offered).
 template <class R>
 View UIViewRepresentable(R representable) {
-    using Made = typename decltype(representable.makeUIView(std::declval<RepresentableContext&>()))::element_type;
+    using Made =
+        typename decltype(representable.makeUIView(std::declval<RepresentableContext&>()))::element_type;
     auto shared = std::make_shared<const R>(std::move(representable));
     detail::RepresentableFunctions functions;
     functions.kind = typeid(R);
@@ -56,9 +57,10 @@ View UIViewRepresentable(R representable) {
     functions.update = [shared](ui::UIView& view, RepresentableContext& context) {
         if (auto* typed = dynamic_cast<Made*>(&view); typed != nullptr) shared->updateUIView(*typed, context);
     };
-    if constexpr (requires(Made& view, const std::shared_ptr<void>& c) { R::dismantleUIView(view, c); }) {
+    if constexpr (requires(Made & view, const std::shared_ptr<void>& c) { R::dismantleUIView(view, c); }) {
         functions.dismantle = [](ui::UIView& view, const std::shared_ptr<void>& coordinator) {
-            if (auto* typed = dynamic_cast<Made*>(&view); typed != nullptr) R::dismantleUIView(*typed, coordinator);
+            if (auto* typed = dynamic_cast<Made*>(&view); typed != nullptr)
+                R::dismantleUIView(*typed, coordinator);
         };
     }
     return detail::makeRepresentable(std::move(functions));

@@ -219,16 +219,19 @@ public:
     View id(AnyHashable id) const;
     // Hears the value `transform` makes of the view's geometry after every layout that changes it.
     template <class Value>
-    View onGeometryChange(std::function<Value(const GeometryProxy&)> transform, std::function<void(const Value&)> action) const;
+    View onGeometryChange(std::function<Value(const GeometryProxy&)> transform,
+                          std::function<void(const Value&)> action) const;
 
     // --- Scrolling and lists -------------------------------------------------------------------
     View scrollIndicators(ScrollIndicatorVisibility visibility) const;
     // The view as `transition(content, phase)` makes it for where it is in the scroll view.
-    View scrollTransition(std::function<View(const View& content, ScrollTransitionPhase phase)> transition) const;
+    View scrollTransition(
+        std::function<View(const View& content, ScrollTransitionPhase phase)> transition) const;
     View scrollTargetBehavior(ScrollTargetBehavior behavior) const;
     // Marks the stack whose children are the scroll targets (view-aligned scrolling, positions).
     View scrollTargetLayout() const;
-    View contentMargins(EdgeSet edges, CGFloat length, ContentMarginPlacement placement = ContentMarginPlacement::automatic) const;
+    View contentMargins(EdgeSet edges, CGFloat length,
+                        ContentMarginPlacement placement = ContentMarginPlacement::automatic) const;
     View scrollClipDisabled(bool disabled = true) const;
     // Binds the id (from `.id(_)` or ForEach) of the scroll target at the leading edge: the
     // scroll view writes it when scrolling comes to rest and scrolls there when it is set.
@@ -252,14 +255,16 @@ public:
     View listStyle(ListStyle style) const;
     View listRowInsets(std::optional<EdgeInsets> insets) const;
     View listRowBackground(const View& background) const;
-    View listRowSeparatorTint(std::optional<Color> color, std::vector<VerticalEdge> edges = {VerticalEdge::top, VerticalEdge::bottom}) const;
+    View listRowSeparatorTint(std::optional<Color> color, std::vector<VerticalEdge> edges = {
+                                                              VerticalEdge::top, VerticalEdge::bottom}) const;
 
     // Wraps this view in a modifier (the building block of the members above).
     View modified(std::shared_ptr<const detail::ModifierDescription> modifier) const;
 
 private:
     View animationOnChange(std::optional<Animation> animation, AnyHashable value) const;
-    View onChangeErased(AnyHashable value, std::function<void(const AnyHashable&, const AnyHashable&)> action) const;
+    View onChangeErased(AnyHashable value,
+                        std::function<void(const AnyHashable&, const AnyHashable&)> action) const;
     View onGeometryChangeErased(std::function<AnyHashable(const GeometryProxy&)> transform,
                                 std::function<void(const AnyHashable&)> action) const;
 
@@ -317,21 +322,22 @@ const T* View::as() const {
 
 template <class Value>
 View View::onChange(const Value& value, std::function<void(const Value&, const Value&)> action) const {
-    return onChangeErased(AnyHashable(value), [action = std::move(action)](const AnyHashable& old, const AnyHashable& now) {
-        if (auto* a = old.as<Value>(); a != nullptr) {
-            if (auto* b = now.as<Value>(); b != nullptr) action(*a, *b);
-        }
-    });
+    return onChangeErased(AnyHashable(value),
+                          [action = std::move(action)](const AnyHashable& old, const AnyHashable& now) {
+                              if (auto* a = old.as<Value>(); a != nullptr) {
+                                  if (auto* b = now.as<Value>(); b != nullptr) action(*a, *b);
+                              }
+                          });
 }
 
 template <class Value>
 View View::onGeometryChange(std::function<Value(const GeometryProxy&)> transform,
                             std::function<void(const Value&)> action) const {
-    return onGeometryChangeErased(
-        [transform = std::move(transform)](const GeometryProxy& proxy) { return AnyHashable(transform(proxy)); },
-        [action = std::move(action)](const AnyHashable& value) {
-            if (auto* typed = value.as<Value>(); typed != nullptr) action(*typed);
-        });
+    return onGeometryChangeErased([transform = std::move(transform)](
+                                      const GeometryProxy& proxy) { return AnyHashable(transform(proxy)); },
+                                  [action = std::move(action)](const AnyHashable& value) {
+                                      if (auto* typed = value.as<Value>(); typed != nullptr) action(*typed);
+                                  });
 }
 
 }  // namespace declarative

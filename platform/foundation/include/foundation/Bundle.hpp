@@ -53,7 +53,8 @@ public:
     // "..", or through a link that points outside) are refused. Folders count ("en", "lproj").
     std::optional<std::filesystem::path> path(std::string_view name, std::string_view ext = {},
                                               std::string_view subdirectory = {}) const;
-    std::optional<URL> url(std::string_view name, std::string_view ext = {}, std::string_view subdirectory = {}) const {
+    std::optional<URL> url(std::string_view name, std::string_view ext = {},
+                           std::string_view subdirectory = {}) const {
         auto found = path(name, ext, subdirectory);
         if (!found) return std::nullopt;
         return URL::fileURL(*found);
@@ -73,7 +74,8 @@ public:
     // localisation, then the bundle folder's own table (a "<lang>.lproj" bundle), then the
     // development localisation. Missing everywhere: `value` when not empty, else the key.
     // A plural entry answers with its "other" forms.
-    std::string localizedString(std::string_view key, std::string_view value = {}, std::string_view table = {}) const;
+    std::string localizedString(std::string_view key, std::string_view value = {},
+                                std::string_view table = {}) const;
     // The same from `language`'s table first, then the development localisation.
     std::string localizedString(std::string_view key, std::string_view value, std::string_view table,
                                 std::string_view language) const;

@@ -71,7 +71,8 @@ public:
 
     // Missing components take their smallest value (year 1, January, day 1, midnight).
     std::optional<Date> date(const DateComponents& components) const;
-    std::optional<Date> dateByAdding(Component component, int value, Date date, bool wrappingComponents = false) const;
+    std::optional<Date> dateByAdding(Component component, int value, Date date,
+                                     bool wrappingComponents = false) const;
     std::optional<Date> dateByAdding(const DateComponents& components, Date date) const;
     // The same day at the given wall time.
     std::optional<Date> dateBySettingHour(int hour, int minute, int second, Date date) const;
@@ -106,10 +107,10 @@ private:
     friend struct detail::CalendarAccess;
     struct Engine;
     Identifier identifier_;
-    std::optional<TimeZone> zone_;      // absent: follow TimeZone::current()
-    std::optional<Locale> locale_;      // absent: follow Locale::current()
-    std::optional<int> firstWeekday_;   // absent: the locale's
-    std::optional<int> minimumDays_;    // absent: the locale's
+    std::optional<TimeZone> zone_;     // absent: follow TimeZone::current()
+    std::optional<Locale> locale_;     // absent: follow Locale::current()
+    std::optional<int> firstWeekday_;  // absent: the locale's
+    std::optional<int> minimumDays_;   // absent: the locale's
     mutable std::shared_ptr<Engine> engine_;
 };
 

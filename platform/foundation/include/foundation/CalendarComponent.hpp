@@ -27,7 +27,8 @@ enum class CalendarComponent : std::uint8_t {
 class CalendarComponentSet {
 public:
     constexpr CalendarComponentSet() = default;
-    constexpr CalendarComponentSet(CalendarComponent component) : bits_(bit(component)) {}  // NOLINT: a set of one
+    constexpr CalendarComponentSet(CalendarComponent component)
+        : bits_(bit(component)) {}  // NOLINT: a set of one
     constexpr CalendarComponentSet(std::initializer_list<CalendarComponent> components) {
         for (CalendarComponent component : components) insert(component);
     }
@@ -38,7 +39,9 @@ public:
     friend constexpr bool operator==(CalendarComponentSet, CalendarComponentSet) = default;
 
 private:
-    static constexpr std::uint32_t bit(CalendarComponent component) { return 1u << static_cast<unsigned>(component); }
+    static constexpr std::uint32_t bit(CalendarComponent component) {
+        return 1u << static_cast<unsigned>(component);
+    }
     std::uint32_t bits_ = 0;
 };
 

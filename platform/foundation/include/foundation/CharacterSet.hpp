@@ -22,14 +22,14 @@ public:
     static CharacterSet newlines();
     // Z*, the tab and the newlines.
     static CharacterSet whitespacesAndNewlines();
-    static CharacterSet letters();           // L*, M*
-    static CharacterSet decimalDigits();     // Nd
-    static CharacterSet alphanumerics();     // L*, M*, N*
+    static CharacterSet letters();                // L*, M*
+    static CharacterSet decimalDigits();          // Nd
+    static CharacterSet alphanumerics();          // L*, M*, N*
     static CharacterSet punctuationCharacters();  // P*
-    static CharacterSet symbols();           // S*
-    static CharacterSet uppercaseLetters();  // Lu, Lt
-    static CharacterSet lowercaseLetters();  // Ll
-    static CharacterSet controlCharacters(); // Cc, Cf
+    static CharacterSet symbols();                // S*
+    static CharacterSet uppercaseLetters();       // Lu, Lt
+    static CharacterSet lowercaseLetters();       // Ll
+    static CharacterSet controlCharacters();      // Cc, Cf
 
     bool contains(char32_t scalar) const;
     CharacterSet inverted() const;

@@ -97,8 +97,10 @@ struct ContinuationTracker {
     std::shared_ptr<ContinuationState<T>> state;
     ~ContinuationTracker() {
         if (state && !state->isResumed()) {
-            std::fprintf(stderr, "CheckedContinuation %s was dropped without being resumed; its task stays suspended\n",
-                         state->name().c_str());
+            std::fprintf(
+                stderr,
+                "CheckedContinuation %s was dropped without being resumed; its task stays suspended\n",
+                state->name().c_str());
         }
     }
 };

@@ -34,21 +34,17 @@ concept SelfDecodable = requires(const Decoder& decoder) {
 };
 
 template <class T>
-concept SelfEncodable = requires(const T& value, Encoder& encoder) { value.encode(encoder); };
+concept SelfEncodable = requires(const T& value, Encoder& encoder) {
+    value.encode(encoder);
+};
 
 // Records: their own members.
 template <class T>
 struct CodingTraits {
-    static std::expected<T, DecodingError> decode(const Decoder& decoder)
-        requires SelfDecodable<T>
-    {
+    static std::expected<T, DecodingError> decode(const Decoder& decoder) requires SelfDecodable<T> {
         return T::decode(decoder);
     }
-    static void encode(const T& value, Encoder& encoder)
-        requires SelfEncodable<T>
-    {
-        value.encode(encoder);
-    }
+    static void encode(const T& value, Encoder& encoder) requires SelfEncodable<T> { value.encode(encoder); }
 };
 
 // Enumerations (or any type) coded as a raw value; see the header comment.
@@ -67,7 +63,7 @@ std::string describeRawValue(std::int64_t raw);
 }  // namespace detail
 
 template <class E>
-    requires RawValueCodable<E>
+requires RawValueCodable<E>
 struct CodingTraits<E> {
     using Raw = typename RawValueCoding<E>::RawValue;
     static std::expected<E, DecodingError> decode(const Decoder& decoder) {
@@ -90,7 +86,9 @@ struct CodingTraits<bool> {
 
 template <>
 struct CodingTraits<std::string> {
-    static std::expected<std::string, DecodingError> decode(const Decoder& decoder) { return decoder.decodeString(); }
+    static std::expected<std::string, DecodingError> decode(const Decoder& decoder) {
+        return decoder.decodeString();
+    }
     static void encode(const std::string& value, Encoder& encoder) { encoder.encodeString(value); }
 };
 
@@ -98,23 +96,30 @@ namespace detail {
 template <class T>
 constexpr const char* integerTypeName() {
     if constexpr (std::is_signed_v<T>) {
-        if constexpr (sizeof(T) == 1) return "Int8";
-        else if constexpr (sizeof(T) == 2) return "Int16";
-        else if constexpr (sizeof(T) == 4) return "Int32";
-        else return "Int";
+        if constexpr (sizeof(T) == 1)
+            return "Int8";
+        else if constexpr (sizeof(T) == 2)
+            return "Int16";
+        else if constexpr (sizeof(T) == 4)
+            return "Int32";
+        else
+            return "Int";
     } else {
-        if constexpr (sizeof(T) == 1) return "UInt8";
-        else if constexpr (sizeof(T) == 2) return "UInt16";
-        else if constexpr (sizeof(T) == 4) return "UInt32";
-        else return "UInt";
+        if constexpr (sizeof(T) == 1)
+            return "UInt8";
+        else if constexpr (sizeof(T) == 2)
+            return "UInt16";
+        else if constexpr (sizeof(T) == 4)
+            return "UInt32";
+        else
+            return "UInt";
     }
 }
 }  // namespace detail
 
 // Integers: integral JSON numbers within the type's range; anything else is a type mismatch.
 template <class T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-struct CodingTraits<T> {
+requires(std::integral<T> && !std::same_as<T, bool>) struct CodingTraits<T> {
     static std::expected<T, DecodingError> decode(const Decoder& decoder) {
         if constexpr (std::is_signed_v<T>) {
             auto value = decoder.decodeInteger(detail::integerTypeName<T>(), std::numeric_limits<T>::min(),
@@ -128,13 +133,15 @@ struct CodingTraits<T> {
         }
     }
     static void encode(T value, Encoder& encoder) {
-        if constexpr (std::is_signed_v<T>) encoder.encodeInteger(static_cast<std::int64_t>(value));
-        else encoder.encodeUnsigned(static_cast<std::uint64_t>(value));
+        if constexpr (std::is_signed_v<T>)
+            encoder.encodeInteger(static_cast<std::int64_t>(value));
+        else
+            encoder.encodeUnsigned(static_cast<std::uint64_t>(value));
     }
 };
 
 template <class T>
-    requires std::floating_point<T>
+requires std::floating_point<T>
 struct CodingTraits<T> {
     static std::expected<T, DecodingError> decode(const Decoder& decoder) {
         const char* name = sizeof(T) == sizeof(float) ? "Float" : "Double";
@@ -190,8 +197,10 @@ struct CodingTraits<std::optional<T>> {
         return std::optional<T>(std::move(*value));
     }
     static void encode(const std::optional<T>& value, Encoder& encoder) {
-        if (value) CodingTraits<T>::encode(*value, encoder);
-        else encoder.encodeNull();
+        if (value)
+            CodingTraits<T>::encode(*value, encoder);
+        else
+            encoder.encodeNull();
     }
 };
 
@@ -224,7 +233,8 @@ struct CodingTraits<std::map<std::string, T>> {
         if (!object) return std::unexpected(decoder.typeMismatch("Dictionary<String, Any>"));
         std::map<std::string, T> result;
         for (const auto& member : *object) {
-            detail::CodingPathNode node{&decoder.pathNode(), member.key, 0, detail::CodingPathNode::Kind::key};
+            detail::CodingPathNode node{&decoder.pathNode(), member.key, 0,
+                                        detail::CodingPathNode::Kind::key};
             auto value = CodingTraits<T>::decode(Decoder(member.value, decoder.context(), std::move(node)));
             if (!value) return std::unexpected(std::move(value.error()));
             result.emplace(member.key, std::move(*value));

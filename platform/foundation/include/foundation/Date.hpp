@@ -18,7 +18,9 @@ struct Date {
     static Date distantPast() { return Date{-62135769600.0}; }
     static Date distantFuture() { return Date{64092211200.0}; }
 
-    TimeInterval timeIntervalSince(Date other) const { return timeIntervalSince1970 - other.timeIntervalSince1970; }
+    TimeInterval timeIntervalSince(Date other) const {
+        return timeIntervalSince1970 - other.timeIntervalSince1970;
+    }
     Date addingTimeInterval(TimeInterval seconds) const { return Date{timeIntervalSince1970 + seconds}; }
 
     friend Date operator+(Date date, TimeInterval seconds) { return date.addingTimeInterval(seconds); }

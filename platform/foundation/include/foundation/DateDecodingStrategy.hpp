@@ -21,7 +21,9 @@ public:
     // A number of seconds since 2001-01-01 00:00:00 UTC (the platform's own form).
     static DateDecodingStrategy deferredToDate() { return DateDecodingStrategy(Kind::deferredToDate); }
     static DateDecodingStrategy secondsSince1970() { return DateDecodingStrategy(Kind::secondsSince1970); }
-    static DateDecodingStrategy millisecondsSince1970() { return DateDecodingStrategy(Kind::millisecondsSince1970); }
+    static DateDecodingStrategy millisecondsSince1970() {
+        return DateDecodingStrategy(Kind::millisecondsSince1970);
+    }
     // An ISO 8601 internet date-time string without fraction ("2024-05-01T10:00:00Z").
     static DateDecodingStrategy iso8601() { return DateDecodingStrategy(Kind::iso8601); }
     // A string read by `formatter` (copied).

@@ -21,7 +21,9 @@ public:
     // Seconds since 2001-01-01 00:00:00 UTC, as a number.
     static DateEncodingStrategy deferredToDate() { return DateEncodingStrategy(Kind::deferredToDate); }
     static DateEncodingStrategy secondsSince1970() { return DateEncodingStrategy(Kind::secondsSince1970); }
-    static DateEncodingStrategy millisecondsSince1970() { return DateEncodingStrategy(Kind::millisecondsSince1970); }
+    static DateEncodingStrategy millisecondsSince1970() {
+        return DateEncodingStrategy(Kind::millisecondsSince1970);
+    }
     // ISO 8601 internet date-time in UTC without fraction.
     static DateEncodingStrategy iso8601() { return DateEncodingStrategy(Kind::iso8601); }
     static DateEncodingStrategy formatted(DateFormatter formatter);

@@ -68,7 +68,8 @@ public:
     std::expected<std::string, DecodingError> decodeString() const;
     std::expected<std::int64_t, DecodingError> decodeInteger(std::string_view typeName, std::int64_t min,
                                                              std::int64_t max) const;
-    std::expected<std::uint64_t, DecodingError> decodeUnsigned(std::string_view typeName, std::uint64_t max) const;
+    std::expected<std::uint64_t, DecodingError> decodeUnsigned(std::string_view typeName,
+                                                               std::uint64_t max) const;
     std::expected<double, DecodingError> decodeDouble(std::string_view typeName) const;
     std::expected<Date, DecodingError> decodeDate() const;
     std::expected<Data, DecodingError> decodeData() const;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/CodingPath.hpp"
+#include "foundation/CodingPathNode.hpp"
 #include "foundation/Data.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/DateEncodingStrategy.hpp"
-#include "foundation/CodingPathNode.hpp"
 #include "foundation/EncodingError.hpp"
 #include "foundation/JSONValue.hpp"
 #include "foundation/KeyEncodingStrategy.hpp"
@@ -93,7 +93,8 @@ private:
 // An object being written, key by key. Writing a key again replaces its value in place.
 class KeyedEncodingContainer {
 public:
-    KeyedEncodingContainer(detail::EncodingNode& node, detail::EncodingContext& context, detail::CodingPathNode path)
+    KeyedEncodingContainer(detail::EncodingNode& node, detail::EncodingContext& context,
+                           detail::CodingPathNode path)
         : node_(&node), context_(&context), path_(std::move(path)) {}
 
     CodingPath codingPath() const { return path_.path(); }
@@ -130,7 +131,8 @@ private:
 // An array being written, element by element.
 class UnkeyedEncodingContainer {
 public:
-    UnkeyedEncodingContainer(detail::EncodingNode& node, detail::EncodingContext& context, detail::CodingPathNode path)
+    UnkeyedEncodingContainer(detail::EncodingNode& node, detail::EncodingContext& context,
+                             detail::CodingPathNode path)
         : node_(&node), context_(&context), path_(std::move(path)) {}
 
     CodingPath codingPath() const { return path_.path(); }

@@ -70,25 +70,30 @@ public:
     std::filesystem::path temporaryDirectory() const;
     // The shared container of an app group; nothing for an identifier that is not a plain
     // file name (empty, "/", "..", a leading ".", a control character).
-    std::optional<std::filesystem::path> containerURL(std::string_view securityApplicationGroupIdentifier) const;
+    std::optional<std::filesystem::path> containerURL(
+        std::string_view securityApplicationGroupIdentifier) const;
 
     bool fileExists(const std::filesystem::path& path) const;
     bool fileExists(const std::filesystem::path& path, bool& isDirectory) const;
     // Succeeds when the folder already exists; fails (fileWriteFileExists) when a file is there.
-    std::expected<void, Error> createDirectory(const std::filesystem::path& path, bool withIntermediateDirectories) const;
+    std::expected<void, Error> createDirectory(const std::filesystem::path& path,
+                                               bool withIntermediateDirectories) const;
     // A new, uniquely named folder inside `parent` ("<prefix>XXXXXX").
     std::expected<std::filesystem::path, Error> createUniqueDirectory(const std::filesystem::path& parent,
                                                                       std::string_view prefix) const;
     // Removes a file, or a folder with everything in it.
     std::expected<void, Error> removeItem(const std::filesystem::path& path) const;
     // Fails (fileWriteFileExists) when `destination` exists, as the platform does.
-    std::expected<void, Error> moveItem(const std::filesystem::path& source, const std::filesystem::path& destination) const;
-    std::expected<void, Error> copyItem(const std::filesystem::path& source, const std::filesystem::path& destination) const;
+    std::expected<void, Error> moveItem(const std::filesystem::path& source,
+                                        const std::filesystem::path& destination) const;
+    std::expected<void, Error> copyItem(const std::filesystem::path& source,
+                                        const std::filesystem::path& destination) const;
     // Puts `replacement` where `original` is, in one rename; `original` need not exist.
     std::expected<void, Error> replaceItem(const std::filesystem::path& original,
                                            const std::filesystem::path& replacement) const;
     // The entries of a folder (full paths), sorted by name.
-    std::expected<std::vector<std::filesystem::path>, Error> contentsOfDirectory(const std::filesystem::path& path) const;
+    std::expected<std::vector<std::filesystem::path>, Error> contentsOfDirectory(
+        const std::filesystem::path& path) const;
     std::expected<FileAttributes, Error> attributesOfItem(const std::filesystem::path& path) const;
 
     // The whole file.
@@ -112,7 +117,8 @@ public:
         return copyItem(source.filePath(), destination.filePath());
     }
     std::expected<Data, Error> contents(const URL& url) const { return contents(url.filePath()); }
-    std::expected<void, Error> write(const Data& data, const URL& url, WritingOptions options = WritingOptions::atomic) const {
+    std::expected<void, Error> write(const Data& data, const URL& url,
+                                     WritingOptions options = WritingOptions::atomic) const {
         return write(data, url.filePath(), options);
     }
 

@@ -14,12 +14,15 @@ namespace foundation {
 // compressed body passes the length it will deliver instead (-1: unknown).
 class HTTPURLResponse final : public URLResponse {
 public:
-    HTTPURLResponse(URL url, int statusCode, HTTPHeaderFields headerFields, std::string httpVersion = "HTTP/1.1",
+    HTTPURLResponse(URL url, int statusCode, HTTPHeaderFields headerFields,
+                    std::string httpVersion = "HTTP/1.1",
                     std::optional<std::int64_t> expectedContentLength = std::nullopt);
 
     int statusCode() const { return statusCode_; }
     const HTTPHeaderFields& allHeaderFields() const { return headerFields_; }
-    std::optional<std::string> value(std::string_view headerField) const { return headerFields_.value(headerField); }
+    std::optional<std::string> value(std::string_view headerField) const {
+        return headerFields_.value(headerField);
+    }
     const std::string& httpVersion() const { return httpVersion_; }
 
     const HTTPURLResponse* asHTTPURLResponse() const override { return this; }

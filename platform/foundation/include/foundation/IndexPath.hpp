@@ -15,7 +15,9 @@ struct IndexPath {
     constexpr IndexPath() = default;
     constexpr IndexPath(std::ptrdiff_t item, std::ptrdiff_t section) : section(section), item(item) {}
     static constexpr IndexPath forRow(std::ptrdiff_t row, std::ptrdiff_t section) { return {row, section}; }
-    static constexpr IndexPath forItem(std::ptrdiff_t item, std::ptrdiff_t section) { return {item, section}; }
+    static constexpr IndexPath forItem(std::ptrdiff_t item, std::ptrdiff_t section) {
+        return {item, section};
+    }
 
     // Tables call the item a row.
     constexpr std::ptrdiff_t row() const { return item; }

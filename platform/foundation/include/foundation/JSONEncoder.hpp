@@ -56,7 +56,8 @@ public:
     }
 
 private:
-    static std::expected<JSONValue, EncodingError> finish(detail::EncodingNode& root, detail::EncodingContext& context);
+    static std::expected<JSONValue, EncodingError> finish(detail::EncodingNode& root,
+                                                          detail::EncodingContext& context);
     std::expected<std::string, EncodingError> write(const JSONValue& value) const;
 };
 

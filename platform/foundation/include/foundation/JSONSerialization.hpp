@@ -24,7 +24,9 @@ public:
     };
 
     static std::expected<JSONValue, Error> jsonObject(const Data& data, ReadingOptions options);
-    static std::expected<JSONValue, Error> jsonObject(const Data& data) { return jsonObject(data, ReadingOptions()); }
+    static std::expected<JSONValue, Error> jsonObject(const Data& data) {
+        return jsonObject(data, ReadingOptions());
+    }
     static std::expected<Data, Error> data(const JSONValue& object, WritingOptions options);
     static std::expected<Data, Error> data(const JSONValue& object) { return data(object, WritingOptions()); }
     // Writable: an array or object at the top and only finite numbers inside.

@@ -54,7 +54,7 @@ private:
 
 // How `JSONValue::parse` and the serialisers report malformed text.
 struct JSONParseError {
-    std::string message;      // readable, with the position
+    std::string message;  // readable, with the position
     std::size_t byteOffset = 0;
 
     friend bool operator==(const JSONParseError&, const JSONParseError&) = default;
@@ -81,20 +81,20 @@ public:
     static constexpr std::size_t kMaximumDepth = 512;
 
     JSONValue() = default;
-    JSONValue(std::nullptr_t) {}  // NOLINT: implicit, as JSON literals
-    JSONValue(bool value) : storage_(value) {}  // NOLINT
-    JSONValue(int value) : storage_(std::int64_t{value}) {}  // NOLINT
-    JSONValue(long value) : storage_(std::int64_t{value}) {}  // NOLINT
-    JSONValue(long long value) : storage_(std::int64_t{value}) {}  // NOLINT
-    JSONValue(unsigned value) : storage_(std::int64_t{value}) {}  // NOLINT
-    JSONValue(unsigned long value) { setUnsigned(value); }  // NOLINT
-    JSONValue(unsigned long long value) { setUnsigned(value); }  // NOLINT
-    JSONValue(double value) : storage_(value) {}  // NOLINT
-    JSONValue(std::string value) : storage_(std::move(value)) {}  // NOLINT
+    JSONValue(std::nullptr_t) {}                                         // NOLINT: implicit, as JSON literals
+    JSONValue(bool value) : storage_(value) {}                           // NOLINT
+    JSONValue(int value) : storage_(std::int64_t{value}) {}              // NOLINT
+    JSONValue(long value) : storage_(std::int64_t{value}) {}             // NOLINT
+    JSONValue(long long value) : storage_(std::int64_t{value}) {}        // NOLINT
+    JSONValue(unsigned value) : storage_(std::int64_t{value}) {}         // NOLINT
+    JSONValue(unsigned long value) { setUnsigned(value); }               // NOLINT
+    JSONValue(unsigned long long value) { setUnsigned(value); }          // NOLINT
+    JSONValue(double value) : storage_(value) {}                         // NOLINT
+    JSONValue(std::string value) : storage_(std::move(value)) {}         // NOLINT
     JSONValue(std::string_view value) : storage_(std::string(value)) {}  // NOLINT
-    JSONValue(const char* value) : storage_(std::string(value)) {}  // NOLINT
-    JSONValue(Array value) : storage_(std::move(value)) {}  // NOLINT
-    JSONValue(Object value) : storage_(std::move(value)) {}  // NOLINT
+    JSONValue(const char* value) : storage_(std::string(value)) {}       // NOLINT
+    JSONValue(Array value) : storage_(std::move(value)) {}               // NOLINT
+    JSONValue(Object value) : storage_(std::move(value)) {}              // NOLINT
 
     // Parses one JSON text (any value at the top, white space around it allowed). Strings must
     // be valid UTF-8; nesting deeper than `kMaximumDepth` is refused.
@@ -135,12 +135,15 @@ public:
 
 private:
     void setUnsigned(unsigned long long value) {
-        if (value <= static_cast<unsigned long long>(INT64_MAX)) storage_ = static_cast<std::int64_t>(value);
-        else storage_ = static_cast<std::uint64_t>(value);
+        if (value <= static_cast<unsigned long long>(INT64_MAX))
+            storage_ = static_cast<std::int64_t>(value);
+        else
+            storage_ = static_cast<std::uint64_t>(value);
     }
 
     // Index order matches `Type`.
-    std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object> storage_;
+    std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object>
+        storage_;
 };
 
 struct JSONObject::Member {

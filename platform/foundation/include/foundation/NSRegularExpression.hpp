@@ -41,7 +41,8 @@ public:
 
     // The error for a pattern that does not compile: domain `kCocoaErrorDomain`, code 2048,
     // a description with the reason and the byte offset where it was found.
-    static std::expected<NSRegularExpression, Error> make(std::string_view pattern, OptionSet<Options> options = {});
+    static std::expected<NSRegularExpression, Error> make(std::string_view pattern,
+                                                          OptionSet<Options> options = {});
 
     const std::string& pattern() const;
     OptionSet<Options> options() const;
@@ -51,7 +52,8 @@ public:
     // After an empty match the search moves on by one character.
     std::vector<NSTextCheckingResult> matches(std::string_view text, OptionSet<MatchingOptions> options = {},
                                               std::optional<NSRange> range = std::nullopt) const;
-    std::optional<NSTextCheckingResult> firstMatch(std::string_view text, OptionSet<MatchingOptions> options = {},
+    std::optional<NSTextCheckingResult> firstMatch(std::string_view text,
+                                                   OptionSet<MatchingOptions> options = {},
                                                    std::optional<NSRange> range = std::nullopt) const;
     NSRange rangeOfFirstMatch(std::string_view text, OptionSet<MatchingOptions> options = {},
                               std::optional<NSRange> range = std::nullopt) const;

@@ -59,7 +59,8 @@ public:
     }
 
     void post(const Notification& notification);
-    void post(std::string_view name, std::shared_ptr<void> object = nullptr, Notification::UserInfo userInfo = {});
+    void post(std::string_view name, std::shared_ptr<void> object = nullptr,
+              Notification::UserInfo userInfo = {});
 
     struct State;
     explicit NotificationCenter(std::shared_ptr<State> state);  // through the factories above

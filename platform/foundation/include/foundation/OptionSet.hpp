@@ -7,7 +7,7 @@ namespace foundation {
 
 // A set of flags of an enumeration whose values are single bits: `{Flag::a, Flag::b}`.
 template <typename Flag>
-    requires std::is_enum_v<Flag>
+requires std::is_enum_v<Flag>
 class OptionSet {
 public:
     using Bits = std::underlying_type_t<Flag>;
@@ -18,7 +18,9 @@ public:
         for (Flag flag : flags) insert(flag);
     }
 
-    constexpr bool contains(Flag flag) const { return (bits_ & static_cast<Bits>(flag)) == static_cast<Bits>(flag); }
+    constexpr bool contains(Flag flag) const {
+        return (bits_ & static_cast<Bits>(flag)) == static_cast<Bits>(flag);
+    }
     constexpr void insert(Flag flag) { bits_ = static_cast<Bits>(bits_ | static_cast<Bits>(flag)); }
     constexpr void remove(Flag flag) { bits_ = static_cast<Bits>(bits_ & ~static_cast<Bits>(flag)); }
     constexpr bool empty() const { return bits_ == 0; }

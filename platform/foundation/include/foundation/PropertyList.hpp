@@ -28,8 +28,7 @@ public:
     PropertyList() : storage_(std::string()) {}
     PropertyList(bool value) : storage_(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    PropertyList(T value) : storage_(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, bool>) PropertyList(T value) : storage_(static_cast<std::int64_t>(value)) {}
     template <std::floating_point T>
     PropertyList(T value) : storage_(static_cast<double>(value)) {}
     PropertyList(std::string value) : storage_(std::move(value)) {}

@@ -17,12 +17,11 @@ namespace foundation {
 class FormatArgument {
 public:
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    FormatArgument(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArgument(T value)
+        : value_(static_cast<std::int64_t>(value)) {}
     FormatArgument(bool value) : value_(static_cast<std::int64_t>(value)) {}
     template <class T>
-        requires std::is_floating_point_v<T>
-    FormatArgument(T value) : value_(static_cast<double>(value)) {}
+    requires std::is_floating_point_v<T> FormatArgument(T value) : value_(static_cast<double>(value)) {}
     FormatArgument(std::string value) : value_(std::move(value)) {}
     FormatArgument(std::string_view value) : value_(std::string(value)) {}
     FormatArgument(const char* value) : value_(std::string(value ? value : "")) {}
@@ -61,7 +60,8 @@ std::string pluralCategory(std::string_view language, double count);
 
 // `String.localizedStringWithFormat`: picks the plural forms of `format` for the arguments,
 // then formats with `locale` (the current locale when none is given).
-std::string localizedStringWithArguments(const LocalizedFormat& format, std::span<const FormatArgument> arguments,
+std::string localizedStringWithArguments(const LocalizedFormat& format,
+                                         std::span<const FormatArgument> arguments,
                                          const Locale* locale = nullptr);
 
 template <class... Args>
@@ -71,7 +71,8 @@ std::string localizedStringWithFormat(const LocalizedFormat& format, Args&&... a
 }
 
 template <class... Args>
-std::string localizedStringWithFormat(const Locale& locale, const LocalizedFormat& format, Args&&... arguments) {
+std::string localizedStringWithFormat(const Locale& locale, const LocalizedFormat& format,
+                                      Args&&... arguments) {
     const std::vector<FormatArgument> list{FormatArgument(std::forward<Args>(arguments))...};
     return localizedStringWithArguments(format, list, &locale);
 }

@@ -21,9 +21,11 @@ enum class StringCompareOptions : unsigned {
 
 // The first (or last) occurrence of `target` within `range` of `text` (the whole text by
 // default); not found for an empty target, as the platform answers.
-NSRange rangeOfString(std::string_view text, std::string_view target, OptionSet<StringCompareOptions> options = {},
+NSRange rangeOfString(std::string_view text, std::string_view target,
+                      OptionSet<StringCompareOptions> options = {},
                       std::optional<NSRange> range = std::nullopt);
-bool containsString(std::string_view text, std::string_view target, OptionSet<StringCompareOptions> options = {});
+bool containsString(std::string_view text, std::string_view target,
+                    OptionSet<StringCompareOptions> options = {});
 // Every occurrence, left to right and not overlapping, replaced.
 std::string replacingOccurrences(std::string_view text, std::string_view target, std::string_view replacement,
                                  OptionSet<StringCompareOptions> options = {});

@@ -12,7 +12,8 @@
 //   }
 //   auto handle = launch(mainExecutor(), load());              // unstructured task (TaskHandle.hpp)
 //   handle.cancel();                                           // reaches every child
-//   auto data = runBlocking(load());                           // tests: drive the main loop (RunBlocking.hpp)
+//   auto data = runBlocking(load());                           // tests: drive the main loop
+//   (RunBlocking.hpp)
 //
 // Where the rest lives: `launch`/`TaskHandle` (TaskHandle.hpp), `sleep` (TaskSleep.hpp), task
 // groups (TaskGroup.hpp), `race`/`withTimeout` (TaskRace.hpp), `asyncLet` (ChildTask.hpp), actors
@@ -194,7 +195,8 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept {
 // task already runs there).
 class ExecutorHop {
 public:
-    explicit ExecutorHop(std::shared_ptr<Executor> target) : target_(detail::canonicalExecutor(std::move(target))) {}
+    explicit ExecutorHop(std::shared_ptr<Executor> target)
+        : target_(detail::canonicalExecutor(std::move(target))) {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> handle) {

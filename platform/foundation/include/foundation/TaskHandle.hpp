@@ -108,8 +108,10 @@ public:
         std::lock_guard lock(mutex_);
         if (exception_) std::rethrow_exception(exception_);
         if constexpr (!std::is_void_v<T>) {
-            if constexpr (std::is_copy_constructible_v<T>) return *result_.value;
-            else return std::move(*result_.value);
+            if constexpr (std::is_copy_constructible_v<T>)
+                return *result_.value;
+            else
+                return std::move(*result_.value);
         }
     }
 
@@ -120,8 +122,10 @@ public:
             exception = exception_;
         }
         if (exception) std::rethrow_exception(exception);
-        if constexpr (std::is_void_v<T>) completion();
-        else completion(*result_.value);
+        if constexpr (std::is_void_v<T>)
+            completion();
+        else
+            completion(*result_.value);
     }
 
 private:
@@ -150,8 +154,10 @@ Detached runToState(Task<T> task, std::shared_ptr<TaskState<T>> state) {
         } catch (...) {
             exception = std::current_exception();
         }
-        if (value) state->finish(nullptr, std::move(*value));
-        else state->finish(exception);
+        if (value)
+            state->finish(nullptr, std::move(*value));
+        else
+            state->finish(exception);
     }
 }
 
@@ -173,8 +179,10 @@ Detached runCallableToState(F makeTask, std::shared_ptr<TaskState<T>> state) {
         } catch (...) {
             exception = std::current_exception();
         }
-        if (value) state->finish(nullptr, std::move(*value));
-        else state->finish(exception);
+        if (value)
+            state->finish(nullptr, std::move(*value));
+        else
+            state->finish(exception);
     }
 }
 
@@ -182,7 +190,9 @@ template <class F>
 using TaskValueOf = typename std::invoke_result_t<F&>::ValueType;
 
 template <class F>
-concept TaskFactory = std::invocable<F&> && requires { typename std::invoke_result_t<F&>::ValueType; };
+concept TaskFactory = std::invocable<F&> && requires {
+    typename std::invoke_result_t<F&>::ValueType;
+};
 
 // `co_await` on a started task's state: suspends until it ends, then gives its result.
 template <class T>
@@ -229,12 +239,12 @@ public:
 
     // Calls `completion` with the result on `executor` once the task ended (later, never inline).
     void onCompletion(std::shared_ptr<Executor> executor, detail::CompletionOf<T> completion) const {
-        precondition(state_ != nullptr && executor != nullptr, "TaskHandle::onCompletion needs a task and an executor");
+        precondition(state_ != nullptr && executor != nullptr,
+                     "TaskHandle::onCompletion needs a task and an executor");
         auto state = state_;
         state_->whenFinished([state, executor, completion = std::move(completion)]() mutable {
-            executor->execute([state, completion = std::move(completion)]() mutable {
-                state->deliver(completion);
-            });
+            executor->execute(
+                [state, completion = std::move(completion)]() mutable { state->deliver(completion); });
         });
     }
     // The same on the main queue.

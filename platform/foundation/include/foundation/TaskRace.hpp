@@ -47,7 +47,8 @@ Task<std::expected<T, Error>> failAfter(Duration limit, Error error) {
 // failure when it ends first, else `timeoutError` (the operation is then cancelled and awaited).
 // A negative limit counts as zero.
 template <class T>
-Task<std::expected<T, Error>> withTimeout(Duration limit, Task<std::expected<T, Error>> operation, Error timeoutError) {
+Task<std::expected<T, Error>> withTimeout(Duration limit, Task<std::expected<T, Error>> operation,
+                                          Error timeoutError) {
     if (limit < Duration::zero()) limit = Duration::zero();
     co_return co_await race(std::move(operation), detail::failAfter<T>(limit, std::move(timeoutError)));
 }

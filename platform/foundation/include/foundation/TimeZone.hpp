@@ -47,7 +47,9 @@ public:
     std::string abbreviation(Date date) const;
     std::optional<Date> nextDaylightSavingTimeTransition(Date after) const;
 
-    friend bool operator==(const TimeZone& lhs, const TimeZone& rhs) { return lhs.identifier_ == rhs.identifier_; }
+    friend bool operator==(const TimeZone& lhs, const TimeZone& rhs) {
+        return lhs.identifier_ == rhs.identifier_;
+    }
 
 private:
     friend struct detail::TimeZoneAccess;

@@ -12,10 +12,10 @@ enum class URLCharacterSet {
     user,
     password,
     host,
-    path,          // a whole path: "/" stays as it is
-    pathSegment,   // one segment: "/" is escaped too
-    query,         // a whole query: "&", "=", "/" and "?" stay as they are
-    queryItem,     // a query item's name or value: also escapes "&", "=", "+" and "#"
+    path,         // a whole path: "/" stays as it is
+    pathSegment,  // one segment: "/" is escaped too
+    query,        // a whole query: "&", "=", "/" and "?" stay as they are
+    queryItem,    // a query item's name or value: also escapes "&", "=", "+" and "#"
     fragment,
 };
 

@@ -16,7 +16,8 @@ class URLProtocolClient {
 public:
     virtual ~URLProtocolClient() = default;
 
-    virtual void wasRedirected(URLRequest newRequest, std::shared_ptr<const URLResponse> redirectResponse) = 0;
+    virtual void wasRedirected(URLRequest newRequest,
+                               std::shared_ptr<const URLResponse> redirectResponse) = 0;
     virtual void didReceiveResponse(std::shared_ptr<const URLResponse> response) = 0;
     virtual void didLoadData(const std::uint8_t* bytes, std::size_t count) = 0;
     virtual void didFinishLoading() = 0;

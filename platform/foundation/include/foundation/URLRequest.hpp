@@ -38,11 +38,15 @@ struct URLRequest {
     // A hint for HTTP/3; accepted and not needed by the transfer engine.
     bool assumesHTTP3Capable = false;
 
-    std::optional<std::string> value(std::string_view headerField) const { return allHTTPHeaderFields.value(headerField); }
+    std::optional<std::string> value(std::string_view headerField) const {
+        return allHTTPHeaderFields.value(headerField);
+    }
     void setValue(std::optional<std::string_view> value, std::string_view headerField) {
         allHTTPHeaderFields.set(headerField, value);
     }
-    void addValue(std::string_view value, std::string_view headerField) { allHTTPHeaderFields.add(headerField, value); }
+    void addValue(std::string_view value, std::string_view headerField) {
+        allHTTPHeaderFields.add(headerField, value);
+    }
 
     friend bool operator==(const URLRequest&, const URLRequest&) = default;
 };

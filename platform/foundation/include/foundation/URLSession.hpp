@@ -61,8 +61,8 @@ public:
     Task<std::expected<DataResult, Error>> data(URLRequest request,
                                                 std::shared_ptr<URLSessionDelegate> delegate = nullptr);
     Task<std::expected<DataResult, Error>> data(URL url);
-    Task<std::expected<DownloadResult, Error>> download(URLRequest request,
-                                                        std::shared_ptr<URLSessionDelegate> delegate = nullptr);
+    Task<std::expected<DownloadResult, Error>> download(
+        URLRequest request, std::shared_ptr<URLSessionDelegate> delegate = nullptr);
 
     // No new tasks; the delegate hears `didBecomeInvalidWithError` once the running ones end.
     void finishTasksAndInvalidate();
@@ -81,7 +81,6 @@ public:
                std::shared_ptr<DispatchQueue> delegateQueue);
 
 private:
-
     URLSessionConfiguration configuration_;
     std::shared_ptr<URLSessionDelegate> delegate_;
     std::shared_ptr<DispatchQueue> delegateQueue_;

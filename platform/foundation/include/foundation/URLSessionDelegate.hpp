@@ -26,9 +26,9 @@ public:
 
     // A redirect is about to be followed; answer the request to follow, or nothing to stop and
     // take the redirect response as the final one. The default follows.
-    virtual void willPerformHTTPRedirection(URLSession& session, URLSessionTask& task,
-                                            const HTTPURLResponse& response, URLRequest newRequest,
-                                            std::move_only_function<void(std::optional<URLRequest>)> completion) {
+    virtual void willPerformHTTPRedirection(
+        URLSession& session, URLSessionTask& task, const HTTPURLResponse& response, URLRequest newRequest,
+        std::move_only_function<void(std::optional<URLRequest>)> completion) {
         (void)session, (void)task, (void)response;
         completion(std::move(newRequest));
     }
@@ -36,7 +36,8 @@ public:
     virtual void didReceiveData(URLSession&, URLSessionDataTask&, const Data&) {}
     // Bytes of a download written so far; the expected total is -1 when unknown.
     virtual void didWriteData(URLSession&, URLSessionDownloadTask&, std::int64_t /*bytesWritten*/,
-                              std::int64_t /*totalBytesWritten*/, std::int64_t /*totalBytesExpectedToWrite*/) {}
+                              std::int64_t /*totalBytesWritten*/,
+                              std::int64_t /*totalBytesExpectedToWrite*/) {}
     // The download is complete at `location`, a temporary file that is removed when this returns:
     // move it away before returning.
     virtual void didFinishDownloadingTo(URLSession&, URLSessionDownloadTask&, const URL& /*location*/) {}

@@ -114,8 +114,10 @@ SystemClock::~SystemClock() {
     }
     state_->changed.notify_all();
     if (state_->thread.joinable()) {
-        if (state_->thread.get_id() == std::this_thread::get_id()) state_->thread.detach();
-        else state_->thread.join();
+        if (state_->thread.get_id() == std::this_thread::get_id())
+            state_->thread.detach();
+        else
+            state_->thread.join();
     }
 }
 

@@ -45,7 +45,8 @@ DispatchGroup::WaitResult DispatchGroup::wait(std::optional<Duration> timeout) {
         idle_.wait(lock, [this] { return count_ == 0; });
         return WaitResult::success;
     }
-    const bool done = idle_.wait_for(lock, std::max(*timeout, Duration::zero()), [this] { return count_ == 0; });
+    const bool done =
+        idle_.wait_for(lock, std::max(*timeout, Duration::zero()), [this] { return count_ == 0; });
     return done ? WaitResult::success : WaitResult::timedOut;
 }
 

@@ -75,8 +75,10 @@ struct DispatchQueue::State : std::enable_shared_from_this<State> {
                 work();
             };
             lock.unlock();
-            if (isMain) RunLoop::main().perform(std::move(run));
-            else detail::ThreadPool::shared().submit(std::move(run));
+            if (isMain)
+                RunLoop::main().perform(std::move(run));
+            else
+                detail::ThreadPool::shared().submit(std::move(run));
             lock.lock();
         }
     }
@@ -103,7 +105,8 @@ struct DispatchQueue::State : std::enable_shared_from_this<State> {
 DispatchQueue::DispatchQueue(std::shared_ptr<State> state) : state_(std::move(state)) {}
 DispatchQueue::~DispatchQueue() = default;
 
-std::shared_ptr<DispatchQueue> DispatchQueue::make(std::string label, Attributes attributes, QualityOfService qos) {
+std::shared_ptr<DispatchQueue> DispatchQueue::make(std::string label, Attributes attributes,
+                                                   QualityOfService qos) {
     auto state = std::make_shared<State>();
     state->label = std::move(label);
     state->attributes = attributes;
@@ -124,12 +127,12 @@ std::shared_ptr<DispatchQueue> DispatchQueue::main() {
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::global(QualityOfService qos) {
-    static const auto* queues = new std::shared_ptr<DispatchQueue>[5]{
+    static const auto* queues = new std::shared_ptr<DispatchQueue>[5] {
         make("global.user-interactive-qos", Attributes::concurrent, QualityOfService::userInteractive),
-        make("global.user-initiated-qos", Attributes::concurrent, QualityOfService::userInitiated),
-        make("global.default-qos", Attributes::concurrent, QualityOfService::defaultQoS),
-        make("global.utility-qos", Attributes::concurrent, QualityOfService::utility),
-        make("global.background-qos", Attributes::concurrent, QualityOfService::background),
+            make("global.user-initiated-qos", Attributes::concurrent, QualityOfService::userInitiated),
+            make("global.default-qos", Attributes::concurrent, QualityOfService::defaultQoS),
+            make("global.utility-qos", Attributes::concurrent, QualityOfService::utility),
+            make("global.background-qos", Attributes::concurrent, QualityOfService::background),
     };
     return queues[static_cast<int>(qos)];
 }
@@ -179,7 +182,8 @@ void DispatchQueue::enterSync(bool barrier) {
     std::condition_variable admit;
     bool admitted = false;
     std::unique_lock lock(state_->mutex);
-    state_->pending.push_back({Work{}, barrier && state_->attributes == Attributes::concurrent, &admit, &admitted});
+    state_->pending.push_back(
+        {Work{}, barrier && state_->attributes == Attributes::concurrent, &admit, &admitted});
     state_->pump(lock);
     {
         BackgroundActivity::Blocked blocked;

@@ -115,7 +115,8 @@ void RunLoop::perform(Work work) {
 }
 
 void RunLoop::performAfter(Duration delay, Work work) {
-    Clock::shared()->scheduleAfter(delay, [this, work = std::move(work)]() mutable { perform(std::move(work)); });
+    Clock::shared()->scheduleAfter(delay,
+                                   [this, work = std::move(work)]() mutable { perform(std::move(work)); });
 }
 
 std::size_t RunLoop::drainOnce() {

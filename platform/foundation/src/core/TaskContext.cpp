@@ -18,7 +18,9 @@ thread_local TaskContext* currentContext = nullptr;
 class MainExecutor final : public Executor {
 public:
     void execute(Work work) override { RunLoop::main().perform(std::move(work)); }
-    void executeAfter(Duration delay, Work work) override { RunLoop::main().performAfter(delay, std::move(work)); }
+    void executeAfter(Duration delay, Work work) override {
+        RunLoop::main().performAfter(delay, std::move(work));
+    }
     bool isCurrent() const override { return RunLoop::isMainThread(); }
 };
 
@@ -40,13 +42,16 @@ std::shared_ptr<TaskContext> TaskContext::makeChild(const std::shared_ptr<TaskCo
     auto id = parent->addCancellationHandler([weakChild] {
         if (auto strong = weakChild.lock()) strong->cancel();
     });
-    if (id) child->idInParent_ = *id;
-    else child->cancel();
+    if (id)
+        child->idInParent_ = *id;
+    else
+        child->cancel();
     return child;
 }
 
 TaskContext::~TaskContext() {
-    if (auto parent = parent_.lock(); parent && idInParent_ != 0) parent->removeCancellationHandler(idInParent_);
+    if (auto parent = parent_.lock(); parent && idInParent_ != 0)
+        parent->removeCancellationHandler(idInParent_);
 }
 
 void TaskContext::cancel() {
@@ -61,7 +66,8 @@ void TaskContext::cancel() {
     for (auto& [id, handler] : handlers) handler();
 }
 
-std::optional<TaskContext::HandlerId> TaskContext::addCancellationHandler(std::move_only_function<void()> handler) {
+std::optional<TaskContext::HandlerId> TaskContext::addCancellationHandler(
+    std::move_only_function<void()> handler) {
     std::lock_guard lock(mutex_);
     if (cancelled_.load(std::memory_order_relaxed)) return std::nullopt;
     const auto id = nextHandlerId_++;

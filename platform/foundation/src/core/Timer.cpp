@@ -21,11 +21,13 @@ Timer::Timer(Private, Duration interval, bool repeats, Block block, std::any use
 
 Timer::~Timer() = default;
 
-std::shared_ptr<Timer> Timer::scheduledTimer(TimeInterval interval, bool repeats, Block block, std::any userInfo) {
+std::shared_ptr<Timer> Timer::scheduledTimer(TimeInterval interval, bool repeats, Block block,
+                                             std::any userInfo) {
     return scheduledTimer(seconds(interval), repeats, std::move(block), std::move(userInfo));
 }
 
-std::shared_ptr<Timer> Timer::scheduledTimer(Duration interval, bool repeats, Block block, std::any userInfo) {
+std::shared_ptr<Timer> Timer::scheduledTimer(Duration interval, bool repeats, Block block,
+                                             std::any userInfo) {
     auto timer = std::make_shared<Timer>(Private{}, interval, repeats, std::move(block), std::move(userInfo));
     auto clock = Clock::shared();
     timer->clock_ = clock;

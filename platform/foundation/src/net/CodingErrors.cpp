@@ -19,10 +19,14 @@ std::string describeCodingPath(const CodingPath& path) {
 
 std::string_view toString(DecodingError::Kind kind) {
     switch (kind) {
-        case DecodingError::Kind::typeMismatch: return "typeMismatch";
-        case DecodingError::Kind::valueNotFound: return "valueNotFound";
-        case DecodingError::Kind::keyNotFound: return "keyNotFound";
-        case DecodingError::Kind::dataCorrupted: return "dataCorrupted";
+        case DecodingError::Kind::typeMismatch:
+            return "typeMismatch";
+        case DecodingError::Kind::valueNotFound:
+            return "valueNotFound";
+        case DecodingError::Kind::keyNotFound:
+            return "keyNotFound";
+        case DecodingError::Kind::dataCorrupted:
+            return "dataCorrupted";
     }
     return "unknown";
 }
@@ -52,7 +56,8 @@ std::string DecodingError::description() const {
 
 Error DecodingError::error() const {
     const bool missing = kind == Kind::keyNotFound || kind == Kind::valueNotFound;
-    Error error{kCocoaErrorDomain, missing ? 4865 : 4864,
+    Error error{kCocoaErrorDomain,
+                missing ? 4865 : 4864,
                 missing ? "The data couldn’t be read because it is missing."
                         : "The data couldn’t be read because it isn’t in the correct format.",
                 {}};
@@ -68,7 +73,8 @@ std::string EncodingError::description() const {
 }
 
 Error EncodingError::error() const {
-    Error error{kCocoaErrorDomain, 4866, "The data couldn’t be written because it isn’t in the correct format.", {}};
+    Error error{
+        kCocoaErrorDomain, 4866, "The data couldn’t be written because it isn’t in the correct format.", {}};
     error.userInfo["NSDebugDescription"] = description();
     error.userInfo["NSCodingPath"] = describeCodingPath(codingPath);
     return error;

@@ -71,7 +71,8 @@ bool isToken(std::string_view text) {
     if (text.empty()) return false;
     for (const char c : text) {
         const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!alphanumeric && std::string_view("!#$%&'*+-.^_`|~").find(c) == std::string_view::npos) return false;
+        if (!alphanumeric && std::string_view("!#$%&'*+-.^_`|~").find(c) == std::string_view::npos)
+            return false;
     }
     return true;
 }
@@ -113,7 +114,8 @@ struct CurlHTTPProtocol::Load {
         if (const auto encoding = responseHeaders.value("Content-Encoding");
             decodesContent && encoding && trimmed(*encoding) != "identity")
             length = -1;
-        return std::make_shared<HTTPURLResponse>(request.url, statusCode, responseHeaders, httpVersion, length);
+        return std::make_shared<HTTPURLResponse>(request.url, statusCode, responseHeaders, httpVersion,
+                                                 length);
     }
 
     Load(URLRequest r, std::shared_ptr<URLProtocolClient> c) : request(std::move(r)), client(std::move(c)) {}
@@ -137,7 +139,8 @@ struct CurlHTTPProtocol::Load {
     bool headersComplete() {
         if (statusCode >= 100 && statusCode < 200) return true;  // interim; the real one follows
         auto response = makeResponse();
-        if (statusCode == 301 || statusCode == 302 || statusCode == 303 || statusCode == 307 || statusCode == 308) {
+        if (statusCode == 301 || statusCode == 302 || statusCode == 303 || statusCode == 307 ||
+            statusCode == 308) {
             if (const auto location = responseHeaders.value("Location")) {
                 const auto target = URL::make(trimmed(*location), request.url);
                 if (target && isHTTPScheme(*target)) {
@@ -220,7 +223,8 @@ void CurlHTTPProtocol::startLoading() {
 
     for (const auto& [name, value] : r.allHTTPHeaderFields) {
         // Header text with line breaks could inject further headers: such fields are not sent.
-        if (name.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+        if (name.find_first_of("\r\n:") != std::string::npos ||
+            value.find_first_of("\r\n") != std::string::npos)
             continue;
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         load->headers = curl_slist_append(load->headers, line.c_str());
@@ -266,16 +270,17 @@ bool CurlHTTPProtocolClass::canInit(const URLRequest& request) const {
     return isHTTPScheme(request.url) && request.url.host() && !request.url.host()->empty();
 }
 
-std::shared_ptr<URLProtocol> CurlHTTPProtocolClass::makeProtocol(URLRequest request,
-                                                                 std::shared_ptr<URLProtocolClient> client) const {
+std::shared_ptr<URLProtocol> CurlHTTPProtocolClass::makeProtocol(
+    URLRequest request, std::shared_ptr<URLProtocolClient> client) const {
     return std::make_shared<CurlHTTPProtocol>(std::move(request), std::move(client));
 }
 
 URLRequest redirectedRequest(const URLRequest& request, int statusCode, const URL& location) {
     URLRequest next = request;
     next.url = location;
-    const bool becomesGet = statusCode == 303 ? request.httpMethod != "HEAD"
-                                              : (statusCode == 301 || statusCode == 302) && request.httpMethod == "POST";
+    const bool becomesGet = statusCode == 303
+                                ? request.httpMethod != "HEAD"
+                                : (statusCode == 301 || statusCode == 302) && request.httpMethod == "POST";
     if (becomesGet) {
         next.httpMethod = "GET";
         next.httpBody.reset();

@@ -81,7 +81,8 @@ void CurlWorker::startWaiting() {
             continue;
         }
         ++open;
-        curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(it->first)));
+        curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE,
+                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(it->first)));
         curl_multi_add_handle(multi_, transfer->easy);
         active_.emplace(it->first, std::move(transfer));
         it = waiting_.erase(it);

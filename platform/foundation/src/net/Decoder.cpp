@@ -14,18 +14,17 @@ namespace {
 // Seconds from 1970-01-01 to 2001-01-01, the platform's reference date.
 constexpr double kReferenceDateOffset = 978307200.0;
 
-std::string numberText(const JSONValue& value) {
-    return value.serialized().value_or("number");
-}
+std::string numberText(const JSONValue& value) { return value.serialized().value_or("number"); }
 
 DecodingError nullFound(const Decoder& decoder, std::string_view expectedType) {
-    return DecodingError::valueNotFound(decoder.codingPath(),
-                                        "Expected " + std::string(expectedType) + " value but found null instead.");
+    return DecodingError::valueNotFound(
+        decoder.codingPath(), "Expected " + std::string(expectedType) + " value but found null instead.");
 }
 
 DecodingError doesNotFit(const Decoder& decoder, std::string_view typeName) {
-    return DecodingError::typeMismatch(decoder.codingPath(), "Parsed JSON number <" + numberText(decoder.value()) +
-                                                                 "> does not fit in " + std::string(typeName) + ".");
+    return DecodingError::typeMismatch(
+        decoder.codingPath(), "Parsed JSON number <" + numberText(decoder.value()) + "> does not fit in " +
+                                  std::string(typeName) + ".");
 }
 
 const ISO8601DateFormatter& internetDateFormatter() {
@@ -40,15 +39,18 @@ namespace detail {
 CodingPath CodingPathNode::path() const {
     CodingPath path;
     for (const CodingPathNode* node = this; node; node = node->parent) {
-        if (node->kind == Kind::key) path.push_back(CodingKey::key(node->key));
-        else if (node->kind == Kind::index) path.push_back(CodingKey::index(node->index));
+        if (node->kind == Kind::key)
+            path.push_back(CodingKey::key(node->key));
+        else if (node->kind == Kind::index)
+            path.push_back(CodingKey::index(node->index));
     }
     std::reverse(path.begin(), path.end());
     return path;
 }
 
 std::string_view DecodingContext::matchingKey(const std::string& key) const {
-    if (keyDecodingStrategy == KeyDecodingStrategy::useDefaultKeys || key.find('_') == std::string::npos) return key;
+    if (keyDecodingStrategy == KeyDecodingStrategy::useDefaultKeys || key.find('_') == std::string::npos)
+        return key;
     auto found = convertedKeys.find(key);
     if (found == convertedKeys.end()) found = convertedKeys.emplace(key, convertFromSnakeCase(key)).first;
     return found->second;
@@ -76,11 +78,14 @@ std::expected<UnkeyedDecodingContainer, DecodingError> Decoder::unkeyedContainer
     return UnkeyedDecodingContainer(*array, *context_, node_);
 }
 
-SingleValueDecodingContainer Decoder::singleValueContainer() const { return SingleValueDecodingContainer(*this); }
+SingleValueDecodingContainer Decoder::singleValueContainer() const {
+    return SingleValueDecodingContainer(*this);
+}
 
 DecodingError Decoder::typeMismatch(std::string_view expectedType) const {
-    return DecodingError::typeMismatch(codingPath(), "Expected to decode " + std::string(expectedType) + " but found " +
-                                                         std::string(value_->typeDescription()) + " instead.");
+    return DecodingError::typeMismatch(codingPath(),
+                                       "Expected to decode " + std::string(expectedType) + " but found " +
+                                           std::string(value_->typeDescription()) + " instead.");
 }
 
 DecodingError Decoder::dataCorrupted(std::string description) const {
@@ -132,7 +137,8 @@ std::expected<Date, DecodingError> Decoder::decodeDate() const {
         case DateDecodingStrategy::Kind::millisecondsSince1970: {
             auto number = decodeDouble("Double");
             if (!number) return std::unexpected(std::move(number.error()));
-            if (kind == DateDecodingStrategy::Kind::deferredToDate) return Date{*number + kReferenceDateOffset};
+            if (kind == DateDecodingStrategy::Kind::deferredToDate)
+                return Date{*number + kReferenceDateOffset};
             if (kind == DateDecodingStrategy::Kind::secondsSince1970) return Date{*number};
             return Date{*number / 1000.0};
         }
@@ -163,12 +169,14 @@ std::expected<Data, DecodingError> Decoder::decodeData() const {
 
 // MARK: - KeyedDecodingContainer
 
-KeyedDecodingContainer::KeyedDecodingContainer(const JSONObject& object, const detail::DecodingContext& context,
+KeyedDecodingContainer::KeyedDecodingContainer(const JSONObject& object,
+                                               const detail::DecodingContext& context,
                                                detail::CodingPathNode node)
     : object_(&object), context_(&context), node_(std::move(node)) {
     if (context.keyDecodingStrategy == KeyDecodingStrategy::useDefaultKeys) return;
-    const bool anyToConvert = std::any_of(object.begin(), object.end(),
-                                          [](const auto& member) { return member.key.find('_') != std::string::npos; });
+    const bool anyToConvert = std::any_of(object.begin(), object.end(), [](const auto& member) {
+        return member.key.find('_') != std::string::npos;
+    });
     if (!anyToConvert) return;
     usesConvertedKeys_ = true;
     converted_.reserve(object.size());

@@ -48,9 +48,10 @@ JSONValue EncodingNode::take() {
 const std::string& EncodingContext::writtenKey(std::string_view key) {
     auto found = convertedKeys.find(key);
     if (found == convertedKeys.end())
-        found = convertedKeys.emplace(std::string(key), keyEncodingStrategy == KeyEncodingStrategy::convertToSnakeCase
-                                                            ? convertToSnakeCase(key)
-                                                            : std::string(key))
+        found = convertedKeys
+                    .emplace(std::string(key), keyEncodingStrategy == KeyEncodingStrategy::convertToSnakeCase
+                                                   ? convertToSnakeCase(key)
+                                                   : std::string(key))
                     .first;
     return found->second;
 }
@@ -62,14 +63,16 @@ const std::string& EncodingContext::writtenKey(std::string_view key) {
 KeyedEncodingContainer Encoder::container() {
     using Kind = detail::EncodingNode::Kind;
     if (node_->kind == Kind::unset) node_->kind = Kind::object;
-    precondition(node_->kind == Kind::object, "A keyed container was asked for where another kind of value was encoded");
+    precondition(node_->kind == Kind::object,
+                 "A keyed container was asked for where another kind of value was encoded");
     return KeyedEncodingContainer(*node_, *context_, path_);
 }
 
 UnkeyedEncodingContainer Encoder::unkeyedContainer() {
     using Kind = detail::EncodingNode::Kind;
     if (node_->kind == Kind::unset) node_->kind = Kind::array;
-    precondition(node_->kind == Kind::array, "An unkeyed container was asked for where another kind of value was encoded");
+    precondition(node_->kind == Kind::array,
+                 "An unkeyed container was asked for where another kind of value was encoded");
     return UnkeyedEncodingContainer(*node_, *context_, path_);
 }
 
@@ -83,7 +86,8 @@ void Encoder::setValue(JSONValue value) {
 
 void Encoder::encodeDouble(double value) {
     if (!std::isfinite(value)) {
-        fail(invalidValue("Unable to encode " + std::string(std::isnan(value) ? "Double.nan" : "Double.infinity") +
+        fail(invalidValue("Unable to encode " +
+                          std::string(std::isnan(value) ? "Double.nan" : "Double.infinity") +
                           " directly in JSON."));
         encodeNull();
         return;
@@ -130,9 +134,10 @@ EncodingError Encoder::invalidValue(std::string description) const {
 // MARK: - Containers
 
 Encoder KeyedEncodingContainer::childEncoder(std::string_view key, bool convertKey) {
-    const std::string written = convertKey && context_->keyEncodingStrategy != KeyEncodingStrategy::useDefaultKeys
-                                    ? context_->writtenKey(key)
-                                    : std::string(key);
+    const std::string written =
+        convertKey && context_->keyEncodingStrategy != KeyEncodingStrategy::useDefaultKeys
+            ? context_->writtenKey(key)
+            : std::string(key);
     detail::EncodingNode* child = nullptr;
     for (auto& [name, node] : node_->members)
         if (name == written) {

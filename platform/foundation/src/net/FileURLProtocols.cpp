@@ -37,7 +37,9 @@ public:
         : URLProtocol(std::move(request), std::move(client)), resolve_(std::move(resolve)) {}
 
     void startLoading() override {
-        DispatchQueue::global(QualityOfService::userInitiated)->async([self = shared_from_this()] { self->load(); });
+        DispatchQueue::global(QualityOfService::userInitiated)->async([self = shared_from_this()] {
+            self->load();
+        });
     }
     void stopLoading() override { stopped_ = true; }
 
@@ -63,12 +65,14 @@ private:
         std::FILE* file = std::fopen(path->c_str(), "rb");
         if (!file) {
             const bool denied = errno == EACCES || errno == EPERM;
-            client()->didFailWithError(URLError::make(denied ? URLError::noPermissionsToReadFile : URLError::cannotOpenFile, url));
+            client()->didFailWithError(
+                URLError::make(denied ? URLError::noPermissionsToReadFile : URLError::cannotOpenFile, url));
             return;
         }
         const auto size = std::filesystem::file_size(*path, error);
         client()->didReceiveResponse(std::make_shared<URLResponse>(
-            url, mimeTypeForPathExtension(path->extension().string().substr(path->extension().empty() ? 0 : 1)),
+            url,
+            mimeTypeForPathExtension(path->extension().string().substr(path->extension().empty() ? 0 : 1)),
             error ? -1 : static_cast<std::int64_t>(size), std::nullopt));
         std::vector<std::uint8_t> buffer(64 * 1024);
         bool failed = false;
@@ -82,8 +86,10 @@ private:
         }
         std::fclose(file);
         if (stopped_) return;
-        if (failed) client()->didFailWithError(URLError::make(URLError::cannotOpenFile, url));
-        else client()->didFinishLoading();
+        if (failed)
+            client()->didFailWithError(URLError::make(URLError::cannotOpenFile, url));
+        else
+            client()->didFinishLoading();
     }
 
     Resolver resolve_;
@@ -103,31 +109,39 @@ bool isWithin(const std::filesystem::path& path, const std::filesystem::path& ro
 
 bool FileURLProtocolClass::canInit(const URLRequest& request) const { return request.url.isFileURL(); }
 
-std::shared_ptr<URLProtocol> FileURLProtocolClass::makeProtocol(URLRequest request,
-                                                                std::shared_ptr<URLProtocolClient> client) const {
-    return std::make_shared<FileLoadProtocol>(std::move(request), std::move(client),
-                                              [](const URL& url) -> std::expected<std::filesystem::path, Error> {
-                                                  const auto host = url.host().value_or("");
-                                                  if (!host.empty() && host != "localhost")
-                                                      return std::unexpected(URLError::make(URLError::unsupportedURL, url));
-                                                  return url.filePath();
-                                              });
+std::shared_ptr<URLProtocol> FileURLProtocolClass::makeProtocol(
+    URLRequest request, std::shared_ptr<URLProtocolClient> client) const {
+    return std::make_shared<FileLoadProtocol>(
+        std::move(request), std::move(client),
+        [](const URL& url) -> std::expected<std::filesystem::path, Error> {
+            const auto host = url.host().value_or("");
+            if (!host.empty() && host != "localhost")
+                return std::unexpected(URLError::make(URLError::unsupportedURL, url));
+            return url.filePath();
+        });
 }
 
-bool ResourceURLProtocolClass::canInit(const URLRequest& request) const { return hasScheme(request.url, kScheme); }
+bool ResourceURLProtocolClass::canInit(const URLRequest& request) const {
+    return hasScheme(request.url, kScheme);
+}
 
-std::shared_ptr<URLProtocol> ResourceURLProtocolClass::makeProtocol(URLRequest request,
-                                                                    std::shared_ptr<URLProtocolClient> client) const {
+std::shared_ptr<URLProtocol> ResourceURLProtocolClass::makeProtocol(
+    URLRequest request, std::shared_ptr<URLProtocolClient> client) const {
     return std::make_shared<FileLoadProtocol>(std::move(request), std::move(client), [](const URL& url) {
         return resolveResourceURL(url, Bundle::main()->resourcePath());
     });
 }
 
-std::expected<std::filesystem::path, Error> resolveResourceURL(const URL& url, const std::filesystem::path& root) {
-    const auto refused = [&] { return std::unexpected(URLError::make(URLError::noPermissionsToReadFile, url)); };
-    if (!url.host().value_or("").empty()) return std::unexpected(URLError::make(URLError::unsupportedURL, url));
+std::expected<std::filesystem::path, Error> resolveResourceURL(const URL& url,
+                                                               const std::filesystem::path& root) {
+    const auto refused = [&] {
+        return std::unexpected(URLError::make(URLError::noPermissionsToReadFile, url));
+    };
+    if (!url.host().value_or("").empty())
+        return std::unexpected(URLError::make(URLError::unsupportedURL, url));
     const auto decoded = removingPercentEncoding(url.percentEncodedPath());
-    if (!decoded || decoded->find('\0') != std::string::npos) return std::unexpected(URLError::make(URLError::badURL, url));
+    if (!decoded || decoded->find('\0') != std::string::npos)
+        return std::unexpected(URLError::make(URLError::badURL, url));
 
     std::filesystem::path relative;
     std::string_view rest = *decoded;
@@ -145,7 +159,8 @@ std::expected<std::filesystem::path, Error> resolveResourceURL(const URL& url, c
     const auto realRoot = std::filesystem::canonical(root, error);
     if (error) return std::unexpected(URLError::make(URLError::fileDoesNotExist, url));
     const auto candidate = realRoot / relative;
-    if (!std::filesystem::exists(candidate, error)) return std::unexpected(URLError::make(URLError::fileDoesNotExist, url));
+    if (!std::filesystem::exists(candidate, error))
+        return std::unexpected(URLError::make(URLError::fileDoesNotExist, url));
     // Links are followed, and the place they lead to must still be inside the folder.
     const auto real = std::filesystem::canonical(candidate, error);
     if (error) return std::unexpected(URLError::make(URLError::fileDoesNotExist, url));

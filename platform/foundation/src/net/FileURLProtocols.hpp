@@ -29,6 +29,7 @@ public:
 };
 
 // Where a resource address leads inside `root`, or why it does not.
-std::expected<std::filesystem::path, Error> resolveResourceURL(const URL& url, const std::filesystem::path& root);
+std::expected<std::filesystem::path, Error> resolveResourceURL(const URL& url,
+                                                               const std::filesystem::path& root);
 
 }  // namespace foundation::detail

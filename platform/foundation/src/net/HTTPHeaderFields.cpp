@@ -14,8 +14,8 @@ std::string lowered(std::string_view text) {
 }  // namespace
 
 bool equalHeaderNames(std::string_view lhs, std::string_view rhs) {
-    return lhs.size() == rhs.size() &&
-           std::equal(lhs.begin(), lhs.end(), rhs.begin(), [](char a, char b) { return lower(a) == lower(b); });
+    return lhs.size() == rhs.size() && std::equal(lhs.begin(), lhs.end(), rhs.begin(),
+                                                  [](char a, char b) { return lower(a) == lower(b); });
 }
 
 HTTPHeaderFields::HTTPHeaderFields(std::initializer_list<Field> fields) {
@@ -35,15 +35,19 @@ void HTTPHeaderFields::set(std::string_view name, std::optional<std::string_view
         if (it != fields_.end()) fields_.erase(it);
         return;
     }
-    if (it != fields_.end()) it->second = std::string(*value);
-    else fields_.emplace_back(std::string(name), std::string(*value));
+    if (it != fields_.end())
+        it->second = std::string(*value);
+    else
+        fields_.emplace_back(std::string(name), std::string(*value));
 }
 
 void HTTPHeaderFields::add(std::string_view name, std::string_view value) {
     const auto it = std::find_if(fields_.begin(), fields_.end(),
                                  [&](const Field& field) { return equalHeaderNames(field.first, name); });
-    if (it == fields_.end()) fields_.emplace_back(std::string(name), std::string(value));
-    else it->second += ", " + std::string(value);
+    if (it == fields_.end())
+        fields_.emplace_back(std::string(name), std::string(value));
+    else
+        it->second += ", " + std::string(value);
 }
 
 bool operator==(const HTTPHeaderFields& lhs, const HTTPHeaderFields& rhs) {

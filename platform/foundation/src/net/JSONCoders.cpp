@@ -20,9 +20,12 @@ std::expected<JSONValue, EncodingError> JSONEncoder::finish(detail::EncodingNode
 }
 
 std::expected<std::string, EncodingError> JSONEncoder::write(const JSONValue& value) const {
-    auto text = value.serialized(JSONWritingOptions{outputFormatting.prettyPrinted, outputFormatting.sortedKeys,
-                                                    outputFormatting.withoutEscapingSlashes});
-    if (!text) return std::unexpected(EncodingError::invalidValue({}, "Unable to encode a number that is not finite."));
+    auto text =
+        value.serialized(JSONWritingOptions{outputFormatting.prettyPrinted, outputFormatting.sortedKeys,
+                                            outputFormatting.withoutEscapingSlashes});
+    if (!text)
+        return std::unexpected(
+            EncodingError::invalidValue({}, "Unable to encode a number that is not finite."));
     return *std::move(text);
 }
 

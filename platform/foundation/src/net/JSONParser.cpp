@@ -3,8 +3,8 @@
 // 64 bits become doubles) or gives the error with its position.
 #include "foundation/JSONValue.hpp"
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <vector>
@@ -21,7 +21,9 @@ public:
 
     bool null() { return place(JSONValue()); }
     bool boolean(bool value) { return place(JSONValue(value)); }
-    bool number_integer(json::number_integer_t value) { return place(JSONValue(static_cast<long long>(value))); }
+    bool number_integer(json::number_integer_t value) {
+        return place(JSONValue(static_cast<long long>(value)));
+    }
     bool number_unsigned(json::number_unsigned_t value) {
         return place(JSONValue(static_cast<unsigned long long>(value)));
     }
@@ -50,7 +52,8 @@ public:
 private:
     static std::string cleanMessage(std::string message) {
         // "[json.exception.parse_error.101] parse error at line 1, column 2: …" → from "parse error".
-        if (const auto bracket = message.find("] "); message.starts_with("[json.") && bracket != std::string::npos)
+        if (const auto bracket = message.find("] ");
+            message.starts_with("[json.") && bracket != std::string::npos)
             message.erase(0, bracket + 2);
         return message;
     }

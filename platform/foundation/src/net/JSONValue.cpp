@@ -38,7 +38,8 @@ void JSONObject::assign(std::string key, JSONValue value) {
 }
 
 bool JSONObject::erase(std::string_view key) {
-    const auto it = std::find_if(members_.begin(), members_.end(), [&](const Member& m) { return m.key == key; });
+    const auto it =
+        std::find_if(members_.begin(), members_.end(), [&](const Member& m) { return m.key == key; });
     if (it == members_.end()) return false;
     members_.erase(it);
     return true;
@@ -141,7 +142,8 @@ std::optional<std::uint64_t> JSONValue::uint64Value() const {
             return std::get<std::uint64_t>(storage_);
         case Type::floatingPoint: {
             const double value = std::get<double>(storage_);
-            if (std::isfinite(value) && std::trunc(value) == value && value >= 0 && value < 18446744073709551616.0)
+            if (std::isfinite(value) && std::trunc(value) == value && value >= 0 &&
+                value < 18446744073709551616.0)
                 return static_cast<std::uint64_t>(value);
             return std::nullopt;
         }
@@ -152,10 +154,14 @@ std::optional<std::uint64_t> JSONValue::uint64Value() const {
 
 std::optional<double> JSONValue::doubleValue() const {
     switch (type()) {
-        case Type::integer: return static_cast<double>(std::get<std::int64_t>(storage_));
-        case Type::unsignedInteger: return static_cast<double>(std::get<std::uint64_t>(storage_));
-        case Type::floatingPoint: return std::get<double>(storage_);
-        default: return std::nullopt;
+        case Type::integer:
+            return static_cast<double>(std::get<std::int64_t>(storage_));
+        case Type::unsignedInteger:
+            return static_cast<double>(std::get<std::uint64_t>(storage_));
+        case Type::floatingPoint:
+            return std::get<double>(storage_);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -180,14 +186,20 @@ const JSONValue& JSONValue::operator[](std::size_t index) const {
 
 std::string_view JSONValue::typeDescription() const {
     switch (type()) {
-        case Type::null: return "null";
-        case Type::boolean: return "bool";
+        case Type::null:
+            return "null";
+        case Type::boolean:
+            return "bool";
         case Type::integer:
         case Type::unsignedInteger:
-        case Type::floatingPoint: return "number";
-        case Type::string: return "string";
-        case Type::array: return "array";
-        case Type::object: return "object";
+        case Type::floatingPoint:
+            return "number";
+        case Type::string:
+            return "string";
+        case Type::array:
+            return "array";
+        case Type::object:
+            return "object";
     }
     return "value";
 }

@@ -4,12 +4,12 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <type_traits>
-#include <algorithm>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/JSONValue.hpp"
@@ -92,14 +92,22 @@ bool snakeCaseKeyMatches(std::string_view jsonKey, std::string_view wanted) {
 
 JSONView::Type JSONView::type() const {
     switch (load<Element>(storage_).type()) {
-        case simdjson::dom::element_type::ARRAY: return Type::array;
-        case simdjson::dom::element_type::OBJECT: return Type::object;
-        case simdjson::dom::element_type::INT64: return Type::integer;
-        case simdjson::dom::element_type::UINT64: return Type::unsignedInteger;
-        case simdjson::dom::element_type::DOUBLE: return Type::floatingPoint;
-        case simdjson::dom::element_type::STRING: return Type::string;
-        case simdjson::dom::element_type::BOOL: return Type::boolean;
-        case simdjson::dom::element_type::NULL_VALUE: return Type::null;
+        case simdjson::dom::element_type::ARRAY:
+            return Type::array;
+        case simdjson::dom::element_type::OBJECT:
+            return Type::object;
+        case simdjson::dom::element_type::INT64:
+            return Type::integer;
+        case simdjson::dom::element_type::UINT64:
+            return Type::unsignedInteger;
+        case simdjson::dom::element_type::DOUBLE:
+            return Type::floatingPoint;
+        case simdjson::dom::element_type::STRING:
+            return Type::string;
+        case simdjson::dom::element_type::BOOL:
+            return Type::boolean;
+        case simdjson::dom::element_type::NULL_VALUE:
+            return Type::null;
     }
     return Type::null;
 }
@@ -113,27 +121,34 @@ std::optional<bool> JSONView::boolValue() const {
 std::optional<std::int64_t> JSONView::int64Value() const {
     const auto element = load<Element>(storage_);
     switch (element.type()) {
-        case simdjson::dom::element_type::INT64: return element.get_int64().value_unsafe();
+        case simdjson::dom::element_type::INT64:
+            return element.get_int64().value_unsafe();
         case simdjson::dom::element_type::UINT64: {
             const std::uint64_t value = element.get_uint64().value_unsafe();
-            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                return std::nullopt;
             return static_cast<std::int64_t>(value);
         }
         case simdjson::dom::element_type::DOUBLE: {
             // Through the tree's own rule, so both readers agree on what "fits".
             return JSONValue(element.get_double().value_unsafe()).int64Value();
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<double> JSONView::doubleValue() const {
     const auto element = load<Element>(storage_);
     switch (element.type()) {
-        case simdjson::dom::element_type::INT64: return static_cast<double>(element.get_int64().value_unsafe());
-        case simdjson::dom::element_type::UINT64: return static_cast<double>(element.get_uint64().value_unsafe());
-        case simdjson::dom::element_type::DOUBLE: return element.get_double().value_unsafe();
-        default: return std::nullopt;
+        case simdjson::dom::element_type::INT64:
+            return static_cast<double>(element.get_int64().value_unsafe());
+        case simdjson::dom::element_type::UINT64:
+            return static_cast<double>(element.get_uint64().value_unsafe());
+        case simdjson::dom::element_type::DOUBLE:
+            return element.get_double().value_unsafe();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -153,7 +168,8 @@ std::optional<JSONView> JSONView::member(std::string_view key, KeyDecodingStrate
         if (matchedKey) {
             // A later member with the very same key replaces the value, as the tree keeps it.
             if (field.key != *matchedKey) continue;
-        } else if (field.key != key && !(convert && mayConvertTo(field.key, key) && snakeCaseKeyMatches(field.key, key))) {
+        } else if (field.key != key &&
+                   !(convert && mayConvertTo(field.key, key) && snakeCaseKeyMatches(field.key, key))) {
             continue;
         }
         matchedKey = field.key;
@@ -198,15 +214,18 @@ void JSONObjectView::add(std::string_view key, const unsigned char* value) {
     entry.keyData = key.data();
     entry.keySize = key.size();
     std::memcpy(entry.value, value, sizeof entry.value);
-    if (count_ < kInline) inline_[count_++] = entry;
-    else overflow_.push_back(entry);
+    if (count_ < kInline)
+        inline_[count_++] = entry;
+    else
+        overflow_.push_back(entry);
 }
 
 std::optional<JSONView> JSONObjectView::member(std::string_view key, KeyDecodingStrategy strategy) const {
     const bool convert = strategy == KeyDecodingStrategy::convertFromSnakeCase;
     auto matches = [&](const Entry& entry) {
         const std::string_view candidate = entry.key();
-        return sameKey(candidate, key) || (convert && mayConvertTo(candidate, key) && snakeCaseKeyMatches(candidate, key));
+        return sameKey(candidate, key) ||
+               (convert && mayConvertTo(candidate, key) && snakeCaseKeyMatches(candidate, key));
     };
     for (std::size_t i = 0; i < count_; ++i) {
         if (matches(inline_[i])) return viewOf(inline_[i]);
@@ -298,11 +317,13 @@ std::optional<JSONDocument> JSONDocument::parse(std::string_view text, std::shar
     // The tree's own nesting limit, so both readers refuse the same texts.
     auto& parser = *state->parser;
     if (parser.max_depth() != JSONValue::kMaximumDepth || parser.capacity() < text.size()) {
-        if (parser.allocate(std::max(text.size(), parser.capacity()), JSONValue::kMaximumDepth) != simdjson::SUCCESS) {
+        if (parser.allocate(std::max(text.size(), parser.capacity()), JSONValue::kMaximumDepth) !=
+            simdjson::SUCCESS) {
             return std::nullopt;
         }
     }
-    if (parser.parse(text.data(), text.size(), true).get(state->root) != simdjson::SUCCESS) return std::nullopt;
+    if (parser.parse(text.data(), text.size(), true).get(state->root) != simdjson::SUCCESS)
+        return std::nullopt;
     return JSONDocument(std::move(state));
 }
 

@@ -47,8 +47,8 @@ std::string convertFromSnakeCase(std::string_view key) {
     std::size_t start = 0;
     while (start <= body.size()) {
         const auto underscore = body.find('_', start);
-        const auto word = body.substr(start, underscore == std::string_view::npos ? std::string_view::npos
-                                                                                   : underscore - start);
+        const auto word = body.substr(
+            start, underscore == std::string_view::npos ? std::string_view::npos : underscore - start);
         if (!word.empty()) words.push_back(word);
         if (underscore == std::string_view::npos) break;
         start = underscore + 1;

@@ -13,13 +13,16 @@ namespace {
 
 class StubLoad final : public URLProtocol, public std::enable_shared_from_this<StubLoad> {
 public:
-    StubLoad(URLRequest request, std::shared_ptr<URLProtocolClient> client, std::shared_ptr<const StubURLProtocol> table)
+    StubLoad(URLRequest request, std::shared_ptr<URLProtocolClient> client,
+             std::shared_ptr<const StubURLProtocol> table)
         : URLProtocol(std::move(request), std::move(client)), table_(std::move(table)) {}
 
     void startLoading() override {
         auto answer = table_->answer(request());
         const auto delay = answer ? answer->delay : Duration{0};
-        auto deliver = [self = shared_from_this(), answer = std::move(answer)]() mutable { self->deliver(answer); };
+        auto deliver = [self = shared_from_this(), answer = std::move(answer)]() mutable {
+            self->deliver(answer);
+        };
         if (delay <= Duration{0}) {
             DispatchQueue::global()->async(std::move(deliver));
             return;
@@ -56,7 +59,8 @@ private:
         if (answer->statusCode >= 300 && answer->statusCode < 400) {
             if (const auto location = answer->headers.value("Location"))
                 if (auto target = URL::make(*location, url)) {
-                    client()->wasRedirected(detail::redirectedRequest(request(), answer->statusCode, *target), response);
+                    client()->wasRedirected(detail::redirectedRequest(request(), answer->statusCode, *target),
+                                            response);
                     return;
                 }
         }
@@ -74,7 +78,8 @@ private:
 };
 
 bool isHTTP(const URL& url) {
-    return url.scheme() == "http" || url.scheme() == "https" || url.scheme() == "HTTP" || url.scheme() == "HTTPS";
+    return url.scheme() == "http" || url.scheme() == "https" || url.scheme() == "HTTP" ||
+           url.scheme() == "HTTPS";
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ std::optional<URL> URL::make(std::string_view string) {
         if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
             const auto userInfo = authority.substr(0, at);
             for (const char c : userInfo)
-                if (c != ':' && c != '%' && !isAllowedInURL(static_cast<unsigned char>(c), URLCharacterSet::user))
+                if (c != ':' && c != '%' &&
+                    !isAllowedInURL(static_cast<unsigned char>(c), URLCharacterSet::user))
                     return std::nullopt;
             if (!isWellFormed(userInfo, URLCharacterSet::host)) return std::nullopt;
             url.userInfo_ = std::string(userInfo);
@@ -144,7 +145,8 @@ std::optional<URL> URL::make(std::string_view string) {
         }
         if (!portText.empty()) {
             int port = 0;
-            const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+            const auto [end, error] =
+                std::from_chars(portText.data(), portText.data() + portText.size(), port);
             if (error != std::errc{} || end != portText.data() + portText.size() || portText.front() == '-' ||
                 port > 65535)
                 return std::nullopt;
@@ -160,7 +162,8 @@ std::optional<URL> URL::make(std::string_view string) {
 
     if (rest.starts_with('?')) {
         const auto queryEnd = rest.find('#');
-        const auto query = rest.substr(1, queryEnd == std::string_view::npos ? std::string_view::npos : queryEnd - 1);
+        const auto query =
+            rest.substr(1, queryEnd == std::string_view::npos ? std::string_view::npos : queryEnd - 1);
         if (!isWellFormed(query, URLCharacterSet::query)) return std::nullopt;
         url.query_ = std::string(query);
         rest.remove_prefix(query.size() + 1);
@@ -186,7 +189,8 @@ std::optional<URL> URL::make(std::string_view referenceText, const URL& base) {
     if (r.authority_)
         return assemble(base.scheme_, r.authority_, removeDotSegments(r.path_), r.query_, r.fragment_);
     if (r.path_.empty())
-        return assemble(base.scheme_, base.authority_, base.path_, r.query_ ? r.query_ : base.query_, r.fragment_);
+        return assemble(base.scheme_, base.authority_, base.path_, r.query_ ? r.query_ : base.query_,
+                        r.fragment_);
     std::string merged;
     if (r.path_.front() == '/') {
         merged = r.path_;

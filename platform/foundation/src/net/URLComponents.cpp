@@ -94,8 +94,10 @@ std::optional<std::string> URLComponents::string() const {
         }
         if (host) {
             // An IPv6 literal goes back in brackets.
-            if (host->find(':') != std::string::npos) text += "[" + *host + "]";
-            else text += addingPercentEncoding(*host, URLCharacterSet::host);
+            if (host->find(':') != std::string::npos)
+                text += "[" + *host + "]";
+            else
+                text += addingPercentEncoding(*host, URLCharacterSet::host);
         }
         if (port) text += ":" + std::to_string(*port);
     }

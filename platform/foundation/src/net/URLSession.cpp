@@ -79,11 +79,13 @@ void taskEnded(URLSession& session, const URLSessionTaskCore& core) {
 
 }  // namespace detail
 
-URLSession::URLSession(Private, URLSessionConfiguration configuration, std::shared_ptr<URLSessionDelegate> delegate,
+URLSession::URLSession(Private, URLSessionConfiguration configuration,
+                       std::shared_ptr<URLSessionDelegate> delegate,
                        std::shared_ptr<DispatchQueue> delegateQueue)
     : configuration_(std::move(configuration)),
       delegate_(std::move(delegate)),
-      delegateQueue_(delegateQueue ? std::move(delegateQueue) : DispatchQueue::make("URLSession delegate queue")),
+      delegateQueue_(delegateQueue ? std::move(delegateQueue)
+                                   : DispatchQueue::make("URLSession delegate queue")),
       state_(std::make_shared<State>()) {}
 
 URLSession::~URLSession() = default;
@@ -105,15 +107,14 @@ bool URLSession::isInvalidated() const {
     return state_->invalidated;
 }
 
-
 std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request) {
     return dataTask(std::move(request), DataCompletion());
 }
 
 std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request, DataCompletion completion) {
-    auto core = std::make_shared<Core>(Core::Kind::data, std::move(request),
-                                       shared_from_this(), state_->takeIdentifier(), std::move(completion),
-                                       DownloadCompletion(), false);
+    auto core =
+        std::make_shared<Core>(Core::Kind::data, std::move(request), shared_from_this(),
+                               state_->takeIdentifier(), std::move(completion), DownloadCompletion(), false);
     auto task = std::make_shared<URLSessionDataTask>(core);
     core->attach(task);
     // A session that was invalidated makes no more loads: its tasks end as cancelled.
@@ -129,17 +130,19 @@ std::shared_ptr<URLSessionDownloadTask> URLSession::downloadTask(URLRequest requ
     return downloadTask(std::move(request), DownloadCompletion());
 }
 
-std::shared_ptr<URLSessionDownloadTask> URLSession::downloadTask(URLRequest request, DownloadCompletion completion) {
-    auto core = std::make_shared<Core>(Core::Kind::download, std::move(request), shared_from_this(),
-                                       state_->takeIdentifier(), DataCompletion(), std::move(completion), false);
+std::shared_ptr<URLSessionDownloadTask> URLSession::downloadTask(URLRequest request,
+                                                                 DownloadCompletion completion) {
+    auto core =
+        std::make_shared<Core>(Core::Kind::download, std::move(request), shared_from_this(),
+                               state_->takeIdentifier(), DataCompletion(), std::move(completion), false);
     auto task = std::make_shared<URLSessionDownloadTask>(core);
     core->attach(task);
     if (isInvalidated()) task->cancel();
     return task;
 }
 
-Task<std::expected<URLSession::DataResult, Error>> URLSession::data(URLRequest request,
-                                                                   std::shared_ptr<URLSessionDelegate> delegate) {
+Task<std::expected<URLSession::DataResult, Error>> URLSession::data(
+    URLRequest request, std::shared_ptr<URLSessionDelegate> delegate) {
     using Result = std::expected<DataResult, Error>;
     auto pending = std::make_shared<PendingLoad>();
     auto start = [self = shared_from_this(), pending, request = std::move(request),
@@ -164,10 +167,10 @@ Task<std::expected<URLSession::DownloadResult, Error>> URLSession::download(
     auto pending = std::make_shared<PendingLoad>();
     auto start = [self = shared_from_this(), pending, request = std::move(request),
                   delegate = std::move(delegate)](CheckedContinuation<Result> continuation) mutable {
-        auto core = std::make_shared<Core>(Core::Kind::download, std::move(request), self, self->state_->takeIdentifier(),
-                                           DataCompletion(),
-                                           [continuation](Result result) { continuation.resume(std::move(result)); },
-                                           /*keepDownloadedFile=*/true);
+        auto core = std::make_shared<Core>(
+            Core::Kind::download, std::move(request), self, self->state_->takeIdentifier(), DataCompletion(),
+            [continuation](Result result) { continuation.resume(std::move(result)); },
+            /*keepDownloadedFile=*/true);
         auto task = std::make_shared<URLSessionDownloadTask>(core);
         core->attach(task);
         if (delegate) task->setDelegate(std::move(delegate));
@@ -192,7 +195,8 @@ void URLSession::finishTasksAndInvalidate() {
         }
     }
     if (reportNow && delegate_)
-        delegateQueue_->async([self = shared_from_this()] { self->delegate_->didBecomeInvalidWithError(*self, std::nullopt); });
+        delegateQueue_->async(
+            [self = shared_from_this()] { self->delegate_->didBecomeInvalidWithError(*self, std::nullopt); });
 }
 
 void URLSession::invalidateAndCancel() {

@@ -17,6 +17,8 @@ std::int64_t URLSessionTask::countOfBytesReceived() const { return core_->bytesR
 std::int64_t URLSessionTask::countOfBytesExpectedToReceive() const { return core_->bytesExpected(); }
 void URLSessionTask::resume() { core_->resume(); }
 void URLSessionTask::cancel() { core_->cancel(); }
-void URLSessionTask::setDelegate(std::shared_ptr<URLSessionDelegate> delegate) { core_->setDelegate(std::move(delegate)); }
+void URLSessionTask::setDelegate(std::shared_ptr<URLSessionDelegate> delegate) {
+    core_->setDelegate(std::move(delegate));
+}
 
 }  // namespace foundation

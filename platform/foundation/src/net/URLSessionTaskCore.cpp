@@ -7,10 +7,10 @@
 #include "foundation/FileManager.hpp"
 #include "foundation/URLError.hpp"
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 namespace foundation::detail {
 namespace {
@@ -21,13 +21,17 @@ class ProtocolClientProxy final : public URLProtocolClient, public ConnectionPol
 public:
     ProtocolClientProxy(std::weak_ptr<URLSessionTaskCore> core, std::uint64_t generation, std::string group,
                         int maximumConnections)
-        : core_(std::move(core)), generation_(generation), group_(std::move(group)), maximumConnections_(maximumConnections) {}
+        : core_(std::move(core)),
+          generation_(generation),
+          group_(std::move(group)),
+          maximumConnections_(maximumConnections) {}
 
     std::string connectionGroup() const override { return group_; }
     int maximumConnectionsPerHost() const override { return maximumConnections_; }
 
     void wasRedirected(URLRequest request, std::shared_ptr<const URLResponse> response) override {
-        if (auto core = core_.lock()) core->wasRedirected(generation_, std::move(request), std::move(response));
+        if (auto core = core_.lock())
+            core->wasRedirected(generation_, std::move(request), std::move(response));
     }
     void didReceiveResponse(std::shared_ptr<const URLResponse> response) override {
         if (auto core = core_.lock()) core->didReceiveResponse(generation_, std::move(response));
@@ -58,7 +62,8 @@ std::optional<Duration> limit(TimeInterval seconds) {
 
 URLSessionTaskCore::URLSessionTaskCore(Kind kind, URLRequest request, std::shared_ptr<URLSession> session,
                                        std::uint64_t identifier, URLSession::DataCompletion dataCompletion,
-                                       URLSession::DownloadCompletion downloadCompletion, bool keepDownloadedFile)
+                                       URLSession::DownloadCompletion downloadCompletion,
+                                       bool keepDownloadedFile)
     : kind_(kind),
       originalRequest_(request),
       session_(std::move(session)),
@@ -111,8 +116,8 @@ void URLSessionTaskCore::post(Work work) { session_->delegateQueue()->async(std:
 
 std::shared_ptr<URLSessionDelegate> URLSessionTaskCore::progressDelegateLocked() const {
     if (taskDelegate_) return taskDelegate_;
-    const bool hasCompletion = kind_ == Kind::data ? static_cast<bool>(dataCompletion_)
-                                                   : static_cast<bool>(downloadCompletion_);
+    const bool hasCompletion =
+        kind_ == Kind::data ? static_cast<bool>(dataCompletion_) : static_cast<bool>(downloadCompletion_);
     return hasCompletion ? nullptr : session_->delegate();
 }
 
@@ -169,7 +174,8 @@ void URLSessionTaskCore::startProtocol(URLRequest request) {
         currentRequest_ = request;
     }
     auto proxy = std::make_shared<ProtocolClientProxy>(
-        weak_from_this(), generation, std::to_string(reinterpret_cast<std::uintptr_t>(session_->state().get())),
+        weak_from_this(), generation,
+        std::to_string(reinterpret_cast<std::uintptr_t>(session_->state().get())),
         configuration.httpMaximumConnectionsPerHost);
     auto protocol = chosen->makeProtocol(std::move(request), std::move(proxy));
     {
@@ -245,7 +251,8 @@ bool URLSessionTaskCore::openDownloadFileLocked() {
     return true;
 }
 
-void URLSessionTaskCore::didReceiveResponse(std::uint64_t generation, std::shared_ptr<const URLResponse> response) {
+void URLSessionTaskCore::didReceiveResponse(std::uint64_t generation,
+                                            std::shared_ptr<const URLResponse> response) {
     std::shared_ptr<URLProtocol> stop;
     {
         std::lock_guard lock(mutex_);
@@ -257,7 +264,8 @@ void URLSessionTaskCore::didReceiveResponse(std::uint64_t generation, std::share
         } else if (kind_ == Kind::data && retainedTask_) {
             if (auto delegate = progressDelegateLocked())
                 post([self = shared_from_this(), delegate, task = retainedTask_, response] {
-                    delegate->didReceiveResponse(*self->session_, static_cast<URLSessionDataTask&>(*task), *response);
+                    delegate->didReceiveResponse(*self->session_, static_cast<URLSessionDataTask&>(*task),
+                                                 *response);
                 });
         }
     }
@@ -289,7 +297,8 @@ void URLSessionTaskCore::didLoadData(std::uint64_t generation, const std::uint8_
         } else {
             if (dataCompletion_) body_.insert(body_.end(), bytes, bytes + count);
             if (delegate)
-                post([self = shared_from_this(), delegate, task = retainedTask_, chunk = Data(bytes, bytes + count)] {
+                post([self = shared_from_this(), delegate, task = retainedTask_,
+                      chunk = Data(bytes, bytes + count)] {
                     delegate->didReceiveData(*self->session_, static_cast<URLSessionDataTask&>(*task), chunk);
                 });
         }
@@ -338,7 +347,8 @@ std::shared_ptr<URLProtocol> URLSessionTaskCore::finishLocked(std::optional<Erro
         if (!error && !file_ && !openDownloadFileLocked())
             error = URLError::make(URLError::cannotCreateFile, currentRequest_.url);
         if (file_) {
-            if (std::fclose(file_) != 0 && !error) error = URLError::make(URLError::cannotWriteToFile, currentRequest_.url);
+            if (std::fclose(file_) != 0 && !error)
+                error = URLError::make(URLError::cannotWriteToFile, currentRequest_.url);
             file_ = nullptr;
         }
         if (error && !filePath_.empty()) {
@@ -350,7 +360,8 @@ std::shared_ptr<URLProtocol> URLSessionTaskCore::finishLocked(std::optional<Erro
 
     auto task = std::move(retainedTask_);
     const auto sessionDelegate = session_->delegate();
-    auto completionDelegate = taskDelegate_ ? taskDelegate_ : (kind_ == Kind::download ? progressDelegateLocked() : nullptr);
+    auto completionDelegate =
+        taskDelegate_ ? taskDelegate_ : (kind_ == Kind::download ? progressDelegateLocked() : nullptr);
     post([self = shared_from_this(), task = std::move(task), error = std::move(error), response = response_,
           body = std::move(body_), path = filePath_, dataCompletion = std::move(dataCompletion_),
           downloadCompletion = std::move(downloadCompletion_), taskDelegate = taskDelegate_, sessionDelegate,
@@ -363,10 +374,11 @@ std::shared_ptr<URLProtocol> URLSessionTaskCore::finishLocked(std::optional<Erro
         if (self->kind_ == Kind::download) {
             if (!error) {
                 const auto location = URL::fileURL(path);
-                if (downloadCompletion) downloadCompletion(URLSession::DownloadResult{location, response});
+                if (downloadCompletion)
+                    downloadCompletion(URLSession::DownloadResult{location, response});
                 else if (completionDelegate && task)
-                    completionDelegate->didFinishDownloadingTo(session, static_cast<URLSessionDownloadTask&>(*task),
-                                                               location);
+                    completionDelegate->didFinishDownloadingTo(
+                        session, static_cast<URLSessionDownloadTask&>(*task), location);
                 if (!self->keepDownloadedFile_) {
                     std::error_code ignored;
                     std::filesystem::remove(path, ignored);
@@ -375,8 +387,10 @@ std::shared_ptr<URLProtocol> URLSessionTaskCore::finishLocked(std::optional<Erro
                 downloadCompletion(std::unexpected(*error));
             }
         } else if (dataCompletion) {
-            if (error) dataCompletion(std::unexpected(*error));
-            else dataCompletion(URLSession::DataResult{std::move(body), response});
+            if (error)
+                dataCompletion(std::unexpected(*error));
+            else
+                dataCompletion(URLSession::DataResult{std::move(body), response});
         }
         if (task) {
             if (taskDelegate) taskDelegate->didCompleteWithError(session, *task, error);
@@ -413,8 +427,10 @@ void URLSessionTaskCore::scheduleWatchdog(Clock::TimePoint deadline) {
     bool stale = false;
     {
         std::lock_guard lock(mutex_);
-        if (finished_) stale = true;
-        else watchdog_ = token;
+        if (finished_)
+            stale = true;
+        else
+            watchdog_ = token;
     }
     if (stale) clock_->cancel(token);
 }
@@ -429,8 +445,10 @@ void URLSessionTaskCore::onWatchdog() {
         const auto now = clock_->now();
         const bool resourceOver = resourceDeadline_ && now >= *resourceDeadline_;
         const bool idleOver = idleLimit_ && now - lastActivity_ >= *idleLimit_;
-        if (resourceOver || idleOver) stop = finishLocked(URLError::make(URLError::timedOut, currentRequest_.url));
-        else next = nextDeadlineLocked();
+        if (resourceOver || idleOver)
+            stop = finishLocked(URLError::make(URLError::timedOut, currentRequest_.url));
+        else
+            next = nextDeadlineLocked();
     }
     stopOutsideLock(stop);
     if (next) scheduleWatchdog(*next);

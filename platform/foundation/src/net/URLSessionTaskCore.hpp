@@ -22,9 +22,9 @@ class URLSessionTaskCore final : public std::enable_shared_from_this<URLSessionT
 public:
     enum class Kind { data, download };
 
-    URLSessionTaskCore(Kind kind, URLRequest request, std::shared_ptr<URLSession> session, std::uint64_t identifier,
-                       URLSession::DataCompletion dataCompletion, URLSession::DownloadCompletion downloadCompletion,
-                       bool keepDownloadedFile);
+    URLSessionTaskCore(Kind kind, URLRequest request, std::shared_ptr<URLSession> session,
+                       std::uint64_t identifier, URLSession::DataCompletion dataCompletion,
+                       URLSession::DownloadCompletion downloadCompletion, bool keepDownloadedFile);
     ~URLSessionTaskCore();
 
     void attach(const std::shared_ptr<URLSessionTask>& task) { task_ = task; }
@@ -43,7 +43,8 @@ public:
     void cancel();
 
     // Reports of the protocol of one generation (a redirect starts the next).
-    void wasRedirected(std::uint64_t generation, URLRequest newRequest, std::shared_ptr<const URLResponse> response);
+    void wasRedirected(std::uint64_t generation, URLRequest newRequest,
+                       std::shared_ptr<const URLResponse> response);
     void didReceiveResponse(std::uint64_t generation, std::shared_ptr<const URLResponse> response);
     void didLoadData(std::uint64_t generation, const std::uint8_t* bytes, std::size_t count);
     void didFinishLoading(std::uint64_t generation);

@@ -39,7 +39,8 @@ fs::path mainBundlePath() {
     }
     const fs::path folder = executableFolder();
     if (!folder.empty()) {
-        for (const fs::path& candidate : {folder / "resources", folder / ".." / "share" / "zova" / "resources"}) {
+        for (const fs::path& candidate :
+             {folder / "resources", folder / ".." / "share" / "zova" / "resources"}) {
             std::error_code error;
             if (fs::is_directory(candidate, error)) return fs::weakly_canonical(candidate, error);
         }
@@ -53,11 +54,16 @@ fs::path mainBundlePath() {
 
 std::optional<PropertyList> propertyListFromJson(const nlohmann::json& json) {
     switch (json.type()) {
-        case nlohmann::json::value_t::boolean: return PropertyList(json.get<bool>());
-        case nlohmann::json::value_t::number_integer: return PropertyList(json.get<std::int64_t>());
-        case nlohmann::json::value_t::number_unsigned: return PropertyList(static_cast<std::int64_t>(json.get<std::uint64_t>()));
-        case nlohmann::json::value_t::number_float: return PropertyList(json.get<double>());
-        case nlohmann::json::value_t::string: return PropertyList(json.get<std::string>());
+        case nlohmann::json::value_t::boolean:
+            return PropertyList(json.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+            return PropertyList(json.get<std::int64_t>());
+        case nlohmann::json::value_t::number_unsigned:
+            return PropertyList(static_cast<std::int64_t>(json.get<std::uint64_t>()));
+        case nlohmann::json::value_t::number_float:
+            return PropertyList(json.get<double>());
+        case nlohmann::json::value_t::string:
+            return PropertyList(json.get<std::string>());
         case nlohmann::json::value_t::array: {
             PropertyList::Array array;
             for (const auto& element : json)
@@ -70,14 +76,16 @@ std::optional<PropertyList> propertyListFromJson(const nlohmann::json& json) {
                 if (auto value = propertyListFromJson(element)) dictionary.emplace(key, std::move(*value));
             return PropertyList(std::move(dictionary));
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 // "pt_BR" and "pt-br" name the same language.
 std::string normalizedTag(std::string_view tag) {
     std::string result(tag);
-    for (char& c : result) c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : result)
+        c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
 }
 
@@ -116,7 +124,8 @@ struct Bundle::State {
     }
 };
 
-Bundle::Bundle(fs::path path, std::shared_ptr<State> state) : path_(std::move(path)), state_(std::move(state)) {}
+Bundle::Bundle(fs::path path, std::shared_ptr<State> state)
+    : path_(std::move(path)), state_(std::move(state)) {}
 Bundle::~Bundle() = default;
 
 std::shared_ptr<Bundle> Bundle::main() {
@@ -174,15 +183,18 @@ std::optional<std::string> Bundle::bundleIdentifier() const {
     return value ? value->asString() : std::nullopt;
 }
 
-std::optional<fs::path> Bundle::path(std::string_view name, std::string_view ext, std::string_view subdirectory) const {
+std::optional<fs::path> Bundle::path(std::string_view name, std::string_view ext,
+                                     std::string_view subdirectory) const {
     if (name.empty()) return std::nullopt;
     if (ext.starts_with('.')) ext.remove_prefix(1);
     fs::path relative = subdirectory.empty() ? fs::path() : fs::path(subdirectory);
     relative /= ext.empty() ? std::string(name) : std::string(name) + "." + std::string(ext);
-    if (!staysInside(relative) || (!subdirectory.empty() && !staysInside(fs::path(subdirectory)))) return std::nullopt;
+    if (!staysInside(relative) || (!subdirectory.empty() && !staysInside(fs::path(subdirectory))))
+        return std::nullopt;
 
     std::vector<fs::path> candidates{path_ / relative};
-    for (const auto& language : preferredLocalizations()) candidates.push_back(path_ / (language + ".lproj") / relative);
+    for (const auto& language : preferredLocalizations())
+        candidates.push_back(path_ / (language + ".lproj") / relative);
     std::error_code error;
     const fs::path root = fs::weakly_canonical(path_, error);
     for (const auto& candidate : candidates) {
@@ -190,7 +202,8 @@ std::optional<fs::path> Bundle::path(std::string_view name, std::string_view ext
         // A link inside the bundle must not lead out of it.
         const fs::path resolved = fs::weakly_canonical(candidate, error);
         if (error) continue;
-        auto [rootEnd, resolvedIt] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+        auto [rootEnd, resolvedIt] =
+            std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
         if (rootEnd == root.end()) return candidate;
     }
     return std::nullopt;
@@ -203,7 +216,8 @@ std::vector<std::string> Bundle::localizations() const {
         std::error_code error;
         for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
             const fs::path& entry = it->path();
-            if (entry.extension() == ".lproj" && it->is_directory(error)) found.push_back(entry.stem().string());
+            if (entry.extension() == ".lproj" && it->is_directory(error))
+                found.push_back(entry.stem().string());
         }
         std::sort(found.begin(), found.end());
         state_->localizations = std::move(found);
@@ -247,10 +261,12 @@ std::vector<std::string> Bundle::preferredLocalizations() const {
 namespace {
 
 // The folders a lookup goes through, in order, without repeats ("" is the bundle folder).
-std::vector<std::string> lookupFolders(std::vector<std::string> languages, const std::string& development, bool rootFirst) {
+std::vector<std::string> lookupFolders(std::vector<std::string> languages, const std::string& development,
+                                       bool rootFirst) {
     std::vector<std::string> folders;
     auto add = [&](std::string folder) {
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
     };
     if (rootFirst) add("");
     for (auto& language : languages)
@@ -263,8 +279,10 @@ std::vector<std::string> lookupFolders(std::vector<std::string> languages, const
 }  // namespace
 
 // Reads and keeps one table of one folder.
-static std::shared_ptr<const storage::StringsTable> loadTable(const fs::path& bundlePath, const Bundle::State& state,
-                                                              const std::string& folder, std::string_view table);
+static std::shared_ptr<const storage::StringsTable> loadTable(const fs::path& bundlePath,
+                                                              const Bundle::State& state,
+                                                              const std::string& folder,
+                                                              std::string_view table);
 
 LocalizedFormat Bundle::localizedFormat(std::string_view key, std::string_view table,
                                         std::optional<std::string_view> language) const {
@@ -275,7 +293,8 @@ LocalizedFormat Bundle::localizedFormat(std::string_view key, std::string_view t
             resolver = localizationOverride().resolver;
         }
         if (resolver) {
-            if (auto other = resolver(); other && other.get() != this) return other->localizedFormat(key, table, language);
+            if (auto other = resolver(); other && other.get() != this)
+                return other->localizedFormat(key, table, language);
         }
     }
     if (table.empty()) table = kDefaultTable;
@@ -286,8 +305,8 @@ LocalizedFormat Bundle::localizedFormat(std::string_view key, std::string_view t
         auto strings = loadTable(path_, *state_, folder, table);
         // The language whose plural rules apply: the folder's, or for a "<lang>.lproj" bundle its own.
         std::string folderLanguage = folder.empty() ? (path_.extension() == ".lproj" ? path_.stem().string()
-                                                       : languages.empty()           ? developmentLocalization()
-                                                                                     : languages.front())
+                                                       : languages.empty() ? developmentLocalization()
+                                                                           : languages.front())
                                                     : folder.substr(0, folder.size() - 6);
         if (auto found = strings->strings.find(key); found != strings->strings.end())
             return LocalizedFormat{found->second, {}, folderLanguage};
@@ -300,13 +319,15 @@ LocalizedFormat Bundle::localizedFormat(std::string_view key, std::string_view t
     return LocalizedFormat{std::string(key), {}, {}};
 }
 
-std::string Bundle::localizedString(std::string_view key, std::string_view value, std::string_view table) const {
+std::string Bundle::localizedString(std::string_view key, std::string_view value,
+                                    std::string_view table) const {
     return localizedString(key, value, table, {});
 }
 
 std::string Bundle::localizedString(std::string_view key, std::string_view value, std::string_view table,
                                     std::string_view language) const {
-    LocalizedFormat format = language.empty() ? localizedFormat(key, table) : localizedFormat(key, table, language);
+    LocalizedFormat format =
+        language.empty() ? localizedFormat(key, table) : localizedFormat(key, table, language);
     if (format.language.empty()) return value.empty() ? std::string(key) : std::string(value);
     return format.variables.empty() ? std::move(format.format) : storage::pluralEntryText(format);
 }
@@ -322,8 +343,10 @@ void Bundle::setMainBundleLocalizationOverride(LocalizationOverride resolver) {
     localizationOverride().resolver = std::move(resolver);
 }
 
-static std::shared_ptr<const storage::StringsTable> loadTable(const fs::path& bundlePath, const Bundle::State& state,
-                                                              const std::string& folder, std::string_view table) {
+static std::shared_ptr<const storage::StringsTable> loadTable(const fs::path& bundlePath,
+                                                              const Bundle::State& state,
+                                                              const std::string& folder,
+                                                              std::string_view table) {
     const std::string cacheKey = folder + "/" + std::string(table);
     std::lock_guard lock(state.mutex);
     if (auto found = state.tables.find(cacheKey); found != state.tables.end()) return found->second;
@@ -334,7 +357,8 @@ static std::shared_ptr<const storage::StringsTable> loadTable(const fs::path& bu
         auto data = storage::readWholeFile(file);
         if (!data) {
             if (data.error().code != CocoaError::fileReadNoSuchFile)
-                loaded->errors.push_back(fmt::format("{}: {}", file.string(), data.error().localizedDescription));
+                loaded->errors.push_back(
+                    fmt::format("{}: {}", file.string(), data.error().localizedDescription));
             return;
         }
         loaded->found = true;

@@ -13,18 +13,26 @@ long cocoaCode(int code, FileOperation operation) {
     const bool reading = operation == FileOperation::reading;
     switch (code) {
         case ENOENT:
-        case ENOTDIR: return reading ? CocoaError::fileReadNoSuchFile : CocoaError::fileNoSuchFile;
+        case ENOTDIR:
+            return reading ? CocoaError::fileReadNoSuchFile : CocoaError::fileNoSuchFile;
         case EACCES:
-        case EPERM: return reading ? CocoaError::fileReadNoPermission : CocoaError::fileWriteNoPermission;
+        case EPERM:
+            return reading ? CocoaError::fileReadNoPermission : CocoaError::fileWriteNoPermission;
         case EEXIST:
-        case ENOTEMPTY: return CocoaError::fileWriteFileExists;
+        case ENOTEMPTY:
+            return CocoaError::fileWriteFileExists;
         case ENOSPC:
-        case EDQUOT: return CocoaError::fileWriteOutOfSpace;
-        case EROFS: return CocoaError::fileWriteVolumeReadOnly;
+        case EDQUOT:
+            return CocoaError::fileWriteOutOfSpace;
+        case EROFS:
+            return CocoaError::fileWriteVolumeReadOnly;
         case ENAMETOOLONG:
-        case EINVAL: return reading ? CocoaError::fileReadInvalidFileName : CocoaError::fileWriteInvalidFileName;
-        case EFBIG: return reading ? CocoaError::fileReadTooLarge : CocoaError::fileWriteOutOfSpace;
-        default: return reading ? CocoaError::fileReadUnknown : CocoaError::fileWriteUnknown;
+        case EINVAL:
+            return reading ? CocoaError::fileReadInvalidFileName : CocoaError::fileWriteInvalidFileName;
+        case EFBIG:
+            return reading ? CocoaError::fileReadTooLarge : CocoaError::fileWriteOutOfSpace;
+        default:
+            return reading ? CocoaError::fileReadUnknown : CocoaError::fileWriteUnknown;
     }
 }
 
@@ -40,7 +48,8 @@ Error fileError(long cocoaCode, const std::filesystem::path& path, std::string_v
     Error error;
     error.domain = kCocoaErrorDomain;
     error.code = cocoaCode;
-    error.localizedDescription = "The file “" + path.filename().string() + "” could not be used: " + std::string(description);
+    error.localizedDescription =
+        "The file “" + path.filename().string() + "” could not be used: " + std::string(description);
     error.userInfo["NSFilePath"] = path.string();
     error.userInfo["NSUnderlyingError"] = std::string(description);
     return error;

@@ -58,8 +58,10 @@ std::expected<Data, Error> readWholeFile(const std::filesystem::path& path) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) return std::unexpected(fileError(errno, path, FileOperation::reading));
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return std::unexpected(fileError(errno, path, FileOperation::reading));
-    if (S_ISDIR(info.st_mode)) return std::unexpected(fileError(CocoaError::fileReadUnknown, path, "Is a directory"));
+    if (::fstat(file.get(), &info) != 0)
+        return std::unexpected(fileError(errno, path, FileOperation::reading));
+    if (S_ISDIR(info.st_mode))
+        return std::unexpected(fileError(CocoaError::fileReadUnknown, path, "Is a directory"));
     Data data;
     if (info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[65536];
@@ -75,9 +77,12 @@ std::expected<Data, Error> readWholeFile(const std::filesystem::path& path) {
     return data;
 }
 
-std::expected<void, Error> writeFileAtomically(const std::filesystem::path& path, const Data& data, Placement placement) {
-    if (path.filename().empty()) return std::unexpected(fileError(CocoaError::fileWriteInvalidFileName, path, "No file name"));
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+std::expected<void, Error> writeFileAtomically(const std::filesystem::path& path, const Data& data,
+                                               Placement placement) {
+    if (path.filename().empty())
+        return std::unexpected(fileError(CocoaError::fileWriteInvalidFileName, path, "No file name"));
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
     Descriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
     if (file.get() < 0) return std::unexpected(fileError(errno, path, FileOperation::writing));

@@ -15,8 +15,8 @@
 
 namespace foundation {
 namespace fs = std::filesystem;
-using storage::FileOperation;
 using storage::fileError;
+using storage::FileOperation;
 
 namespace {
 
@@ -36,7 +36,8 @@ std::optional<fs::path> absoluteEnvironmentPath(const char* name) {
 
 fs::path homeFolder() {
     if (auto home = absoluteEnvironmentPath("HOME")) return *home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr)
+        return entry->pw_dir;
     return fs::temp_directory_path();
 }
 
@@ -61,7 +62,8 @@ bool entryExists(const fs::path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::expected<void, Error> fromErrorCode(const std::error_code& error, const fs::path& path, FileOperation operation) {
+std::expected<void, Error> fromErrorCode(const std::error_code& error, const fs::path& path,
+                                         FileOperation operation) {
     if (!error) return {};
     return std::unexpected(fileError(error.value(), path, operation));
 }
@@ -81,9 +83,12 @@ fs::path FileManager::dataRoot() {
 std::vector<fs::path> FileManager::urls(SearchPathDirectory directory) const {
     const fs::path root = dataRoot();
     switch (directory) {
-        case SearchPathDirectory::documentDirectory: return {root / "Documents"};
-        case SearchPathDirectory::libraryDirectory: return {root / "Library"};
-        case SearchPathDirectory::applicationSupportDirectory: return {root / "Library" / "Application Support"};
+        case SearchPathDirectory::documentDirectory:
+            return {root / "Documents"};
+        case SearchPathDirectory::libraryDirectory:
+            return {root / "Library"};
+        case SearchPathDirectory::applicationSupportDirectory:
+            return {root / "Library" / "Application Support"};
         case SearchPathDirectory::cachesDirectory:
             if (zovaHome()) return {root / "Library" / "Caches"};
             return {xdgCacheHome() / "zova"};
@@ -132,7 +137,8 @@ bool FileManager::fileExists(const fs::path& path, bool& isDirectory) const {
     return true;
 }
 
-std::expected<void, Error> FileManager::createDirectory(const fs::path& path, bool withIntermediateDirectories) const {
+std::expected<void, Error> FileManager::createDirectory(const fs::path& path,
+                                                        bool withIntermediateDirectories) const {
     bool isDirectory = false;
     if (fileExists(path, isDirectory)) {
         if (isDirectory) return {};
@@ -147,11 +153,14 @@ std::expected<void, Error> FileManager::createDirectory(const fs::path& path, bo
     return fromErrorCode(error, path, FileOperation::writing);
 }
 
-std::expected<fs::path, Error> FileManager::createUniqueDirectory(const fs::path& parent, std::string_view prefix) const {
+std::expected<fs::path, Error> FileManager::createUniqueDirectory(const fs::path& parent,
+                                                                  std::string_view prefix) const {
     if (!prefix.empty() && !storage::isPlainFileName(prefix))
-        return std::unexpected(fileError(CocoaError::fileWriteInvalidFileName, parent / std::string(prefix), "Invalid name"));
+        return std::unexpected(
+            fileError(CocoaError::fileWriteInvalidFileName, parent / std::string(prefix), "Invalid name"));
     std::string pattern = (parent / (std::string(prefix) + "XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) return std::unexpected(fileError(errno, parent, FileOperation::writing));
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return std::unexpected(fileError(errno, parent, FileOperation::writing));
     return fs::path(pattern);
 }
 
@@ -164,7 +173,8 @@ std::expected<void, Error> FileManager::removeItem(const fs::path& path) const {
 
 std::expected<void, Error> FileManager::moveItem(const fs::path& source, const fs::path& destination) const {
     if (!entryExists(source)) return std::unexpected(fileError(ENOENT, source, FileOperation::writing));
-    if (entryExists(destination)) return std::unexpected(fileError(EEXIST, destination, FileOperation::writing));
+    if (entryExists(destination))
+        return std::unexpected(fileError(EEXIST, destination, FileOperation::writing));
     if (::rename(source.c_str(), destination.c_str()) == 0) return {};
     if (errno != EXDEV) return std::unexpected(fileError(errno, source, FileOperation::writing));
     // Another file system: copy, then remove the original.
@@ -174,14 +184,17 @@ std::expected<void, Error> FileManager::moveItem(const fs::path& source, const f
 
 std::expected<void, Error> FileManager::copyItem(const fs::path& source, const fs::path& destination) const {
     if (!entryExists(source)) return std::unexpected(fileError(ENOENT, source, FileOperation::reading));
-    if (entryExists(destination)) return std::unexpected(fileError(EEXIST, destination, FileOperation::writing));
+    if (entryExists(destination))
+        return std::unexpected(fileError(EEXIST, destination, FileOperation::writing));
     std::error_code error;
     fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
     return fromErrorCode(error, destination, FileOperation::writing);
 }
 
-std::expected<void, Error> FileManager::replaceItem(const fs::path& original, const fs::path& replacement) const {
-    if (!entryExists(replacement)) return std::unexpected(fileError(ENOENT, replacement, FileOperation::writing));
+std::expected<void, Error> FileManager::replaceItem(const fs::path& original,
+                                                    const fs::path& replacement) const {
+    if (!entryExists(replacement))
+        return std::unexpected(fileError(ENOENT, replacement, FileOperation::writing));
     if (::rename(replacement.c_str(), original.c_str()) != 0)
         return std::unexpected(fileError(errno, original, FileOperation::writing));
     return {};
@@ -199,7 +212,8 @@ std::expected<std::vector<fs::path>, Error> FileManager::contentsOfDirectory(con
 
 std::expected<FileAttributes, Error> FileManager::attributesOfItem(const fs::path& path) const {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return std::unexpected(fileError(errno, path, FileOperation::reading));
+    if (::lstat(path.c_str(), &info) != 0)
+        return std::unexpected(fileError(errno, path, FileOperation::reading));
     FileAttributes attributes;
     attributes.kind = S_ISREG(info.st_mode)   ? FileAttributes::Kind::regular
                       : S_ISDIR(info.st_mode) ? FileAttributes::Kind::directory
@@ -210,11 +224,15 @@ std::expected<FileAttributes, Error> FileManager::attributesOfItem(const fs::pat
     return attributes;
 }
 
-std::expected<Data, Error> FileManager::contents(const fs::path& path) const { return storage::readWholeFile(path); }
+std::expected<Data, Error> FileManager::contents(const fs::path& path) const {
+    return storage::readWholeFile(path);
+}
 
-std::expected<void, Error> FileManager::write(const Data& data, const fs::path& path, WritingOptions options) const {
+std::expected<void, Error> FileManager::write(const Data& data, const fs::path& path,
+                                              WritingOptions options) const {
     return storage::writeFileAtomically(
-        path, data, options == WritingOptions::atomic ? storage::Placement::replace : storage::Placement::createNew);
+        path, data,
+        options == WritingOptions::atomic ? storage::Placement::replace : storage::Placement::createNew);
 }
 
 }  // namespace foundation

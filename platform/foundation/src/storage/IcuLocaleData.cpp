@@ -32,7 +32,8 @@ std::string icuPluralCategory(std::string_view languageTag, double count) {
         auto found = cache.find(languageTag);
         if (found == cache.end()) {
             UErrorCode status = U_ZERO_ERROR;
-            std::shared_ptr<icu::PluralRules> made(icu::PluralRules::forLocale(icuLocale(languageTag), status));
+            std::shared_ptr<icu::PluralRules> made(
+                icu::PluralRules::forLocale(icuLocale(languageTag), status));
             if (U_FAILURE(status)) made.reset();
             found = cache.emplace(std::string(languageTag), std::move(made)).first;
         }

@@ -102,7 +102,8 @@ void NotificationCenter::post(const Notification& notification) {
     }
 }
 
-void NotificationCenter::post(std::string_view name, std::shared_ptr<void> object, Notification::UserInfo userInfo) {
+void NotificationCenter::post(std::string_view name, std::shared_ptr<void> object,
+                              Notification::UserInfo userInfo) {
     post(Notification{std::string(name), std::move(object), std::move(userInfo)});
 }
 

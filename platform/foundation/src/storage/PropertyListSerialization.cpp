@@ -58,7 +58,8 @@ std::string formatDate(Date date) {
     std::int64_t y;
     unsigned m, d;
     civilFromDays(days, y, m, d);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", y, m, d, rest / 3600, rest / 60 % 60, rest % 60);
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", y, m, d, rest / 3600, rest / 60 % 60, rest % 60);
     if (fraction > 0) {
         std::string digits = fmt::format("{:.17f}", fraction);
         if (digits[0] != '0') digits = "0.99999999999999999";
@@ -94,7 +95,8 @@ std::optional<Date> parseDate(std::string_view text) {
         fraction = std::strtod(digits.c_str(), &end);
         if (end != digits.c_str() + digits.size()) return std::nullopt;
     }
-    const std::int64_t days = daysFromCivil(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day));
+    const std::int64_t days =
+        daysFromCivil(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day));
     const auto whole = static_cast<double>(days * 86400 + *hour * 3600 + *minute * 60 + *second);
     return Date{whole + fraction};
 }
@@ -111,13 +113,24 @@ void appendEscaped(std::string& out, std::string_view text) {
         const unsigned char c = bytes[i];
         if (c < 0x80) {
             switch (c) {
-                case '&': out += "&amp;"; break;
-                case '<': out += "&lt;"; break;
-                case '>': out += "&gt;"; break;
-                case '\r': out += "&#13;"; break;
+                case '&':
+                    out += "&amp;";
+                    break;
+                case '<':
+                    out += "&lt;";
+                    break;
+                case '>':
+                    out += "&gt;";
+                    break;
+                case '\r':
+                    out += "&#13;";
+                    break;
                 case '\t':
-                case '\n': out += static_cast<char>(c); break;
-                default: c < 0x20 || c == 0x7F ? out += kReplacement : out += static_cast<char>(c);
+                case '\n':
+                    out += static_cast<char>(c);
+                    break;
+                default:
+                    c < 0x20 || c == 0x7F ? out += kReplacement : out += static_cast<char>(c);
             }
             ++i;
             continue;
@@ -131,8 +144,8 @@ void appendEscaped(std::string& out, std::string_view text) {
         }
         if (valid) {
             const bool overlong = (length == 3 && scalar < 0x800) || (length == 4 && scalar < 0x10000);
-            const bool excluded = (scalar >= 0xD800 && scalar <= 0xDFFF) || scalar > 0x10FFFF || scalar == 0xFFFE ||
-                                  scalar == 0xFFFF;
+            const bool excluded = (scalar >= 0xD800 && scalar <= 0xDFFF) || scalar > 0x10FFFF ||
+                                  scalar == 0xFFFE || scalar == 0xFFFF;
             valid = !overlong && !excluded;
         }
         if (valid) {
@@ -149,16 +162,26 @@ void writeValue(std::string& out, const PropertyList& value, int depth) {
     const std::string indent(static_cast<std::size_t>(depth), '\t');
     out += indent;
     switch (value.type()) {
-        case PropertyList::Type::boolean: out += *value.asBool() ? "<true/>" : "<false/>"; break;
-        case PropertyList::Type::integer: out += fmt::format("<integer>{}</integer>", *value.asInteger()); break;
-        case PropertyList::Type::real: out += fmt::format("<real>{}</real>", *value.asReal()); break;
+        case PropertyList::Type::boolean:
+            out += *value.asBool() ? "<true/>" : "<false/>";
+            break;
+        case PropertyList::Type::integer:
+            out += fmt::format("<integer>{}</integer>", *value.asInteger());
+            break;
+        case PropertyList::Type::real:
+            out += fmt::format("<real>{}</real>", *value.asReal());
+            break;
         case PropertyList::Type::string:
             out += "<string>";
             appendEscaped(out, *value.stringIf());
             out += "</string>";
             break;
-        case PropertyList::Type::data: out += "<data>" + storage::base64Encode(*value.asData()) + "</data>"; break;
-        case PropertyList::Type::date: out += "<date>" + formatDate(*value.asDate()) + "</date>"; break;
+        case PropertyList::Type::data:
+            out += "<data>" + storage::base64Encode(*value.asData()) + "</data>";
+            break;
+        case PropertyList::Type::date:
+            out += "<date>" + formatDate(*value.asDate()) + "</date>";
+            break;
         case PropertyList::Type::array: {
             const auto& array = *value.arrayIf();
             if (array.empty()) {
@@ -237,7 +260,8 @@ std::optional<PropertyList> readValue(xmlNode* node, int depth) {
     if (named(node, "dict")) return readDictionary(node, depth);
     if (named(node, "array")) {
         PropertyList::Array array;
-        for (xmlNode* child = nextElement(node->children); child != nullptr; child = nextElement(child->next)) {
+        for (xmlNode* child = nextElement(node->children); child != nullptr;
+             child = nextElement(child->next)) {
             auto value = readValue(child, depth + 1);
             if (!value) return std::nullopt;
             array.push_back(std::move(*value));
@@ -289,10 +313,12 @@ std::expected<PropertyList, Error> PropertyListSerialization::propertyList(const
     // No network, no external entities, no DTD loading: the file is data, never instructions.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, DocumentDeleter> document(
-        xmlReadMemory(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()), nullptr, "UTF-8", options));
+        xmlReadMemory(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()), nullptr,
+                      "UTF-8", options));
     if (!document) return std::unexpected(corrupt("The property list is not well-formed XML."));
     xmlNode* root = xmlDocGetRootElement(document.get());
-    if (root == nullptr || !named(root, "plist")) return std::unexpected(corrupt("The document is not a property list."));
+    if (root == nullptr || !named(root, "plist"))
+        return std::unexpected(corrupt("The document is not a property list."));
     xmlNode* top = nextElement(root->children);
     if (top == nullptr || nextElement(top->next) != nullptr)
         return std::unexpected(corrupt("A property list holds exactly one value."));

@@ -21,7 +21,7 @@ constexpr int kMaximumWidth = 4096;
 // One conversion of a format, as written.
 struct Spec {
     std::size_t begin = 0, end = 0;  // the text "%…" in the format
-    std::optional<int> position;      // 1-based, from "%N$"
+    std::optional<int> position;     // 1-based, from "%N$"
     std::string flags;
     std::string width;      // digits or "*"
     std::string precision;  // "." and digits, ".*" or empty
@@ -42,7 +42,8 @@ Spec readSpec(std::string_view format, std::size_t at) {
     std::size_t digits = i;
     while (digits < format.size() && isDigit(format[digits])) ++digits;
     if (digits > i && digits < format.size() && format[digits] == '$') {
-        spec.position = std::clamp(std::atoi(std::string(format.substr(i, digits - i)).c_str()), 1, 1'000'000);
+        spec.position =
+            std::clamp(std::atoi(std::string(format.substr(i, digits - i)).c_str()), 1, 1'000'000);
         i = digits + 1;
     }
     if (format.compare(i, 2, "#@") == 0) {
@@ -53,7 +54,8 @@ Spec readSpec(std::string_view format, std::size_t at) {
             return spec;
         }
     }
-    while (i < format.size() && std::string_view("-+ 0#'").find(format[i]) != std::string_view::npos) spec.flags += format[i++];
+    while (i < format.size() && std::string_view("-+ 0#'").find(format[i]) != std::string_view::npos)
+        spec.flags += format[i++];
     if (i < format.size() && format[i] == '*') {
         spec.width = "*";
         ++i;
@@ -78,7 +80,8 @@ Spec readSpec(std::string_view format, std::size_t at) {
         }
     }
     spec.end = i;
-    if (i < format.size() && std::string_view("diuoxXcCfFeEgGaAsS@%").find(format[i]) != std::string_view::npos) {
+    if (i < format.size() &&
+        std::string_view("diuoxXcCfFeEgGaAsS@%").find(format[i]) != std::string_view::npos) {
         spec.conversion = format[i];
         spec.end = i + 1;
     }
@@ -127,7 +130,8 @@ std::string asText(const FormatArgument& argument) {
 class Formatter {
 public:
     Formatter(std::span<const FormatArgument> arguments, const Locale* locale)
-        : arguments_(arguments), separator_(locale ? storage::icuDecimalSeparator(locale->identifier()) : ".") {}
+        : arguments_(arguments),
+          separator_(locale ? storage::icuDecimalSeparator(locale->identifier()) : ".") {}
 
     std::string run(std::string_view format) {
         std::string out;
@@ -187,12 +191,15 @@ private:
         try {
             switch (spec.conversion) {
                 case 'd':
-                case 'i': out += fmt::sprintf(head + "d", narrowSigned(asInteger(*argument), spec.length)); break;
+                case 'i':
+                    out += fmt::sprintf(head + "d", narrowSigned(asInteger(*argument), spec.length));
+                    break;
                 case 'u':
                 case 'o':
                 case 'x':
                 case 'X':
-                    out += fmt::sprintf(head + spec.conversion, narrowUnsigned(asInteger(*argument), spec.length));
+                    out += fmt::sprintf(head + spec.conversion,
+                                        narrowUnsigned(asInteger(*argument), spec.length));
                     break;
                 case 'c':
                 case 'C': {
@@ -203,8 +210,12 @@ private:
                 }
                 case 's':
                 case 'S':
-                case '@': out += fmt::sprintf(head + "s", asText(*argument)); break;
-                default: out += localized(fmt::sprintf(head + spec.conversion, asReal(*argument))); break;
+                case '@':
+                    out += fmt::sprintf(head + "s", asText(*argument));
+                    break;
+                default:
+                    out += localized(fmt::sprintf(head + spec.conversion, asReal(*argument)));
+                    break;
             }
         } catch (const std::exception&) {
             out += asText(*argument);
@@ -268,21 +279,25 @@ std::string chooseForm(const PluralVariants& variants, std::string_view language
     if (count == 0) {
         if (const auto* zero = form("zero")) return *zero;
     }
-    if (const auto* chosen = form(storage::icuPluralCategory(language.empty() ? "en" : language, count))) return *chosen;
+    if (const auto* chosen = form(storage::icuPluralCategory(language.empty() ? "en" : language, count)))
+        return *chosen;
     if (const auto* other = form("other")) return *other;
     return variants.forms.empty() ? std::string() : variants.forms.begin()->second;
 }
 
 }  // namespace
 
-std::string formatStringWithArguments(std::string_view format, std::span<const FormatArgument> arguments, const Locale* locale) {
+std::string formatStringWithArguments(std::string_view format, std::span<const FormatArgument> arguments,
+                                      const Locale* locale) {
     return Formatter(arguments, locale).run(format);
 }
 
-std::string pluralCategory(std::string_view language, double count) { return storage::icuPluralCategory(language, count); }
+std::string pluralCategory(std::string_view language, double count) {
+    return storage::icuPluralCategory(language, count);
+}
 
-std::string localizedStringWithArguments(const LocalizedFormat& format, std::span<const FormatArgument> arguments,
-                                         const Locale* locale) {
+std::string localizedStringWithArguments(const LocalizedFormat& format,
+                                         std::span<const FormatArgument> arguments, const Locale* locale) {
     const Locale current = locale ? *locale : Locale::current();
     if (format.variables.empty()) return formatStringWithArguments(format.format, arguments, &current);
     // Number every conversion by the argument it takes, put each variable's chosen form in
@@ -307,7 +322,8 @@ std::string localizedStringWithArguments(const LocalizedFormat& format, std::spa
             if (variable == format.variables.end() || index >= arguments.size()) {
                 expanded.append(text.substr(percent, end - percent));
             } else {
-                expanded += numbered(chooseForm(variable->second, format.language, asReal(arguments[index])), position);
+                expanded += numbered(chooseForm(variable->second, format.language, asReal(arguments[index])),
+                                     position);
             }
         } else if (spec.conversion != 0 && spec.conversion != '%') {
             const int position = spec.position.value_or(next++);

@@ -39,7 +39,8 @@ std::string decodeText(const Data& data) {
 
 class StringsParser {
 public:
-    StringsParser(std::string text, std::string_view fileName) : text_(std::move(text)), fileName_(fileName) {}
+    StringsParser(std::string text, std::string_view fileName)
+        : text_(std::move(text)), fileName_(fileName) {}
 
     void parse(StringsTable& table) {
         for (;;) {
@@ -99,8 +100,8 @@ private:
     }
 
     static bool isBareCharacter(char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$' || c == '-' || c == '/' ||
-               c == ':';
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$' || c == '-' ||
+               c == '/' || c == ':';
     }
 
     std::optional<std::string> token() {
@@ -117,10 +118,14 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             const char c = text_[position_ + i];
             value <<= 4;
-            if (c >= '0' && c <= '9') value |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') value |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') value |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else return std::nullopt;
+            if (c >= '0' && c <= '9')
+                value |= static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                value |= static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                value |= static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                return std::nullopt;
         }
         position_ += count;
         return value;
@@ -139,30 +144,49 @@ private:
             if (atEnd()) return std::nullopt;
             const char escape = text_[position_++];
             switch (escape) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case '0': out += '\0'; break;
-                case 'a': out += '\a'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'v': out += '\v'; break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case '0':
+                    out += '\0';
+                    break;
+                case 'a':
+                    out += '\a';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'v':
+                    out += '\v';
+                    break;
                 case 'u':
                 case 'U': {
                     auto code = hexDigits(4);
                     if (!code) return std::nullopt;
                     // A character beyond the first plane, written as two escaped surrogates.
-                    const bool pairFollows = text_.compare(position_, 2, "\\u") == 0 || text_.compare(position_, 2, "\\U") == 0;
+                    const bool pairFollows =
+                        text_.compare(position_, 2, "\\u") == 0 || text_.compare(position_, 2, "\\U") == 0;
                     if (*code >= 0xD800 && *code <= 0xDBFF && pairFollows) {
                         position_ += 2;
                         auto low = hexDigits(4);
                         if (!low) return std::nullopt;
-                        if (*low >= 0xDC00 && *low <= 0xDFFF) *code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+                        if (*low >= 0xDC00 && *low <= 0xDFFF)
+                            *code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
                     }
                     appendScalar(out, *code);
                     break;
                 }
-                default: out += escape;  // \" \\ \' and any other character stand for themselves
+                default:
+                    out += escape;  // \" \\ \' and any other character stand for themselves
             }
         }
         return std::nullopt;
@@ -221,7 +245,8 @@ void parsePluralFile(const Data& data, std::string_view fileName, StringsTable& 
                 format.variables.emplace(name, std::move(*variants));
             }
             if (!valid) {
-                table.errors.push_back(fmt::format("{}: a variable of \"{}\" has no text forms", fileName, key));
+                table.errors.push_back(
+                    fmt::format("{}: a variable of \"{}\" has no text forms", fileName, key));
                 continue;
             }
         } else {
@@ -242,8 +267,10 @@ std::string pluralEntryText(const LocalizedFormat& entry) {
     for (const auto& [name, variants] : entry.variables) {
         const std::string placeholder = "%#@" + name + "@";
         auto other = variants.forms.find("other");
-        const std::string replacement = other != variants.forms.end() ? other->second : variants.forms.begin()->second;
-        for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + replacement.size())) {
+        const std::string replacement =
+            other != variants.forms.end() ? other->second : variants.forms.begin()->second;
+        for (auto at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + replacement.size())) {
             text.replace(at, placeholder.size(), replacement);
         }
     }

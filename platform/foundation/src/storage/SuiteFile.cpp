@@ -29,7 +29,8 @@ std::optional<SuiteFile::Signature> SuiteFile::currentSignature() const {
     signature.device = static_cast<std::uint64_t>(info.st_dev);
     signature.inode = static_cast<std::uint64_t>(info.st_ino);
     signature.size = static_cast<std::uint64_t>(info.st_size);
-    signature.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    signature.modifiedNanoseconds =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
     return signature;
 }
 
@@ -54,7 +55,8 @@ void SuiteFile::moveCorruptFileAside() {
     std::error_code error;
     fs::rename(file_, aside, error);
     fmt::print(stderr, "UserDefaults: {} could not be read as a property list; {} and reading it as empty\n",
-               file_.string(), error ? "could not move it aside (" + error.message() + ")" : "kept it as " + aside.string());
+               file_.string(),
+               error ? "could not move it aside (" + error.message() + ")" : "kept it as " + aside.string());
     if (error) fs::remove(file_, error);
 }
 
@@ -68,9 +70,12 @@ bool SuiteFile::refresh() {
         return changed;
     }
     switch (load(*signature)) {
-        case LoadResult::loaded: return true;
-        case LoadResult::unreadable: return false;
-        case LoadResult::corrupt: break;
+        case LoadResult::loaded:
+            return true;
+        case LoadResult::unreadable:
+            return false;
+        case LoadResult::corrupt:
+            break;
     }
     // Only a writer may move the file: take the lock and look again, since another process may
     // have replaced the file with a good one meanwhile.

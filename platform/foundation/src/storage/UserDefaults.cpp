@@ -117,7 +117,8 @@ std::shared_ptr<UserDefaults> UserDefaults::standard() {
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::suite(const std::string& name) {
-    if (!storage::isPlainFileName(name) || name == "NSGlobalDomain" || name == standardSuiteName()) return nullptr;
+    if (!storage::isPlainFileName(name) || name == "NSGlobalDomain" || name == standardSuiteName())
+        return nullptr;
     static std::mutex mutex;
     static std::unordered_map<std::string, std::shared_ptr<UserDefaults>> suites;
     std::lock_guard lock(mutex);

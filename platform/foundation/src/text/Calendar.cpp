@@ -18,29 +18,43 @@ namespace {
 using Component = CalendarComponent;
 
 constexpr Component kLargestFirst[] = {
-    Component::era,  Component::year,   Component::yearForWeekOfYear, Component::quarter,
-    Component::month, Component::weekOfYear, Component::weekOfMonth, Component::weekdayOrdinal,
-    Component::day,  Component::weekday, Component::hour, Component::minute,
-    Component::second, Component::nanosecond,
+    Component::era,         Component::year,           Component::yearForWeekOfYear,
+    Component::quarter,     Component::month,          Component::weekOfYear,
+    Component::weekOfMonth, Component::weekdayOrdinal, Component::day,
+    Component::weekday,     Component::hour,           Component::minute,
+    Component::second,      Component::nanosecond,
 };
 
 // The ICU field that holds a component; quarter and nanosecond have none.
 std::optional<UCalendarDateFields> icuField(Component component) {
     switch (component) {
-        case Component::era: return UCAL_ERA;
-        case Component::year: return UCAL_YEAR;
-        case Component::month: return UCAL_MONTH;
-        case Component::day: return UCAL_DATE;
-        case Component::hour: return UCAL_HOUR_OF_DAY;
-        case Component::minute: return UCAL_MINUTE;
-        case Component::second: return UCAL_SECOND;
-        case Component::weekday: return UCAL_DAY_OF_WEEK;
-        case Component::weekdayOrdinal: return UCAL_DAY_OF_WEEK_IN_MONTH;
-        case Component::weekOfMonth: return UCAL_WEEK_OF_MONTH;
-        case Component::weekOfYear: return UCAL_WEEK_OF_YEAR;
-        case Component::yearForWeekOfYear: return UCAL_YEAR_WOY;
+        case Component::era:
+            return UCAL_ERA;
+        case Component::year:
+            return UCAL_YEAR;
+        case Component::month:
+            return UCAL_MONTH;
+        case Component::day:
+            return UCAL_DATE;
+        case Component::hour:
+            return UCAL_HOUR_OF_DAY;
+        case Component::minute:
+            return UCAL_MINUTE;
+        case Component::second:
+            return UCAL_SECOND;
+        case Component::weekday:
+            return UCAL_DAY_OF_WEEK;
+        case Component::weekdayOrdinal:
+            return UCAL_DAY_OF_WEEK_IN_MONTH;
+        case Component::weekOfMonth:
+            return UCAL_WEEK_OF_MONTH;
+        case Component::weekOfYear:
+            return UCAL_WEEK_OF_YEAR;
+        case Component::yearForWeekOfYear:
+            return UCAL_YEAR_WOY;
         case Component::quarter:
-        case Component::nanosecond: return std::nullopt;
+        case Component::nanosecond:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -72,13 +86,14 @@ struct Calendar::Engine {
     std::unique_ptr<icu::Calendar> make(Identifier identifier, const TimeZone& zone, const Locale& locale,
                                         std::optional<int> firstWeekday, std::optional<int> minimumDays) {
         std::string wanted = zone.identifier() + '|' + locale.identifier() + '|' +
-                             std::to_string(firstWeekday.value_or(0)) + '|' + std::to_string(minimumDays.value_or(0)) +
-                             '|' + std::to_string(static_cast<int>(identifier));
+                             std::to_string(firstWeekday.value_or(0)) + '|' +
+                             std::to_string(minimumDays.value_or(0)) + '|' +
+                             std::to_string(static_cast<int>(identifier));
         std::lock_guard lock(mutex);
         if (!prototype || wanted != key) {
             UErrorCode status = U_ZERO_ERROR;
-            auto made = std::make_unique<icu::GregorianCalendar>(detail::TimeZoneAccess::clone(zone).release(),
-                                                                 detail::icuLocale(locale), status);
+            auto made = std::make_unique<icu::GregorianCalendar>(
+                detail::TimeZoneAccess::clone(zone).release(), detail::icuLocale(locale), status);
             if (U_FAILURE(status)) {
                 status = U_ZERO_ERROR;
                 made = std::make_unique<icu::GregorianCalendar>(detail::TimeZoneAccess::clone(zone).release(),
@@ -100,9 +115,10 @@ struct Calendar::Engine {
 };
 
 struct detail::CalendarAccess {
-    static std::unique_ptr<icu::Calendar> make(const Calendar& calendar, const std::optional<TimeZone>& zone = {}) {
-        return calendar.engine_->make(calendar.identifier_, zone ? *zone : calendar.timeZone(), calendar.locale(),
-                                      calendar.firstWeekday_, calendar.minimumDays_);
+    static std::unique_ptr<icu::Calendar> make(const Calendar& calendar,
+                                               const std::optional<TimeZone>& zone = {}) {
+        return calendar.engine_->make(calendar.identifier_, zone ? *zone : calendar.timeZone(),
+                                      calendar.locale(), calendar.firstWeekday_, calendar.minimumDays_);
     }
 };
 
@@ -133,7 +149,10 @@ struct Working {
 }  // namespace
 
 Calendar::Calendar(Identifier identifier)
-    : identifier_(identifier), zone_(TimeZone::current()), locale_(Locale::current()), engine_(std::make_shared<Engine>()) {}
+    : identifier_(identifier),
+      zone_(TimeZone::current()),
+      locale_(Locale::current()),
+      engine_(std::make_shared<Engine>()) {}
 Calendar::~Calendar() = default;
 Calendar::Calendar(const Calendar&) = default;
 Calendar& Calendar::operator=(const Calendar&) = default;
@@ -227,7 +246,8 @@ DateComponents Calendar::dateComponents(CalendarComponentSet components, Date st
                 out.setValue(working.calendar->fieldDifference(target, UCAL_DATE, working.status), component);
                 break;
             default:
-                out.setValue(working.calendar->fieldDifference(target, *icuField(component), working.status), component);
+                out.setValue(working.calendar->fieldDifference(target, *icuField(component), working.status),
+                             component);
         }
     }
     if (U_FAILURE(working.status)) return {};
@@ -251,12 +271,14 @@ std::optional<Date> Calendar::date(const DateComponents& components) const {
     return date;
 }
 
-std::optional<Date> Calendar::dateByAdding(Component component, int value, Date date, bool wrappingComponents) const {
+std::optional<Date> Calendar::dateByAdding(Component component, int value, Date date,
+                                           bool wrappingComponents) const {
     if (component == Component::nanosecond) {
         if (!wrappingComponents) return date + value / 1e9;
         const double seconds = std::floor(date.timeIntervalSince1970);
-        const long long nanos = ((nanosecondOf(date) + static_cast<long long>(value)) % 1'000'000'000 + 1'000'000'000) %
-                                1'000'000'000;
+        const long long nanos =
+            ((nanosecondOf(date) + static_cast<long long>(value)) % 1'000'000'000 + 1'000'000'000) %
+            1'000'000'000;
         return Date{seconds + nanos / 1e9};
     }
     Working working(*this);
@@ -330,7 +352,8 @@ std::optional<DateInterval> Calendar::dateInterval(Component component, Date dat
             break;
         case Component::weekOfYear:
         case Component::weekOfMonth: {
-            const int back = (working.get(UCAL_DAY_OF_WEEK) - calendar.getFirstDayOfWeek(working.status) + 7) % 7;
+            const int back =
+                (working.get(UCAL_DAY_OF_WEEK) - calendar.getFirstDayOfWeek(working.status) + 7) % 7;
             calendar.add(UCAL_DATE, -back, working.status);
             working.clearTimeOfDay();
             step = UCAL_WEEK_OF_YEAR;
@@ -373,7 +396,8 @@ std::optional<Calendar::Range> Calendar::range(Component smaller, Component larg
     const bool supported =
         (smaller == Component::month && fits({Component::year, Component::era})) ||
         (smaller == Component::day && fits({Component::month, Component::year})) ||
-        (smaller == Component::weekday && fits({Component::weekOfYear, Component::weekOfMonth, Component::month, Component::year})) ||
+        (smaller == Component::weekday &&
+         fits({Component::weekOfYear, Component::weekOfMonth, Component::month, Component::year})) ||
         (smaller == Component::weekOfMonth && larger == Component::month) ||
         (smaller == Component::weekOfYear && larger == Component::year) ||
         (smaller == Component::hour && fits({Component::day, Component::weekday})) ||
@@ -400,22 +424,36 @@ bool Calendar::isDateEqual(Date date, Date other, Component granularity) const {
     second.setDate(other);
     const auto same = [&](UCalendarDateFields field) { return first.get(field) == second.get(field); };
     switch (granularity) {
-        case Component::era: return same(UCAL_ERA);
-        case Component::year: return same(UCAL_ERA) && same(UCAL_YEAR);
-        case Component::yearForWeekOfYear: return same(UCAL_YEAR_WOY);
-        case Component::quarter: return same(UCAL_ERA) && same(UCAL_YEAR) && first.get(UCAL_MONTH) / 3 == second.get(UCAL_MONTH) / 3;
-        case Component::month: return same(UCAL_ERA) && same(UCAL_YEAR) && same(UCAL_MONTH);
-        case Component::weekOfYear: return same(UCAL_YEAR_WOY) && same(UCAL_WEEK_OF_YEAR);
-        case Component::weekOfMonth: return same(UCAL_YEAR) && same(UCAL_MONTH) && same(UCAL_WEEK_OF_MONTH);
+        case Component::era:
+            return same(UCAL_ERA);
+        case Component::year:
+            return same(UCAL_ERA) && same(UCAL_YEAR);
+        case Component::yearForWeekOfYear:
+            return same(UCAL_YEAR_WOY);
+        case Component::quarter:
+            return same(UCAL_ERA) && same(UCAL_YEAR) &&
+                   first.get(UCAL_MONTH) / 3 == second.get(UCAL_MONTH) / 3;
+        case Component::month:
+            return same(UCAL_ERA) && same(UCAL_YEAR) && same(UCAL_MONTH);
+        case Component::weekOfYear:
+            return same(UCAL_YEAR_WOY) && same(UCAL_WEEK_OF_YEAR);
+        case Component::weekOfMonth:
+            return same(UCAL_YEAR) && same(UCAL_MONTH) && same(UCAL_WEEK_OF_MONTH);
         case Component::weekdayOrdinal:
         case Component::weekday:
-        case Component::day: return same(UCAL_ERA) && same(UCAL_YEAR) && same(UCAL_MONTH) && same(UCAL_DATE);
+        case Component::day:
+            return same(UCAL_ERA) && same(UCAL_YEAR) && same(UCAL_MONTH) && same(UCAL_DATE);
         case Component::hour:
             return same(UCAL_ERA) && same(UCAL_YEAR) && same(UCAL_DAY_OF_YEAR) && same(UCAL_HOUR_OF_DAY) &&
                    std::abs(date - other) < 3600;
-        case Component::minute: return std::floor(date.timeIntervalSince1970 / 60) == std::floor(other.timeIntervalSince1970 / 60) && isDateEqual(date, other, Component::hour);
-        case Component::second: return std::floor(date.timeIntervalSince1970) == std::floor(other.timeIntervalSince1970);
-        case Component::nanosecond: break;
+        case Component::minute:
+            return std::floor(date.timeIntervalSince1970 / 60) ==
+                       std::floor(other.timeIntervalSince1970 / 60) &&
+                   isDateEqual(date, other, Component::hour);
+        case Component::second:
+            return std::floor(date.timeIntervalSince1970) == std::floor(other.timeIntervalSince1970);
+        case Component::nanosecond:
+            break;
     }
     return date == other;
 }

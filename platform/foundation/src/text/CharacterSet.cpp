@@ -2,8 +2,8 @@
 
 #include <unicode/uniset.h>
 
-#include "foundation/UnicodeText.hpp"
 #include "IcuSupport.hpp"
+#include "foundation/UnicodeText.hpp"
 
 namespace foundation {
 
@@ -56,13 +56,14 @@ CharacterSet CharacterSet::charactersIn(std::string_view characters) {
 
 CharacterSet CharacterSet::range(char32_t first, char32_t last) {
     if (first > last || first > 0x10FFFF) return CharacterSet();
-    return adopt(icu::UnicodeSet(static_cast<UChar32>(first), static_cast<UChar32>(std::min<char32_t>(last, 0x10FFFF))));
+    return adopt(icu::UnicodeSet(static_cast<UChar32>(first),
+                                 static_cast<UChar32>(std::min<char32_t>(last, 0x10FFFF))));
 }
 
-#define ZOVA_PREDEFINED_SET(name, pattern)         \
-    CharacterSet CharacterSet::name() {            \
+#define ZOVA_PREDEFINED_SET(name, pattern)                    \
+    CharacterSet CharacterSet::name() {                       \
         static const CharacterSet set = fromPattern(pattern); \
-        return set;                                \
+        return set;                                           \
     }
 
 ZOVA_PREDEFINED_SET(whitespaces, "[\\p{Zs}\\u0009]")
@@ -79,7 +80,9 @@ ZOVA_PREDEFINED_SET(controlCharacters, "[\\p{Cc}\\p{Cf}]")
 
 #undef ZOVA_PREDEFINED_SET
 
-bool CharacterSet::contains(char32_t scalar) const { return storage_->set.contains(static_cast<UChar32>(scalar)); }
+bool CharacterSet::contains(char32_t scalar) const {
+    return storage_->set.contains(static_cast<UChar32>(scalar));
+}
 
 CharacterSet CharacterSet::inverted() const {
     icu::UnicodeSet set = thawed(storage_->set);
@@ -105,7 +108,9 @@ CharacterSet CharacterSet::intersection(const CharacterSet& other) const {
     return adopt(std::move(set));
 }
 
-bool operator==(const CharacterSet& lhs, const CharacterSet& rhs) { return lhs.storage_->set == rhs.storage_->set; }
+bool operator==(const CharacterSet& lhs, const CharacterSet& rhs) {
+    return lhs.storage_->set == rhs.storage_->set;
+}
 
 std::string_view trimmingCharacters(std::string_view text, const CharacterSet& set) {
     std::size_t start = 0;
@@ -141,7 +146,8 @@ std::vector<std::string> componentsSeparatedBy(std::string_view text, std::strin
     if (separator.empty()) return {std::string(text)};
     std::vector<std::string> pieces;
     std::size_t start = 0;
-    for (std::size_t found = text.find(separator); found != std::string_view::npos; found = text.find(separator, start)) {
+    for (std::size_t found = text.find(separator); found != std::string_view::npos;
+         found = text.find(separator, start)) {
         pieces.emplace_back(text.substr(start, found - start));
         start = found + separator.size();
     }

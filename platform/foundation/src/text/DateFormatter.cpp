@@ -18,11 +18,16 @@ namespace {
 
 icu::DateFormat::EStyle icuStyle(DateFormatter::Style style) {
     switch (style) {
-        case DateFormatter::Style::noStyle: return icu::DateFormat::kNone;
-        case DateFormatter::Style::shortStyle: return icu::DateFormat::kShort;
-        case DateFormatter::Style::mediumStyle: return icu::DateFormat::kMedium;
-        case DateFormatter::Style::longStyle: return icu::DateFormat::kLong;
-        case DateFormatter::Style::fullStyle: return icu::DateFormat::kFull;
+        case DateFormatter::Style::noStyle:
+            return icu::DateFormat::kNone;
+        case DateFormatter::Style::shortStyle:
+            return icu::DateFormat::kShort;
+        case DateFormatter::Style::mediumStyle:
+            return icu::DateFormat::kMedium;
+        case DateFormatter::Style::longStyle:
+            return icu::DateFormat::kLong;
+        case DateFormatter::Style::fullStyle:
+            return icu::DateFormat::kFull;
     }
     return icu::DateFormat::kNone;
 }
@@ -32,12 +37,23 @@ icu::DateFormat::EStyle icuStyle(DateFormatter::Style style) {
 std::string relativeDayName(int days, const icu::Locale& locale) {
     UDateDirection direction = UDAT_DIRECTION_PLAIN;
     switch (days) {
-        case -2: direction = UDAT_DIRECTION_LAST_2; break;
-        case -1: direction = UDAT_DIRECTION_LAST; break;
-        case 0: direction = UDAT_DIRECTION_THIS; break;
-        case 1: direction = UDAT_DIRECTION_NEXT; break;
-        case 2: direction = UDAT_DIRECTION_NEXT_2; break;
-        default: return {};
+        case -2:
+            direction = UDAT_DIRECTION_LAST_2;
+            break;
+        case -1:
+            direction = UDAT_DIRECTION_LAST;
+            break;
+        case 0:
+            direction = UDAT_DIRECTION_THIS;
+            break;
+        case 1:
+            direction = UDAT_DIRECTION_NEXT;
+            break;
+        case 2:
+            direction = UDAT_DIRECTION_NEXT_2;
+            break;
+        default:
+            return {};
     }
     UErrorCode status = U_ZERO_ERROR;
     icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG,
@@ -51,7 +67,8 @@ std::string relativeDayName(int days, const icu::Locale& locale) {
 // The locale's way of joining a date and a time ("{1}, {0}").
 std::string joinDateAndTime(const std::string& day, const std::string& time, const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
     std::string glue = "{1}, {0}";
     if (U_SUCCESS(status)) glue = detail::fromIcu(generator->getDateTimeFormat());
     std::string out;
@@ -115,7 +132,8 @@ struct DateFormatter::State {
             case Mode::styles: {
                 if (dateStyle == Style::noStyle && timeStyle == Style::noStyle) return nullptr;
                 // Relative day names are added by `string`, which reads the shared clock.
-                made.reset(icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), icuLocale));
+                made.reset(icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle),
+                                                                   icuLocale));
                 break;
             }
             case Mode::pattern:
@@ -125,14 +143,16 @@ struct DateFormatter::State {
                 std::unique_ptr<icu::DateTimePatternGenerator> generator(
                     icu::DateTimePatternGenerator::createInstance(icuLocale, status));
                 if (U_FAILURE(status)) return nullptr;
-                const icu::UnicodeString best = generator->getBestPattern(detail::toIcu(patternTemplate), status);
+                const icu::UnicodeString best =
+                    generator->getBestPattern(detail::toIcu(patternTemplate), status);
                 if (U_FAILURE(status)) return nullptr;
                 made = std::make_unique<icu::SimpleDateFormat>(best, icuLocale, status);
                 break;
             }
         }
         if (U_FAILURE(status) || !made) return nullptr;
-        auto gregorian = std::make_unique<icu::GregorianCalendar>(detail::TimeZoneAccess::clone(inZone).release(), icuLocale, status);
+        auto gregorian = std::make_unique<icu::GregorianCalendar>(
+            detail::TimeZoneAccess::clone(inZone).release(), icuLocale, status);
         if (U_FAILURE(status)) return nullptr;
         if (calendar) {
             gregorian->setFirstDayOfWeek(static_cast<UCalendarDaysOfWeek>(calendar->firstWeekday()));
@@ -149,14 +169,17 @@ struct DateFormatter::State {
         Calendar calendar;
         calendar.setTimeZone(builtZone);
         calendar.setLocale(builtLocale);
-        const auto days = calendar.dateComponents(CalendarComponent::day, calendar.startOfDay(Date::now()),
-                                                  calendar.startOfDay(date)).day;
+        const auto days = calendar
+                              .dateComponents(CalendarComponent::day, calendar.startOfDay(Date::now()),
+                                              calendar.startOfDay(date))
+                              .day;
         if (!days) return std::nullopt;
         const icu::Locale icuLocale = detail::icuLocale(builtLocale);
         const std::string name = relativeDayName(*days, icuLocale);
         if (name.empty()) return std::nullopt;
         if (timeStyle == Style::noStyle) return name;
-        std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(icuStyle(timeStyle), icuLocale));
+        std::unique_ptr<icu::DateFormat> time(
+            icu::DateFormat::createTimeInstance(icuStyle(timeStyle), icuLocale));
         if (!time) return name;
         time->setTimeZone(detail::TimeZoneAccess::rules(builtZone));
         icu::UnicodeString timeText;

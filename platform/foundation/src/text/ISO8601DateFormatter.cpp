@@ -27,16 +27,22 @@ struct CivilTime {
 
 std::int64_t daysFromCivil(int year, unsigned month, unsigned day) {
     using namespace std::chrono;
-    return sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)).time_since_epoch().count();
+    return sys_days(std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day))
+        .time_since_epoch()
+        .count();
 }
 
 CivilTime civilFromSeconds(std::int64_t seconds) {
     using namespace std::chrono;
-    const std::int64_t days = seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    const std::int64_t days =
+        seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
     const std::int64_t secondOfDay = seconds - days * kSecondsPerDay;
     const year_month_day ymd{sys_days(std::chrono::days(days))};
-    return CivilTime{static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                     static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+    return CivilTime{static_cast<int>(ymd.year()),
+                     static_cast<unsigned>(ymd.month()),
+                     static_cast<unsigned>(ymd.day()),
+                     static_cast<int>(secondOfDay / 3600),
+                     static_cast<int>(secondOfDay / 60 % 60),
                      static_cast<int>(secondOfDay % 60)};
 }
 
@@ -51,7 +57,9 @@ public:
         ++position_;
         return true;
     }
-    std::optional<char> peek() const { return atEnd() ? std::nullopt : std::optional<char>(text_[position_]); }
+    std::optional<char> peek() const {
+        return atEnd() ? std::nullopt : std::optional<char>(text_[position_]);
+    }
     // Exactly `count` decimal digits.
     bool digits(int count, int& value) {
         if (text_.size() - position_ < static_cast<std::size_t>(count)) return false;
@@ -71,7 +79,8 @@ public:
         if (position_ == start) return false;
         value = 0;
         double scale = 0.1;
-        for (std::size_t i = start; i < position_ && scale > 1e-12; ++i, scale /= 10) value += (text_[i] - '0') * scale;
+        for (std::size_t i = start; i < position_ && scale > 1e-12; ++i, scale /= 10)
+            value += (text_[i] - '0') * scale;
         return true;
     }
 
@@ -145,7 +154,8 @@ std::string ISO8601DateFormatter::string(Date date, const TimeZone& zone, Format
     if (options.contains(Options::withTime)) {
         if (!out.empty()) out += options.contains(Options::withSpaceBetweenDateAndTime) ? ' ' : 'T';
         const char* timeSeparator = options.contains(Options::withColonSeparatorInTime) ? ":" : "";
-        out += fmt::format("{:02}{}{:02}{}{:02}", civil.hour, timeSeparator, civil.minute, timeSeparator, civil.second);
+        out += fmt::format("{:02}{}{:02}{}{:02}", civil.hour, timeSeparator, civil.minute, timeSeparator,
+                           civil.second);
         if (withFraction) out += fmt::format(".{:03}", millis);
     }
     if (options.contains(Options::withTimeZone)) out += formatZone(offset, options);
@@ -176,17 +186,20 @@ std::optional<Date> ISO8601DateFormatter::date(std::string_view text) const {
         anything = true;
     }
     using namespace std::chrono;
-    if (!(std::chrono::year(civil.year) / std::chrono::month(civil.month) / std::chrono::day(civil.day)).ok()) {
+    if (!(std::chrono::year(civil.year) / std::chrono::month(civil.month) / std::chrono::day(civil.day))
+             .ok()) {
         return std::nullopt;
     }
     double fraction = 0;
     if (options.contains(Options::withTime)) {
-        if (hasDate(options) && !reader.literal(options.contains(Options::withSpaceBetweenDateAndTime) ? ' ' : 'T')) {
+        if (hasDate(options) &&
+            !reader.literal(options.contains(Options::withSpaceBetweenDateAndTime) ? ' ' : 'T')) {
             return std::nullopt;
         }
         const bool colons = options.contains(Options::withColonSeparatorInTime);
-        if (!reader.digits(2, civil.hour) || (colons && !reader.literal(':')) || !reader.digits(2, civil.minute) ||
-            (colons && !reader.literal(':')) || !reader.digits(2, civil.second)) {
+        if (!reader.digits(2, civil.hour) || (colons && !reader.literal(':')) ||
+            !reader.digits(2, civil.minute) || (colons && !reader.literal(':')) ||
+            !reader.digits(2, civil.second)) {
             return std::nullopt;
         }
         if (civil.hour > 23 || civil.minute > 59 || civil.second > 59) return std::nullopt;

@@ -125,11 +125,16 @@ Locale::LanguageDirection Locale::characterDirection(std::string_view languageCo
     const ULayoutType layout = uloc_getCharacterOrientation(subject.getName(), &status);
     if (U_FAILURE(status)) return LanguageDirection::unknown;
     switch (layout) {
-        case ULOC_LAYOUT_LTR: return LanguageDirection::leftToRight;
-        case ULOC_LAYOUT_RTL: return LanguageDirection::rightToLeft;
-        case ULOC_LAYOUT_TTB: return LanguageDirection::topToBottom;
-        case ULOC_LAYOUT_BTT: return LanguageDirection::bottomToTop;
-        default: return LanguageDirection::unknown;
+        case ULOC_LAYOUT_LTR:
+            return LanguageDirection::leftToRight;
+        case ULOC_LAYOUT_RTL:
+            return LanguageDirection::rightToLeft;
+        case ULOC_LAYOUT_TTB:
+            return LanguageDirection::topToBottom;
+        case ULOC_LAYOUT_BTT:
+            return LanguageDirection::bottomToTop;
+        default:
+            return LanguageDirection::unknown;
     }
 }
 
@@ -164,7 +169,8 @@ std::vector<std::string> Locale::preferredLanguages() {
             const std::string_view entry(list.data() + start, end - start);
             if (!entry.empty() && !isPosixLocaleName(entry)) {
                 std::string tag = languageTagFromIdentifier(identifierFromPosixName(entry));
-                if (std::find(languages.begin(), languages.end(), tag) == languages.end()) languages.push_back(tag);
+                if (std::find(languages.begin(), languages.end(), tag) == languages.end())
+                    languages.push_back(tag);
             }
             start = end + 1;
         }

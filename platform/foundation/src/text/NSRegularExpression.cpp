@@ -29,7 +29,8 @@ struct CompileContextDeleter {
 std::string errorMessage(int code) {
     PCRE2_UCHAR buffer[256];
     const int length = pcre2_get_error_message(code, buffer, sizeof buffer);
-    return length < 0 ? std::string("unknown error") : std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+    return length < 0 ? std::string("unknown error")
+                      : std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
 }
 
 uint32_t compileOptions(OptionSet<Options> options) {
@@ -63,17 +64,22 @@ struct NSRegularExpression::Compiled {
     std::size_t groups = 0;
 };
 
-std::expected<NSRegularExpression, Error> NSRegularExpression::make(std::string_view pattern, OptionSet<Options> options) {
-    std::unique_ptr<pcre2_compile_context, CompileContextDeleter> context(pcre2_compile_context_create(nullptr));
-    pcre2_set_newline(context.get(), options.contains(Options::useUnixLineSeparators) ? PCRE2_NEWLINE_LF : PCRE2_NEWLINE_ANY);
+std::expected<NSRegularExpression, Error> NSRegularExpression::make(std::string_view pattern,
+                                                                    OptionSet<Options> options) {
+    std::unique_ptr<pcre2_compile_context, CompileContextDeleter> context(
+        pcre2_compile_context_create(nullptr));
+    pcre2_set_newline(context.get(), options.contains(Options::useUnixLineSeparators) ? PCRE2_NEWLINE_LF
+                                                                                      : PCRE2_NEWLINE_ANY);
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    std::unique_ptr<pcre2_code, CodeDeleter> code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                                                compileOptions(options), &errorCode, &errorOffset,
-                                                                context.get()));
+    std::unique_ptr<pcre2_code, CodeDeleter> code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()),
+                                                                pattern.size(), compileOptions(options),
+                                                                &errorCode, &errorOffset, context.get()));
     if (!code) {
-        Error error{kCocoaErrorDomain, kInvalidPatternCode,
-                    fmt::format("The value \u201c{}\u201d is invalid: {} at offset {}.", pattern, errorMessage(errorCode), errorOffset),
+        Error error{kCocoaErrorDomain,
+                    kInvalidPatternCode,
+                    fmt::format("The value \u201c{}\u201d is invalid: {} at offset {}.", pattern,
+                                errorMessage(errorCode), errorOffset),
                     {{"NSInvalidValue", std::string(pattern)}}};
         return std::unexpected(std::move(error));
     }
@@ -92,13 +98,16 @@ const std::string& NSRegularExpression::pattern() const { return compiled_->patt
 OptionSet<Options> NSRegularExpression::options() const { return compiled_->options; }
 std::size_t NSRegularExpression::numberOfCaptureGroups() const { return compiled_->groups; }
 
-std::vector<NSTextCheckingResult> NSRegularExpression::matches(std::string_view text, OptionSet<MatchingOptions> options,
+std::vector<NSTextCheckingResult> NSRegularExpression::matches(std::string_view text,
+                                                               OptionSet<MatchingOptions> options,
                                                                std::optional<NSRange> range) const {
     return matchesUpTo(text, options, range, std::numeric_limits<std::size_t>::max());
 }
 
-std::vector<NSTextCheckingResult> NSRegularExpression::matchesUpTo(std::string_view text, OptionSet<MatchingOptions> options,
-                                                                   std::optional<NSRange> range, std::size_t limit) const {
+std::vector<NSTextCheckingResult> NSRegularExpression::matchesUpTo(std::string_view text,
+                                                                   OptionSet<MatchingOptions> options,
+                                                                   std::optional<NSRange> range,
+                                                                   std::size_t limit) const {
     // The searched range is the whole subject, so its ends act as the text's ends.
     const std::size_t start = range ? std::min(range->location, text.size()) : 0;
     const std::size_t end = range ? std::min(range->length, text.size() - start) + start : text.size();
@@ -113,8 +122,10 @@ std::vector<NSTextCheckingResult> NSRegularExpression::matchesUpTo(std::string_v
     std::size_t offset = 0;
     uint32_t flags = baseFlags;
     while (results.size() < limit && offset <= subject.size()) {
-        const int rc = pcre2_match(compiled_->code.get(), bytes, subject.size(), offset, flags, data.get(), nullptr);
-        if (rc == PCRE2_ERROR_NOMATCH && (flags & PCRE2_NOTEMPTY_ATSTART) != 0 && !options.contains(MatchingOptions::anchored)) {
+        const int rc =
+            pcre2_match(compiled_->code.get(), bytes, subject.size(), offset, flags, data.get(), nullptr);
+        if (rc == PCRE2_ERROR_NOMATCH && (flags & PCRE2_NOTEMPTY_ATSTART) != 0 &&
+            !options.contains(MatchingOptions::anchored)) {
             // No non-empty match where the empty one was: move on one character.
             if (offset >= subject.size()) break;
             offset = nextCharacter(subject, offset);
@@ -144,7 +155,8 @@ std::vector<NSTextCheckingResult> NSRegularExpression::matchesUpTo(std::string_v
     return results;
 }
 
-std::optional<NSTextCheckingResult> NSRegularExpression::firstMatch(std::string_view text, OptionSet<MatchingOptions> options,
+std::optional<NSTextCheckingResult> NSRegularExpression::firstMatch(std::string_view text,
+                                                                    OptionSet<MatchingOptions> options,
                                                                     std::optional<NSRange> range) const {
     auto found = matchesUpTo(text, options, range, 1);
     if (found.empty()) return std::nullopt;
@@ -182,7 +194,8 @@ std::string NSRegularExpression::replacementString(const NSTextCheckingResult& r
             index += 1;
             while (index + 1 < replacementTemplate.size() && replacementTemplate[index + 1] >= '0' &&
                    replacementTemplate[index + 1] <= '9') {
-                const std::size_t longer = group * 10 + static_cast<std::size_t>(replacementTemplate[index + 1] - '0');
+                const std::size_t longer =
+                    group * 10 + static_cast<std::size_t>(replacementTemplate[index + 1] - '0');
                 if (longer > compiled_->groups) break;
                 group = longer;
                 ++index;
@@ -194,7 +207,8 @@ std::string NSRegularExpression::replacementString(const NSTextCheckingResult& r
             const std::size_t close = replacementTemplate.find('}', index + 2);
             if (close != std::string_view::npos) {
                 const std::string name(replacementTemplate.substr(index + 2, close - index - 2));
-                const int group = pcre2_substring_number_from_name(compiled_->code.get(), reinterpret_cast<PCRE2_SPTR>(name.c_str()));
+                const int group = pcre2_substring_number_from_name(
+                    compiled_->code.get(), reinterpret_cast<PCRE2_SPTR>(name.c_str()));
                 if (group > 0) out += result.substring(text, static_cast<std::size_t>(group));
                 index = close;
                 continue;
@@ -205,7 +219,8 @@ std::string NSRegularExpression::replacementString(const NSTextCheckingResult& r
     return out;
 }
 
-std::string NSRegularExpression::stringByReplacingMatches(std::string_view text, std::string_view replacementTemplate,
+std::string NSRegularExpression::stringByReplacingMatches(std::string_view text,
+                                                          std::string_view replacementTemplate,
                                                           OptionSet<MatchingOptions> options,
                                                           std::optional<NSRange> range) const {
     std::string out;

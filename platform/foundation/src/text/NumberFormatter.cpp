@@ -51,10 +51,12 @@ struct NumberFormatter::State {
         const icu::Locale icuLocale = detail::icuLocale(wanted);
         auto made = number::NumberFormatter::withLocale(icuLocale)
                         .grouping(grouping ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF)
-                        .precision(number::Precision::minMaxFraction(minimumFraction, std::max(minimumFraction, maximumFraction)))
+                        .precision(number::Precision::minMaxFraction(
+                            minimumFraction, std::max(minimumFraction, maximumFraction)))
                         .integerWidth(number::IntegerWidth::zeroFillTo(minimumInteger))
                         .roundingMode(UNUM_ROUND_HALFEVEN);
-        if (style == Style::percent) made = made.unit(icu::NoUnit::percent()).scale(number::Scale::powerOfTen(2));
+        if (style == Style::percent)
+            made = made.unit(icu::NoUnit::percent()).scale(number::Scale::powerOfTen(2));
         formatter = std::move(made);
 
         UErrorCode status = U_ZERO_ERROR;
@@ -72,7 +74,8 @@ struct NumberFormatter::State {
 
 NumberFormatter::NumberFormatter() : state_(std::make_unique<State>()) {}
 NumberFormatter::~NumberFormatter() = default;
-NumberFormatter::NumberFormatter(const NumberFormatter& other) : state_(std::make_unique<State>(*other.state_)) {}
+NumberFormatter::NumberFormatter(const NumberFormatter& other)
+    : state_(std::make_unique<State>(*other.state_)) {}
 NumberFormatter& NumberFormatter::operator=(const NumberFormatter& other) {
     if (this != &other) state_ = std::make_unique<State>(*other.state_);
     return *this;

@@ -19,7 +19,8 @@ bool isEastAsianName(std::string_view text) {
         UErrorCode status = U_ZERO_ERROR;
         const UScriptCode script = uscript_getScript(static_cast<UChar32>(scalar), &status);
         if (U_FAILURE(status)) return false;
-        if (script != USCRIPT_HAN && script != USCRIPT_HIRAGANA && script != USCRIPT_KATAKANA && script != USCRIPT_HANGUL) {
+        if (script != USCRIPT_HAN && script != USCRIPT_HIRAGANA && script != USCRIPT_KATAKANA &&
+            script != USCRIPT_HANGUL) {
             return false;
         }
         anyLetter = true;
@@ -60,7 +61,9 @@ std::string PersonNameComponentsFormatter::string(const PersonNameComponents& na
             return initial(given) + initial(family);
         }
         case Style::longStyle:
-            if (eastAsian) return joined({valueOf(name.namePrefix), family, middle, given, valueOf(name.nameSuffix)}, "");
+            if (eastAsian)
+                return joined({valueOf(name.namePrefix), family, middle, given, valueOf(name.nameSuffix)},
+                              "");
             return joined({valueOf(name.namePrefix), given, middle, family, valueOf(name.nameSuffix)}, " ");
         case Style::defaultStyle:
         case Style::mediumStyle:
@@ -70,7 +73,8 @@ std::string PersonNameComponentsFormatter::string(const PersonNameComponents& na
     return joined({given, middle, family}, " ");
 }
 
-std::optional<PersonNameComponents> PersonNameComponentsFormatter::personNameComponents(std::string_view text) const {
+std::optional<PersonNameComponents> PersonNameComponentsFormatter::personNameComponents(
+    std::string_view text) const {
     std::vector<std::string> words;
     for (std::string& word : componentsSeparatedBy(text, CharacterSet::whitespacesAndNewlines())) {
         if (!word.empty()) words.push_back(std::move(word));

@@ -65,7 +65,8 @@ std::optional<std::int64_t> Scanner::scanInt64() {
     const auto [end, error] = std::from_chars(first, text_.data() + at, value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
-        value = text_[start] == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        value = text_[start] == '-' ? std::numeric_limits<std::int64_t>::min()
+                                    : std::numeric_limits<std::int64_t>::max();
     }
     position_ = at;
     return value;
@@ -76,7 +77,8 @@ std::optional<double> Scanner::scanDouble() {
     if (at >= text_.size()) return std::nullopt;
     const char* first = text_.data() + at + (text_[at] == '+' ? 1 : 0);
     double value = 0;
-    const auto [end, error] = std::from_chars(first, text_.data() + text_.size(), value, std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(first, text_.data() + text_.size(), value, std::chars_format::general);
     if (error == std::errc::invalid_argument) return std::nullopt;
     // Words such as "inf" and "nan" are not numbers here.
     if (end == first || !(isDigit(*first) || *first == '-' || *first == '.')) return std::nullopt;

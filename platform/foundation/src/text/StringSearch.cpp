@@ -16,7 +16,8 @@ std::optional<NSRegularExpression> caselessLiteral(std::string_view target) {
     return std::move(*made);
 }
 
-std::vector<NSRange> occurrences(std::string_view text, std::string_view target, Options options, NSRange within) {
+std::vector<NSRange> occurrences(std::string_view text, std::string_view target, Options options,
+                                 NSRange within) {
     std::vector<NSRange> found;
     if (target.empty()) return found;
     if (options.contains(StringCompareOptions::caseInsensitive)) {
@@ -26,7 +27,8 @@ std::vector<NSRange> occurrences(std::string_view text, std::string_view target,
         return found;
     }
     const std::string_view searched = text.substr(within.location, within.length);
-    for (std::size_t at = searched.find(target); at != std::string_view::npos; at = searched.find(target, at + target.size())) {
+    for (std::size_t at = searched.find(target); at != std::string_view::npos;
+         at = searched.find(target, at + target.size())) {
         found.push_back(NSRange{within.location + at, target.size()});
     }
     return found;
@@ -40,7 +42,8 @@ NSRange clamp(std::string_view text, std::optional<NSRange> range) {
 
 }  // namespace
 
-NSRange rangeOfString(std::string_view text, std::string_view target, Options options, std::optional<NSRange> range) {
+NSRange rangeOfString(std::string_view text, std::string_view target, Options options,
+                      std::optional<NSRange> range) {
     const NSRange within = clamp(text, range);
     const auto found = occurrences(text, target, options, within);
     if (found.empty()) return NSRange{};

@@ -3,9 +3,9 @@
 #include <unicode/ucasemap.h>
 #include <unicode/unistr.h>
 
+#include "IcuSupport.hpp"
 #include "foundation/CharacterSet.hpp"
 #include "foundation/UnicodeText.hpp"
-#include "IcuSupport.hpp"
 
 namespace foundation {
 

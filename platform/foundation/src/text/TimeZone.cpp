@@ -109,7 +109,8 @@ std::optional<TimeZone> TimeZone::withSecondsFromGMT(int seconds) {
     if (std::abs(seconds) > kMaximumOffsetSeconds) return std::nullopt;
     const int minutes = std::abs(seconds) / 60;
     const std::string identifier =
-        seconds == 0 ? "GMT" : fmt::format("GMT{}{:02}{:02}", seconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+        seconds == 0 ? "GMT"
+                     : fmt::format("GMT{}{:02}{:02}", seconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
     auto zone = std::make_unique<icu::SimpleTimeZone>(seconds * 1000, detail::toIcu(identifier));
     return TimeZone(identifier, std::make_shared<const Rules>(Rules{std::move(zone)}));
 }
@@ -131,7 +132,8 @@ std::optional<TimeZone> TimeZone::withAbbreviation(std::string_view abbreviation
 
 TimeZone TimeZone::gmt() {
     static const TimeZone zone = [] {
-        auto rules = std::make_shared<const Rules>(Rules{std::unique_ptr<icu::TimeZone>(icu::TimeZone::getGMT()->clone())});
+        auto rules = std::make_shared<const Rules>(
+            Rules{std::unique_ptr<icu::TimeZone>(icu::TimeZone::getGMT()->clone())});
         return TimeZone("GMT", std::move(rules));
     }();
     return zone;

@@ -1,9 +1,8 @@
 #include "foundation/UUID.hpp"
 
+#include <sys/random.h>
 #include <cerrno>
 #include <random>
-#include <sys/random.h>
-
 
 namespace foundation {
 
@@ -32,7 +31,9 @@ int hexValue(char c) {
     return -1;
 }
 
-constexpr bool isDashPosition(std::size_t index) { return index == 8 || index == 13 || index == 18 || index == 23; }
+constexpr bool isDashPosition(std::size_t index) {
+    return index == 8 || index == 13 || index == 18 || index == 23;
+}
 
 }  // namespace
 

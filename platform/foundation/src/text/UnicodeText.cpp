@@ -41,7 +41,9 @@ public:
 
     // Offsets are UTF-8 byte offsets; without ICU's data each scalar counts as one grapheme.
     std::size_t first() { return iterator_ ? static_cast<std::size_t>(iterator_->first()) : (position_ = 0); }
-    std::size_t last() { return iterator_ ? static_cast<std::size_t>(iterator_->last()) : (position_ = text_.size()); }
+    std::size_t last() {
+        return iterator_ ? static_cast<std::size_t>(iterator_->last()) : (position_ = text_.size());
+    }
     std::optional<std::size_t> next() {
         if (iterator_ != nullptr) return boundary(iterator_->next());
         if (position_ >= text_.size()) return std::nullopt;
@@ -117,9 +119,13 @@ std::size_t graphemeOffset(std::string_view text, std::size_t count) {
     return offset;
 }
 
-std::string_view prefixScalars(std::string_view text, std::size_t count) { return text.substr(0, scalarOffset(text, count)); }
+std::string_view prefixScalars(std::string_view text, std::size_t count) {
+    return text.substr(0, scalarOffset(text, count));
+}
 
-std::string_view dropFirstScalars(std::string_view text, std::size_t count) { return text.substr(scalarOffset(text, count)); }
+std::string_view dropFirstScalars(std::string_view text, std::size_t count) {
+    return text.substr(scalarOffset(text, count));
+}
 
 std::string_view suffixScalars(std::string_view text, std::size_t count) {
     const std::size_t total = unicodeScalarCount(text);
@@ -177,7 +183,8 @@ bool isValidUTF8(std::string_view text) {
     for (std::size_t offset = 0; offset < text.size();) {
         UChar32 scalar = 0;
         int32_t index = static_cast<int32_t>(offset);
-        U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), index, static_cast<int32_t>(text.size()), scalar);
+        U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), index, static_cast<int32_t>(text.size()),
+                scalar);
         if (scalar < 0) return false;
         offset = static_cast<std::size_t>(index);
     }
@@ -230,7 +237,8 @@ std::optional<std::string> decodingNonLossyASCII(std::string_view text) {
             if (*unit >= 0xD800 && *unit <= 0xDBFF) {
                 const auto low = unitAt(i);
                 if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
-                scalar = 0x10000 + ((static_cast<char32_t>(*unit) - 0xD800) << 10) + (static_cast<char32_t>(*low) - 0xDC00);
+                scalar = 0x10000 + ((static_cast<char32_t>(*unit) - 0xD800) << 10) +
+                         (static_cast<char32_t>(*low) - 0xDC00);
                 i += 6;
             } else if (*unit >= 0xDC00 && *unit <= 0xDFFF) {
                 return std::nullopt;
@@ -238,9 +246,10 @@ std::optional<std::string> decodingNonLossyASCII(std::string_view text) {
             appendScalar(out, scalar);
             continue;
         }
-        if (i + 3 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '3' && text[i + 2] >= '0' && text[i + 2] <= '7' &&
-            text[i + 3] >= '0' && text[i + 3] <= '7') {
-            const char32_t value = static_cast<char32_t>((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 + (text[i + 3] - '0'));
+        if (i + 3 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '3' && text[i + 2] >= '0' &&
+            text[i + 2] <= '7' && text[i + 3] >= '0' && text[i + 3] <= '7') {
+            const char32_t value = static_cast<char32_t>((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 +
+                                                         (text[i + 3] - '0'));
             appendScalar(out, value);
             i += 4;
             continue;

@@ -19,7 +19,8 @@ class DiskStorage {
 public:
     static constexpr foundation::TimeInterval kDefaultExpiration = 7 * 24 * 3600;
 
-    explicit DiskStorage(std::filesystem::path folder, foundation::TimeInterval expiration = kDefaultExpiration)
+    explicit DiskStorage(std::filesystem::path folder,
+                         foundation::TimeInterval expiration = kDefaultExpiration)
         : folder_(std::move(folder)), expiration_(expiration) {}
 
     const std::filesystem::path& folder() const { return folder_; }

@@ -24,7 +24,8 @@ public:
     static std::shared_ptr<ImageCache> defaultCache();
     // `name` must be a plain file name (letters, digits, ".", "-", "_"); `folder` overrides the
     // disk location.
-    static std::shared_ptr<ImageCache> make(std::string name, std::optional<std::filesystem::path> folder = std::nullopt);
+    static std::shared_ptr<ImageCache> make(std::string name,
+                                            std::optional<std::filesystem::path> folder = std::nullopt);
 
     const std::string& name() const { return name_; }
     MemoryStorage& memoryStorage() { return memory_; }
@@ -38,7 +39,8 @@ public:
     std::optional<foundation::Data> dataOnDisk(std::string_view key, std::string_view pathExtension) {
         return disk_.value(key, pathExtension);
     }
-    void removeImage(const std::string& key, std::string_view pathExtension, bool fromMemory = true, bool fromDisk = true);
+    void removeImage(const std::string& key, std::string_view pathExtension, bool fromMemory = true,
+                     bool fromDisk = true);
     void clearMemoryCache() { memory_.removeAll(); }
     void clearDiskCache() { disk_.removeAll(); }
     void cleanExpiredDiskCache() { disk_.removeExpired(); }

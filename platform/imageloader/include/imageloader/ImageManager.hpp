@@ -19,8 +19,9 @@ public:
 
     // `owner`, when given, ties the retrieval to an object: once it is gone, the retrieval is
     // cancelled at its next step (before a download or a retry, after decoding).
-    std::shared_ptr<RetrieveTask> retrieveImage(std::shared_ptr<const Resource> source, const ImageOptions& options,
-                                                RetrieveCompletion completion, std::weak_ptr<const void> owner = {});
+    std::shared_ptr<RetrieveTask> retrieveImage(std::shared_ptr<const Resource> source,
+                                                const ImageOptions& options, RetrieveCompletion completion,
+                                                std::weak_ptr<const void> owner = {});
 
     // The key under which the shown image of `source` is kept in memory.
     static std::string memoryKey(const Resource& source, const ImageOptions& options);

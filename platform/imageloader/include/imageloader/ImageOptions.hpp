@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/CGFloat.hpp"
 #include "imageloader/ImageTransition.hpp"
+#include "ui/CGFloat.hpp"
 
 namespace imageloader {
 

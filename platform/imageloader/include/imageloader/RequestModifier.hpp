@@ -22,7 +22,9 @@ public:
     virtual ~AsyncImageDownloadRequestModifier() = default;
     virtual void modified(foundation::URLRequest request, Completion completion) = 0;
     // Told once the download task of the modified request has started.
-    virtual void downloadTaskStarted(const std::shared_ptr<foundation::URLSessionDataTask>& task) { (void)task; }
+    virtual void downloadTaskStarted(const std::shared_ptr<foundation::URLSessionDataTask>& task) {
+        (void)task;
+    }
 };
 
 }  // namespace imageloader

@@ -12,7 +12,8 @@ class RetrieveOperation;
 // and stops the download and any pending retry. Dropping the handle does not cancel.
 class RetrieveTask {
 public:
-    explicit RetrieveTask(std::shared_ptr<detail::RetrieveOperation> operation) : operation_(std::move(operation)) {}
+    explicit RetrieveTask(std::shared_ptr<detail::RetrieveOperation> operation)
+        : operation_(std::move(operation)) {}
 
     void cancel();
     bool isCancelled() const;

@@ -15,7 +15,8 @@ class AVAssetResourceLoader : public std::enable_shared_from_this<AVAssetResourc
 public:
     static std::shared_ptr<AVAssetResourceLoader> make();
 
-    void setDelegate(std::weak_ptr<AVAssetResourceLoaderDelegate> delegate, std::shared_ptr<foundation::Executor> queue);
+    void setDelegate(std::weak_ptr<AVAssetResourceLoaderDelegate> delegate,
+                     std::shared_ptr<foundation::Executor> queue);
     std::shared_ptr<AVAssetResourceLoaderDelegate> delegate() const;
     std::shared_ptr<foundation::Executor> delegateQueue() const;
 

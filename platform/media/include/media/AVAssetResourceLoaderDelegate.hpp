@@ -13,10 +13,11 @@ class AVAssetResourceLoaderDelegate {
 public:
     virtual ~AVAssetResourceLoaderDelegate() = default;
     // True: the delegate takes the request and finishes it later. False: the load fails.
-    virtual bool shouldWaitForLoadingOfRequestedResource(AVAssetResourceLoader& loader,
-                                                         const std::shared_ptr<AVAssetResourceLoadingRequest>& request) = 0;
+    virtual bool shouldWaitForLoadingOfRequestedResource(
+        AVAssetResourceLoader& loader, const std::shared_ptr<AVAssetResourceLoadingRequest>& request) = 0;
     // The loader no longer needs `request`; stop serving it.
-    virtual void didCancel(AVAssetResourceLoader& loader, const std::shared_ptr<AVAssetResourceLoadingRequest>& request) {
+    virtual void didCancel(AVAssetResourceLoader& loader,
+                           const std::shared_ptr<AVAssetResourceLoadingRequest>& request) {
         (void)loader, (void)request;
     }
 };

@@ -16,8 +16,10 @@ public:
 
     AVAssetResourceLoadingDataRequest(std::int64_t requestedOffset, std::int64_t requestedLength,
                                       bool requestsAllDataToEndOfResource, Sink sink)
-        : requestedOffset_(requestedOffset), requestedLength_(requestedLength),
-          requestsAllDataToEndOfResource_(requestsAllDataToEndOfResource), currentOffset_(requestedOffset),
+        : requestedOffset_(requestedOffset),
+          requestedLength_(requestedLength),
+          requestsAllDataToEndOfResource_(requestsAllDataToEndOfResource),
+          currentOffset_(requestedOffset),
           sink_(std::move(sink)) {}
 
     std::int64_t requestedOffset() const { return requestedOffset_; }

@@ -17,10 +17,12 @@ namespace media {
 // thread, then finishes it once: with success, or with an error that fails the item.
 class AVAssetResourceLoadingRequest {
 public:
-    using Finish = std::function<void(AVAssetResourceLoadingRequest& request, std::optional<foundation::Error> error)>;
+    using Finish =
+        std::function<void(AVAssetResourceLoadingRequest& request, std::optional<foundation::Error> error)>;
 
     AVAssetResourceLoadingRequest(foundation::URLRequest request, bool wantsContentInformation,
-                                  std::shared_ptr<AVAssetResourceLoadingDataRequest> dataRequest, Finish finish);
+                                  std::shared_ptr<AVAssetResourceLoadingDataRequest> dataRequest,
+                                  Finish finish);
 
     const foundation::URLRequest& request() const { return request_; }
     // Nothing when this request does not ask for it.

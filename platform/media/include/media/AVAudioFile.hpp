@@ -17,7 +17,8 @@ class FFmpegDecoder;
 // interleaved). Opening it is also the check that a file is audio at all.
 class AVAudioFile {
 public:
-    static std::expected<std::unique_ptr<AVAudioFile>, foundation::Error> forReading(const foundation::URL& url);
+    static std::expected<std::unique_ptr<AVAudioFile>, foundation::Error> forReading(
+        const foundation::URL& url);
     ~AVAudioFile();
 
     const foundation::URL& url() const { return url_; }

@@ -28,7 +28,8 @@ protected:
     };
 
 public:
-    static std::expected<std::shared_ptr<AVAudioPlayer>, foundation::Error> make(const foundation::URL& contentsOf);
+    static std::expected<std::shared_ptr<AVAudioPlayer>, foundation::Error> make(
+        const foundation::URL& contentsOf);
     static std::expected<std::shared_ptr<AVAudioPlayer>, foundation::Error> make(foundation::Data data);
     ~AVAudioPlayer();
 

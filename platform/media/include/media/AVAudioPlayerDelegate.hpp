@@ -13,8 +13,11 @@ class AVAudioPlayerDelegate {
 public:
     virtual ~AVAudioPlayerDelegate() = default;
     // The sound played to its end (after its loops); false when decoding broke off.
-    virtual void audioPlayerDidFinishPlaying(AVAudioPlayer& player, bool successfully) { (void)player, (void)successfully; }
-    virtual void audioPlayerDecodeErrorDidOccur(AVAudioPlayer& player, const std::optional<foundation::Error>& error) {
+    virtual void audioPlayerDidFinishPlaying(AVAudioPlayer& player, bool successfully) {
+        (void)player, (void)successfully;
+    }
+    virtual void audioPlayerDecodeErrorDidOccur(AVAudioPlayer& player,
+                                                const std::optional<foundation::Error>& error) {
         (void)player, (void)error;
     }
 };

@@ -23,7 +23,8 @@ inline constexpr const char* AVAudioSessionModeSpokenAudio = "AVAudioSessionMode
 
 // Posted on the default notification centre with the session as the object. The user-info
 // values are `unsigned long` numbers.
-inline constexpr const char* AVAudioSessionInterruptionNotification = "AVAudioSessionInterruptionNotification";
+inline constexpr const char* AVAudioSessionInterruptionNotification =
+    "AVAudioSessionInterruptionNotification";
 inline constexpr const char* AVAudioSessionInterruptionTypeKey = "AVAudioSessionInterruptionTypeKey";
 inline constexpr const char* AVAudioSessionInterruptionOptionKey = "AVAudioSessionInterruptionOptionKey";
 inline constexpr const char* AVAudioSessionRouteChangeNotification = "AVAudioSessionRouteChangeNotification";
@@ -41,7 +42,12 @@ enum class AVAudioSessionRouteChangeReason : unsigned long {
     noSuitableRouteForCategory = 7,
     routeConfigurationChange = 8,
 };
-enum class AVAudioSessionRouteSharingPolicy { defaultPolicy = 0, longFormAudio = 1, independent = 2, longFormVideo = 3 };
+enum class AVAudioSessionRouteSharingPolicy {
+    defaultPolicy = 0,
+    longFormAudio = 1,
+    independent = 2,
+    longFormVideo = 3
+};
 enum class AVAudioSessionCategoryOption : unsigned {
     mixWithOthers = 0x1,
     duckOthers = 0x2,
@@ -59,14 +65,16 @@ struct AVAudioSessionPortDescription {
     std::string portType;  // "Speaker", "Headphones", "Dummy"
     std::string portName;
     std::string uid;
-    friend bool operator==(const AVAudioSessionPortDescription&, const AVAudioSessionPortDescription&) = default;
+    friend bool operator==(const AVAudioSessionPortDescription&,
+                           const AVAudioSessionPortDescription&) = default;
 };
 
 struct AVAudioSessionRouteDescription {
     std::vector<AVAudioSessionPortDescription> inputs;
     std::vector<AVAudioSessionPortDescription> outputs;
     std::string description() const;
-    friend bool operator==(const AVAudioSessionRouteDescription&, const AVAudioSessionRouteDescription&) = default;
+    friend bool operator==(const AVAudioSessionRouteDescription&,
+                           const AVAudioSessionRouteDescription&) = default;
 };
 
 // The app's audio session: what kind of audio it plays and whether it is active, and where the
@@ -82,7 +90,8 @@ public:
     std::expected<void, foundation::Error> setCategory(const std::string& category,
                                                        AVAudioSessionCategoryOptions options = {});
     std::expected<void, foundation::Error> setMode(const std::string& mode);
-    std::expected<void, foundation::Error> setActive(bool active, AVAudioSessionSetActiveOptions options = {});
+    std::expected<void, foundation::Error> setActive(bool active,
+                                                     AVAudioSessionSetActiveOptions options = {});
     // A change of the category posts a route change with the reason `categoryChange`.
 
     std::string category() const;

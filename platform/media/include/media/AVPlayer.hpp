@@ -75,16 +75,19 @@ public:
 
     // Calls `block` with the current time every `interval` of playback, and whenever time jumps
     // or playback starts or stops. Keep the token; pass it to `removeTimeObserver`.
-    [[nodiscard]] TimeObserver addPeriodicTimeObserver(CMTime interval, std::shared_ptr<foundation::Executor> queue,
+    [[nodiscard]] TimeObserver addPeriodicTimeObserver(CMTime interval,
+                                                       std::shared_ptr<foundation::Executor> queue,
                                                        std::function<void(CMTime)> block);
     // Calls `block` when playback passes one of `times`.
-    [[nodiscard]] TimeObserver addBoundaryTimeObserver(std::vector<CMTime> times, std::shared_ptr<foundation::Executor> queue,
+    [[nodiscard]] TimeObserver addBoundaryTimeObserver(std::vector<CMTime> times,
+                                                       std::shared_ptr<foundation::Executor> queue,
                                                        std::function<void()> block);
     void removeTimeObserver(const TimeObserver& observer);
 
-    KeyValueObservation observeRate(KeyValueObservingOptions options, ObservedProperty<float>::Handler handler);
-    KeyValueObservation observeTimeControlStatus(KeyValueObservingOptions options,
-                                                 ObservedProperty<AVPlayerTimeControlStatus>::Handler handler);
+    KeyValueObservation observeRate(KeyValueObservingOptions options,
+                                    ObservedProperty<float>::Handler handler);
+    KeyValueObservation observeTimeControlStatus(
+        KeyValueObservingOptions options, ObservedProperty<AVPlayerTimeControlStatus>::Handler handler);
     KeyValueObservation observeCurrentItem(KeyValueObservingOptions options,
                                            ObservedProperty<std::shared_ptr<AVPlayerItem>>::Handler handler);
 

@@ -23,11 +23,15 @@ class PlaybackSegment;
 enum class AVPlayerItemStatus { unknown = 0, readyToPlay = 1, failed = 2 };
 
 // Posted on the default notification centre with the item as the object.
-inline constexpr const char* AVPlayerItemDidPlayToEndTimeNotification = "AVPlayerItemDidPlayToEndTimeNotification";
-inline constexpr const char* AVPlayerItemPlaybackStalledNotification = "AVPlayerItemPlaybackStalledNotification";
+inline constexpr const char* AVPlayerItemDidPlayToEndTimeNotification =
+    "AVPlayerItemDidPlayToEndTimeNotification";
+inline constexpr const char* AVPlayerItemPlaybackStalledNotification =
+    "AVPlayerItemPlaybackStalledNotification";
 // With the error (a `foundation::Error`) under `AVPlayerItemFailedToPlayToEndTimeErrorKey`.
-inline constexpr const char* AVPlayerItemFailedToPlayToEndTimeNotification = "AVPlayerItemFailedToPlayToEndTimeNotification";
-inline constexpr const char* AVPlayerItemFailedToPlayToEndTimeErrorKey = "AVPlayerItemFailedToPlayToEndTimeErrorKey";
+inline constexpr const char* AVPlayerItemFailedToPlayToEndTimeNotification =
+    "AVPlayerItemFailedToPlayToEndTimeNotification";
+inline constexpr const char* AVPlayerItemFailedToPlayToEndTimeErrorKey =
+    "AVPlayerItemFailedToPlayToEndTimeErrorKey";
 
 // The playback state of one asset: whether it can play, how much is loaded and buffered,
 // where it stands. It loads once a player takes it. Every member runs on the main thread; the
@@ -42,7 +46,9 @@ public:
     ~AVPlayerItem();
 
     const std::shared_ptr<AVAsset>& asset() const { return asset_; }
-    const std::vector<std::string>& automaticallyLoadedAssetKeys() const { return automaticallyLoadedAssetKeys_; }
+    const std::vector<std::string>& automaticallyLoadedAssetKeys() const {
+        return automaticallyLoadedAssetKeys_;
+    }
     // A new item on the same asset (what a looper queues).
     std::shared_ptr<AVPlayerItem> copy() const;
 
@@ -60,13 +66,16 @@ public:
 
     KeyValueObservation observeStatus(KeyValueObservingOptions options,
                                       ObservedProperty<AVPlayerItemStatus>::Handler handler);
-    KeyValueObservation observeDuration(KeyValueObservingOptions options, ObservedProperty<CMTime>::Handler handler);
+    KeyValueObservation observeDuration(KeyValueObservingOptions options,
+                                        ObservedProperty<CMTime>::Handler handler);
     KeyValueObservation observeLoadedTimeRanges(KeyValueObservingOptions options,
                                                 ObservedProperty<std::vector<CMTimeRange>>::Handler handler);
     KeyValueObservation observeIsPlaybackLikelyToKeepUp(KeyValueObservingOptions options,
                                                         ObservedProperty<bool>::Handler handler);
-    KeyValueObservation observeIsPlaybackBufferEmpty(KeyValueObservingOptions options, ObservedProperty<bool>::Handler handler);
-    KeyValueObservation observeIsPlaybackBufferFull(KeyValueObservingOptions options, ObservedProperty<bool>::Handler handler);
+    KeyValueObservation observeIsPlaybackBufferEmpty(KeyValueObservingOptions options,
+                                                     ObservedProperty<bool>::Handler handler);
+    KeyValueObservation observeIsPlaybackBufferFull(KeyValueObservingOptions options,
+                                                    ObservedProperty<bool>::Handler handler);
 
     struct Private;
     AVPlayerItem(const Private&, std::shared_ptr<AVAsset> asset, std::vector<std::string> keys);
@@ -77,15 +86,15 @@ private:
     friend class AVPlayerLooper;
 
     // The player's side (main thread).
-    void load();                        // starts decoding at the item's position, if not yet
-    void restart(double seconds);       // a new segment at `seconds` (a seek)
-    void unload();                      // frees the decoder, keeps the position
+    void load();                   // starts decoding at the item's position, if not yet
+    void restart(double seconds);  // a new segment at `seconds` (a seek)
+    void unload();                 // frees the decoder, keeps the position
     // Segments replaced by `restart` or `unload` are kept until the player has published what
     // plays instead; then this hands them to the engine to free.
     void releaseReplacedSegments();
-    void refresh();                     // mirrors the segment into the observable state
+    void refresh();  // mirrors the segment into the observable state
     double positionSeconds() const;
-    bool reachedEnd() const;            // decoded and played to the end
+    bool reachedEnd() const;  // decoded and played to the end
     void markEnded();
     void setTimebaseRate(double rate);
     void setBufferEmpty(bool empty) { bufferEmpty_.set(empty); }

@@ -30,8 +30,8 @@ public:
     void disableLooping();
 
     struct Private;
-    AVPlayerLooper(const Private&, std::shared_ptr<AVQueuePlayer> player, std::shared_ptr<AVPlayerItem> templateItem,
-                   CMTimeRange timeRange);
+    AVPlayerLooper(const Private&, std::shared_ptr<AVQueuePlayer> player,
+                   std::shared_ptr<AVPlayerItem> templateItem, CMTimeRange timeRange);
 
 private:
     void start();

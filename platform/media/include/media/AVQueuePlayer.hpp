@@ -18,7 +18,8 @@ public:
     const std::vector<std::shared_ptr<AVPlayerItem>>& items() const { return queue_; }
     void advanceToNextItem();
     // False for an item already queued or played by another player.
-    bool canInsert(const std::shared_ptr<AVPlayerItem>& item, const std::shared_ptr<AVPlayerItem>& afterItem) const;
+    bool canInsert(const std::shared_ptr<AVPlayerItem>& item,
+                   const std::shared_ptr<AVPlayerItem>& afterItem) const;
     // After `afterItem`, or at the end when it is null.
     void insert(std::shared_ptr<AVPlayerItem> item, const std::shared_ptr<AVPlayerItem>& afterItem);
     void remove(const std::shared_ptr<AVPlayerItem>& item);

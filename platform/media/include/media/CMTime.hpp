@@ -28,17 +28,27 @@ struct CMTime {
     static CMTime invalid() { return CMTime{}; }
     static CMTime zero() { return CMTime{0, 1, static_cast<std::uint32_t>(Flags::valid), 0}; }
     static CMTime indefinite() {
-        return CMTime{0, 0, static_cast<std::uint32_t>(Flags::valid) | static_cast<std::uint32_t>(Flags::indefinite), 0};
+        return CMTime{
+            0, 0, static_cast<std::uint32_t>(Flags::valid) | static_cast<std::uint32_t>(Flags::indefinite),
+            0};
     }
     static CMTime positiveInfinity() {
-        return CMTime{0, 0, static_cast<std::uint32_t>(Flags::valid) | static_cast<std::uint32_t>(Flags::positiveInfinity), 0};
+        return CMTime{
+            0, 0,
+            static_cast<std::uint32_t>(Flags::valid) | static_cast<std::uint32_t>(Flags::positiveInfinity),
+            0};
     }
     static CMTime negativeInfinity() {
-        return CMTime{0, 0, static_cast<std::uint32_t>(Flags::valid) | static_cast<std::uint32_t>(Flags::negativeInfinity), 0};
+        return CMTime{
+            0, 0,
+            static_cast<std::uint32_t>(Flags::valid) | static_cast<std::uint32_t>(Flags::negativeInfinity),
+            0};
     }
 
     bool isValid() const { return (flags & static_cast<std::uint32_t>(Flags::valid)) != 0; }
-    bool isIndefinite() const { return isValid() && (flags & static_cast<std::uint32_t>(Flags::indefinite)) != 0; }
+    bool isIndefinite() const {
+        return isValid() && (flags & static_cast<std::uint32_t>(Flags::indefinite)) != 0;
+    }
     bool isPositiveInfinity() const {
         return isValid() && (flags & static_cast<std::uint32_t>(Flags::positiveInfinity)) != 0;
     }
@@ -46,7 +56,9 @@ struct CMTime {
         return isValid() && (flags & static_cast<std::uint32_t>(Flags::negativeInfinity)) != 0;
     }
     // Valid and neither indefinite nor infinite.
-    bool isNumeric() const { return isValid() && !isIndefinite() && !isPositiveInfinity() && !isNegativeInfinity(); }
+    bool isNumeric() const {
+        return isValid() && !isIndefinite() && !isPositiveInfinity() && !isNegativeInfinity();
+    }
     // Seconds as a double: NaN for invalid and indefinite, ±infinity for the infinities.
     double seconds() const;
 
@@ -65,7 +77,8 @@ enum class CMTimeRoundingMethod {
     roundTowardPositiveInfinity,
     roundTowardNegativeInfinity,
 };
-inline constexpr CMTimeRoundingMethod kCMTimeRoundingMethodDefault = CMTimeRoundingMethod::roundHalfAwayFromZero;
+inline constexpr CMTimeRoundingMethod kCMTimeRoundingMethodDefault =
+    CMTimeRoundingMethod::roundHalfAwayFromZero;
 
 CMTime CMTimeMake(std::int64_t value, std::int32_t timescale);
 // Seconds at `preferredTimescale`, rounded half away from zero. Non-finite seconds give invalid.

@@ -20,7 +20,9 @@ struct CMTimeRange {
 };
 
 inline CMTimeRange CMTimeRangeMake(CMTime start, CMTime duration) { return CMTimeRange{start, duration}; }
-inline bool CMTimeRangeContainsTime(const CMTimeRange& range, const CMTime& time) { return range.containsTime(time); }
+inline bool CMTimeRangeContainsTime(const CMTimeRange& range, const CMTime& time) {
+    return range.containsTime(time);
+}
 inline CMTime CMTimeRangeGetEnd(const CMTimeRange& range) { return range.end(); }
 inline const CMTimeRange kCMTimeRangeInvalid = CMTimeRange::invalid();
 

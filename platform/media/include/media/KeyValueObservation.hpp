@@ -13,7 +13,8 @@ class KeyValueObservation {
 public:
     KeyValueObservation() = default;
     explicit KeyValueObservation(std::function<void()> invalidate) : invalidate_(std::move(invalidate)) {}
-    KeyValueObservation(KeyValueObservation&& other) noexcept : invalidate_(std::exchange(other.invalidate_, {})) {}
+    KeyValueObservation(KeyValueObservation&& other) noexcept
+        : invalidate_(std::exchange(other.invalidate_, {})) {}
     KeyValueObservation& operator=(KeyValueObservation&& other) noexcept {
         if (this != &other) {
             invalidate();

@@ -19,12 +19,15 @@ inline constexpr const char* MPMediaItemPropertyArtist = "artist";
 inline constexpr const char* MPMediaItemPropertyAlbumTitle = "albumTitle";
 inline constexpr const char* MPMediaItemPropertyPlaybackDuration = "playbackDuration";
 inline constexpr const char* MPMediaItemPropertyArtwork = "artwork";
-inline constexpr const char* MPNowPlayingInfoPropertyElapsedPlaybackTime = "MPNowPlayingInfoPropertyElapsedPlaybackTime";
+inline constexpr const char* MPNowPlayingInfoPropertyElapsedPlaybackTime =
+    "MPNowPlayingInfoPropertyElapsedPlaybackTime";
 inline constexpr const char* MPNowPlayingInfoPropertyPlaybackRate = "MPNowPlayingInfoPropertyPlaybackRate";
-inline constexpr const char* MPNowPlayingInfoPropertyDefaultPlaybackRate = "MPNowPlayingInfoPropertyDefaultPlaybackRate";
+inline constexpr const char* MPNowPlayingInfoPropertyDefaultPlaybackRate =
+    "MPNowPlayingInfoPropertyDefaultPlaybackRate";
 inline constexpr const char* MPNowPlayingInfoPropertyIsLiveStream = "MPNowPlayingInfoPropertyIsLiveStream";
 
-using MPNowPlayingValue = std::variant<std::string, double, bool, std::int64_t, std::shared_ptr<MPMediaItemArtwork>>;
+using MPNowPlayingValue =
+    std::variant<std::string, double, bool, std::int64_t, std::shared_ptr<MPMediaItemArtwork>>;
 using MPNowPlayingInfo = std::map<std::string, MPNowPlayingValue, std::less<>>;
 
 enum class MPNowPlayingPlaybackState { unknown = 0, playing = 1, paused = 2, stopped = 3, interrupted = 4 };

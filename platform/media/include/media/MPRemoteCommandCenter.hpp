@@ -28,7 +28,8 @@ public:
     MPRemoteCommandCenter& operator=(const MPRemoteCommandCenter&) = delete;
 
 private:
-    MPRemoteCommand play_, pause_, togglePlayPause_, stop_, nextTrack_, previousTrack_, changePlaybackPosition_;
+    MPRemoteCommand play_, pause_, togglePlayPause_, stop_, nextTrack_, previousTrack_,
+        changePlaybackPosition_;
     MPSkipIntervalCommand skipForward_, skipBackward_;
     MPChangeRepeatModeCommand changeRepeatMode_;
     MPChangeShuffleModeCommand changeShuffleMode_;

@@ -24,7 +24,8 @@ private:
 
 class MPSkipIntervalCommandEvent final : public MPRemoteCommandEvent {
 public:
-    MPSkipIntervalCommandEvent(MPRemoteCommand* command, double interval) : MPRemoteCommandEvent(command), interval_(interval) {}
+    MPSkipIntervalCommandEvent(MPRemoteCommand* command, double interval)
+        : MPRemoteCommandEvent(command), interval_(interval) {}
     double interval() const { return interval_; }
 
 private:

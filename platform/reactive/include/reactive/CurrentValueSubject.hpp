@@ -19,7 +19,8 @@ namespace reactive {
 // The subject is an object with identity (not copyable). Publishers made from it keep its state
 // alive, so the subject may be destroyed at any time, also in the middle of a delivery.
 template <class Output_, class Failure_ = Never>
-class CurrentValueSubject : public PublisherOperators<CurrentValueSubject<Output_, Failure_>, Output_, Failure_> {
+class CurrentValueSubject
+    : public PublisherOperators<CurrentValueSubject<Output_, Failure_>, Output_, Failure_> {
 public:
     using Output = Output_;
     using Failure = Failure_;
@@ -36,11 +37,7 @@ public:
         auto core = core_;  // the subject may be destroyed by a subscriber during delivery
         core->sendValue(std::move(value));
     }
-    void send()
-        requires std::same_as<Output, Void>
-    {
-        send(Void{});
-    }
+    void send() requires std::same_as<Output, Void> { send(Void{}); }
     void send(Completion<Failure> completion) {
         auto core = core_;
         core->sendCompletion(std::move(completion));
@@ -51,8 +48,9 @@ public:
         core->subscribe(std::move(subscriber));
     }
     AnyPublisher<Output, Failure> eraseToAnyPublisher() const {
-        return AnyPublisher<Output, Failure>(
-            [core = core_](SubscriberPtr<Output, Failure> subscriber) { core->subscribe(std::move(subscriber)); });
+        return AnyPublisher<Output, Failure>([core = core_](SubscriberPtr<Output, Failure> subscriber) {
+            core->subscribe(std::move(subscriber));
+        });
     }
 
 private:

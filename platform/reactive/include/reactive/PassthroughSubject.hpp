@@ -13,7 +13,8 @@ namespace reactive {
 // ones. After a completion it sends nothing more, and new subscribers receive only the
 // completion. Delivery, ordering, threads and lifetime as for `CurrentValueSubject`.
 template <class Output_, class Failure_ = Never>
-class PassthroughSubject : public PublisherOperators<PassthroughSubject<Output_, Failure_>, Output_, Failure_> {
+class PassthroughSubject
+    : public PublisherOperators<PassthroughSubject<Output_, Failure_>, Output_, Failure_> {
 public:
     using Output = Output_;
     using Failure = Failure_;
@@ -26,11 +27,7 @@ public:
         auto core = core_;  // the subject may be destroyed by a subscriber during delivery
         core->sendValue(std::move(value));
     }
-    void send()
-        requires std::same_as<Output, Void>
-    {
-        send(Void{});
-    }
+    void send() requires std::same_as<Output, Void> { send(Void{}); }
     void send(Completion<Failure> completion) {
         auto core = core_;
         core->sendCompletion(std::move(completion));
@@ -41,8 +38,9 @@ public:
         core->subscribe(std::move(subscriber));
     }
     AnyPublisher<Output, Failure> eraseToAnyPublisher() const {
-        return AnyPublisher<Output, Failure>(
-            [core = core_](SubscriberPtr<Output, Failure> subscriber) { core->subscribe(std::move(subscriber)); });
+        return AnyPublisher<Output, Failure>([core = core_](SubscriberPtr<Output, Failure> subscriber) {
+            core->subscribe(std::move(subscriber));
+        });
     }
 
 private:

@@ -19,7 +19,9 @@ template <class Value>
 class Published {
 public:
     explicit Published(Value initial) : value_(initial), subject_(std::move(initial)) {}
-    Published(const ObservableObject& owner, Value initial) : Published(std::move(initial)) { owner_ = &owner; }
+    Published(const ObservableObject& owner, Value initial) : Published(std::move(initial)) {
+        owner_ = &owner;
+    }
     Published(const Published&) = delete;
     Published& operator=(const Published&) = delete;
 

@@ -11,7 +11,8 @@ namespace reactive {
 // cannot), and attaches subscribers. Every publisher of this library also offers the operators
 // of `PublisherOperators` and `eraseToAnyPublisher()`.
 template <class P>
-concept Publisher = requires(const P& publisher, SubscriberPtr<typename P::Output, typename P::Failure> subscriber) {
+concept Publisher = requires(const P& publisher,
+                             SubscriberPtr<typename P::Output, typename P::Failure> subscriber) {
     typename P::Output;
     typename P::Failure;
     publisher.subscribe(subscriber);

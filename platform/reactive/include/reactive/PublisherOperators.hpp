@@ -65,7 +65,7 @@ public:
     // Only for publishers that cannot fail. `receiveValue` takes the value (or nothing, for
     // `Void` publishers).
     template <class ReceiveValue>
-        requires std::same_as<Failure, Never>
+    requires std::same_as<Failure, Never>
     [[nodiscard]] AnyCancellable sink(ReceiveValue receiveValue) const {
         return sink([](const Completion<Failure>&) {}, std::move(receiveValue));
     }
@@ -73,8 +73,8 @@ public:
     // Also calls `receiveCompletion` once when the publisher ends.
     template <class ReceiveCompletion, class ReceiveValue>
     [[nodiscard]] AnyCancellable sink(ReceiveCompletion receiveCompletion, ReceiveValue receiveValue) const {
-        auto sink = std::make_shared<detail::Sink<Output, Failure>>(std::move(receiveCompletion),
-                                                                     adaptValueHandler(std::move(receiveValue)));
+        auto sink = std::make_shared<detail::Sink<Output, Failure>>(
+            std::move(receiveCompletion), adaptValueHandler(std::move(receiveValue)));
         derived().subscribe(sink);
         return AnyCancellable(sink);
     }
@@ -82,14 +82,14 @@ public:
     // Writes every value into `member` of `object`, which is held weakly: the subscription does
     // not keep the object alive, and values that arrive after it is gone are dropped.
     template <class Root, class Member>
-        requires std::same_as<Failure, Never>
+    requires std::same_as<Failure, Never>
     [[nodiscard]] AnyCancellable assign(Member Root::*member, std::weak_ptr<Root> object) const {
         return sink([member, object = std::move(object)](const Output& value) {
             if (auto target = object.lock()) (*target).*member = value;
         });
     }
     template <class Root, class Member>
-        requires std::same_as<Failure, Never>
+    requires std::same_as<Failure, Never>
     [[nodiscard]] AnyCancellable assign(Member Root::*member, const std::shared_ptr<Root>& object) const {
         return assign(member, std::weak_ptr<Root>(object));
     }
@@ -99,23 +99,25 @@ public:
     template <class Transform>
     auto map(Transform transform) const {
         using Result = std::decay_t<std::invoke_result_t<const Transform&, const Output&>>;
-        return lift<Result>(
-            [transform = std::make_shared<const Transform>(std::move(transform))](SubscriberPtr<Result, Failure> down) {
-                return std::make_shared<detail::Map<Output, Result, Failure, Transform>>(std::move(down), transform);
-            });
+        return lift<Result>([transform = std::make_shared<const Transform>(std::move(transform))](
+                                SubscriberPtr<Result, Failure> down) {
+            return std::make_shared<detail::Map<Output, Result, Failure, Transform>>(std::move(down),
+                                                                                     transform);
+        });
     }
 
     // `transform` returns an optional; absent results are dropped.
     template <class Transform>
     auto compactMap(Transform transform) const {
         using Optional = std::decay_t<std::invoke_result_t<const Transform&, const Output&>>;
-        static_assert(detail::IsOptional<Optional>::value, "compactMap needs a transform that returns std::optional");
+        static_assert(detail::IsOptional<Optional>::value,
+                      "compactMap needs a transform that returns std::optional");
         using Result = typename Optional::value_type;
-        return lift<Result>(
-            [transform = std::make_shared<const Transform>(std::move(transform))](SubscriberPtr<Result, Failure> down) {
-                return std::make_shared<detail::CompactMap<Output, Result, Failure, Transform>>(std::move(down),
-                                                                                                 transform);
-            });
+        return lift<Result>([transform = std::make_shared<const Transform>(std::move(transform))](
+                                SubscriberPtr<Result, Failure> down) {
+            return std::make_shared<detail::CompactMap<Output, Result, Failure, Transform>>(std::move(down),
+                                                                                            transform);
+        });
     }
 
     template <class Predicate>
@@ -132,17 +134,15 @@ public:
         return lift<Result>([initial = std::move(initial),
                              accumulate = std::make_shared<const Accumulate>(std::move(accumulate))](
                                 SubscriberPtr<Result, Failure> down) {
-            return std::make_shared<detail::Scan<Output, Result, Failure, Accumulate>>(std::move(down), initial,
-                                                                                        accumulate);
+            return std::make_shared<detail::Scan<Output, Result, Failure, Accumulate>>(std::move(down),
+                                                                                       initial, accumulate);
         });
     }
 
     // MARK: Filtering
 
     // Drops a value equal to the one passed on just before it.
-    AnyPublisher<Output, Failure> removeDuplicates() const
-        requires std::equality_comparable<Output>
-    {
+    AnyPublisher<Output, Failure> removeDuplicates() const requires std::equality_comparable<Output> {
         return removeDuplicates(std::equal_to<Output>{});
     }
 
@@ -152,7 +152,7 @@ public:
         return lift<Output>([isDuplicate = std::make_shared<const Predicate>(std::move(isDuplicate))](
                                 SubscriberPtr<Output, Failure> down) {
             return std::make_shared<detail::RemoveDuplicates<Output, Failure, Predicate>>(std::move(down),
-                                                                                           isDuplicate);
+                                                                                          isDuplicate);
         });
     }
 
@@ -186,8 +186,8 @@ public:
     // MARK: Side effects
 
     AnyPublisher<Output, Failure> handleEvents(EventHandlers<Output, Failure> handlers) const {
-        return lift<Output>([handlers = std::make_shared<const EventHandlers<Output, Failure>>(std::move(handlers))](
-                                SubscriberPtr<Output, Failure> down) {
+        return lift<Output>([handlers = std::make_shared<const EventHandlers<Output, Failure>>(
+                                 std::move(handlers))](SubscriberPtr<Output, Failure> down) {
             return std::make_shared<detail::HandleEvents<Output, Failure>>(std::move(down), handlers);
         });
     }
@@ -205,7 +205,8 @@ public:
     // Passes on a value once `interval` has gone by on the shared clock without a newer one.
     AnyPublisher<Output, Failure> debounce(foundation::Duration interval,
                                            std::shared_ptr<foundation::Executor> scheduler) const {
-        return lift<Output>([interval, scheduler = std::move(scheduler)](SubscriberPtr<Output, Failure> down) {
+        return lift<Output>([interval,
+                             scheduler = std::move(scheduler)](SubscriberPtr<Output, Failure> down) {
             return std::make_shared<detail::Debounce<Output, Failure>>(std::move(down), interval, scheduler);
         });
     }
@@ -213,9 +214,10 @@ public:
     // Delivers every value and the completion `interval` later, on `scheduler`.
     AnyPublisher<Output, Failure> delay(foundation::Duration interval,
                                         std::shared_ptr<foundation::Executor> scheduler) const {
-        return lift<Output>([interval, scheduler = std::move(scheduler)](SubscriberPtr<Output, Failure> down) {
-            return std::make_shared<detail::Delay<Output, Failure>>(std::move(down), interval, scheduler);
-        });
+        return lift<Output>(
+            [interval, scheduler = std::move(scheduler)](SubscriberPtr<Output, Failure> down) {
+                return std::make_shared<detail::Delay<Output, Failure>>(std::move(down), interval, scheduler);
+            });
     }
 
     // MARK: Combining
@@ -223,35 +225,39 @@ public:
     // The latest values of this publisher and `other` as a tuple, each time either sends, once
     // both have sent.
     template <Publisher Other>
-        requires std::same_as<typename Other::Failure, Failure>
-    AnyPublisher<std::tuple<Output, typename Other::Output>, Failure> combineLatest(const Other& other) const {
+    requires std::same_as<typename Other::Failure, Failure>
+        AnyPublisher<std::tuple<Output, typename Other::Output>, Failure> combineLatest(const Other& other)
+    const {
         using Combined = detail::CombineLatest<Failure, Output, typename Other::Output>;
         return AnyPublisher<typename Combined::Output, Failure>(
-            [first = erased(), second = other.eraseToAnyPublisher()](
-                SubscriberPtr<typename Combined::Output, Failure> down) {
+            [first = erased(),
+             second = other.eraseToAnyPublisher()](SubscriberPtr<typename Combined::Output, Failure> down) {
                 std::make_shared<Combined>(std::move(down))->start(first, second);
             });
     }
 
     template <Publisher Second, Publisher Third>
-        requires std::same_as<typename Second::Failure, Failure> && std::same_as<typename Third::Failure, Failure>
-    AnyPublisher<std::tuple<Output, typename Second::Output, typename Third::Output>, Failure> combineLatest(
-        const Second& second, const Third& third) const {
-        using Combined = detail::CombineLatest<Failure, Output, typename Second::Output, typename Third::Output>;
+    requires std::same_as<typename Second::Failure, Failure> && std::same_as<typename Third::Failure, Failure>
+        AnyPublisher<std::tuple<Output, typename Second::Output, typename Third::Output>, Failure>
+        combineLatest(const Second& second, const Third& third)
+    const {
+        using Combined =
+            detail::CombineLatest<Failure, Output, typename Second::Output, typename Third::Output>;
         return AnyPublisher<typename Combined::Output, Failure>(
-            [first = erased(), second = second.eraseToAnyPublisher(), third = third.eraseToAnyPublisher()](
-                SubscriberPtr<typename Combined::Output, Failure> down) {
+            [first = erased(), second = second.eraseToAnyPublisher(),
+             third = third.eraseToAnyPublisher()](SubscriberPtr<typename Combined::Output, Failure> down) {
                 std::make_shared<Combined>(std::move(down))->start(first, second, third);
             });
     }
 
     // The values of this publisher and of `others`, as they come.
     template <Publisher... Others>
-        requires(std::same_as<typename Others::Output, Output> && ...) &&
-                (std::same_as<typename Others::Failure, Failure> && ...)
-    AnyPublisher<Output, Failure> merge(const Others&... others) const {
+    requires(std::same_as<typename Others::Output, Output>&&...) &&
+        (std::same_as<typename Others::Failure, Failure> &&
+         ...) AnyPublisher<Output, Failure> merge(const Others&... others) const {
         std::vector<AnyPublisher<Output, Failure>> inputs{erased(), others.eraseToAnyPublisher()...};
-        return AnyPublisher<Output, Failure>([inputs = std::move(inputs)](SubscriberPtr<Output, Failure> down) {
+        return AnyPublisher<Output, Failure>([inputs =
+                                                  std::move(inputs)](SubscriberPtr<Output, Failure> down) {
             std::make_shared<detail::Merge<Output, Failure>>(std::move(down), inputs.size())->start(inputs);
         });
     }

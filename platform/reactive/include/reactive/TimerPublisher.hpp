@@ -18,8 +18,8 @@ namespace reactive {
 // from the moment of subscribing, so a late tick does not push the later ones back.
 class TimerPublisher {
 public:
-    explicit TimerPublisher(foundation::Duration interval,
-                            std::shared_ptr<foundation::Executor> executor = foundation::DispatchQueue::main())
+    explicit TimerPublisher(foundation::Duration interval, std::shared_ptr<foundation::Executor> executor =
+                                                               foundation::DispatchQueue::main())
         : interval_(interval), executor_(std::move(executor)) {}
 
     // Starts a timer for each subscriber as it attaches; cancelling stops that timer.
@@ -49,7 +49,8 @@ private:
         void scheduleNext() {
             if (!subscriber_.isActive()) return;
             const auto deadline = origin_ + interval_ * static_cast<std::int64_t>(++tick_);
-            const auto delay = std::max(foundation::Duration::zero(), deadline - foundation::Clock::shared()->now());
+            const auto delay =
+                std::max(foundation::Duration::zero(), deadline - foundation::Clock::shared()->now());
             // Held strongly until the subscriber cancels: the timer runs as long as it is wanted.
             executor_->executeAfter(delay, [self = shared_from_this()] { self->fire(); });
         }

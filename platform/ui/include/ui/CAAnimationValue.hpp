@@ -17,8 +17,8 @@ namespace ui {
 
 // What an animatable property holds, and so what an animation's from, to and key-frame values
 // are: the platform's boxed values, as one closed set. `std::monostate` is "no value" (nil).
-using CAAnimationValue = std::variant<std::monostate, CGFloat, CGPoint, CGSize, CGRect, CATransform3D, CGColor,
-                                      CGPath, std::vector<CGColor>, std::vector<CGFloat>>;
+using CAAnimationValue = std::variant<std::monostate, CGFloat, CGPoint, CGSize, CGRect, CATransform3D,
+                                      CGColor, CGPath, std::vector<CGColor>, std::vector<CGFloat>>;
 
 inline bool hasValue(const CAAnimationValue& value) { return !std::holds_alternative<std::monostate>(value); }
 

@@ -20,7 +20,9 @@ public:
 
     explicit CADisplayLink(Target target);
     ~CADisplayLink();
-    static std::shared_ptr<CADisplayLink> make(Target target) { return std::make_shared<CADisplayLink>(std::move(target)); }
+    static std::shared_ptr<CADisplayLink> make(Target target) {
+        return std::make_shared<CADisplayLink>(std::move(target));
+    }
 
     // add(to: .main, forMode:): starts delivering frames; the run loop keeps the link alive
     // until `invalidate`. Modes are all the same here.

@@ -22,7 +22,9 @@ public:
     const std::vector<CGColor>& colors() const { return colors_; }
     void setColors(std::vector<CGColor> colors) { setProperty(colors_, std::move(colors), "colors"); }
     const std::vector<CGFloat>& locations() const { return locations_; }
-    void setLocations(std::vector<CGFloat> locations) { setProperty(locations_, std::move(locations), "locations"); }
+    void setLocations(std::vector<CGFloat> locations) {
+        setProperty(locations_, std::move(locations), "locations");
+    }
     CGPoint startPoint() const { return startPoint_; }
     void setStartPoint(CGPoint point) { setProperty(startPoint_, point, "startPoint"); }
     CGPoint endPoint() const { return endPoint_; }

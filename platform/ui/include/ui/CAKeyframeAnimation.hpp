@@ -27,7 +27,9 @@ public:
     std::optional<CGPath> path;
     CAAnimationCalculationMode calculationMode = CAAnimationCalculationMode::linear;
 
-    std::shared_ptr<CAAnimation> copy() const override { return std::make_shared<CAKeyframeAnimation>(*this); }
+    std::shared_ptr<CAAnimation> copy() const override {
+        return std::make_shared<CAKeyframeAnimation>(*this);
+    }
     void apply(CALayer& layer, double elapsed) const override;
     // The value at `fraction` (0…1) of the animation.
     CAAnimationValue valueAt(double fraction) const;

@@ -131,7 +131,8 @@ public:
     const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
     void addSublayer(const std::shared_ptr<CALayer>& layer);
     void insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index);
-    void insertSublayer(const std::shared_ptr<CALayer>& layer, const std::shared_ptr<CALayer>& below, bool above);
+    void insertSublayer(const std::shared_ptr<CALayer>& layer, const std::shared_ptr<CALayer>& below,
+                        bool above);
     void replaceSublayer(const std::shared_ptr<CALayer>& old, const std::shared_ptr<CALayer>& replacement);
     void setSublayers(const std::vector<std::shared_ptr<CALayer>>& layers);
     void removeFromSuperlayer();

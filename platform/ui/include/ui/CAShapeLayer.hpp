@@ -20,9 +20,13 @@ public:
     const std::optional<CGPath>& path() const { return path_; }
     void setPath(std::optional<CGPath> path) { setProperty(path_, std::move(path), "path"); }
     const std::optional<CGColor>& fillColor() const { return fillColor_; }
-    void setFillColor(std::optional<CGColor> color) { setProperty(fillColor_, std::move(color), "fillColor"); }
+    void setFillColor(std::optional<CGColor> color) {
+        setProperty(fillColor_, std::move(color), "fillColor");
+    }
     const std::optional<CGColor>& strokeColor() const { return strokeColor_; }
-    void setStrokeColor(std::optional<CGColor> color) { setProperty(strokeColor_, std::move(color), "strokeColor"); }
+    void setStrokeColor(std::optional<CGColor> color) {
+        setProperty(strokeColor_, std::move(color), "strokeColor");
+    }
     CGFloat lineWidth() const { return lineWidth_; }
     void setLineWidth(CGFloat width) { setProperty(lineWidth_, width, "lineWidth"); }
     CGFloat strokeStart() const { return strokeStart_; }

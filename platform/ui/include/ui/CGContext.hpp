@@ -134,8 +134,9 @@ public:
     // Fills the clip with the gradient between the two points (perpendicular bands).
     void drawLinearGradient(const CGGradient& gradient, CGPoint start, CGPoint end,
                             CGGradientDrawingOptions options = CGGradientDrawingOptions::none);
-    void drawRadialGradient(const CGGradient& gradient, CGPoint startCenter, CGFloat startRadius, CGPoint endCenter,
-                            CGFloat endRadius, CGGradientDrawingOptions options = CGGradientDrawingOptions::none);
+    void drawRadialGradient(const CGGradient& gradient, CGPoint startCenter, CGFloat startRadius,
+                            CGPoint endCenter, CGFloat endRadius,
+                            CGGradientDrawingOptions options = CGGradientDrawingOptions::none);
 
     // Clipping (intersects with the current clip; restored with the graphics state).
     void clip(CGPathFillRule rule = CGPathFillRule::winding);

@@ -10,7 +10,15 @@
 
 namespace ui {
 
-enum class CGImageAlphaInfo { none, premultipliedLast, premultipliedFirst, last, first, noneSkipLast, noneSkipFirst };
+enum class CGImageAlphaInfo {
+    none,
+    premultipliedLast,
+    premultipliedFirst,
+    last,
+    first,
+    noneSkipLast,
+    noneSkipFirst
+};
 
 // An immutable bitmap of 8-bit premultiplied ARGB pixels, each a native-endian 32-bit word
 // with alpha in the high byte (the platform's premultipliedFirst with 32-bit host byte

@@ -11,7 +11,13 @@
 
 namespace ui {
 
-enum class CGPathElementType { moveToPoint, addLineToPoint, addQuadCurveToPoint, addCurveToPoint, closeSubpath };
+enum class CGPathElementType {
+    moveToPoint,
+    addLineToPoint,
+    addQuadCurveToPoint,
+    addCurveToPoint,
+    closeSubpath
+};
 
 // One element: a move or a line uses points[0]; a quadratic curve uses the control point in
 // points[0] and the end in points[1]; a cubic uses two control points then the end.

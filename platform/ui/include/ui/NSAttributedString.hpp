@@ -44,7 +44,8 @@ public:
     // The attributes at a byte index, and the run they hold over.
     TextAttributes attributes(std::size_t index, NSRange* effectiveRange = nullptr) const;
     // Calls `body` for each run that meets `range`, clipped to it.
-    void enumerateAttributes(NSRange range, const std::function<void(const TextAttributes&, NSRange)>& body) const;
+    void enumerateAttributes(NSRange range,
+                             const std::function<void(const TextAttributes&, NSRange)>& body) const;
     NSAttributedString attributedSubstring(NSRange range) const;
 
     // The first (or, backwards, the last) occurrence of `text` within `searchRange`.
@@ -52,7 +53,8 @@ public:
     NSRange range(std::string_view text, NSStringCompareOptions options, NSRange searchRange) const;
 
     // boundingRect(with:options:context:)
-    CGRect boundingRect(CGSize size, NSStringDrawingOptions options = NSStringDrawingOptions::usesLineFragmentOrigin) const;
+    CGRect boundingRect(
+        CGSize size, NSStringDrawingOptions options = NSStringDrawingOptions::usesLineFragmentOrigin) const;
     // size(): one line per paragraph, no width limit.
     CGSize size() const;
     // Draws into the current context: at a point (no width limit) or wrapped in a rectangle.

@@ -18,11 +18,10 @@ public:
                                                 NSRectAlignment alignment)
         : NSCollectionLayoutItem(layoutSize), elementKind_(std::move(elementKind)), alignment_(alignment) {}
 
-    static std::shared_ptr<NSCollectionLayoutBoundarySupplementaryItem> make(NSCollectionLayoutSize layoutSize,
-                                                                             std::string elementKind,
-                                                                             NSRectAlignment alignment) {
-        return std::make_shared<NSCollectionLayoutBoundarySupplementaryItem>(layoutSize, std::move(elementKind),
-                                                                             alignment);
+    static std::shared_ptr<NSCollectionLayoutBoundarySupplementaryItem> make(
+        NSCollectionLayoutSize layoutSize, std::string elementKind, NSRectAlignment alignment) {
+        return std::make_shared<NSCollectionLayoutBoundarySupplementaryItem>(
+            layoutSize, std::move(elementKind), alignment);
     }
 
     const std::string& elementKind() const { return elementKind_; }

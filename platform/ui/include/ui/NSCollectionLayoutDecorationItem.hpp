@@ -12,7 +12,8 @@ namespace ui {
 // class the layout registered for `elementKind`; its index path is item 0 of its section.
 class NSCollectionLayoutDecorationItem {
 public:
-    explicit NSCollectionLayoutDecorationItem(std::string elementKind) : elementKind_(std::move(elementKind)) {}
+    explicit NSCollectionLayoutDecorationItem(std::string elementKind)
+        : elementKind_(std::move(elementKind)) {}
     NSCollectionLayoutDecorationItem(const NSCollectionLayoutDecorationItem&) = delete;
     NSCollectionLayoutDecorationItem& operator=(const NSCollectionLayoutDecorationItem&) = delete;
 

@@ -19,7 +19,9 @@ public:
         return {Kind::fractionalHeight, fraction};
     }
     static constexpr NSCollectionLayoutDimension absolute(CGFloat points) { return {Kind::absolute, points}; }
-    static constexpr NSCollectionLayoutDimension estimated(CGFloat points) { return {Kind::estimated, points}; }
+    static constexpr NSCollectionLayoutDimension estimated(CGFloat points) {
+        return {Kind::estimated, points};
+    }
 
     constexpr Kind kind() const { return kind_; }
     // The fraction, or the points of an absolute or estimated dimension.
@@ -36,7 +38,8 @@ public:
     friend constexpr bool operator==(NSCollectionLayoutDimension, NSCollectionLayoutDimension) = default;
 
 private:
-    constexpr NSCollectionLayoutDimension(Kind kind, CGFloat dimension) : kind_(kind), dimension_(dimension) {}
+    constexpr NSCollectionLayoutDimension(Kind kind, CGFloat dimension)
+        : kind_(kind), dimension_(dimension) {}
 
     Kind kind_;
     CGFloat dimension_;

@@ -21,7 +21,8 @@ struct NSCollectionLayoutEdgeSpacing {
         return {leading, top, trailing, bottom};
     }
 
-    friend bool operator==(const NSCollectionLayoutEdgeSpacing&, const NSCollectionLayoutEdgeSpacing&) = default;
+    friend bool operator==(const NSCollectionLayoutEdgeSpacing&,
+                           const NSCollectionLayoutEdgeSpacing&) = default;
 };
 
 }  // namespace ui

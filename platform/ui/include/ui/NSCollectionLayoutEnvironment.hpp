@@ -11,7 +11,8 @@ struct NSCollectionLayoutEnvironment {
     NSCollectionLayoutContainer container;
     UITraitCollection traitCollection;
 
-    friend bool operator==(const NSCollectionLayoutEnvironment&, const NSCollectionLayoutEnvironment&) = default;
+    friend bool operator==(const NSCollectionLayoutEnvironment&,
+                           const NSCollectionLayoutEnvironment&) = default;
 };
 
 }  // namespace ui

@@ -23,13 +23,13 @@ public:
                             std::vector<std::shared_ptr<NSCollectionLayoutItem>> subitems,
                             std::optional<std::ptrdiff_t> count);
 
-    static std::shared_ptr<NSCollectionLayoutGroup> horizontal(NSCollectionLayoutSize layoutSize,
-                                                               std::vector<std::shared_ptr<NSCollectionLayoutItem>> subitems);
-    static std::shared_ptr<NSCollectionLayoutGroup> horizontal(NSCollectionLayoutSize layoutSize,
-                                                               std::shared_ptr<NSCollectionLayoutItem> subitem,
-                                                               std::ptrdiff_t count);
-    static std::shared_ptr<NSCollectionLayoutGroup> vertical(NSCollectionLayoutSize layoutSize,
-                                                             std::vector<std::shared_ptr<NSCollectionLayoutItem>> subitems);
+    static std::shared_ptr<NSCollectionLayoutGroup> horizontal(
+        NSCollectionLayoutSize layoutSize, std::vector<std::shared_ptr<NSCollectionLayoutItem>> subitems);
+    static std::shared_ptr<NSCollectionLayoutGroup> horizontal(
+        NSCollectionLayoutSize layoutSize, std::shared_ptr<NSCollectionLayoutItem> subitem,
+        std::ptrdiff_t count);
+    static std::shared_ptr<NSCollectionLayoutGroup> vertical(
+        NSCollectionLayoutSize layoutSize, std::vector<std::shared_ptr<NSCollectionLayoutItem>> subitems);
     static std::shared_ptr<NSCollectionLayoutGroup> vertical(NSCollectionLayoutSize layoutSize,
                                                              std::shared_ptr<NSCollectionLayoutItem> subitem,
                                                              std::ptrdiff_t count);

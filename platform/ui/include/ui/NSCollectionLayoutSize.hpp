@@ -9,7 +9,8 @@ struct NSCollectionLayoutSize {
     NSCollectionLayoutDimension widthDimension = NSCollectionLayoutDimension::fractionalWidth(1);
     NSCollectionLayoutDimension heightDimension = NSCollectionLayoutDimension::fractionalHeight(1);
 
-    static constexpr NSCollectionLayoutSize size(NSCollectionLayoutDimension width, NSCollectionLayoutDimension height) {
+    static constexpr NSCollectionLayoutSize size(NSCollectionLayoutDimension width,
+                                                 NSCollectionLayoutDimension height) {
         return {width, height};
     }
 

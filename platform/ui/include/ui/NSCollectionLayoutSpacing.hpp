@@ -9,7 +9,9 @@ namespace ui {
 class NSCollectionLayoutSpacing {
 public:
     static constexpr NSCollectionLayoutSpacing fixed(CGFloat points) { return {false, points}; }
-    static constexpr NSCollectionLayoutSpacing flexible(CGFloat minimumPoints) { return {true, minimumPoints}; }
+    static constexpr NSCollectionLayoutSpacing flexible(CGFloat minimumPoints) {
+        return {true, minimumPoints};
+    }
 
     constexpr CGFloat spacing() const { return spacing_; }
     constexpr bool isFixedSpacing() const { return !flexible_; }
@@ -18,7 +20,8 @@ public:
     friend constexpr bool operator==(NSCollectionLayoutSpacing, NSCollectionLayoutSpacing) = default;
 
 private:
-    constexpr NSCollectionLayoutSpacing(bool flexible, CGFloat spacing) : flexible_(flexible), spacing_(spacing) {}
+    constexpr NSCollectionLayoutSpacing(bool flexible, CGFloat spacing)
+        : flexible_(flexible), spacing_(spacing) {}
 
     bool flexible_;
     CGFloat spacing_;

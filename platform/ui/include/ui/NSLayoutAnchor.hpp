@@ -24,7 +24,8 @@ public:
     LayoutItem* item() const { return item_; }
     NSLayoutAttribute attribute() const { return attribute_; }
 
-    std::shared_ptr<NSLayoutConstraint> constraintEqualTo(const NSLayoutAnchor& other, CGFloat constant = 0) const;
+    std::shared_ptr<NSLayoutConstraint> constraintEqualTo(const NSLayoutAnchor& other,
+                                                          CGFloat constant = 0) const;
     std::shared_ptr<NSLayoutConstraint> constraintGreaterThanOrEqualTo(const NSLayoutAnchor& other,
                                                                        CGFloat constant = 0) const;
     std::shared_ptr<NSLayoutConstraint> constraintLessThanOrEqualTo(const NSLayoutAnchor& other,
@@ -41,10 +42,10 @@ using NSLayoutYAxisAnchor = NSLayoutAnchor<NSLayoutYAxis>;
 // A width or height: also relates to constants and to other sizes by a multiplier.
 class NSLayoutDimension : public NSLayoutAnchor<NSLayoutDimensionAxis> {
 public:
-    using NSLayoutAnchor::NSLayoutAnchor;
     using NSLayoutAnchor::constraintEqualTo;
     using NSLayoutAnchor::constraintGreaterThanOrEqualTo;
     using NSLayoutAnchor::constraintLessThanOrEqualTo;
+    using NSLayoutAnchor::NSLayoutAnchor;
 
     std::shared_ptr<NSLayoutConstraint> constraintEqualToConstant(CGFloat constant) const;
     std::shared_ptr<NSLayoutConstraint> constraintGreaterThanOrEqualToConstant(CGFloat constant) const;
@@ -52,9 +53,11 @@ public:
     std::shared_ptr<NSLayoutConstraint> constraintEqualTo(const NSLayoutDimension& other, CGFloat multiplier,
                                                           CGFloat constant) const;
     std::shared_ptr<NSLayoutConstraint> constraintGreaterThanOrEqualTo(const NSLayoutDimension& other,
-                                                                       CGFloat multiplier, CGFloat constant) const;
+                                                                       CGFloat multiplier,
+                                                                       CGFloat constant) const;
     std::shared_ptr<NSLayoutConstraint> constraintLessThanOrEqualTo(const NSLayoutDimension& other,
-                                                                    CGFloat multiplier, CGFloat constant) const;
+                                                                    CGFloat multiplier,
+                                                                    CGFloat constant) const;
 };
 
 extern template class NSLayoutAnchor<NSLayoutXAxis>;

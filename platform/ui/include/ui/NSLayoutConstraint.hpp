@@ -52,7 +52,9 @@ public:
     // Internal to the layout engine: the solver's form, and forgetting an item that goes away.
     solver::Constraint makeSolverConstraint() const;
     const std::optional<solver::Constraint>& solverConstraint() const { return solverConstraint_; }
-    void setSolverConstraint(std::optional<solver::Constraint> constraint) { solverConstraint_ = std::move(constraint); }
+    void setSolverConstraint(std::optional<solver::Constraint> constraint) {
+        solverConstraint_ = std::move(constraint);
+    }
     void itemWillDisappear(LayoutItem* item);
 
 private:

@@ -2,7 +2,14 @@
 
 namespace ui {
 
-enum class NSLineBreakMode { byWordWrapping, byCharWrapping, byClipping, byTruncatingHead, byTruncatingTail, byTruncatingMiddle };
+enum class NSLineBreakMode {
+    byWordWrapping,
+    byCharWrapping,
+    byClipping,
+    byTruncatingHead,
+    byTruncatingTail,
+    byTruncatingMiddle
+};
 
 constexpr bool isTruncating(NSLineBreakMode mode) {
     return mode == NSLineBreakMode::byTruncatingHead || mode == NSLineBreakMode::byTruncatingTail ||

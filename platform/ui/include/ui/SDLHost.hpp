@@ -31,8 +31,8 @@ struct SDLHostOptions {
 // offscreen video drivers too (SDL_VIDEODRIVER).
 class SDLHost final : public Host {
 public:
-    static std::expected<std::shared_ptr<SDLHost>, foundation::Error> make(std::shared_ptr<UIApplication> application,
-                                                                            SDLHostOptions options = {});
+    static std::expected<std::shared_ptr<SDLHost>, foundation::Error> make(
+        std::shared_ptr<UIApplication> application, SDLHostOptions options = {});
     ~SDLHost() override;
 
     bool hasWindow() const override { return true; }

@@ -17,8 +17,8 @@ class UIAction {
 public:
     using Handler = std::function<void(UIAction&)>;
 
-    static std::shared_ptr<UIAction> make(std::string title, std::optional<UIImage> image, std::string identifier,
-                                          Handler handler) {
+    static std::shared_ptr<UIAction> make(std::string title, std::optional<UIImage> image,
+                                          std::string identifier, Handler handler) {
         auto action = std::make_shared<UIAction>();
         action->title = std::move(title);
         action->image = std::move(image);
@@ -26,7 +26,9 @@ public:
         action->handler_ = std::move(handler);
         return action;
     }
-    static std::shared_ptr<UIAction> make(Handler handler) { return make({}, std::nullopt, {}, std::move(handler)); }
+    static std::shared_ptr<UIAction> make(Handler handler) {
+        return make({}, std::nullopt, {}, std::move(handler));
+    }
 
     std::string title;
     std::optional<UIImage> image;

@@ -20,9 +20,11 @@ public:
     static constexpr CGFloat mediumSize = 20;
     static constexpr CGFloat largeSize = 37;
 
-    explicit UIActivityIndicatorView(UIActivityIndicatorViewStyle style = UIActivityIndicatorViewStyle::medium);
+    explicit UIActivityIndicatorView(
+        UIActivityIndicatorViewStyle style = UIActivityIndicatorViewStyle::medium);
     ~UIActivityIndicatorView() override;
-    static std::shared_ptr<UIActivityIndicatorView> make(UIActivityIndicatorViewStyle style = UIActivityIndicatorViewStyle::medium) {
+    static std::shared_ptr<UIActivityIndicatorView> make(
+        UIActivityIndicatorViewStyle style = UIActivityIndicatorViewStyle::medium) {
         return std::make_shared<UIActivityIndicatorView>(style);
     }
 

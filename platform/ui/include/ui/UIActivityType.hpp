@@ -26,5 +26,7 @@ struct UIActivityType {
 
 template <>
 struct std::hash<ui::UIActivityType> {
-    std::size_t operator()(const ui::UIActivityType& type) const noexcept { return std::hash<std::string>{}(type.rawValue); }
+    std::size_t operator()(const ui::UIActivityType& type) const noexcept {
+        return std::hash<std::string>{}(type.rawValue);
+    }
 };

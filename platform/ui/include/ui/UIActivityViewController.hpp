@@ -29,9 +29,9 @@ using UIActivityItem = std::variant<std::string, foundation::URL, UIImage>;
 // type and whether it completed, or no type when the sheet was closed without a choice.
 class UIActivityViewController : public UIViewController {
 public:
-    using CompletionWithItemsHandler =
-        std::function<void(std::optional<UIActivityType> activityType, bool completed,
-                           std::vector<UIActivityItem> returnedItems, std::optional<foundation::Error> error)>;
+    using CompletionWithItemsHandler = std::function<void(
+        std::optional<UIActivityType> activityType, bool completed, std::vector<UIActivityItem> returnedItems,
+        std::optional<foundation::Error> error)>;
 
     static constexpr CGFloat rowHeight = 52;
     static constexpr CGFloat margin = 16;

@@ -19,7 +19,9 @@ public:
         return UIModalPresentationStyle::none;
     }
     // Asked when the user starts to dismiss; false keeps the presentation.
-    virtual bool presentationControllerShouldDismiss(UIPresentationController& /*controller*/) { return true; }
+    virtual bool presentationControllerShouldDismiss(UIPresentationController& /*controller*/) {
+        return true;
+    }
     virtual void presentationControllerWillDismiss(UIPresentationController& /*controller*/) {}
     // Only after the user dismissed (not after `dismiss` in code).
     virtual void presentationControllerDidDismiss(UIPresentationController& /*controller*/) {}

@@ -16,7 +16,8 @@ public:
     using Handler = std::function<void(UIAlertAction&)>;
 
     UIAlertAction(std::string title, UIAlertActionStyle style, Handler handler);
-    static std::shared_ptr<UIAlertAction> make(std::string title, UIAlertActionStyle style = UIAlertActionStyle::defaultStyle,
+    static std::shared_ptr<UIAlertAction> make(std::string title,
+                                               UIAlertActionStyle style = UIAlertActionStyle::defaultStyle,
                                                Handler handler = nullptr) {
         return std::make_shared<UIAlertAction>(std::move(title), style, std::move(handler));
     }

@@ -20,8 +20,8 @@ enum class UIAlertControllerStyle { actionSheet = 0, alert = 1 };
 // An alert (a small blurred panel in the middle of the screen) or an action sheet (blurred
 // panels at the bottom, the cancel action apart below the others), over a dimming view.
 // Present it like any controller; a tap on an enabled action dismisses the alert and then
-// runs the action's handler. Actions that do not fit on the screen scroll under the header. The title is `title` (empty: none). Subclasses may add to
-// `viewDidLoad`; the look is built in `loadView`.
+// runs the action's handler. Actions that do not fit on the screen scroll under the header. The title is
+// `title` (empty: none). Subclasses may add to `viewDidLoad`; the look is built in `loadView`.
 class UIAlertController : public UIViewController {
 public:
     // Alert panel.
@@ -96,7 +96,8 @@ private:
     // The header's height at `width` (laying the labels out), and the buttons' area placed
     // below it within `maximumHeight` for the whole panel.
     CGFloat layoutHeader(CGFloat width, CGFloat top, CGFloat bottomPadding);
-    CGFloat placeActionsArea(CGFloat width, CGFloat headerHeight, CGFloat buttonsHeight, CGFloat maximumHeight);
+    CGFloat placeActionsArea(CGFloat width, CGFloat headerHeight, CGFloat buttonsHeight,
+                             CGFloat maximumHeight);
 };
 
 }  // namespace ui

@@ -28,13 +28,17 @@ public:
     using OpenCompletion = std::function<void(bool success)>;
     using OpenExternalURLOptions = UIApplicationOpenExternalURLOptions;
 
-    static constexpr const char* didFinishLaunchingNotification = "UIApplicationDidFinishLaunchingNotification";
+    static constexpr const char* didFinishLaunchingNotification =
+        "UIApplicationDidFinishLaunchingNotification";
     static constexpr const char* didBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
     static constexpr const char* willResignActiveNotification = "UIApplicationWillResignActiveNotification";
-    static constexpr const char* didEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
-    static constexpr const char* willEnterForegroundNotification = "UIApplicationWillEnterForegroundNotification";
+    static constexpr const char* didEnterBackgroundNotification =
+        "UIApplicationDidEnterBackgroundNotification";
+    static constexpr const char* willEnterForegroundNotification =
+        "UIApplicationWillEnterForegroundNotification";
     static constexpr const char* willTerminateNotification = "UIApplicationWillTerminateNotification";
-    static constexpr const char* didReceiveMemoryWarningNotification = "UIApplicationDidReceiveMemoryWarningNotification";
+    static constexpr const char* didReceiveMemoryWarningNotification =
+        "UIApplicationDidReceiveMemoryWarningNotification";
 
     static constexpr const char* openSettingsURLString = "app-settings:";
     static constexpr const char* openNotificationSettingsURLString = "app-settings:notifications";
@@ -69,7 +73,8 @@ public:
     // Links. The app's own schemes (the info dictionary's URL types, or `setOwnURLSchemes`) come
     // back to the delegate's open-URL on a later turn; http and https go to the opener; anything
     // else fails. The completion runs on the main queue on a later turn.
-    void open(const foundation::URL& url, OpenExternalURLOptions options = {}, OpenCompletion completion = nullptr);
+    void open(const foundation::URL& url, OpenExternalURLOptions options = {},
+              OpenCompletion completion = nullptr);
     bool canOpenURL(const foundation::URL& url) const;
     void setOwnURLSchemes(std::set<std::string> schemes) { ownSchemes_ = std::move(schemes); }
     const std::set<std::string>& ownURLSchemes() const { return ownSchemes_; }

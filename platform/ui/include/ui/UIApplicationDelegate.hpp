@@ -59,7 +59,8 @@ public:
 
     // `application(_:open:options:)`: whether the app handled the link. Without an override
     // the older `application(_:handleOpen:)` answers.
-    virtual bool open(UIApplication& application, const foundation::URL& url, const UIApplicationOpenURLOptions&) {
+    virtual bool open(UIApplication& application, const foundation::URL& url,
+                      const UIApplicationOpenURLOptions&) {
         return handleOpen(application, url);
     }
     virtual bool handleOpen(UIApplication&, const foundation::URL&) { return false; }
@@ -67,7 +68,8 @@ public:
     virtual void didRegisterForRemoteNotifications(UIApplication&, const foundation::Data& /*deviceToken*/) {}
     virtual void didFailToRegisterForRemoteNotifications(UIApplication&, const foundation::Error&) {}
     using FetchCompletion = std::function<void(UIBackgroundFetchResult)>;
-    virtual void didReceiveRemoteNotification(UIApplication&, const std::map<std::string, std::string>& /*userInfo*/,
+    virtual void didReceiveRemoteNotification(UIApplication&,
+                                              const std::map<std::string, std::string>& /*userInfo*/,
                                               FetchCompletion completion) {
         if (completion) completion(UIBackgroundFetchResult::noData);
     }

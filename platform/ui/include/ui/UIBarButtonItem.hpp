@@ -17,8 +17,30 @@ enum class UIBarButtonItemStyle { plain, done };
 
 // The platform's stock buttons: titled ones ("Done", "Cancel" …), icon ones and spaces.
 enum class UIBarButtonSystemItem {
-    done, cancel, edit, save, add, flexibleSpace, fixedSpace, compose, reply, action, organize, bookmarks,
-    search, refresh, stop, camera, trash, play, pause, rewind, fastForward, undo, redo, close,
+    done,
+    cancel,
+    edit,
+    save,
+    add,
+    flexibleSpace,
+    fixedSpace,
+    compose,
+    reply,
+    action,
+    organize,
+    bookmarks,
+    search,
+    refresh,
+    stop,
+    camera,
+    trash,
+    play,
+    pause,
+    rewind,
+    fastForward,
+    undo,
+    redo,
+    close,
 };
 
 // A button on a navigation bar: a title, an image, a stock item or a custom view, with an
@@ -31,7 +53,8 @@ public:
     UIBarButtonItem() = default;
     static std::shared_ptr<UIBarButtonItem> make() { return std::make_shared<UIBarButtonItem>(); }
     // UIBarButtonItem(title:style:target:action:)
-    static std::shared_ptr<UIBarButtonItem> make(std::string title, UIBarButtonItemStyle style, Action action);
+    static std::shared_ptr<UIBarButtonItem> make(std::string title, UIBarButtonItemStyle style,
+                                                 Action action);
     // UIBarButtonItem(image:style:target:action:)
     static std::shared_ptr<UIBarButtonItem> make(UIImage image, UIBarButtonItemStyle style, Action action);
     // UIBarButtonItem(barButtonSystemItem:target:action:)
@@ -67,7 +90,8 @@ public:
     bool hidesSharedBackground = false;
 
     bool isSpace() const {
-        return systemItem_ == UIBarButtonSystemItem::flexibleSpace || systemItem_ == UIBarButtonSystemItem::fixedSpace;
+        return systemItem_ == UIBarButtonSystemItem::flexibleSpace ||
+               systemItem_ == UIBarButtonSystemItem::fixedSpace;
     }
     // What a tap does: the primary action's handler, else the action. Disabled items do nothing.
     void perform();

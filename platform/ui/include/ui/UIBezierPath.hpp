@@ -28,7 +28,8 @@ public:
     static UIBezierPath roundedRect(const CGRect& rect, CGFloat cornerRadius);
     static UIBezierPath roundedRect(const CGRect& rect, UIRectCorner corners, CGSize cornerRadii);
     static UIBezierPath roundedRect(const CGRect& rect, CGCornerRadii radii);
-    static UIBezierPath arc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle, bool clockwise);
+    static UIBezierPath arc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                            bool clockwise);
 
     void move(CGPoint to) { path_.move(to); }
     void addLine(CGPoint to) { path_.addLine(to); }

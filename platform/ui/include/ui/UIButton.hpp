@@ -32,7 +32,8 @@ public:
     explicit UIButton(UIButtonType type = UIButtonType::custom);
     static std::shared_ptr<UIButton> make(UIButtonType type = UIButtonType::custom);
     // UIButton(configuration:primaryAction:)
-    static std::shared_ptr<UIButton> make(const Configuration& configuration, std::shared_ptr<UIAction> primaryAction = nullptr);
+    static std::shared_ptr<UIButton> make(const Configuration& configuration,
+                                          std::shared_ptr<UIAction> primaryAction = nullptr);
     // UIButton(type:primaryAction:)
     static std::shared_ptr<UIButton> make(UIButtonType type, std::shared_ptr<UIAction> primaryAction);
 

@@ -15,7 +15,18 @@ namespace ui {
 // UIButton.Configuration: what a button shows and how, by style. A value; the button derives
 // its look for each state from it (dimmed while highlighted, greyed while disabled).
 struct UIButtonConfiguration {
-    enum class Style { plain, tinted, gray, filled, borderless, bordered, borderedTinted, borderedProminent, glass, clearGlass };
+    enum class Style {
+        plain,
+        tinted,
+        gray,
+        filled,
+        borderless,
+        bordered,
+        borderedTinted,
+        borderedProminent,
+        glass,
+        clearGlass
+    };
     enum class CornerStyle { fixed, dynamic, small, medium, large, capsule };
     enum class Size { mini, small, medium, large };
     enum class ImagePlacement { leading, trailing, top, bottom };

@@ -50,7 +50,8 @@ public:
 
     UICollectionView(const CGRect& frame, std::shared_ptr<UICollectionViewLayout> layout);
     ~UICollectionView() override;
-    static std::shared_ptr<UICollectionView> make(const CGRect& frame, std::shared_ptr<UICollectionViewLayout> layout);
+    static std::shared_ptr<UICollectionView> make(const CGRect& frame,
+                                                  std::shared_ptr<UICollectionViewLayout> layout);
 
     std::weak_ptr<UICollectionViewDataSource> dataSource;
     // The scroll view's delegate, when it is a collection view delegate.
@@ -84,7 +85,8 @@ public:
     virtual std::shared_ptr<UICollectionViewCell> dequeueReusableCell(const std::string& reuseIdentifier,
                                                                       const foundation::IndexPath& indexPath);
     template <typename Cell>
-    std::shared_ptr<Cell> dequeueReusableCell(const std::string& reuseIdentifier, const foundation::IndexPath& indexPath) {
+    std::shared_ptr<Cell> dequeueReusableCell(const std::string& reuseIdentifier,
+                                              const foundation::IndexPath& indexPath) {
         return std::dynamic_pointer_cast<Cell>(dequeueReusableCell(reuseIdentifier, indexPath));
     }
     virtual std::shared_ptr<UICollectionReusableView> dequeueReusableSupplementaryView(
@@ -99,11 +101,14 @@ public:
     std::vector<std::shared_ptr<UICollectionViewCell>> visibleCells() const;
     std::shared_ptr<UICollectionReusableView> supplementaryView(const std::string& kind,
                                                                 const foundation::IndexPath& indexPath) const;
-    std::vector<std::shared_ptr<UICollectionReusableView>> visibleSupplementaryViews(const std::string& kind) const;
-    std::vector<foundation::IndexPath> indexPathsForVisibleSupplementaryElements(const std::string& kind) const;
+    std::vector<std::shared_ptr<UICollectionReusableView>> visibleSupplementaryViews(
+        const std::string& kind) const;
+    std::vector<foundation::IndexPath> indexPathsForVisibleSupplementaryElements(
+        const std::string& kind) const;
     std::shared_ptr<UICollectionReusableView> decorationView(const std::string& kind,
                                                              const foundation::IndexPath& indexPath) const;
-    std::shared_ptr<UICollectionViewLayoutAttributes> layoutAttributesForItem(const foundation::IndexPath& indexPath) const;
+    std::shared_ptr<UICollectionViewLayoutAttributes> layoutAttributesForItem(
+        const foundation::IndexPath& indexPath) const;
     std::shared_ptr<UICollectionViewLayoutAttributes> layoutAttributesForSupplementaryElement(
         const std::string& kind, const foundation::IndexPath& indexPath) const;
 
@@ -218,19 +223,23 @@ private:
     // invalidated the layout and another pass is due.
     bool updateVisibleElements();
     std::map<ElementKey, std::shared_ptr<UICollectionViewLayoutAttributes>> wantedElements() const;
-    std::shared_ptr<UICollectionReusableView> showNewElement(const ElementKey& key,
-                                                             const std::shared_ptr<UICollectionViewLayoutAttributes>& attributes);
+    std::shared_ptr<UICollectionReusableView> showNewElement(
+        const ElementKey& key, const std::shared_ptr<UICollectionViewLayoutAttributes>& attributes);
     void layoutPass();
-    std::shared_ptr<UICollectionReusableView> makeView(const ElementKey& key, const UICollectionViewLayoutAttributes& attributes);
-    static void applyAttributes(UICollectionReusableView& view, const UICollectionViewLayoutAttributes& attributes);
-    bool askPreferredAttributes(UICollectionReusableView& view, const std::shared_ptr<UICollectionViewLayoutAttributes>& attributes);
+    std::shared_ptr<UICollectionReusableView> makeView(const ElementKey& key,
+                                                       const UICollectionViewLayoutAttributes& attributes);
+    static void applyAttributes(UICollectionReusableView& view,
+                                const UICollectionViewLayoutAttributes& attributes);
+    bool askPreferredAttributes(UICollectionReusableView& view,
+                                const std::shared_ptr<UICollectionViewLayoutAttributes>& attributes);
     void placeInZOrder(const std::shared_ptr<UICollectionReusableView>& view, long zIndex);
     void enqueue(const ElementKey& key, const ShownElement& element);
     void tellWillDisplay(const ElementKey& key, UICollectionReusableView& view);
     void tellDidEndDisplaying(const ElementKey& key, UICollectionReusableView& view);
     std::shared_ptr<UICollectionViewLayoutAttributes> attributesFor(const ElementKey& key) const;
     bool isValidItem(const foundation::IndexPath& indexPath) const;
-    static std::string queueKey(UICollectionElementCategory category, const std::string& kind, const std::string& identifier);
+    static std::string queueKey(UICollectionElementCategory category, const std::string& kind,
+                                const std::string& identifier);
     std::shared_ptr<UICollectionReusableView> dequeue(const std::string& queue);
     void setCellSelected(const foundation::IndexPath& indexPath, bool selected);
     void setCellHighlighted(const foundation::IndexPath& indexPath, bool highlighted);
@@ -241,7 +250,8 @@ private:
     // Batch updates and animated layout changes.
     collection::UpdatePlan& recording();
     void recordChange(const std::function<void(collection::UpdatePlan&)>& change);
-    void commitUpdates(const collection::UpdatePlan& plan, bool layoutChange, std::vector<Completion> completions);
+    void commitUpdates(const collection::UpdatePlan& plan, bool layoutChange,
+                       std::vector<Completion> completions);
     void animationFinished();
 };
 

@@ -22,20 +22,25 @@ namespace ui {
 // fitted at does. Main thread only; always held by `std::shared_ptr` (use `make`).
 class UICollectionViewCompositionalLayout : public UICollectionViewLayout {
 public:
-    explicit UICollectionViewCompositionalLayout(std::shared_ptr<NSCollectionLayoutSection> section,
-                                                 UICollectionViewCompositionalLayoutConfiguration configuration = {});
-    explicit UICollectionViewCompositionalLayout(UICollectionViewCompositionalLayoutSectionProvider sectionProvider,
-                                                 UICollectionViewCompositionalLayoutConfiguration configuration = {});
+    explicit UICollectionViewCompositionalLayout(
+        std::shared_ptr<NSCollectionLayoutSection> section,
+        UICollectionViewCompositionalLayoutConfiguration configuration = {});
+    explicit UICollectionViewCompositionalLayout(
+        UICollectionViewCompositionalLayoutSectionProvider sectionProvider,
+        UICollectionViewCompositionalLayoutConfiguration configuration = {});
     ~UICollectionViewCompositionalLayout() override;
 
     static std::shared_ptr<UICollectionViewCompositionalLayout> make(
-        std::shared_ptr<NSCollectionLayoutSection> section, UICollectionViewCompositionalLayoutConfiguration configuration = {}) {
-        return std::make_shared<UICollectionViewCompositionalLayout>(std::move(section), std::move(configuration));
+        std::shared_ptr<NSCollectionLayoutSection> section,
+        UICollectionViewCompositionalLayoutConfiguration configuration = {}) {
+        return std::make_shared<UICollectionViewCompositionalLayout>(std::move(section),
+                                                                     std::move(configuration));
     }
     static std::shared_ptr<UICollectionViewCompositionalLayout> make(
         UICollectionViewCompositionalLayoutSectionProvider sectionProvider,
         UICollectionViewCompositionalLayoutConfiguration configuration = {}) {
-        return std::make_shared<UICollectionViewCompositionalLayout>(std::move(sectionProvider), std::move(configuration));
+        return std::make_shared<UICollectionViewCompositionalLayout>(std::move(sectionProvider),
+                                                                     std::move(configuration));
     }
 
     const UICollectionViewCompositionalLayoutConfiguration& configuration() const { return configuration_; }
@@ -56,11 +61,14 @@ public:
     // When the size differs from the one last laid out for, and when pinned headers or footers
     // have to follow the visible bounds.
     bool shouldInvalidateLayoutForBoundsChange(const CGRect& newBounds) const override;
-    SelfSizingAxes selfSizingAxesForAttributes(const UICollectionViewLayoutAttributes& attributes) const override;
-    bool shouldInvalidateLayoutForPreferredLayoutAttributes(const UICollectionViewLayoutAttributes& preferred,
-                                                            const UICollectionViewLayoutAttributes& original) const override;
-    void invalidateLayoutForPreferredLayoutAttributes(const UICollectionViewLayoutAttributes& preferred,
-                                                      const UICollectionViewLayoutAttributes& original) override;
+    SelfSizingAxes selfSizingAxesForAttributes(
+        const UICollectionViewLayoutAttributes& attributes) const override;
+    bool shouldInvalidateLayoutForPreferredLayoutAttributes(
+        const UICollectionViewLayoutAttributes& preferred,
+        const UICollectionViewLayoutAttributes& original) const override;
+    void invalidateLayoutForPreferredLayoutAttributes(
+        const UICollectionViewLayoutAttributes& preferred,
+        const UICollectionViewLayoutAttributes& original) override;
     void prepareForCollectionViewUpdates(const std::vector<UICollectionViewUpdateItem>& items) override;
 
 private:

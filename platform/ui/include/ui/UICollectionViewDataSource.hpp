@@ -19,7 +19,8 @@ public:
     virtual ~UICollectionViewDataSource() = default;
 
     virtual std::ptrdiff_t numberOfSections(UICollectionView& /*collectionView*/) { return 1; }
-    virtual std::ptrdiff_t numberOfItemsInSection(UICollectionView& collectionView, std::ptrdiff_t section) = 0;
+    virtual std::ptrdiff_t numberOfItemsInSection(UICollectionView& collectionView,
+                                                  std::ptrdiff_t section) = 0;
     // A cell dequeued from `collectionView` for `indexPath`.
     virtual std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& collectionView,
                                                                 const foundation::IndexPath& indexPath) = 0;
@@ -28,7 +29,8 @@ public:
     virtual std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(
         UICollectionView& collectionView, const std::string& kind, const foundation::IndexPath& indexPath);
     // Reordering by the user: whether an item may be moved, and the move once made.
-    virtual bool canMoveItemAt(UICollectionView& /*collectionView*/, const foundation::IndexPath& /*indexPath*/) {
+    virtual bool canMoveItemAt(UICollectionView& /*collectionView*/,
+                               const foundation::IndexPath& /*indexPath*/) {
         return false;
     }
     virtual void moveItemAt(UICollectionView& /*collectionView*/, const foundation::IndexPath& /*source*/,

@@ -17,11 +17,17 @@ class UICollectionReusableView;
 // shouldSelect (or shouldDeselect when multiple selection toggles it off), didSelect.
 class UICollectionViewDelegate : public UIScrollViewDelegate {
 public:
-    virtual bool shouldHighlightItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) { return true; }
+    virtual bool shouldHighlightItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) {
+        return true;
+    }
     virtual void didHighlightItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) {}
     virtual void didUnhighlightItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) {}
-    virtual bool shouldSelectItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) { return true; }
-    virtual bool shouldDeselectItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) { return true; }
+    virtual bool shouldSelectItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) {
+        return true;
+    }
+    virtual bool shouldDeselectItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) {
+        return true;
+    }
     virtual void didSelectItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) {}
     virtual void didDeselectItemAt(UICollectionView& /*cv*/, const foundation::IndexPath& /*ip*/) {}
 
@@ -30,9 +36,12 @@ public:
     virtual void didEndDisplayingCell(UICollectionView& /*cv*/, UICollectionViewCell& /*cell*/,
                                       const foundation::IndexPath& /*ip*/) {}
     virtual void willDisplaySupplementaryView(UICollectionView& /*cv*/, UICollectionReusableView& /*view*/,
-                                              const std::string& /*kind*/, const foundation::IndexPath& /*ip*/) {}
-    virtual void didEndDisplayingSupplementaryView(UICollectionView& /*cv*/, UICollectionReusableView& /*view*/,
-                                                   const std::string& /*kind*/, const foundation::IndexPath& /*ip*/) {}
+                                              const std::string& /*kind*/,
+                                              const foundation::IndexPath& /*ip*/) {}
+    virtual void didEndDisplayingSupplementaryView(UICollectionView& /*cv*/,
+                                                   UICollectionReusableView& /*view*/,
+                                                   const std::string& /*kind*/,
+                                                   const foundation::IndexPath& /*ip*/) {}
 };
 
 }  // namespace ui

@@ -22,7 +22,8 @@ public:
                                                 const foundation::IndexPath& /*ip*/) {
         return std::nullopt;
     }
-    virtual std::optional<UIEdgeInsets> insetForSectionAt(UICollectionView& /*cv*/, UICollectionViewLayout& /*layout*/,
+    virtual std::optional<UIEdgeInsets> insetForSectionAt(UICollectionView& /*cv*/,
+                                                          UICollectionViewLayout& /*layout*/,
                                                           std::ptrdiff_t /*section*/) {
         return std::nullopt;
     }

@@ -18,7 +18,11 @@ class UICollectionViewDelegateFlowLayout;
 enum class UICollectionViewScrollDirection { vertical, horizontal };
 
 // What a flow layout measures its section insets from.
-enum class UICollectionViewFlowLayoutSectionInsetReference { fromContentInset, fromSafeArea, fromLayoutMargins };
+enum class UICollectionViewFlowLayoutSectionInsetReference {
+    fromContentInset,
+    fromSafeArea,
+    fromLayoutMargins
+};
 
 // A line-breaking layout: each section's items fill lines across the collection view (rows when
 // it scrolls vertically, columns when horizontally), a new line starting when the next item
@@ -41,7 +45,9 @@ class UICollectionViewFlowLayout : public UICollectionViewLayout {
 public:
     UICollectionViewFlowLayout();
     ~UICollectionViewFlowLayout() override;
-    static std::shared_ptr<UICollectionViewFlowLayout> make() { return std::make_shared<UICollectionViewFlowLayout>(); }
+    static std::shared_ptr<UICollectionViewFlowLayout> make() {
+        return std::make_shared<UICollectionViewFlowLayout>();
+    }
 
     UICollectionViewScrollDirection scrollDirection() const { return scrollDirection_; }
     void setScrollDirection(UICollectionViewScrollDirection direction);
@@ -82,13 +88,17 @@ public:
         const foundation::IndexPath& indexPath) const override;
     std::shared_ptr<UICollectionViewLayoutAttributes> initialLayoutAttributesForAppearingSupplementaryElement(
         const std::string& kind, const foundation::IndexPath& indexPath) const override;
-    std::shared_ptr<UICollectionViewLayoutAttributes> finalLayoutAttributesForDisappearingSupplementaryElement(
+    std::shared_ptr<UICollectionViewLayoutAttributes>
+    finalLayoutAttributesForDisappearingSupplementaryElement(
         const std::string& kind, const foundation::IndexPath& indexPath) const override;
-    SelfSizingAxes selfSizingAxesForAttributes(const UICollectionViewLayoutAttributes& attributes) const override;
-    bool shouldInvalidateLayoutForPreferredLayoutAttributes(const UICollectionViewLayoutAttributes& preferred,
-                                                            const UICollectionViewLayoutAttributes& original) const override;
-    void invalidateLayoutForPreferredLayoutAttributes(const UICollectionViewLayoutAttributes& preferred,
-                                                      const UICollectionViewLayoutAttributes& original) override;
+    SelfSizingAxes selfSizingAxesForAttributes(
+        const UICollectionViewLayoutAttributes& attributes) const override;
+    bool shouldInvalidateLayoutForPreferredLayoutAttributes(
+        const UICollectionViewLayoutAttributes& preferred,
+        const UICollectionViewLayoutAttributes& original) const override;
+    void invalidateLayoutForPreferredLayoutAttributes(
+        const UICollectionViewLayoutAttributes& preferred,
+        const UICollectionViewLayoutAttributes& original) override;
 
 private:
     struct SectionLayout {
@@ -107,7 +117,8 @@ private:
     UIEdgeInsets sectionInset_;
     CGSize headerReferenceSize_{};
     CGSize footerReferenceSize_{};
-    UICollectionViewFlowLayoutSectionInsetReference insetReference_ = UICollectionViewFlowLayoutSectionInsetReference::fromContentInset;
+    UICollectionViewFlowLayoutSectionInsetReference insetReference_ =
+        UICollectionViewFlowLayoutSectionInsetReference::fromContentInset;
 
     std::vector<SectionLayout> sections_;
     std::vector<SectionLayout> previousSections_;
@@ -121,10 +132,11 @@ private:
                        const std::shared_ptr<UICollectionViewDelegateFlowLayout>& delegate);
     CGSize sizeOfItem(const foundation::IndexPath& indexPath, UICollectionView& view,
                       const std::shared_ptr<UICollectionViewDelegateFlowLayout>& delegate);
-    static std::shared_ptr<UICollectionViewLayoutAttributes> copyOf(const std::shared_ptr<UICollectionViewLayoutAttributes>& a);
+    static std::shared_ptr<UICollectionViewLayoutAttributes> copyOf(
+        const std::shared_ptr<UICollectionViewLayoutAttributes>& a);
     const SectionLayout* section(const std::vector<SectionLayout>& sections, std::ptrdiff_t index) const;
-    std::shared_ptr<UICollectionViewLayoutAttributes> supplementaryIn(const std::vector<SectionLayout>& sections,
-                                                                      const std::string& kind, std::ptrdiff_t index) const;
+    std::shared_ptr<UICollectionViewLayoutAttributes> supplementaryIn(
+        const std::vector<SectionLayout>& sections, const std::string& kind, std::ptrdiff_t index) const;
     std::shared_ptr<UICollectionViewLayoutAttributes> itemIn(const std::vector<SectionLayout>& sections,
                                                              const foundation::IndexPath& indexPath) const;
 };

@@ -56,15 +56,18 @@ public:
         bool height = false;
         friend bool operator==(const SelfSizingAxes&, const SelfSizingAxes&) = default;
     };
-    virtual SelfSizingAxes selfSizingAxesForAttributes(const UICollectionViewLayoutAttributes& /*attributes*/) const {
+    virtual SelfSizingAxes selfSizingAxesForAttributes(
+        const UICollectionViewLayoutAttributes& /*attributes*/) const {
         return {};
     }
     virtual bool shouldInvalidateLayoutForPreferredLayoutAttributes(
-        const UICollectionViewLayoutAttributes& /*preferred*/, const UICollectionViewLayoutAttributes& /*original*/) const {
+        const UICollectionViewLayoutAttributes& /*preferred*/,
+        const UICollectionViewLayoutAttributes& /*original*/) const {
         return false;
     }
-    virtual void invalidateLayoutForPreferredLayoutAttributes(const UICollectionViewLayoutAttributes& /*preferred*/,
-                                                              const UICollectionViewLayoutAttributes& /*original*/) {
+    virtual void invalidateLayoutForPreferredLayoutAttributes(
+        const UICollectionViewLayoutAttributes& /*preferred*/,
+        const UICollectionViewLayoutAttributes& /*original*/) {
         invalidateLayout();
     }
 
@@ -83,16 +86,22 @@ public:
         const foundation::IndexPath& indexPath) const;
     virtual std::shared_ptr<UICollectionViewLayoutAttributes> finalLayoutAttributesForDisappearingItem(
         const foundation::IndexPath& indexPath) const;
-    virtual std::shared_ptr<UICollectionViewLayoutAttributes> initialLayoutAttributesForAppearingSupplementaryElement(
-        const std::string& kind, const foundation::IndexPath& indexPath) const;
-    virtual std::shared_ptr<UICollectionViewLayoutAttributes> finalLayoutAttributesForDisappearingSupplementaryElement(
-        const std::string& kind, const foundation::IndexPath& indexPath) const;
-    virtual std::shared_ptr<UICollectionViewLayoutAttributes> initialLayoutAttributesForAppearingDecorationElement(
-        const std::string& kind, const foundation::IndexPath& indexPath) const;
-    virtual std::shared_ptr<UICollectionViewLayoutAttributes> finalLayoutAttributesForDisappearingDecorationElement(
-        const std::string& kind, const foundation::IndexPath& indexPath) const;
-    virtual std::vector<foundation::IndexPath> indexPathsToInsertForDecorationViewOfKind(const std::string& kind) const;
-    virtual std::vector<foundation::IndexPath> indexPathsToDeleteForDecorationViewOfKind(const std::string& kind) const;
+    virtual std::shared_ptr<UICollectionViewLayoutAttributes>
+    initialLayoutAttributesForAppearingSupplementaryElement(const std::string& kind,
+                                                            const foundation::IndexPath& indexPath) const;
+    virtual std::shared_ptr<UICollectionViewLayoutAttributes>
+    finalLayoutAttributesForDisappearingSupplementaryElement(const std::string& kind,
+                                                             const foundation::IndexPath& indexPath) const;
+    virtual std::shared_ptr<UICollectionViewLayoutAttributes>
+    initialLayoutAttributesForAppearingDecorationElement(const std::string& kind,
+                                                         const foundation::IndexPath& indexPath) const;
+    virtual std::shared_ptr<UICollectionViewLayoutAttributes>
+    finalLayoutAttributesForDisappearingDecorationElement(const std::string& kind,
+                                                          const foundation::IndexPath& indexPath) const;
+    virtual std::vector<foundation::IndexPath> indexPathsToInsertForDecorationViewOfKind(
+        const std::string& kind) const;
+    virtual std::vector<foundation::IndexPath> indexPathsToDeleteForDecorationViewOfKind(
+        const std::string& kind) const;
 
     // Where scrolling that was released towards `proposed` should stop (paging, snapping).
     virtual CGPoint targetContentOffsetForProposedContentOffset(CGPoint proposed, CGPoint velocity) const;

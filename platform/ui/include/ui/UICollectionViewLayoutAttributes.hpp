@@ -21,10 +21,10 @@ public:
     virtual ~UICollectionViewLayoutAttributes() = default;
 
     static std::shared_ptr<UICollectionViewLayoutAttributes> forCell(const foundation::IndexPath& indexPath);
-    static std::shared_ptr<UICollectionViewLayoutAttributes> forSupplementaryView(const std::string& kind,
-                                                                                  const foundation::IndexPath& indexPath);
-    static std::shared_ptr<UICollectionViewLayoutAttributes> forDecorationView(const std::string& kind,
-                                                                               const foundation::IndexPath& indexPath);
+    static std::shared_ptr<UICollectionViewLayoutAttributes> forSupplementaryView(
+        const std::string& kind, const foundation::IndexPath& indexPath);
+    static std::shared_ptr<UICollectionViewLayoutAttributes> forDecorationView(
+        const std::string& kind, const foundation::IndexPath& indexPath);
 
     virtual std::shared_ptr<UICollectionViewLayoutAttributes> copy() const;
     // Equal when every property is (what the collection view uses to skip re-applying).

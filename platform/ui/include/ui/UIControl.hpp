@@ -12,7 +12,13 @@
 
 namespace ui {
 
-enum class UIControlState : std::uint32_t { normal = 0, highlighted = 1 << 0, disabled = 1 << 1, selected = 1 << 2, focused = 1 << 3 };
+enum class UIControlState : std::uint32_t {
+    normal = 0,
+    highlighted = 1 << 0,
+    disabled = 1 << 1,
+    selected = 1 << 2,
+    focused = 1 << 3
+};
 template <>
 struct IsOptionSet<UIControlState> : std::true_type {};
 
@@ -53,7 +59,9 @@ public:
 
     explicit UIControl(const CGRect& frame = {}, std::shared_ptr<CALayer> layer = nullptr);
     ~UIControl() override;
-    static std::shared_ptr<UIControl> make(const CGRect& frame = {}) { return std::make_shared<UIControl>(frame); }
+    static std::shared_ptr<UIControl> make(const CGRect& frame = {}) {
+        return std::make_shared<UIControl>(frame);
+    }
 
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);
@@ -62,7 +70,8 @@ public:
     bool isHighlighted() const { return highlighted_; }
     virtual void setHighlighted(bool highlighted);
     UIControlState state() const;
-    UIControlContentHorizontalAlignment contentHorizontalAlignment = UIControlContentHorizontalAlignment::center;
+    UIControlContentHorizontalAlignment contentHorizontalAlignment =
+        UIControlContentHorizontalAlignment::center;
     UIControlContentVerticalAlignment contentVerticalAlignment = UIControlContentVerticalAlignment::center;
 
     // Target-action. The closure form returns an id for `removeTarget`; the member form holds

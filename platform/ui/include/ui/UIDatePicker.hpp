@@ -29,7 +29,9 @@ public:
 
     explicit UIDatePicker(const CGRect& frame = {});
     ~UIDatePicker() override;
-    static std::shared_ptr<UIDatePicker> make(const CGRect& frame = {}) { return std::make_shared<UIDatePicker>(frame); }
+    static std::shared_ptr<UIDatePicker> make(const CGRect& frame = {}) {
+        return std::make_shared<UIDatePicker>(frame);
+    }
 
     UIDatePickerMode datePickerMode() const { return mode_; }
     void setDatePickerMode(UIDatePickerMode mode);

@@ -79,7 +79,8 @@ private:
 template <>
 struct std::hash<ui::UIFont> {
     std::size_t operator()(const ui::UIFont& f) const noexcept {
-        return std::hash<double>{}(f.pointSize()) ^ (std::size_t(f.weight()) << 4) ^ (std::size_t(f.isItalic()) << 8) ^
-               (std::size_t(f.hasMonospacedDigits()) << 9) ^ (std::size_t(f.hasLowercaseNumbers()) << 12) ^ (std::size_t(f.design()) << 10);
+        return std::hash<double>{}(f.pointSize()) ^ (std::size_t(f.weight()) << 4) ^
+               (std::size_t(f.isItalic()) << 8) ^ (std::size_t(f.hasMonospacedDigits()) << 9) ^
+               (std::size_t(f.hasLowercaseNumbers()) << 12) ^ (std::size_t(f.design()) << 10);
     }
 };

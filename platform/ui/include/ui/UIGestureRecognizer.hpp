@@ -15,7 +15,15 @@ namespace ui {
 
 class UIView;
 
-enum class UIGestureRecognizerState { possible, began, changed, ended, cancelled, failed, recognized = ended };
+enum class UIGestureRecognizerState {
+    possible,
+    began,
+    changed,
+    ended,
+    cancelled,
+    failed,
+    recognized = ended
+};
 
 // Turns a sequence of touches into a gesture. Discrete recognisers go from possible to
 // recognized (or failed); continuous ones through began, changed… to ended or cancelled.
@@ -68,7 +76,9 @@ public:
 
     // require(toFail:): this recogniser recognises only once `other` has failed.
     void require(const std::shared_ptr<UIGestureRecognizer>& other);
-    const std::vector<std::weak_ptr<UIGestureRecognizer>>& failureRequirements() const { return requirements_; }
+    const std::vector<std::weak_ptr<UIGestureRecognizer>>& failureRequirements() const {
+        return requirements_;
+    }
 
     // The centroid of the touches being tracked (the last one's place after they lift).
     virtual CGPoint location(const UIView* view) const;

@@ -11,13 +11,15 @@ public:
     virtual ~UIGestureRecognizerDelegate() = default;
     virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& /*recognizer*/) { return true; }
     virtual bool shouldReceive(UIGestureRecognizer& /*recognizer*/, const UITouch& /*touch*/) { return true; }
-    virtual bool shouldRecognizeSimultaneously(UIGestureRecognizer& /*recognizer*/, UIGestureRecognizer& /*other*/) {
+    virtual bool shouldRecognizeSimultaneously(UIGestureRecognizer& /*recognizer*/,
+                                               UIGestureRecognizer& /*other*/) {
         return false;
     }
     virtual bool shouldRequireFailureOf(UIGestureRecognizer& /*recognizer*/, UIGestureRecognizer& /*other*/) {
         return false;
     }
-    virtual bool shouldBeRequiredToFailBy(UIGestureRecognizer& /*recognizer*/, UIGestureRecognizer& /*other*/) {
+    virtual bool shouldBeRequiredToFailBy(UIGestureRecognizer& /*recognizer*/,
+                                          UIGestureRecognizer& /*other*/) {
         return false;
     }
 };

@@ -47,7 +47,8 @@ public:
     UIImage(const CGImage& image, CGFloat scale, CGSize size);
 
     // UIImage(data:scale:); the format is recognised from the bytes.
-    static std::expected<UIImage, foundation::Error> fromData(const foundation::Data& data, CGFloat scale = 1);
+    static std::expected<UIImage, foundation::Error> fromData(const foundation::Data& data,
+                                                              CGFloat scale = 1);
     // UIImage(contentsOfFile:); a "@2x"/"@3x" name gives the scale.
     static std::expected<UIImage, foundation::Error> fromFile(const std::filesystem::path& path);
     // UIImage(named:)
@@ -79,7 +80,8 @@ public:
     UIImage withTintColor(const UIColor& color, UIImageRenderingMode mode) const;
     // Symbols only (others are returned unchanged): a new size and stroke weight.
     UIImage withConfiguration(const UIImageSymbolConfiguration& configuration) const;
-    UIImage resizableImage(UIEdgeInsets capInsets, UIImageResizingMode mode = UIImageResizingMode::tile) const;
+    UIImage resizableImage(UIEdgeInsets capInsets,
+                           UIImageResizingMode mode = UIImageResizingMode::tile) const;
     // The image scaled to fit inside `size` (aspect kept) at the image's scale; nothing when
     // the size is empty or the image is.
     std::optional<UIImage> preparingThumbnail(CGSize size) const;
@@ -95,7 +97,8 @@ public:
     // Draws into `context`. An image with its own tint is filled with it; a template image
     // without one with `tint`; anything else is drawn as it is. Cap insets stretch or tile the
     // middle parts.
-    void draw(CGContext& context, const CGRect& rect, const std::optional<UIColor>& tint = std::nullopt) const;
+    void draw(CGContext& context, const CGRect& rect,
+              const std::optional<UIColor>& tint = std::nullopt) const;
 
     friend bool operator==(const UIImage& a, const UIImage& b) { return a.impl_ == b.impl_; }
 

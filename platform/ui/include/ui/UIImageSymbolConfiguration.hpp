@@ -7,7 +7,18 @@
 
 namespace ui {
 
-enum class UIImageSymbolWeight { unspecified, ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
+enum class UIImageSymbolWeight {
+    unspecified,
+    ultraLight,
+    thin,
+    light,
+    regular,
+    medium,
+    semibold,
+    bold,
+    heavy,
+    black
+};
 enum class UIImageSymbolScale { unspecified, small, medium, large };
 
 // How a symbol image is sized and stroked. A point size of 0 means the default (17, the body

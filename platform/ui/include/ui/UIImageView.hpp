@@ -16,9 +16,12 @@ namespace ui {
 class UIImageView : public UIView {
 public:
     explicit UIImageView(const CGRect& frame = {});
-    explicit UIImageView(std::optional<UIImage> image, std::optional<UIImage> highlightedImage = std::nullopt);
+    explicit UIImageView(std::optional<UIImage> image,
+                         std::optional<UIImage> highlightedImage = std::nullopt);
     ~UIImageView() override;
-    static std::shared_ptr<UIImageView> make(const CGRect& frame = {}) { return std::make_shared<UIImageView>(frame); }
+    static std::shared_ptr<UIImageView> make(const CGRect& frame = {}) {
+        return std::make_shared<UIImageView>(frame);
+    }
     static std::shared_ptr<UIImageView> make(std::optional<UIImage> image) {
         return std::make_shared<UIImageView>(std::move(image));
     }
@@ -31,7 +34,7 @@ public:
     void setHighlighted(bool highlighted);
 
     std::vector<UIImage> animationImages;
-    double animationDuration = 0;  // 0: one thirtieth of a second per image
+    double animationDuration = 0;          // 0: one thirtieth of a second per image
     std::size_t animationRepeatCount = 0;  // 0: for ever
     void startAnimating();
     void stopAnimating();

@@ -24,7 +24,9 @@ enum class UIBaselineAdjustment { alignBaselines, alignCenters, none };
 class UILabel : public UIView {
 public:
     explicit UILabel(const CGRect& frame = {});
-    static std::shared_ptr<UILabel> make(const CGRect& frame = {}) { return std::make_shared<UILabel>(frame); }
+    static std::shared_ptr<UILabel> make(const CGRect& frame = {}) {
+        return std::make_shared<UILabel>(frame);
+    }
 
     // `text` and `attributedText` are two views of one value: setting either replaces both.
     const std::string& text() const { return text_; }

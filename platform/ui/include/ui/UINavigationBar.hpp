@@ -58,8 +58,11 @@ public:
     const std::optional<TextAttributes>& titleTextAttributes() const { return titleAttributes_; }
     void setTitleTextAttributes(std::optional<TextAttributes> attributes);
     // An empty image makes the background transparent.
-    void setBackgroundImage(std::optional<UIImage> image, UIBarMetrics metrics = UIBarMetrics::defaultMetrics);
-    const std::optional<UIImage>& backgroundImage(UIBarMetrics = UIBarMetrics::defaultMetrics) const { return backgroundImage_; }
+    void setBackgroundImage(std::optional<UIImage> image,
+                            UIBarMetrics metrics = UIBarMetrics::defaultMetrics);
+    const std::optional<UIImage>& backgroundImage(UIBarMetrics = UIBarMetrics::defaultMetrics) const {
+        return backgroundImage_;
+    }
     // An empty image removes the hairline.
     const std::optional<UIImage>& shadowImage() const { return shadowImage_; }
     void setShadowImage(std::optional<UIImage> image);

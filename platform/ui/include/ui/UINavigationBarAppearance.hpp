@@ -26,7 +26,8 @@ struct UINavigationBarAppearance : UIBarAppearance {
 
     friend bool operator==(const UINavigationBarAppearance& a, const UINavigationBarAppearance& b) {
         return static_cast<const UIBarAppearance&>(a) == static_cast<const UIBarAppearance&>(b) &&
-               a.titleTextAttributes == b.titleTextAttributes && a.largeTitleTextAttributes == b.largeTitleTextAttributes &&
+               a.titleTextAttributes == b.titleTextAttributes &&
+               a.largeTitleTextAttributes == b.largeTitleTextAttributes &&
                a.backIndicatorImage == b.backIndicatorImage &&
                a.backIndicatorTransitionMaskImage == b.backIndicatorTransitionMaskImage &&
                a.backButtonTitleTextAttributes == b.backButtonTitleTextAttributes;

@@ -44,17 +44,20 @@ public:
     }
 
     const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return stack_; }
-    void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers, bool animated = false);
+    void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
+                            bool animated = false);
     // Pushing a controller that is already on the stack is a programming error.
     void pushViewController(const std::shared_ptr<UIViewController>& controller, bool animated);
     // The popped controller; none at the root (or while a transition runs: the pop waits).
     std::shared_ptr<UIViewController> popViewController(bool animated);
     // The controllers popped, top first… (empty when `controller` is not below the top).
-    std::vector<std::shared_ptr<UIViewController>> popToViewController(const std::shared_ptr<UIViewController>& controller,
-                                                                       bool animated);
+    std::vector<std::shared_ptr<UIViewController>> popToViewController(
+        const std::shared_ptr<UIViewController>& controller, bool animated);
     std::vector<std::shared_ptr<UIViewController>> popToRootViewController(bool animated);
 
-    std::shared_ptr<UIViewController> topViewController() const { return stack_.empty() ? nullptr : stack_.back(); }
+    std::shared_ptr<UIViewController> topViewController() const {
+        return stack_.empty() ? nullptr : stack_.back();
+    }
     // The top controller, or what it presents.
     std::shared_ptr<UIViewController> visibleViewController() const;
 
@@ -71,8 +74,12 @@ public:
 
     void loadView() override;
     bool shouldAutomaticallyForwardAppearanceMethods() const override { return false; }
-    std::shared_ptr<UIViewController> childViewControllerForStatusBarStyle() const override { return topViewController(); }
-    std::shared_ptr<UIViewController> childViewControllerForStatusBarHidden() const override { return topViewController(); }
+    std::shared_ptr<UIViewController> childViewControllerForStatusBarStyle() const override {
+        return topViewController();
+    }
+    std::shared_ptr<UIViewController> childViewControllerForStatusBarHidden() const override {
+        return topViewController();
+    }
 
 protected:
     std::vector<std::shared_ptr<UIViewController>> appearanceForwardingChildren() const override;

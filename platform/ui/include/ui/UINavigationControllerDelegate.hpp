@@ -28,7 +28,8 @@ public:
     }
     // Asked only when an animation controller was given.
     virtual std::shared_ptr<UIViewControllerInteractiveTransitioning> interactionController(
-        UINavigationController& /*navigationController*/, UIViewControllerAnimatedTransitioning& /*animator*/) {
+        UINavigationController& /*navigationController*/,
+        UIViewControllerAnimatedTransitioning& /*animator*/) {
         return nullptr;
     }
 };

@@ -31,11 +31,15 @@ public:
     // Left to right on the leading side; right to left (the first outermost) on the trailing side.
     const std::vector<std::shared_ptr<UIBarButtonItem>>& leftBarButtonItems() const { return left_; }
     void setLeftBarButtonItems(std::vector<std::shared_ptr<UIBarButtonItem>> items, bool animated = false);
-    std::shared_ptr<UIBarButtonItem> leftBarButtonItem() const { return left_.empty() ? nullptr : left_.front(); }
+    std::shared_ptr<UIBarButtonItem> leftBarButtonItem() const {
+        return left_.empty() ? nullptr : left_.front();
+    }
     void setLeftBarButtonItem(std::shared_ptr<UIBarButtonItem> item, bool animated = false);
     const std::vector<std::shared_ptr<UIBarButtonItem>>& rightBarButtonItems() const { return right_; }
     void setRightBarButtonItems(std::vector<std::shared_ptr<UIBarButtonItem>> items, bool animated = false);
-    std::shared_ptr<UIBarButtonItem> rightBarButtonItem() const { return right_.empty() ? nullptr : right_.front(); }
+    std::shared_ptr<UIBarButtonItem> rightBarButtonItem() const {
+        return right_.empty() ? nullptr : right_.front();
+    }
     void setRightBarButtonItem(std::shared_ptr<UIBarButtonItem> item, bool animated = false);
     // With a left item, the back button still shows.
     bool leftItemsSupplementBackButton = false;

@@ -49,8 +49,8 @@ public:
     const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return pages_; }
     // Shows `controllers.front()` (one page at a time; further ones are ignored, none clears).
     // Animated, it slides in from the side `direction` names; the completion runs after.
-    void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers, NavigationDirection direction,
-                            bool animated, Completion completion = nullptr);
+    void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
+                            NavigationDirection direction, bool animated, Completion completion = nullptr);
 
     const std::shared_ptr<UIPanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
 

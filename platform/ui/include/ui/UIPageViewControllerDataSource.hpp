@@ -11,10 +11,10 @@ class UIViewController;
 class UIPageViewControllerDataSource {
 public:
     virtual ~UIPageViewControllerDataSource() = default;
-    virtual std::shared_ptr<UIViewController> viewControllerBefore(UIPageViewController& pageViewController,
-                                                                   const std::shared_ptr<UIViewController>& page) = 0;
-    virtual std::shared_ptr<UIViewController> viewControllerAfter(UIPageViewController& pageViewController,
-                                                                  const std::shared_ptr<UIViewController>& page) = 0;
+    virtual std::shared_ptr<UIViewController> viewControllerBefore(
+        UIPageViewController& pageViewController, const std::shared_ptr<UIViewController>& page) = 0;
+    virtual std::shared_ptr<UIViewController> viewControllerAfter(
+        UIPageViewController& pageViewController, const std::shared_ptr<UIViewController>& page) = 0;
 };
 
 }  // namespace ui

@@ -12,12 +12,14 @@ class UIViewController;
 class UIPageViewControllerDelegate {
 public:
     virtual ~UIPageViewControllerDelegate() = default;
-    virtual void willTransitionTo(UIPageViewController& /*pageViewController*/,
-                                  const std::vector<std::shared_ptr<UIViewController>>& /*pendingViewControllers*/) {}
+    virtual void willTransitionTo(
+        UIPageViewController& /*pageViewController*/,
+        const std::vector<std::shared_ptr<UIViewController>>& /*pendingViewControllers*/) {}
     // `completed` false: the swipe fell back to the page it started from.
-    virtual void didFinishAnimating(UIPageViewController& /*pageViewController*/, bool /*finished*/,
-                                    const std::vector<std::shared_ptr<UIViewController>>& /*previousViewControllers*/,
-                                    bool /*transitionCompleted*/) {}
+    virtual void didFinishAnimating(
+        UIPageViewController& /*pageViewController*/, bool /*finished*/,
+        const std::vector<std::shared_ptr<UIViewController>>& /*previousViewControllers*/,
+        bool /*transitionCompleted*/) {}
 };
 
 }  // namespace ui

@@ -16,8 +16,9 @@ class UIViewPropertyAnimator;
 // to the end or back to the start at `completionSpeed` with `completionCurve`. The animator
 // still ends the transition with `completeTransition(!transitionWasCancelled)`. Main thread
 // only; held by `std::shared_ptr`.
-class UIPercentDrivenInteractiveTransition : public UIViewControllerInteractiveTransitioning,
-                                             public std::enable_shared_from_this<UIPercentDrivenInteractiveTransition> {
+class UIPercentDrivenInteractiveTransition
+    : public UIViewControllerInteractiveTransitioning,
+      public std::enable_shared_from_this<UIPercentDrivenInteractiveTransition> {
 public:
     UIPercentDrivenInteractiveTransition();
     ~UIPercentDrivenInteractiveTransition() override;
@@ -25,7 +26,8 @@ public:
         return std::make_shared<UIPercentDrivenInteractiveTransition>();
     }
 
-    void startInteractiveTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
+    void startInteractiveTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
     double completionSpeed() const override { return completionSpeed_; }
     UIViewAnimationCurve completionCurve() const override { return completionCurve_; }
     bool wantsInteractiveStart() const override { return wantsInteractiveStart_; }

@@ -54,7 +54,9 @@ public:
     std::weak_ptr<UIAdaptivePresentationControllerDelegate> delegate;
 
 protected:
-    std::shared_ptr<UIAdaptivePresentationControllerDelegate> lockedDelegate() const { return delegate.lock(); }
+    std::shared_ptr<UIAdaptivePresentationControllerDelegate> lockedDelegate() const {
+        return delegate.lock();
+    }
     // For a presentation the user ends by a gesture: dismisses the presented controller with
     // `interactor` driving the dismissal (none: animated at once). The delegate hears
     // `presentationControllerDidDismiss` once it completes.

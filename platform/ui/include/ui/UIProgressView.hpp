@@ -16,7 +16,8 @@ public:
     static constexpr double animationDuration = 0.25;
 
     explicit UIProgressView(UIProgressViewStyle style = UIProgressViewStyle::defaultStyle);
-    static std::shared_ptr<UIProgressView> make(UIProgressViewStyle style = UIProgressViewStyle::defaultStyle);
+    static std::shared_ptr<UIProgressView> make(
+        UIProgressViewStyle style = UIProgressViewStyle::defaultStyle);
 
     UIProgressViewStyle progressViewStyle() const { return style_; }
     float progress() const { return progress_; }

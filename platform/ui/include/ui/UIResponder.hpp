@@ -29,11 +29,13 @@ public:
     static constexpr const char* keyboardDidShowNotification = "UIKeyboardDidShowNotification";
     static constexpr const char* keyboardWillHideNotification = "UIKeyboardWillHideNotification";
     static constexpr const char* keyboardDidHideNotification = "UIKeyboardDidHideNotification";
-    static constexpr const char* keyboardWillChangeFrameNotification = "UIKeyboardWillChangeFrameNotification";
+    static constexpr const char* keyboardWillChangeFrameNotification =
+        "UIKeyboardWillChangeFrameNotification";
     static constexpr const char* keyboardDidChangeFrameNotification = "UIKeyboardDidChangeFrameNotification";
     static constexpr const char* keyboardFrameBeginUserInfoKey = "UIKeyboardFrameBeginUserInfoKey";
     static constexpr const char* keyboardFrameEndUserInfoKey = "UIKeyboardFrameEndUserInfoKey";
-    static constexpr const char* keyboardAnimationDurationUserInfoKey = "UIKeyboardAnimationDurationUserInfoKey";
+    static constexpr const char* keyboardAnimationDurationUserInfoKey =
+        "UIKeyboardAnimationDurationUserInfoKey";
     static constexpr const char* keyboardAnimationCurveUserInfoKey = "UIKeyboardAnimationCurveUserInfoKey";
     static constexpr const char* keyboardIsLocalUserInfoKey = "UIKeyboardIsLocalUserInfoKey";
 

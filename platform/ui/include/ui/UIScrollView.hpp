@@ -67,7 +67,9 @@ public:
     void setContentOffset(CGPoint offset, bool animated);
     UIEdgeInsets contentInset() const { return contentInset_; }
     virtual void setContentInset(UIEdgeInsets inset);
-    UIScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const { return adjustmentBehavior_; }
+    UIScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const {
+        return adjustmentBehavior_;
+    }
     void setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior behavior);
     // The content inset plus the safe-area insets the adjustment behaviour adds.
     UIEdgeInsets adjustedContentInset() const;
@@ -144,14 +146,17 @@ protected:
     // Where released scrolling (a drag or a wheel gesture) will come to rest, before the
     // delegate hears it in scrollViewWillEndDragging: subclasses that snap move it. `velocity`
     // in points per millisecond.
-    virtual CGPoint targetContentOffsetForRelease(CGPoint proposed, CGPoint /*velocity*/) const { return proposed; }
+    virtual CGPoint targetContentOffsetForRelease(CGPoint proposed, CGPoint /*velocity*/) const {
+        return proposed;
+    }
 
 private:
     friend class scroll::ScrollPanGestureRecognizer;
 
     CGSize contentSize_;
     UIEdgeInsets contentInset_;
-    UIScrollViewContentInsetAdjustmentBehavior adjustmentBehavior_ = UIScrollViewContentInsetAdjustmentBehavior::automatic;
+    UIScrollViewContentInsetAdjustmentBehavior adjustmentBehavior_ =
+        UIScrollViewContentInsetAdjustmentBehavior::automatic;
     std::optional<UIEdgeInsets> lastAdjustedInset_;
     bool scrollEnabled_ = true;
     bool tracking_ = false;

@@ -9,7 +9,8 @@ class UISheetPresentationController;
 // A presentation delegate that also hears when the user moves a sheet to another detent.
 class UISheetPresentationControllerDelegate : public UIAdaptivePresentationControllerDelegate {
 public:
-    virtual void sheetPresentationControllerDidChangeSelectedDetentIdentifier(UISheetPresentationController& /*sheet*/) {}
+    virtual void sheetPresentationControllerDidChangeSelectedDetentIdentifier(
+        UISheetPresentationController& /*sheet*/) {}
 };
 
 }  // namespace ui

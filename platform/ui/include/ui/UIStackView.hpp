@@ -10,7 +10,16 @@
 namespace ui {
 
 enum class UIStackViewDistribution { fill, fillEqually, fillProportionally, equalSpacing, equalCentering };
-enum class UIStackViewAlignment { fill, leading, top = leading, firstBaseline, center, trailing, bottom = trailing, lastBaseline };
+enum class UIStackViewAlignment {
+    fill,
+    leading,
+    top = leading,
+    firstBaseline,
+    center,
+    trailing,
+    bottom = trailing,
+    lastBaseline
+};
 
 // Lines its arranged subviews up along an axis. Each arranged view's size along the axis is
 // its fitting size (intrinsic size and constraints), distributed by `distribution` over the

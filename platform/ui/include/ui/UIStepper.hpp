@@ -14,7 +14,9 @@ public:
     static constexpr CGFloat cornerRadius = 8;
 
     explicit UIStepper(const CGRect& frame = {});
-    static std::shared_ptr<UIStepper> make(const CGRect& frame = {}) { return std::make_shared<UIStepper>(frame); }
+    static std::shared_ptr<UIStepper> make(const CGRect& frame = {}) {
+        return std::make_shared<UIStepper>(frame);
+    }
 
     double value() const { return value_; }
     void setValue(double value);

@@ -7,7 +7,12 @@
 
 namespace ui {
 
-enum class UISwipeGestureRecognizerDirection : std::uint32_t { right = 1 << 0, left = 1 << 1, up = 1 << 2, down = 1 << 3 };
+enum class UISwipeGestureRecognizerDirection : std::uint32_t {
+    right = 1 << 0,
+    left = 1 << 1,
+    up = 1 << 2,
+    down = 1 << 3
+};
 template <>
 struct IsOptionSet<UISwipeGestureRecognizerDirection> : std::true_type {};
 

@@ -25,7 +25,8 @@ public:
     const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return controllers_; }
     // The shown screen stays shown when it is in the new list; otherwise the same index (or
     // the first) is.
-    void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers, bool animated = false);
+    void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
+                            bool animated = false);
     std::size_t selectedIndex() const { return selectedIndex_; }
     // An index past the end changes nothing.
     void setSelectedIndex(std::size_t index);
@@ -46,8 +47,12 @@ public:
 
     void loadView() override;
     bool shouldAutomaticallyForwardAppearanceMethods() const override { return false; }
-    std::shared_ptr<UIViewController> childViewControllerForStatusBarStyle() const override { return selectedViewController(); }
-    std::shared_ptr<UIViewController> childViewControllerForStatusBarHidden() const override { return selectedViewController(); }
+    std::shared_ptr<UIViewController> childViewControllerForStatusBarStyle() const override {
+        return selectedViewController();
+    }
+    std::shared_ptr<UIViewController> childViewControllerForStatusBarHidden() const override {
+        return selectedViewController();
+    }
 
 protected:
     std::vector<std::shared_ptr<UIViewController>> appearanceForwardingChildren() const override;

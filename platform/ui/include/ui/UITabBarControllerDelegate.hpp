@@ -13,7 +13,9 @@ class UIViewControllerInteractiveTransitioning;
 class UITabBarControllerDelegate {
 public:
     virtual ~UITabBarControllerDelegate() = default;
-    virtual bool shouldSelect(UITabBarController& /*tabBarController*/, UIViewController& /*controller*/) { return true; }
+    virtual bool shouldSelect(UITabBarController& /*tabBarController*/, UIViewController& /*controller*/) {
+        return true;
+    }
     virtual void didSelect(UITabBarController& /*tabBarController*/, UIViewController& /*controller*/) {}
     // None: the switch is immediate.
     virtual std::shared_ptr<UIViewControllerAnimatedTransitioning> animationController(

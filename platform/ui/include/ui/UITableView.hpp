@@ -137,10 +137,11 @@ public:
     void registerHeaderFooter(const std::string& reuseIdentifier, HeaderFooterFactory factory);
     template <class View>
     void registerHeaderFooterClass(const std::string& reuseIdentifier) {
-        registerHeaderFooter(reuseIdentifier,
-                             [](const std::string& identifier) -> std::shared_ptr<UITableViewHeaderFooterView> {
-                                 return std::make_shared<View>(identifier);
-                             });
+        registerHeaderFooter(
+            reuseIdentifier,
+            [](const std::string& identifier) -> std::shared_ptr<UITableViewHeaderFooterView> {
+                return std::make_shared<View>(identifier);
+            });
     }
     // A cell from the pool (after `prepareForReuse`), else a new one from the registration,
     // else none.
@@ -149,7 +150,8 @@ public:
     // programming error.
     std::shared_ptr<UITableViewCell> dequeueReusableCell(const std::string& reuseIdentifier,
                                                          const foundation::IndexPath& indexPath);
-    std::shared_ptr<UITableViewHeaderFooterView> dequeueReusableHeaderFooterView(const std::string& reuseIdentifier);
+    std::shared_ptr<UITableViewHeaderFooterView> dequeueReusableHeaderFooterView(
+        const std::string& reuseIdentifier);
 
     // Data. The changing members are virtual so a subclass can watch what it is told.
     virtual void reloadData();
@@ -184,7 +186,8 @@ public:
     // In order.
     std::vector<foundation::IndexPath> indexPathsForSelectedRows() const;
     // From code: the delegate hears nothing. None deselects everything.
-    void selectRow(const std::optional<foundation::IndexPath>& indexPath, bool animated, ScrollPosition position);
+    void selectRow(const std::optional<foundation::IndexPath>& indexPath, bool animated,
+                   ScrollPosition position);
     void deselectRow(const foundation::IndexPath& indexPath, bool animated);
 
     // Batch updates. The operations issued inside `updates` (and between `beginUpdates` and
@@ -253,7 +256,8 @@ private:
     std::unordered_map<std::string, CellFactory> cellFactories_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<UITableViewCell>>> reusableCells_;
     std::unordered_map<std::string, HeaderFooterFactory> headerFooterFactories_;
-    std::unordered_map<std::string, std::vector<std::shared_ptr<UITableViewHeaderFooterView>>> reusableHeaderFooters_;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<UITableViewHeaderFooterView>>>
+        reusableHeaderFooters_;
     std::set<foundation::IndexPath> selected_;
     // The row under the finger, and whether it shows highlighted.
     std::optional<foundation::IndexPath> touchedRow_;
@@ -285,7 +289,8 @@ private:
     bool measureRowsIn(CGFloat minY, CGFloat maxY, bool keepContentStill);
     std::shared_ptr<UITableViewCell> makeCell(const foundation::IndexPath& indexPath);
     void configureCell(UITableViewCell& cell, const foundation::IndexPath& indexPath);
-    void recycle(const std::shared_ptr<UITableViewCell>& cell, const foundation::IndexPath& indexPath, bool tellDelegate);
+    void recycle(const std::shared_ptr<UITableViewCell>& cell, const foundation::IndexPath& indexPath,
+                 bool tellDelegate);
     void layoutSectionViews(CGFloat minY, CGFloat maxY);
     void placeTableHeaderFooter();
     CGRect rowFrame(const foundation::IndexPath& indexPath) const;
@@ -301,11 +306,12 @@ private:
     // Updates.
     table::TableUpdateBatch& openBatch();
     void commitBatch();
-    void applyUpdate(const table::TableUpdateBatch& batch, const table::TableUpdatePlan& plan, Completion completion);
+    void applyUpdate(const table::TableUpdateBatch& batch, const table::TableUpdatePlan& plan,
+                     Completion completion);
     // The heights and section views after the update; where each surviving row went.
-    std::map<foundation::IndexPath, foundation::IndexPath> rebuildAfterUpdate(const table::TableUpdatePlan& plan,
-                                                                             const table::TableGeometry& old,
-                                                                             std::vector<SectionViews>& oldViews);
+    std::map<foundation::IndexPath, foundation::IndexPath> rebuildAfterUpdate(
+        const table::TableUpdatePlan& plan, const table::TableGeometry& old,
+        std::vector<SectionViews>& oldViews);
     // Takes headers and footers of sections that went off the table.
     void dropSectionViews(std::vector<SectionViews>& views);
     // Selection and the touched row follow their rows.

@@ -42,7 +42,8 @@ public:
     UITableViewCell(CellStyle style, std::optional<std::string> reuseIdentifier);
     explicit UITableViewCell(const CGRect& frame = {});
     ~UITableViewCell() override;
-    static std::shared_ptr<UITableViewCell> make(CellStyle style, std::optional<std::string> reuseIdentifier) {
+    static std::shared_ptr<UITableViewCell> make(CellStyle style,
+                                                 std::optional<std::string> reuseIdentifier) {
         auto cell = std::make_shared<UITableViewCell>(style, std::move(reuseIdentifier));
         cell->installParts();
         return cell;

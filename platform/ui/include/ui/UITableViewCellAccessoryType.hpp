@@ -3,6 +3,12 @@
 namespace ui {
 
 // The standard mark at a cell's trailing edge.
-enum class UITableViewCellAccessoryType { none, disclosureIndicator, detailDisclosureButton, checkmark, detailButton };
+enum class UITableViewCellAccessoryType {
+    none,
+    disclosureIndicator,
+    detailDisclosureButton,
+    checkmark,
+    detailButton
+};
 
 }  // namespace ui

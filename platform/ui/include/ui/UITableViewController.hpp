@@ -13,7 +13,9 @@ namespace ui {
 // about to appear, the selected rows are deselected (unless `clearsSelectionOnViewWillAppear`
 // is off). Views that avoid the keyboard themselves leave that to it when it is their
 // delegate. Needs the application layer (zova::ui). Always held by `std::shared_ptr`.
-class UITableViewController : public UIViewController, public UITableViewDataSource, public UITableViewDelegate {
+class UITableViewController : public UIViewController,
+                              public UITableViewDataSource,
+                              public UITableViewDelegate {
 public:
     explicit UITableViewController(UITableViewStyle style = UITableViewStyle::plain) : style_(style) {}
 
@@ -34,11 +36,14 @@ public:
         if (!clearsSelectionOnViewWillAppear) return;
         const auto table = tableView();
         if (!table) return;
-        for (const auto& indexPath : table->indexPathsForSelectedRows()) table->deselectRow(indexPath, animated);
+        for (const auto& indexPath : table->indexPathsForSelectedRows())
+            table->deselectRow(indexPath, animated);
     }
 
     // UITableViewDataSource: an empty table until a subclass says otherwise.
-    std::ptrdiff_t numberOfRowsInSection(UITableView& /*tableView*/, std::ptrdiff_t /*section*/) override { return 0; }
+    std::ptrdiff_t numberOfRowsInSection(UITableView& /*tableView*/, std::ptrdiff_t /*section*/) override {
+        return 0;
+    }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& /*tableView*/,
                                                   const foundation::IndexPath& /*indexPath*/) override {
         return UITableViewCell::make(UITableViewCellStyle::defaultStyle, std::nullopt);

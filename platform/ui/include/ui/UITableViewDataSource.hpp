@@ -27,16 +27,22 @@ public:
                                                           const foundation::IndexPath& indexPath) = 0;
 
     // A title shown in a standard header or footer when the delegate gives no view.
-    virtual std::optional<std::string> titleForHeaderInSection(UITableView& /*tableView*/, std::ptrdiff_t /*section*/) {
+    virtual std::optional<std::string> titleForHeaderInSection(UITableView& /*tableView*/,
+                                                               std::ptrdiff_t /*section*/) {
         return std::nullopt;
     }
-    virtual std::optional<std::string> titleForFooterInSection(UITableView& /*tableView*/, std::ptrdiff_t /*section*/) {
+    virtual std::optional<std::string> titleForFooterInSection(UITableView& /*tableView*/,
+                                                               std::ptrdiff_t /*section*/) {
         return std::nullopt;
     }
 
     // Editing and reordering.
-    virtual bool canEditRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) { return true; }
-    virtual bool canMoveRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) { return false; }
+    virtual bool canEditRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) {
+        return true;
+    }
+    virtual bool canMoveRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) {
+        return false;
+    }
     virtual void commitEditingStyle(UITableView& /*tableView*/, UITableViewCellEditingStyle /*style*/,
                                     const foundation::IndexPath& /*indexPath*/) {}
     virtual void moveRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*source*/,
@@ -44,8 +50,8 @@ public:
 
     // The section index (none by default) and which section a title of it stands for.
     virtual std::vector<std::string> sectionIndexTitles(UITableView& /*tableView*/) { return {}; }
-    virtual std::ptrdiff_t sectionForSectionIndexTitle(UITableView& /*tableView*/, const std::string& /*title*/,
-                                                       std::ptrdiff_t index) {
+    virtual std::ptrdiff_t sectionForSectionIndexTitle(UITableView& /*tableView*/,
+                                                       const std::string& /*title*/, std::ptrdiff_t index) {
         return index;
     }
 };

@@ -31,10 +31,12 @@ public:
     virtual CGFloat estimatedHeightForFooterInSection(UITableView& tableView, std::ptrdiff_t section);
 
     // Header and footer views; none shows the data source's title, if any.
-    virtual std::shared_ptr<UIView> viewForHeaderInSection(UITableView& /*tableView*/, std::ptrdiff_t /*section*/) {
+    virtual std::shared_ptr<UIView> viewForHeaderInSection(UITableView& /*tableView*/,
+                                                           std::ptrdiff_t /*section*/) {
         return nullptr;
     }
-    virtual std::shared_ptr<UIView> viewForFooterInSection(UITableView& /*tableView*/, std::ptrdiff_t /*section*/) {
+    virtual std::shared_ptr<UIView> viewForFooterInSection(UITableView& /*tableView*/,
+                                                           std::ptrdiff_t /*section*/) {
         return nullptr;
     }
 
@@ -43,17 +45,23 @@ public:
                                  const foundation::IndexPath& /*indexPath*/) {}
     virtual void didEndDisplayingCell(UITableView& /*tableView*/, UITableViewCell& /*cell*/,
                                       const foundation::IndexPath& /*indexPath*/) {}
-    virtual void willDisplayHeaderView(UITableView& /*tableView*/, UIView& /*view*/, std::ptrdiff_t /*section*/) {}
-    virtual void willDisplayFooterView(UITableView& /*tableView*/, UIView& /*view*/, std::ptrdiff_t /*section*/) {}
-    virtual void didEndDisplayingHeaderView(UITableView& /*tableView*/, UIView& /*view*/, std::ptrdiff_t /*section*/) {}
-    virtual void didEndDisplayingFooterView(UITableView& /*tableView*/, UIView& /*view*/, std::ptrdiff_t /*section*/) {}
+    virtual void willDisplayHeaderView(UITableView& /*tableView*/, UIView& /*view*/,
+                                       std::ptrdiff_t /*section*/) {}
+    virtual void willDisplayFooterView(UITableView& /*tableView*/, UIView& /*view*/,
+                                       std::ptrdiff_t /*section*/) {}
+    virtual void didEndDisplayingHeaderView(UITableView& /*tableView*/, UIView& /*view*/,
+                                            std::ptrdiff_t /*section*/) {}
+    virtual void didEndDisplayingFooterView(UITableView& /*tableView*/, UIView& /*view*/,
+                                            std::ptrdiff_t /*section*/) {}
 
     // Highlight, while a finger rests on a row.
-    virtual bool shouldHighlightRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) {
+    virtual bool shouldHighlightRowAt(UITableView& /*tableView*/,
+                                      const foundation::IndexPath& /*indexPath*/) {
         return true;
     }
     virtual void didHighlightRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) {}
-    virtual void didUnhighlightRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) {}
+    virtual void didUnhighlightRowAt(UITableView& /*tableView*/, const foundation::IndexPath& /*indexPath*/) {
+    }
 
     // Selection by the user. `willSelect`/`willDeselect` may name another row, or none to refuse.
     virtual std::optional<foundation::IndexPath> willSelectRowAt(UITableView& /*tableView*/,

@@ -19,7 +19,8 @@ public:
 
     explicit UITableViewHeaderFooterView(std::optional<std::string> reuseIdentifier = std::nullopt);
     ~UITableViewHeaderFooterView() override;
-    static std::shared_ptr<UITableViewHeaderFooterView> make(std::optional<std::string> reuseIdentifier = std::nullopt) {
+    static std::shared_ptr<UITableViewHeaderFooterView> make(
+        std::optional<std::string> reuseIdentifier = std::nullopt) {
         auto view = std::make_shared<UITableViewHeaderFooterView>(std::move(reuseIdentifier));
         view->installParts();
         return view;

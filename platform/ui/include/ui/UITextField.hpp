@@ -23,7 +23,8 @@ enum class UITextFieldViewMode { never, whileEditing, unlessEditing, always };
 // its text away in descriptions.
 class UITextField : public UIControl, public UIKeyInput, public UITextInputTraits {
 public:
-    static constexpr const char* textDidBeginEditingNotification = "UITextFieldTextDidBeginEditingNotification";
+    static constexpr const char* textDidBeginEditingNotification =
+        "UITextFieldTextDidBeginEditingNotification";
     static constexpr const char* textDidChangeNotification = "UITextFieldTextDidChangeNotification";
     static constexpr const char* textDidEndEditingNotification = "UITextFieldTextDidEndEditingNotification";
     // What a secure field shows for each character.
@@ -32,7 +33,9 @@ public:
     static constexpr CGFloat borderInset = 7;
 
     explicit UITextField(const CGRect& frame = {});
-    static std::shared_ptr<UITextField> make(const CGRect& frame = {}) { return std::make_shared<UITextField>(frame); }
+    static std::shared_ptr<UITextField> make(const CGRect& frame = {}) {
+        return std::make_shared<UITextField>(frame);
+    }
 
     // Setting the text from code asks no delegate and sends no events, as the platform does.
     const std::string& text() const { return editor_.text(); }

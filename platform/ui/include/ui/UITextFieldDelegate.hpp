@@ -19,7 +19,8 @@ public:
     virtual void textFieldDidBeginEditing(UITextField& /*field*/) {}
     virtual bool textFieldShouldEndEditing(UITextField& /*field*/) { return true; }
     virtual void textFieldDidEndEditing(UITextField& /*field*/, UITextFieldDidEndEditingReason /*reason*/) {}
-    virtual bool shouldChangeCharactersIn(UITextField& /*field*/, NSRange /*range*/, std::string_view /*replacement*/) {
+    virtual bool shouldChangeCharactersIn(UITextField& /*field*/, NSRange /*range*/,
+                                          std::string_view /*replacement*/) {
         return true;
     }
     virtual void textFieldDidChangeSelection(UITextField& /*field*/) {}

@@ -4,8 +4,34 @@
 
 namespace ui {
 
-enum class UIKeyboardType { defaultType, asciiCapable, numbersAndPunctuation, URL, numberPad, phonePad, namePhonePad, emailAddress, decimalPad, twitter, webSearch, asciiCapableNumberPad };
-enum class UIReturnKeyType { defaultType, go, google, join, next, route, search, send, yahoo, done, emergencyCall, continueType };
+enum class UIKeyboardType {
+    defaultType,
+    asciiCapable,
+    numbersAndPunctuation,
+    URL,
+    numberPad,
+    phonePad,
+    namePhonePad,
+    emailAddress,
+    decimalPad,
+    twitter,
+    webSearch,
+    asciiCapableNumberPad
+};
+enum class UIReturnKeyType {
+    defaultType,
+    go,
+    google,
+    join,
+    next,
+    route,
+    search,
+    send,
+    yahoo,
+    done,
+    emergencyCall,
+    continueType
+};
 enum class UITextAutocapitalizationType { none, words, sentences, allCharacters };
 enum class UITextAutocorrectionType { defaultType, no, yes };
 enum class UITextSpellCheckingType { defaultType, no, yes };

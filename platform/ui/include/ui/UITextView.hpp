@@ -27,7 +27,8 @@ enum class UITextGranularity { character, word, sentence, paragraph, line, docum
 // intrinsic height at its width; one that scrolls has none.
 class UITextView : public UIView, public UIResponder, public UIKeyInput, public UITextInputTraits {
 public:
-    static constexpr const char* textDidBeginEditingNotification = "UITextViewTextDidBeginEditingNotification";
+    static constexpr const char* textDidBeginEditingNotification =
+        "UITextViewTextDidBeginEditingNotification";
     static constexpr const char* textDidChangeNotification = "UITextViewTextDidChangeNotification";
     static constexpr const char* textDidEndEditingNotification = "UITextViewTextDidEndEditingNotification";
     static constexpr UIEdgeInsets defaultTextContainerInset{8, 0, 8, 0};
@@ -35,7 +36,9 @@ public:
     explicit UITextView(const CGRect& frame = {});
     UITextView(const CGRect& frame, const NSTextContainer& container);
     ~UITextView() override;
-    static std::shared_ptr<UITextView> make(const CGRect& frame = {}) { return std::make_shared<UITextView>(frame); }
+    static std::shared_ptr<UITextView> make(const CGRect& frame = {}) {
+        return std::make_shared<UITextView>(frame);
+    }
 
     const std::string& text() const { return editor_.text(); }
     void setText(std::string text);
@@ -73,7 +76,9 @@ public:
     std::size_t beginningOfDocument() const { return 0; }
     std::size_t endOfDocument() const { return editor_.text().size(); }
     std::size_t closestPosition(CGPoint point) const;
-    static std::ptrdiff_t offset(std::size_t from, std::size_t to) { return std::ptrdiff_t(to) - std::ptrdiff_t(from); }
+    static std::ptrdiff_t offset(std::size_t from, std::size_t to) {
+        return std::ptrdiff_t(to) - std::ptrdiff_t(from);
+    }
     // The word (or other unit) around a position; nothing when the position is between words.
     std::optional<NSRange> rangeEnclosingPosition(std::size_t position, UITextGranularity granularity) const;
     CGRect caretRect(std::size_t position) const;

@@ -20,7 +20,8 @@ public:
     virtual void textViewDidBeginEditing(UITextView& /*view*/) {}
     virtual bool textViewShouldEndEditing(UITextView& /*view*/) { return true; }
     virtual void textViewDidEndEditing(UITextView& /*view*/) {}
-    virtual bool shouldChangeTextIn(UITextView& /*view*/, NSRange /*range*/, std::string_view /*replacement*/) {
+    virtual bool shouldChangeTextIn(UITextView& /*view*/, NSRange /*range*/,
+                                    std::string_view /*replacement*/) {
         return true;
     }
     virtual void textViewDidChange(UITextView& /*view*/) {}

@@ -19,7 +19,8 @@ enum class UITouchPhase { began, moved, stationary, ended, cancelled };
 // The touch dispatcher creates and updates touches; everyone else reads them.
 class UITouch {
 public:
-    UITouch(std::uint64_t identifier, const std::shared_ptr<UIWindow>& window, CGPoint location, double timestamp);
+    UITouch(std::uint64_t identifier, const std::shared_ptr<UIWindow>& window, CGPoint location,
+            double timestamp);
 
     std::uint64_t identifier() const { return identifier_; }
     UITouchPhase phase() const { return phase_; }

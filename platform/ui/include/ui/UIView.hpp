@@ -136,7 +136,10 @@ public:
     void removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
     void removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints() const;
-    void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; setNeedsLayout(); }
+    void setNeedsUpdateConstraints() {
+        needsUpdateConstraints_ = true;
+        setNeedsLayout();
+    }
     void updateConstraintsIfNeeded();
     virtual void updateConstraints() {}
     CGSize systemLayoutSizeFitting(CGSize targetSize) const;
@@ -192,13 +195,15 @@ public:
     // what is on screen to the new values; `completion` hears whether they all finished.
     using Animations = std::function<void()>;
     using Completion = std::function<void(bool finished)>;
-    static void animate(double duration, double delay, UIViewAnimationOptions options, const Animations& animations,
-                        Completion completion = nullptr);
+    static void animate(double duration, double delay, UIViewAnimationOptions options,
+                        const Animations& animations, Completion completion = nullptr);
     static void animate(double duration, const Animations& animations, Completion completion = nullptr);
-    static void animate(double duration, double delay, double usingSpringWithDamping, double initialSpringVelocity,
-                        UIViewAnimationOptions options, const Animations& animations, Completion completion = nullptr);
-    static void transition(const std::shared_ptr<UIView>& view, double duration, UIViewAnimationOptions options,
-                           const Animations& animations, Completion completion = nullptr);
+    static void animate(double duration, double delay, double usingSpringWithDamping,
+                        double initialSpringVelocity, UIViewAnimationOptions options,
+                        const Animations& animations, Completion completion = nullptr);
+    static void transition(const std::shared_ptr<UIView>& view, double duration,
+                           UIViewAnimationOptions options, const Animations& animations,
+                           Completion completion = nullptr);
     static void performWithoutAnimation(const Animations& actions);
     static bool areAnimationsEnabled();
     static void setAnimationsEnabled(bool enabled);

@@ -76,7 +76,9 @@ public:
     // `setNeedsStatusBarAppearanceUpdate`.
     virtual UIStatusBarStyle preferredStatusBarStyle() const { return UIStatusBarStyle::defaultStyle; }
     virtual bool prefersStatusBarHidden() const { return false; }
-    virtual UIStatusBarAnimation preferredStatusBarUpdateAnimation() const { return UIStatusBarAnimation::fade; }
+    virtual UIStatusBarAnimation preferredStatusBarUpdateAnimation() const {
+        return UIStatusBarAnimation::fade;
+    }
     virtual bool prefersHomeIndicatorAutoHidden() const { return false; }
     void setNeedsStatusBarAppearanceUpdate();
     // How many updates were asked for (what the window's status bar has to catch up with).
@@ -124,7 +126,9 @@ public:
     // The controller whose status bar preferences apply instead of this one's (a container
     // answers its visible child).
     virtual std::shared_ptr<UIViewController> childViewControllerForStatusBarStyle() const { return nullptr; }
-    virtual std::shared_ptr<UIViewController> childViewControllerForStatusBarHidden() const { return nullptr; }
+    virtual std::shared_ptr<UIViewController> childViewControllerForStatusBarHidden() const {
+        return nullptr;
+    }
 
     // --- Presentation ------------------------------------------------------------------------
     // Shows `controller` modally above this one (or above the controller that defines the

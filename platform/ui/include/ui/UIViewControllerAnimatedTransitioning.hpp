@@ -13,7 +13,8 @@ class UIViewControllerAnimatedTransitioning {
 public:
     virtual ~UIViewControllerAnimatedTransitioning() = default;
 
-    virtual double transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>& context) const = 0;
+    virtual double transitionDuration(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) const = 0;
     virtual void animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) = 0;
     // An animator the interaction controller can pause, scrub and finish instead of the
     // container's layer animations. Asked once per transition; none by default.

@@ -23,7 +23,8 @@ public:
 
     // The view the transition's views live in while it runs.
     virtual std::shared_ptr<UIView> containerView() const = 0;
-    virtual std::shared_ptr<UIViewController> viewController(UITransitionContextViewControllerKey key) const = 0;
+    virtual std::shared_ptr<UIViewController> viewController(
+        UITransitionContextViewControllerKey key) const = 0;
     // The view the animator should add to (to) or take from (from) the container; empty when
     // the container keeps it out of the animator's hands (a presenter that stays on screen).
     virtual std::shared_ptr<UIView> view(UITransitionContextViewKey key) const = 0;

@@ -14,7 +14,8 @@ class UIViewControllerInteractiveTransitioning {
 public:
     virtual ~UIViewControllerInteractiveTransitioning() = default;
 
-    virtual void startInteractiveTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) = 0;
+    virtual void startInteractiveTransition(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) = 0;
     // How fast the rest of the animation runs after the interaction ends (1: at its own pace).
     virtual double completionSpeed() const { return 1; }
     virtual UIViewAnimationCurve completionCurve() const { return UIViewAnimationCurve::easeInOut; }

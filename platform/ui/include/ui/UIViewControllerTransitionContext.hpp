@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "ui/UIViewControllerContextTransitioning.hpp"
 #include "ui/UIViewAnimationOptions.hpp"
+#include "ui/UIViewControllerContextTransitioning.hpp"
 
 namespace ui {
 
@@ -20,8 +20,9 @@ class UIViewControllerTransitionCoordinator;
 // animator's `completeTransition`: the coordinator's completions, `onTransitionEnd` (the
 // container's bookkeeping and appearance callbacks), the animator's `animationEnded`, then
 // `afterAnimationEnded` (the caller's completion). Main thread only.
-class UIViewControllerTransitionContext final : public UIViewControllerContextTransitioning,
-                                                public std::enable_shared_from_this<UIViewControllerTransitionContext> {
+class UIViewControllerTransitionContext final
+    : public UIViewControllerContextTransitioning,
+      public std::enable_shared_from_this<UIViewControllerTransitionContext> {
 public:
     struct Participant {
         std::shared_ptr<UIViewController> controller;

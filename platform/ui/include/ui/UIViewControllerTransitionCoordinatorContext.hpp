@@ -26,7 +26,8 @@ public:
     virtual UIViewAnimationCurve completionCurve() const = 0;
     virtual UIModalPresentationStyle presentationStyle() const = 0;
     virtual std::shared_ptr<UIView> containerView() const = 0;
-    virtual std::shared_ptr<UIViewController> viewController(UITransitionContextViewControllerKey key) const = 0;
+    virtual std::shared_ptr<UIViewController> viewController(
+        UITransitionContextViewControllerKey key) const = 0;
     virtual std::shared_ptr<UIView> view(UITransitionContextViewKey key) const = 0;
 };
 

@@ -17,7 +17,8 @@ public:
     virtual ~UIViewControllerTransitioningDelegate() = default;
 
     virtual std::shared_ptr<UIViewControllerAnimatedTransitioning> animationControllerForPresented(
-        const std::shared_ptr<UIViewController>& /*presented*/, const std::shared_ptr<UIViewController>& /*presenting*/,
+        const std::shared_ptr<UIViewController>& /*presented*/,
+        const std::shared_ptr<UIViewController>& /*presenting*/,
         const std::shared_ptr<UIViewController>& /*source*/) {
         return nullptr;
     }
@@ -34,7 +35,8 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<UIPresentationController> presentationControllerForPresented(
-        const std::shared_ptr<UIViewController>& /*presented*/, const std::shared_ptr<UIViewController>& /*presenting*/,
+        const std::shared_ptr<UIViewController>& /*presented*/,
+        const std::shared_ptr<UIViewController>& /*presenting*/,
         const std::shared_ptr<UIViewController>& /*source*/) {
         return nullptr;
     }

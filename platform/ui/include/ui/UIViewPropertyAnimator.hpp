@@ -31,14 +31,16 @@ public:
     static std::shared_ptr<UIViewPropertyAnimator> make(double duration, UIViewAnimationCurve curve,
                                                         Animations animations = nullptr);
     // A cubic curve through two control points.
-    static std::shared_ptr<UIViewPropertyAnimator> make(double duration, CGPoint controlPoint1, CGPoint controlPoint2,
+    static std::shared_ptr<UIViewPropertyAnimator> make(double duration, CGPoint controlPoint1,
+                                                        CGPoint controlPoint2,
                                                         Animations animations = nullptr);
     // A spring that settles over the duration with this damping ratio (1: no overshoot).
     static std::shared_ptr<UIViewPropertyAnimator> make(double duration, double dampingRatio,
-                                                        Animations animations = nullptr, double initialVelocity = 0);
+                                                        Animations animations = nullptr,
+                                                        double initialVelocity = 0);
 
-    UIViewPropertyAnimator(double duration, CAMediaTimingFunctionRef curve, std::optional<double> dampingRatio,
-                           double initialVelocity);
+    UIViewPropertyAnimator(double duration, CAMediaTimingFunctionRef curve,
+                           std::optional<double> dampingRatio, double initialVelocity);
     ~UIViewPropertyAnimator();
 
     void addAnimations(Animations animations);

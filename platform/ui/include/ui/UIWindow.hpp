@@ -12,7 +12,9 @@ namespace ui {
 class UIWindow : public UIView {
 public:
     explicit UIWindow(const CGRect& frame = {});
-    static std::shared_ptr<UIWindow> make(const CGRect& frame = {}) { return std::make_shared<UIWindow>(frame); }
+    static std::shared_ptr<UIWindow> make(const CGRect& frame = {}) {
+        return std::make_shared<UIWindow>(frame);
+    }
 
     // The traits the window's views inherit (set by the screen or a test).
     const UITraitCollection& windowTraits() const { return traits_; }

@@ -55,7 +55,8 @@ public:
 
     // The controller whose view fills the window. Replacing it lets the old one disappear and
     // the new one appear (when the window is visible); its view is sized to the window.
-    void setRootViewController(const std::shared_ptr<UIWindow>& window, std::shared_ptr<UIViewController> controller);
+    void setRootViewController(const std::shared_ptr<UIWindow>& window,
+                               std::shared_ptr<UIViewController> controller);
     std::shared_ptr<UIViewController> rootViewController(const UIWindow& window) const;
 
     void setWindowLevel(const std::shared_ptr<UIWindow>& window, UIWindowLevel level);

@@ -30,8 +30,10 @@ std::optional<CAAnimationPhase> CAAnimation::phase(double elapsed) const {
     const double pass = d * (autoreverses ? 2 : 1);
     const double active = activeDuration();
     double local = elapsed * speed + timeOffset;
-    const bool fillsBackwards = fillMode == CAMediaTimingFillMode::backwards || fillMode == CAMediaTimingFillMode::both;
-    const bool fillsForwards = fillMode == CAMediaTimingFillMode::forwards || fillMode == CAMediaTimingFillMode::both;
+    const bool fillsBackwards =
+        fillMode == CAMediaTimingFillMode::backwards || fillMode == CAMediaTimingFillMode::both;
+    const bool fillsForwards =
+        fillMode == CAMediaTimingFillMode::forwards || fillMode == CAMediaTimingFillMode::both;
     double inPass = 0;
     if (local < 0) {
         if (!fillsBackwards) return std::nullopt;

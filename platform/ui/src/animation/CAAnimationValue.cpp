@@ -9,10 +9,15 @@ namespace {
 
 CGFloat lerp(CGFloat a, CGFloat b, CGFloat f) { return a + (b - a) * f; }
 CGPoint lerp(CGPoint a, CGPoint b, CGFloat f) { return {lerp(a.x, b.x, f), lerp(a.y, b.y, f)}; }
-CGSize lerp(CGSize a, CGSize b, CGFloat f) { return {lerp(a.width, b.width, f), lerp(a.height, b.height, f)}; }
-CGRect lerp(const CGRect& a, const CGRect& b, CGFloat f) { return {lerp(a.origin, b.origin, f), lerp(a.size, b.size, f)}; }
+CGSize lerp(CGSize a, CGSize b, CGFloat f) {
+    return {lerp(a.width, b.width, f), lerp(a.height, b.height, f)};
+}
+CGRect lerp(const CGRect& a, const CGRect& b, CGFloat f) {
+    return {lerp(a.origin, b.origin, f), lerp(a.size, b.size, f)};
+}
 CGColor lerp(const CGColor& a, const CGColor& b, CGFloat f) {
-    return {lerp(a.red, b.red, f), lerp(a.green, b.green, f), lerp(a.blue, b.blue, f), lerp(a.alpha, b.alpha, f)};
+    return {lerp(a.red, b.red, f), lerp(a.green, b.green, f), lerp(a.blue, b.blue, f),
+            lerp(a.alpha, b.alpha, f)};
 }
 
 std::optional<CGPath> lerp(const CGPath& a, const CGPath& b, CGFloat f) {
@@ -25,11 +30,21 @@ std::optional<CGPath> lerp(const CGPath& a, const CGPath& b, CGFloat f) {
         std::array<CGPoint, 3> p{};
         for (std::size_t k = 0; k < 3; ++k) p[k] = lerp(ea[i].points[k], eb[i].points[k], f);
         switch (ea[i].type) {
-            case CGPathElementType::moveToPoint: result.move(p[0]); break;
-            case CGPathElementType::addLineToPoint: result.addLine(p[0]); break;
-            case CGPathElementType::addQuadCurveToPoint: result.addQuadCurve(p[1], p[0]); break;
-            case CGPathElementType::addCurveToPoint: result.addCurve(p[2], p[0], p[1]); break;
-            case CGPathElementType::closeSubpath: result.closeSubpath(); break;
+            case CGPathElementType::moveToPoint:
+                result.move(p[0]);
+                break;
+            case CGPathElementType::addLineToPoint:
+                result.addLine(p[0]);
+                break;
+            case CGPathElementType::addQuadCurveToPoint:
+                result.addQuadCurve(p[1], p[0]);
+                break;
+            case CGPathElementType::addCurveToPoint:
+                result.addCurve(p[2], p[0], p[1]);
+                break;
+            case CGPathElementType::closeSubpath:
+                result.closeSubpath();
+                break;
         }
     }
     return result;
@@ -124,12 +139,14 @@ CAAnimationValue interpolate(const CAAnimationValue& fromValue, const CAAnimatio
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return a;
             } else if constexpr (std::is_same_v<T, CATransform3D>) {
-                return TransformDecomposition::interpolate(TransformDecomposition::of(a), TransformDecomposition::of(b), f)
+                return TransformDecomposition::interpolate(TransformDecomposition::of(a),
+                                                           TransformDecomposition::of(b), f)
                     .recomposed();
             } else if constexpr (std::is_same_v<T, CGPath>) {
                 if (auto path = lerp(a, b, f)) return *path;
                 return f < 0.5 ? a : b;
-            } else if constexpr (std::is_same_v<T, std::vector<CGColor>> || std::is_same_v<T, std::vector<CGFloat>>) {
+            } else if constexpr (std::is_same_v<T, std::vector<CGColor>> ||
+                                 std::is_same_v<T, std::vector<CGFloat>>) {
                 return lerpVector(a, b, f);
             } else {
                 return lerp(a, b, f);
@@ -205,17 +222,23 @@ std::optional<CAAnimationValue> replacingComponent(const CAAnimationValue& value
     if (auto* p = std::get_if<CGPoint>(&value)) {
         if (!number || !rest.empty()) return std::nullopt;
         CGPoint r = *p;
-        if (head == "x") r.x = *number;
-        else if (head == "y") r.y = *number;
-        else return std::nullopt;
+        if (head == "x")
+            r.x = *number;
+        else if (head == "y")
+            r.y = *number;
+        else
+            return std::nullopt;
         return CAAnimationValue(r);
     }
     if (auto* s = std::get_if<CGSize>(&value)) {
         if (!number || !rest.empty()) return std::nullopt;
         CGSize r = *s;
-        if (head == "width") r.width = *number;
-        else if (head == "height") r.height = *number;
-        else return std::nullopt;
+        if (head == "width")
+            r.width = *number;
+        else if (head == "height")
+            r.height = *number;
+        else
+            return std::nullopt;
         return CAAnimationValue(r);
     }
     if (auto* rect = std::get_if<CGRect>(&value)) {

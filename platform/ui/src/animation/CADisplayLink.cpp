@@ -17,10 +17,9 @@ void CADisplayLink::addToMainRunLoop() {
     if (!valid_ || added_) return;
     added_ = true;
     // The run loop holds the link (strongly, as the platform does) until it is invalidated.
-    tickerToken_ = FrameTicker::shared().addListener(
-        [self = shared_from_this()](double time, bool isFrame) {
-            if (isFrame) self->deliverFrame(time);
-        });
+    tickerToken_ = FrameTicker::shared().addListener([self = shared_from_this()](double time, bool isFrame) {
+        if (isFrame) self->deliverFrame(time);
+    });
 }
 
 void CADisplayLink::removeFromMainRunLoop() {

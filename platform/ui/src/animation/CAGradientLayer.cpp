@@ -14,7 +14,8 @@ void CAGradientLayer::drawOwnContent(CGContext& context) const {
     CGGradient gradient{colors_, locations_.size() == colors_.size() ? locations_ : std::vector<CGFloat>{}};
     if (colors_.size() == 1) gradient.colors.push_back(colors_.front());
     auto unit = [&](CGPoint p) { return CGPoint{b.minX() + p.x * b.width(), b.minY() + p.y * b.height()}; };
-    const auto extend = CGGradientDrawingOptions::drawsBeforeStartLocation | CGGradientDrawingOptions::drawsAfterEndLocation;
+    const auto extend =
+        CGGradientDrawingOptions::drawsBeforeStartLocation | CGGradientDrawingOptions::drawsAfterEndLocation;
 
     auto saved = context.savedGState();
     context.clip(b);
@@ -27,7 +28,8 @@ void CAGradientLayer::drawOwnContent(CGContext& context) const {
         // An ellipse is a circle scaled per axis about the centre.
         context.translateBy(centre.x, centre.y);
         context.scaleBy(rx > 0 ? rx / r : 1e-3, ry > 0 ? ry / r : 1e-3);
-        context.drawRadialGradient(gradient, {0, 0}, 0, {0, 0}, r, CGGradientDrawingOptions::drawsAfterEndLocation);
+        context.drawRadialGradient(gradient, {0, 0}, 0, {0, 0}, r,
+                                   CGGradientDrawingOptions::drawsAfterEndLocation);
         return;
     }
     // Conic gradients are drawn as axial ones between the same points.

@@ -10,7 +10,8 @@ namespace {
 
 CGPoint pointAlong(const CGPath& path, double fraction) {
     std::vector<CGPoint> points;
-    for (const auto& polyline : path.flattened(0.1)) points.insert(points.end(), polyline.begin(), polyline.end());
+    for (const auto& polyline : path.flattened(0.1))
+        points.insert(points.end(), polyline.begin(), polyline.end());
     if (points.empty()) return {};
     if (points.size() == 1) return points.front();
     double total = 0;

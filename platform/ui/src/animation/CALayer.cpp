@@ -42,13 +42,12 @@ std::pair<std::string_view, std::string_view> splitKeyPath(std::string_view keyP
 
 bool isImplicitlyAnimatable(std::string_view key) {
     static constexpr std::string_view keys[] = {
-        "bounds",       "position",     "anchorPoint",   "zPosition",     "transform",   "sublayerTransform",
-        "opacity",      "backgroundColor", "cornerRadius", "borderWidth",  "borderColor", "shadowColor",
-        "shadowOpacity", "shadowRadius", "shadowOffset",  "shadowPath",    "contentsRect",
+        "bounds", "position", "anchorPoint", "zPosition", "transform", "sublayerTransform", "opacity",
+        "backgroundColor", "cornerRadius", "borderWidth", "borderColor", "shadowColor", "shadowOpacity",
+        "shadowRadius", "shadowOffset", "shadowPath", "contentsRect",
         // Subclasses' properties share the default action.
-        "path",         "fillColor",    "strokeColor",   "strokeStart",   "strokeEnd",   "lineWidth",
-        "lineDashPhase", "colors",      "locations",     "startPoint",    "endPoint",    "foregroundColor",
-        "fontSize"};
+        "path", "fillColor", "strokeColor", "strokeStart", "strokeEnd", "lineWidth", "lineDashPhase",
+        "colors", "locations", "startPoint", "endPoint", "foregroundColor", "fontSize"};
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
 
@@ -125,7 +124,9 @@ void CALayer::setBounds(const CGRect& bounds) {
 void CALayer::setPosition(CGPoint position) { setProperty(position_, position, "position"); }
 void CALayer::setAnchorPoint(CGPoint anchorPoint) { setProperty(anchorPoint_, anchorPoint, "anchorPoint"); }
 void CALayer::setZPosition(CGFloat z) { setProperty(zPosition_, z, "zPosition"); }
-void CALayer::setTransform(const CATransform3D& transform) { setProperty(transform_, transform, "transform"); }
+void CALayer::setTransform(const CATransform3D& transform) {
+    setProperty(transform_, transform, "transform");
+}
 void CALayer::setAffineTransform(const CGAffineTransform& transform) {
     setTransform(CATransform3DMakeAffineTransform(transform));
 }
@@ -139,9 +140,12 @@ CGRect CALayer::frame() const {
     CGRect box = CATransform3DIsIdentity(transform_) ? local : local.applying(affineTransform());
     if (!CATransform3DIsAffine(transform_) && !CATransform3DIsIdentity(transform_)) {
         // A 3-D transform: the box of the projected corners.
-        CGPoint corners[4] = {{local.minX(), local.minY()}, {local.maxX(), local.minY()},
-                              {local.minX(), local.maxY()}, {local.maxX(), local.maxY()}};
-        CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity, maxY = -kCGFloatInfinity;
+        CGPoint corners[4] = {{local.minX(), local.minY()},
+                              {local.maxX(), local.minY()},
+                              {local.minX(), local.maxY()},
+                              {local.maxX(), local.maxY()}};
+        CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity,
+                maxY = -kCGFloatInfinity;
         for (CGPoint c : corners) {
             const CGPoint p = transform_.project(c);
             minX = std::min(minX, p.x);
@@ -170,7 +174,9 @@ void CALayer::setBackgroundColor(std::optional<CGColor> color) {
     setProperty(backgroundColor_, std::move(color), "backgroundColor");
 }
 void CALayer::setCornerRadius(CGFloat radius) { setProperty(cornerRadius_, radius, "cornerRadius"); }
-void CALayer::setMaskedCorners(CACornerMask corners) { setProperty(maskedCorners_, corners, "maskedCorners"); }
+void CALayer::setMaskedCorners(CACornerMask corners) {
+    setProperty(maskedCorners_, corners, "maskedCorners");
+}
 void CALayer::setCornerCurve(CALayerCornerCurve curve) { setProperty(cornerCurve_, curve, "cornerCurve"); }
 void CALayer::setMasksToBounds(bool masks) { setProperty(masksToBounds_, masks, "masksToBounds"); }
 void CALayer::setMask(std::shared_ptr<CALayer> mask) {
@@ -179,12 +185,18 @@ void CALayer::setMask(std::shared_ptr<CALayer> mask) {
     if (!isPresentation_) touch();
 }
 void CALayer::setBorderWidth(CGFloat width) { setProperty(borderWidth_, width, "borderWidth"); }
-void CALayer::setBorderColor(std::optional<CGColor> color) { setProperty(borderColor_, std::move(color), "borderColor"); }
-void CALayer::setShadowColor(std::optional<CGColor> color) { setProperty(shadowColor_, std::move(color), "shadowColor"); }
+void CALayer::setBorderColor(std::optional<CGColor> color) {
+    setProperty(borderColor_, std::move(color), "borderColor");
+}
+void CALayer::setShadowColor(std::optional<CGColor> color) {
+    setProperty(shadowColor_, std::move(color), "shadowColor");
+}
 void CALayer::setShadowOpacity(float opacity) { setProperty(shadowOpacity_, opacity, "shadowOpacity"); }
 void CALayer::setShadowRadius(CGFloat radius) { setProperty(shadowRadius_, radius, "shadowRadius"); }
 void CALayer::setShadowOffset(CGSize offset) { setProperty(shadowOffset_, offset, "shadowOffset"); }
-void CALayer::setShadowPath(std::optional<CGPath> path) { setProperty(shadowPath_, std::move(path), "shadowPath"); }
+void CALayer::setShadowPath(std::optional<CGPath> path) {
+    setProperty(shadowPath_, std::move(path), "shadowPath");
+}
 
 void CALayer::setContents(std::optional<CGImage> image) {
     if (image == contents_) return;
@@ -193,7 +205,8 @@ void CALayer::setContents(std::optional<CGImage> image) {
 }
 void CALayer::setContents(const UIImage& image) {
     // A template or tinted image is shown as it draws (in its tint), not as its raw mask.
-    if (image.isEmpty() || (image.renderingMode() != UIImageRenderingMode::alwaysTemplate && !image.tintColor())) {
+    if (image.isEmpty() ||
+        (image.renderingMode() != UIImageRenderingMode::alwaysTemplate && !image.tintColor())) {
         setContents(image.cgImage());
         return;
     }
@@ -222,7 +235,8 @@ void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
     foundation::precondition(layer != nullptr, "CALayer: a sublayer must not be null");
     foundation::precondition(layer.get() != this, "CALayer: a layer cannot be its own sublayer");
     for (auto ancestor = superlayer(); ancestor; ancestor = ancestor->superlayer())
-        foundation::precondition(ancestor != layer, "CALayer: adding an ancestor as a sublayer makes a cycle");
+        foundation::precondition(ancestor != layer,
+                                 "CALayer: adding an ancestor as a sublayer makes a cycle");
     auto keep = layer;  // detaching may drop the last owner
     if (keep->superlayer().get() == this) {
         auto it = std::find(sublayers_.begin(), sublayers_.end(), keep);
@@ -241,7 +255,9 @@ void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
 
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer) { attach(layer, sublayers_.size()); }
 
-void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index) { attach(layer, index); }
+void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index) {
+    attach(layer, index);
+}
 
 void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, const std::shared_ptr<CALayer>& sibling,
                              bool above) {
@@ -253,7 +269,8 @@ void CALayer::insertSublayer(const std::shared_ptr<CALayer>& layer, const std::s
     attach(layer, std::size_t(it - sublayers_.begin()) + (above ? 1 : 0));
 }
 
-void CALayer::replaceSublayer(const std::shared_ptr<CALayer>& old, const std::shared_ptr<CALayer>& replacement) {
+void CALayer::replaceSublayer(const std::shared_ptr<CALayer>& old,
+                              const std::shared_ptr<CALayer>& replacement) {
     auto it = std::find(sublayers_.begin(), sublayers_.end(), old);
     if (it == sublayers_.end()) return;
     const auto index = std::size_t(it - sublayers_.begin());
@@ -408,7 +425,8 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, const std::stri
         transition->snapshot = LayerRenderer::snapshot(*this, transition->snapshotScale);
     }
     if (!key.empty()) {
-        auto it = std::find_if(animations_.begin(), animations_.end(), [&](const auto& e) { return e->key == key; });
+        auto it = std::find_if(animations_.begin(), animations_.end(),
+                               [&](const auto& e) { return e->key == key; });
         if (it != animations_.end()) finishEntry(std::size_t(it - animations_.begin()), false);
     }
     entry->transactions = TransactionStack::shared().completions();
@@ -431,7 +449,8 @@ void CALayer::finishEntry(std::size_t index, bool finished) {
 }
 
 void CALayer::removeAnimation(const std::string& key) {
-    auto it = std::find_if(animations_.begin(), animations_.end(), [&](const auto& e) { return e->key == key; });
+    auto it =
+        std::find_if(animations_.begin(), animations_.end(), [&](const auto& e) { return e->key == key; });
     if (it == animations_.end()) return;
     const bool ended = (*it)->ended;
     if (ended) {
@@ -669,8 +688,10 @@ CGPoint CALayer::convertTo(CGPoint point, const CALayer* to) const {
 
 CGRect CALayer::convert(const CGRect& rect, const CALayer* from) const {
     const CGRect r = rect.standardized();
-    CGPoint corners[4] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
-    CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity, maxY = -kCGFloatInfinity;
+    CGPoint corners[4] = {
+        {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
+    CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity,
+            maxY = -kCGFloatInfinity;
     for (CGPoint c : corners) {
         const CGPoint p = convert(c, from);
         minX = std::min(minX, p.x);
@@ -684,8 +705,10 @@ CGRect CALayer::convert(const CGRect& rect, const CALayer* from) const {
 CGRect CALayer::convertTo(const CGRect& rect, const CALayer* to) const {
     if (to) return to->convert(rect, this);
     const CGRect r = rect.standardized();
-    CGPoint corners[4] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
-    CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity, maxY = -kCGFloatInfinity;
+    CGPoint corners[4] = {
+        {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
+    CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity,
+            maxY = -kCGFloatInfinity;
     for (CGPoint c : corners) {
         const CGPoint p = convertTo(c, nullptr);
         minX = std::min(minX, p.x);

@@ -29,11 +29,16 @@ std::shared_ptr<const CAMediaTimingFunction> CAMediaTimingFunction::named(CAMedi
     static const auto easeInEaseOut = std::make_shared<const CAMediaTimingFunction>(0.42, 0, 0.58, 1);
     static const auto defaultTiming = std::make_shared<const CAMediaTimingFunction>(0.25, 0.1, 0.25, 1);
     switch (name) {
-        case CAMediaTimingFunctionName::linear: return linear;
-        case CAMediaTimingFunctionName::easeIn: return easeIn;
-        case CAMediaTimingFunctionName::easeOut: return easeOut;
-        case CAMediaTimingFunctionName::easeInEaseOut: return easeInEaseOut;
-        case CAMediaTimingFunctionName::defaultTiming: return defaultTiming;
+        case CAMediaTimingFunctionName::linear:
+            return linear;
+        case CAMediaTimingFunctionName::easeIn:
+            return easeIn;
+        case CAMediaTimingFunctionName::easeOut:
+            return easeOut;
+        case CAMediaTimingFunctionName::easeInEaseOut:
+            return easeInEaseOut;
+        case CAMediaTimingFunctionName::defaultTiming:
+            return defaultTiming;
     }
     return linear;
 }
@@ -45,10 +50,14 @@ std::shared_ptr<const CAMediaTimingFunction> CAMediaTimingFunction::controlPoint
 
 CGPoint CAMediaTimingFunction::controlPoint(int index) const {
     switch (index) {
-        case 0: return {0, 0};
-        case 1: return {points_[0], points_[1]};
-        case 2: return {points_[2], points_[3]};
-        default: return {1, 1};
+        case 0:
+            return {0, 0};
+        case 1:
+            return {points_[0], points_[1]};
+        case 2:
+            return {points_[2], points_[3]};
+        default:
+            return {1, 1};
     }
 }
 

@@ -63,7 +63,9 @@ void CAShapeLayer::drawOwnContent(CGContext& context) const {
 }
 
 std::optional<CAAnimationValue> CAShapeLayer::ownValue(std::string_view key) const {
-    auto color = [](const std::optional<CGColor>& c) { return c ? CAAnimationValue(*c) : CAAnimationValue{}; };
+    auto color = [](const std::optional<CGColor>& c) {
+        return c ? CAAnimationValue(*c) : CAAnimationValue{};
+    };
     if (key == "path") return path_ ? CAAnimationValue(*path_) : CAAnimationValue{};
     if (key == "fillColor") return color(fillColor_);
     if (key == "strokeColor") return color(strokeColor_);

@@ -7,8 +7,9 @@
 
 namespace ui {
 
-std::shared_ptr<CASpringAnimation> CASpringAnimation::withDampingRatio(std::string keyPath, double dampingRatio,
-                                                                       double duration, double initialVelocity) {
+std::shared_ptr<CASpringAnimation> CASpringAnimation::withDampingRatio(std::string keyPath,
+                                                                       double dampingRatio, double duration,
+                                                                       double initialVelocity) {
     // A spring whose envelope has decayed to the settling threshold at `duration`:
     // e^(−ζω·t) = 0.001 ⇒ ω = ln(1000) / (ζ·t). An undamped ratio falls back to a light spring.
     auto spring = make(std::move(keyPath));

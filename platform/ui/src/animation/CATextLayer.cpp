@@ -30,18 +30,36 @@ NSAttributedString CATextLayer::displayedString() const {
     attributes.foregroundColor = foregroundColor_ ? UIColor(*foregroundColor_) : UIColor::clear();
     NSParagraphStyle style;
     switch (alignmentMode) {
-        case CATextLayerAlignmentMode::natural: style.alignment = NSTextAlignment::natural; break;
-        case CATextLayerAlignmentMode::left: style.alignment = NSTextAlignment::left; break;
-        case CATextLayerAlignmentMode::right: style.alignment = NSTextAlignment::right; break;
-        case CATextLayerAlignmentMode::center: style.alignment = NSTextAlignment::center; break;
-        case CATextLayerAlignmentMode::justified: style.alignment = NSTextAlignment::justified; break;
+        case CATextLayerAlignmentMode::natural:
+            style.alignment = NSTextAlignment::natural;
+            break;
+        case CATextLayerAlignmentMode::left:
+            style.alignment = NSTextAlignment::left;
+            break;
+        case CATextLayerAlignmentMode::right:
+            style.alignment = NSTextAlignment::right;
+            break;
+        case CATextLayerAlignmentMode::center:
+            style.alignment = NSTextAlignment::center;
+            break;
+        case CATextLayerAlignmentMode::justified:
+            style.alignment = NSTextAlignment::justified;
+            break;
     }
     if (!isWrapped) {
         switch (truncationMode) {
-            case CATextLayerTruncationMode::none: style.lineBreakMode = NSLineBreakMode::byClipping; break;
-            case CATextLayerTruncationMode::start: style.lineBreakMode = NSLineBreakMode::byTruncatingHead; break;
-            case CATextLayerTruncationMode::middle: style.lineBreakMode = NSLineBreakMode::byTruncatingMiddle; break;
-            case CATextLayerTruncationMode::end: style.lineBreakMode = NSLineBreakMode::byTruncatingTail; break;
+            case CATextLayerTruncationMode::none:
+                style.lineBreakMode = NSLineBreakMode::byClipping;
+                break;
+            case CATextLayerTruncationMode::start:
+                style.lineBreakMode = NSLineBreakMode::byTruncatingHead;
+                break;
+            case CATextLayerTruncationMode::middle:
+                style.lineBreakMode = NSLineBreakMode::byTruncatingMiddle;
+                break;
+            case CATextLayerTruncationMode::end:
+                style.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+                break;
         }
     }
     attributes.paragraphStyle = style;
@@ -57,7 +75,8 @@ void CATextLayer::drawOwnContent(CGContext& context) const {
 
 std::optional<CAAnimationValue> CATextLayer::ownValue(std::string_view key) const {
     if (key == "fontSize") return fontSize_;
-    if (key == "foregroundColor") return foregroundColor_ ? CAAnimationValue(*foregroundColor_) : CAAnimationValue{};
+    if (key == "foregroundColor")
+        return foregroundColor_ ? CAAnimationValue(*foregroundColor_) : CAAnimationValue{};
     return std::nullopt;
 }
 

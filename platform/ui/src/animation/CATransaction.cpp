@@ -9,12 +9,16 @@ void CATransaction::commit() { TransactionStack::shared().commit(); }
 void CATransaction::flush() { TransactionStack::shared().flush(); }
 
 bool CATransaction::disableActions() { return TransactionStack::shared().disableActions(); }
-void CATransaction::setDisableActions(bool disable) { TransactionStack::shared().current().disableActions = disable; }
+void CATransaction::setDisableActions(bool disable) {
+    TransactionStack::shared().current().disableActions = disable;
+}
 double CATransaction::animationDuration() { return TransactionStack::shared().animationDuration(); }
 void CATransaction::setAnimationDuration(double duration) {
     TransactionStack::shared().current().animationDuration = duration;
 }
-CAMediaTimingFunctionRef CATransaction::animationTimingFunction() { return TransactionStack::shared().timingFunction(); }
+CAMediaTimingFunctionRef CATransaction::animationTimingFunction() {
+    return TransactionStack::shared().timingFunction();
+}
 void CATransaction::setAnimationTimingFunction(CAMediaTimingFunctionRef function) {
     TransactionStack::shared().current().timingFunction = std::move(function);
 }

@@ -53,9 +53,8 @@ void FrameTicker::scheduleIfNeeded() {
     if (pending_ && pendingTime_ && *pendingTime_ <= wake) return;
     if (pending_) clock->cancel(*pending_);
     pendingTime_ = wake;
-    pending_ = clock->schedule(toDuration(wake), [this] {
-        foundation::RunLoop::main().perform([this] { fire(); });
-    });
+    pending_ = clock->schedule(toDuration(wake),
+                               [this] { foundation::RunLoop::main().perform([this] { fire(); }); });
 }
 
 void FrameTicker::fire() {

@@ -26,7 +26,8 @@ void LayerAnimationEngine::track(const std::shared_ptr<CALayer>& layer) {
         const double end = a.beginTime + (a.activeDuration() - a.timeOffset) / (a.speed != 0 ? a.speed : 1);
         if (std::isfinite(end) && a.speed > 0 && layer->speed_ == 1 && end > now) {
             // The layer's time runs with media time here, so the end is as far off in both.
-            FrameTicker::shared().requestDeadline(foundation::toSeconds(foundation::Clock::shared()->now()) + end - now);
+            FrameTicker::shared().requestDeadline(foundation::toSeconds(foundation::Clock::shared()->now()) +
+                                                  end - now);
         }
     }
 }

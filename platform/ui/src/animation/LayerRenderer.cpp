@@ -32,9 +32,9 @@ CGPath roundedPath(const CGRect& rect, CGFloat radius, CACornerMask corners,
     const CGFloat limit = std::min(rect.width(), rect.height()) / 2;
     if (curve == CALayerCornerCurve::circular || radius * continuousReach > limit) {
         // A continuous corner that does not fit is drawn circular, as a capsule is.
-        path.addRoundedRect(rect,
-                            CGCornerRadii{r(CACornerMask::layerMinXMinYCorner), r(CACornerMask::layerMaxXMinYCorner),
-                                          r(CACornerMask::layerMinXMaxYCorner), r(CACornerMask::layerMaxXMaxYCorner)});
+        path.addRoundedRect(
+            rect, CGCornerRadii{r(CACornerMask::layerMinXMinYCorner), r(CACornerMask::layerMaxXMinYCorner),
+                                r(CACornerMask::layerMinXMaxYCorner), r(CACornerMask::layerMaxXMaxYCorner)});
         return path;
     }
     const CGFloat x0 = rect.minX(), y0 = rect.minY(), x1 = rect.maxX(), y1 = rect.maxY();
@@ -85,29 +85,53 @@ CGRect contentsTarget(const CALayer& layer, CGSize imageSize) {
     CGFloat w = imageSize.width, h = imageSize.height;
     using G = CALayerContentsGravity;
     switch (layer.contentsGravity()) {
-        case G::resize: return b;
+        case G::resize:
+            return b;
         case G::resizeAspect:
         case G::resizeAspectFill: {
             if (w <= 0 || h <= 0) return b;
             const CGFloat sx = b.width() / w, sy = b.height() / h;
-            const CGFloat k = layer.contentsGravity() == G::resizeAspect ? std::min(sx, sy) : std::max(sx, sy);
+            const CGFloat k =
+                layer.contentsGravity() == G::resizeAspect ? std::min(sx, sy) : std::max(sx, sy);
             w *= k;
             h *= k;
             return {b.midX() - w / 2, b.midY() - h / 2, w, h};
         }
-        default: break;
+        default:
+            break;
     }
     CGFloat x = b.midX() - w / 2, y = b.midY() - h / 2;
     switch (layer.contentsGravity()) {
-        case G::top: y = b.minY(); break;
-        case G::bottom: y = b.maxY() - h; break;
-        case G::left: x = b.minX(); break;
-        case G::right: x = b.maxX() - w; break;
-        case G::topLeft: x = b.minX(); y = b.minY(); break;
-        case G::topRight: x = b.maxX() - w; y = b.minY(); break;
-        case G::bottomLeft: x = b.minX(); y = b.maxY() - h; break;
-        case G::bottomRight: x = b.maxX() - w; y = b.maxY() - h; break;
-        default: break;
+        case G::top:
+            y = b.minY();
+            break;
+        case G::bottom:
+            y = b.maxY() - h;
+            break;
+        case G::left:
+            x = b.minX();
+            break;
+        case G::right:
+            x = b.maxX() - w;
+            break;
+        case G::topLeft:
+            x = b.minX();
+            y = b.minY();
+            break;
+        case G::topRight:
+            x = b.maxX() - w;
+            y = b.minY();
+            break;
+        case G::bottomLeft:
+            x = b.minX();
+            y = b.maxY() - h;
+            break;
+        case G::bottomRight:
+            x = b.maxX() - w;
+            y = b.maxY() - h;
+            break;
+        default:
+            break;
     }
     return {x, y, w, h};
 }
@@ -137,7 +161,8 @@ void drawContents(const CALayer& layer, CGContext& context) {
     const CGFloat pixelsPerPoint = deviceScale(context);
     const bool magnified = target.width() * pixelsPerPoint > CGFloat(part->width());
     const auto filter = magnified ? layer.magnificationFilter : layer.minificationFilter;
-    if (filter == CALayer::ContentsFilter::nearest) context.setInterpolationQuality(CGInterpolationQuality::none);
+    if (filter == CALayer::ContentsFilter::nearest)
+        context.setInterpolationQuality(CGInterpolationQuality::none);
     context.draw(*part, target);
 }
 
@@ -170,18 +195,19 @@ namespace {
 // A shadow cast by `path` alone (the platform's shadow path): the shape is drawn in the
 // right half of a scratch bitmap with its shadow thrown into the left half, which is then
 // composited where the shadow belongs.
-void drawPathShadow(CGContext& context, const CGPath& path, const CGColor& color, CGSize offset,
-                    CGFloat blur, std::shared_ptr<LayerRenderCache>& cache) {
+void drawPathShadow(CGContext& context, const CGPath& path, const CGColor& color, CGSize offset, CGFloat blur,
+                    std::shared_ptr<LayerRenderCache>& cache) {
     const CGAffineTransform ctm = context.ctm();
     const CGFloat base = context.scale();
     const CGPath device = path.applying(ctm);
     const CGRect box = device.boundingBox();
     if (box.isNull() || box.isEmpty()) return;
     const CGPoint whole{std::floor(box.minX()), std::floor(box.minY())};
-    const CGPoint fraction{std::round((box.minX() - whole.x) * 4) / 4, std::round((box.minY() - whole.y) * 4) / 4};
+    const CGPoint fraction{std::round((box.minX() - whole.x) * 4) / 4,
+                           std::round((box.minY() - whole.y) * 4) / 4};
     const CGAffineTransform linear{ctm.a, ctm.b, ctm.c, ctm.d, 0, 0};
-    if (!cache || !cache->shadow || !(cache->path == path) || !(cache->color == color) || cache->blur != blur ||
-        !(cache->linear == linear) || !(cache->fraction == fraction)) {
+    if (!cache || !cache->shadow || !(cache->path == path) || !(cache->color == color) ||
+        cache->blur != blur || !(cache->linear == linear) || !(cache->fraction == fraction)) {
         const CGFloat sigma = blur / 2 * base;
         const CGFloat pad = std::ceil(3 * sigma) + 2;
         const auto w = std::size_t(std::ceil(box.maxX() - whole.x + 2 * pad));
@@ -190,7 +216,8 @@ void drawPathShadow(CGContext& context, const CGPath& path, const CGColor& color
         if (!scratch) return;
         scratch->setShadow({-CGFloat(w), 0}, blur * base, color);
         scratch->setFillColor(CGColor::black());
-        scratch->addPath(device.applying(CGAffineTransform::translation(CGFloat(w) + pad - whole.x, pad - whole.y)));
+        scratch->addPath(
+            device.applying(CGAffineTransform::translation(CGFloat(w) + pad - whole.x, pad - whole.y)));
         scratch->fillPath();
         auto image = scratch->makeImage();
         if (!image) return;
@@ -206,7 +233,8 @@ void drawPathShadow(CGContext& context, const CGPath& path, const CGColor& color
     if (!cache->shadow) return;
     auto saved = context.savedGState();
     context.concatenate(ctm.inverted());
-    context.draw(*cache->shadow, {whole.x + cache->origin.x + offset.width * base, whole.y + cache->origin.y + offset.height * base,
+    context.draw(*cache->shadow, {whole.x + cache->origin.x + offset.width * base,
+                                  whole.y + cache->origin.y + offset.height * base,
                                   CGFloat(cache->shadow->width()), CGFloat(cache->shadow->height())});
 }
 
@@ -245,7 +273,8 @@ CGRect paintedExtent(const CALayer& layer) {
 // no contents or own drawing, every visible sublayer well inside (clear of the corners).
 bool outlineCastsTheShadow(const CALayer& layer) {
     const auto& bg = layer.backgroundColor();
-    if (!bg || bg->alpha < 1 || layer.mask() || layer.contents() || typeid(layer) != typeid(CALayer)) return false;
+    if (!bg || bg->alpha < 1 || layer.mask() || layer.contents() || typeid(layer) != typeid(CALayer))
+        return false;
     const CGFloat r = layer.cornerRadius();
     const CGRect inner = layer.bounds().insetBy(0.3 * r, 0.3 * r);
     for (const auto& sublayer : layer.sublayers()) {
@@ -271,7 +300,9 @@ public:
     // kept (something below is animating or draws itself each frame).
     static std::uint64_t subtreeHash(const CALayer& layer) {
         if (!layer.animations_.empty() || layer.needsDisplay_) return 0;
-        auto mix = [](std::uint64_t h, std::uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
+        auto mix = [](std::uint64_t h, std::uint64_t v) {
+            return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+        };
         std::uint64_t h = mix(reinterpret_cast<std::uintptr_t>(&layer), layer.version_);
         for (const auto& sublayer : layer.sublayers_) {
             const std::uint64_t inner = subtreeHash(*sublayer);
@@ -285,8 +316,8 @@ public:
 
     // The shadow of the layer's painted content, drawn into the left half of a scratch bitmap
     // (the content itself lands in the right half) and kept while the content is unchanged.
-    static bool drawContentShadow(CALayer& model, const CALayer& look, CGContext& context, const CGColor& color,
-                                  CGFloat blur) {
+    static bool drawContentShadow(CALayer& model, const CALayer& look, CGContext& context,
+                                  const CGColor& color, CGFloat blur) {
         if (look.mask()) return false;
         const std::uint64_t hash = subtreeHash(model);
         if (hash == 0) return false;
@@ -296,11 +327,13 @@ public:
         const CGFloat base = context.scale();
         const CGRect box = extent.applying(ctm);
         const CGPoint whole{std::floor(box.minX()), std::floor(box.minY())};
-        const CGPoint fraction{std::round((box.minX() - whole.x) * 4) / 4, std::round((box.minY() - whole.y) * 4) / 4};
+        const CGPoint fraction{std::round((box.minX() - whole.x) * 4) / 4,
+                               std::round((box.minY() - whole.y) * 4) / 4};
         const CGAffineTransform linear{ctm.a, ctm.b, ctm.c, ctm.d, 0, 0};
         auto& cache = model.renderCache_;
-        if (!cache || !cache->contentShadow || cache->contentHash != hash || !(cache->contentLinear == linear) ||
-            !(cache->contentFraction == fraction) || !(cache->contentColor == color) || cache->contentBlur != blur) {
+        if (!cache || !cache->contentShadow || cache->contentHash != hash ||
+            !(cache->contentLinear == linear) || !(cache->contentFraction == fraction) ||
+            !(cache->contentColor == color) || cache->contentBlur != blur) {
             const CGFloat sigma = blur / 2 * base;
             const CGFloat pad = std::ceil(3 * sigma) + 2;
             const auto w = std::size_t(std::ceil(box.maxX() - whole.x + 2 * pad));
@@ -331,7 +364,8 @@ public:
         context.concatenate(ctm.inverted());
         const CGSize offset = look.shadowOffset();
         context.draw(*cache->contentShadow,
-                     {whole.x + cache->contentOrigin.x + offset.width * base, whole.y + cache->contentOrigin.y + offset.height * base,
+                     {whole.x + cache->contentOrigin.x + offset.width * base,
+                      whole.y + cache->contentOrigin.y + offset.height * base,
                       CGFloat(cache->contentShadow->width()), CGFloat(cache->contentShadow->height())});
         return true;
     }
@@ -339,7 +373,8 @@ public:
     // Everything inside the layer's own space: background, contents, sublayers, border.
     static void paintBody(CALayer& model, const CALayer& look, CGContext& context) {
         const CGRect bounds = look.bounds();
-        const CGPath outline = roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
+        const CGPath outline =
+            roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
         if (auto bg = look.backgroundColor(); bg && bg->alpha > 0) {
             context.setFillColor(*bg);
             context.addPath(outline);
@@ -370,8 +405,9 @@ public:
             const CGFloat inset = look.borderWidth() / 2;
             context.setStrokeColor(*look.borderColor());
             context.setLineWidth(look.borderWidth());
-            context.addPath(roundedPath(bounds.insetBy(inset, inset), std::max(0.0, look.cornerRadius() - inset),
-                                        look.maskedCorners(), look.cornerCurve()));
+            context.addPath(roundedPath(bounds.insetBy(inset, inset),
+                                        std::max(0.0, look.cornerRadius() - inset), look.maskedCorners(),
+                                        look.cornerCurve()));
             context.strokePath();
         }
     }
@@ -403,19 +439,23 @@ public:
         const CGRect bounds = look.bounds();
         if (look.masksToBounds()) {
             // As the platform: clipping to the bounds clips the layer's own shadow too.
-            context.addPath(roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve()));
+            context.addPath(
+                roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve()));
             context.clip();
         }
-        const bool hasShadow = look.shadowOpacity() > 0 && look.shadowColor() && look.shadowColor()->alpha > 0;
+        const bool hasShadow =
+            look.shadowOpacity() > 0 && look.shadowColor() && look.shadowColor()->alpha > 0;
         const CGColor shadowColor =
-            hasShadow ? look.shadowColor()->copy(look.shadowColor()->alpha * look.shadowOpacity()) : CGColor::clear();
+            hasShadow ? look.shadowColor()->copy(look.shadowColor()->alpha * look.shadowOpacity())
+                      : CGColor::clear();
         const CGFloat blur = look.shadowRadius() * 2;
 
         // The shadow of an opaque rounded layer whose sublayers stay inside it is the shadow
         // of its outline: drawn (and kept between frames) like a shadow path.
         std::optional<CGPath> implicitShadowPath;
         if (hasShadow && !look.shadowPath() && outlineCastsTheShadow(look))
-            implicitShadowPath = roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
+            implicitShadowPath =
+                roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
         const std::optional<CGPath>& shadowPath = look.shadowPath() ? look.shadowPath() : implicitShadowPath;
         bool groupShadow = hasShadow && !shadowPath;
         if (look.opacity() < 1 || groupShadow) {
@@ -451,7 +491,8 @@ public:
             CATransform3D flip = CATransform3DMakeTranslation(-b.midX(), -b.midY(), 0);
             CATransform3D turn = CATransform3DMakeRotation(angle, 0, 1, 0);
             turn.m34 = b.width() > 0 ? -1.0 / (2.5 * b.width()) : 0;
-            flip = CATransform3DConcat(CATransform3DConcat(flip, turn), CATransform3DMakeTranslation(b.midX(), b.midY(), 0));
+            flip = CATransform3DConcat(CATransform3DConcat(flip, turn),
+                                       CATransform3DMakeTranslation(b.midX(), b.midY(), 0));
             if (auto affine = flattened(flip, b)) {
                 auto turned = context.savedGState();
                 context.concatenate(*affine);

@@ -67,7 +67,8 @@ TransformDecomposition TransformDecomposition::of(const CATransform3D& t) {
     rows[1] = minus(rows[1], scaled(rows[0], dot(rows[0], rows[1])));
     d.scale[1] = length(rows[1]);
     if (d.scale[1] > 1e-12) rows[1] = scaled(rows[1], 1 / d.scale[1]);
-    rows[2] = minus(minus(rows[2], scaled(rows[0], dot(rows[0], rows[2]))), scaled(rows[1], dot(rows[1], rows[2])));
+    rows[2] =
+        minus(minus(rows[2], scaled(rows[0], dot(rows[0], rows[2]))), scaled(rows[1], dot(rows[1], rows[2])));
     d.scale[2] = length(rows[2]);
     if (d.scale[2] > 1e-12) rows[2] = scaled(rows[2], 1 / d.scale[2]);
     if (d.scale[0] < 1e-12 || d.scale[1] < 1e-12 || d.scale[2] < 1e-12) return d;  // degenerate: no rotation

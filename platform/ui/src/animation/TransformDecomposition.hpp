@@ -16,8 +16,8 @@ struct TransformDecomposition {
 
     static TransformDecomposition of(const CATransform3D& transform);
     CATransform3D recomposed() const;
-    static TransformDecomposition interpolate(const TransformDecomposition& a, const TransformDecomposition& b,
-                                              CGFloat fraction);
+    static TransformDecomposition interpolate(const TransformDecomposition& a,
+                                              const TransformDecomposition& b, CGFloat fraction);
 
     // Rotation by `radians` about one axis (0 x, 1 y, 2 z) replacing the current rotation.
     void setRotation(int axis, CGFloat radians);

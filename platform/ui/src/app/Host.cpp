@@ -89,7 +89,8 @@ void Host::drawFrame() {
     const auto points = sceneRef.screen()->bounds().size;
     const CGFloat scale = points.width > 0 ? pixels.width / points.width : 1;
     if (!frame_ || frame_->width() != static_cast<std::size_t>(std::lround(pixels.width)) ||
-        frame_->height() != static_cast<std::size_t>(std::lround(pixels.height)) || frame_->scale() != scale) {
+        frame_->height() != static_cast<std::size_t>(std::lround(pixels.height)) ||
+        frame_->scale() != scale) {
         auto made = makeFrame(pixels, scale);
         if (!made) return;  // out of memory or an empty window: try again on the next change
         frame_.emplace(std::move(*made));

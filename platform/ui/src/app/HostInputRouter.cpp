@@ -20,7 +20,8 @@ CGPoint inWindow(const UIWindow& window, CGPoint screen) {
 // The view under the point, then each superview, offered the event until one takes it.
 bool offer(const std::shared_ptr<UIView>& hit, const UIScrollEvent& event) {
     for (auto view = hit; view; view = view->superview()) {
-        if (auto* handler = dynamic_cast<UIScrollEventHandling*>(view.get()); handler && handler->handleScrollEvent(event)) {
+        if (auto* handler = dynamic_cast<UIScrollEventHandling*>(view.get());
+            handler && handler->handleScrollEvent(event)) {
             return true;
         }
     }
@@ -72,7 +73,8 @@ void HostInputRouter::touch(std::uint64_t identifier, UITouchPhase phase, CGPoin
         if (phase == UITouchPhase::ended || phase == UITouchPhase::cancelled) touches_.erase(found);
         if (!window) return;
     }
-    TouchDispatcher::shared().send(window, {TouchSample{identifier, phase, inWindow(*window, screenLocation)}});
+    TouchDispatcher::shared().send(window,
+                                   {TouchSample{identifier, phase, inWindow(*window, screenLocation)}});
 }
 
 void HostInputRouter::cancelTouches() {
@@ -134,7 +136,9 @@ void HostInputRouter::endScrollIfQuiet(std::uint64_t generation) {
     (void)offer(state.target.lock(), event);
 }
 
-bool HostInputRouter::key(UIKey key, UIKeyModifierFlags modifiers) { return UIKeyboard::sendKey(key, modifiers); }
+bool HostInputRouter::key(UIKey key, UIKeyModifierFlags modifiers) {
+    return UIKeyboard::sendKey(key, modifiers);
+}
 
 bool HostInputRouter::text(std::string_view text) { return !text.empty() && UIKeyboard::sendText(text); }
 

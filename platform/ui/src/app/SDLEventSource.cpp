@@ -31,7 +31,8 @@ void SDLEventSource::waitForEvents(std::optional<foundation::Duration> timeout) 
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(ms, 1 << 30)));
         return;
     }
-    const foundation::Duration slice = timeout ? std::min<foundation::Duration>(*timeout, pollInterval) : pollInterval;
+    const foundation::Duration slice =
+        timeout ? std::min<foundation::Duration>(*timeout, pollInterval) : pollInterval;
     std::unique_lock lock(mutex_);
     woken_.wait_for(lock, slice, [this] { return wakeRequested_; });
     wakeRequested_ = false;

@@ -21,21 +21,33 @@ foundation::Error sdlError(long code, std::string_view what) {
 std::optional<UIKey> keyFor(const SDL_Keysym& sym) {
     switch (sym.sym) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return UIKey::returnKey;
-        case SDLK_TAB: return UIKey::tab;
-        case SDLK_ESCAPE: return UIKey::escape;
-        case SDLK_BACKSPACE: return UIKey::deleteBackward;
-        case SDLK_DELETE: return UIKey::deleteForward;
-        case SDLK_LEFT: return UIKey::leftArrow;
-        case SDLK_RIGHT: return UIKey::rightArrow;
-        case SDLK_UP: return UIKey::upArrow;
-        case SDLK_DOWN: return UIKey::downArrow;
-        case SDLK_HOME: return UIKey::home;
-        case SDLK_END: return UIKey::end;
+        case SDLK_KP_ENTER:
+            return UIKey::returnKey;
+        case SDLK_TAB:
+            return UIKey::tab;
+        case SDLK_ESCAPE:
+            return UIKey::escape;
+        case SDLK_BACKSPACE:
+            return UIKey::deleteBackward;
+        case SDLK_DELETE:
+            return UIKey::deleteForward;
+        case SDLK_LEFT:
+            return UIKey::leftArrow;
+        case SDLK_RIGHT:
+            return UIKey::rightArrow;
+        case SDLK_UP:
+            return UIKey::upArrow;
+        case SDLK_DOWN:
+            return UIKey::downArrow;
+        case SDLK_HOME:
+            return UIKey::home;
+        case SDLK_END:
+            return UIKey::end;
         case SDLK_a:
             if (sym.mod & (KMOD_CTRL | KMOD_GUI)) return UIKey::selectAll;
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -64,8 +76,8 @@ struct SDLHost::Impl {
     bool textInput = false;
 };
 
-std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(std::shared_ptr<UIApplication> application,
-                                                                          SDLHostOptions options) {
+std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
+    std::shared_ptr<UIApplication> application, SDLHostOptions options) {
     auto impl = std::make_unique<Impl>();
     if (!impl->video.ok()) return std::unexpected(sdlError(10, "The video system could not start"));
     const Uint32 wakeType = SDL_RegisterEvents(1);
@@ -73,7 +85,8 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(std::sh
 
     auto scene = application->windowScene();
     auto& screen = *scene->screen();
-    if (options.size && options.size->width > 0 && options.size->height > 0 && *options.size != screen.bounds().size) {
+    if (options.size && options.size->width > 0 && options.size->height > 0 &&
+        *options.size != screen.bounds().size) {
         const auto old = screen.bounds();
         screen.setSize(*options.size);
         scene->screenDidChange(old);
@@ -85,7 +98,8 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(std::sh
     if (!impl->window) return std::unexpected(sdlError(12, "The window could not be opened"));
     // Frames are paced by the host on the shared clock, so presenting never waits for vsync.
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
-    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!impl->renderer)
+        impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!impl->renderer) return std::unexpected(sdlError(13, "The window cannot be drawn into"));
     // Text input is on only while a text input is first responder.
     SDL_StopTextInput();
@@ -94,9 +108,10 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(std::sh
     auto host = std::make_shared<SDLHost>(std::move(application), std::move(impl));
     auto& loop = foundation::RunLoop::main();
     host->impl_->previousSource = loop.eventSource();
-    loop.setEventSource(std::make_shared<SDLEventSource>(wakeType, [weak = std::weak_ptr(host)](const SDL_Event& event) {
-        if (auto self = weak.lock()) self->handle(event);
-    }));
+    loop.setEventSource(
+        std::make_shared<SDLEventSource>(wakeType, [weak = std::weak_ptr(host)](const SDL_Event& event) {
+            if (auto self = weak.lock()) self->handle(event);
+        }));
     return host;
 }
 
@@ -138,8 +153,8 @@ void SDLHost::present(CGContext& frame) {
     const int height = static_cast<int>(frame.height());
     if (!impl.texture || impl.textureWidth != width || impl.textureHeight != height) {
         // Cairo's premultiplied ARGB words are SDL's ARGB8888.
-        impl.texture.reset(
-            SDL_CreateTexture(impl.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+        impl.texture.reset(SDL_CreateTexture(impl.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height));
         if (!impl.texture) return;
         impl.textureWidth = width;
         impl.textureHeight = height;
@@ -155,8 +170,10 @@ void SDLHost::beforeFrame() {
     const bool wants = HostInputRouter::wantsTextInput();
     if (wants == impl_->textInput) return;
     impl_->textInput = wants;
-    if (wants) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (wants)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SDLHost::resized() {
@@ -173,16 +190,27 @@ void SDLHost::resized() {
 void SDLHost::windowEvent(const SDL_Event& event) {
     auto& app = *application();
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
-        case SDL_WINDOWEVENT_EXPOSED: setNeedsFrame(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: app.becomeActive(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            resized();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            setNeedsFrame();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app.becomeActive();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             impl_->input->cancelTouches();
             app.resignActive();
             break;
-        case SDL_WINDOWEVENT_MINIMIZED: app.enterBackground(); break;
-        case SDL_WINDOWEVENT_RESTORED: app.becomeActive(); break;
-        default: break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            app.enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            app.becomeActive();
+            break;
+        default:
+            break;
     }
 }
 
@@ -195,7 +223,9 @@ void SDLHost::handle(const SDL_Event& event) {
             application()->terminate();
             foundation::RunLoop::main().stop();
             break;
-        case SDL_WINDOWEVENT: windowEvent(event); break;
+        case SDL_WINDOWEVENT:
+            windowEvent(event);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touch screens also report a mouse; their fingers arrive on their own.
@@ -217,7 +247,7 @@ void SDLHost::handle(const SDL_Event& event) {
             if (event.type == SDL_FINGERDOWN) fingers[event.tfinger.fingerId] = impl_->nextFinger++;
             auto found = fingers.find(event.tfinger.fingerId);
             if (found == fingers.end()) break;
-            const auto phase = event.type == SDL_FINGERDOWN   ? UITouchPhase::began
+            const auto phase = event.type == SDL_FINGERDOWN ? UITouchPhase::began
                                : event.type == SDL_FINGERUP ? UITouchPhase::ended
                                                             : UITouchPhase::moved;
             input.touch(found->second, phase, location);
@@ -233,15 +263,20 @@ void SDLHost::handle(const SDL_Event& event) {
             }
             // The wheel turned away from the user shows what lies above: the offset shrinks.
             const CGVector delta{dx * UIScrollEvent::pointsPerLine, -dy * UIScrollEvent::pointsPerLine};
-            const bool precise = dx != static_cast<float>(static_cast<int>(dx)) || dy != static_cast<float>(static_cast<int>(dy));
-            input.scroll({static_cast<CGFloat>(event.wheel.mouseX), static_cast<CGFloat>(event.wheel.mouseY)}, delta, precise);
+            const bool precise = dx != static_cast<float>(static_cast<int>(dx)) ||
+                                 dy != static_cast<float>(static_cast<int>(dy));
+            input.scroll({static_cast<CGFloat>(event.wheel.mouseX), static_cast<CGFloat>(event.wheel.mouseY)},
+                         delta, precise);
             break;
         }
         case SDL_KEYDOWN:
             if (auto key = keyFor(event.key.keysym)) input.key(*key, modifiersFor(event.key.keysym.mod));
             break;
-        case SDL_TEXTINPUT: input.text(event.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            input.text(event.text.text);
+            break;
+        default:
+            break;
     }
 }
 

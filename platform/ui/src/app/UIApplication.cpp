@@ -35,15 +35,19 @@ std::set<std::string> schemesFromBundle() {
 
 UISceneActivationState sceneState(UIApplicationState state) {
     switch (state) {
-        case UIApplicationState::active: return UISceneActivationState::foregroundActive;
-        case UIApplicationState::inactive: return UISceneActivationState::foregroundInactive;
-        case UIApplicationState::background: return UISceneActivationState::background;
+        case UIApplicationState::active:
+            return UISceneActivationState::foregroundActive;
+        case UIApplicationState::inactive:
+            return UISceneActivationState::foregroundInactive;
+        case UIApplicationState::background:
+            return UISceneActivationState::background;
     }
     return UISceneActivationState::unattached;
 }
 
 void assertMainThread() {
-    foundation::precondition(foundation::RunLoop::isMainThread(), "UIApplication is used on the main thread only");
+    foundation::precondition(foundation::RunLoop::isMainThread(),
+                             "UIApplication is used on the main thread only");
 }
 
 }  // namespace
@@ -61,7 +65,9 @@ std::shared_ptr<UIApplication> UIApplication::shared() {
     return application;
 }
 
-void UIApplication::setShared(std::shared_ptr<UIApplication> application) { sharedApplication() = std::move(application); }
+void UIApplication::setShared(std::shared_ptr<UIApplication> application) {
+    sharedApplication() = std::move(application);
+}
 
 std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const { return scene_->windows(); }
 std::shared_ptr<UIWindow> UIApplication::keyWindow() const { return scene_->keyWindow(); }
@@ -155,7 +161,8 @@ bool UIApplication::canOpenURL(const foundation::URL& url) const {
     return isOwnScheme(url) || DesktopURLOpener::isAcceptable(url);
 }
 
-void UIApplication::open(const foundation::URL& url, OpenExternalURLOptions options, OpenCompletion completion) {
+void UIApplication::open(const foundation::URL& url, OpenExternalURLOptions options,
+                         OpenCompletion completion) {
     assertMainThread();
     bool handled = false;
     if (isOwnScheme(url)) {
@@ -164,14 +171,17 @@ void UIApplication::open(const foundation::URL& url, OpenExternalURLOptions opti
             [weak = weak_from_this(), url, completion = std::move(completion)]() mutable {
                 auto self = weak.lock();
                 bool result = false;
-                if (self && self->delegate_ && !self->terminated_) result = self->delegate_->open(*self, url, {});
+                if (self && self->delegate_ && !self->terminated_)
+                    result = self->delegate_->open(*self, url, {});
                 if (completion) completion(result);
             });
         return;
     }
     // Universal links only: only an app that claims the link may take it; none does here.
     if (!options.universalLinksOnly && DesktopURLOpener::isAcceptable(url)) handled = opener_(url);
-    if (completion) foundation::RunLoop::main().perform([completion = std::move(completion), handled] { completion(handled); });
+    if (completion)
+        foundation::RunLoop::main().perform(
+            [completion = std::move(completion), handled] { completion(handled); });
 }
 
 void UIApplication::registerForRemoteNotifications() { registeredForRemote_ = true; }

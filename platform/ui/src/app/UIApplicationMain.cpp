@@ -16,8 +16,8 @@ namespace {
 // How long a windowed screenshot waits for the first frame to reach the window.
 constexpr auto firstFrameTimeout = std::chrono::seconds(10);
 
-std::expected<std::shared_ptr<Host>, foundation::Error> makeHost(const std::shared_ptr<UIApplication>& application,
-                                                                 const UIApplicationHostOptions& options) {
+std::expected<std::shared_ptr<Host>, foundation::Error> makeHost(
+    const std::shared_ptr<UIApplication>& application, const UIApplicationHostOptions& options) {
     if (!options.headless) {
         auto host = SDLHost::make(application, SDLHostOptions{options.title, options.size});
         if (!host) return std::unexpected(host.error());

@@ -30,7 +30,8 @@ std::shared_ptr<UIScreen> UIScreen::main() {
 void UIScreen::setMain(std::shared_ptr<UIScreen> screen) { mainScreen() = std::move(screen); }
 
 CGRect UIScreen::nativeBounds() const {
-    return {0, 0, configuration_.size.width * configuration_.scale, configuration_.size.height * configuration_.scale};
+    return {0, 0, configuration_.size.width * configuration_.scale,
+            configuration_.size.height * configuration_.scale};
 }
 
 UITraitCollection UIScreen::traitCollection() const {
@@ -39,8 +40,8 @@ UITraitCollection UIScreen::traitCollection() const {
     traits.displayScale = configuration_.scale;
     traits.userInterfaceIdiom = configuration_.idiom;
     const auto size = configuration_.size;
-    traits.horizontalSizeClass =
-        size.width >= regularWidthFrom ? UIUserInterfaceSizeClass::regular : UIUserInterfaceSizeClass::compact;
+    traits.horizontalSizeClass = size.width >= regularWidthFrom ? UIUserInterfaceSizeClass::regular
+                                                                : UIUserInterfaceSizeClass::compact;
     traits.verticalSizeClass =
         size.width > size.height ? UIUserInterfaceSizeClass::compact : UIUserInterfaceSizeClass::regular;
     return traits;

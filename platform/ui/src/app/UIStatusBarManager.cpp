@@ -16,7 +16,9 @@ std::shared_ptr<UIViewController> keyRoot(const UIWindowScene& scene) {
         auto presented = controller->presentedViewController();
         if (!presented) break;
         const auto style = presented->presentationController()->presentationStyle();
-        if (style != UIModalPresentationStyle::fullScreen && style != UIModalPresentationStyle::overFullScreen) break;
+        if (style != UIModalPresentationStyle::fullScreen &&
+            style != UIModalPresentationStyle::overFullScreen)
+            break;
         controller = std::move(presented);
     }
     return controller;
@@ -43,12 +45,14 @@ CGRect UIStatusBarManager::statusBarFrame() const {
 }
 
 UIStatusBarStyle UIStatusBarManager::statusBarStyle() const {
-    auto root = answering(keyRoot(scene_), [](const UIViewController& c) { return c.childViewControllerForStatusBarStyle(); });
+    auto root = answering(keyRoot(scene_),
+                          [](const UIViewController& c) { return c.childViewControllerForStatusBarStyle(); });
     return root ? root->preferredStatusBarStyle() : UIStatusBarStyle::defaultStyle;
 }
 
 bool UIStatusBarManager::isStatusBarHidden() const {
-    auto root = answering(keyRoot(scene_), [](const UIViewController& c) { return c.childViewControllerForStatusBarHidden(); });
+    auto root = answering(
+        keyRoot(scene_), [](const UIViewController& c) { return c.childViewControllerForStatusBarHidden(); });
     return root && root->prefersStatusBarHidden();
 }
 

@@ -18,7 +18,8 @@ namespace ui {
 namespace {
 
 bool isShown(UIViewController::Appearance appearance) {
-    return appearance == UIViewController::Appearance::appearing || appearance == UIViewController::Appearance::appeared;
+    return appearance == UIViewController::Appearance::appearing ||
+           appearance == UIViewController::Appearance::appeared;
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ void UIViewController::beginAppearanceTransition(bool isAppearing, bool animated
         viewWillDisappear(animated);
     }
     // Children follow, after this controller's "will".
-    for (const auto& child : appearanceForwardingChildren()) child->beginAppearanceTransition(isAppearing, animated);
+    for (const auto& child : appearanceForwardingChildren())
+        child->beginAppearanceTransition(isAppearing, animated);
 }
 
 std::vector<std::shared_ptr<UIViewController>> UIViewController::appearanceForwardingChildren() const {
@@ -140,7 +142,8 @@ void UIViewController::didMoveToParentViewController(UIViewController* /*parent*
 
 void UIViewController::addChild(const std::shared_ptr<UIViewController>& child) {
     foundation::precondition(child != nullptr, "UIViewController::addChild: no child");
-    foundation::precondition(child.get() != this, "UIViewController::addChild: a controller cannot contain itself");
+    foundation::precondition(child.get() != this,
+                             "UIViewController::addChild: a controller cannot contain itself");
     for (auto p = parent(); p; p = p->parent())
         foundation::precondition(p != child, "UIViewController::addChild: adding an ancestor makes a cycle");
     if (child->parent().get() == this) return;

@@ -20,13 +20,15 @@ void postAbout(const char* name, const std::shared_ptr<UIWindow>& window) {
 }
 
 // "Did appear" comes once the view is laid out in its window, on a later turn of the loop.
-void finishAppearingLater(const std::shared_ptr<UIViewController>& controller, const std::shared_ptr<UIWindow>& window) {
-    foundation::RunLoop::main().perform([weakController = std::weak_ptr(controller), weakWindow = std::weak_ptr(window)] {
-        auto controller = weakController.lock();
-        if (!controller || controller->appearance() != UIViewController::Appearance::appearing) return;
-        if (auto window = weakWindow.lock()) window->layoutIfNeeded();
-        controller->endAppearanceTransition();
-    });
+void finishAppearingLater(const std::shared_ptr<UIViewController>& controller,
+                          const std::shared_ptr<UIWindow>& window) {
+    foundation::RunLoop::main().perform(
+        [weakController = std::weak_ptr(controller), weakWindow = std::weak_ptr(window)] {
+            auto controller = weakController.lock();
+            if (!controller || controller->appearance() != UIViewController::Appearance::appearing) return;
+            if (auto window = weakWindow.lock()) window->layoutIfNeeded();
+            controller->endAppearanceTransition();
+        });
 }
 
 void disappearNow(UIViewController& controller) {
@@ -46,14 +48,16 @@ struct UIWindowScene::Entry {
     bool visible() const { return shown && !window->isHidden(); }
 };
 
-UIWindowScene::UIWindowScene(std::shared_ptr<UIScreen> screen) : screen_(std::move(screen)), statusBar_(*this) {
+UIWindowScene::UIWindowScene(std::shared_ptr<UIScreen> screen)
+    : screen_(std::move(screen)), statusBar_(*this) {
     foundation::precondition(screen_ != nullptr, "UIWindowScene needs a screen");
 }
 
 UIWindowScene::~UIWindowScene() = default;
 
 UIWindowScene::Entry* UIWindowScene::entry(const UIWindow& window) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.window.get() == &window; });
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return e.window.get() == &window; });
     return it == entries_.end() ? nullptr : &*it;
 }
 
@@ -145,7 +149,8 @@ void UIWindowScene::setRootViewController(const std::shared_ptr<UIWindow>& windo
     const bool visible = e.visible();
     auto old = std::move(e.root);
     if (old && visible) old->beginAppearanceTransition(false, false);
-    if (old && old->isViewLoaded() && old->viewIfLoaded()->superview() == window) old->viewIfLoaded()->removeFromSuperview();
+    if (old && old->isViewLoaded() && old->viewIfLoaded()->superview() == window)
+        old->viewIfLoaded()->removeFromSuperview();
     e.root = std::move(controller);
     if (e.root && visible) e.root->beginAppearanceTransition(true, false);
     installRootView(e);

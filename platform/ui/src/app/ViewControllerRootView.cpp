@@ -4,7 +4,8 @@
 
 namespace ui {
 
-ViewControllerRootView::ViewControllerRootView(const CGRect& frame, std::weak_ptr<UIViewController> controller)
+ViewControllerRootView::ViewControllerRootView(const CGRect& frame,
+                                               std::weak_ptr<UIViewController> controller)
     : UIView(frame), controller_(std::move(controller)) {}
 
 void ViewControllerRootView::layoutSubviews() {

@@ -8,12 +8,15 @@ UICollectionReusableView::UICollectionReusableView(const CGRect& frame) : UIView
 
 UICollectionReusableView::~UICollectionReusableView() = default;
 
-std::shared_ptr<UICollectionViewLayoutAttributes> UICollectionReusableView::preferredLayoutAttributesFittingAttributes(
+std::shared_ptr<UICollectionViewLayoutAttributes>
+UICollectionReusableView::preferredLayoutAttributesFittingAttributes(
     const std::shared_ptr<UICollectionViewLayoutAttributes>& attributes) {
     if (!attributes || (!selfSizesWidth_ && !selfSizesHeight_)) return attributes;
     const CGSize proposed = attributes->size();
-    const UILayoutPriority horizontal = selfSizesWidth_ ? layoutPriority::fittingSizeLevel : layoutPriority::required;
-    const UILayoutPriority vertical = selfSizesHeight_ ? layoutPriority::fittingSizeLevel : layoutPriority::required;
+    const UILayoutPriority horizontal =
+        selfSizesWidth_ ? layoutPriority::fittingSizeLevel : layoutPriority::required;
+    const UILayoutPriority vertical =
+        selfSizesHeight_ ? layoutPriority::fittingSizeLevel : layoutPriority::required;
     CGSize fitting = sizingView().systemLayoutSizeFitting(proposed, horizontal, vertical);
     if (!selfSizesWidth_) fitting.width = proposed.width;
     if (!selfSizesHeight_) fitting.height = proposed.height;

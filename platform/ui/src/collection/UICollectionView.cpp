@@ -30,7 +30,8 @@ UICollectionView::UICollectionView(const CGRect& frame, std::shared_ptr<UICollec
 
 UICollectionView::~UICollectionView() = default;
 
-std::shared_ptr<UICollectionView> UICollectionView::make(const CGRect& frame, std::shared_ptr<UICollectionViewLayout> layout) {
+std::shared_ptr<UICollectionView> UICollectionView::make(const CGRect& frame,
+                                                         std::shared_ptr<UICollectionViewLayout> layout) {
     auto view = std::make_shared<UICollectionView>(frame, std::move(layout));
     view->attachLayoutIfNeeded();
     // The first pass loads the data and shows it.
@@ -132,7 +133,7 @@ std::string UICollectionView::queueKey(UICollectionElementCategory category, con
                                        const std::string& identifier) {
     const char* prefix = category == UICollectionElementCategory::cell                ? "cell"
                          : category == UICollectionElementCategory::supplementaryView ? "supplementary"
-                                                                                       : "decoration";
+                                                                                      : "decoration";
     return std::string(prefix) + '\n' + kind + '\n' + identifier;
 }
 
@@ -164,8 +165,8 @@ std::shared_ptr<UICollectionReusableView> UICollectionView::dequeue(const std::s
     return view;
 }
 
-std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(const std::string& reuseIdentifier,
-                                                                            const IndexPath& indexPath) {
+std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(
+    const std::string& reuseIdentifier, const IndexPath& indexPath) {
     const auto key = queueKey(UICollectionElementCategory::cell, {}, reuseIdentifier);
     auto registration = registrations_.find(key);
     if (registration == registrations_.end())
@@ -189,32 +190,35 @@ std::shared_ptr<UICollectionReusableView> UICollectionView::dequeueReusableSuppl
     const auto key = queueKey(UICollectionElementCategory::supplementaryView, kind, reuseIdentifier);
     auto registration = registrations_.find(key);
     if (registration == registrations_.end())
-        foundation::fatalError("Could not dequeue a view of kind \"" + kind + "\" with identifier \"" + reuseIdentifier +
-                               "\": register a view for the kind and identifier first");
+        foundation::fatalError("Could not dequeue a view of kind \"" + kind + "\" with identifier \"" +
+                               reuseIdentifier + "\": register a view for the kind and identifier first");
     if (auto reused = dequeue(key)) return reused;
     auto view = registration->second.supplementary();
-    foundation::precondition(view != nullptr, "A supplementary view factory made no view for \"" + reuseIdentifier + "\"");
+    foundation::precondition(view != nullptr,
+                             "A supplementary view factory made no view for \"" + reuseIdentifier + "\"");
     view->reuseIdentifier_ = reuseIdentifier;
     return view;
 }
 
-std::shared_ptr<UICollectionReusableView> UICollectionView::makeView(const ElementKey& key,
-                                                                     const UICollectionViewLayoutAttributes& /*attributes*/) {
+std::shared_ptr<UICollectionReusableView> UICollectionView::makeView(
+    const ElementKey& key, const UICollectionViewLayoutAttributes& /*attributes*/) {
     auto source = dataSource.lock();
     switch (key.category) {
         case UICollectionElementCategory::cell: {
             if (!source) return nullptr;
             auto cell = source->cellForItemAt(*this, key.indexPath);
-            foundation::precondition(cell != nullptr, "The collection view's data source returned no cell for item " +
-                                                          std::to_string(key.indexPath.item) + " in section " +
-                                                          std::to_string(key.indexPath.section));
+            foundation::precondition(cell != nullptr,
+                                     "The collection view's data source returned no cell for item " +
+                                         std::to_string(key.indexPath.item) + " in section " +
+                                         std::to_string(key.indexPath.section));
             return cell;
         }
         case UICollectionElementCategory::supplementaryView: {
             if (!source) return nullptr;
             auto view = source->viewForSupplementaryElementOfKind(*this, key.kind, key.indexPath);
-            foundation::precondition(view != nullptr, "The collection view's data source returned no view of kind \"" +
-                                                          key.kind + "\"");
+            foundation::precondition(
+                view != nullptr,
+                "The collection view's data source returned no view of kind \"" + key.kind + "\"");
             return view;
         }
         case UICollectionElementCategory::decorationView: {
@@ -240,7 +244,8 @@ void UICollectionView::enqueue(const ElementKey& key, const ShownElement& elemen
 
 // MARK: Showing elements
 
-void UICollectionView::applyAttributes(UICollectionReusableView& view, const UICollectionViewLayoutAttributes& attributes) {
+void UICollectionView::applyAttributes(UICollectionReusableView& view,
+                                       const UICollectionViewLayoutAttributes& attributes) {
     view.setTransform3D(CATransform3DIdentity);
     CGRect bounds = view.bounds();
     bounds.size = attributes.size();
@@ -264,8 +269,10 @@ void UICollectionView::placeInZOrder(const std::shared_ptr<UICollectionReusableV
             return;
         }
     }
-    if (view->superview().get() != this) addSubview(view);
-    else bringSubviewToFront(view);
+    if (view->superview().get() != this)
+        addSubview(view);
+    else
+        bringSubviewToFront(view);
 }
 
 bool UICollectionView::askPreferredAttributes(UICollectionReusableView& view, const Attributes& attributes) {
@@ -277,7 +284,8 @@ bool UICollectionView::askPreferredAttributes(UICollectionReusableView& view, co
     view.selfSizesWidth_ = view.selfSizesHeight_ = false;
     if (!preferred || preferred->isEqual(*attributes)) return false;
     const CGSize size = preferred->size();
-    if (!std::isfinite(size.width) || !std::isfinite(size.height) || size.width < 0 || size.height < 0) return false;
+    if (!std::isfinite(size.width) || !std::isfinite(size.height) || size.width < 0 || size.height < 0)
+        return false;
     if (!layout_->shouldInvalidateLayoutForPreferredLayoutAttributes(*preferred, *attributes)) return false;
     layout_->invalidateLayoutForPreferredLayoutAttributes(*preferred, *attributes);
     return layout_->isInvalidated();
@@ -312,7 +320,8 @@ std::map<UICollectionView::ElementKey, Attributes> UICollectionView::wantedEleme
     const auto sections = numberOfSections();
     for (auto& attributes : layout_->layoutAttributesForElementsInRect(preparedRect())) {
         if (!attributes) continue;
-        ElementKey key{attributes->representedElementCategory, attributes->representedElementKind, attributes->indexPath};
+        ElementKey key{attributes->representedElementCategory, attributes->representedElementKind,
+                       attributes->indexPath};
         // Elements outside the data are ignored: a layout that is behind the data shows
         // nothing it cannot ask the data source for.
         if (key.category == UICollectionElementCategory::cell) {
@@ -358,7 +367,8 @@ bool UICollectionView::updateVisibleElements() {
 }
 
 // A view for an element coming on screen, placed at `attributes` without animation.
-std::shared_ptr<UICollectionReusableView> UICollectionView::showNewElement(const ElementKey& key, const Attributes& attributes) {
+std::shared_ptr<UICollectionReusableView> UICollectionView::showNewElement(const ElementKey& key,
+                                                                           const Attributes& attributes) {
     auto view = makeView(key, *attributes);
     if (!view) return nullptr;
     if (key.category == UICollectionElementCategory::cell) {
@@ -454,7 +464,8 @@ void UICollectionView::traitsDidChangeInternally() {
 
 std::shared_ptr<UICollectionViewCell> UICollectionView::cellForItem(const IndexPath& indexPath) const {
     auto found = shown_.find(ElementKey{UICollectionElementCategory::cell, {}, indexPath});
-    return found == shown_.end() ? nullptr : std::static_pointer_cast<UICollectionViewCell>(found->second.view);
+    return found == shown_.end() ? nullptr
+                                 : std::static_pointer_cast<UICollectionViewCell>(found->second.view);
 }
 
 std::optional<IndexPath> UICollectionView::indexPathForItem(CGPoint point) const {
@@ -462,9 +473,13 @@ std::optional<IndexPath> UICollectionView::indexPathForItem(CGPoint point) const
     self.prepareLayoutIfNeeded();
     std::optional<IndexPath> best;
     long bestZ = 0;
-    for (const auto& attributes : layout_->layoutAttributesForElementsInRect({point.x - 1, point.y - 1, 2, 2})) {
-        if (!attributes || attributes->representedElementCategory != UICollectionElementCategory::cell) continue;
-        if (attributes->isHidden || !attributes->frame().contains(point) || !isValidItem(attributes->indexPath)) continue;
+    for (const auto& attributes :
+         layout_->layoutAttributesForElementsInRect({point.x - 1, point.y - 1, 2, 2})) {
+        if (!attributes || attributes->representedElementCategory != UICollectionElementCategory::cell)
+            continue;
+        if (attributes->isHidden || !attributes->frame().contains(point) ||
+            !isValidItem(attributes->indexPath))
+            continue;
         if (!best || attributes->zIndex >= bestZ) {
             best = attributes->indexPath;
             bestZ = attributes->zIndex;
@@ -475,7 +490,8 @@ std::optional<IndexPath> UICollectionView::indexPathForItem(CGPoint point) const
 
 std::optional<IndexPath> UICollectionView::indexPathForCell(const UICollectionViewCell& cell) const {
     for (const auto& [key, element] : shown_)
-        if (element.view.get() == &cell && key.category == UICollectionElementCategory::cell) return key.indexPath;
+        if (element.view.get() == &cell && key.category == UICollectionElementCategory::cell)
+            return key.indexPath;
     return std::nullopt;
 }
 
@@ -483,7 +499,8 @@ std::vector<IndexPath> UICollectionView::indexPathsForVisibleItems() const {
     std::vector<IndexPath> paths;
     const CGRect visible = bounds();
     for (const auto& [key, element] : shown_)
-        if (key.category == UICollectionElementCategory::cell && element.attributes->frame().intersects(visible))
+        if (key.category == UICollectionElementCategory::cell &&
+            element.attributes->frame().intersects(visible))
             paths.push_back(key.indexPath);
     return paths;
 }
@@ -494,19 +511,22 @@ std::vector<std::shared_ptr<UICollectionViewCell>> UICollectionView::visibleCell
     return cells;
 }
 
-std::shared_ptr<UICollectionReusableView> UICollectionView::supplementaryView(const std::string& kind,
-                                                                              const IndexPath& indexPath) const {
+std::shared_ptr<UICollectionReusableView> UICollectionView::supplementaryView(
+    const std::string& kind, const IndexPath& indexPath) const {
     auto found = shown_.find(ElementKey{UICollectionElementCategory::supplementaryView, kind, indexPath});
     return found == shown_.end() ? nullptr : found->second.view;
 }
 
-std::vector<std::shared_ptr<UICollectionReusableView>> UICollectionView::visibleSupplementaryViews(const std::string& kind) const {
+std::vector<std::shared_ptr<UICollectionReusableView>> UICollectionView::visibleSupplementaryViews(
+    const std::string& kind) const {
     std::vector<std::shared_ptr<UICollectionReusableView>> views;
-    for (const auto& path : indexPathsForVisibleSupplementaryElements(kind)) views.push_back(supplementaryView(kind, path));
+    for (const auto& path : indexPathsForVisibleSupplementaryElements(kind))
+        views.push_back(supplementaryView(kind, path));
     return views;
 }
 
-std::vector<IndexPath> UICollectionView::indexPathsForVisibleSupplementaryElements(const std::string& kind) const {
+std::vector<IndexPath> UICollectionView::indexPathsForVisibleSupplementaryElements(
+    const std::string& kind) const {
     std::vector<IndexPath> paths;
     const CGRect visible = bounds();
     for (const auto& [key, element] : shown_)
@@ -529,7 +549,8 @@ Attributes UICollectionView::layoutAttributesForItem(const IndexPath& indexPath)
     return layout_->layoutAttributesForItem(indexPath);
 }
 
-Attributes UICollectionView::layoutAttributesForSupplementaryElement(const std::string& kind, const IndexPath& indexPath) const {
+Attributes UICollectionView::layoutAttributesForSupplementaryElement(const std::string& kind,
+                                                                     const IndexPath& indexPath) const {
     auto& self = const_cast<UICollectionView&>(*this);
     self.prepareLayoutIfNeeded();
     if (indexPath.section < 0 || indexPath.section >= numberOfSections()) return nullptr;
@@ -538,7 +559,8 @@ Attributes UICollectionView::layoutAttributesForSupplementaryElement(const std::
 
 Attributes UICollectionView::attributesFor(const ElementKey& key) const {
     switch (key.category) {
-        case UICollectionElementCategory::cell: return layout_->layoutAttributesForItem(key.indexPath);
+        case UICollectionElementCategory::cell:
+            return layout_->layoutAttributesForItem(key.indexPath);
         case UICollectionElementCategory::supplementaryView:
             return layout_->layoutAttributesForSupplementaryView(key.kind, key.indexPath);
         case UICollectionElementCategory::decorationView:
@@ -573,7 +595,8 @@ void UICollectionView::selectItem(std::optional<IndexPath> indexPath, bool anima
     auto place = std::lower_bound(selected_.begin(), selected_.end(), *indexPath);
     if (place == selected_.end() || *place != *indexPath) selected_.insert(place, *indexPath);
     setCellSelected(*indexPath, true);
-    if (scrollPosition != UICollectionViewScrollPosition::none) scrollToItem(*indexPath, scrollPosition, animated);
+    if (scrollPosition != UICollectionViewScrollPosition::none)
+        scrollToItem(*indexPath, scrollPosition, animated);
 }
 
 void UICollectionView::deselectItem(const IndexPath& indexPath, bool /*animated*/) {
@@ -590,12 +613,16 @@ CGPoint UICollectionView::offsetShowing(const CGRect& frame, UICollectionViewScr
     const CGSize size = bounds().size;
     CGPoint offset = contentOffset();
     using P = UICollectionViewScrollPosition;
-    if (contains(position, P::top)) offset.y = frame.minY() - inset.top;
-    else if (contains(position, P::bottom)) offset.y = frame.maxY() - size.height + inset.bottom;
+    if (contains(position, P::top))
+        offset.y = frame.minY() - inset.top;
+    else if (contains(position, P::bottom))
+        offset.y = frame.maxY() - size.height + inset.bottom;
     else if (contains(position, P::centeredVertically))
         offset.y = frame.midY() - inset.top - (size.height - inset.vertical()) / 2;
-    if (contains(position, P::left)) offset.x = frame.minX() - inset.left;
-    else if (contains(position, P::right)) offset.x = frame.maxX() - size.width + inset.right;
+    if (contains(position, P::left))
+        offset.x = frame.minX() - inset.left;
+    else if (contains(position, P::right))
+        offset.x = frame.maxX() - size.width + inset.right;
     else if (contains(position, P::centeredHorizontally))
         offset.x = frame.midX() - inset.left - (size.width - inset.horizontal()) / 2;
     const CGPoint lowest = minimumContentOffset();

@@ -5,7 +5,8 @@
 namespace ui {
 
 std::shared_ptr<UICollectionReusableView> UICollectionViewDataSource::viewForSupplementaryElementOfKind(
-    UICollectionView& /*collectionView*/, const std::string& /*kind*/, const foundation::IndexPath& /*indexPath*/) {
+    UICollectionView& /*collectionView*/, const std::string& /*kind*/,
+    const foundation::IndexPath& /*indexPath*/) {
     return nullptr;
 }
 

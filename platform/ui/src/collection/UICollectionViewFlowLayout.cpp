@@ -108,7 +108,8 @@ void UICollectionViewFlowLayout::setFooterReferenceSize(CGSize size) {
     invalidateLayout();
 }
 
-void UICollectionViewFlowLayout::setSectionInsetReference(UICollectionViewFlowLayoutSectionInsetReference reference) {
+void UICollectionViewFlowLayout::setSectionInsetReference(
+    UICollectionViewFlowLayoutSectionInsetReference reference) {
     if (reference == insetReference_) return;
     insetReference_ = reference;
     invalidateLayout();
@@ -116,8 +117,9 @@ void UICollectionViewFlowLayout::setSectionInsetReference(UICollectionViewFlowLa
 
 // MARK: Layout
 
-CGSize UICollectionViewFlowLayout::sizeOfItem(const IndexPath& indexPath, UICollectionView& view,
-                                              const std::shared_ptr<UICollectionViewDelegateFlowLayout>& delegate) {
+CGSize UICollectionViewFlowLayout::sizeOfItem(
+    const IndexPath& indexPath, UICollectionView& view,
+    const std::shared_ptr<UICollectionViewDelegateFlowLayout>& delegate) {
     if (estimatedItemSize_ != CGSize{}) {
         auto found = preferredSizes_.find(indexPath);
         return found != preferredSizes_.end() ? found->second : estimatedItemSize_;
@@ -127,9 +129,9 @@ CGSize UICollectionViewFlowLayout::sizeOfItem(const IndexPath& indexPath, UIColl
     return itemSize_;
 }
 
-void UICollectionViewFlowLayout::layOutSection(std::ptrdiff_t section, std::ptrdiff_t count, CGFloat& cursor,
-                                               CGFloat breadth, const UIEdgeInsets& extra, UICollectionView& view,
-                                               const std::shared_ptr<UICollectionViewDelegateFlowLayout>& delegate) {
+void UICollectionViewFlowLayout::layOutSection(
+    std::ptrdiff_t section, std::ptrdiff_t count, CGFloat& cursor, CGFloat breadth, const UIEdgeInsets& extra,
+    UICollectionView& view, const std::shared_ptr<UICollectionViewDelegateFlowLayout>& delegate) {
     const Axes axes{scrollDirection_ == UICollectionViewScrollDirection::vertical};
     UIEdgeInsets inset = sectionInset_;
     CGFloat lineSpacing = minimumLineSpacing_;
@@ -138,17 +140,21 @@ void UICollectionViewFlowLayout::layOutSection(std::ptrdiff_t section, std::ptrd
     CGSize footerSize = footerReferenceSize_;
     if (delegate) {
         if (auto value = delegate->insetForSectionAt(view, *this, section)) inset = sane(*value);
-        if (auto value = delegate->minimumLineSpacingForSectionAt(view, *this, section)) lineSpacing = sane(*value);
-        if (auto value = delegate->minimumInteritemSpacingForSectionAt(view, *this, section)) itemSpacing = sane(*value);
-        if (auto value = delegate->referenceSizeForHeaderInSection(view, *this, section)) headerSize = sane(*value);
-        if (auto value = delegate->referenceSizeForFooterInSection(view, *this, section)) footerSize = sane(*value);
+        if (auto value = delegate->minimumLineSpacingForSectionAt(view, *this, section))
+            lineSpacing = sane(*value);
+        if (auto value = delegate->minimumInteritemSpacingForSectionAt(view, *this, section))
+            itemSpacing = sane(*value);
+        if (auto value = delegate->referenceSizeForHeaderInSection(view, *this, section))
+            headerSize = sane(*value);
+        if (auto value = delegate->referenceSizeForFooterInSection(view, *this, section))
+            footerSize = sane(*value);
     }
 
     SectionLayout layout;
     const CGFloat start = cursor;
     if (const CGFloat thickness = axes.along(headerSize); thickness > 0) {
-        layout.header = UICollectionViewLayoutAttributes::forSupplementaryView(UICollectionElementKindSectionHeader,
-                                                                               IndexPath::forItem(0, section));
+        layout.header = UICollectionViewLayoutAttributes::forSupplementaryView(
+            UICollectionElementKindSectionHeader, IndexPath::forItem(0, section));
         layout.header->setFrame(axes.frame(0, cursor, breadth, thickness));
         cursor += thickness;
     }
@@ -180,8 +186,8 @@ void UICollectionViewFlowLayout::layOutSection(std::ptrdiff_t section, std::ptrd
         }
         for (const auto& [item, size] : line) {
             auto attributes = UICollectionViewLayoutAttributes::forCell(IndexPath::forItem(item, section));
-            attributes->setFrame(
-                axes.frame(position, cursor + (thickness - axes.along(size)) / 2, axes.across(size), axes.along(size)));
+            attributes->setFrame(axes.frame(position, cursor + (thickness - axes.along(size)) / 2,
+                                            axes.across(size), axes.along(size)));
             layout.items.push_back(std::move(attributes));
             position += axes.across(size) + gap;
         }
@@ -200,8 +206,8 @@ void UICollectionViewFlowLayout::layOutSection(std::ptrdiff_t section, std::ptrd
     cursor += axes.alongEnd(inset);
 
     if (const CGFloat thickness = axes.along(footerSize); thickness > 0) {
-        layout.footer = UICollectionViewLayoutAttributes::forSupplementaryView(UICollectionElementKindSectionFooter,
-                                                                               IndexPath::forItem(0, section));
+        layout.footer = UICollectionViewLayoutAttributes::forSupplementaryView(
+            UICollectionElementKindSectionFooter, IndexPath::forItem(0, section));
         layout.footer->setFrame(axes.frame(0, cursor, breadth, thickness));
         cursor += thickness;
     }
@@ -219,8 +225,8 @@ void UICollectionViewFlowLayout::prepare() {
     const Axes axes{scrollDirection_ == UICollectionViewScrollDirection::vertical};
     const UIEdgeInsets adjusted = view->adjustedContentInset();
     const CGSize bounds = view->bounds().size;
-    const CGFloat breadth = std::max<CGFloat>(
-        0, axes.across(bounds) - axes.acrossStart(adjusted) - axes.acrossEnd(adjusted));
+    const CGFloat breadth =
+        std::max<CGFloat>(0, axes.across(bounds) - axes.acrossStart(adjusted) - axes.acrossEnd(adjusted));
     UIEdgeInsets extra;
     auto beyond = [&](const UIEdgeInsets& reference) {
         return UIEdgeInsets{std::max<CGFloat>(0, reference.top - adjusted.top),
@@ -228,22 +234,29 @@ void UICollectionViewFlowLayout::prepare() {
                             std::max<CGFloat>(0, reference.bottom - adjusted.bottom),
                             std::max<CGFloat>(0, reference.right - adjusted.right)};
     };
-    if (insetReference_ == UICollectionViewFlowLayoutSectionInsetReference::fromSafeArea) extra = beyond(view->safeAreaInsets());
-    if (insetReference_ == UICollectionViewFlowLayoutSectionInsetReference::fromLayoutMargins) extra = beyond(view->layoutMargins());
-    const auto delegate = std::dynamic_pointer_cast<UICollectionViewDelegateFlowLayout>(view->delegate.lock());
+    if (insetReference_ == UICollectionViewFlowLayoutSectionInsetReference::fromSafeArea)
+        extra = beyond(view->safeAreaInsets());
+    if (insetReference_ == UICollectionViewFlowLayoutSectionInsetReference::fromLayoutMargins)
+        extra = beyond(view->layoutMargins());
+    const auto delegate =
+        std::dynamic_pointer_cast<UICollectionViewDelegateFlowLayout>(view->delegate.lock());
     CGFloat cursor = 0;
     const auto sections = view->numberOfSections();
     sections_.reserve(static_cast<std::size_t>(sections));
     for (std::ptrdiff_t section = 0; section < sections; ++section)
-        layOutSection(section, view->numberOfItemsInSection(section), cursor, breadth, extra, *view, delegate);
+        layOutSection(section, view->numberOfItemsInSection(section), cursor, breadth, extra, *view,
+                      delegate);
     contentSize_ = axes.vertical ? CGSize{breadth, cursor} : CGSize{cursor, breadth};
 }
 
 CGSize UICollectionViewFlowLayout::collectionViewContentSize() const { return contentSize_; }
 
-Attributes UICollectionViewFlowLayout::copyOf(const Attributes& attributes) { return attributes ? attributes->copy() : nullptr; }
+Attributes UICollectionViewFlowLayout::copyOf(const Attributes& attributes) {
+    return attributes ? attributes->copy() : nullptr;
+}
 
-std::vector<Attributes> UICollectionViewFlowLayout::layoutAttributesForElementsInRect(const CGRect& rect) const {
+std::vector<Attributes> UICollectionViewFlowLayout::layoutAttributesForElementsInRect(
+    const CGRect& rect) const {
     std::vector<Attributes> found;
     auto add = [&](const Attributes& attributes) {
         if (attributes && attributes->frame().intersects(rect)) found.push_back(attributes->copy());
@@ -257,20 +270,22 @@ std::vector<Attributes> UICollectionViewFlowLayout::layoutAttributesForElementsI
     return found;
 }
 
-const UICollectionViewFlowLayout::SectionLayout* UICollectionViewFlowLayout::section(const std::vector<SectionLayout>& sections,
-                                                                                     std::ptrdiff_t index) const {
+const UICollectionViewFlowLayout::SectionLayout* UICollectionViewFlowLayout::section(
+    const std::vector<SectionLayout>& sections, std::ptrdiff_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= sections.size()) return nullptr;
     return &sections[static_cast<std::size_t>(index)];
 }
 
-Attributes UICollectionViewFlowLayout::itemIn(const std::vector<SectionLayout>& sections, const IndexPath& indexPath) const {
+Attributes UICollectionViewFlowLayout::itemIn(const std::vector<SectionLayout>& sections,
+                                              const IndexPath& indexPath) const {
     const auto* found = section(sections, indexPath.section);
-    if (!found || indexPath.item < 0 || static_cast<std::size_t>(indexPath.item) >= found->items.size()) return nullptr;
+    if (!found || indexPath.item < 0 || static_cast<std::size_t>(indexPath.item) >= found->items.size())
+        return nullptr;
     return found->items[static_cast<std::size_t>(indexPath.item)]->copy();
 }
 
-Attributes UICollectionViewFlowLayout::supplementaryIn(const std::vector<SectionLayout>& sections, const std::string& kind,
-                                                       std::ptrdiff_t index) const {
+Attributes UICollectionViewFlowLayout::supplementaryIn(const std::vector<SectionLayout>& sections,
+                                                       const std::string& kind, std::ptrdiff_t index) const {
     const auto* found = section(sections, index);
     if (!found) return nullptr;
     if (kind == UICollectionElementKindSectionHeader) return copyOf(found->header);
@@ -282,15 +297,16 @@ Attributes UICollectionViewFlowLayout::layoutAttributesForItem(const IndexPath& 
     return itemIn(sections_, indexPath);
 }
 
-Attributes UICollectionViewFlowLayout::layoutAttributesForSupplementaryView(const std::string& kind,
-                                                                            const IndexPath& indexPath) const {
+Attributes UICollectionViewFlowLayout::layoutAttributesForSupplementaryView(
+    const std::string& kind, const IndexPath& indexPath) const {
     if (indexPath.item != 0) return nullptr;
     return supplementaryIn(sections_, kind, indexPath.section);
 }
 
 // MARK: Updates
 
-void UICollectionViewFlowLayout::prepareForCollectionViewUpdates(const std::vector<UICollectionViewUpdateItem>& items) {
+void UICollectionViewFlowLayout::prepareForCollectionViewUpdates(
+    const std::vector<UICollectionViewUpdateItem>& items) {
     UICollectionViewLayout::prepareForCollectionViewUpdates(items);
     update_.reset();
     collection::UpdatePlan plan;
@@ -300,14 +316,18 @@ void UICollectionViewFlowLayout::prepareForCollectionViewUpdates(const std::vect
         const auto after = item.indexPathAfterUpdate;
         if (item.isSection) {
             if (item.updateAction == Action::insert && after) plan.insertedSections.push_back(after->section);
-            if (item.updateAction == Action::remove && before) plan.deletedSections.push_back(before->section);
-            if (item.updateAction == Action::reload && before) plan.reloadedSections.push_back(before->section);
-            if (item.updateAction == Action::move && before && after) plan.movedSections.emplace_back(before->section, after->section);
+            if (item.updateAction == Action::remove && before)
+                plan.deletedSections.push_back(before->section);
+            if (item.updateAction == Action::reload && before)
+                plan.reloadedSections.push_back(before->section);
+            if (item.updateAction == Action::move && before && after)
+                plan.movedSections.emplace_back(before->section, after->section);
         } else {
             if (item.updateAction == Action::insert && after) plan.insertedItems.push_back(*after);
             if (item.updateAction == Action::remove && before) plan.deletedItems.push_back(*before);
             if (item.updateAction == Action::reload && before) plan.reloadedItems.push_back(*before);
-            if (item.updateAction == Action::move && before && after) plan.movedItems.emplace_back(*before, *after);
+            if (item.updateAction == Action::move && before && after)
+                plan.movedItems.emplace_back(*before, *after);
         }
     }
     std::vector<std::ptrdiff_t> before, after;
@@ -325,7 +345,8 @@ void UICollectionViewFlowLayout::prepareForCollectionViewUpdates(const std::vect
         if (auto to = update_->mapping.sectionAfter[s]) update_->sectionBefore[*to] = std::ptrdiff_t(s);
     for (std::size_t s = 0; s < update_->mapping.itemAfter.size(); ++s)
         for (std::size_t i = 0; i < update_->mapping.itemAfter[s].size(); ++i)
-            if (auto to = update_->mapping.itemAfter[s][i]) update_->itemBefore[*to] = IndexPath::forItem(std::ptrdiff_t(i), std::ptrdiff_t(s));
+            if (auto to = update_->mapping.itemAfter[s][i])
+                update_->itemBefore[*to] = IndexPath::forItem(std::ptrdiff_t(i), std::ptrdiff_t(s));
 }
 
 void UICollectionViewFlowLayout::finalizeCollectionViewUpdates() {
@@ -340,7 +361,8 @@ Attributes fadedCopy(Attributes attributes) {
 }
 }  // namespace
 
-Attributes UICollectionViewFlowLayout::initialLayoutAttributesForAppearingItem(const IndexPath& indexPath) const {
+Attributes UICollectionViewFlowLayout::initialLayoutAttributesForAppearingItem(
+    const IndexPath& indexPath) const {
     auto now = layoutAttributesForItem(indexPath);
     if (!now || !update_) return now;
     if (update_->mapping.isNew(indexPath)) return fadedCopy(now);
@@ -352,7 +374,8 @@ Attributes UICollectionViewFlowLayout::initialLayoutAttributesForAppearingItem(c
     return was;
 }
 
-Attributes UICollectionViewFlowLayout::finalLayoutAttributesForDisappearingItem(const IndexPath& indexPath) const {
+Attributes UICollectionViewFlowLayout::finalLayoutAttributesForDisappearingItem(
+    const IndexPath& indexPath) const {
     if (!update_) return layoutAttributesForItem(indexPath);
     auto was = itemIn(previousSections_, indexPath);
     auto after = update_->mapping.after(indexPath);
@@ -361,8 +384,8 @@ Attributes UICollectionViewFlowLayout::finalLayoutAttributesForDisappearingItem(
     return now ? now : was;
 }
 
-Attributes UICollectionViewFlowLayout::initialLayoutAttributesForAppearingSupplementaryElement(const std::string& kind,
-                                                                                               const IndexPath& indexPath) const {
+Attributes UICollectionViewFlowLayout::initialLayoutAttributesForAppearingSupplementaryElement(
+    const std::string& kind, const IndexPath& indexPath) const {
     auto now = layoutAttributesForSupplementaryView(kind, indexPath);
     if (!now || !update_) return now;
     auto before = update_->sectionBefore.find(indexPath.section);
@@ -388,20 +411,25 @@ Attributes UICollectionViewFlowLayout::finalLayoutAttributesForDisappearingSuppl
 
 UICollectionViewLayout::SelfSizingAxes UICollectionViewFlowLayout::selfSizingAxesForAttributes(
     const UICollectionViewLayoutAttributes& attributes) const {
-    if (estimatedItemSize_ == CGSize{} || attributes.representedElementCategory != UICollectionElementCategory::cell) return {};
+    if (estimatedItemSize_ == CGSize{} ||
+        attributes.representedElementCategory != UICollectionElementCategory::cell)
+        return {};
     return {true, true};
 }
 
 bool UICollectionViewFlowLayout::shouldInvalidateLayoutForPreferredLayoutAttributes(
-    const UICollectionViewLayoutAttributes& preferred, const UICollectionViewLayoutAttributes& original) const {
-    if (estimatedItemSize_ == CGSize{} || original.representedElementCategory != UICollectionElementCategory::cell) return false;
+    const UICollectionViewLayoutAttributes& preferred,
+    const UICollectionViewLayoutAttributes& original) const {
+    if (estimatedItemSize_ == CGSize{} ||
+        original.representedElementCategory != UICollectionElementCategory::cell)
+        return false;
     const CGSize a = preferred.size();
     const CGSize b = original.size();
     return std::abs(a.width - b.width) > fitTolerance || std::abs(a.height - b.height) > fitTolerance;
 }
 
-void UICollectionViewFlowLayout::invalidateLayoutForPreferredLayoutAttributes(const UICollectionViewLayoutAttributes& preferred,
-                                                                              const UICollectionViewLayoutAttributes& original) {
+void UICollectionViewFlowLayout::invalidateLayoutForPreferredLayoutAttributes(
+    const UICollectionViewLayoutAttributes& preferred, const UICollectionViewLayoutAttributes& original) {
     preferredSizes_[original.indexPath] = sane(preferred.size());
     invalidateLayout();
 }

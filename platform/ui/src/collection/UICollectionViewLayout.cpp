@@ -8,7 +8,8 @@ namespace ui {
 
 using Attributes = std::shared_ptr<UICollectionViewLayoutAttributes>;
 
-std::vector<Attributes> UICollectionViewLayout::layoutAttributesForElementsInRect(const CGRect& /*rect*/) const {
+std::vector<Attributes> UICollectionViewLayout::layoutAttributesForElementsInRect(
+    const CGRect& /*rect*/) const {
     return {};
 }
 
@@ -16,13 +17,13 @@ Attributes UICollectionViewLayout::layoutAttributesForItem(const foundation::Ind
     return nullptr;
 }
 
-Attributes UICollectionViewLayout::layoutAttributesForSupplementaryView(const std::string& /*kind*/,
-                                                                        const foundation::IndexPath& /*indexPath*/) const {
+Attributes UICollectionViewLayout::layoutAttributesForSupplementaryView(
+    const std::string& /*kind*/, const foundation::IndexPath& /*indexPath*/) const {
     return nullptr;
 }
 
-Attributes UICollectionViewLayout::layoutAttributesForDecorationView(const std::string& /*kind*/,
-                                                                     const foundation::IndexPath& /*indexPath*/) const {
+Attributes UICollectionViewLayout::layoutAttributesForDecorationView(
+    const std::string& /*kind*/, const foundation::IndexPath& /*indexPath*/) const {
     return nullptr;
 }
 
@@ -38,11 +39,13 @@ void UICollectionViewLayout::invalidateLayout() {
 }
 
 // The collection view fades elements without layout-given start or end attributes.
-Attributes UICollectionViewLayout::initialLayoutAttributesForAppearingItem(const foundation::IndexPath& /*indexPath*/) const {
+Attributes UICollectionViewLayout::initialLayoutAttributesForAppearingItem(
+    const foundation::IndexPath& /*indexPath*/) const {
     return nullptr;
 }
 
-Attributes UICollectionViewLayout::finalLayoutAttributesForDisappearingItem(const foundation::IndexPath& /*indexPath*/) const {
+Attributes UICollectionViewLayout::finalLayoutAttributesForDisappearingItem(
+    const foundation::IndexPath& /*indexPath*/) const {
     return nullptr;
 }
 
@@ -76,23 +79,29 @@ std::vector<foundation::IndexPath> UICollectionViewLayout::indexPathsToDeleteFor
     return {};
 }
 
-CGPoint UICollectionViewLayout::targetContentOffsetForProposedContentOffset(CGPoint proposed, CGPoint /*velocity*/) const {
+CGPoint UICollectionViewLayout::targetContentOffsetForProposedContentOffset(CGPoint proposed,
+                                                                            CGPoint /*velocity*/) const {
     return proposed;
 }
 
 void UICollectionViewLayout::registerDecorationView(const std::string& kind, DecorationFactory factory) {
-    auto found = std::find_if(decorations_.begin(), decorations_.end(), [&](const auto& entry) { return entry.first == kind; });
+    auto found = std::find_if(decorations_.begin(), decorations_.end(),
+                              [&](const auto& entry) { return entry.first == kind; });
     if (found != decorations_.end()) {
         // A later registration for the kind replaces the earlier one; an empty factory removes it.
-        if (factory) found->second = std::move(factory);
-        else decorations_.erase(found);
+        if (factory)
+            found->second = std::move(factory);
+        else
+            decorations_.erase(found);
         return;
     }
     if (factory) decorations_.emplace_back(kind, std::move(factory));
 }
 
-const UICollectionViewLayout::DecorationFactory* UICollectionViewLayout::decorationFactory(const std::string& kind) const {
-    auto found = std::find_if(decorations_.begin(), decorations_.end(), [&](const auto& entry) { return entry.first == kind; });
+const UICollectionViewLayout::DecorationFactory* UICollectionViewLayout::decorationFactory(
+    const std::string& kind) const {
+    auto found = std::find_if(decorations_.begin(), decorations_.end(),
+                              [&](const auto& entry) { return entry.first == kind; });
     return found == decorations_.end() ? nullptr : &found->second;
 }
 

@@ -45,7 +45,9 @@ void UICollectionViewLayoutAttributes::setFrame(const CGRect& frame) {
     center_ = {frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
 }
 
-CGAffineTransform UICollectionViewLayoutAttributes::transform() const { return CATransform3DGetAffineTransform(transform3D); }
+CGAffineTransform UICollectionViewLayoutAttributes::transform() const {
+    return CATransform3DGetAffineTransform(transform3D);
+}
 
 void UICollectionViewLayoutAttributes::setTransform(const CGAffineTransform& transform) {
     transform3D = CATransform3DMakeAffineTransform(transform);

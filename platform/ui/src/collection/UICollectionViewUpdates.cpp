@@ -102,7 +102,8 @@ void UICollectionView::moveSection(std::ptrdiff_t section, std::ptrdiff_t newSec
     recordChange([&](collection::UpdatePlan& plan) { plan.movedSections.emplace_back(section, newSection); });
 }
 void UICollectionView::moveItem(const IndexPath& indexPath, const IndexPath& newIndexPath) {
-    recordChange([&](collection::UpdatePlan& plan) { plan.movedItems.emplace_back(indexPath, newIndexPath); });
+    recordChange(
+        [&](collection::UpdatePlan& plan) { plan.movedItems.emplace_back(indexPath, newIndexPath); });
 }
 
 void UICollectionView::reconfigureItems(const std::vector<IndexPath>& indexPaths) {
@@ -148,7 +149,8 @@ void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool la
 
     // Where the elements on screen go.
     auto sectionAfter = [&](std::ptrdiff_t section) -> std::optional<std::ptrdiff_t> {
-        if (section < 0 || static_cast<std::size_t>(section) >= mapping.sectionAfter.size()) return std::nullopt;
+        if (section < 0 || static_cast<std::size_t>(section) >= mapping.sectionAfter.size())
+            return std::nullopt;
         return mapping.sectionAfter[static_cast<std::size_t>(section)];
     };
     std::map<ElementKey, ShownElement> staying;
@@ -160,8 +162,10 @@ void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool la
         } else if (auto section = sectionAfter(key.indexPath.section)) {
             moved = ElementKey{key.category, key.kind, IndexPath::forItem(key.indexPath.item, *section)};
         }
-        if (moved) staying.emplace(std::move(*moved), std::move(element));
-        else departing.emplace_back(key, std::move(element));
+        if (moved)
+            staying.emplace(std::move(*moved), std::move(element));
+        else
+            departing.emplace_back(key, std::move(element));
     }
 
     // Selection follows its items; a touch in progress ends.
@@ -221,12 +225,14 @@ void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool la
                 isNew = mapping.isNew(key.indexPath);
                 break;
             case UICollectionElementCategory::supplementaryView:
-                start = layout_->initialLayoutAttributesForAppearingSupplementaryElement(key.kind, key.indexPath);
+                start =
+                    layout_->initialLayoutAttributesForAppearingSupplementaryElement(key.kind, key.indexPath);
                 isNew = static_cast<std::size_t>(key.indexPath.section) < mapping.isNewSection.size() &&
                         mapping.isNewSection[static_cast<std::size_t>(key.indexPath.section)];
                 break;
             case UICollectionElementCategory::decorationView: {
-                start = layout_->initialLayoutAttributesForAppearingDecorationElement(key.kind, key.indexPath);
+                start =
+                    layout_->initialLayoutAttributesForAppearingDecorationElement(key.kind, key.indexPath);
                 const auto inserted = layout_->indexPathsToInsertForDecorationViewOfKind(key.kind);
                 isNew = std::find(inserted.begin(), inserted.end(), key.indexPath) != inserted.end();
                 break;
@@ -251,7 +257,8 @@ void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool la
                 end = layout_->finalLayoutAttributesForDisappearingItem(key.indexPath);
                 break;
             case UICollectionElementCategory::supplementaryView:
-                end = layout_->finalLayoutAttributesForDisappearingSupplementaryElement(key.kind, key.indexPath);
+                end = layout_->finalLayoutAttributesForDisappearingSupplementaryElement(key.kind,
+                                                                                        key.indexPath);
                 break;
             case UICollectionElementCategory::decorationView:
                 end = layout_->finalLayoutAttributesForDisappearingDecorationElement(key.kind, key.indexPath);
@@ -270,7 +277,8 @@ void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool la
             if (!layoutChange) layout_->finalizeCollectionViewUpdates();
         },
         [weak, completions = std::move(completions)](bool finished) {
-            if (auto strong = std::static_pointer_cast<UICollectionView>(weak.lock())) strong->animationFinished();
+            if (auto strong = std::static_pointer_cast<UICollectionView>(weak.lock()))
+                strong->animationFinished();
             for (const auto& completion : completions)
                 if (completion) completion(finished);
         });

@@ -46,8 +46,8 @@ void requireDistinct(const std::vector<T>& values, const std::string& what) {
 
 void requireSection(std::ptrdiff_t section, std::size_t count, const std::string& what, const char* when) {
     if (section < 0 || static_cast<std::size_t>(section) >= count)
-        invalid("attempt to " + what + " section " + str(section) + ", but there are only " + str(std::ptrdiff_t(count)) +
-                " sections " + when + " the update");
+        invalid("attempt to " + what + " section " + str(section) + ", but there are only " +
+                str(std::ptrdiff_t(count)) + " sections " + when + " the update");
 }
 
 void requireItem(const IndexPath& path, const std::vector<std::ptrdiff_t>& counts, const std::string& what,
@@ -59,8 +59,8 @@ void requireItem(const IndexPath& path, const std::vector<std::ptrdiff_t>& count
                 ", which only contains " + str(count) + " items " + when + " the update");
 }
 
-UICollectionViewUpdateItem updateItem(Action action, std::optional<IndexPath> before, std::optional<IndexPath> after,
-                                      bool isSection) {
+UICollectionViewUpdateItem updateItem(Action action, std::optional<IndexPath> before,
+                                      std::optional<IndexPath> after, bool isSection) {
     UICollectionViewUpdateItem item;
     item.updateAction = action;
     item.indexPathBeforeUpdate = before;
@@ -87,7 +87,8 @@ void UpdatePlan::append(const UpdatePlan& other) {
 }
 
 std::optional<IndexPath> UpdateMapping::after(const IndexPath& before) const {
-    if (before.section < 0 || static_cast<std::size_t>(before.section) >= itemAfter.size()) return std::nullopt;
+    if (before.section < 0 || static_cast<std::size_t>(before.section) >= itemAfter.size())
+        return std::nullopt;
     const auto& items = itemAfter[static_cast<std::size_t>(before.section)];
     if (before.item < 0 || static_cast<std::size_t>(before.item) >= items.size()) return std::nullopt;
     return items[static_cast<std::size_t>(before.item)];
@@ -128,10 +129,11 @@ UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>&
 
     const std::size_t expectedSections = oldSections - deleted.size() + inserted.size();
     if (expectedSections != newSections)
-        invalid("invalid number of sections. The number of sections after the update (" + str(std::ptrdiff_t(newSections)) +
-                ") must be equal to the number before the update (" + str(std::ptrdiff_t(oldSections)) +
-                "), plus or minus the number inserted or deleted (" + str(std::ptrdiff_t(inserted.size())) + " inserted, " +
-                str(std::ptrdiff_t(deleted.size())) + " deleted)");
+        invalid("invalid number of sections. The number of sections after the update (" +
+                str(std::ptrdiff_t(newSections)) + ") must be equal to the number before the update (" +
+                str(std::ptrdiff_t(oldSections)) + "), plus or minus the number inserted or deleted (" +
+                str(std::ptrdiff_t(inserted.size())) + " inserted, " + str(std::ptrdiff_t(deleted.size())) +
+                " deleted)");
 
     // Place by place after the update: the old section there (-1: inserted).
     std::vector<std::ptrdiff_t> sourceSection(newSections, -2);
@@ -158,8 +160,12 @@ UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>&
         }
         mapping.sectionAfter[static_cast<std::size_t>(source)] = static_cast<std::ptrdiff_t>(j);
     }
-    auto oldSectionSurvives = [&](std::ptrdiff_t s) { return mapping.sectionAfter[static_cast<std::size_t>(s)].has_value(); };
-    auto newSectionIsNew = [&](std::ptrdiff_t s) { return mapping.isNewSection[static_cast<std::size_t>(s)]; };
+    auto oldSectionSurvives = [&](std::ptrdiff_t s) {
+        return mapping.sectionAfter[static_cast<std::size_t>(s)].has_value();
+    };
+    auto newSectionIsNew = [&](std::ptrdiff_t s) {
+        return mapping.isNewSection[static_cast<std::size_t>(s)];
+    };
 
     // Items. Changes inside sections that are deleted, reloaded or inserted are part of those.
     std::vector<IndexPath> itemDeletes, itemReloads, itemInserts;
@@ -198,10 +204,12 @@ UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>&
 
     mapping.itemAfter.resize(oldSections);
     for (std::size_t i = 0; i < oldSections; ++i)
-        mapping.itemAfter[i].assign(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, before[i])), std::nullopt);
+        mapping.itemAfter[i].assign(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, before[i])),
+                                    std::nullopt);
     mapping.isNewItem.resize(newSections);
     for (std::size_t j = 0; j < newSections; ++j)
-        mapping.isNewItem[j].assign(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after[j])), newSectionIsNew(std::ptrdiff_t(j)));
+        mapping.isNewItem[j].assign(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after[j])),
+                                    newSectionIsNew(std::ptrdiff_t(j)));
 
     std::vector<std::vector<bool>> itemGone(oldSections), itemReloaded(oldSections);
     for (std::size_t i = 0; i < oldSections; ++i) {
@@ -224,11 +232,12 @@ UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>&
         const auto i = static_cast<std::size_t>(sourceSection[j]);
         const auto expected = before[i] - deletesIn[i] - movesOutOf[i] + insertsIn[j] + movesInto[j];
         if (expected != after[j])
-            invalid("invalid number of items in section " + str(std::ptrdiff_t(j)) + ". The number of items after the update (" +
-                    str(after[j]) + ") must be equal to the number before the update (" + str(before[i]) +
+            invalid("invalid number of items in section " + str(std::ptrdiff_t(j)) +
+                    ". The number of items after the update (" + str(after[j]) +
+                    ") must be equal to the number before the update (" + str(before[i]) +
                     "), plus or minus the number inserted or deleted (" + str(insertsIn[j]) + " inserted, " +
-                    str(deletesIn[i]) + " deleted) and plus or minus the number moved in or out (" + str(movesInto[j]) +
-                    " moved in, " + str(movesOutOf[i]) + " moved out)");
+                    str(deletesIn[i]) + " deleted) and plus or minus the number moved in or out (" +
+                    str(movesInto[j]) + " moved in, " + str(movesOutOf[i]) + " moved out)");
         // Place by place: an inserted item, a moved one, or the next old item that stays.
         std::vector<std::optional<IndexPath>> source(static_cast<std::size_t>(after[j]));
         std::vector<bool> fixed(source.size(), false);
@@ -255,13 +264,16 @@ UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>&
                 mapping.isNewItem[j][k] = true;
                 continue;
             }
-            mapping.itemAfter[std::size_t(old.section)][std::size_t(old.item)] = IndexPath::forItem(std::ptrdiff_t(k), std::ptrdiff_t(j));
+            mapping.itemAfter[std::size_t(old.section)][std::size_t(old.item)] =
+                IndexPath::forItem(std::ptrdiff_t(k), std::ptrdiff_t(j));
         }
     }
 
     // What the layout hears.
-    for (auto s : deleted) mapping.items.push_back(updateItem(Action::remove, sectionPath(s), std::nullopt, true));
-    for (auto s : inserted) mapping.items.push_back(updateItem(Action::insert, std::nullopt, sectionPath(s), true));
+    for (auto s : deleted)
+        mapping.items.push_back(updateItem(Action::remove, sectionPath(s), std::nullopt, true));
+    for (auto s : inserted)
+        mapping.items.push_back(updateItem(Action::insert, std::nullopt, sectionPath(s), true));
     for (auto s : reloaded) {
         std::optional<IndexPath> place;
         for (std::size_t j = 0; j < newSections; ++j)
@@ -270,8 +282,10 @@ UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>&
     }
     for (const auto& [from, to] : plan.movedSections)
         mapping.items.push_back(updateItem(Action::move, sectionPath(from), sectionPath(to), true));
-    for (const auto& p : itemDeletes) mapping.items.push_back(updateItem(Action::remove, p, std::nullopt, false));
-    for (const auto& p : itemInserts) mapping.items.push_back(updateItem(Action::insert, std::nullopt, p, false));
+    for (const auto& p : itemDeletes)
+        mapping.items.push_back(updateItem(Action::remove, p, std::nullopt, false));
+    for (const auto& p : itemInserts)
+        mapping.items.push_back(updateItem(Action::insert, std::nullopt, p, false));
     for (const auto& p : itemReloads) mapping.items.push_back(updateItem(Action::reload, p, p, false));
     for (std::size_t m = 0; m < itemMoveSources.size(); ++m)
         mapping.items.push_back(updateItem(Action::move, itemMoveSources[m], itemMoveTargets[m], false));
@@ -289,7 +303,8 @@ UpdateMapping resolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdi
     }
 }
 
-std::optional<UpdateMapping> tryResolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& before,
+std::optional<UpdateMapping> tryResolveUpdate(const UpdatePlan& plan,
+                                              const std::vector<std::ptrdiff_t>& before,
                                               const std::vector<std::ptrdiff_t>& after) {
     try {
         return resolve(plan, before, after);

@@ -47,7 +47,8 @@ UpdateMapping resolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdi
 
 // The same, answering none for changes that break the rules (for layouts, which hear the
 // changes after the collection view checked them against its own counts).
-std::optional<UpdateMapping> tryResolveUpdate(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& countsBefore,
+std::optional<UpdateMapping> tryResolveUpdate(const UpdatePlan& plan,
+                                              const std::vector<std::ptrdiff_t>& countsBefore,
                                               const std::vector<std::ptrdiff_t>& countsAfter);
 
 // Every element stays where it is (an animated layout change).

@@ -33,10 +33,12 @@ constexpr CGFloat kMinimumSpanWidth = 20;
 
 }  // namespace
 
-TextContainerLayout::TextContainerLayout(const NSAttributedString& text, const NSTextContainer& container, CGFloat width)
+TextContainerLayout::TextContainerLayout(const NSAttributedString& text, const NSTextContainer& container,
+                                         CGFloat width)
     : text_(text) {
     const CGFloat padding = container.lineFragmentPadding;
-    const CGFloat lineWidth = std::isfinite(width) ? std::max<CGFloat>(0, width - 2 * padding) : kCGFloatInfinity;
+    const CGFloat lineWidth =
+        std::isfinite(width) ? std::max<CGFloat>(0, width - 2 * padding) : kCGFloatInfinity;
     std::vector<CGRect> shapes;
     for (const auto& path : container.exclusionPaths) shapes.push_back(path.bounds());
 
@@ -112,7 +114,8 @@ const TextContainerLayout::Piece* TextContainerLayout::pieceAt(CGPoint point) co
 std::size_t TextContainerLayout::closestPosition(CGPoint point) const {
     const Piece* piece = pieceAt(point);
     if (!piece) return 0;
-    return piece->offset + piece->layout.closestPosition({point.x - piece->origin.x, point.y - piece->origin.y});
+    return piece->offset +
+           piece->layout.closestPosition({point.x - piece->origin.x, point.y - piece->origin.y});
 }
 
 CGRect TextContainerLayout::caretRect(std::size_t offset) const {
@@ -129,7 +132,8 @@ std::vector<CGRect> TextContainerLayout::selectionRects(NSRange range) const {
     std::vector<CGRect> rects;
     for (const auto& piece : pieces_) {
         const std::size_t start = std::max(range.location, piece.offset);
-        const std::size_t end = std::min(range.location + range.length, piece.offset + piece.layout.text().length());
+        const std::size_t end =
+            std::min(range.location + range.length, piece.offset + piece.layout.text().length());
         if (start >= end) continue;
         for (const CGRect& rect : piece.layout.selectionRects({start - piece.offset, end - start}))
             rects.push_back(rect.offsetBy(piece.origin.x, piece.origin.y));
@@ -156,7 +160,8 @@ std::optional<NSRange> TextContainerLayout::linkRange(CGPoint point) const {
 }
 
 void TextContainerLayout::draw(CGContext& context, CGPoint origin) const {
-    for (const auto& piece : pieces_) piece.layout.draw(context, {origin.x + piece.origin.x, origin.y + piece.origin.y});
+    for (const auto& piece : pieces_)
+        piece.layout.draw(context, {origin.x + piece.origin.x, origin.y + piece.origin.y});
 }
 
 }  // namespace ui

@@ -74,13 +74,15 @@ void TextEditingState::moveCaret(std::size_t position, bool extend) {
 void TextEditingState::moveLeft(bool extend) {
     if (!extend && selection_.length > 0) return moveCaret(selection_.location, false);
     // The moving end of an extended selection is the one away from the anchor.
-    const std::size_t moving = selection_.location == anchor_ ? selection_.location + selection_.length : selection_.location;
+    const std::size_t moving =
+        selection_.location == anchor_ ? selection_.location + selection_.length : selection_.location;
     moveCaret(previousBoundary(moving), extend);
 }
 
 void TextEditingState::moveRight(bool extend) {
     if (!extend && selection_.length > 0) return moveCaret(selection_.location + selection_.length, false);
-    const std::size_t moving = selection_.location == anchor_ ? selection_.location + selection_.length : selection_.location;
+    const std::size_t moving =
+        selection_.location == anchor_ ? selection_.location + selection_.length : selection_.location;
     moveCaret(nextBoundary(moving), extend);
 }
 

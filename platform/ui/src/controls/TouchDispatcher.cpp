@@ -63,7 +63,8 @@ struct TouchDispatcher::State {
     std::uint64_t nextSerial = 1;
 
     bool isActive(const UIGestureRecognizer& recognizer) const {
-        return std::any_of(active.begin(), active.end(), [&](const auto& item) { return item.get() == &recognizer; });
+        return std::any_of(active.begin(), active.end(),
+                           [&](const auto& item) { return item.get() == &recognizer; });
     }
 
     void activate(UIGestureRecognizer& recognizer) {
@@ -71,8 +72,10 @@ struct TouchDispatcher::State {
     }
 
     static bool simultaneous(UIGestureRecognizer& a, UIGestureRecognizer& b) {
-        if (auto delegate = a.delegate.lock(); delegate && delegate->shouldRecognizeSimultaneously(a, b)) return true;
-        if (auto delegate = b.delegate.lock(); delegate && delegate->shouldRecognizeSimultaneously(b, a)) return true;
+        if (auto delegate = a.delegate.lock(); delegate && delegate->shouldRecognizeSimultaneously(a, b))
+            return true;
+        if (auto delegate = b.delegate.lock(); delegate && delegate->shouldRecognizeSimultaneously(b, a))
+            return true;
         return false;
     }
 
@@ -81,7 +84,8 @@ struct TouchDispatcher::State {
         auto second = seen.find(&b);
         if (first == seen.end() || second == seen.end()) return false;
         for (const auto& touch : first->second) {
-            if (std::find(second->second.begin(), second->second.end(), touch) != second->second.end()) return true;
+            if (std::find(second->second.begin(), second->second.end(), touch) != second->second.end())
+                return true;
         }
         return false;
     }
@@ -90,8 +94,12 @@ struct TouchDispatcher::State {
         for (const auto& weak : waiter.failureRequirements()) {
             if (weak.lock().get() == &other) return true;
         }
-        if (auto delegate = waiter.delegate.lock(); delegate && delegate->shouldRequireFailureOf(waiter, other)) return true;
-        if (auto delegate = other.delegate.lock(); delegate && delegate->shouldBeRequiredToFailBy(other, waiter)) return true;
+        if (auto delegate = waiter.delegate.lock();
+            delegate && delegate->shouldRequireFailureOf(waiter, other))
+            return true;
+        if (auto delegate = other.delegate.lock();
+            delegate && delegate->shouldBeRequiredToFailBy(other, waiter))
+            return true;
         return waiter.shouldRequireFailure(other) || other.shouldBeRequiredToFail(waiter);
     }
 
@@ -102,9 +110,10 @@ struct TouchDispatcher::State {
         Requirement status = Requirement::satisfied;
         auto check = [&](UIGestureRecognizer& other) {
             if (&other == &recognizer || !mustWaitFor(recognizer, other)) return;
-            if (hasRecognized(other.state())) status = Requirement::violated;
-            else if (other.state() == State_::possible && status == Requirement::satisfied && isActive(other) &&
-                     other.isEnabled())
+            if (hasRecognized(other.state()))
+                status = Requirement::violated;
+            else if (other.state() == State_::possible && status == Requirement::satisfied &&
+                     isActive(other) && other.isEnabled())
                 status = Requirement::waiting;
         };
         for (const auto& weak : recognizer.failureRequirements()) {
@@ -135,7 +144,8 @@ struct TouchDispatcher::State {
     static bool keepsTaps(UIView* view) {
         auto* control = dynamic_cast<UIControl*>(view);
         if (!control || !control->isEnabled()) return false;
-        return dynamic_cast<UIButton*>(view) || dynamic_cast<UISwitch*>(view) || dynamic_cast<UIStepper*>(view);
+        return dynamic_cast<UIButton*>(view) || dynamic_cast<UISwitch*>(view) ||
+               dynamic_cast<UIStepper*>(view);
     }
 
     bool controlKeepsTap(UIGestureRecognizer& recognizer) {
@@ -153,7 +163,8 @@ struct TouchDispatcher::State {
     }
 
     bool shouldBegin(UIGestureRecognizer& recognizer) {
-        if (auto delegate = recognizer.delegate.lock(); delegate && !delegate->gestureRecognizerShouldBegin(recognizer))
+        if (auto delegate = recognizer.delegate.lock();
+            delegate && !delegate->gestureRecognizerShouldBegin(recognizer))
             return false;
         // The recogniser's view has its say too.
         if (auto* view = dynamic_cast<UIResponder*>(recognizer.view().get());
@@ -178,12 +189,14 @@ std::size_t TouchDispatcher::activeTouchCount() const {
 
 namespace {
 
-std::vector<std::shared_ptr<UIGestureRecognizer>> recognizersFor(const std::shared_ptr<UIView>& hit, const UITouch& touch) {
+std::vector<std::shared_ptr<UIGestureRecognizer>> recognizersFor(const std::shared_ptr<UIView>& hit,
+                                                                 const UITouch& touch) {
     std::vector<std::shared_ptr<UIGestureRecognizer>> found;
     for (auto view = hit; view; view = view->superview()) {
         for (const auto& recognizer : gestureRecognizers(*view)) {
             if (!recognizer->isEnabled()) continue;
-            if (auto delegate = recognizer->delegate.lock(); delegate && !delegate->shouldReceive(*recognizer, touch))
+            if (auto delegate = recognizer->delegate.lock();
+                delegate && !delegate->shouldReceive(*recognizer, touch))
                 continue;
             found.push_back(recognizer);
         }
@@ -196,11 +209,19 @@ void deliverToView(const TouchRecord& record, UITouchPhase phase, const UIEvent&
     if (!responder) return;
     const UITouchSet touches{record.touch};
     switch (phase) {
-        case UITouchPhase::began: responder->touchesBegan(touches, event); break;
+        case UITouchPhase::began:
+            responder->touchesBegan(touches, event);
+            break;
         case UITouchPhase::moved:
-        case UITouchPhase::stationary: responder->touchesMoved(touches, event); break;
-        case UITouchPhase::ended: responder->touchesEnded(touches, event); break;
-        case UITouchPhase::cancelled: responder->touchesCancelled(touches, event); break;
+        case UITouchPhase::stationary:
+            responder->touchesMoved(touches, event);
+            break;
+        case UITouchPhase::ended:
+            responder->touchesEnded(touches, event);
+            break;
+        case UITouchPhase::cancelled:
+            responder->touchesCancelled(touches, event);
+            break;
     }
 }
 
@@ -224,8 +245,8 @@ void TouchDispatcher::send(const std::shared_ptr<UIWindow>& window, const std::v
             touch->setView(hit);
             const CGFloat dx = sample.location.x - s.lastTapLocation.x;
             const CGFloat dy = sample.location.y - s.lastTapLocation.y;
-            const bool repeat = now - s.lastTapTime <= multipleTapInterval &&
-                                std::hypot(dx, dy) <= multipleTapDistance;
+            const bool repeat =
+                now - s.lastTapTime <= multipleTapInterval && std::hypot(dx, dy) <= multipleTapDistance;
             touch->setTapCount(repeat ? s.lastTapCount + 1 : 1);
             TouchRecord record;
             record.touch = touch;
@@ -260,13 +281,15 @@ void TouchDispatcher::send(const std::shared_ptr<UIWindow>& window, const std::v
     // The event holds the touches that are down and those that just changed.
     std::vector<std::shared_ptr<UITouch>> all;
     for (const auto& [id, record] : s.touches) {
-        if (!record.finished || std::find(changed.begin(), changed.end(), id) != changed.end()) all.push_back(record.touch);
+        if (!record.finished || std::find(changed.begin(), changed.end(), id) != changed.end())
+            all.push_back(record.touch);
     }
     const UIEvent event(UIEventType::touches, now, all);
     s.dispatching = true;
 
     // Recognisers first, each with the changed touches it receives, phase by phase.
-    for (UITouchPhase phase : {UITouchPhase::began, UITouchPhase::moved, UITouchPhase::ended, UITouchPhase::cancelled}) {
+    for (UITouchPhase phase :
+         {UITouchPhase::began, UITouchPhase::moved, UITouchPhase::ended, UITouchPhase::cancelled}) {
         auto recognizers = s.active;
         for (const auto& recognizer : recognizers) {
             if (isTerminal(recognizer->state()) || !recognizer->isEnabled()) continue;
@@ -276,16 +299,25 @@ void TouchDispatcher::send(const std::shared_ptr<UIWindow>& window, const std::v
                 if (found == s.touches.end()) continue;
                 auto& record = found->second;
                 if (record.touch->phase() != phase || recognizer->isIgnoring(*record.touch)) continue;
-                const bool receives = std::any_of(record.recognizers.begin(), record.recognizers.end(),
-                                                  [&](const auto& weak) { return weak.lock() == recognizer; });
+                const bool receives =
+                    std::any_of(record.recognizers.begin(), record.recognizers.end(),
+                                [&](const auto& weak) { return weak.lock() == recognizer; });
                 if (receives) touches.push_back(record.touch);
             }
             if (touches.empty()) continue;
             switch (phase) {
-                case UITouchPhase::began: recognizer->touchesBegan(touches, event); break;
-                case UITouchPhase::moved: recognizer->touchesMoved(touches, event); break;
-                case UITouchPhase::ended: recognizer->touchesEnded(touches, event); break;
-                default: recognizer->touchesCancelled(touches, event); break;
+                case UITouchPhase::began:
+                    recognizer->touchesBegan(touches, event);
+                    break;
+                case UITouchPhase::moved:
+                    recognizer->touchesMoved(touches, event);
+                    break;
+                case UITouchPhase::ended:
+                    recognizer->touchesEnded(touches, event);
+                    break;
+                default:
+                    recognizer->touchesCancelled(touches, event);
+                    break;
             }
         }
     }
@@ -301,7 +333,8 @@ void TouchDispatcher::send(const std::shared_ptr<UIWindow>& window, const std::v
         if (!hold) {
             for (const auto& weak : record.recognizers) {
                 auto recognizer = weak.lock();
-                if (!recognizer || recognizer->state() != State_::possible || recognizer->isIgnoring(*record.touch))
+                if (!recognizer || recognizer->state() != State_::possible ||
+                    recognizer->isIgnoring(*record.touch))
                     continue;
                 if ((phase == UITouchPhase::began && recognizer->delaysTouchesBegan) ||
                     (phase == UITouchPhase::ended && recognizer->delaysTouchesEnded))
@@ -330,7 +363,8 @@ void TouchDispatcher::cancelAllTouches() {
     std::map<std::shared_ptr<UIWindow>, std::vector<TouchSample>> byWindow;
     for (const auto& [finger, serial] : s.live) {
         const auto& record = s.touches.at(serial);
-        byWindow[record.touch->window()].push_back({finger, UITouchPhase::cancelled, record.touch->locationInWindow()});
+        byWindow[record.touch->window()].push_back(
+            {finger, UITouchPhase::cancelled, record.touch->locationInWindow()});
     }
     for (const auto& [window, samples] : byWindow) send(window, samples);
 }
@@ -343,10 +377,10 @@ void TouchDispatcher::requestState(UIGestureRecognizer& recognizer, UIGestureRec
     const bool continuing = current == State_::began || current == State_::changed;
     // A gesture under way that gives up is cancelled: it has already told its targets it began.
     if (continuing && requested == State_::failed) requested = State_::cancelled;
-    const bool allowed =
-        (fromPossible && (requested == State_::began || requested == State_::ended || requested == State_::failed ||
-                          requested == State_::cancelled)) ||
-        (continuing && (requested == State_::changed || requested == State_::ended || requested == State_::cancelled));
+    const bool allowed = (fromPossible && (requested == State_::began || requested == State_::ended ||
+                                           requested == State_::failed || requested == State_::cancelled)) ||
+                         (continuing && (requested == State_::changed || requested == State_::ended ||
+                                         requested == State_::cancelled));
     if (!allowed) {
         if (isTerminal(current)) return;  // already over: late requests change nothing
         foundation::fatalError("a gesture recognizer cannot move between these states");
@@ -397,8 +431,9 @@ void TouchDispatcher::recognize(UIGestureRecognizer& recognizer, UIGestureRecogn
     for (const auto& other : others) {
         if (other.get() == &recognizer || other->state() != State_::possible) continue;
         const bool waiting = State::mustWaitFor(*other, recognizer);
-        const bool prevented = s.shareTouches(recognizer, *other) && !State::simultaneous(recognizer, *other) &&
-                               recognizer.canPrevent(*other) && other->canBePrevented(recognizer);
+        const bool prevented = s.shareTouches(recognizer, *other) &&
+                               !State::simultaneous(recognizer, *other) && recognizer.canPrevent(*other) &&
+                               other->canBePrevented(recognizer);
         if (waiting || prevented) {
             other->pendingState.reset();
             other->applyState(State_::failed);
@@ -463,7 +498,8 @@ void TouchDispatcher::flushHeld() {
             bool blocked = false;
             for (const auto& weak : record.recognizers) {
                 auto recognizer = weak.lock();
-                if (!recognizer || recognizer->state() != State_::possible || !recognizer->isEnabled()) continue;
+                if (!recognizer || recognizer->state() != State_::possible || !recognizer->isEnabled())
+                    continue;
                 if (!s.isActive(*recognizer) || recognizer->isIgnoring(*record.touch)) continue;
                 if ((phase == UITouchPhase::began && recognizer->delaysTouchesBegan) ||
                     (phase == UITouchPhase::ended && recognizer->delaysTouchesEnded))
@@ -482,7 +518,8 @@ void TouchDispatcher::flushHeld() {
 void TouchDispatcher::settle() {
     auto& s = *state_;
     if (s.dispatching) return;
-    const bool anyDown = std::any_of(s.touches.begin(), s.touches.end(), [](const auto& item) { return !item.second.finished; });
+    const bool anyDown = std::any_of(s.touches.begin(), s.touches.end(),
+                                     [](const auto& item) { return !item.second.finished; });
     if (!anyDown) {
         auto recognizers = s.active;
         for (const auto& recognizer : recognizers) {
@@ -502,7 +539,8 @@ void TouchDispatcher::settle() {
         // Recognisers that were forgotten no longer hold touches back.
         flushHeld();
     }
-    std::erase_if(s.touches, [](const auto& item) { return item.second.finished && item.second.held.empty(); });
+    std::erase_if(s.touches,
+                  [](const auto& item) { return item.second.finished && item.second.held.empty(); });
 }
 
 }  // namespace ui

@@ -72,10 +72,12 @@ void TouchDriver::drag(CGPoint from, CGPoint to, double duration, int steps) {
 
 void TouchDriver::swipe(CGPoint from, CGPoint to) { drag(from, to, swipeDuration, swipeSteps); }
 
-void TouchDriver::pinch(CGPoint center, CGFloat startDistance, CGFloat endDistance, double duration, int steps) {
+void TouchDriver::pinch(CGPoint center, CGFloat startDistance, CGFloat endDistance, double duration,
+                        int steps) {
     steps = std::max(steps, 1);
     auto fingers = [&](CGFloat distance) {
-        return std::pair{CGPoint{center.x - distance / 2, center.y}, CGPoint{center.x + distance / 2, center.y}};
+        return std::pair{CGPoint{center.x - distance / 2, center.y},
+                         CGPoint{center.x + distance / 2, center.y}};
     };
     const std::uint64_t a = nextFinger_++;
     const std::uint64_t b = nextFinger_++;
@@ -86,7 +88,8 @@ void TouchDriver::pinch(CGPoint center, CGFloat startDistance, CGFloat endDistan
     CGPoint lastB = startB;
     for (int step = 1; step <= steps; ++step) {
         wait(duration / steps);
-        const CGFloat distance = startDistance + (endDistance - startDistance) * CGFloat(step) / CGFloat(steps);
+        const CGFloat distance =
+            startDistance + (endDistance - startDistance) * CGFloat(step) / CGFloat(steps);
         std::tie(lastA, lastB) = fingers(distance);
         dispatcher.send(window_, {{a, UITouchPhase::moved, lastA}, {b, UITouchPhase::moved, lastB}});
     }

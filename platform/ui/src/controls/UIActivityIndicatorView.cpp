@@ -57,12 +57,13 @@ void UIActivityIndicatorView::startAnimating() {
     if (timer_) return;
     setHidden(false);
     std::weak_ptr<UIView> weak = weak_from_this();
-    timer_ = foundation::Timer::scheduledTimer(revolutionDuration / spokeCount, true, [weak](foundation::Timer& timer) {
-        auto self = std::static_pointer_cast<UIActivityIndicatorView>(weak.lock());
-        if (!self) return timer.invalidate();
-        self->phase_ = (self->phase_ + 1) % spokeCount;
-        self->setNeedsDisplay();
-    });
+    timer_ = foundation::Timer::scheduledTimer(
+        revolutionDuration / spokeCount, true, [weak](foundation::Timer& timer) {
+            auto self = std::static_pointer_cast<UIActivityIndicatorView>(weak.lock());
+            if (!self) return timer.invalidate();
+            self->phase_ = (self->phase_ + 1) % spokeCount;
+            self->setNeedsDisplay();
+        });
 }
 
 void UIActivityIndicatorView::stopAnimating() {
@@ -93,7 +94,8 @@ void UIActivityIndicatorView::draw(const CGRect&) {
         context->setStrokeColor(color.withAlphaComponent(alpha));
         context->beginPath();
         context->move({center.x + cx * outer * kSpokeInnerRatio, center.y + cy * outer * kSpokeInnerRatio});
-        context->addLine({center.x + cx * (outer - radius * kSpokeWidthRatio), center.y + cy * (outer - radius * kSpokeWidthRatio)});
+        context->addLine({center.x + cx * (outer - radius * kSpokeWidthRatio),
+                          center.y + cy * (outer - radius * kSpokeWidthRatio)});
         context->strokePath();
     }
 }

@@ -50,7 +50,8 @@ std::shared_ptr<UIButton> UIButton::make(UIButtonType type) {
     return button;
 }
 
-std::shared_ptr<UIButton> UIButton::make(const Configuration& configuration, std::shared_ptr<UIAction> primaryAction) {
+std::shared_ptr<UIButton> UIButton::make(const Configuration& configuration,
+                                         std::shared_ptr<UIAction> primaryAction) {
     auto button = make(UIButtonType::system);
     button->setConfiguration(configuration);
     if (primaryAction) {
@@ -83,16 +84,20 @@ std::optional<T> UIButton::lookup(const std::map<UIControlState, T>& values, UIC
 }
 
 void UIButton::setTitle(std::optional<std::string> title, UIControlState state) {
-    if (title) titles_[state] = std::move(*title);
-    else titles_.erase(state);
+    if (title)
+        titles_[state] = std::move(*title);
+    else
+        titles_.erase(state);
     updateContent();
 }
 
 std::optional<std::string> UIButton::title(UIControlState state) const { return lookup(titles_, state); }
 
 void UIButton::setAttributedTitle(std::optional<NSAttributedString> title, UIControlState state) {
-    if (title) attributedTitles_[state] = std::move(*title);
-    else attributedTitles_.erase(state);
+    if (title)
+        attributedTitles_[state] = std::move(*title);
+    else
+        attributedTitles_.erase(state);
     updateContent();
 }
 
@@ -101,8 +106,10 @@ std::optional<NSAttributedString> UIButton::attributedTitle(UIControlState state
 }
 
 void UIButton::setTitleColor(std::optional<UIColor> color, UIControlState state) {
-    if (color) titleColors_[state] = *color;
-    else titleColors_.erase(state);
+    if (color)
+        titleColors_[state] = *color;
+    else
+        titleColors_.erase(state);
     updateContent();
 }
 
@@ -114,20 +121,26 @@ std::optional<UIColor> UIButton::titleColor(UIControlState state) const {
 }
 
 void UIButton::setImage(std::optional<UIImage> image, UIControlState state) {
-    if (image) images_[state] = *image;
-    else images_.erase(state);
+    if (image)
+        images_[state] = *image;
+    else
+        images_.erase(state);
     updateContent();
 }
 
 std::optional<UIImage> UIButton::image(UIControlState state) const { return lookup(images_, state); }
 
 void UIButton::setBackgroundImage(std::optional<UIImage> image, UIControlState state) {
-    if (image) backgroundImages_[state] = *image;
-    else backgroundImages_.erase(state);
+    if (image)
+        backgroundImages_[state] = *image;
+    else
+        backgroundImages_.erase(state);
     updateContent();
 }
 
-std::optional<UIImage> UIButton::backgroundImage(UIControlState state) const { return lookup(backgroundImages_, state); }
+std::optional<UIImage> UIButton::backgroundImage(UIControlState state) const {
+    return lookup(backgroundImages_, state);
+}
 
 std::optional<std::string> UIButton::currentTitle() const {
     if (configuration_) return configuration_->title;
@@ -178,10 +191,13 @@ UIColor UIButton::foregroundColor() const {
     if (c.baseForegroundColor) return *c.baseForegroundColor;
     switch (c.style) {
         case Configuration::Style::filled:
-        case Configuration::Style::borderedProminent: return UIColor::white();
+        case Configuration::Style::borderedProminent:
+            return UIColor::white();
         case Configuration::Style::glass:
-        case Configuration::Style::clearGlass: return UIColor::label();
-        default: return tintColor();
+        case Configuration::Style::clearGlass:
+            return UIColor::label();
+        default:
+            return tintColor();
     }
 }
 
@@ -193,14 +209,25 @@ void UIButton::applyConfiguration() {
         const UIColor base = c.baseBackgroundColor.value_or(tintColor());
         switch (c.style) {
             case Configuration::Style::filled:
-            case Configuration::Style::borderedProminent: fill = base; break;
+            case Configuration::Style::borderedProminent:
+                fill = base;
+                break;
             case Configuration::Style::tinted:
-            case Configuration::Style::borderedTinted: fill = base.withAlphaComponent(kTintedFillAlpha); break;
+            case Configuration::Style::borderedTinted:
+                fill = base.withAlphaComponent(kTintedFillAlpha);
+                break;
             case Configuration::Style::gray:
-            case Configuration::Style::bordered: fill = c.baseBackgroundColor.value_or(grayFill()); break;
-            case Configuration::Style::glass: fill = UIColor::white(1, 0.2); break;
-            case Configuration::Style::clearGlass: fill = UIColor::white(1, 0.08); break;
-            default: break;
+            case Configuration::Style::bordered:
+                fill = c.baseBackgroundColor.value_or(grayFill());
+                break;
+            case Configuration::Style::glass:
+                fill = UIColor::white(1, 0.2);
+                break;
+            case Configuration::Style::clearGlass:
+                fill = UIColor::white(1, 0.08);
+                break;
+            default:
+                break;
         }
     }
     if (!isEnabled()) {
@@ -213,7 +240,9 @@ void UIButton::applyConfiguration() {
     setBackgroundColor(fill);
     layer()->setCornerRadius(c.cornerRadius(bounds().height()));
     layer()->setBorderWidth(c.background.strokeWidth);
-    layer()->setBorderColor(c.background.strokeColor ? std::optional<CGColor>(c.background.strokeColor->cgColor()) : std::nullopt);
+    layer()->setBorderColor(c.background.strokeColor
+                                ? std::optional<CGColor>(c.background.strokeColor->cgColor())
+                                : std::nullopt);
 
     TextAttributes titleAttributes;
     titleAttributes.font = UIFont::systemFont(kConfigurationTitleSize, UIFontWeight::medium);
@@ -230,8 +259,10 @@ void UIButton::applyConfiguration() {
     TextAttributes subtitleAttributes;
     subtitleAttributes.font = UIFont::systemFont(kConfigurationSubtitleSize);
     subtitleAttributes.foregroundColor = foreground;
-    if (c.attributedSubtitle) subtitleLabel_->setAttributedText(c.attributedSubtitle);
-    else subtitleLabel_->setAttributedText(NSAttributedString(c.subtitle.value_or(""), subtitleAttributes));
+    if (c.attributedSubtitle)
+        subtitleLabel_->setAttributedText(c.attributedSubtitle);
+    else
+        subtitleLabel_->setAttributedText(NSAttributedString(c.subtitle.value_or(""), subtitleAttributes));
     subtitleLabel_->setHidden(!c.subtitle && !c.attributedSubtitle);
     titleLabel_->setTextAlignment(c.titleAlignment);
     subtitleLabel_->setTextAlignment(c.titleAlignment);
@@ -261,7 +292,9 @@ void UIButton::updateContent() {
         backgroundView_->setImage(background);
         backgroundView_->setHidden(!background);
         // System buttons fade while pressed; custom ones darken their image when asked to.
-        const bool fade = isHighlighted() && (type_ != UIButtonType::custom || (adjustsImageWhenHighlighted && !images_.contains(UIControlState::highlighted)));
+        const bool fade = isHighlighted() &&
+                          (type_ != UIButtonType::custom ||
+                           (adjustsImageWhenHighlighted && !images_.contains(UIControlState::highlighted)));
         imageView_->setAlpha(fade ? highlightedAlpha : 1);
         titleLabel_->setAlpha(isHighlighted() && type_ != UIButtonType::custom ? highlightedAlpha : 1);
     }
@@ -290,8 +323,9 @@ CGSize UIButton::contentSize() const {
     const CGSize image = imageSize();
     const bool both = title.width > 0 && image.width > 0;
     const CGFloat padding = both && configuration_ ? configuration_->imagePadding : 0;
-    const bool vertical = configuration_ && (configuration_->imagePlacement == Configuration::ImagePlacement::top ||
-                                             configuration_->imagePlacement == Configuration::ImagePlacement::bottom);
+    const bool vertical =
+        configuration_ && (configuration_->imagePlacement == Configuration::ImagePlacement::top ||
+                           configuration_->imagePlacement == Configuration::ImagePlacement::bottom);
     if (vertical) return {std::max(title.width, image.width), title.height + padding + image.height};
     return {title.width + padding + image.width, std::max(title.height, image.height)};
 }
@@ -300,7 +334,8 @@ CGSize UIButton::intrinsicContentSize() const {
     const CGSize content = contentSize();
     if (configuration_) {
         const auto& insets = configuration_->contentInsets;
-        return {content.width + insets.leading + insets.trailing, content.height + insets.top + insets.bottom};
+        return {content.width + insets.leading + insets.trailing,
+                content.height + insets.top + insets.bottom};
     }
     CGFloat vertical = contentInsets_.top + contentInsets_.bottom;
     if (vertical == 0 && type_ != UIButtonType::custom) vertical = 2 * systemVerticalPadding;
@@ -331,38 +366,53 @@ void UIButton::layoutSubviews() {
     CGFloat x = inner.minX() + (inner.width() - content.width) / 2;
     switch (contentHorizontalAlignment) {
         case UIControlContentHorizontalAlignment::left:
-        case UIControlContentHorizontalAlignment::leading: x = inner.minX(); break;
+        case UIControlContentHorizontalAlignment::leading:
+            x = inner.minX();
+            break;
         case UIControlContentHorizontalAlignment::right:
-        case UIControlContentHorizontalAlignment::trailing: x = inner.maxX() - content.width; break;
-        default: break;
+        case UIControlContentHorizontalAlignment::trailing:
+            x = inner.maxX() - content.width;
+            break;
+        default:
+            break;
     }
     CGFloat y = inner.minY() + (inner.height() - content.height) / 2;
     switch (contentVerticalAlignment) {
-        case UIControlContentVerticalAlignment::top: y = inner.minY(); break;
-        case UIControlContentVerticalAlignment::bottom: y = inner.maxY() - content.height; break;
-        default: break;
+        case UIControlContentVerticalAlignment::top:
+            y = inner.minY();
+            break;
+        case UIControlContentVerticalAlignment::bottom:
+            y = inner.maxY() - content.height;
+            break;
+        default:
+            break;
     }
     const CGRect box{x, y, content.width, content.height};
     const bool both = title.width > 0 && image.width > 0;
     const CGFloat padding = both && configuration_ ? configuration_->imagePadding : 0;
-    const auto placement = configuration_ ? configuration_->imagePlacement : Configuration::ImagePlacement::leading;
+    const auto placement =
+        configuration_ ? configuration_->imagePlacement : Configuration::ImagePlacement::leading;
     CGRect imageFrame, titleFrame;
     switch (placement) {
         case Configuration::ImagePlacement::leading:
             imageFrame = {box.minX(), box.midY() - image.height / 2, image.width, image.height};
-            titleFrame = {box.minX() + image.width + padding, box.midY() - title.height / 2, title.width, title.height};
+            titleFrame = {box.minX() + image.width + padding, box.midY() - title.height / 2, title.width,
+                          title.height};
             break;
         case Configuration::ImagePlacement::trailing:
             titleFrame = {box.minX(), box.midY() - title.height / 2, title.width, title.height};
-            imageFrame = {box.minX() + title.width + padding, box.midY() - image.height / 2, image.width, image.height};
+            imageFrame = {box.minX() + title.width + padding, box.midY() - image.height / 2, image.width,
+                          image.height};
             break;
         case Configuration::ImagePlacement::top:
             imageFrame = {box.midX() - image.width / 2, box.minY(), image.width, image.height};
-            titleFrame = {box.midX() - title.width / 2, box.minY() + image.height + padding, title.width, title.height};
+            titleFrame = {box.midX() - title.width / 2, box.minY() + image.height + padding, title.width,
+                          title.height};
             break;
         case Configuration::ImagePlacement::bottom:
             titleFrame = {box.midX() - title.width / 2, box.minY(), title.width, title.height};
-            imageFrame = {box.midX() - image.width / 2, box.minY() + title.height + padding, image.width, image.height};
+            imageFrame = {box.midX() - image.width / 2, box.minY() + title.height + padding, image.width,
+                          image.height};
             break;
     }
     if (!configuration_) {
@@ -370,16 +420,18 @@ void UIButton::layoutSubviews() {
         titleFrame = titleFrame.inset(titleInsets_).isNull() ? titleFrame : titleFrame.inset(titleInsets_);
     }
     // Never wider than the room there is: long titles truncate.
-    titleFrame.size.width = std::min(titleFrame.size.width, std::max<CGFloat>(0, inner.maxX() - titleFrame.minX()));
+    titleFrame.size.width =
+        std::min(titleFrame.size.width, std::max<CGFloat>(0, inner.maxX() - titleFrame.minX()));
     imageView_->setFrame(imageFrame);
     if (subtitleLabel_->isHidden()) {
         titleLabel_->setFrame(titleFrame);
     } else {
-        const CGSize main = titleLabel_->isHidden() ? CGSize{} : ceilSize(titleLabel_->intrinsicContentSize());
+        const CGSize main =
+            titleLabel_->isHidden() ? CGSize{} : ceilSize(titleLabel_->intrinsicContentSize());
         const CGFloat gap = configuration_ ? configuration_->titlePadding : 0;
         titleLabel_->setFrame({titleFrame.minX(), titleFrame.minY(), titleFrame.width(), main.height});
-        subtitleLabel_->setFrame({titleFrame.minX(), titleFrame.minY() + main.height + gap, titleFrame.width(),
-                                  titleFrame.height() - main.height - gap});
+        subtitleLabel_->setFrame({titleFrame.minX(), titleFrame.minY() + main.height + gap,
+                                  titleFrame.width(), titleFrame.height() - main.height - gap});
     }
 }
 

@@ -22,17 +22,25 @@ UIButtonConfiguration UIButtonConfiguration::make(Style style) {
 
 CGFloat UIButtonConfiguration::cornerRadius(CGFloat height) const {
     switch (cornerStyle) {
-        case CornerStyle::fixed: return background.cornerRadius;
-        case CornerStyle::small: return kSmallCornerRadius;
-        case CornerStyle::medium: return kMediumCornerRadius;
-        case CornerStyle::large: return kLargeCornerRadius;
-        case CornerStyle::capsule: return std::max<CGFloat>(height, 0) / 2;
+        case CornerStyle::fixed:
+            return background.cornerRadius;
+        case CornerStyle::small:
+            return kSmallCornerRadius;
+        case CornerStyle::medium:
+            return kMediumCornerRadius;
+        case CornerStyle::large:
+            return kLargeCornerRadius;
+        case CornerStyle::capsule:
+            return std::max<CGFloat>(height, 0) / 2;
         case CornerStyle::dynamic:
             switch (buttonSize) {
                 case Size::mini:
-                case Size::small: return kSmallCornerRadius;
-                case Size::medium: return kMediumCornerRadius;
-                case Size::large: return kLargeCornerRadius;
+                case Size::small:
+                    return kSmallCornerRadius;
+                case Size::medium:
+                    return kMediumCornerRadius;
+                case Size::large:
+                    return kLargeCornerRadius;
             }
     }
     return kMediumCornerRadius;

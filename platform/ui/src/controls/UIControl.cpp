@@ -98,8 +98,10 @@ void UIControl::sendActions(UIControlEvents events) {
     auto entries = entries_;
     for (auto& entry : entries) {
         if ((entry.events & events) == UIControlEvents::none) continue;
-        if (entry.action) entry.action->perform(self);
-        else if (entry.handler) entry.handler(*this);
+        if (entry.action)
+            entry.action->perform(self);
+        else if (entry.handler)
+            entry.handler(*this);
     }
 }
 
@@ -139,8 +141,10 @@ void UIControl::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
     touchInside_ = true;
     setHighlighted(true);
     tracking_ = beginTracking(*trackingTouch_, event);
-    if (trackingTouch_->tapCount() > 1) sendActions(UIControlEvents::touchDown | UIControlEvents::touchDownRepeat);
-    else sendActions(UIControlEvents::touchDown);
+    if (trackingTouch_->tapCount() > 1)
+        sendActions(UIControlEvents::touchDown | UIControlEvents::touchDownRepeat);
+    else
+        sendActions(UIControlEvents::touchDown);
     if (!tracking_) trackingTouch_.reset();
 }
 
@@ -155,7 +159,8 @@ void UIControl::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
         tracking_ = continueTracking(*trackingTouch_, event);
         if (!tracking_) endTracking(trackingTouch_.get(), &event);
     }
-    if (inside != wasInside) sendActions(inside ? UIControlEvents::touchDragEnter : UIControlEvents::touchDragExit);
+    if (inside != wasInside)
+        sendActions(inside ? UIControlEvents::touchDragEnter : UIControlEvents::touchDragExit);
     sendActions(inside ? UIControlEvents::touchDragInside : UIControlEvents::touchDragOutside);
 }
 

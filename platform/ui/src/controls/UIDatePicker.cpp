@@ -51,7 +51,8 @@ UIDatePicker::~UIDatePicker() { dismissWheels(); }
 void UIDatePicker::setDatePickerMode(UIDatePickerMode mode) {
     if (mode == mode_) return;
     mode_ = mode;
-    if (mode_ == UIDatePickerMode::countDownTimer && countDown_ < minimumCountDownDuration) countDown_ = minimumCountDownDuration;
+    if (mode_ == UIDatePickerMode::countDownTimer && countDown_ < minimumCountDownDuration)
+        countDown_ = minimumCountDownDuration;
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -64,7 +65,8 @@ void UIDatePicker::setPreferredDatePickerStyle(UIDatePickerStyle style) {
 }
 
 UIDatePickerStyle UIDatePicker::datePickerStyle() const {
-    if (mode_ == UIDatePickerMode::countDownTimer) return UIDatePickerStyle::wheels;  // count-downs only come as wheels
+    if (mode_ == UIDatePickerMode::countDownTimer)
+        return UIDatePickerStyle::wheels;  // count-downs only come as wheels
     if (style_ == UIDatePickerStyle::automatic) return UIDatePickerStyle::compact;
     return style_;
 }
@@ -80,7 +82,8 @@ void UIDatePicker::setDate(foundation::Date date, bool) {
 void UIDatePicker::setCountDownDuration(double seconds) {
     const double step = double(minuteInterval_) * kMinutesPerHour;
     double snapped = std::floor(std::max(0.0, seconds) / step) * step;
-    snapped = std::clamp(snapped, minimumCountDownDuration, double(kHoursPerDay * kMinutesPerHour * kMinutesPerHour) - step);
+    snapped = std::clamp(snapped, minimumCountDownDuration,
+                         double(kHoursPerDay * kMinutesPerHour * kMinutesPerHour) - step);
     if (snapped == countDown_) return;
     countDown_ = snapped;
     setNeedsDisplay();
@@ -124,7 +127,8 @@ std::string UIDatePicker::amPmSymbol(bool pm) const {
 std::vector<UIDatePicker::Column> UIDatePicker::columns() const {
     std::vector<Column> result;
     Column minutes;
-    for (int minute = 0; minute < kMinutesPerHour; minute += minuteInterval_) minutes.rows.push_back(fmt::format("{:02}", minute));
+    for (int minute = 0; minute < kMinutesPerHour; minute += minuteInterval_)
+        minutes.rows.push_back(fmt::format("{:02}", minute));
     if (mode_ == UIDatePickerMode::countDownTimer) {
         Column hours;
         for (int hour = 0; hour < kHoursPerDay; ++hour) hours.rows.push_back(std::to_string(hour));
@@ -166,7 +170,8 @@ std::vector<CGRect> UIDatePicker::columnFrames() const {
     std::vector<CGRect> frames;
     const CGRect area = bounds();
     const CGFloat width = count ? area.width() / CGFloat(count) : 0;
-    for (std::size_t i = 0; i < count; ++i) frames.push_back({area.minX() + width * CGFloat(i), area.minY(), width, area.height()});
+    for (std::size_t i = 0; i < count; ++i)
+        frames.push_back({area.minX() + width * CGFloat(i), area.minY(), width, area.height()});
     return frames;
 }
 
@@ -175,8 +180,10 @@ void UIDatePicker::applySelection(std::size_t column, std::size_t row) {
         const int total = int(countDown_ / kMinutesPerHour);
         int hours = total / kMinutesPerHour;
         int minutes = total % kMinutesPerHour;
-        if (column == 0) hours = int(row);
-        else minutes = int(row) * minuteInterval_;
+        if (column == 0)
+            hours = int(row);
+        else
+            minutes = int(row) * minuteInterval_;
         setCountDownDuration(double((hours * kMinutesPerHour + minutes) * kMinutesPerHour));
         return;
     }
@@ -209,8 +216,8 @@ void UIDatePicker::selectRow(std::size_t column, std::size_t row) {
 }
 
 void UIDatePicker::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
-    const bool compactTap = datePickerStyle() == UIDatePickerStyle::compact && isTracking() && !touches.empty() &&
-                            bounds().contains(touches.front()->location(this));
+    const bool compactTap = datePickerStyle() == UIDatePickerStyle::compact && isTracking() &&
+                            !touches.empty() && bounds().contains(touches.front()->location(this));
     auto keepAlive = shared_from_this();
     UIControl::touchesEnded(touches, event);
     if (compactTap) presentWheels();
@@ -249,7 +256,8 @@ void UIDatePicker::presentWheels() {
     const CGRect area = window->bounds();
     CGFloat y = field.maxY() + kPanelGap;
     if (y + wheelsSize.height > area.maxY()) y = field.minY() - kPanelGap - wheelsSize.height;
-    const CGFloat x = std::clamp(field.midX() - wheelsSize.width / 2, area.minX(), std::max(area.minX(), area.maxX() - wheelsSize.width));
+    const CGFloat x = std::clamp(field.midX() - wheelsSize.width / 2, area.minX(),
+                                 std::max(area.minX(), area.maxX() - wheelsSize.width));
     auto panel = UIView::make({x, std::max(area.minY(), y), wheelsSize.width, wheelsSize.height});
     panel->setBackgroundColor(UIColor::systemBackground());
     panel->layer()->setCornerRadius(kPanelCornerRadius);
@@ -339,10 +347,12 @@ void UIDatePicker::draw(const CGRect&) {
         attributes.font = UIFont::systemFont(kCompactFontSize);
         attributes.foregroundColor = isEnabled() ? UIColor::label() : UIColor::secondaryLabel();
         const TextLayout layout(NSAttributedString(text, attributes), {});
-        layout.draw(*context, {area.midX() - layout.size().width / 2, area.midY() - layout.size().height / 2});
+        layout.draw(*context,
+                    {area.midX() - layout.size().width / 2, area.midY() - layout.size().height / 2});
         return;
     }
-    const CGRect band{area.minX() + kBandInset, area.midY() - rowHeight / 2, area.width() - 2 * kBandInset, rowHeight};
+    const CGRect band{area.minX() + kBandInset, area.midY() - rowHeight / 2, area.width() - 2 * kBandInset,
+                      rowHeight};
     context->setFillColor(bandFill());
     context->addPath(UIBezierPath::roundedRect(band, kBandCornerRadius).cgPath());
     context->fillPath();
@@ -356,7 +366,8 @@ void UIDatePicker::draw(const CGRect&) {
             const long row = long(column.selected) + delta;
             if (row < 0 || row >= long(column.rows.size())) continue;
             const CGFloat centerY = area.midY() + CGFloat(delta) * rowHeight + offset;
-            const CGFloat distance = std::abs(centerY - area.midY()) / (rowHeight * (kVisibleRowsEachSide + 1));
+            const CGFloat distance =
+                std::abs(centerY - area.midY()) / (rowHeight * (kVisibleRowsEachSide + 1));
             if (distance >= 1) continue;
             TextAttributes attributes;
             attributes.font = UIFont::systemFont(kWheelFontSize);
@@ -367,14 +378,16 @@ void UIDatePicker::draw(const CGRect&) {
             auto rowState = context->savedGState();
             context->translateBy(frames[c].midX(), centerY);
             if (squash < 0.999) context->scaleBy(1, squash);
-            layout.draw(*context, {-layout.size().width / 2 - (column.unit.empty() ? 0 : kWheelFontSize), -layout.size().height / 2});
+            layout.draw(*context, {-layout.size().width / 2 - (column.unit.empty() ? 0 : kWheelFontSize),
+                                   -layout.size().height / 2});
         }
         if (!column.unit.empty()) {
             TextAttributes unit;
             unit.font = UIFont::systemFont(kUnitFontSize, UIFontWeight::semibold);
             unit.foregroundColor = UIColor::label();
             const TextLayout layout(NSAttributedString(column.unit, unit), {});
-            layout.draw(*context, {frames[c].midX() + kBandInset / 2, area.midY() - layout.size().height / 2});
+            layout.draw(*context,
+                        {frames[c].midX() + kBandInset / 2, area.midY() - layout.size().height / 2});
         }
     }
 }

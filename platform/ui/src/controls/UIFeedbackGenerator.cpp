@@ -18,20 +18,28 @@ constexpr std::size_t kRecordedLimit = 1000;
 
 const char* name(UIImpactFeedbackGenerator::FeedbackStyle style) {
     switch (style) {
-        case UIImpactFeedbackGenerator::FeedbackStyle::light: return "light";
-        case UIImpactFeedbackGenerator::FeedbackStyle::medium: return "medium";
-        case UIImpactFeedbackGenerator::FeedbackStyle::heavy: return "heavy";
-        case UIImpactFeedbackGenerator::FeedbackStyle::soft: return "soft";
-        case UIImpactFeedbackGenerator::FeedbackStyle::rigid: return "rigid";
+        case UIImpactFeedbackGenerator::FeedbackStyle::light:
+            return "light";
+        case UIImpactFeedbackGenerator::FeedbackStyle::medium:
+            return "medium";
+        case UIImpactFeedbackGenerator::FeedbackStyle::heavy:
+            return "heavy";
+        case UIImpactFeedbackGenerator::FeedbackStyle::soft:
+            return "soft";
+        case UIImpactFeedbackGenerator::FeedbackStyle::rigid:
+            return "rigid";
     }
     return "";
 }
 
 const char* name(UINotificationFeedbackGenerator::FeedbackType type) {
     switch (type) {
-        case UINotificationFeedbackGenerator::FeedbackType::success: return "success";
-        case UINotificationFeedbackGenerator::FeedbackType::warning: return "warning";
-        case UINotificationFeedbackGenerator::FeedbackType::error: return "error";
+        case UINotificationFeedbackGenerator::FeedbackType::success:
+            return "success";
+        case UINotificationFeedbackGenerator::FeedbackType::warning:
+            return "warning";
+        case UINotificationFeedbackGenerator::FeedbackType::error:
+            return "error";
     }
     return "";
 }
@@ -52,6 +60,8 @@ void UIImpactFeedbackGenerator::impactOccurred(double intensity) {
     record({"impact", name(style_), std::clamp(intensity, 0.0, 1.0)});
 }
 
-void UINotificationFeedbackGenerator::notificationOccurred(FeedbackType type) { record({"notification", name(type), 1}); }
+void UINotificationFeedbackGenerator::notificationOccurred(FeedbackType type) {
+    record({"notification", name(type), 1});
+}
 
 }  // namespace ui

@@ -12,7 +12,9 @@ UIGestureRecognizer::UIGestureRecognizer(Action action) { addTarget(std::move(ac
 
 UIGestureRecognizer::~UIGestureRecognizer() = default;
 
-void UIGestureRecognizer::setState(UIGestureRecognizerState state) { TouchDispatcher::shared().requestState(*this, state); }
+void UIGestureRecognizer::setState(UIGestureRecognizerState state) {
+    TouchDispatcher::shared().requestState(*this, state);
+}
 
 std::size_t UIGestureRecognizer::addTarget(Action action) {
     const std::size_t id = nextTargetId_++;

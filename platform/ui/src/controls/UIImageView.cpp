@@ -17,7 +17,8 @@ UIImageView::UIImageView(const CGRect& frame) : UIView(frame) {
     isOpaque = false;
 }
 
-UIImageView::UIImageView(std::optional<UIImage> image, std::optional<UIImage> highlightedImage) : UIImageView(CGRect{}) {
+UIImageView::UIImageView(std::optional<UIImage> image, std::optional<UIImage> highlightedImage)
+    : UIImageView(CGRect{}) {
     image_ = std::move(image);
     highlightedImage_ = std::move(highlightedImage);
     // init(image:) sizes the view to the image.
@@ -68,7 +69,8 @@ void UIImageView::startAnimating() {
     if (timer_ || animationImages.empty()) return;
     frame_ = 0;
     cycles_ = 0;
-    const double perFrame = animationDuration > 0 ? animationDuration / double(animationImages.size()) : kDefaultFrameDuration;
+    const double perFrame =
+        animationDuration > 0 ? animationDuration / double(animationImages.size()) : kDefaultFrameDuration;
     std::weak_ptr<UIView> weak = weak_from_this();
     timer_ = foundation::Timer::scheduledTimer(perFrame, true, [weak](foundation::Timer&) {
         if (auto self = std::static_pointer_cast<UIImageView>(weak.lock())) self->advanceFrame();
@@ -119,7 +121,8 @@ CGRect UIImageView::imageRect(CGSize image) const {
             if (image.width <= 0 || image.height <= 0) return area;
             const CGFloat sx = w / image.width;
             const CGFloat sy = h / image.height;
-            const CGFloat scale = contentMode == UIViewContentMode::scaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+            const CGFloat scale =
+                contentMode == UIViewContentMode::scaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
             const CGSize size{image.width * scale, image.height * scale};
             return {{area.minX() + (w - size.width) / 2, area.minY() + (h - size.height) / 2}, size};
         }
@@ -129,15 +132,36 @@ CGRect UIImageView::imageRect(CGSize image) const {
     CGFloat x = area.minX() + (w - image.width) / 2;
     CGFloat y = area.minY() + (h - image.height) / 2;
     switch (contentMode) {
-        case UIViewContentMode::top: y = area.minY(); break;
-        case UIViewContentMode::bottom: y = area.maxY() - image.height; break;
-        case UIViewContentMode::left: x = area.minX(); break;
-        case UIViewContentMode::right: x = area.maxX() - image.width; break;
-        case UIViewContentMode::topLeft: x = area.minX(); y = area.minY(); break;
-        case UIViewContentMode::topRight: x = area.maxX() - image.width; y = area.minY(); break;
-        case UIViewContentMode::bottomLeft: x = area.minX(); y = area.maxY() - image.height; break;
-        case UIViewContentMode::bottomRight: x = area.maxX() - image.width; y = area.maxY() - image.height; break;
-        default: break;
+        case UIViewContentMode::top:
+            y = area.minY();
+            break;
+        case UIViewContentMode::bottom:
+            y = area.maxY() - image.height;
+            break;
+        case UIViewContentMode::left:
+            x = area.minX();
+            break;
+        case UIViewContentMode::right:
+            x = area.maxX() - image.width;
+            break;
+        case UIViewContentMode::topLeft:
+            x = area.minX();
+            y = area.minY();
+            break;
+        case UIViewContentMode::topRight:
+            x = area.maxX() - image.width;
+            y = area.minY();
+            break;
+        case UIViewContentMode::bottomLeft:
+            x = area.minX();
+            y = area.maxY() - image.height;
+            break;
+        case UIViewContentMode::bottomRight:
+            x = area.maxX() - image.width;
+            y = area.maxY() - image.height;
+            break;
+        default:
+            break;
     }
     return {{x, y}, image};
 }

@@ -68,7 +68,8 @@ namespace detail {
 
 void keyboardFocusMoved(const UIView* newInput) {
     auto window = newInput ? newInput->window() : nullptr;
-    const CGRect end = window ? UIKeyboard::frameIn(*window) : shownFrame(kDefaultScreen, kDefaultBottomInset);
+    const CGRect end =
+        window ? UIKeyboard::frameIn(*window) : shownFrame(kDefaultScreen, kDefaultBottomInset);
     auto& state = keyboard();
     const CGRect begin = state.visible ? state.frame : hiddenFrame(end);
     state.visible = true;

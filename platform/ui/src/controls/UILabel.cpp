@@ -155,7 +155,8 @@ CGRect UILabel::textRect(const CGRect& bounds, std::size_t lines) const {
     options.lineBreakMode = lineBreakMode_;
     const TextLayout layout(displayedText(fittingScale(bounds.width())), options);
     const CGSize size = layout.size();
-    return {bounds.origin, {std::min(size.width, bounds.width() > 0 ? bounds.width() : size.width), size.height}};
+    return {bounds.origin,
+            {std::min(size.width, bounds.width() > 0 ? bounds.width() : size.width), size.height}};
 }
 
 CGSize UILabel::sizeThatFits(CGSize size) const {
@@ -170,8 +171,10 @@ CGSize UILabel::intrinsicContentSize() const {
     if (text_.empty()) return {0, 0};
     CGFloat width = kCGFloatInfinity;
     if (numberOfLines_ != 1) {
-        if (preferredMaxLayoutWidth_ > 0) width = preferredMaxLayoutWidth_;
-        else if (bounds().width() > 0) width = bounds().width();
+        if (preferredMaxLayoutWidth_ > 0)
+            width = preferredMaxLayoutWidth_;
+        else if (bounds().width() > 0)
+            width = bounds().width();
     }
     measuredWidth_ = bounds().width();
     const CGSize used = layoutFor(width, 1).size();

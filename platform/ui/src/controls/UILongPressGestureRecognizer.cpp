@@ -31,14 +31,16 @@ void UILongPressGestureRecognizer::touchesBegan(const UITouchSet& touches, const
 
 void UILongPressGestureRecognizer::pressed() {
     timer_.reset();
-    if (state() == UIGestureRecognizerState::possible && numberOfTouches() > 0) setState(UIGestureRecognizerState::began);
+    if (state() == UIGestureRecognizerState::possible && numberOfTouches() > 0)
+        setState(UIGestureRecognizerState::began);
 }
 
 void UILongPressGestureRecognizer::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
     UIGestureRecognizer::touchesMoved(touches, event);
     if (state() == UIGestureRecognizerState::possible) {
         const CGPoint now = location(nullptr);
-        if (std::hypot(now.x - start_.x, now.y - start_.y) > allowableMovement) setState(UIGestureRecognizerState::failed);
+        if (std::hypot(now.x - start_.x, now.y - start_.y) > allowableMovement)
+            setState(UIGestureRecognizerState::failed);
     } else if (state() == UIGestureRecognizerState::began || state() == UIGestureRecognizerState::changed) {
         setState(UIGestureRecognizerState::changed);
     }
@@ -47,14 +49,16 @@ void UILongPressGestureRecognizer::touchesMoved(const UITouchSet& touches, const
 void UILongPressGestureRecognizer::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
     UIGestureRecognizer::touchesEnded(touches, event);
     if (numberOfTouches() > 0) return;
-    if (state() == UIGestureRecognizerState::possible) setState(UIGestureRecognizerState::failed);
+    if (state() == UIGestureRecognizerState::possible)
+        setState(UIGestureRecognizerState::failed);
     else if (state() == UIGestureRecognizerState::began || state() == UIGestureRecognizerState::changed)
         setState(UIGestureRecognizerState::ended);
 }
 
 void UILongPressGestureRecognizer::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
     UIGestureRecognizer::touchesCancelled(touches, event);
-    if (state() == UIGestureRecognizerState::possible) setState(UIGestureRecognizerState::failed);
+    if (state() == UIGestureRecognizerState::possible)
+        setState(UIGestureRecognizerState::failed);
     else if (state() == UIGestureRecognizerState::began || state() == UIGestureRecognizerState::changed)
         setState(UIGestureRecognizerState::cancelled);
 }

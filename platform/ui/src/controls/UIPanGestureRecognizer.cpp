@@ -104,14 +104,18 @@ void UIPanGestureRecognizer::touchesEnded(const UITouchSet& touches, const UIEve
         origin_ = {here.x - kept.x, here.y - kept.y};
         return;
     }
-    if (state() == UIGestureRecognizerState::possible) setState(UIGestureRecognizerState::failed);
-    else if (inProgress(state())) setState(UIGestureRecognizerState::ended);
+    if (state() == UIGestureRecognizerState::possible)
+        setState(UIGestureRecognizerState::failed);
+    else if (inProgress(state()))
+        setState(UIGestureRecognizerState::ended);
 }
 
 void UIPanGestureRecognizer::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
     UIGestureRecognizer::touchesCancelled(touches, event);
-    if (state() == UIGestureRecognizerState::possible) setState(UIGestureRecognizerState::failed);
-    else if (inProgress(state())) setState(UIGestureRecognizerState::cancelled);
+    if (state() == UIGestureRecognizerState::possible)
+        setState(UIGestureRecognizerState::failed);
+    else if (inProgress(state()))
+        setState(UIGestureRecognizerState::cancelled);
 }
 
 void UIPanGestureRecognizer::reset() {

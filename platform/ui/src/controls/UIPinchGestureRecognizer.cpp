@@ -56,15 +56,18 @@ void UIPinchGestureRecognizer::touchesMoved(const UITouchSet& touches, const UIE
 void UIPinchGestureRecognizer::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
     UIGestureRecognizer::touchesEnded(touches, event);
     if (numberOfTouches() >= 2) return;
-    if (inProgress(state())) setState(UIGestureRecognizerState::ended);
+    if (inProgress(state()))
+        setState(UIGestureRecognizerState::ended);
     else if (state() == UIGestureRecognizerState::possible && numberOfTouches() == 0)
         setState(UIGestureRecognizerState::failed);
 }
 
 void UIPinchGestureRecognizer::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
     UIGestureRecognizer::touchesCancelled(touches, event);
-    if (inProgress(state())) setState(UIGestureRecognizerState::cancelled);
-    else if (state() == UIGestureRecognizerState::possible) setState(UIGestureRecognizerState::failed);
+    if (inProgress(state()))
+        setState(UIGestureRecognizerState::cancelled);
+    else if (state() == UIGestureRecognizerState::possible)
+        setState(UIGestureRecognizerState::failed);
 }
 
 void UIPinchGestureRecognizer::reset() {

@@ -13,7 +13,8 @@ const UIColor& defaultTrack() {
 
 }  // namespace
 
-UIProgressView::UIProgressView(UIProgressViewStyle style) : UIView(CGRect{0, 0, 0, barHeight}), style_(style) {
+UIProgressView::UIProgressView(UIProgressViewStyle style)
+    : UIView(CGRect{0, 0, 0, barHeight}), style_(style) {
     isOpaque = false;
     isUserInteractionEnabled = false;
     setClipsToBounds(true);
@@ -40,9 +41,13 @@ void UIProgressView::setProgress(float progress, bool animated) {
     progress_ = progress;
     if (animated) {
         std::weak_ptr<UIView> weak = weak_from_this();
-        UIView::animate(animationDuration, 0, UIViewAnimationOptions::allowUserInteraction | UIViewAnimationOptions::beginFromCurrentState, [weak] {
-            if (auto self = std::static_pointer_cast<UIProgressView>(weak.lock())) self->fill_->setFrame(self->fillFrame());
-        });
+        UIView::animate(
+            animationDuration, 0,
+            UIViewAnimationOptions::allowUserInteraction | UIViewAnimationOptions::beginFromCurrentState,
+            [weak] {
+                if (auto self = std::static_pointer_cast<UIProgressView>(weak.lock()))
+                    self->fill_->setFrame(self->fillFrame());
+            });
     } else {
         setNeedsLayout();
     }
@@ -59,7 +64,9 @@ void UIProgressView::setTrackTintColor(std::optional<UIColor> color) {
 }
 
 void UIProgressView::updateColors() {
-    setBackgroundColor(style_ == UIProgressViewStyle::bar && !trackTint_ ? UIColor::clear() : trackTint_.value_or(defaultTrack()));
+    setBackgroundColor(style_ == UIProgressViewStyle::bar && !trackTint_
+                           ? UIColor::clear()
+                           : trackTint_.value_or(defaultTrack()));
     fill_->setBackgroundColor(progressTint_.value_or(tintColor()));
 }
 

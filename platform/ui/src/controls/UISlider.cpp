@@ -49,8 +49,10 @@ void UISlider::setMaximumValue(float value) {
 }
 
 void UISlider::setThumbImage(std::optional<UIImage> image, UIControlState state) {
-    if (state == UIControlState::highlighted) thumbHighlighted_ = std::move(image);
-    else thumbNormal_ = std::move(image);
+    if (state == UIControlState::highlighted)
+        thumbHighlighted_ = std::move(image);
+    else
+        thumbNormal_ = std::move(image);
     setNeedsDisplay();
 }
 
@@ -103,7 +105,8 @@ bool UISlider::beginTracking(const UITouch& touch, const UIEvent&) {
     const CGPoint point = touch.location(this);
     const CGRect thumb = thumbRect(bounds(), trackRect(bounds()), value_);
     // Grabbing the thumb keeps its offset; touching the track moves the thumb there.
-    grabOffset_ = thumb.insetBy(-thumb.width() / 2, -bounds().height()).contains(point) ? point.x - thumb.midX() : 0;
+    grabOffset_ =
+        thumb.insetBy(-thumb.width() / 2, -bounds().height()).contains(point) ? point.x - thumb.midX() : 0;
     changedWhileTracking_ = false;
     if (grabOffset_ == 0) {
         const float target = valueAt(point.x);
@@ -144,7 +147,8 @@ void UISlider::draw(const CGRect&) {
     context->setFillColor(maximumTrackTintColor.value_or(maximumTrack()));
     context->addPath(UIBezierPath::roundedRect(track, trackHeight / 2).cgPath());
     context->fillPath();
-    const CGRect filled{track.minX(), track.minY(), std::max<CGFloat>(0, thumb.midX() - track.minX()), track.height()};
+    const CGRect filled{track.minX(), track.minY(), std::max<CGFloat>(0, thumb.midX() - track.minX()),
+                        track.height()};
     context->setFillColor(minimumTrackTintColor.value_or(tintColor()));
     context->addPath(UIBezierPath::roundedRect(filled, trackHeight / 2).cgPath());
     context->fillPath();

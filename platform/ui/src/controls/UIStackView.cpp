@@ -10,8 +10,12 @@ namespace {
 
 bool horizontal(NSLayoutConstraintAxis axis) { return axis == NSLayoutConstraintAxis::horizontal; }
 
-CGFloat along(CGSize size, NSLayoutConstraintAxis axis) { return horizontal(axis) ? size.width : size.height; }
-CGFloat across(CGSize size, NSLayoutConstraintAxis axis) { return horizontal(axis) ? size.height : size.width; }
+CGFloat along(CGSize size, NSLayoutConstraintAxis axis) {
+    return horizontal(axis) ? size.width : size.height;
+}
+CGFloat across(CGSize size, NSLayoutConstraintAxis axis) {
+    return horizontal(axis) ? size.height : size.width;
+}
 
 // An arranged view's own size: its intrinsic size where it has one, else what its
 // constraints make of it at the smallest.
@@ -95,7 +99,9 @@ void UIStackView::setLayoutMarginsRelativeArrangement(bool relative) {
     arrangementChanged();
 }
 
-void UIStackView::addArrangedSubview(const std::shared_ptr<UIView>& view) { insertArrangedSubview(view, arranged_.size()); }
+void UIStackView::addArrangedSubview(const std::shared_ptr<UIView>& view) {
+    insertArrangedSubview(view, arranged_.size());
+}
 
 void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
     if (!view || view.get() == this) return;
@@ -119,7 +125,8 @@ void UIStackView::removeArrangedSubview(const std::shared_ptr<UIView>& view) {
 
 void UIStackView::willRemoveSubview(UIView& subview) {
     // A view that leaves the stack stops being arranged.
-    auto found = std::find_if(arranged_.begin(), arranged_.end(), [&](const auto& item) { return item.get() == &subview; });
+    auto found = std::find_if(arranged_.begin(), arranged_.end(),
+                              [&](const auto& item) { return item.get() == &subview; });
     if (found == arranged_.end()) return;
     arranged_.erase(found);
     customSpacing_.erase(&subview);
@@ -128,8 +135,10 @@ void UIStackView::willRemoveSubview(UIView& subview) {
 
 void UIStackView::setCustomSpacing(CGFloat spacing, const std::shared_ptr<UIView>& after) {
     if (!after) return;
-    if (spacing == useDefaultSpacing) customSpacing_.erase(after.get());
-    else customSpacing_[after.get()] = spacing;
+    if (spacing == useDefaultSpacing)
+        customSpacing_.erase(after.get());
+    else
+        customSpacing_[after.get()] = spacing;
     arrangementChanged();
 }
 
@@ -138,7 +147,9 @@ CGFloat UIStackView::customSpacing(const std::shared_ptr<UIView>& after) const {
     return found == customSpacing_.end() ? useDefaultSpacing : found->second;
 }
 
-UIEdgeInsets UIStackView::contentInsets() const { return marginsRelative_ ? layoutMargins() : UIEdgeInsets{}; }
+UIEdgeInsets UIStackView::contentInsets() const {
+    return marginsRelative_ ? layoutMargins() : UIEdgeInsets{};
+}
 
 namespace {
 
@@ -234,7 +245,8 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
         }
         case UIStackViewDistribution::fillProportionally: {
             const CGFloat room = std::max<CGFloat>(0, length - gapsTotal);
-            for (std::size_t i = 0; i < n; ++i) sizes[i] = content > 0 ? room * sizes[i] / content : room / CGFloat(n);
+            for (std::size_t i = 0; i < n; ++i)
+                sizes[i] = content > 0 ? room * sizes[i] / content : room / CGFloat(n);
             placeInOrder();
             break;
         }
@@ -279,9 +291,12 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
         CGFloat crossSize = thickness;
         CGFloat crossStart = 0;
         switch (alignment_) {
-            case UIStackViewAlignment::fill: break;
+            case UIStackViewAlignment::fill:
+                break;
             case UIStackViewAlignment::leading:
-            case UIStackViewAlignment::firstBaseline: crossSize = std::min(own, thickness); break;
+            case UIStackViewAlignment::firstBaseline:
+                crossSize = std::min(own, thickness);
+                break;
             case UIStackViewAlignment::center:
                 crossSize = std::min(own, thickness);
                 crossStart = (thickness - crossSize) / 2;
@@ -292,8 +307,9 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
                 crossStart = thickness - crossSize;
                 break;
         }
-        CGRect frame = horizontal(axis_) ? CGRect{area.minX() + starts[i], area.minY() + crossStart, sizes[i], crossSize}
-                                         : CGRect{area.minX() + crossStart, area.minY() + starts[i], crossSize, sizes[i]};
+        CGRect frame = horizontal(axis_)
+                           ? CGRect{area.minX() + starts[i], area.minY() + crossStart, sizes[i], crossSize}
+                           : CGRect{area.minX() + crossStart, area.minY() + starts[i], crossSize, sizes[i]};
         frames[items[i].index] = frame;
     }
     return frames;
@@ -338,7 +354,8 @@ void UIStackView::layoutSubviews() {
             const CGRect& frame = frames[i];
             const CGPoint anchor = arranged_[i]->layer()->anchorPoint();
             arranged_[i]->setBounds({arranged_[i]->bounds().origin, frame.size});
-            arranged_[i]->setCenter({frame.minX() + anchor.x * frame.width(), frame.minY() + anchor.y * frame.height()});
+            arranged_[i]->setCenter(
+                {frame.minX() + anchor.x * frame.width(), frame.minY() + anchor.y * frame.height()});
         }
     };
     apply();

@@ -52,12 +52,15 @@ void UISwitch::setOn(bool on, bool animated) {
     on_ = on;
     if (animated) {
         std::weak_ptr<UIView> weak = weak_from_this();
-        UIView::animate(animationDuration, 0, UIViewAnimationOptions::allowUserInteraction | UIViewAnimationOptions::beginFromCurrentState, [weak] {
-            if (auto self = std::static_pointer_cast<UISwitch>(weak.lock())) {
-                self->updateAppearance();
-                self->thumb_->setFrame(self->thumbFrame());
-            }
-        });
+        UIView::animate(
+            animationDuration, 0,
+            UIViewAnimationOptions::allowUserInteraction | UIViewAnimationOptions::beginFromCurrentState,
+            [weak] {
+                if (auto self = std::static_pointer_cast<UISwitch>(weak.lock())) {
+                    self->updateAppearance();
+                    self->thumb_->setFrame(self->thumbFrame());
+                }
+            });
     } else {
         updateAppearance();
         setNeedsLayout();
@@ -72,7 +75,9 @@ void UISwitch::layoutSubviews() {
 
 void UISwitch::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
     const bool flips = isTracking() && !touches.empty() &&
-                       bounds().insetBy(-touchTrackingMargin, -touchTrackingMargin).contains(touches.front()->location(this));
+                       bounds()
+                           .insetBy(-touchTrackingMargin, -touchTrackingMargin)
+                           .contains(touches.front()->location(this));
     auto keepAlive = shared_from_this();
     UIControl::touchesEnded(touches, event);
     if (!flips) return;

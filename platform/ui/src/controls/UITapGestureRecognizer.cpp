@@ -59,7 +59,8 @@ void UITapGestureRecognizer::startIntervalTimer() {
     std::weak_ptr<UIGestureRecognizer> weak = weak_from_this();
     timer_ = foundation::Timer::scheduledTimer(maximumTapInterval, false, [weak](foundation::Timer&) {
         auto self = weak.lock();
-        if (self && self->state() == UIGestureRecognizerState::possible) self->setState(UIGestureRecognizerState::failed);
+        if (self && self->state() == UIGestureRecognizerState::possible)
+            self->setState(UIGestureRecognizerState::failed);
     });
 }
 

@@ -118,18 +118,25 @@ std::string UITextField::displayedText() const {
 
 std::string UITextField::debugDescription() const {
     std::string description = "<UITextField";
-    if (secure_) description += " secure, " + std::to_string(foundation::graphemeCount(editor_.text())) + " characters";
-    else description += " text=\"" + editor_.text() + "\"";
+    if (secure_)
+        description +=
+            " secure, " + std::to_string(foundation::graphemeCount(editor_.text())) + " characters";
+    else
+        description += " text=\"" + editor_.text() + "\"";
     if (editing_) description += ", editing";
     return description + ">";
 }
 
 bool UITextField::shows(UITextFieldViewMode mode) const {
     switch (mode) {
-        case UITextFieldViewMode::never: return false;
-        case UITextFieldViewMode::whileEditing: return editing_;
-        case UITextFieldViewMode::unlessEditing: return !editing_;
-        case UITextFieldViewMode::always: return true;
+        case UITextFieldViewMode::never:
+            return false;
+        case UITextFieldViewMode::whileEditing:
+            return editing_;
+        case UITextFieldViewMode::unlessEditing:
+            return !editing_;
+        case UITextFieldViewMode::always:
+            return true;
     }
     return false;
 }
@@ -183,7 +190,8 @@ NSAttributedString UITextField::attributed(const std::string& text) const {
 CGSize UITextField::intrinsicContentSize() const {
     const std::string shown = displayedText();
     CGFloat width = kMinimumTextWidth;
-    if (!shown.empty()) width = TextLayout(attributed(shown), {}).size().width;
+    if (!shown.empty())
+        width = TextLayout(attributed(shown), {}).size().width;
     else if (attributedPlaceholder_) {
         NSAttributedString placeholder = *attributedPlaceholder_;
         TextAttributes base;
@@ -207,9 +215,12 @@ CGSize UITextField::intrinsicContentSize() const {
 
 CGFloat UITextField::textOffsetX(const CGRect& area, CGFloat width) const {
     switch (alignment_) {
-        case NSTextAlignment::center: return area.minX() + (area.width() - width) / 2;
-        case NSTextAlignment::right: return area.maxX() - width;
-        default: return area.minX();
+        case NSTextAlignment::center:
+            return area.minX() + (area.width() - width) / 2;
+        case NSTextAlignment::right:
+            return area.maxX() - width;
+        default:
+            return area.minX();
     }
 }
 
@@ -245,7 +256,8 @@ void UITextField::draw(const CGRect&) {
             merged.merge(attributedPlaceholder_->attributes(0));
             const TextLayout layout(NSAttributedString(attributedPlaceholder_->string(), merged), {});
             const CGSize size = layout.size();
-            layout.draw(*context, {textOffsetX(placeholderRect(area), size.width), textArea.midY() - size.height / 2});
+            layout.draw(*context,
+                        {textOffsetX(placeholderRect(area), size.width), textArea.midY() - size.height / 2});
         }
     }
     const TextLayout layout(attributed(shown), {});
@@ -253,7 +265,8 @@ void UITextField::draw(const CGRect&) {
     // Map the editor's byte offsets onto what is shown (bullets for secure text).
     auto shownOffset = [&](std::size_t offset) {
         if (!secure_) return offset;
-        return foundation::graphemeCount(std::string_view(editor_.text()).substr(0, offset)) * std::string_view(secureBullet).size();
+        return foundation::graphemeCount(std::string_view(editor_.text()).substr(0, offset)) *
+               std::string_view(secureBullet).size();
     };
     CGFloat x = textOffsetX(textArea, size.width);
     const NSRange selection = editor_.selection();
@@ -267,19 +280,23 @@ void UITextField::draw(const CGRect&) {
         const std::size_t start = shownOffset(selection.location);
         const NSRange shownRange{start, shownOffset(selection.location + selection.length) - start};
         context->setFillColor(tintColor().withAlphaComponent(kSelectionAlpha));
-        for (const CGRect& rect : layout.selectionRects(shownRange)) context->fill(rect.offsetBy(origin.x, origin.y));
+        for (const CGRect& rect : layout.selectionRects(shownRange))
+            context->fill(rect.offsetBy(origin.x, origin.y));
     }
     if (!shown.empty()) layout.draw(*context, origin);
     if (editing_ && selection.length == 0) {
-        CGRect caret = shown.empty() ? CGRect{0, 0, 0, font_.lineHeight()} : layout.caretRect(shownOffset(selection.location));
-        caret = {origin.x + caret.minX() - kCaretWidth / 2, origin.y + caret.minY(), kCaretWidth, caret.height()};
+        CGRect caret = shown.empty() ? CGRect{0, 0, 0, font_.lineHeight()}
+                                     : layout.caretRect(shownOffset(selection.location));
+        caret = {origin.x + caret.minX() - kCaretWidth / 2, origin.y + caret.minY(), kCaretWidth,
+                 caret.height()};
         context->setFillColor(tintColor());
         context->fill(caret);
     }
 }
 
 void UITextField::postNotification(const char* name) {
-    foundation::NotificationCenter::defaultCenter()->post(name, std::static_pointer_cast<void>(shared_from_this()));
+    foundation::NotificationCenter::defaultCenter()->post(name,
+                                                          std::static_pointer_cast<void>(shared_from_this()));
 }
 
 bool UITextField::becomeFirstResponder() {
@@ -365,26 +382,42 @@ bool UITextField::pressKey(UIKey key, UIKeyModifierFlags modifiers) {
     const bool extend = contains(modifiers, UIKeyModifierFlags::shift);
     const NSRange before = editor_.selection();
     switch (key) {
-        case UIKey::returnKey: insertText("\n"); return true;
-        case UIKey::deleteBackward: deleteBackward(); return true;
+        case UIKey::returnKey:
+            insertText("\n");
+            return true;
+        case UIKey::deleteBackward:
+            deleteBackward();
+            return true;
         case UIKey::deleteForward: {
             const NSRange selection = editor_.selection();
-            if (selection.length > 0) replace(selection, "");
+            if (selection.length > 0)
+                replace(selection, "");
             else {
                 const std::size_t end = editor_.nextBoundary(selection.location);
                 replace({selection.location, end - selection.location}, "");
             }
             return true;
         }
-        case UIKey::leftArrow: editor_.moveLeft(extend); break;
-        case UIKey::rightArrow: editor_.moveRight(extend); break;
+        case UIKey::leftArrow:
+            editor_.moveLeft(extend);
+            break;
+        case UIKey::rightArrow:
+            editor_.moveRight(extend);
+            break;
         case UIKey::home:
-        case UIKey::upArrow: editor_.moveToStart(extend); break;
+        case UIKey::upArrow:
+            editor_.moveToStart(extend);
+            break;
         case UIKey::end:
-        case UIKey::downArrow: editor_.moveToEnd(extend); break;
-        case UIKey::selectAll: editor_.selectAll(); break;
+        case UIKey::downArrow:
+            editor_.moveToEnd(extend);
+            break;
+        case UIKey::selectAll:
+            editor_.selectAll();
+            break;
         case UIKey::tab:
-        case UIKey::escape: return UIControl::pressKey(key, modifiers);
+        case UIKey::escape:
+            return UIControl::pressKey(key, modifiers);
     }
     if (editor_.selection() != before) selectionChanged();
     return true;
@@ -403,7 +436,8 @@ void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent& event) 
     const CGRect area = editingRect(bounds());
     const TextLayout layout(attributed(displayedText()), {});
     const CGPoint point = touches.front()->location(this);
-    std::size_t shown = layout.closestPosition({point.x - textOffsetX(area, layout.size().width), layout.size().height / 2});
+    std::size_t shown =
+        layout.closestPosition({point.x - textOffsetX(area, layout.size().width), layout.size().height / 2});
     std::size_t offset = shown;
     if (secure_) {
         const std::size_t graphemes = shown / std::string_view(secureBullet).size();

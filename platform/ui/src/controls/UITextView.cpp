@@ -20,7 +20,8 @@ constexpr CGFloat kSelectionAlpha = 0.25;
 constexpr CGFloat kTapSlop = 10;
 
 bool isWordScalar(char32_t scalar) {
-    if (scalar >= 0x80) return scalar != 0x2019 && scalar != 0x00A0 && !(scalar >= 0x2000 && scalar <= 0x206F);
+    if (scalar >= 0x80)
+        return scalar != 0x2019 && scalar != 0x00A0 && !(scalar >= 0x2000 && scalar <= 0x206F);
     return std::isalnum(int(scalar)) || scalar == '_' || scalar == '\'';
 }
 
@@ -31,7 +32,9 @@ UITextView::UITextView(const CGRect& frame) : UIView(frame) {
     linkTextAttributes.foregroundColor = UIColor::link();
 }
 
-UITextView::UITextView(const CGRect& frame, const NSTextContainer& container) : UITextView(frame) { container_ = container; }
+UITextView::UITextView(const CGRect& frame, const NSTextContainer& container) : UITextView(frame) {
+    container_ = container;
+}
 
 UITextView::~UITextView() = default;
 
@@ -155,7 +158,8 @@ CGSize UITextView::intrinsicContentSize() const {
 void UITextView::layoutSubviews() {
     UIView::layoutSubviews();
     // The height follows the width when the view does not scroll.
-    if (!scrollEnabled_ && measuredWidth_ >= 0 && measuredWidth_ != bounds().width()) invalidateIntrinsicContentSize();
+    if (!scrollEnabled_ && measuredWidth_ >= 0 && measuredWidth_ != bounds().width())
+        invalidateIntrinsicContentSize();
 }
 
 CGPoint UITextView::containerPoint(CGPoint point) const {
@@ -179,7 +183,8 @@ std::optional<std::string> UITextView::link(CGPoint point) const {
     return layoutFor(width).link(containerPoint(point));
 }
 
-std::optional<NSRange> UITextView::rangeEnclosingPosition(std::size_t position, UITextGranularity granularity) const {
+std::optional<NSRange> UITextView::rangeEnclosingPosition(std::size_t position,
+                                                          UITextGranularity granularity) const {
     const std::string& text = editor_.text();
     position = std::min(position, text.size());
     if (granularity == UITextGranularity::document) return NSRange{0, text.size()};
@@ -188,7 +193,8 @@ std::optional<NSRange> UITextView::rangeEnclosingPosition(std::size_t position, 
         return NSRange{position, editor_.nextBoundary(position) - position};
     }
     auto isBreak = [&](std::size_t offset) {
-        const auto scalars = foundation::unicodeScalars(std::string_view(text).substr(offset, editor_.nextBoundary(offset) - offset));
+        const auto scalars = foundation::unicodeScalars(
+            std::string_view(text).substr(offset, editor_.nextBoundary(offset) - offset));
         if (scalars.empty()) return true;
         if (granularity == UITextGranularity::word) return !isWordScalar(scalars.front());
         return scalars.front() == U'\n';
@@ -217,7 +223,8 @@ void UITextView::setSelectedRange(NSRange range) {
 }
 
 void UITextView::postNotification(const char* name) {
-    foundation::NotificationCenter::defaultCenter()->post(name, std::static_pointer_cast<void>(shared_from_this()));
+    foundation::NotificationCenter::defaultCenter()->post(name,
+                                                          std::static_pointer_cast<void>(shared_from_this()));
 }
 
 std::shared_ptr<UIResponder> UITextView::next() const {
@@ -293,8 +300,12 @@ bool UITextView::pressKey(UIKey key, UIKeyModifierFlags modifiers) {
     const bool extend = contains(modifiers, UIKeyModifierFlags::shift);
     const NSRange before = editor_.selection();
     switch (key) {
-        case UIKey::returnKey: insertText("\n"); return true;
-        case UIKey::deleteBackward: deleteBackward(); return true;
+        case UIKey::returnKey:
+            insertText("\n");
+            return true;
+        case UIKey::deleteBackward:
+            deleteBackward();
+            return true;
         case UIKey::deleteForward:
             if (editing_) {
                 const NSRange selection = editor_.selection();
@@ -303,13 +314,18 @@ bool UITextView::pressKey(UIKey key, UIKeyModifierFlags modifiers) {
                 replace({selection.location, end - selection.location}, "");
             }
             return true;
-        case UIKey::leftArrow: editor_.moveLeft(extend); break;
-        case UIKey::rightArrow: editor_.moveRight(extend); break;
+        case UIKey::leftArrow:
+            editor_.moveLeft(extend);
+            break;
+        case UIKey::rightArrow:
+            editor_.moveRight(extend);
+            break;
         case UIKey::upArrow:
         case UIKey::downArrow: {
             // A line up or down, keeping the caret's x.
             const CGRect caret = caretRect(before.location + (key == UIKey::downArrow ? before.length : 0));
-            const CGFloat y = key == UIKey::upArrow ? caret.minY() - caret.height() / 2 : caret.maxY() + caret.height() / 2;
+            const CGFloat y =
+                key == UIKey::upArrow ? caret.minY() - caret.height() / 2 : caret.maxY() + caret.height() / 2;
             const std::size_t target = closestPosition({caret.midX(), y});
             if (extend) {
                 const std::size_t low = std::min(before.location, target);
@@ -320,11 +336,20 @@ bool UITextView::pressKey(UIKey key, UIKeyModifierFlags modifiers) {
             }
             break;
         }
-        case UIKey::home: editor_.moveToStart(extend); break;
-        case UIKey::end: editor_.moveToEnd(extend); break;
-        case UIKey::selectAll: editor_.selectAll(); break;
-        case UIKey::tab: insertText("\t"); return editing_;
-        case UIKey::escape: return UIResponder::pressKey(key, modifiers);
+        case UIKey::home:
+            editor_.moveToStart(extend);
+            break;
+        case UIKey::end:
+            editor_.moveToEnd(extend);
+            break;
+        case UIKey::selectAll:
+            editor_.selectAll();
+            break;
+        case UIKey::tab:
+            insertText("\t");
+            return editing_;
+        case UIKey::escape:
+            return UIResponder::pressKey(key, modifiers);
     }
     if (editor_.selection() != before) {
         setNeedsDisplay();
@@ -340,7 +365,8 @@ void UITextView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
 }
 
 void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
-    if (!pressed_ || touches.empty() || touches.front() != pressed_) return UIResponder::touchesEnded(touches, event);
+    if (!pressed_ || touches.empty() || touches.front() != pressed_)
+        return UIResponder::touchesEnded(touches, event);
     auto touch = std::move(pressed_);
     const CGPoint start = pressedAt_;
     const CGPoint end = touch->location(this);
@@ -353,7 +379,8 @@ void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
         const CGPoint point = containerPoint(end);
         if (auto url = layout.link(point)) {
             const NSRange range = layout.linkRange(point).value_or(NSRange{0, 0});
-            if (auto d = delegate.lock()) d->shouldInteractWith(*this, *url, range, UITextItemInteraction::invokeDefaultAction);
+            if (auto d = delegate.lock())
+                d->shouldInteractWith(*this, *url, range, UITextItemInteraction::invokeDefaultAction);
             return;
         }
     }
@@ -373,7 +400,8 @@ void UITextView::draw(const CGRect&) {
     const NSRange selection = editor_.selection();
     if (isFirstResponder() && selection.length > 0) {
         context->setFillColor(tintColor().withAlphaComponent(kSelectionAlpha));
-        for (const CGRect& rect : layout.selectionRects(selection)) context->fill(rect.offsetBy(origin.x, origin.y));
+        for (const CGRect& rect : layout.selectionRects(selection))
+            context->fill(rect.offsetBy(origin.x, origin.y));
     }
     layout.draw(*context, origin);
     if (editing_ && selection.length == 0) {

@@ -6,10 +6,17 @@
 
 namespace ui {
 
-UITouch::UITouch(std::uint64_t identifier, const std::shared_ptr<UIWindow>& window, CGPoint location, double timestamp)
-    : identifier_(identifier), window_(window), location_(location), previous_(location), timestamp_(timestamp) {}
+UITouch::UITouch(std::uint64_t identifier, const std::shared_ptr<UIWindow>& window, CGPoint location,
+                 double timestamp)
+    : identifier_(identifier),
+      window_(window),
+      location_(location),
+      previous_(location),
+      timestamp_(timestamp) {}
 
-CGPoint UITouch::location(const UIView* view) const { return view ? view->convertFrom(location_, nullptr) : location_; }
+CGPoint UITouch::location(const UIView* view) const {
+    return view ? view->convertFrom(location_, nullptr) : location_;
+}
 
 CGPoint UITouch::previousLocation(const UIView* view) const {
     return view ? view->convertFrom(previous_, nullptr) : previous_;

@@ -37,7 +37,8 @@ Entry* entryFor(const UIView& view) {
 
 }  // namespace
 
-void addGestureRecognizer(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+void addGestureRecognizer(const std::shared_ptr<UIView>& view,
+                          const std::shared_ptr<UIGestureRecognizer>& recognizer) {
     if (!view || !recognizer) return;
     if (auto previous = recognizer->view()) {
         if (previous == view) return;

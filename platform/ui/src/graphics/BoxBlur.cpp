@@ -32,8 +32,8 @@ void gaussianBlurAlpha(cairo_surface_t* a8, CGFloat sigma) {
     std::uint8_t* data = cairo_image_surface_get_data(a8);
     for (int size : boxesForGauss(sigma)) {
         if (size <= 1) continue;
-        boxFilter(data, std::size_t(stride), data, std::size_t(stride), std::size_t(width), std::size_t(height), 1,
-                  std::size_t(size), std::size_t(size));
+        boxFilter(data, std::size_t(stride), data, std::size_t(stride), std::size_t(width),
+                  std::size_t(height), 1, std::size_t(size), std::size_t(size));
     }
     cairo_surface_mark_dirty(a8);
 }

@@ -10,8 +10,8 @@ CGAffineTransform CGAffineTransform::rotation(CGFloat radians) {
 }
 
 CGAffineTransform CGAffineTransform::concatenating(const CGAffineTransform& n) const {
-    return {a * n.a + b * n.c,         a * n.b + b * n.d,         c * n.a + d * n.c,
-            c * n.b + d * n.d,         tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
+    return {a * n.a + b * n.c, a * n.b + b * n.d,          c * n.a + d * n.c,
+            c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
 }
 
 CGAffineTransform CGAffineTransform::translatedBy(CGFloat x, CGFloat y) const {

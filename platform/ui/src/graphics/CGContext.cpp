@@ -60,7 +60,8 @@ void addStops(cairo_pattern_t* pattern, const CGGradient& gradient) {
         CGFloat location = n == 1 ? 0 : CGFloat(i) / CGFloat(n - 1);
         if (i < gradient.locations.size()) location = gradient.locations[i];
         const CGColor& c = gradient.colors[i];
-        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(location, 0.0, 1.0), c.red, c.green, c.blue, c.alpha);
+        cairo_pattern_add_color_stop_rgba(pattern, std::clamp(location, 0.0, 1.0), c.red, c.green, c.blue,
+                                          c.alpha);
     }
 }
 
@@ -70,46 +71,78 @@ cairo_t* cairoOf(CGContext& context) { return context.impl().cr.get(); }
 
 cairo_operator_t cairoOperator(CGBlendMode mode) {
     switch (mode) {
-        case CGBlendMode::normal: return CAIRO_OPERATOR_OVER;
-        case CGBlendMode::multiply: return CAIRO_OPERATOR_MULTIPLY;
-        case CGBlendMode::screen: return CAIRO_OPERATOR_SCREEN;
-        case CGBlendMode::overlay: return CAIRO_OPERATOR_OVERLAY;
-        case CGBlendMode::darken: return CAIRO_OPERATOR_DARKEN;
-        case CGBlendMode::lighten: return CAIRO_OPERATOR_LIGHTEN;
-        case CGBlendMode::colorDodge: return CAIRO_OPERATOR_COLOR_DODGE;
-        case CGBlendMode::colorBurn: return CAIRO_OPERATOR_COLOR_BURN;
-        case CGBlendMode::softLight: return CAIRO_OPERATOR_SOFT_LIGHT;
-        case CGBlendMode::hardLight: return CAIRO_OPERATOR_HARD_LIGHT;
-        case CGBlendMode::difference: return CAIRO_OPERATOR_DIFFERENCE;
-        case CGBlendMode::exclusion: return CAIRO_OPERATOR_EXCLUSION;
-        case CGBlendMode::hue: return CAIRO_OPERATOR_HSL_HUE;
-        case CGBlendMode::saturation: return CAIRO_OPERATOR_HSL_SATURATION;
-        case CGBlendMode::color: return CAIRO_OPERATOR_HSL_COLOR;
-        case CGBlendMode::luminosity: return CAIRO_OPERATOR_HSL_LUMINOSITY;
-        case CGBlendMode::clear: return CAIRO_OPERATOR_CLEAR;
-        case CGBlendMode::copy: return CAIRO_OPERATOR_SOURCE;
-        case CGBlendMode::sourceIn: return CAIRO_OPERATOR_IN;
-        case CGBlendMode::sourceOut: return CAIRO_OPERATOR_OUT;
-        case CGBlendMode::sourceAtop: return CAIRO_OPERATOR_ATOP;
-        case CGBlendMode::destinationOver: return CAIRO_OPERATOR_DEST_OVER;
-        case CGBlendMode::destinationIn: return CAIRO_OPERATOR_DEST_IN;
-        case CGBlendMode::destinationOut: return CAIRO_OPERATOR_DEST_OUT;
-        case CGBlendMode::destinationAtop: return CAIRO_OPERATOR_DEST_ATOP;
-        case CGBlendMode::xorMode: return CAIRO_OPERATOR_XOR;
+        case CGBlendMode::normal:
+            return CAIRO_OPERATOR_OVER;
+        case CGBlendMode::multiply:
+            return CAIRO_OPERATOR_MULTIPLY;
+        case CGBlendMode::screen:
+            return CAIRO_OPERATOR_SCREEN;
+        case CGBlendMode::overlay:
+            return CAIRO_OPERATOR_OVERLAY;
+        case CGBlendMode::darken:
+            return CAIRO_OPERATOR_DARKEN;
+        case CGBlendMode::lighten:
+            return CAIRO_OPERATOR_LIGHTEN;
+        case CGBlendMode::colorDodge:
+            return CAIRO_OPERATOR_COLOR_DODGE;
+        case CGBlendMode::colorBurn:
+            return CAIRO_OPERATOR_COLOR_BURN;
+        case CGBlendMode::softLight:
+            return CAIRO_OPERATOR_SOFT_LIGHT;
+        case CGBlendMode::hardLight:
+            return CAIRO_OPERATOR_HARD_LIGHT;
+        case CGBlendMode::difference:
+            return CAIRO_OPERATOR_DIFFERENCE;
+        case CGBlendMode::exclusion:
+            return CAIRO_OPERATOR_EXCLUSION;
+        case CGBlendMode::hue:
+            return CAIRO_OPERATOR_HSL_HUE;
+        case CGBlendMode::saturation:
+            return CAIRO_OPERATOR_HSL_SATURATION;
+        case CGBlendMode::color:
+            return CAIRO_OPERATOR_HSL_COLOR;
+        case CGBlendMode::luminosity:
+            return CAIRO_OPERATOR_HSL_LUMINOSITY;
+        case CGBlendMode::clear:
+            return CAIRO_OPERATOR_CLEAR;
+        case CGBlendMode::copy:
+            return CAIRO_OPERATOR_SOURCE;
+        case CGBlendMode::sourceIn:
+            return CAIRO_OPERATOR_IN;
+        case CGBlendMode::sourceOut:
+            return CAIRO_OPERATOR_OUT;
+        case CGBlendMode::sourceAtop:
+            return CAIRO_OPERATOR_ATOP;
+        case CGBlendMode::destinationOver:
+            return CAIRO_OPERATOR_DEST_OVER;
+        case CGBlendMode::destinationIn:
+            return CAIRO_OPERATOR_DEST_IN;
+        case CGBlendMode::destinationOut:
+            return CAIRO_OPERATOR_DEST_OUT;
+        case CGBlendMode::destinationAtop:
+            return CAIRO_OPERATOR_DEST_ATOP;
+        case CGBlendMode::xorMode:
+            return CAIRO_OPERATOR_XOR;
         // Cairo has no plus-darker; darken is the nearest of its operators.
-        case CGBlendMode::plusDarker: return CAIRO_OPERATOR_DARKEN;
-        case CGBlendMode::plusLighter: return CAIRO_OPERATOR_ADD;
+        case CGBlendMode::plusDarker:
+            return CAIRO_OPERATOR_DARKEN;
+        case CGBlendMode::plusLighter:
+            return CAIRO_OPERATOR_ADD;
     }
     return CAIRO_OPERATOR_OVER;
 }
 
 cairo_filter_t cairoFilter(CGInterpolationQuality quality) {
     switch (quality) {
-        case CGInterpolationQuality::none: return CAIRO_FILTER_NEAREST;
-        case CGInterpolationQuality::low: return CAIRO_FILTER_FAST;
-        case CGInterpolationQuality::high: return CAIRO_FILTER_BEST;
+        case CGInterpolationQuality::none:
+            return CAIRO_FILTER_NEAREST;
+        case CGInterpolationQuality::low:
+            return CAIRO_FILTER_FAST;
+        case CGInterpolationQuality::high:
+            return CAIRO_FILTER_BEST;
         case CGInterpolationQuality::medium:
-        case CGInterpolationQuality::defaultQuality: return CAIRO_FILTER_GOOD;
+        case CGInterpolationQuality::defaultQuality:
+            return CAIRO_FILTER_GOOD;
     }
     return CAIRO_FILTER_GOOD;
 }
@@ -211,16 +244,19 @@ void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& device
     const CGRect surfaceBounds{0, 0, CGFloat(cairo_image_surface_get_width(impl.surface.get())),
                                CGFloat(cairo_image_surface_get_height(impl.surface.get()))};
     const CGRect clipBox = deviceClipBox(cr).intersection(surfaceBounds);
-    std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(cr), cairo_path_destroy);
+    std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(cr),
+                                                                      cairo_path_destroy);
     cairo_new_path(cr);
 
     if (st.hasShadow()) {
         // The shadow may come from content outside the clip, as far as its blur and offset reach.
-        const CGFloat reach = 3 * st.shadowBlur / 2 * impl.scale + 2 +
-                              std::max(std::abs(st.shadowOffset.width), std::abs(st.shadowOffset.height)) * impl.scale;
+        const CGFloat reach =
+            3 * st.shadowBlur / 2 * impl.scale + 2 +
+            std::max(std::abs(st.shadowOffset.width), std::abs(st.shadowOffset.height)) * impl.scale;
         CGRect contentBox = clipBox.insetBy(-reach, -reach);
         if (deviceExtents) contentBox = contentBox.intersection(*deviceExtents);
-        if (!contentBox.isNull() && !contentBox.isEmpty()) paintShadow(impl, contentBox.integral(), path.get(), draw);
+        if (!contentBox.isNull() && !contentBox.isEmpty())
+            paintShadow(impl, contentBox.integral(), path.get(), draw);
     }
 
     if (st.alpha >= 1 && !st.mask) {
@@ -274,7 +310,8 @@ std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width,
                                                               CGFloat scale) {
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
         return std::unexpected(graphicsError(1, "bitmap size out of range"));
-    if (!(scale > 0) || !std::isfinite(scale)) return std::unexpected(graphicsError(2, "bitmap scale must be positive"));
+    if (!(scale > 0) || !std::isfinite(scale))
+        return std::unexpected(graphicsError(2, "bitmap scale must be positive"));
     auto impl = std::make_unique<Impl>();
     impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
     if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS)
@@ -294,10 +331,11 @@ std::expected<CGContext, foundation::Error> CGContext::bitmap(std::uint8_t* data
     const int minStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, int(width));
     if (bytesPerRow < std::size_t(minStride) || bytesPerRow % 4 != 0 || bytesPerRow > std::size_t(INT32_MAX))
         return std::unexpected(graphicsError(5, "bytes per row too small for the width"));
-    if (!(scale > 0) || !std::isfinite(scale)) return std::unexpected(graphicsError(2, "bitmap scale must be positive"));
+    if (!(scale > 0) || !std::isfinite(scale))
+        return std::unexpected(graphicsError(2, "bitmap scale must be positive"));
     auto impl = std::make_unique<Impl>();
-    impl->surface.reset(
-        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, int(width), int(height), int(bytesPerRow)));
+    impl->surface.reset(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, int(width),
+                                                            int(height), int(bytesPerRow)));
     if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS)
         return std::unexpected(graphicsError(3, "the bitmap could not be made"));
     impl->cr.reset(cairo_create(impl->surface.get()));
@@ -311,8 +349,12 @@ CGContext::CGContext(CGContext&&) noexcept = default;
 CGContext& CGContext::operator=(CGContext&&) noexcept = default;
 CGContext::~CGContext() = default;
 
-std::size_t CGContext::width() const { return std::size_t(cairo_image_surface_get_width(impl_->surface.get())); }
-std::size_t CGContext::height() const { return std::size_t(cairo_image_surface_get_height(impl_->surface.get())); }
+std::size_t CGContext::width() const {
+    return std::size_t(cairo_image_surface_get_width(impl_->surface.get()));
+}
+std::size_t CGContext::height() const {
+    return std::size_t(cairo_image_surface_get_height(impl_->surface.get()));
+}
 std::size_t CGContext::bytesPerRow() const {
     return std::size_t(cairo_image_surface_get_stride(impl_->surface.get()));
 }
@@ -325,7 +367,8 @@ std::uint8_t* CGContext::data() {
 
 std::optional<CGImage> CGContext::makeImage() const {
     cairo_surface_flush(impl_->surface.get());
-    return CGImage::create(width(), height(), bytesPerRow(), cairo_image_surface_get_data(impl_->surface.get()));
+    return CGImage::create(width(), height(), bytesPerRow(),
+                           cairo_image_surface_get_data(impl_->surface.get()));
 }
 
 void CGContext::saveGState() {
@@ -385,8 +428,9 @@ void CGContext::setMiterLimit(CGFloat limit) { cairo_set_miter_limit(impl_->cr.g
 
 void CGContext::setLineDash(CGFloat phase, const std::vector<CGFloat>& lengths) {
     // Cairo rejects negative lengths and an all-zero pattern; such a pattern means no dashes.
-    const bool usable = std::all_of(lengths.begin(), lengths.end(), [](CGFloat v) { return v >= 0 && std::isfinite(v); }) &&
-                        std::any_of(lengths.begin(), lengths.end(), [](CGFloat v) { return v > 0; });
+    const bool usable =
+        std::all_of(lengths.begin(), lengths.end(), [](CGFloat v) { return v >= 0 && std::isfinite(v); }) &&
+        std::any_of(lengths.begin(), lengths.end(), [](CGFloat v) { return v > 0; });
     if (!usable) {
         cairo_set_dash(impl_->cr.get(), nullptr, 0, 0);
         return;
@@ -394,7 +438,9 @@ void CGContext::setLineDash(CGFloat phase, const std::vector<CGFloat>& lengths) 
     cairo_set_dash(impl_->cr.get(), lengths.data(), int(lengths.size()), phase);
 }
 
-void CGContext::setAlpha(CGFloat alpha) { impl_->state().alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1; }
+void CGContext::setAlpha(CGFloat alpha) {
+    impl_->state().alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1;
+}
 void CGContext::setBlendMode(CGBlendMode mode) { impl_->state().blendMode = mode; }
 
 void CGContext::setShadow(CGSize offset, CGFloat blur, const CGColor& color) {
@@ -404,7 +450,9 @@ void CGContext::setShadow(CGSize offset, CGFloat blur, const CGColor& color) {
     st.shadowColor = color;
 }
 
-void CGContext::setInterpolationQuality(CGInterpolationQuality quality) { impl_->state().interpolation = quality; }
+void CGContext::setInterpolationQuality(CGInterpolationQuality quality) {
+    impl_->state().interpolation = quality;
+}
 
 void CGContext::setShouldAntialias(bool antialias) {
     cairo_set_antialias(impl_->cr.get(), antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
@@ -445,14 +493,19 @@ void CGContext::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFlo
     for (std::size_t i = continues ? 1 : 0; i < elements.size(); ++i) {
         const CGPathElement& e = elements[i];
         switch (e.type) {
-            case CGPathElementType::moveToPoint: cairo_move_to(cr, e.points[0].x, e.points[0].y); break;
-            case CGPathElementType::addLineToPoint: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
+            case CGPathElementType::moveToPoint:
+                cairo_move_to(cr, e.points[0].x, e.points[0].y);
+                break;
+            case CGPathElementType::addLineToPoint:
+                cairo_line_to(cr, e.points[0].x, e.points[0].y);
+                break;
             case CGPathElementType::addCurveToPoint:
                 cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x,
                                e.points[2].y);
                 break;
             case CGPathElementType::addQuadCurveToPoint:
-            case CGPathElementType::closeSubpath: break;  // arcs are lines and cubics only
+            case CGPathElementType::closeSubpath:
+                break;  // arcs are lines and cubics only
         }
     }
 }
@@ -475,13 +528,19 @@ void CGContext::addPath(const CGPath& path) {
             case CGPathElementType::moveToPoint:
                 cairo_move_to(cr, e.points[0].x, e.points[0].y);
                 break;
-            case CGPathElementType::addLineToPoint: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
-            case CGPathElementType::addQuadCurveToPoint: addQuadCurve(e.points[1], e.points[0]); break;
+            case CGPathElementType::addLineToPoint:
+                cairo_line_to(cr, e.points[0].x, e.points[0].y);
+                break;
+            case CGPathElementType::addQuadCurveToPoint:
+                addQuadCurve(e.points[1], e.points[0]);
+                break;
             case CGPathElementType::addCurveToPoint:
                 cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x,
                                e.points[2].y);
                 break;
-            case CGPathElementType::closeSubpath: cairo_close_path(cr); break;
+            case CGPathElementType::closeSubpath:
+                cairo_close_path(cr);
+                break;
         }
     }
 }
@@ -497,7 +556,8 @@ bool CGContext::isPathEmpty() const {
 
 void CGContext::fillPath(CGPathFillRule rule) {
     cairo_t* cr = impl_->cr.get();
-    cairo_set_fill_rule(cr, rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_set_fill_rule(cr,
+                        rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     double x1, y1, x2, y2;
     cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
     const CGColor color = impl_->state().fillColor;
@@ -583,8 +643,8 @@ void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CG
     PatternPtr pattern(cairo_pattern_create_linear(start.x, start.y, end.x, end.y));
     addStops(pattern.get(), gradient);
     // Cairo extends both ends or neither; either option extends both.
-    cairo_pattern_set_extend(pattern.get(),
-                             options == CGGradientDrawingOptions::none ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(
+        pattern.get(), options == CGGradientDrawingOptions::none ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
     cairo_new_path(impl_->cr.get());
     cairo_pattern_t* raw = pattern.get();
     paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {
@@ -599,8 +659,8 @@ void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCent
     PatternPtr pattern(cairo_pattern_create_radial(startCenter.x, startCenter.y, std::max(0.0, startRadius),
                                                    endCenter.x, endCenter.y, std::max(0.0, endRadius)));
     addStops(pattern.get(), gradient);
-    cairo_pattern_set_extend(pattern.get(),
-                             options == CGGradientDrawingOptions::none ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(
+        pattern.get(), options == CGGradientDrawingOptions::none ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
     cairo_new_path(impl_->cr.get());
     cairo_pattern_t* raw = pattern.get();
     paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {
@@ -611,7 +671,8 @@ void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCent
 
 void CGContext::clip(CGPathFillRule rule) {
     cairo_t* cr = impl_->cr.get();
-    cairo_set_fill_rule(cr, rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_set_fill_rule(cr,
+                        rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     cairo_clip(cr);
 }
 
@@ -634,8 +695,8 @@ void CGContext::clip(const CGRect& rect, const CGImage& mask) {
     cairo_matrix_t ctm, toRect;
     cairo_get_matrix(cr, &ctm);
     const CGRect r = rect.standardized();
-    cairo_matrix_init(&toRect, r.width() / double(mask.width()), 0, 0, r.height() / double(mask.height()), r.minX(),
-                      r.minY());
+    cairo_matrix_init(&toRect, r.width() / double(mask.width()), 0, 0, r.height() / double(mask.height()),
+                      r.minX(), r.minY());
     cairo_matrix_t maskToDevice;
     cairo_matrix_multiply(&maskToDevice, &toRect, &ctm);
     if (cairo_matrix_invert(&maskToDevice) != CAIRO_STATUS_SUCCESS) return;

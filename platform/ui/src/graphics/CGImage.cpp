@@ -25,14 +25,16 @@ cairo_surface_t* surfaceOf(const CGImage& image) { return image.impl()->surface.
 
 std::optional<CGImage> CGImage::create(std::size_t width, std::size_t height, std::size_t bytesPerRow,
                                        const std::uint8_t* data) {
-    if (!data || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || bytesPerRow < width * 4)
+    if (!data || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+        bytesPerRow < width * 4)
         return std::nullopt;
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     cairo_surface_flush(surface.get());
     std::uint8_t* pixels = cairo_image_surface_get_data(surface.get());
     const std::size_t stride = std::size_t(cairo_image_surface_get_stride(surface.get()));
-    for (std::size_t y = 0; y < height; ++y) std::memcpy(pixels + y * stride, data + y * bytesPerRow, width * 4);
+    for (std::size_t y = 0; y < height; ++y)
+        std::memcpy(pixels + y * stride, data + y * bytesPerRow, width * 4);
     cairo_surface_mark_dirty(surface.get());
     return imageFromSurface(std::move(surface));
 }

@@ -69,10 +69,18 @@ CGPoint CGPath::currentPoint() const {
             case CGPathElementType::moveToPoint:
                 start = current = e.points[0];
                 break;
-            case CGPathElementType::addLineToPoint: current = e.points[0]; break;
-            case CGPathElementType::addQuadCurveToPoint: current = e.points[1]; break;
-            case CGPathElementType::addCurveToPoint: current = e.points[2]; break;
-            case CGPathElementType::closeSubpath: current = start; break;
+            case CGPathElementType::addLineToPoint:
+                current = e.points[0];
+                break;
+            case CGPathElementType::addQuadCurveToPoint:
+                current = e.points[1];
+                break;
+            case CGPathElementType::addCurveToPoint:
+                current = e.points[2];
+                break;
+            case CGPathElementType::closeSubpath:
+                current = start;
+                break;
         }
     }
     return current;
@@ -106,7 +114,8 @@ CGRect CGPath::boundingBoxOfPath() const {
                 break;
             case CGPathElementType::addQuadCurveToPoint: {
                 // A quadratic is the cubic with control points at 2/3 towards its control point.
-                const CGPoint c1 = lerp(current, e.points[0], 2.0 / 3), c2 = lerp(e.points[1], e.points[0], 2.0 / 3);
+                const CGPoint c1 = lerp(current, e.points[0], 2.0 / 3),
+                              c2 = lerp(e.points[1], e.points[0], 2.0 / 3);
                 ts.clear();
                 cubicExtrema(current.x, c1.x, c2.x, e.points[1].x, ts);
                 cubicExtrema(current.y, c1.y, c2.y, e.points[1].y, ts);
@@ -124,7 +133,9 @@ CGRect CGPath::boundingBoxOfPath() const {
                 box.add(current);
                 break;
             }
-            case CGPathElementType::closeSubpath: current = start; break;
+            case CGPathElementType::closeSubpath:
+                current = start;
+                break;
         }
     }
     return box.rect();
@@ -185,7 +196,8 @@ bool CGPath::contains(CGPoint point, CGPathFillRule rule) const {
             const CGPoint a = line[i];
             const CGPoint b = line[(i + 1) % n];  // the closing edge back to the start
             if (a.y <= point.y) {
-                if (b.y > point.y && (b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y) > 0) ++winding;
+                if (b.y > point.y && (b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y) > 0)
+                    ++winding;
             } else if (b.y <= point.y && (b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y) < 0) {
                 --winding;
             }
@@ -254,7 +266,8 @@ void CGMutablePath::addEllipticCorner(CGPoint center, CGFloat rx, CGFloat ry, CG
     }
 }
 
-void CGMutablePath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle, bool clockwise) {
+void CGMutablePath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                           bool clockwise) {
     if (!std::isfinite(radius) || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
     radius = std::abs(radius);
     const CGFloat fullTurn = 2 * kCGFloatPi;
@@ -264,7 +277,8 @@ void CGMutablePath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, C
         const CGFloat d = std::fmod(delta, fullTurn);
         return d < 0 ? d + fullTurn : d;
     };
-    const CGFloat sweep = clockwise ? -sweepAmount(startAngle - endAngle) : sweepAmount(endAngle - startAngle);
+    const CGFloat sweep =
+        clockwise ? -sweepAmount(startAngle - endAngle) : sweepAmount(endAngle - startAngle);
     const CGPoint start{center.x + radius * std::cos(startAngle), center.y + radius * std::sin(startAngle)};
     lineOrMove(start);
     if (sweep == 0 || radius == 0) return;

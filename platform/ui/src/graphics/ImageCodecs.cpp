@@ -19,8 +19,9 @@ bool sizeAllowed(std::size_t width, std::size_t height) {
 }
 
 // Converts straight-alpha B, G, R, A bytes (memory order) into a premultiplied ARGB32 surface.
-std::expected<SurfacePtr, foundation::Error> surfaceFromStraightBGRA(const std::uint8_t* pixels, std::size_t width,
-                                                                     std::size_t height, std::size_t rowBytes) {
+std::expected<SurfacePtr, foundation::Error> surfaceFromStraightBGRA(const std::uint8_t* pixels,
+                                                                     std::size_t width, std::size_t height,
+                                                                     std::size_t rowBytes) {
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return std::unexpected(imageError(3, "out of memory for the image"));
@@ -80,12 +81,16 @@ foundation::Error imageError(long code, std::string description) {
 
 ImageFormat sniffImageFormat(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t kPNG[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= 8 && std::equal(std::begin(kPNG), std::end(kPNG), bytes.begin())) return ImageFormat::png;
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return ImageFormat::jpeg;
-    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WEBP", 4) == 0)
+    if (bytes.size() >= 8 && std::equal(std::begin(kPNG), std::end(kPNG), bytes.begin()))
+        return ImageFormat::png;
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return ImageFormat::jpeg;
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+        std::memcmp(bytes.data() + 8, "WEBP", 4) == 0)
         return ImageFormat::webp;
     // SVG: XML text; look for the root element within the first few kilobytes.
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4096));
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()),
+                          std::min<std::size_t>(bytes.size(), 4096));
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && text[first] == '<' && text.find("<svg") != std::string_view::npos)
@@ -126,7 +131,8 @@ std::expected<SurfacePtr, foundation::Error> decodeJPEG(std::span<const std::uin
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !sizeAllowed(info.image_width, info.image_height)) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        !sizeAllowed(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return std::unexpected(imageError(21, "JPEG: missing header or image too large"));
     }
@@ -198,7 +204,8 @@ std::expected<foundation::Data, foundation::Error> encodeJPEG(const CGImage& ima
     jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.data() + std::size_t(info.next_scanline) * image.bytesPerRow());
+        JSAMPROW row =
+            const_cast<JSAMPROW>(image.data() + std::size_t(info.next_scanline) * image.bytesPerRow());
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -21,8 +21,9 @@ NSAttributedString::NSAttributedString(std::string string, const TextAttributes&
 }
 
 NSRange NSAttributedString::checkedRange(NSRange range) const {
-    foundation::precondition(range.location <= string_.size() && range.length <= string_.size() - range.location,
-                             "attributed string range out of bounds");
+    foundation::precondition(
+        range.location <= string_.size() && range.length <= string_.size() - range.location,
+        "attributed string range out of bounds");
     std::size_t start = range.location, end = range.end();
     while (start > 0 && start < string_.size() && isContinuationByte(string_[start])) --start;
     while (end < string_.size() && isContinuationByte(string_[end])) ++end;
@@ -51,8 +52,8 @@ TextAttributes NSAttributedString::attributes(std::size_t index, NSRange* effect
     return run.attributes;
 }
 
-void NSAttributedString::enumerateAttributes(NSRange range,
-                                             const std::function<void(const TextAttributes&, NSRange)>& body) const {
+void NSAttributedString::enumerateAttributes(
+    NSRange range, const std::function<void(const TextAttributes&, NSRange)>& body) const {
     range = checkedRange(range);
     for (const Run& run : runs_) {
         const std::size_t start = std::max(run.range.location, range.location);
@@ -75,7 +76,8 @@ NSRange NSAttributedString::range(std::string_view text, NSStringCompareOptions 
     return range(text, options, {0, string_.size()});
 }
 
-NSRange NSAttributedString::range(std::string_view text, NSStringCompareOptions options, NSRange searchRange) const {
+NSRange NSAttributedString::range(std::string_view text, NSStringCompareOptions options,
+                                  NSRange searchRange) const {
     return foundation::rangeOfString(string_, text, options, checkedRange(searchRange));
 }
 

@@ -65,10 +65,12 @@ void NSMutableAttributedString::replaceCharacters(NSRange range, const NSAttribu
     std::vector<Run> out;
     for (const Run& run : runs_) {
         if (run.range.location < range.location)
-            out.push_back({{run.range.location, std::min(run.range.end(), range.location) - run.range.location},
-                           run.attributes});
+            out.push_back(
+                {{run.range.location, std::min(run.range.end(), range.location) - run.range.location},
+                 run.attributes});
     }
-    for (const Run& run : text.runs()) out.push_back({{run.range.location + range.location, run.range.length}, run.attributes});
+    for (const Run& run : text.runs())
+        out.push_back({{run.range.location + range.location, run.range.length}, run.attributes});
     const std::size_t shiftedEnd = range.location + text.length();
     for (const Run& run : runs_) {
         if (run.range.end() > range.end()) {
@@ -85,12 +87,18 @@ void NSMutableAttributedString::insert(const NSAttributedString& text, std::size
     replaceCharacters({index, 0}, text);
 }
 
-void NSMutableAttributedString::append(const NSAttributedString& text) { replaceCharacters({length(), 0}, text); }
+void NSMutableAttributedString::append(const NSAttributedString& text) {
+    replaceCharacters({length(), 0}, text);
+}
 
-void NSMutableAttributedString::deleteCharacters(NSRange range) { replaceCharacters(range, NSAttributedString()); }
+void NSMutableAttributedString::deleteCharacters(NSRange range) {
+    replaceCharacters(range, NSAttributedString());
+}
 
-std::size_t NSMutableAttributedString::replaceOccurrences(std::string_view target, std::string_view replacement,
-                                                          NSStringCompareOptions options, NSRange searchRange) {
+std::size_t NSMutableAttributedString::replaceOccurrences(std::string_view target,
+                                                          std::string_view replacement,
+                                                          NSStringCompareOptions options,
+                                                          NSRange searchRange) {
     searchRange = checkedRange(searchRange);
     options.remove(foundation::StringCompareOptions::backwards);
     std::size_t count = 0;

@@ -9,15 +9,24 @@ namespace {
 
 PangoWeight pangoWeight(UIFontWeight weight) {
     switch (weight) {
-        case UIFontWeight::ultraLight: return PANGO_WEIGHT_THIN;
-        case UIFontWeight::thin: return PANGO_WEIGHT_ULTRALIGHT;
-        case UIFontWeight::light: return PANGO_WEIGHT_LIGHT;
-        case UIFontWeight::regular: return PANGO_WEIGHT_NORMAL;
-        case UIFontWeight::medium: return PANGO_WEIGHT_MEDIUM;
-        case UIFontWeight::semibold: return PANGO_WEIGHT_SEMIBOLD;
-        case UIFontWeight::bold: return PANGO_WEIGHT_BOLD;
-        case UIFontWeight::heavy: return PANGO_WEIGHT_ULTRABOLD;
-        case UIFontWeight::black: return PANGO_WEIGHT_HEAVY;
+        case UIFontWeight::ultraLight:
+            return PANGO_WEIGHT_THIN;
+        case UIFontWeight::thin:
+            return PANGO_WEIGHT_ULTRALIGHT;
+        case UIFontWeight::light:
+            return PANGO_WEIGHT_LIGHT;
+        case UIFontWeight::regular:
+            return PANGO_WEIGHT_NORMAL;
+        case UIFontWeight::medium:
+            return PANGO_WEIGHT_MEDIUM;
+        case UIFontWeight::semibold:
+            return PANGO_WEIGHT_SEMIBOLD;
+        case UIFontWeight::bold:
+            return PANGO_WEIGHT_BOLD;
+        case UIFontWeight::heavy:
+            return PANGO_WEIGHT_ULTRABOLD;
+        case UIFontWeight::black:
+            return PANGO_WEIGHT_HEAVY;
     }
     return PANGO_WEIGHT_NORMAL;
 }
@@ -47,7 +56,8 @@ FontDescriptionPtr fontDescription(const UIFont& font) {
     // the emoji font in the family list would make Pango take its keycap glyphs for digits.
     pango_font_description_set_family(description.get(), "Inter");
     pango_font_description_set_weight(description.get(), pangoWeight(font.weight()));
-    pango_font_description_set_style(description.get(), font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_style(description.get(),
+                                     font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(description.get(), font.pointSize() * PANGO_SCALE);
     return description;
 }

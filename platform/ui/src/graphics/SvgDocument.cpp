@@ -6,8 +6,8 @@
 
 namespace ui {
 
-std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::parse(std::span<const std::uint8_t> bytes,
-                                                                                 const std::string& stylesheet) {
+std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::parse(
+    std::span<const std::uint8_t> bytes, const std::string& stylesheet) {
     GError* error = nullptr;
     // Flags 0: no external resources are loaded, only what the bytes hold.
     GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
@@ -20,8 +20,8 @@ std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::pars
         return std::unexpected(imageError(50, "SVG: " + message));
     }
     if (!stylesheet.empty() &&
-        !rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(stylesheet.data()), stylesheet.size(),
-                                    &error)) {
+        !rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(stylesheet.data()),
+                                    stylesheet.size(), &error)) {
         if (error) g_error_free(error);
         error = nullptr;
     }

@@ -21,8 +21,8 @@ namespace ui {
 class SvgDocument {
 public:
     // `stylesheet` (CSS) is applied over the document's own styles.
-    static std::expected<std::shared_ptr<SvgDocument>, foundation::Error> parse(std::span<const std::uint8_t> bytes,
-                                                                               const std::string& stylesheet = {});
+    static std::expected<std::shared_ptr<SvgDocument>, foundation::Error> parse(
+        std::span<const std::uint8_t> bytes, const std::string& stylesheet = {});
     ~SvgDocument();
     SvgDocument(const SvgDocument&) = delete;
     SvgDocument& operator=(const SvgDocument&) = delete;

@@ -21,33 +21,66 @@ void TextAttributes::merge(const TextAttributes& other) {
 
 void TextAttributes::remove(NSAttributedStringKey key) {
     switch (key) {
-        case NSAttributedStringKey::font: font.reset(); break;
-        case NSAttributedStringKey::foregroundColor: foregroundColor.reset(); break;
-        case NSAttributedStringKey::backgroundColor: backgroundColor.reset(); break;
-        case NSAttributedStringKey::paragraphStyle: paragraphStyle.reset(); break;
-        case NSAttributedStringKey::kern: kern.reset(); break;
-        case NSAttributedStringKey::strikethroughStyle: strikethroughStyle.reset(); break;
-        case NSAttributedStringKey::strikethroughColor: strikethroughColor.reset(); break;
-        case NSAttributedStringKey::underlineStyle: underlineStyle.reset(); break;
-        case NSAttributedStringKey::underlineColor: underlineColor.reset(); break;
-        case NSAttributedStringKey::baselineOffset: baselineOffset.reset(); break;
-        case NSAttributedStringKey::link: link.reset(); break;
+        case NSAttributedStringKey::font:
+            font.reset();
+            break;
+        case NSAttributedStringKey::foregroundColor:
+            foregroundColor.reset();
+            break;
+        case NSAttributedStringKey::backgroundColor:
+            backgroundColor.reset();
+            break;
+        case NSAttributedStringKey::paragraphStyle:
+            paragraphStyle.reset();
+            break;
+        case NSAttributedStringKey::kern:
+            kern.reset();
+            break;
+        case NSAttributedStringKey::strikethroughStyle:
+            strikethroughStyle.reset();
+            break;
+        case NSAttributedStringKey::strikethroughColor:
+            strikethroughColor.reset();
+            break;
+        case NSAttributedStringKey::underlineStyle:
+            underlineStyle.reset();
+            break;
+        case NSAttributedStringKey::underlineColor:
+            underlineColor.reset();
+            break;
+        case NSAttributedStringKey::baselineOffset:
+            baselineOffset.reset();
+            break;
+        case NSAttributedStringKey::link:
+            link.reset();
+            break;
     }
 }
 
 bool TextAttributes::has(NSAttributedStringKey key) const {
     switch (key) {
-        case NSAttributedStringKey::font: return font.has_value();
-        case NSAttributedStringKey::foregroundColor: return foregroundColor.has_value();
-        case NSAttributedStringKey::backgroundColor: return backgroundColor.has_value();
-        case NSAttributedStringKey::paragraphStyle: return paragraphStyle.has_value();
-        case NSAttributedStringKey::kern: return kern.has_value();
-        case NSAttributedStringKey::strikethroughStyle: return strikethroughStyle.has_value();
-        case NSAttributedStringKey::strikethroughColor: return strikethroughColor.has_value();
-        case NSAttributedStringKey::underlineStyle: return underlineStyle.has_value();
-        case NSAttributedStringKey::underlineColor: return underlineColor.has_value();
-        case NSAttributedStringKey::baselineOffset: return baselineOffset.has_value();
-        case NSAttributedStringKey::link: return link.has_value();
+        case NSAttributedStringKey::font:
+            return font.has_value();
+        case NSAttributedStringKey::foregroundColor:
+            return foregroundColor.has_value();
+        case NSAttributedStringKey::backgroundColor:
+            return backgroundColor.has_value();
+        case NSAttributedStringKey::paragraphStyle:
+            return paragraphStyle.has_value();
+        case NSAttributedStringKey::kern:
+            return kern.has_value();
+        case NSAttributedStringKey::strikethroughStyle:
+            return strikethroughStyle.has_value();
+        case NSAttributedStringKey::strikethroughColor:
+            return strikethroughColor.has_value();
+        case NSAttributedStringKey::underlineStyle:
+            return underlineStyle.has_value();
+        case NSAttributedStringKey::underlineColor:
+            return underlineColor.has_value();
+        case NSAttributedStringKey::baselineOffset:
+            return baselineOffset.has_value();
+        case NSAttributedStringKey::link:
+            return link.has_value();
     }
     return false;
 }

@@ -26,10 +26,14 @@ void insertAttribute(PangoAttrList* list, PangoAttribute* attribute, std::size_t
 
 PangoUnderline pangoUnderline(NSUnderlineStyle style) {
     switch (style) {
-        case NSUnderlineStyle::none: return PANGO_UNDERLINE_NONE;
-        case NSUnderlineStyle::single: return PANGO_UNDERLINE_SINGLE;
-        case NSUnderlineStyle::thick: return PANGO_UNDERLINE_SINGLE;
-        case NSUnderlineStyle::doubleLine: return PANGO_UNDERLINE_DOUBLE;
+        case NSUnderlineStyle::none:
+            return PANGO_UNDERLINE_NONE;
+        case NSUnderlineStyle::single:
+            return PANGO_UNDERLINE_SINGLE;
+        case NSUnderlineStyle::thick:
+            return PANGO_UNDERLINE_SINGLE;
+        case NSUnderlineStyle::doubleLine:
+            return PANGO_UNDERLINE_DOUBLE;
     }
     return PANGO_UNDERLINE_SINGLE;
 }
@@ -45,29 +49,36 @@ PangoAttrList* makeAttributes(const NSAttributedString& text) {
         insertAttribute(list, pango_attr_font_desc_new(description.get()), s, e);
         if (font.hasMonospacedDigits() || font.hasLowercaseNumbers()) {
             const char* features = font.hasMonospacedDigits() && font.hasLowercaseNumbers() ? "tnum=1,onum=1"
-                                   : font.hasMonospacedDigits()                           ? "tnum=1"
-                                                                                          : "onum=1";
+                                   : font.hasMonospacedDigits()                             ? "tnum=1"
+                                                                                            : "onum=1";
             insertAttribute(list, pango_attr_font_features_new(features), s, e);
         }
 
         const CGColor fg = a.foregroundColor ? a.foregroundColor->cgColor() : CGColor::black();
-        insertAttribute(list, pango_attr_foreground_new(channel(fg.red), channel(fg.green), channel(fg.blue)), s, e);
+        insertAttribute(list, pango_attr_foreground_new(channel(fg.red), channel(fg.green), channel(fg.blue)),
+                        s, e);
         insertAttribute(list, pango_attr_foreground_alpha_new(channel(fg.alpha)), s, e);
         if (a.backgroundColor) {
             const CGColor bg = a.backgroundColor->cgColor();
-            insertAttribute(list, pango_attr_background_new(channel(bg.red), channel(bg.green), channel(bg.blue)), s, e);
+            insertAttribute(
+                list, pango_attr_background_new(channel(bg.red), channel(bg.green), channel(bg.blue)), s, e);
             insertAttribute(list, pango_attr_background_alpha_new(channel(bg.alpha)), s, e);
         }
-        if (a.kern && *a.kern != 0) insertAttribute(list, pango_attr_letter_spacing_new(toPango(*a.kern)), s, e);
+        if (a.kern && *a.kern != 0)
+            insertAttribute(list, pango_attr_letter_spacing_new(toPango(*a.kern)), s, e);
         if (a.strikethroughStyle && *a.strikethroughStyle != NSUnderlineStyle::none) {
             insertAttribute(list, pango_attr_strikethrough_new(TRUE), s, e);
             const CGColor c = a.strikethroughColor ? a.strikethroughColor->cgColor() : fg;
-            insertAttribute(list, pango_attr_strikethrough_color_new(channel(c.red), channel(c.green), channel(c.blue)), s, e);
+            insertAttribute(
+                list, pango_attr_strikethrough_color_new(channel(c.red), channel(c.green), channel(c.blue)),
+                s, e);
         }
         if (a.underlineStyle && *a.underlineStyle != NSUnderlineStyle::none) {
             insertAttribute(list, pango_attr_underline_new(pangoUnderline(*a.underlineStyle)), s, e);
             const CGColor c = a.underlineColor ? a.underlineColor->cgColor() : fg;
-            insertAttribute(list, pango_attr_underline_color_new(channel(c.red), channel(c.green), channel(c.blue)), s, e);
+            insertAttribute(list,
+                            pango_attr_underline_color_new(channel(c.red), channel(c.green), channel(c.blue)),
+                            s, e);
         }
         if (a.baselineOffset && *a.baselineOffset != 0)
             insertAttribute(list, pango_attr_rise_new(toPango(*a.baselineOffset)), s, e);
@@ -94,12 +105,12 @@ struct TextLayout::Impl {
     std::unique_ptr<PangoLayout, GObjectDeleter<PangoLayout>> layout;
     struct Placement {
         PangoLayoutLine* line = nullptr;
-        CGFloat x = 0;            // where the line's logical box starts, in layout coordinates
+        CGFloat x = 0;             // where the line's logical box starts, in layout coordinates
         CGFloat lineLogicalX = 0;  // the line's own logical origin (Pango)
-        CGFloat pangoTop = 0;     // the line's top in Pango's layout coordinates
-        CGFloat top = 0;          // and in ours (after paragraph spacing)
+        CGFloat pangoTop = 0;      // the line's top in Pango's layout coordinates
+        CGFloat top = 0;           // and in ours (after paragraph spacing)
         CGFloat height = 0;
-        CGFloat baseline = 0;     // in ours
+        CGFloat baseline = 0;  // in ours
     };
     std::vector<Placement> placements;
 
@@ -126,7 +137,8 @@ TextLayout::TextLayout(const NSAttributedString& text, const Options& options)
     const NSParagraphStyle style = first.paragraphStyle.value_or(NSParagraphStyle{});
     const UIFont firstFont = first.font.value_or(UIFont::systemFont(kDefaultTextFontSize));
     if (style.lineHeightMultiple > 0 || style.minimumLineHeight > 0 || style.maximumLineHeight > 0) {
-        CGFloat height = firstFont.lineHeight() * (style.lineHeightMultiple > 0 ? style.lineHeightMultiple : 1);
+        CGFloat height =
+            firstFont.lineHeight() * (style.lineHeightMultiple > 0 ? style.lineHeightMultiple : 1);
         if (style.minimumLineHeight > 0) height = std::max(height, style.minimumLineHeight);
         if (style.maximumLineHeight > 0) height = std::min(height, style.maximumLineHeight);
         insertAttribute(attributes, pango_attr_line_height_new_absolute(toPango(height)), 0, content.size());
@@ -168,11 +180,13 @@ TextLayout::TextLayout(const NSAttributedString& text, const Options& options)
     } else if (onePerParagraph) {
         pango_layout_set_width(layout, -1);
     }
-    if (options.maximumNumberOfLines > 0 && std::size_t(pango_layout_get_line_count(layout)) > options.maximumNumberOfLines) {
+    if (options.maximumNumberOfLines > 0 &&
+        std::size_t(pango_layout_get_line_count(layout)) > options.maximumNumberOfLines) {
         truncated_ = true;
         if (ellipsizeFor(mode) != PANGO_ELLIPSIZE_NONE && wraps) {
             // A height that holds exactly the allowed lines makes Pango end the last with an ellipsis.
-            PangoLayoutLine* last = pango_layout_get_line_readonly(layout, int(options.maximumNumberOfLines) - 1);
+            PangoLayoutLine* last =
+                pango_layout_get_line_readonly(layout, int(options.maximumNumberOfLines) - 1);
             PangoLayoutIter* iter = pango_layout_get_iter(layout);
             int bottom = 0;
             do {
@@ -227,7 +241,10 @@ TextLayout::TextLayout(const NSAttributedString& text, const Options& options)
             p.x = indentBase + fromPango(logical.x);
             const CGFloat width = fromPango(logical.width);
             widest = std::max(widest, p.x + width);
-            pending.push_back({p, width, paragraph.alignment, line->resolved_dir == PANGO_DIRECTION_RTL,
+            pending.push_back({p,
+                               width,
+                               paragraph.alignment,
+                               line->resolved_dir == PANGO_DIRECTION_RTL,
                                {start, std::size_t(line->length)}});
         } while (pango_layout_iter_next_line(iter));
     }

@@ -39,7 +39,8 @@ UIBezierPath UIBezierPath::roundedRect(const CGRect& rect, CGCornerRadii radii) 
     return path;
 }
 
-UIBezierPath UIBezierPath::arc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle, bool clockwise) {
+UIBezierPath UIBezierPath::arc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                               bool clockwise) {
     UIBezierPath path;
     path.addArc(center, radius, startAngle, endAngle, clockwise);
     return path;

@@ -34,12 +34,18 @@ UIColor UIColor::hsb(CGFloat hue, CGFloat saturation, CGFloat brightness, CGFloa
     const CGFloat f = h - std::floor(h);
     const CGFloat p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (sector) {
-        case 0: return {v, t, p, alpha};
-        case 1: return {q, v, p, alpha};
-        case 2: return {p, v, t, alpha};
-        case 3: return {p, q, v, alpha};
-        case 4: return {t, p, v, alpha};
-        default: return {v, p, q, alpha};
+        case 0:
+            return {v, t, p, alpha};
+        case 1:
+            return {q, v, p, alpha};
+        case 2:
+            return {p, v, t, alpha};
+        case 3:
+            return {p, q, v, alpha};
+        case 4:
+            return {t, p, v, alpha};
+        default:
+            return {v, p, q, alpha};
     }
 }
 
@@ -202,7 +208,8 @@ bool UIColor::getWhite(CGFloat* white, CGFloat* alpha) const {
 }
 
 std::size_t UIColor::hashValue() const {
-    if (provider_) return std::hash<const void*>{}(provider_.get()) ^ std::hash<double>{}(alphaOverride_.value_or(-1));
+    if (provider_)
+        return std::hash<const void*>{}(provider_.get()) ^ std::hash<double>{}(alphaOverride_.value_or(-1));
     return std::hash<CGColor>{}(rgba_);
 }
 

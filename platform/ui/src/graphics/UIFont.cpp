@@ -15,7 +15,8 @@ CGFloat usableSize(CGFloat size) { return std::isfinite(size) && size > 0 ? std:
 
 std::string lowercase(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -31,17 +32,28 @@ UIFont UIFont::monospacedDigitSystemFont(CGFloat size, UIFontWeight weight) {
 
 UIFont UIFont::preferredFont(UIFontTextStyle style) {
     switch (style) {
-        case UIFontTextStyle::largeTitle: return systemFont(34);
-        case UIFontTextStyle::title1: return systemFont(28);
-        case UIFontTextStyle::title2: return systemFont(22);
-        case UIFontTextStyle::title3: return systemFont(20);
-        case UIFontTextStyle::headline: return systemFont(17, UIFontWeight::semibold);
-        case UIFontTextStyle::body: return systemFont(17);
-        case UIFontTextStyle::callout: return systemFont(16);
-        case UIFontTextStyle::subheadline: return systemFont(15);
-        case UIFontTextStyle::footnote: return systemFont(13);
-        case UIFontTextStyle::caption1: return systemFont(12);
-        case UIFontTextStyle::caption2: return systemFont(11);
+        case UIFontTextStyle::largeTitle:
+            return systemFont(34);
+        case UIFontTextStyle::title1:
+            return systemFont(28);
+        case UIFontTextStyle::title2:
+            return systemFont(22);
+        case UIFontTextStyle::title3:
+            return systemFont(20);
+        case UIFontTextStyle::headline:
+            return systemFont(17, UIFontWeight::semibold);
+        case UIFontTextStyle::body:
+            return systemFont(17);
+        case UIFontTextStyle::callout:
+            return systemFont(16);
+        case UIFontTextStyle::subheadline:
+            return systemFont(15);
+        case UIFontTextStyle::footnote:
+            return systemFont(13);
+        case UIFontTextStyle::caption1:
+            return systemFont(12);
+        case UIFontTextStyle::caption2:
+            return systemFont(11);
     }
     return systemFont(17);
 }
@@ -53,11 +65,20 @@ std::optional<UIFont> UIFont::named(std::string_view name, CGFloat size) {
     const auto dash = lower.rfind('-');
     const std::string style = dash == std::string::npos ? "" : lower.substr(dash + 1);
     static const std::array<std::pair<const char*, UIFontWeight>, 14> kWeights{{
-        {"ultralight", UIFontWeight::ultraLight}, {"extralight", UIFontWeight::thin}, {"hairline", UIFontWeight::ultraLight},
-        {"thin", UIFontWeight::thin},            {"light", UIFontWeight::light},       {"semibold", UIFontWeight::semibold},
-        {"demibold", UIFontWeight::semibold},     {"extrabold", UIFontWeight::heavy},   {"ultrabold", UIFontWeight::heavy},
-        {"bold", UIFontWeight::bold},            {"medium", UIFontWeight::medium},     {"heavy", UIFontWeight::heavy},
-        {"black", UIFontWeight::black},          {"regular", UIFontWeight::regular},
+        {"ultralight", UIFontWeight::ultraLight},
+        {"extralight", UIFontWeight::thin},
+        {"hairline", UIFontWeight::ultraLight},
+        {"thin", UIFontWeight::thin},
+        {"light", UIFontWeight::light},
+        {"semibold", UIFontWeight::semibold},
+        {"demibold", UIFontWeight::semibold},
+        {"extrabold", UIFontWeight::heavy},
+        {"ultrabold", UIFontWeight::heavy},
+        {"bold", UIFontWeight::bold},
+        {"medium", UIFontWeight::medium},
+        {"heavy", UIFontWeight::heavy},
+        {"black", UIFontWeight::black},
+        {"regular", UIFontWeight::regular},
     }};
     UIFontWeight weight = UIFontWeight::regular;
     for (const auto& [word, value] : kWeights) {
@@ -66,7 +87,8 @@ std::optional<UIFont> UIFont::named(std::string_view name, CGFloat size) {
             break;
         }
     }
-    const bool italic = style.find("italic") != std::string::npos || style.find("oblique") != std::string::npos;
+    const bool italic =
+        style.find("italic") != std::string::npos || style.find("oblique") != std::string::npos;
     return systemFont(size, weight).withItalic(italic);
 }
 

@@ -36,11 +36,13 @@ UIGraphicsImageRenderer::UIGraphicsImageRenderer(const CGRect& bounds, UIGraphic
 UIImage UIGraphicsImageRenderer::image(const Actions& actions) const {
     const CGFloat scale = format_.scale > 0 && std::isfinite(format_.scale) ? format_.scale : 1;
     const CGRect bounds = bounds_.standardized();
-    if (bounds.isNull() || !(bounds.width() > 0) || !(bounds.height() > 0) || !std::isfinite(bounds.width()) ||
-        !std::isfinite(bounds.height()))
+    if (bounds.isNull() || !(bounds.width() > 0) || !(bounds.height() > 0) ||
+        !std::isfinite(bounds.width()) || !std::isfinite(bounds.height()))
         return UIImage();
     // Whole pixels; a size a hair over a pixel boundary from rounding does not add a pixel.
-    const auto pixels = [scale](CGFloat points) { return std::size_t(std::max(1.0, std::ceil(points * scale - 1e-6))); };
+    const auto pixels = [scale](CGFloat points) {
+        return std::size_t(std::max(1.0, std::ceil(points * scale - 1e-6)));
+    };
     auto context = CGContext::bitmap(pixels(bounds.width()), pixels(bounds.height()), scale);
     if (!context) return UIImage();
     if (format_.opaque) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "CairoSupport.hpp"
-#include "foundation/Bundle.hpp"
 #include "ImageCodecs.hpp"
 #include "SvgDocument.hpp"
+#include "foundation/Bundle.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/UIGraphics.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
@@ -97,16 +97,25 @@ CGFloat scaleFromFileName(const std::filesystem::path& path) {
 
 CGFloat symbolStrokeWidth(UIImageSymbolWeight weight) {
     switch (weight) {
-        case UIImageSymbolWeight::ultraLight: return 0.8;
-        case UIImageSymbolWeight::thin: return 1.1;
-        case UIImageSymbolWeight::light: return 1.5;
+        case UIImageSymbolWeight::ultraLight:
+            return 0.8;
+        case UIImageSymbolWeight::thin:
+            return 1.1;
+        case UIImageSymbolWeight::light:
+            return 1.5;
         case UIImageSymbolWeight::unspecified:
-        case UIImageSymbolWeight::regular: return 1.8;
-        case UIImageSymbolWeight::medium: return 2.0;
-        case UIImageSymbolWeight::semibold: return 2.2;
-        case UIImageSymbolWeight::bold: return 2.5;
-        case UIImageSymbolWeight::heavy: return 2.8;
-        case UIImageSymbolWeight::black: return 3.1;
+        case UIImageSymbolWeight::regular:
+            return 1.8;
+        case UIImageSymbolWeight::medium:
+            return 2.0;
+        case UIImageSymbolWeight::semibold:
+            return 2.2;
+        case UIImageSymbolWeight::bold:
+            return 2.5;
+        case UIImageSymbolWeight::heavy:
+            return 2.8;
+        case UIImageSymbolWeight::black:
+            return 3.1;
     }
     return 1.8;
 }
@@ -145,8 +154,8 @@ void paintContent(const UIImage::Impl& impl, const CGImage* bitmap, cairo_t* cr,
     if (!bitmap) return;
     cairo_surface_t* surface = surfaceOf(*bitmap);
     const double pw = double(bitmap->width()), ph = double(bitmap->height());
-    auto drawPart = [&](double sx, double sy, double sw, double sh, double dx, double dy, double dw, double dh,
-                        bool tile) {
+    auto drawPart = [&](double sx, double sy, double sw, double sh, double dx, double dy, double dw,
+                        double dh, bool tile) {
         if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
         cairo_save(cr);
         cairo_rectangle(cr, dx, dy, dw, dh);
@@ -195,14 +204,21 @@ void paintContent(const UIImage::Impl& impl, const CGImage* bitmap, cairo_t* cr,
     }
 }
 
-std::expected<UIImage, foundation::Error> imageFromBytes(std::span<const std::uint8_t> bytes, CGFloat scale,
-                                                         const std::function<UIImage(CGImage, std::shared_ptr<SvgDocument>, CGFloat)>& make) {
+std::expected<UIImage, foundation::Error> imageFromBytes(
+    std::span<const std::uint8_t> bytes, CGFloat scale,
+    const std::function<UIImage(CGImage, std::shared_ptr<SvgDocument>, CGFloat)>& make) {
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     std::expected<SurfacePtr, foundation::Error> surface = std::unexpected(imageError(1, "not an image"));
     switch (sniffImageFormat(bytes)) {
-        case ImageFormat::png: surface = decodePNG(bytes); break;
-        case ImageFormat::jpeg: surface = decodeJPEG(bytes); break;
-        case ImageFormat::webp: surface = decodeWebP(bytes); break;
+        case ImageFormat::png:
+            surface = decodePNG(bytes);
+            break;
+        case ImageFormat::jpeg:
+            surface = decodeJPEG(bytes);
+            break;
+        case ImageFormat::webp:
+            surface = decodeWebP(bytes);
+            break;
         case ImageFormat::svg: {
             auto document = SvgDocument::parse(bytes);
             if (!document) return std::unexpected(document.error());
@@ -233,7 +249,8 @@ UIImage::UIImage(const CGImage& image, CGFloat scale) {
 
 UIImage::UIImage(const CGImage& image, CGFloat scale, CGSize size) : UIImage(image, scale) {
     auto impl = std::make_shared<Impl>(*impl_);
-    if (size.width > 0 && size.height > 0 && std::isfinite(size.width) && std::isfinite(size.height)) impl->size = size;
+    if (size.width > 0 && size.height > 0 && std::isfinite(size.width) && std::isfinite(size.height))
+        impl->size = size;
     impl_ = std::move(impl);
 }
 
@@ -290,14 +307,16 @@ std::optional<UIImage> UIImage::named(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<UIImage> UIImage::systemName(std::string_view name, const UIImageSymbolConfiguration& configuration) {
+std::optional<UIImage> UIImage::systemName(std::string_view name,
+                                           const UIImageSymbolConfiguration& configuration) {
     const bool valid = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
     });
     if (!valid) return std::nullopt;
     const std::filesystem::path path = resourcesDirectory() / "Symbols" / (std::string(name) + ".svg");
     using Key = std::tuple<std::string, CGFloat, int, int>;
-    const Key key{path.string(), configuration.pointSize, int(configuration.weight), int(configuration.scale)};
+    const Key key{path.string(), configuration.pointSize, int(configuration.weight),
+                  int(configuration.scale)};
     static std::mutex cacheMutex;
     static std::map<Key, UIImage> cache;
     {
@@ -401,24 +420,26 @@ UIImage UIImage::resizableImage(UIEdgeInsets capInsets, UIImageResizingMode mode
         // Stretching works on pixels, so a vector image is fixed to its bitmap here.
         impl.bitmap = bitmap;
         impl.resizable = true;
-        impl.capInsets = {std::max(0.0, capInsets.top), std::max(0.0, capInsets.left), std::max(0.0, capInsets.bottom),
-                          std::max(0.0, capInsets.right)};
+        impl.capInsets = {std::max(0.0, capInsets.top), std::max(0.0, capInsets.left),
+                          std::max(0.0, capInsets.bottom), std::max(0.0, capInsets.right)};
         impl.resizingMode = mode;
     });
 }
 
 std::optional<UIImage> UIImage::preparingThumbnail(CGSize size) const {
-    if (isEmpty() || !(size.width > 0) || !(size.height > 0) || impl_->size.width <= 0 || impl_->size.height <= 0)
+    if (isEmpty() || !(size.width > 0) || !(size.height > 0) || impl_->size.width <= 0 ||
+        impl_->size.height <= 0)
         return std::nullopt;
     const CGFloat factor = std::min(size.width / impl_->size.width, size.height / impl_->size.height);
     const CGSize fitted{impl_->size.width * factor, impl_->size.height * factor};
     UIGraphicsImageRendererFormat format;
     format.scale = impl_->scale;
     UIImage original = withRenderingMode(UIImageRenderingMode::alwaysOriginal);
-    UIImage thumbnail = UIGraphicsImageRenderer(fitted, format).image([&](UIGraphicsImageRendererContext& context) {
-        context.cgContext().setInterpolationQuality(CGInterpolationQuality::high);
-        original.draw(context.cgContext(), {0, 0, fitted.width, fitted.height});
-    });
+    UIImage thumbnail =
+        UIGraphicsImageRenderer(fitted, format).image([&](UIGraphicsImageRendererContext& context) {
+            context.cgContext().setInterpolationQuality(CGInterpolationQuality::high);
+            original.draw(context.cgContext(), {0, 0, fitted.width, fitted.height});
+        });
     if (thumbnail.isEmpty()) return std::nullopt;
     return thumbnail;
 }
@@ -519,7 +540,8 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
             return;
         }
         // A template: the content's alpha, filled with the tint. A single bitmap is the mask itself.
-        const CGImage* plain = vectorAsBitmap || (!impl->vector && !impl->resizable && bitmap) ? &*bitmap : nullptr;
+        const CGImage* plain =
+            vectorAsBitmap || (!impl->vector && !impl->resizable && bitmap) ? &*bitmap : nullptr;
         if (plain) {
             const CGRect r = rect.standardized();
             cairo_save(target);

@@ -8,7 +8,9 @@
 namespace ui {
 namespace {
 
-bool usable(const vImageBuffer& b) { return b.data && b.width > 0 && b.height > 0 && b.rowBytes >= b.width * 4; }
+bool usable(const vImageBuffer& b) {
+    return b.data && b.width > 0 && b.height > 0 && b.rowBytes >= b.width * 4;
+}
 
 }  // namespace
 
@@ -20,8 +22,8 @@ vImageError vImageBoxConvolve_ARGB8888(const vImageBuffer& source, const vImageB
         return vImageError::invalidParameter;
     if (kernelHeight % 2 == 0 || kernelWidth % 2 == 0) return vImageError::invalidKernelSize;
 
-    boxFilter(source.data, source.rowBytes, destination.data, destination.rowBytes, source.width, source.height, 4,
-              kernelWidth, kernelHeight);
+    boxFilter(source.data, source.rowBytes, destination.data, destination.rowBytes, source.width,
+              source.height, 4, kernelWidth, kernelHeight);
     return vImageError::noError;
 }
 

@@ -23,7 +23,8 @@ void fill(UIView& container, const std::shared_ptr<UIView>& view) {
 
 void applyBarBackground(UIView& background, UIView& shadow, const UIBarAppearance& appearance) {
     clear(background);
-    if (appearance.backgroundEffect) fill(background, UIVisualEffectView::make(UIBlurEffect::make(*appearance.backgroundEffect)));
+    if (appearance.backgroundEffect)
+        fill(background, UIVisualEffectView::make(UIBlurEffect::make(*appearance.backgroundEffect)));
     if (appearance.backgroundColor) {
         auto tint = UIView::make();
         tint->setBackgroundColor(appearance.backgroundColor);

@@ -14,7 +14,8 @@ class UIViewController;
 // weakly (the controller owns the view).
 class ContainerRootView final : public UIView {
 public:
-    ContainerRootView(const CGRect& frame, std::weak_ptr<UIViewController> controller, std::function<void()> layout);
+    ContainerRootView(const CGRect& frame, std::weak_ptr<UIViewController> controller,
+                      std::function<void()> layout);
 
     void layoutSubviews() override;
     void traitCollectionDidChange(const UITraitCollection& previous) override;

@@ -5,8 +5,8 @@
 
 namespace ui {
 
-void placeSlidingViews(UINavigationControllerOperation operation, UIView* from, UIView* to, const CGRect& bounds,
-                       CGFloat progress) {
+void placeSlidingViews(UINavigationControllerOperation operation, UIView* from, UIView* to,
+                       const CGRect& bounds, CGFloat progress) {
     const CGFloat w = bounds.width();
     auto place = [&](UIView* view, CGFloat x) {
         if (view) view->setFrame({x, 0, w, bounds.height()});
@@ -20,11 +20,13 @@ void placeSlidingViews(UINavigationControllerOperation operation, UIView* from, 
     }
 }
 
-double NavigationSlideAnimator::transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>&) const {
+double NavigationSlideAnimator::transitionDuration(
+    const std::shared_ptr<UIViewControllerContextTransitioning>&) const {
     return UINavigationController::transitionDuration;
 }
 
-void NavigationSlideAnimator::animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
+void NavigationSlideAnimator::animateTransition(
+    const std::shared_ptr<UIViewControllerContextTransitioning>& context) {
     const auto container = context->containerView();
     const auto from = context->view(UITransitionContextViewKey::from);
     const auto to = context->view(UITransitionContextViewKey::to);

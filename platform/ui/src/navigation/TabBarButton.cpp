@@ -6,7 +6,8 @@
 
 namespace ui {
 
-TabBarButton::TabBarButton(std::shared_ptr<UITabBarItem> item, Look look) : item_(std::move(item)), look_(std::move(look)) {
+TabBarButton::TabBarButton(std::shared_ptr<UITabBarItem> item, Look look)
+    : item_(std::move(item)), look_(std::move(look)) {
     icon_->contentMode = UIViewContentMode::scaleAspectFit;
     icon_->isUserInteractionEnabled = false;
     title_->setFont(UIFont::systemFont(10, UIFontWeight::medium));
@@ -35,8 +36,9 @@ void TabBarButton::refresh() {
     const auto& badge = item_->badgeValue();
     badge_->setHidden(!badge.has_value());
     badge_->setText(badge.value_or(""));
-    badge_->setBackgroundColor(item_->badgeColor() ? item_->badgeColor()
-                                                   : state.badgeBackgroundColor.value_or(UIColor::systemRed()));
+    badge_->setBackgroundColor(item_->badgeColor()
+                                   ? item_->badgeColor()
+                                   : state.badgeBackgroundColor.value_or(UIColor::systemRed()));
     badge_->setTextColor(state.badgeTextColor.value_or(UIColor::white()));
     setNeedsLayout();
 }
@@ -56,7 +58,8 @@ void TabBarButton::layoutSubviews() {
     title_->setFrame({0, icon.maxY() + 2, b.width(), 12});
     if (!badge_->isHidden()) {
         const CGFloat h = badge_->text().empty() ? 10 : UITabBar::badgeHeight;
-        const CGFloat w = badge_->text().empty() ? 10 : std::max(h, badge_->intrinsicContentSize().width + 10);
+        const CGFloat w =
+            badge_->text().empty() ? 10 : std::max(h, badge_->intrinsicContentSize().width + 10);
         badge_->setFrame({icon.maxX() - h / 2, icon.minY() - 3, w, h});
         badge_->layer()->setCornerRadius(h / 2);
     }

@@ -28,7 +28,8 @@ void UIBarAppearance::configureWithTransparentBackground() {
 
 bool operator==(const UIBarAppearance& a, const UIBarAppearance& b) {
     return a.backgroundColor == b.backgroundColor && a.backgroundEffect == b.backgroundEffect &&
-           a.backgroundImage == b.backgroundImage && a.shadowColor == b.shadowColor && a.shadowImage == b.shadowImage;
+           a.backgroundImage == b.backgroundImage && a.shadowColor == b.shadowColor &&
+           a.shadowImage == b.shadowImage;
 }
 
 }  // namespace ui

@@ -6,51 +6,79 @@ namespace {
 // The stock items the platform titles rather than draws.
 const char* systemTitle(UIBarButtonSystemItem item) {
     switch (item) {
-        case UIBarButtonSystemItem::done: return "Done";
-        case UIBarButtonSystemItem::cancel: return "Cancel";
-        case UIBarButtonSystemItem::edit: return "Edit";
-        case UIBarButtonSystemItem::save: return "Save";
-        case UIBarButtonSystemItem::undo: return "Undo";
-        case UIBarButtonSystemItem::redo: return "Redo";
-        default: return nullptr;
+        case UIBarButtonSystemItem::done:
+            return "Done";
+        case UIBarButtonSystemItem::cancel:
+            return "Cancel";
+        case UIBarButtonSystemItem::edit:
+            return "Edit";
+        case UIBarButtonSystemItem::save:
+            return "Save";
+        case UIBarButtonSystemItem::undo:
+            return "Undo";
+        case UIBarButtonSystemItem::redo:
+            return "Redo";
+        default:
+            return nullptr;
     }
 }
 
 const char* systemSymbol(UIBarButtonSystemItem item) {
     switch (item) {
-        case UIBarButtonSystemItem::add: return "plus";
-        case UIBarButtonSystemItem::close: return "xmark";
-        case UIBarButtonSystemItem::compose: return "square.and.pencil";
-        case UIBarButtonSystemItem::reply: return "arrowshape.turn.up.left";
-        case UIBarButtonSystemItem::action: return "square.and.arrow.up";
-        case UIBarButtonSystemItem::organize: return "folder";
-        case UIBarButtonSystemItem::bookmarks: return "book";
-        case UIBarButtonSystemItem::search: return "magnifyingglass";
-        case UIBarButtonSystemItem::refresh: return "arrow.clockwise";
-        case UIBarButtonSystemItem::stop: return "xmark";
-        case UIBarButtonSystemItem::camera: return "camera";
-        case UIBarButtonSystemItem::trash: return "trash";
-        case UIBarButtonSystemItem::play: return "play.fill";
-        case UIBarButtonSystemItem::pause: return "pause.fill";
-        case UIBarButtonSystemItem::rewind: return "backward.fill";
-        case UIBarButtonSystemItem::fastForward: return "forward.fill";
-        default: return nullptr;
+        case UIBarButtonSystemItem::add:
+            return "plus";
+        case UIBarButtonSystemItem::close:
+            return "xmark";
+        case UIBarButtonSystemItem::compose:
+            return "square.and.pencil";
+        case UIBarButtonSystemItem::reply:
+            return "arrowshape.turn.up.left";
+        case UIBarButtonSystemItem::action:
+            return "square.and.arrow.up";
+        case UIBarButtonSystemItem::organize:
+            return "folder";
+        case UIBarButtonSystemItem::bookmarks:
+            return "book";
+        case UIBarButtonSystemItem::search:
+            return "magnifyingglass";
+        case UIBarButtonSystemItem::refresh:
+            return "arrow.clockwise";
+        case UIBarButtonSystemItem::stop:
+            return "xmark";
+        case UIBarButtonSystemItem::camera:
+            return "camera";
+        case UIBarButtonSystemItem::trash:
+            return "trash";
+        case UIBarButtonSystemItem::play:
+            return "play.fill";
+        case UIBarButtonSystemItem::pause:
+            return "pause.fill";
+        case UIBarButtonSystemItem::rewind:
+            return "backward.fill";
+        case UIBarButtonSystemItem::fastForward:
+            return "forward.fill";
+        default:
+            return nullptr;
     }
 }
 
 // Glyphs for the stock icons whose symbol the app does not ship.
 const char* systemGlyph(UIBarButtonSystemItem item) {
     switch (item) {
-        case UIBarButtonSystemItem::add: return "+";
+        case UIBarButtonSystemItem::add:
+            return "+";
         case UIBarButtonSystemItem::close:
-        case UIBarButtonSystemItem::stop: return "\u2715";
-        default: return "\u2022";
+        case UIBarButtonSystemItem::stop:
+            return "\u2715";
+        default:
+            return "\u2022";
     }
 }
 
 }  // namespace
 
-std::shared_ptr<UIBarButtonItem> UIBarButtonItem::make(std::string title, UIBarButtonItemStyle style, Action action) {
+std::shared_ptr<UIBarButtonItem> UIBarButtonItem::make(std::string title, UIBarButtonItemStyle style,
+                                                       Action action) {
     auto item = make();
     item->setTitle(std::move(title));
     item->style = style;
@@ -58,7 +86,8 @@ std::shared_ptr<UIBarButtonItem> UIBarButtonItem::make(std::string title, UIBarB
     return item;
 }
 
-std::shared_ptr<UIBarButtonItem> UIBarButtonItem::make(UIImage image, UIBarButtonItemStyle style, Action action) {
+std::shared_ptr<UIBarButtonItem> UIBarButtonItem::make(UIImage image, UIBarButtonItemStyle style,
+                                                       Action action) {
     auto item = make();
     item->setImage(std::move(image));
     item->style = style;

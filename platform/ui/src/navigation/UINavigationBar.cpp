@@ -8,14 +8,12 @@
 
 #include <algorithm>
 
-
 namespace ui {
 namespace {
 
 std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 CGSize fittingSize(UIView& view) {
@@ -92,10 +90,11 @@ void UINavigationBar::setItems(std::vector<std::shared_ptr<UINavigationItem>> it
     contentChanged();
     // An animated change dissolves the old title and buttons into the new ones.
     if (animated && changed && window() && contentView_->superview()) {
-        UIView::transition(contentView_, itemTransitionDuration, UIViewAnimationOptions::transitionCrossDissolve, [this] {
-            rebuild();
-            placeContent();
-        });
+        UIView::transition(contentView_, itemTransitionDuration,
+                           UIViewAnimationOptions::transitionCrossDissolve, [this] {
+                               rebuild();
+                               placeContent();
+                           });
     }
 }
 
@@ -252,22 +251,26 @@ std::shared_ptr<UIView> UINavigationBar::makeView(const std::shared_ptr<UIBarBut
         button->setTitle(item->title(), UIControlState::normal);
     const auto attributes = item->titleTextAttributes(UIControlState::normal);
     const bool bold = item->style == UIBarButtonItemStyle::done;
-    button->titleLabel()->setFont(attributes && attributes->font ? *attributes->font
-                                  : UIFont::systemFont(17, bold ? UIFontWeight::semibold : UIFontWeight::regular));
+    button->titleLabel()->setFont(
+        attributes && attributes->font
+            ? *attributes->font
+            : UIFont::systemFont(17, bold ? UIFontWeight::semibold : UIFontWeight::regular));
     if (attributes && attributes->foregroundColor)
         button->setTitleColor(attributes->foregroundColor, UIControlState::normal);
     if (item->tintColor()) button->setTintColor(item->tintColor());
     button->setEnabled(item->isEnabled());
     button->accessibilityLabel = item->accessibilityLabel.empty() ? item->title() : item->accessibilityLabel;
     std::weak_ptr<UIBarButtonItem> weak = item;
-    button->addTarget([weak](UIControl& sender) {
-        auto strong = weak.lock();
-        if (!strong) return;
-        if (strong->menu && !strong->primaryAction() && strong->isEnabled())
-            showMenu(*strong->menu, sender);
-        else
-            strong->perform();
-    }, UIControlEvents::touchUpInside);
+    button->addTarget(
+        [weak](UIControl& sender) {
+            auto strong = weak.lock();
+            if (!strong) return;
+            if (strong->menu && !strong->primaryAction() && strong->isEnabled())
+                showMenu(*strong->menu, sender);
+            else
+                strong->perform();
+        },
+        UIControlEvents::touchUpInside);
     return button;
 }
 
@@ -295,31 +298,37 @@ void UINavigationBar::rebuild() {
     if (auto back = backItem(); back && !top->hidesBackButton() &&
                                 (top->leftBarButtonItems().empty() || top->leftItemsSupplementBackButton)) {
         backButton_ = UIButton::make(UIButtonType::system);
-        auto chevron = appearance.backIndicatorImage ? appearance.backIndicatorImage : UIImage::systemName("chevron.backward");
+        auto chevron = appearance.backIndicatorImage ? appearance.backIndicatorImage
+                                                     : UIImage::systemName("chevron.backward");
         if (chevron && !chevron->isEmpty()) backButton_->setImage(chevron, UIControlState::normal);
         backButton_->setTitle(backButtonTitle(), UIControlState::normal);
-        backButton_->titleLabel()->setFont(appearance.backButtonTitleTextAttributes.font.value_or(UIFont::systemFont(17)));
+        backButton_->titleLabel()->setFont(
+            appearance.backButtonTitleTextAttributes.font.value_or(UIFont::systemFont(17)));
         if (appearance.backButtonTitleTextAttributes.foregroundColor)
-            backButton_->setTitleColor(appearance.backButtonTitleTextAttributes.foregroundColor, UIControlState::normal);
+            backButton_->setTitleColor(appearance.backButtonTitleTextAttributes.foregroundColor,
+                                       UIControlState::normal);
         if (back->backBarButtonItem() && back->backBarButtonItem()->tintColor())
             backButton_->setTintColor(back->backBarButtonItem()->tintColor());
         backButton_->accessibilityLabel = backButtonTitle().empty() ? "Back" : backButtonTitle();
         std::weak_ptr<UINavigationBar> weak = std::static_pointer_cast<UINavigationBar>(shared_from_this());
-        backButton_->addTarget([weak](UIControl&) {
-            auto bar = weak.lock();
-            if (bar && bar->backAction) {
-                auto action = bar->backAction;
-                action();
-            }
-        }, UIControlEvents::touchUpInside);
+        backButton_->addTarget(
+            [weak](UIControl&) {
+                auto bar = weak.lock();
+                if (bar && bar->backAction) {
+                    auto action = bar->backAction;
+                    action();
+                }
+            },
+            UIControlEvents::touchUpInside);
         contentView_->addSubview(backButton_);
     }
     for (const auto& item : top->leftBarButtonItems()) left_.push_back({item, makeView(item)});
     for (const auto& item : top->rightBarButtonItems()) right_.push_back({item, makeView(item)});
     // The item's own handler (set by `watchItems`) also reaches its buttons.
-    top->setChangeHandler([weak = std::weak_ptr(std::static_pointer_cast<UINavigationBar>(shared_from_this()))] {
-        if (auto bar = weak.lock()) bar->contentChanged();
-    });
+    top->setChangeHandler(
+        [weak = std::weak_ptr(std::static_pointer_cast<UINavigationBar>(shared_from_this()))] {
+            if (auto bar = weak.lock()) bar->contentChanged();
+        });
     for (const auto* side : {&left_, &right_})
         for (const auto& shown : *side) contentView_->addSubview(shown.view);
 
@@ -369,7 +378,8 @@ void UINavigationBar::placeContent() {
         shown.view->setFrame({trailing, centreY(size), size.width, size.height});
         trailing -= itemSpacing;
     }
-    const std::shared_ptr<UIView> title = titleView_ ? titleView_ : std::static_pointer_cast<UIView>(titleLabel_);
+    const std::shared_ptr<UIView> title =
+        titleView_ ? titleView_ : std::static_pointer_cast<UIView>(titleLabel_);
     if (!title) return;
     const CGFloat room = std::max<CGFloat>(0, trailing - leading);
     CGSize size = titleLabel_ ? titleLabel_->intrinsicContentSize() : fittingSize(*title);

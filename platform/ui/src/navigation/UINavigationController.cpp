@@ -5,9 +5,9 @@
 #include "ContainerRootView.hpp"
 #include "NavigationSlideAnimator.hpp"
 #include "foundation/FatalError.hpp"
+#include "ui/UIPercentDrivenInteractiveTransition.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UITabBarController.hpp"
-#include "ui/UIPercentDrivenInteractiveTransition.hpp"
 #include "ui/UIViewControllerTransitionContext.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
 #include "ui/UIWindow.hpp"
@@ -27,7 +27,8 @@ bool contains(const Controllers& list, const std::shared_ptr<UIViewController>& 
 // Lets the edge swipe begin only when there is something to pop back to.
 class UINavigationController::PopGestureDelegate : public UIGestureRecognizerDelegate {
 public:
-    explicit PopGestureDelegate(std::weak_ptr<UINavigationController> navigation) : navigation_(std::move(navigation)) {}
+    explicit PopGestureDelegate(std::weak_ptr<UINavigationController> navigation)
+        : navigation_(std::move(navigation)) {}
     bool gestureRecognizerShouldBegin(UIGestureRecognizer&) override {
         auto navigation = navigation_.lock();
         return navigation && navigation->canPopInteractively();
@@ -52,15 +53,17 @@ const std::shared_ptr<UINavigationBar>& UINavigationController::navigationBar() 
     if (!bar_) {
         if (barFactory_) bar_ = barFactory_();
         if (!bar_) bar_ = UINavigationBar::make();
-        bar_->backAction = [weak = std::weak_ptr(std::static_pointer_cast<UINavigationController>(shared_from_this()))] {
-            if (auto navigation = weak.lock()) navigation->popViewController(true);
-        };
+        bar_->backAction =
+            [weak = std::weak_ptr(std::static_pointer_cast<UINavigationController>(shared_from_this()))] {
+                if (auto navigation = weak.lock()) navigation->popViewController(true);
+            };
         updateBar();
     }
     return bar_;
 }
 
-const std::shared_ptr<UIScreenEdgePanGestureRecognizer>& UINavigationController::interactivePopGestureRecognizer() {
+const std::shared_ptr<UIScreenEdgePanGestureRecognizer>&
+UINavigationController::interactivePopGestureRecognizer() {
     if (!popGesture_) {
         auto self = std::static_pointer_cast<UINavigationController>(shared_from_this());
         popGesture_ = std::make_shared<UIScreenEdgePanGestureRecognizer>();
@@ -73,7 +76,8 @@ const std::shared_ptr<UIScreenEdgePanGestureRecognizer>& UINavigationController:
 }
 
 void UINavigationController::loadView() {
-    std::weak_ptr<UINavigationController> weak = std::static_pointer_cast<UINavigationController>(shared_from_this());
+    std::weak_ptr<UINavigationController> weak =
+        std::static_pointer_cast<UINavigationController>(shared_from_this());
     auto root = std::make_shared<ContainerRootView>(UIScreen::main()->bounds(), weak, [weak] {
         if (auto navigation = weak.lock()) navigation->layoutContainer();
     });
@@ -131,7 +135,8 @@ void UINavigationController::layoutContainer() {
         child->navigationItem().setFallbackTitle(child->title);
     }
     if (!transitioning_)
-        if (auto top = topViewController(); top && top->isViewLoaded()) top->viewIfLoaded()->setFrame(root->bounds());
+        if (auto top = topViewController(); top && top->isViewLoaded())
+            top->viewIfLoaded()->setFrame(root->bounds());
 }
 
 void UINavigationController::updateBar(bool animated) {
@@ -167,7 +172,8 @@ void UINavigationController::stackDidChange() {
 
 // --- Changing the stack -----------------------------------------------------------------
 
-void UINavigationController::pushViewController(const std::shared_ptr<UIViewController>& controller, bool animated) {
+void UINavigationController::pushViewController(const std::shared_ptr<UIViewController>& controller,
+                                                bool animated) {
     foundation::precondition(controller != nullptr, "UINavigationController: cannot push nothing");
     if (transitioning_) {
         pending_.push_back([weak = weak_from_this(), controller, animated] {
@@ -188,7 +194,8 @@ void UINavigationController::pushViewController(const std::shared_ptr<UIViewCont
 std::shared_ptr<UIViewController> UINavigationController::popViewController(bool animated) {
     if (transitioning_) {
         pending_.push_back([weak = weak_from_this(), animated] {
-            if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock())) self->popViewController(animated);
+            if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock()))
+                self->popViewController(animated);
         });
         return nullptr;
     }
@@ -201,7 +208,7 @@ std::shared_ptr<UIViewController> UINavigationController::popViewController(bool
 }
 
 Controllers UINavigationController::popToViewController(const std::shared_ptr<UIViewController>& controller,
-                                                       bool animated) {
+                                                        bool animated) {
     if (transitioning_) {
         pending_.push_back([weak = weak_from_this(), controller, animated] {
             if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock()))
@@ -236,14 +243,16 @@ void UINavigationController::setViewControllers(Controllers controllers, bool an
     // Each controller once, in the order first given; nothing null; never this controller.
     Controllers list;
     for (auto& controller : controllers)
-        if (controller && controller.get() != this && !contains(list, controller)) list.push_back(std::move(controller));
+        if (controller && controller.get() != this && !contains(list, controller))
+            list.push_back(std::move(controller));
     const Controllers old = stack_;
     auto oldTop = topViewController();
     for (const auto& leaving : old) {
         if (contains(list, leaving)) continue;
         leaving->willMoveToParentViewController(nullptr);
         if (leaving == oldTop) continue;
-        if (leaving->isViewLoaded() && isViewLoaded() && leaving->viewIfLoaded()->superview() == viewIfLoaded())
+        if (leaving->isViewLoaded() && isViewLoaded() &&
+            leaving->viewIfLoaded()->superview() == viewIfLoaded())
             leaving->viewIfLoaded()->removeFromSuperview();
         leaving->removeFromParent();
     }
@@ -335,7 +344,8 @@ std::shared_ptr<UIViewControllerTransitionContext> UINavigationController::makeC
     auto context = UIViewControllerTransitionContext::make(std::move(setup));
     std::weak_ptr<UIViewController> weak = weak_from_this();
     context->onTransitionEnd = [weak](bool didComplete) {
-        if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock())) self->finish(didComplete);
+        if (auto self = std::static_pointer_cast<UINavigationController>(weak.lock()))
+            self->finish(didComplete);
     };
     return context;
 }
@@ -348,7 +358,8 @@ void UINavigationController::finish(bool completed) {
     swipeInteraction_.reset();
     const auto& root = viewIfLoaded();
     auto removeView = [&](const std::shared_ptr<UIViewController>& controller) {
-        if (controller && controller->isViewLoaded() && root && controller->viewIfLoaded()->superview() == root) {
+        if (controller && controller->isViewLoaded() && root &&
+            controller->viewIfLoaded()->superview() == root) {
             controller->viewIfLoaded()->removeFromSuperview();
             controller->viewIfLoaded()->setFrame(root->bounds());
         }
@@ -428,7 +439,8 @@ void UINavigationController::handlePopGesture(UIGestureRecognizer& recognizer) {
             current_.interactive = false;
             const CGFloat speed = pan.velocity(root.get()).x;
             const bool completes = pan.state() == UIGestureRecognizerState::ended &&
-                                   (speed > completingSwipeSpeed || (interactiveProgress_ > 0.5 && speed > -completingSwipeSpeed));
+                                   (speed > completingSwipeSpeed ||
+                                    (interactiveProgress_ > 0.5 && speed > -completingSwipeSpeed));
             // The rest of the slide runs at the platform's pace; the animator then ends the transition.
             auto interaction = swipeInteraction_;
             if (completes)
@@ -437,7 +449,8 @@ void UINavigationController::handlePopGesture(UIGestureRecognizer& recognizer) {
                 interaction->cancelInteractiveTransition();
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -46,7 +46,8 @@ void UINavigationItem::setLeftBarButtonItems(std::vector<std::shared_ptr<UIBarBu
 }
 
 void UINavigationItem::setLeftBarButtonItem(std::shared_ptr<UIBarButtonItem> item, bool animated) {
-    setLeftBarButtonItems(item ? std::vector{std::move(item)} : std::vector<std::shared_ptr<UIBarButtonItem>>{}, animated);
+    setLeftBarButtonItems(
+        item ? std::vector{std::move(item)} : std::vector<std::shared_ptr<UIBarButtonItem>>{}, animated);
 }
 
 void UINavigationItem::setRightBarButtonItems(std::vector<std::shared_ptr<UIBarButtonItem>> items, bool) {
@@ -57,7 +58,8 @@ void UINavigationItem::setRightBarButtonItems(std::vector<std::shared_ptr<UIBarB
 }
 
 void UINavigationItem::setRightBarButtonItem(std::shared_ptr<UIBarButtonItem> item, bool animated) {
-    setRightBarButtonItems(item ? std::vector{std::move(item)} : std::vector<std::shared_ptr<UIBarButtonItem>>{}, animated);
+    setRightBarButtonItems(
+        item ? std::vector{std::move(item)} : std::vector<std::shared_ptr<UIBarButtonItem>>{}, animated);
 }
 
 void UINavigationItem::setBackBarButtonItem(std::shared_ptr<UIBarButtonItem> item) {

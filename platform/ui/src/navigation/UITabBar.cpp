@@ -28,7 +28,8 @@ void UITabBar::setItems(std::vector<std::shared_ptr<UITabBarItem>> items, bool) 
         item->setChangeHandler([weak] {
             if (auto bar = weak.lock()) bar->contentChanged();
         });
-    if (auto selected = selectedItem(); selected && std::find(items_.begin(), items_.end(), selected) == items_.end())
+    if (auto selected = selectedItem();
+        selected && std::find(items_.begin(), items_.end(), selected) == items_.end())
         selected_.reset();
     contentChanged();
 }
@@ -98,14 +99,16 @@ void UITabBar::rebuild() {
     for (const auto& item : items_) {
         auto button = std::make_shared<TabBarButton>(item, look);
         button->setSelected(item == selected);
-        button->addTarget([weak, item = std::weak_ptr(item)](UIControl&) {
-            auto bar = weak.lock();
-            auto tapped = item.lock();
-            if (bar && tapped && bar->itemTapped) {
-                auto tappedHandler = bar->itemTapped;
-                tappedHandler(*tapped);
-            }
-        }, UIControlEvents::touchUpInside);
+        button->addTarget(
+            [weak, item = std::weak_ptr(item)](UIControl&) {
+                auto bar = weak.lock();
+                auto tapped = item.lock();
+                if (bar && tapped && bar->itemTapped) {
+                    auto tappedHandler = bar->itemTapped;
+                    tappedHandler(*tapped);
+                }
+            },
+            UIControlEvents::touchUpInside);
         buttons_.push_back(button);
         addSubview(button);
     }

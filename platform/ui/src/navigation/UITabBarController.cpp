@@ -65,7 +65,8 @@ void UITabBarController::updateItems() {
 void UITabBarController::setViewControllers(Controllers controllers, bool) {
     Controllers list;
     for (auto& controller : controllers)
-        if (controller && controller.get() != this && !contains(list, controller)) list.push_back(std::move(controller));
+        if (controller && controller.get() != this && !contains(list, controller))
+            list.push_back(std::move(controller));
     auto oldSelected = selectedViewController();
     const bool shown = appearance() == Appearance::appearing || appearance() == Appearance::appeared;
     const bool keepsSelected = oldSelected && contains(list, oldSelected);
@@ -85,8 +86,8 @@ void UITabBarController::setViewControllers(Controllers controllers, bool) {
     }
     controllers_ = std::move(list);
     if (keepsSelected)
-        selectedIndex_ = static_cast<std::size_t>(std::find(controllers_.begin(), controllers_.end(), oldSelected) -
-                                                  controllers_.begin());
+        selectedIndex_ = static_cast<std::size_t>(
+            std::find(controllers_.begin(), controllers_.end(), oldSelected) - controllers_.begin());
     else if (selectedIndex_ >= controllers_.size())
         selectedIndex_ = 0;
     updateItems();
@@ -133,7 +134,8 @@ void UITabBarController::show(std::size_t index) {
     setNeedsStatusBarAppearanceUpdate();
 }
 
-bool UITabBarController::animateSwitch(const std::shared_ptr<UIViewController>& from, std::size_t previousIndex) {
+bool UITabBarController::animateSwitch(const std::shared_ptr<UIViewController>& from,
+                                       std::size_t previousIndex) {
     auto watcher = delegate.lock();
     auto to = selectedViewController();
     const bool shown = appearance() == Appearance::appearing || appearance() == Appearance::appeared;
@@ -233,7 +235,8 @@ void UITabBarController::layoutContainer() {
     // Only the tab bar's own height is new; the home indicator's inset is inherited.
     const UIEdgeInsets covered{0, 0, tabBarHidden_ ? 0 : UITabBar::height, 0};
     for (const auto& controller : controllers_) controller->setContainerSafeAreaInsets(covered);
-    if (auto selected = selectedViewController(); selected && selected->isViewLoaded()) selected->viewIfLoaded()->setFrame(b);
+    if (auto selected = selectedViewController(); selected && selected->isViewLoaded())
+        selected->viewIfLoaded()->setFrame(b);
 }
 
 }  // namespace ui

@@ -50,7 +50,8 @@ private:
 
     void fade(CGFloat alpha) {
         if (auto coordinator = transitionCoordinator())
-            coordinator->animateAlongsideTransition([this, alpha](const auto&) { dimming_->setAlpha(alpha); });
+            coordinator->animateAlongsideTransition(
+                [this, alpha](const auto&) { dimming_->setAlpha(alpha); });
         else
             dimming_->setAlpha(alpha);
     }
@@ -69,10 +70,12 @@ public:
     }
 
     void animateTransition(const Context& context) override {
-        const auto key = presenting_ ? UITransitionContextViewControllerKey::to : UITransitionContextViewControllerKey::from;
+        const auto key = presenting_ ? UITransitionContextViewControllerKey::to
+                                     : UITransitionContextViewControllerKey::from;
         auto alert = std::dynamic_pointer_cast<UIAlertController>(context->viewController(key));
         auto container = context->containerView();
-        auto view = context->view(presenting_ ? UITransitionContextViewKey::to : UITransitionContextViewKey::from);
+        auto view =
+            context->view(presenting_ ? UITransitionContextViewKey::to : UITransitionContextViewKey::from);
         if (!alert || !view || !container) return context->completeTransition(true);
         auto panels = std::vector<std::shared_ptr<UIView>>{};
         if (presenting_) {
@@ -117,7 +120,8 @@ public:
             finish(true);
             return;
         }
-        UIView::animate(transitionDuration(context), 0, UIViewAnimationOptions::curveEaseOut, changes, finish);
+        UIView::animate(transitionDuration(context), 0, UIViewAnimationOptions::curveEaseOut, changes,
+                        finish);
     }
 
 private:
@@ -131,13 +135,15 @@ std::shared_ptr<UIViewControllerAnimatedTransitioning> AlertTransitioning::anima
     const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>&,
     const std::shared_ptr<UIViewController>&) {
     auto alert = std::dynamic_pointer_cast<UIAlertController>(presented);
-    return std::make_shared<AlertAnimator>(true, alert ? alert->preferredStyle() : UIAlertControllerStyle::alert);
+    return std::make_shared<AlertAnimator>(true,
+                                           alert ? alert->preferredStyle() : UIAlertControllerStyle::alert);
 }
 
 std::shared_ptr<UIViewControllerAnimatedTransitioning> AlertTransitioning::animationControllerForDismissed(
     const std::shared_ptr<UIViewController>& dismissed) {
     auto alert = std::dynamic_pointer_cast<UIAlertController>(dismissed);
-    return std::make_shared<AlertAnimator>(false, alert ? alert->preferredStyle() : UIAlertControllerStyle::alert);
+    return std::make_shared<AlertAnimator>(false,
+                                           alert ? alert->preferredStyle() : UIAlertControllerStyle::alert);
 }
 
 std::shared_ptr<UIPresentationController> AlertTransitioning::presentationControllerForPresented(

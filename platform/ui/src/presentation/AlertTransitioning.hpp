@@ -9,12 +9,14 @@ namespace ui {
 class AlertTransitioning final : public UIViewControllerTransitioningDelegate {
 public:
     std::shared_ptr<UIViewControllerAnimatedTransitioning> animationControllerForPresented(
-        const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>& presenting,
+        const std::shared_ptr<UIViewController>& presented,
+        const std::shared_ptr<UIViewController>& presenting,
         const std::shared_ptr<UIViewController>& source) override;
     std::shared_ptr<UIViewControllerAnimatedTransitioning> animationControllerForDismissed(
         const std::shared_ptr<UIViewController>& dismissed) override;
     std::shared_ptr<UIPresentationController> presentationControllerForPresented(
-        const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>& presenting,
+        const std::shared_ptr<UIViewController>& presented,
+        const std::shared_ptr<UIViewController>& presenting,
         const std::shared_ptr<UIViewController>& source) override;
 };
 

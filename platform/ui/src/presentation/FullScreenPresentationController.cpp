@@ -4,9 +4,9 @@
 
 namespace ui {
 
-FullScreenPresentationController::FullScreenPresentationController(const std::shared_ptr<UIViewController>& presented,
-                                                                   const std::shared_ptr<UIViewController>& presenting,
-                                                                   bool removesPresentersView)
+FullScreenPresentationController::FullScreenPresentationController(
+    const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>& presenting,
+    bool removesPresentersView)
     : UIPresentationController(presented, presenting), removesPresentersView_(removesPresentersView) {}
 
 void FullScreenPresentationController::containerViewWillLayoutSubviews() {

@@ -9,7 +9,8 @@ namespace ui {
 class FullScreenPresentationController final : public UIPresentationController {
 public:
     FullScreenPresentationController(const std::shared_ptr<UIViewController>& presented,
-                                     const std::shared_ptr<UIViewController>& presenting, bool removesPresentersView);
+                                     const std::shared_ptr<UIViewController>& presenting,
+                                     bool removesPresentersView);
 
     bool shouldRemovePresentersView() const override { return removesPresentersView_; }
     void containerViewWillLayoutSubviews() override;

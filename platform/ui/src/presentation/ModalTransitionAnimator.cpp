@@ -23,7 +23,8 @@ void run(const Context& context, double duration, const std::function<void()>& c
         finish(true);
         return;
     }
-    const auto curve = context->isInteractive() ? UIViewAnimationOptions::curveLinear : UIViewAnimationOptions::curveEaseOut;
+    const auto curve =
+        context->isInteractive() ? UIViewAnimationOptions::curveLinear : UIViewAnimationOptions::curveEaseOut;
     UIView::animate(duration, 0, curve, changes, finish);
 }
 
@@ -64,7 +65,8 @@ void ModalTransitionAnimator::present(const Context& context) {
             view->setAlpha(0);
         }
     });
-    run(context, transitionDuration(context),
+    run(
+        context, transitionDuration(context),
         [&] {
             view->setFrame(final);
             view->setAlpha(1);
@@ -81,7 +83,8 @@ void ModalTransitionAnimator::dismiss(const Context& context) {
     if (!container || !view || !controller) return context->completeTransition(true);
     const CGRect start = view->frame();
     const CGFloat alpha = view->alpha();
-    run(context, transitionDuration(context),
+    run(
+        context, transitionDuration(context),
         [&] {
             if (motion_ == Motion::coverVertical)
                 view->setFrame(below(start, *container));

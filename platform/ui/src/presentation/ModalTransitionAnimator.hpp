@@ -16,7 +16,8 @@ public:
 
     ModalTransitionAnimator(Motion motion, Direction direction);
 
-    double transitionDuration(const std::shared_ptr<UIViewControllerContextTransitioning>& context) const override;
+    double transitionDuration(
+        const std::shared_ptr<UIViewControllerContextTransitioning>& context) const override;
     void animateTransition(const std::shared_ptr<UIViewControllerContextTransitioning>& context) override;
 
 private:

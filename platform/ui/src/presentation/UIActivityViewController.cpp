@@ -63,7 +63,8 @@ foundation::Error fileError(long code, const std::string& what, const std::files
 
 // Writes `data` under `name` in `folder`, or under "name (2)", "name (3)"… when taken.
 std::expected<std::filesystem::path, foundation::Error> writeUnique(const std::filesystem::path& folder,
-                                                                    const std::string& name, const foundation::Data& data) {
+                                                                    const std::string& name,
+                                                                    const foundation::Data& data) {
     const auto dot = name.rfind('.');
     const bool hasExtension = dot != std::string::npos && dot > 0;
     const std::string stem = hasExtension ? name.substr(0, dot) : name;
@@ -74,9 +75,11 @@ std::expected<std::filesystem::path, foundation::Error> writeUnique(const std::f
         const auto path = folder / candidate;
         auto written = files.write(data, path, foundation::WritingOptions::withoutOverwriting);
         if (written) return path;
-        if (written.error().code != foundation::CocoaError::fileWriteFileExists) return std::unexpected(written.error());
+        if (written.error().code != foundation::CocoaError::fileWriteFileExists)
+            return std::unexpected(written.error());
     }
-    return std::unexpected(fileError(foundation::CocoaError::fileWriteFileExists, "No free file name is left", folder / name));
+    return std::unexpected(
+        fileError(foundation::CocoaError::fileWriteFileExists, "No free file name is left", folder / name));
 }
 
 }  // namespace
@@ -94,9 +97,11 @@ std::vector<UIActivityType> UIActivityViewController::availableActivities() cons
         offered.push_back(UIActivityType::copyToPasteboard());
         offered.push_back(UIActivityType::saveToFiles());
     }
-    if (std::any_of(items_.begin(), items_.end(), isWebLink)) offered.push_back(UIActivityType::openInBrowser());
+    if (std::any_of(items_.begin(), items_.end(), isWebLink))
+        offered.push_back(UIActivityType::openInBrowser());
     std::erase_if(offered, [&](const UIActivityType& type) {
-        return std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), type) != excludedActivityTypes.end();
+        return std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), type) !=
+               excludedActivityTypes.end();
     });
     return offered;
 }
@@ -121,7 +126,8 @@ void UIActivityViewController::loadView() {
     auto& root = view();
     root->setBackgroundColor(UIColor::systemBackground());
     if (auto sheet = sheetPresentationController()) {
-        sheet->setDetents({UISheetPresentationController::Detent::medium(), UISheetPresentationController::Detent::large()});
+        sheet->setDetents({UISheetPresentationController::Detent::medium(),
+                           UISheetPresentationController::Detent::large()});
         sheet->prefersGrabberVisible = true;
     }
     auto header = UILabel::make();
@@ -139,7 +145,8 @@ void UIActivityViewController::loadView() {
     group->tag = 2;
     root->addSubview(group);
 
-    std::weak_ptr<UIActivityViewController> weak = std::static_pointer_cast<UIActivityViewController>(shared_from_this());
+    std::weak_ptr<UIActivityViewController> weak =
+        std::static_pointer_cast<UIActivityViewController>(shared_from_this());
     for (const auto& type : availableActivities()) {
         auto button = UIButton::make(UIButtonType::custom);
         button->setTitle(titleOf(type), UIControlState::normal);
@@ -187,7 +194,8 @@ void UIActivityViewController::chooseActivity(const UIActivityType& type) {
     if (std::find(offered.begin(), offered.end(), type) == offered.end()) return;
     chosen_ = true;
     if (!presentingViewController()) return perform(type);
-    std::weak_ptr<UIActivityViewController> weak = std::static_pointer_cast<UIActivityViewController>(shared_from_this());
+    std::weak_ptr<UIActivityViewController> weak =
+        std::static_pointer_cast<UIActivityViewController>(shared_from_this());
     dismiss(true, [weak, type] {
         if (auto self = weak.lock()) self->perform(type);
     });
@@ -233,16 +241,19 @@ void UIActivityViewController::viewDidDisappear(bool animated) {
 }
 
 void UIActivityViewController::report(std::optional<UIActivityType> type, bool completed,
-                                       std::optional<foundation::Error> error) {
+                                      std::optional<foundation::Error> error) {
     if (reported_) return;
     reported_ = true;
-    if (completionWithItemsHandler) completionWithItemsHandler(std::move(type), completed, {}, std::move(error));
+    if (completionWithItemsHandler)
+        completionWithItemsHandler(std::move(type), completed, {}, std::move(error));
 }
 
 std::filesystem::path UIActivityViewController::downloadsDirectory() {
-    if (const char* dir = std::getenv("XDG_DOWNLOAD_DIR"); dir && *dir && std::filesystem::path(dir).is_absolute())
+    if (const char* dir = std::getenv("XDG_DOWNLOAD_DIR");
+        dir && *dir && std::filesystem::path(dir).is_absolute())
         return dir;
-    if (const char* zova = std::getenv("ZOVA_HOME"); zova && *zova) return std::filesystem::path(zova) / "Downloads";
+    if (const char* zova = std::getenv("ZOVA_HOME"); zova && *zova)
+        return std::filesystem::path(zova) / "Downloads";
     const char* home = std::getenv("HOME");
     if (!home || !*home) return foundation::FileManager::defaultManager().temporaryDirectory() / "Downloads";
     if (auto configured = userDirsDownload(home)) return *configured;
@@ -251,7 +262,8 @@ std::filesystem::path UIActivityViewController::downloadsDirectory() {
 
 std::string UIActivityViewController::safeFileName(std::string_view proposed, std::string_view fallback) {
     // Only the last component: nothing can climb out of the folder.
-    if (auto slash = proposed.find_last_of("/\\"); slash != std::string_view::npos) proposed.remove_prefix(slash + 1);
+    if (auto slash = proposed.find_last_of("/\\"); slash != std::string_view::npos)
+        proposed.remove_prefix(slash + 1);
     std::string name;
     for (unsigned char c : proposed)
         if (c >= 0x20 && c != 0x7f) name.push_back(char(c));
@@ -293,8 +305,8 @@ std::expected<std::vector<std::filesystem::path>, foundation::Error> UIActivityV
         } else {
             auto png = std::get<UIImage>(item).pngData();
             if (!png)
-                return std::unexpected(
-                    fileError(foundation::CocoaError::fileWriteUnknown, "The image could not be encoded", folder));
+                return std::unexpected(fileError(foundation::CocoaError::fileWriteUnknown,
+                                                 "The image could not be encoded", folder));
             name = "Shared Image.png";
             data = std::move(*png);
         }

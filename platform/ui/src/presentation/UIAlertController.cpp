@@ -8,8 +8,8 @@
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"
-#include "ui/UIScrollView.hpp"
 #include "ui/UIScreen.hpp"
+#include "ui/UIScrollView.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
 #include "ui/UIVisualEffectView.hpp"
@@ -82,7 +82,8 @@ void UIAlertController::addAction(const std::shared_ptr<UIAlertAction>& action) 
         const bool hasCancel = std::any_of(actions_.begin(), actions_.end(), [](const auto& a) {
             return a->style() == UIAlertActionStyle::cancel;
         });
-        foundation::precondition(!hasCancel, "UIAlertController can only have one action with the cancel style");
+        foundation::precondition(!hasCancel,
+                                 "UIAlertController can only have one action with the cancel style");
     }
     actions_.push_back(action);
     // The look is built once, with the actions added before the view was first shown.
@@ -97,8 +98,10 @@ void UIAlertController::setPreferredAction(const std::shared_ptr<UIAlertAction>&
             if (auto shown = weak.lock()) {
                 const bool bold = shown == preferredAction_ ||
                                   (!preferredAction_ && shown->style() == UIAlertActionStyle::cancel);
-                const CGFloat size = style_ == UIAlertControllerStyle::alert ? alertButtonFontSize : sheetButtonFontSize;
-                button->titleLabel()->setFont(UIFont::systemFont(size, bold ? UIFontWeight::semibold : UIFontWeight::regular));
+                const CGFloat size =
+                    style_ == UIAlertControllerStyle::alert ? alertButtonFontSize : sheetButtonFontSize;
+                button->titleLabel()->setFont(
+                    UIFont::systemFont(size, bold ? UIFontWeight::semibold : UIFontWeight::regular));
             }
 }
 
@@ -168,7 +171,8 @@ bool UIAlertController::handleKey(UIKey key) {
         } else {
             std::vector<std::shared_ptr<UIAlertAction>> others;
             for (const auto& action : actions_)
-                if (action->style() != UIAlertActionStyle::cancel && action->isEnabled) others.push_back(action);
+                if (action->style() != UIAlertActionStyle::cancel && action->isEnabled)
+                    others.push_back(action);
             if (others.size() == 1) chosen = others.front();
         }
     }
@@ -185,13 +189,16 @@ void UIAlertController::loadView() {
     root->setNeedsLayout();
 }
 
-std::shared_ptr<UIButton> UIAlertController::makeButton(const std::shared_ptr<UIAlertAction>& action, CGFloat fontSize) {
+std::shared_ptr<UIButton> UIAlertController::makeButton(const std::shared_ptr<UIAlertAction>& action,
+                                                        CGFloat fontSize) {
     auto button = UIButton::make(UIButtonType::custom);
     button->setTitle(action->title(), UIControlState::normal);
     button->setTitleColor(actionColor(action->style()), UIControlState::normal);
     button->setTitleColor(UIColor::secondaryLabel(), UIControlState::disabled);
-    const bool bold = action == preferredAction_ || (!preferredAction_ && action->style() == UIAlertActionStyle::cancel);
-    button->titleLabel()->setFont(UIFont::systemFont(fontSize, bold ? UIFontWeight::semibold : UIFontWeight::regular));
+    const bool bold =
+        action == preferredAction_ || (!preferredAction_ && action->style() == UIAlertActionStyle::cancel);
+    button->titleLabel()->setFont(
+        UIFont::systemFont(fontSize, bold ? UIFontWeight::semibold : UIFontWeight::regular));
     button->setEnabled(action->isEnabled);
     std::weak_ptr<UIAlertController> weak = std::static_pointer_cast<UIAlertController>(shared_from_this());
     std::weak_ptr<UIAlertAction> weakAction = action;
@@ -221,7 +228,8 @@ void UIAlertController::buildPanels(UIView& root) {
     auto& content = contentOf(*panel_);
     const UIColor headerColor = alert ? UIColor::label() : UIColor::secondaryLabel();
     if (!title.empty()) {
-        const auto font = UIFont::systemFont(alert ? alertTitleFontSize : sheetHeaderFontSize, UIFontWeight::semibold);
+        const auto font =
+            UIFont::systemFont(alert ? alertTitleFontSize : sheetHeaderFontSize, UIFontWeight::semibold);
         titleLabel_ = makeLabel(title, font, headerColor);
         content.addSubview(titleLabel_);
     }
@@ -247,7 +255,8 @@ void UIAlertController::buildPanels(UIView& root) {
     if (alert && !stacksButtons() && displayedActions().size() == 2) makeSeparator();
     if (!alert) {
         // A tap beside an action sheet is its cancel action.
-        std::weak_ptr<UIAlertController> weak = std::static_pointer_cast<UIAlertController>(shared_from_this());
+        std::weak_ptr<UIAlertController> weak =
+            std::static_pointer_cast<UIAlertController>(shared_from_this());
         auto tap = std::make_shared<UITapGestureRecognizer>([weak](UIGestureRecognizer& recognizer) {
             auto self = weak.lock();
             if (!self) return;
@@ -293,7 +302,8 @@ CGFloat UIAlertController::layoutHeader(CGFloat width, CGFloat top, CGFloat bott
 CGFloat UIAlertController::placeActionsArea(CGFloat width, CGFloat headerHeight, CGFloat buttonsHeight,
                                             CGFloat maximumHeight) {
     // At least one and a half buttons stay in view, so the list shows that it scrolls.
-    const CGFloat buttonHeight = style_ == UIAlertControllerStyle::alert ? alertButtonHeight : sheetButtonHeight;
+    const CGFloat buttonHeight =
+        style_ == UIAlertControllerStyle::alert ? alertButtonHeight : sheetButtonHeight;
     const CGFloat room = std::max(maximumHeight - headerHeight, std::min(buttonsHeight, buttonHeight * 1.5));
     const CGFloat height = std::min(buttonsHeight, room);
     actionsArea_->setFrame({0, headerHeight, width, height});
@@ -318,7 +328,8 @@ void UIAlertController::layoutAlert(UIView& root) {
             if (auto button = buttonFor(*shown[i]))
                 button->setFrame({CGFloat(i) * alertWidth / 2, y, alertWidth / 2, alertButtonHeight});
         // The line between the two buttons.
-        if (separators_.size() > 1) separators_.back()->setFrame({alertWidth / 2, y, hairline, alertButtonHeight});
+        if (separators_.size() > 1)
+            separators_.back()->setFrame({alertWidth / 2, y, hairline, alertButtonHeight});
         y += alertButtonHeight;
     }
     const CGRect bounds = root.bounds();
@@ -326,9 +337,9 @@ void UIAlertController::layoutAlert(UIView& root) {
     const CGFloat maximum = bounds.size.height - safe.top - safe.bottom - 2 * alertScreenMargin;
     const CGFloat height = placeActionsArea(alertWidth, header, y, maximum);
     const CGFloat middle = bounds.midY();
-    panel_->setFrame({std::round(bounds.midX() - alertWidth / 2), std::round(std::max(safe.top + alertScreenMargin,
-                                                                                      middle - height / 2)),
-                      alertWidth, height});
+    panel_->setFrame({std::round(bounds.midX() - alertWidth / 2),
+                      std::round(std::max(safe.top + alertScreenMargin, middle - height / 2)), alertWidth,
+                      height});
 }
 
 void UIAlertController::layoutActionSheet(UIView& root) {

@@ -41,7 +41,8 @@ void UIPageViewController::loadView() {
 CGFloat UIPageViewController::pageLength() const {
     auto root = viewIfLoaded();
     if (!root) return 0;
-    return orientation_ == NavigationOrientation::horizontal ? root->bounds().size.width : root->bounds().size.height;
+    return orientation_ == NavigationOrientation::horizontal ? root->bounds().size.width
+                                                             : root->bounds().size.height;
 }
 
 void UIPageViewController::layoutPages() {
@@ -87,7 +88,8 @@ void UIPageViewController::setIncoming(std::shared_ptr<UIViewController> page, i
 }
 
 void UIPageViewController::setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
-                                              NavigationDirection direction, bool animated, Completion completion) {
+                                              NavigationDirection direction, bool animated,
+                                              Completion completion) {
     auto next = controllers.empty() ? nullptr : controllers.front();
     // A turn in progress ends where it was going before this one starts.
     if (dragging_ && pan_) {
@@ -129,17 +131,19 @@ void UIPageViewController::setViewControllers(std::vector<std::shared_ptr<UIView
 void UIPageViewController::animateOffset(CGFloat target) {
     animating_ = true;
     const auto generation = ++turnGeneration_;
-    std::weak_ptr<UIPageViewController> weak = std::static_pointer_cast<UIPageViewController>(shared_from_this());
-    UIView::animate(turnDuration, 0, UIViewAnimationOptions::curveEaseOut,
-                    [&] {
-                        offset_ = target;
-                        layoutPages();
-                    },
-                    [weak, generation](bool) {
-                        auto self = weak.lock();
-                        if (!self || self->turnGeneration_ != generation) return;
-                        self->completeTurnNow();
-                    });
+    std::weak_ptr<UIPageViewController> weak =
+        std::static_pointer_cast<UIPageViewController>(shared_from_this());
+    UIView::animate(
+        turnDuration, 0, UIViewAnimationOptions::curveEaseOut,
+        [&] {
+            offset_ = target;
+            layoutPages();
+        },
+        [weak, generation](bool) {
+            auto self = weak.lock();
+            if (!self || self->turnGeneration_ != generation) return;
+            self->completeTurnNow();
+        });
 }
 
 void UIPageViewController::completeTurnNow() {
@@ -216,12 +220,14 @@ void UIPageViewController::handlePan(UIPanGestureRecognizer& pan) {
                 animating_ = false;
                 layoutPages();
                 if (told)
-                    if (auto strong = listener.lock()) strong->didFinishAnimating(*this, true, previous, turns);
+                    if (auto strong = listener.lock())
+                        strong->didFinishAnimating(*this, true, previous, turns);
             };
             animateOffset(turns ? -CGFloat(side) * (length + spacing_) : 0);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -79,7 +79,9 @@ std::vector<UIPasteboard::Item> UIPasteboard::items() {
     return items_;
 }
 
-void UIPasteboard::setItems(std::vector<Item> items, Options options) { replace(std::move(items), options.expirationDate); }
+void UIPasteboard::setItems(std::vector<Item> items, Options options) {
+    replace(std::move(items), options.expirationDate);
+}
 
 void UIPasteboard::addItems(std::vector<Item> items) {
     refresh();

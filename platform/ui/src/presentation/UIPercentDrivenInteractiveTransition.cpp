@@ -17,10 +17,14 @@ namespace {
 
 CAMediaTimingFunctionName timingName(UIViewAnimationCurve curve) {
     switch (curve) {
-        case UIViewAnimationCurve::easeIn: return CAMediaTimingFunctionName::easeIn;
-        case UIViewAnimationCurve::easeOut: return CAMediaTimingFunctionName::easeOut;
-        case UIViewAnimationCurve::linear: return CAMediaTimingFunctionName::linear;
-        case UIViewAnimationCurve::easeInOut: break;
+        case UIViewAnimationCurve::easeIn:
+            return CAMediaTimingFunctionName::easeIn;
+        case UIViewAnimationCurve::easeOut:
+            return CAMediaTimingFunctionName::easeOut;
+        case UIViewAnimationCurve::linear:
+            return CAMediaTimingFunctionName::linear;
+        case UIViewAnimationCurve::easeInOut:
+            break;
     }
     return CAMediaTimingFunctionName::easeInEaseOut;
 }

@@ -24,12 +24,14 @@ CGRect UIPresentationController::frameOfPresentedViewInContainerView() const {
     return container_ ? container_->bounds() : CGRect{};
 }
 
-std::shared_ptr<UIViewControllerTransitionCoordinator> UIPresentationController::transitionCoordinator() const {
+std::shared_ptr<UIViewControllerTransitionCoordinator> UIPresentationController::transitionCoordinator()
+    const {
     auto presented = presentedViewController();
     return presented ? presented->transitionCoordinator() : nullptr;
 }
 
-void UIPresentationController::dismissByUser(std::shared_ptr<UIViewControllerInteractiveTransitioning> interactor) {
+void UIPresentationController::dismissByUser(
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interactor) {
     UIPresentationMachinery::dismissByUser(*this, std::move(interactor));
 }
 

@@ -27,7 +27,8 @@ bool isSheet(UIModalPresentationStyle style) {
 }
 
 bool isCurrentContext(UIModalPresentationStyle style) {
-    return style == UIModalPresentationStyle::currentContext || style == UIModalPresentationStyle::overCurrentContext;
+    return style == UIModalPresentationStyle::currentContext ||
+           style == UIModalPresentationStyle::overCurrentContext;
 }
 
 // The controller at the top of `controller`'s containment (itself when it has no parent).
@@ -37,14 +38,15 @@ std::shared_ptr<UIViewController> containmentRoot(UIViewController& controller) 
     return current;
 }
 
-std::shared_ptr<UIViewControllerAnimatedTransitioning> builtInAnimator(const UIViewController& presented,
-                                                                      UIModalPresentationStyle style,
-                                                                      ModalTransitionAnimator::Direction direction) {
+std::shared_ptr<UIViewControllerAnimatedTransitioning> builtInAnimator(
+    const UIViewController& presented, UIModalPresentationStyle style,
+    ModalTransitionAnimator::Direction direction) {
     using Motion = ModalTransitionAnimator::Motion;
-    const bool dissolves = !isSheet(style) && (presented.modalTransitionStyle == UIModalTransitionStyle::crossDissolve ||
-                                               presented.modalTransitionStyle == UIModalTransitionStyle::flipHorizontal);
-    return std::make_shared<ModalTransitionAnimator>(dissolves ? Motion::crossDissolve : Motion::coverVertical,
-                                                     direction);
+    const bool dissolves =
+        !isSheet(style) && (presented.modalTransitionStyle == UIModalTransitionStyle::crossDissolve ||
+                            presented.modalTransitionStyle == UIModalTransitionStyle::flipHorizontal);
+    return std::make_shared<ModalTransitionAnimator>(
+        dissolves ? Motion::crossDissolve : Motion::coverVertical, direction);
 }
 
 bool inTransition(const UIViewController& controller) {
@@ -60,12 +62,14 @@ std::shared_ptr<UISheetPresentationController> UIPresentationMachinery::sheetPre
     if (!isSheet(style)) return nullptr;
     if (!controller.sheetPresentationController_) {
         auto self = controller.shared_from_this();
-        controller.sheetPresentationController_ = std::make_shared<UISheetPresentationController>(self, nullptr);
+        controller.sheetPresentationController_ =
+            std::make_shared<UISheetPresentationController>(self, nullptr);
     }
     return controller.sheetPresentationController_;
 }
 
-std::shared_ptr<UIPresentationController> UIPresentationMachinery::presentationController(UIViewController& controller) {
+std::shared_ptr<UIPresentationController> UIPresentationMachinery::presentationController(
+    UIViewController& controller) {
     if (controller.presentationController_) return controller.presentationController_;
     if (auto sheet = sheetPresentationController(controller)) return sheet;
     // Not presented yet: a stand-in that carries the delegate over to the presentation.
@@ -82,7 +86,7 @@ std::shared_ptr<UIViewControllerTransitionCoordinator> UIPresentationMachinery::
 }
 
 UIModalPresentationStyle UIPresentationMachinery::effectiveStyle(UIViewController& presented,
-                                                                UIViewController& presenter) {
+                                                                 UIViewController& presenter) {
     auto style = presented.modalPresentationStyle;
     if (style == UIModalPresentationStyle::automatic || style == UIModalPresentationStyle::none)
         style = UIModalPresentationStyle::pageSheet;
@@ -123,12 +127,13 @@ std::shared_ptr<UIPresentationController> UIPresentationMachinery::makePresentat
     } else if (isSheet(style)) {
         controller = sheetPresentationController(*presented);
     } else {
-        const bool removes =
-            style == UIModalPresentationStyle::fullScreen || style == UIModalPresentationStyle::currentContext;
+        const bool removes = style == UIModalPresentationStyle::fullScreen ||
+                             style == UIModalPresentationStyle::currentContext;
         controller = std::make_shared<FullScreenPresentationController>(presented, presenter, removes);
     }
     // A delegate set on the controller made ahead of the presentation stays.
-    if (auto ahead = presented->presentationController_; ahead && ahead != controller && controller->delegate.expired())
+    if (auto ahead = presented->presentationController_;
+        ahead && ahead != controller && controller->delegate.expired())
         controller->delegate = ahead->delegate;
     controller->presented_ = presented;
     controller->presenting_ = presenter;
@@ -136,8 +141,9 @@ std::shared_ptr<UIPresentationController> UIPresentationMachinery::makePresentat
     return controller;
 }
 
-void UIPresentationMachinery::present(UIViewController& source, const std::shared_ptr<UIViewController>& controller,
-                                      bool animated, std::function<void()> completion) {
+void UIPresentationMachinery::present(UIViewController& source,
+                                      const std::shared_ptr<UIViewController>& controller, bool animated,
+                                      std::function<void()> completion) {
     foundation::precondition(controller != nullptr, "UIViewController::present needs a controller");
     if (controller.get() == &source || controller->presentingViewController() || controller->parent()) {
         refuse("the controller to present is already presented or contained elsewhere; nothing is presented");
@@ -191,7 +197,8 @@ void UIPresentationMachinery::present(UIViewController& source, const std::share
     std::shared_ptr<UIViewControllerInteractiveTransitioning> interactor;
     if (delegate) animator = delegate->animationControllerForPresented(controller, presenter, sourceRef);
     if (animator) interactor = delegate->interactionControllerForPresentation(animator);
-    if (!animator) animator = builtInAnimator(*controller, style, ModalTransitionAnimator::Direction::presenting);
+    if (!animator)
+        animator = builtInAnimator(*controller, style, ModalTransitionAnimator::Direction::presenting);
 
     UIViewControllerTransitionContext::Setup setup;
     setup.containerView = container;
@@ -246,7 +253,8 @@ void UIPresentationMachinery::present(UIViewController& source, const std::share
     context->start(animator, interactor);
 }
 
-void UIPresentationMachinery::dismiss(UIViewController& source, bool animated, std::function<void()> completion) {
+void UIPresentationMachinery::dismiss(UIViewController& source, bool animated,
+                                      std::function<void()> completion) {
     std::shared_ptr<UIViewController> presenter;
     if (source.presented_) {
         presenter = source.shared_from_this();
@@ -266,8 +274,9 @@ void UIPresentationMachinery::dismiss(UIViewController& source, bool animated, s
     dismissChain(presenter, animated, std::move(completion), nullptr);
 }
 
-void UIPresentationMachinery::dismissByUser(UIPresentationController& presentation,
-                                            std::shared_ptr<UIViewControllerInteractiveTransitioning> interactor) {
+void UIPresentationMachinery::dismissByUser(
+    UIPresentationController& presentation,
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interactor) {
     auto presenter = presentation.presentingViewController();
     if (!presenter || presentation.running_) return;
     presentation.dismissingByUser_ = true;
@@ -286,24 +295,27 @@ void UIPresentationMachinery::unwire(UIViewController& presenter, UIViewControll
     presented.presentationController_ = nullptr;
 }
 
-void UIPresentationMachinery::dismissChain(const std::shared_ptr<UIViewController>& presenter, bool animated,
-                                           std::function<void()> completion,
-                                           std::shared_ptr<UIViewControllerInteractiveTransitioning> userInteractor) {
+void UIPresentationMachinery::dismissChain(
+    const std::shared_ptr<UIViewController>& presenter, bool animated, std::function<void()> completion,
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> userInteractor) {
     // Everything above the presenter goes, the top one animated.
     std::vector<std::shared_ptr<UIViewController>> chain;
-    for (auto current = presenter->presented_; current; current = current->presented_) chain.push_back(current);
+    for (auto current = presenter->presented_; current; current = current->presented_)
+        chain.push_back(current);
     if (chain.empty()) return;
     for (const auto& controller : chain) {
         if (inTransition(*controller)) {
             refuse("a presentation or dismissal is in progress; nothing is dismissed");
-            if (auto presentation = chain.front()->presentationController_) presentation->dismissingByUser_ = false;
+            if (auto presentation = chain.front()->presentationController_)
+                presentation->dismissingByUser_ = false;
             return;
         }
     }
     auto top = chain.back();
     auto topPresentation = top->presentationController_;
     auto firstPresentation = chain.front()->presentationController_;
-    foundation::precondition(topPresentation && firstPresentation, "UIViewController: a presentation lost its controller");
+    foundation::precondition(topPresentation && firstPresentation,
+                             "UIViewController: a presentation lost its controller");
 
     // The presenter comes back only when the first presentation had taken its view away.
     const bool presenterReturns = firstPresentation->shouldRemovePresentersView();
@@ -332,8 +344,9 @@ void UIPresentationMachinery::dismissChain(const std::shared_ptr<UIViewControlle
     std::shared_ptr<UIViewControllerInteractiveTransitioning> interactor = userInteractor;
     if (delegate) animator = delegate->animationControllerForDismissed(top);
     if (animator && !interactor) interactor = delegate->interactionControllerForDismissal(animator);
-    if (!animator) animator = builtInAnimator(*top, topPresentation->presentationStyle(),
-                                              ModalTransitionAnimator::Direction::dismissing);
+    if (!animator)
+        animator = builtInAnimator(*top, topPresentation->presentationStyle(),
+                                   ModalTransitionAnimator::Direction::dismissing);
     // A dismissal of several presentations is never driven by a finger.
     if (chain.size() > 1) interactor = nullptr;
 
@@ -345,7 +358,8 @@ void UIPresentationMachinery::dismissChain(const std::shared_ptr<UIViewControlle
     setup.presentationStyle = topPresentation->presentationStyle();
     auto topView = topPresentation->presentedView();
     const CGRect topFrame = topView ? topView->frame() : CGRect{};
-    const CGRect presenterFrame = container ? container->convertFrom(presenterView->bounds(), presenterView.get()) : CGRect{};
+    const CGRect presenterFrame =
+        container ? container->convertFrom(presenterView->bounds(), presenterView.get()) : CGRect{};
     setup.from = {top, topView, topFrame, topFrame};
     setup.to = {presenter, presenterReturns ? presenterView : nullptr, presenterFrame, presenterFrame};
     auto context = UIViewControllerTransitionContext::make(std::move(setup));
@@ -367,7 +381,8 @@ void UIPresentationMachinery::dismissChain(const std::shared_ptr<UIViewControlle
         if (completed) {
             if (auto container = topPresentation->container_) container->removeFromSuperview();
             for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-                if (auto presentation = chain[i]->presentationController_) presentation->dismissalTransitionDidEnd(true);
+                if (auto presentation = chain[i]->presentationController_)
+                    presentation->dismissalTransitionDidEnd(true);
             topPresentation->dismissalTransitionDidEnd(true);
             for (std::size_t i = chain.size(); i-- > 0;) {
                 auto below = i == 0 ? presenter : chain[i - 1];
@@ -391,7 +406,8 @@ void UIPresentationMachinery::dismissChain(const std::shared_ptr<UIViewControlle
             if (!presentation) continue;
             // Views the presentations had taken away are hidden again.
             const auto& covered = i == 0 ? presenter : chain[i - 1];
-            if (auto view = covered->viewIfLoaded(); view && presentation->shouldRemovePresentersView() && !view->isHidden()) {
+            if (auto view = covered->viewIfLoaded();
+                view && presentation->shouldRemovePresentersView() && !view->isHidden()) {
                 view->setHidden(true);
                 presentation->hiddenPresenterView_ = view;
             }
@@ -409,10 +425,12 @@ void UIPresentationMachinery::dismissChain(const std::shared_ptr<UIViewControlle
             presenter->endAppearanceTransition();
         }
     };
-    context->afterAnimationEnded = [completion = std::move(completion), byUser, firstPresentation](bool completed) {
+    context->afterAnimationEnded = [completion = std::move(completion), byUser,
+                                    firstPresentation](bool completed) {
         if (!completed) return;
         if (byUser)
-            if (auto delegate = firstPresentation->delegate.lock()) delegate->presentationControllerDidDismiss(*firstPresentation);
+            if (auto delegate = firstPresentation->delegate.lock())
+                delegate->presentationControllerDidDismiss(*firstPresentation);
         if (completion) completion();
     };
     context->start(animator, interactor);

@@ -25,25 +25,29 @@ class UIViewControllerTransitionCoordinator;
 // did-appear, the presenter's did-disappear, and the completion. Dismissing mirrors it.
 class UIPresentationMachinery {
 public:
-    static void present(UIViewController& source, const std::shared_ptr<UIViewController>& controller, bool animated,
-                        std::function<void()> completion);
+    static void present(UIViewController& source, const std::shared_ptr<UIViewController>& controller,
+                        bool animated, std::function<void()> completion);
     static void dismiss(UIViewController& source, bool animated, std::function<void()> completion);
     // A dismissal the user started on `presentation` (a swipe, a tap on the dimming view).
     static void dismissByUser(UIPresentationController& presentation,
                               std::shared_ptr<UIViewControllerInteractiveTransitioning> interactor);
 
-    static std::shared_ptr<UISheetPresentationController> sheetPresentationController(UIViewController& controller);
+    static std::shared_ptr<UISheetPresentationController> sheetPresentationController(
+        UIViewController& controller);
     // The one in use, or (before a presentation) the one made ahead for the delegate.
     static std::shared_ptr<UIPresentationController> presentationController(UIViewController& controller);
-    static std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator(const UIViewController& controller);
+    static std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator(
+        const UIViewController& controller);
 
 private:
     // The style the presentation takes in the presenter's environment.
     static UIModalPresentationStyle effectiveStyle(UIViewController& presented, UIViewController& presenter);
-    static std::shared_ptr<UIViewController> presenterFor(UIViewController& source, UIModalPresentationStyle style);
+    static std::shared_ptr<UIViewController> presenterFor(UIViewController& source,
+                                                          UIModalPresentationStyle style);
     static std::shared_ptr<UIPresentationController> makePresentationController(
-        const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>& presenter,
-        const std::shared_ptr<UIViewController>& source, UIModalPresentationStyle style);
+        const std::shared_ptr<UIViewController>& presented,
+        const std::shared_ptr<UIViewController>& presenter, const std::shared_ptr<UIViewController>& source,
+        UIModalPresentationStyle style);
     static void dismissChain(const std::shared_ptr<UIViewController>& presenter, bool animated,
                              std::function<void()> completion,
                              std::shared_ptr<UIViewControllerInteractiveTransitioning> userInteractor);

@@ -7,8 +7,8 @@
 #include "PresentationContainerView.hpp"
 #include "ui/CADisplayLink.hpp"
 #include "ui/CALayer.hpp"
-#include "ui/UIPanGestureRecognizer.hpp"
 #include "ui/UIGestureRecognizerDelegate.hpp"
+#include "ui/UIPanGestureRecognizer.hpp"
 #include "ui/UIPercentDrivenInteractiveTransition.hpp"
 #include "ui/UIScrollView.hpp"
 #include "ui/UISheetPresentationControllerDelegate.hpp"
@@ -56,16 +56,16 @@ public:
     bool shouldBeRequiredToFailBy(UIGestureRecognizer&, UIGestureRecognizer& other) override {
         auto sheet = sheet_.lock();
         auto view = other.view();
-        return sheet && view && dynamic_cast<UIScrollView*>(view.get()) && view->isDescendant(*sheet->card_) &&
-               dynamic_cast<UIPanGestureRecognizer*>(&other);
+        return sheet && view && dynamic_cast<UIScrollView*>(view.get()) &&
+               view->isDescendant(*sheet->card_) && dynamic_cast<UIPanGestureRecognizer*>(&other);
     }
 
 private:
     std::weak_ptr<UISheetPresentationController> sheet_;
 };
 
-UISheetPresentationController::UISheetPresentationController(const std::shared_ptr<UIViewController>& presented,
-                                                             const std::shared_ptr<UIViewController>& presenting)
+UISheetPresentationController::UISheetPresentationController(
+    const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>& presenting)
     : UIPresentationController(presented, presenting), detents_{Detent::large()} {
     buildViews();
 }
@@ -101,7 +101,8 @@ void UISheetPresentationController::setBackgroundEffect(std::shared_ptr<UIVisual
     if (!backgroundView_) {
         backgroundView_ = UIVisualEffectView::make(backgroundEffect_);
         backgroundView_->isUserInteractionEnabled = false;
-        backgroundView_->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
+        backgroundView_->autoresizingMask =
+            UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;
         backgroundView_->setFrame(card_->bounds());
         card_->insertSubview(backgroundView_, 0);
     } else {
@@ -109,14 +110,17 @@ void UISheetPresentationController::setBackgroundEffect(std::shared_ptr<UIVisual
     }
 }
 
-std::shared_ptr<UIView> UISheetPresentationController::backgroundEffectView() const { return backgroundView_; }
+std::shared_ptr<UIView> UISheetPresentationController::backgroundEffectView() const {
+    return backgroundView_;
+}
 
 void UISheetPresentationController::setDetents(std::vector<Detent> detents) {
     detents_ = detents.empty() ? std::vector<Detent>{Detent::large()} : std::move(detents);
     if (auto container = containerView()) container->setNeedsLayout();
 }
 
-void UISheetPresentationController::setSelectedDetentIdentifier(std::optional<Detent::Identifier> identifier) {
+void UISheetPresentationController::setSelectedDetentIdentifier(
+    std::optional<Detent::Identifier> identifier) {
     if (selected_ == identifier) return;
     selected_ = std::move(identifier);
     if (auto container = containerView()) container->setNeedsLayout();
@@ -152,7 +156,8 @@ std::vector<UISheetPresentationController::Resolved> UISheetPresentationControll
     std::vector<Resolved> resolved;
     for (const auto& detent : detents_)
         if (auto value = detent.resolvedValue(context)) resolved.push_back({detent.identifier(), *value});
-    std::stable_sort(resolved.begin(), resolved.end(), [](const Resolved& a, const Resolved& b) { return a.value < b.value; });
+    std::stable_sort(resolved.begin(), resolved.end(),
+                     [](const Resolved& a, const Resolved& b) { return a.value < b.value; });
     // No detent applies: the sheet is as large as it can be.
     if (resolved.empty()) resolved.push_back({Detent::Identifier::large(), context.maximumDetentValue});
     return resolved;
@@ -183,10 +188,12 @@ CGRect UISheetPresentationController::floatingFrame() const {
     const CGFloat availableHeight =
         std::max(CGFloat(0), bounds.size.height - safe.top - safe.bottom - 2 * floatingMargin);
     const bool form = presentationStyle() == UIModalPresentationStyle::formSheet;
-    const CGSize size = form ? CGSize{std::min(formSheetSize.width, availableWidth), std::min(formSheetSize.height, availableHeight)}
+    const CGSize size = form ? CGSize{std::min(formSheetSize.width, availableWidth),
+                                      std::min(formSheetSize.height, availableHeight)}
                              : CGSize{std::min(pageSheetWidth, availableWidth), availableHeight};
     const CGFloat middle = safe.top + (bounds.size.height - safe.top - safe.bottom) / 2;
-    return {std::round(bounds.midX() - size.width / 2), std::round(middle - size.height / 2), size.width, size.height};
+    return {std::round(bounds.midX() - size.width / 2), std::round(middle - size.height / 2), size.width,
+            size.height};
 }
 
 CGRect UISheetPresentationController::restFrame(CGFloat detentValue) const {
@@ -213,7 +220,8 @@ CGFloat UISheetPresentationController::currentDetentValue() const {
     return resolved.front().value;
 }
 
-UISheetPresentationController::Detent::Identifier UISheetPresentationController::currentDetentIdentifier() const {
+UISheetPresentationController::Detent::Identifier UISheetPresentationController::currentDetentIdentifier()
+    const {
     const auto resolved = resolvedDetents();
     if (selected_)
         for (const auto& detent : resolved)
@@ -229,7 +237,8 @@ CGFloat UISheetPresentationController::heightFor(CGFloat detentValue) const {
 CGFloat UISheetPresentationController::dimmingAlphaFor(CGFloat detentValue) const {
     if (!largestUndimmedDetentIdentifier || isFloating()) return dimmingAlpha;
     for (const auto& detent : resolvedDetents())
-        if (detent.identifier == *largestUndimmedDetentIdentifier) return detentValue <= detent.value ? 0 : dimmingAlpha;
+        if (detent.identifier == *largestUndimmedDetentIdentifier)
+            return detentValue <= detent.value ? 0 : dimmingAlpha;
     return dimmingAlpha;
 }
 
@@ -300,14 +309,15 @@ void UISheetPresentationController::dismissalTransitionWillBegin() {
         updatePresenter(0, true);
     };
     if (auto coordinator = transitionCoordinator())
-        coordinator->animateAlongsideTransition([leave](const auto&) { leave(); },
-                                                [this, alpha](const UIViewControllerTransitionCoordinatorContext& context) {
-                                                    if (!context.isCancelled()) return;
-                                                    UIView::performWithoutAnimation([&] {
-                                                        dimming_->setAlpha(alpha);
-                                                        updatePresenter(currentDetentValue());
-                                                    });
-                                                });
+        coordinator->animateAlongsideTransition(
+            [leave](const auto&) { leave(); },
+            [this, alpha](const UIViewControllerTransitionCoordinatorContext& context) {
+                if (!context.isCancelled()) return;
+                UIView::performWithoutAnimation([&] {
+                    dimming_->setAlpha(alpha);
+                    updatePresenter(currentDetentValue());
+                });
+            });
     else
         leave();
 }
@@ -325,9 +335,10 @@ void UISheetPresentationController::updatePresenter(CGFloat detentValue, bool di
     auto window = container ? container->window() : nullptr;
     // Only a window's root view steps back, and only behind the largest height while dimmed
     // (an undimmed presenter stays as it is, in reach of the finger).
-    const bool fillsWindow = view && window && view->superview() == window && view->bounds().size == window->bounds().size;
-    const bool back = !dismissing && !isFloating() && fillsWindow && detentValue >= maximumDetentValue() - 0.5 &&
-                      dimmingAlphaFor(detentValue) > 0;
+    const bool fillsWindow =
+        view && window && view->superview() == window && view->bounds().size == window->bounds().size;
+    const bool back = !dismissing && !isFloating() && fillsWindow &&
+                      detentValue >= maximumDetentValue() - 0.5 && dimmingAlphaFor(detentValue) > 0;
     if (!back) {
         if (!pushedBackView_) return;
         pushedBackView_->setTransform(CGAffineTransform::identity());
@@ -344,11 +355,14 @@ void UISheetPresentationController::updatePresenter(CGFloat detentValue, bool di
         presenterClipped_ = view->clipsToBounds();
     }
     const CGRect bounds = view->bounds();
-    const CGFloat scale = bounds.size.width > 2 * pushBackInset ? (bounds.size.width - 2 * pushBackInset) / bounds.size.width : 1;
+    const CGFloat scale = bounds.size.width > 2 * pushBackInset
+                              ? (bounds.size.width - 2 * pushBackInset) / bounds.size.width
+                              : 1;
     const CGFloat top = container->bounds().maxY() - heightFor(detentValue) - pushBackPeek;
     // Scaled about its centre, the view's top moves down by h·(1 − s)/2; move it on to `top`.
     const CGFloat shift = top - bounds.size.height * (1 - scale) / 2;
-    view->setTransform(CGAffineTransform::scale(scale, scale).concatenating(CGAffineTransform::translation(0, shift)));
+    view->setTransform(
+        CGAffineTransform::scale(scale, scale).concatenating(CGAffineTransform::translation(0, shift)));
     view->setClipsToBounds(true);
     view->layer()->setCornerRadius(pushBackCornerRadius / scale);
 }
@@ -359,7 +373,8 @@ void UISheetPresentationController::containerViewWillLayoutSubviews() {
     dimming_->setFrame(container->bounds());
     card_->layer()->setCornerRadius(preferredCornerRadius.value_or(defaultCornerRadius));
     card_->layer()->setMaskedCorners(isFloating() ? CACornerMask::all
-                                                  : CACornerMask::layerMinXMinYCorner | CACornerMask::layerMaxXMinYCorner);
+                                                  : CACornerMask::layerMinXMinYCorner |
+                                                        CACornerMask::layerMaxXMinYCorner);
     grabber_->setHidden(!prefersGrabberVisible);
     if (isTransitioning() || drag_) return;
     card_->setFrame(frameOfPresentedViewInContainerView());
@@ -427,14 +442,16 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
                     drag_->refused = !userMayDismiss();
                     if (!drag_->refused) {
                         // The sheet leaves from its smallest detent, following the finger.
-                        if (auto delegate = lockedDelegate()) delegate->presentationControllerWillDismiss(*this);
+                        if (auto delegate = lockedDelegate())
+                            delegate->presentationControllerWillDismiss(*this);
                         UIView::performWithoutAnimation([&] { card_->setFrame(smallest); });
                         drag_->dismissal = UIPercentDrivenInteractiveTransition::make();
                         drag_->dismissal->setCompletionCurve(UIViewAnimationCurve::easeOut);
                         auto dismissal = drag_->dismissal;
                         dismissByUser(dismissal);
                         if (drag_ && drag_->dismissal)
-                            drag_->dismissal->updateInteractiveTransition((top - smallestTop) / smallestHeight);
+                            drag_->dismissal->updateInteractiveTransition((top - smallestTop) /
+                                                                          smallestHeight);
                         return;
                     }
                 }
@@ -450,9 +467,11 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
             if (!drag_) return;
             auto drag = std::move(drag_);
             // A finger that rested before lifting throws nothing.
-            const bool rested = CACurrentMediaTime() - drag->lastMove > UIPanGestureRecognizer::velocityWindow;
-            const CGFloat velocity =
-                pan.state() == UIGestureRecognizerState::ended && !rested ? pan.velocity(container.get()).y : 0;
+            const bool rested =
+                CACurrentMediaTime() - drag->lastMove > UIPanGestureRecognizer::velocityWindow;
+            const CGFloat velocity = pan.state() == UIGestureRecognizerState::ended && !rested
+                                         ? pan.velocity(container.get()).y
+                                         : 0;
             const CGFloat top = drag->startTop + pan.translation(container.get()).y;
             if (drag->dismissal) {
                 const double percent = drag->dismissal->percentComplete();
@@ -465,7 +484,8 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
                 return;
             }
             if (drag->refused && top > smallestTop)
-                if (auto delegate = lockedDelegate()) delegate->presentationControllerDidAttemptToDismiss(*this);
+                if (auto delegate = lockedDelegate())
+                    delegate->presentationControllerDidAttemptToDismiss(*this);
             // Settle at the detent nearest to where the release was heading.
             const CGFloat projected = top + velocity * projection;
             const Resolved* best = &resolved.front();
@@ -481,11 +501,13 @@ void UISheetPresentationController::handlePan(UIPanGestureRecognizer& pan) {
             selected_ = best->identifier;
             settle(best->value, velocity);
             if (changed)
-                if (auto delegate = std::dynamic_pointer_cast<UISheetPresentationControllerDelegate>(lockedDelegate()))
+                if (auto delegate =
+                        std::dynamic_pointer_cast<UISheetPresentationControllerDelegate>(lockedDelegate()))
                     delegate->sheetPresentationControllerDidChangeSelectedDetentIdentifier(*this);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -503,7 +525,8 @@ bool UISheetPresentationController::panShouldBegin(UIPanGestureRecognizer& pan) 
             auto* scroll = dynamic_cast<UIScrollView*>(view.get());
             if (!scroll || !scroll->isScrollEnabled()) continue;
             const UIEdgeInsets inset = scroll->adjustedContentInset();
-            const bool scrolls = scroll->contentSize().height + inset.top + inset.bottom > scroll->bounds().size.height + 0.5;
+            const bool scrolls =
+                scroll->contentSize().height + inset.top + inset.bottom > scroll->bounds().size.height + 0.5;
             if (!scrolls && !scroll->alwaysBounceVertical) continue;
             const bool atTop = scroll->contentOffset().y <= -inset.top + 0.5;
             if (moved.y > 0 && !atTop) return false;
@@ -519,11 +542,12 @@ void UISheetPresentationController::settle(CGFloat detentValue, CGFloat velocity
     const CGRect target = restFrame(detentValue);
     const CGFloat distance = target.minY() - card_->frame().minY();
     const double springVelocity = distance != 0 ? velocity / distance : 0;
-    UIView::animate(settleDuration, 0, 1.0, springVelocity, UIViewAnimationOptions::allowUserInteraction, [&] {
-        card_->setFrame(target);
-        dimming_->setAlpha(dimmingAlphaFor(detentValue));
-        updatePresenter(detentValue);
-    });
+    UIView::animate(settleDuration, 0, 1.0, springVelocity, UIViewAnimationOptions::allowUserInteraction,
+                    [&] {
+                        card_->setFrame(target);
+                        dimming_->setAlpha(dimmingAlphaFor(detentValue));
+                        updatePresenter(detentValue);
+                    });
     setDimmed(dimmingAlphaFor(detentValue) > 0);
 }
 

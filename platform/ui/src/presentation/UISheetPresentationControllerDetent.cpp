@@ -6,7 +6,8 @@
 
 namespace ui {
 
-UISheetPresentationControllerDetent::UISheetPresentationControllerDetent(Identifier identifier, Resolver resolver)
+UISheetPresentationControllerDetent::UISheetPresentationControllerDetent(Identifier identifier,
+                                                                         Resolver resolver)
     : identifier_(std::move(identifier)), resolver_(std::move(resolver)) {}
 
 UISheetPresentationControllerDetent UISheetPresentationControllerDetent::medium() {
@@ -21,7 +22,8 @@ UISheetPresentationControllerDetent UISheetPresentationControllerDetent::large()
             }};
 }
 
-UISheetPresentationControllerDetent UISheetPresentationControllerDetent::custom(Identifier identifier, Resolver resolver) {
+UISheetPresentationControllerDetent UISheetPresentationControllerDetent::custom(Identifier identifier,
+                                                                                Resolver resolver) {
     return {std::move(identifier), std::move(resolver)};
 }
 
@@ -30,7 +32,8 @@ UISheetPresentationControllerDetent UISheetPresentationControllerDetent::custom(
     return {Identifier{"custom." + std::to_string(next++)}, std::move(resolver)};
 }
 
-std::optional<CGFloat> UISheetPresentationControllerDetent::resolvedValue(const ResolutionContext& context) const {
+std::optional<CGFloat> UISheetPresentationControllerDetent::resolvedValue(
+    const ResolutionContext& context) const {
     if (!resolver_) return std::nullopt;
     auto value = resolver_(context);
     if (!value || !std::isfinite(*value)) return std::nullopt;

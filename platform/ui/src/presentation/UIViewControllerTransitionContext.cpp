@@ -12,21 +12,26 @@
 
 namespace ui {
 
-UIViewControllerTransitionContext::UIViewControllerTransitionContext(Setup setup) : setup_(std::move(setup)) {}
+UIViewControllerTransitionContext::UIViewControllerTransitionContext(Setup setup)
+    : setup_(std::move(setup)) {}
 UIViewControllerTransitionContext::~UIViewControllerTransitionContext() = default;
 
 std::shared_ptr<UIViewControllerTransitionContext> UIViewControllerTransitionContext::make(Setup setup) {
     return std::make_shared<UIViewControllerTransitionContext>(std::move(setup));
 }
 
-const std::shared_ptr<UIViewControllerTransitionCoordinator>& UIViewControllerTransitionContext::coordinator() {
-    if (!coordinator_) coordinator_ = std::make_shared<UIViewControllerTransitionCoordinator>(weak_from_this());
+const std::shared_ptr<UIViewControllerTransitionCoordinator>&
+UIViewControllerTransitionContext::coordinator() {
+    if (!coordinator_)
+        coordinator_ = std::make_shared<UIViewControllerTransitionCoordinator>(weak_from_this());
     return coordinator_;
 }
 
-void UIViewControllerTransitionContext::start(std::shared_ptr<UIViewControllerAnimatedTransitioning> animator,
-                                              std::shared_ptr<UIViewControllerInteractiveTransitioning> interactionController) {
-    foundation::precondition(animator != nullptr, "UIViewControllerTransitionContext::start needs an animator");
+void UIViewControllerTransitionContext::start(
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animator,
+    std::shared_ptr<UIViewControllerInteractiveTransitioning> interactionController) {
+    foundation::precondition(animator != nullptr,
+                             "UIViewControllerTransitionContext::start needs an animator");
     foundation::precondition(!started_, "UIViewControllerTransitionContext::start called twice");
     started_ = true;
     animator_ = std::move(animator);

@@ -19,12 +19,13 @@ std::optional<std::pair<CGFloat, CGFloat>> bar(CGFloat offset, CGFloat viewport,
                                                CGFloat insetBefore, CGFloat insetAfter, CGFloat trackStart,
                                                CGFloat trackLength) {
     const CGFloat total = content + insetBefore + insetAfter;
-    if (!(viewport > 0) || !(trackLength > 0) || !(total > viewport) || !std::isfinite(offset)) return std::nullopt;
+    if (!(viewport > 0) || !(trackLength > 0) || !(total > viewport) || !std::isfinite(offset))
+        return std::nullopt;
     const CGFloat minimum = -insetBefore;
     const CGFloat maximum = content + insetAfter - viewport;
     const CGFloat over = offset < minimum ? minimum - offset : offset > maximum ? offset - maximum : 0;
-    CGFloat length = std::min(trackLength, std::max(trackLength * viewport / total,
-                                                    UIScrollView::indicatorPreferredMinimumLength));
+    CGFloat length = std::min(
+        trackLength, std::max(trackLength * viewport / total, UIScrollView::indicatorPreferredMinimumLength));
     length = std::max(length - over, std::min(UIScrollView::indicatorMinimumLength, trackLength));
     const CGFloat progress = std::clamp((offset - minimum) / (maximum - minimum), CGFloat(0), CGFloat(1));
     return std::pair{trackStart + (trackLength - length) * progress, length};
@@ -76,17 +77,19 @@ void ScrollIndicators::update(const Geometry& g, double now) {
     const CGRect& b = g.bounds;
     if (alpha > 0 && g.showsVertical && g.scrollsVertically) {
         const CGFloat trackStart = b.origin.y + g.verticalInsets.top + UIScrollView::indicatorEdgeInset;
-        const CGFloat trackLength = b.size.height - g.verticalInsets.vertical() - 2 * UIScrollView::indicatorEdgeInset;
+        const CGFloat trackLength =
+            b.size.height - g.verticalInsets.vertical() - 2 * UIScrollView::indicatorEdgeInset;
         if (auto found = bar(b.origin.y, b.size.height, g.contentSize.height, g.adjustedInset.top,
                              g.adjustedInset.bottom, trackStart, trackLength)) {
-            const CGFloat x = b.origin.x + b.size.width - g.verticalInsets.right - UIScrollView::indicatorEdgeInset -
-                              UIScrollView::indicatorThickness;
+            const CGFloat x = b.origin.x + b.size.width - g.verticalInsets.right -
+                              UIScrollView::indicatorEdgeInset - UIScrollView::indicatorThickness;
             vertical_ = CGRect{x, found->first, UIScrollView::indicatorThickness, found->second};
         }
     }
     if (alpha > 0 && g.showsHorizontal && g.scrollsHorizontally) {
         const CGFloat trackStart = b.origin.x + g.horizontalInsets.left + UIScrollView::indicatorEdgeInset;
-        const CGFloat trackLength = b.size.width - g.horizontalInsets.horizontal() - 2 * UIScrollView::indicatorEdgeInset;
+        const CGFloat trackLength =
+            b.size.width - g.horizontalInsets.horizontal() - 2 * UIScrollView::indicatorEdgeInset;
         if (auto found = bar(b.origin.x, b.size.width, g.contentSize.width, g.adjustedInset.left,
                              g.adjustedInset.right, trackStart, trackLength)) {
             const CGFloat y = b.origin.y + b.size.height - g.horizontalInsets.bottom -

@@ -17,7 +17,7 @@ namespace ui::scroll {
 class ScrollIndicators {
 public:
     struct Geometry {
-        CGRect bounds;          // the scroll view's bounds (origin = content offset)
+        CGRect bounds;  // the scroll view's bounds (origin = content offset)
         CGSize contentSize;
         UIEdgeInsets adjustedInset;
         UIEdgeInsets verticalInsets;    // where the vertical bar may run

@@ -12,7 +12,8 @@ constexpr CGFloat restTolerance = 0.1;
 
 }  // namespace
 
-void ScrollMotion::Axis::startDecay(CGFloat offset, CGFloat velocity, CGFloat target, CGFloat rate, double now) {
+void ScrollMotion::Axis::startDecay(CGFloat offset, CGFloat velocity, CGFloat target, CGFloat rate,
+                                    double now) {
     position = offset;
     startTime = now;
     const bool outside = offset < minimum || offset > maximum;
@@ -40,7 +41,8 @@ void ScrollMotion::Axis::startDecay(CGFloat offset, CGFloat velocity, CGFloat ta
 CGFloat ScrollMotion::Axis::sample(double now) {
     const double elapsed = std::max(0.0, now - startTime);
     switch (mode) {
-        case Mode::resting: break;
+        case Mode::resting:
+            break;
         case Mode::decaying: {
             position = decay.position(elapsed);
             if (position < minimum || position > maximum) {

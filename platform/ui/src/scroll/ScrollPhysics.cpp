@@ -40,7 +40,9 @@ CGFloat Decay::position(double seconds) const {
     return start + CGFloat(velocity * rate * (1 - kept) / (1 - rate));
 }
 
-CGFloat Decay::velocityAt(double seconds) const { return CGFloat(velocity * std::pow(double(rate), seconds * 1000)); }
+CGFloat Decay::velocityAt(double seconds) const {
+    return CGFloat(velocity * std::pow(double(rate), seconds * 1000));
+}
 
 bool Decay::isFinished(double seconds, CGFloat tolerance) const {
     return std::abs(target() - position(seconds)) < tolerance;

@@ -94,8 +94,11 @@ UIEdgeInsets UIScrollView::adjustedContentInset() const {
     const bool vertical = fillsHeight || (alwaysBounceVertical && bounces && bouncesVertically);
     UIEdgeInsets added;
     switch (adjustmentBehavior_) {
-        case UIScrollViewContentInsetAdjustmentBehavior::never: break;
-        case UIScrollViewContentInsetAdjustmentBehavior::always: added = safe; break;
+        case UIScrollViewContentInsetAdjustmentBehavior::never:
+            break;
+        case UIScrollViewContentInsetAdjustmentBehavior::always:
+            added = safe;
+            break;
         case UIScrollViewContentInsetAdjustmentBehavior::scrollableAxes:
             if (horizontal) added.left = safe.left, added.right = safe.right;
             if (vertical) added.top = safe.top, added.bottom = safe.bottom;
@@ -143,7 +146,8 @@ void UIScrollView::scrollRectToVisible(const CGRect& rect, bool animated) {
     auto axis = [](CGFloat start, CGFloat length, CGFloat visibleStart, CGFloat visibleLength) {
         // The least move that shows the rectangle; its start when it cannot fit.
         if (length >= visibleLength || start < visibleStart) return start - visibleStart;
-        if (start + length > visibleStart + visibleLength) return start + length - (visibleStart + visibleLength);
+        if (start + length > visibleStart + visibleLength)
+            return start + length - (visibleStart + visibleLength);
         return CGFloat(0);
     };
     offset.x += axis(target.origin.x, target.size.width, visible.origin.x, visible.size.width);
@@ -169,7 +173,9 @@ void UIScrollView::flashScrollIndicators() {
 }
 
 std::optional<CGRect> UIScrollView::verticalIndicatorFrame() const { return indicators_->verticalFrame(); }
-std::optional<CGRect> UIScrollView::horizontalIndicatorFrame() const { return indicators_->horizontalFrame(); }
+std::optional<CGRect> UIScrollView::horizontalIndicatorFrame() const {
+    return indicators_->horizontalFrame();
+}
 float UIScrollView::indicatorOpacity() const { return indicators_->lastOpacity(); }
 
 void UIScrollView::updateIndicators(double at) {
@@ -200,7 +206,9 @@ void UIScrollView::setScrollEnabled(bool enabled) {
     if (pan_) pan_->setEnabled(enabled);
 }
 
-bool UIScrollView::touchesShouldCancel(UIView& view) const { return dynamic_cast<UIControl*>(&view) == nullptr; }
+bool UIScrollView::touchesShouldCancel(UIView& view) const {
+    return dynamic_cast<UIControl*>(&view) == nullptr;
+}
 
 std::shared_ptr<UIPanGestureRecognizer> UIScrollView::panGestureRecognizer() {
     attachPanIfNeeded();
@@ -209,8 +217,9 @@ std::shared_ptr<UIPanGestureRecognizer> UIScrollView::panGestureRecognizer() {
 
 void UIScrollView::attachPanIfNeeded() {
     if (pan_) return;
-    foundation::precondition(!weak_from_this().expired(),
-                             "a scroll view's recognisers need it held by a shared_ptr (not from its constructor)");
+    foundation::precondition(
+        !weak_from_this().expired(),
+        "a scroll view's recognisers need it held by a shared_ptr (not from its constructor)");
     auto self = std::static_pointer_cast<UIScrollView>(shared_from_this());
     std::weak_ptr<UIScrollView> weak = self;
     pan_ = std::make_shared<scroll::ScrollPanGestureRecognizer>(weak);
@@ -259,8 +268,8 @@ void UIScrollView::stopMotion() {
 }
 
 scroll::ScrollMotion UIScrollView::decelerationTo(CGPoint target, CGPoint velocity, CGFloat rate) const {
-    scroll::ScrollMotion::Limits limits{minimumContentOffset(), maximumContentOffset(), bouncesHorizontallyNow(),
-                                        bouncesVerticallyNow()};
+    scroll::ScrollMotion::Limits limits{minimumContentOffset(), maximumContentOffset(),
+                                        bouncesHorizontallyNow(), bouncesVerticallyNow()};
     return scroll::ScrollMotion::decelerate(contentOffset(), velocity, target, rate, limits, now());
 }
 
@@ -303,8 +312,10 @@ void UIScrollView::finishMotion() {
     animatingScroll_ = false;
     const bool toTop = std::exchange(scrollingToTop_, false);
     if (!d) return;
-    if (toTop) d->scrollViewDidScrollToTop(*this);
-    else d->scrollViewDidEndScrollingAnimation(*this);
+    if (toTop)
+        d->scrollViewDidScrollToTop(*this);
+    else
+        d->scrollViewDidEndScrollingAnimation(*this);
 }
 
 bool UIScrollView::scrollToTop() {
@@ -350,7 +361,8 @@ void UIScrollView::panTouchesEnded() {
     // Content caught past an edge and let go without a drag springs back.
     const CGPoint offset = contentOffset();
     if (clampedOffset(offset) == offset) return;
-    motion_ = std::make_unique<scroll::ScrollMotion>(decelerationTo(clampedOffset(offset), {}, decelerationRate));
+    motion_ =
+        std::make_unique<scroll::ScrollMotion>(decelerationTo(clampedOffset(offset), {}, decelerationRate));
     decelerating_ = true;
     indicators_->show(now());
     startFrames();
@@ -375,17 +387,21 @@ void UIScrollView::panChanged(UIPanGestureRecognizer& pan) {
             const CGPoint maximum = maximumContentOffset();
             const CGSize size = bounds().size;
             CGPoint offset = contentOffset();
-            auto follow = [](CGFloat shown, CGFloat move, CGFloat low, CGFloat high, CGFloat length, bool bounce) {
+            auto follow = [](CGFloat shown, CGFloat move, CGFloat low, CGFloat high, CGFloat length,
+                             bool bounce) {
                 if (!bounce) return std::clamp(shown - move, low, std::max(low, high));
                 const CGFloat pulled = scroll::rubberBandUnclamp(shown, low, high, length) - move;
                 return scroll::rubberBandClamp(pulled, low, high, length);
             };
             if (canScrollHorizontally())
-                offset.x = follow(offset.x, moved.x, minimum.x, maximum.x, size.width, bouncesHorizontallyNow());
+                offset.x =
+                    follow(offset.x, moved.x, minimum.x, maximum.x, size.width, bouncesHorizontallyNow());
             if (canScrollVertically())
-                offset.y = follow(offset.y, moved.y, minimum.y, maximum.y, size.height, bouncesVerticallyNow());
+                offset.y =
+                    follow(offset.y, moved.y, minimum.y, maximum.y, size.height, bouncesVerticallyNow());
             applyOffset(offset);
-            if (keyboardDismissMode == UIScrollViewKeyboardDismissMode::interactive && UIKeyboard::isVisible()) {
+            if (keyboardDismissMode == UIScrollViewKeyboardDismissMode::interactive &&
+                UIKeyboard::isVisible()) {
                 if (auto w = window(); w && UIKeyboard::frameIn(*w).contains(pan.location(nullptr))) {
                     if (auto first = UIResponder::currentFirstResponder()) first->resignFirstResponder();
                 }
@@ -394,16 +410,19 @@ void UIScrollView::panChanged(UIPanGestureRecognizer& pan) {
         }
         case UIGestureRecognizerState::ended: {
             if (!dragging_) break;
-            const double sinceMove = now() - static_cast<scroll::ScrollPanGestureRecognizer&>(pan).lastMoveTime();
+            const double sinceMove =
+                now() - static_cast<scroll::ScrollPanGestureRecognizer&>(pan).lastMoveTime();
             // A finger that rested before lifting throws nothing.
-            const CGPoint velocity = sinceMove > UIPanGestureRecognizer::velocityWindow ? CGPoint{} : pan.velocity(this);
+            const CGPoint velocity =
+                sinceMove > UIPanGestureRecognizer::velocityWindow ? CGPoint{} : pan.velocity(this);
             endDrag(velocity);
             break;
         }
         case UIGestureRecognizerState::cancelled:
             if (dragging_) endDrag({});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -498,7 +517,8 @@ bool UIScrollView::handleScrollEvent(const UIScrollEvent& event) {
         target = clampedOffset(target);
         const bool willDecelerate = !near(target.x, offset.x) || !near(target.y, offset.y);
         if (willDecelerate) {
-            motion_ = std::make_unique<scroll::ScrollMotion>(decelerationTo(target, {}, UIScrollViewDecelerationRate::fast));
+            motion_ = std::make_unique<scroll::ScrollMotion>(
+                decelerationTo(target, {}, UIScrollViewDecelerationRate::fast));
             decelerating_ = true;
         } else {
             indicators_->release(now());
@@ -545,7 +565,8 @@ void UIScrollView::layoutSubviews() {
         offsetNeedsAdjusting_ = true;
     }
     // Content that shrank, or a view that grew, leaves no resting offset past the end.
-    if (std::exchange(offsetNeedsAdjusting_, false) && !tracking_ && !dragging_ && !motion_ && !wheelScrolling_)
+    if (std::exchange(offsetNeedsAdjusting_, false) && !tracking_ && !dragging_ && !motion_ &&
+        !wheelScrolling_)
         applyOffset(clampedOffset(contentOffset()));
     updateIndicators(now());
 }

@@ -82,9 +82,9 @@ Span TableGeometry::section(std::ptrdiff_t index) const {
 }
 
 std::size_t TableGeometry::firstSectionEndingAfter(CGFloat y) const {
-    const auto found = std::partition_point(sections.begin(), sections.end(), [y](const SectionMetrics& section) {
-        return section.top + section.height() <= y;
-    });
+    const auto found = std::partition_point(
+        sections.begin(), sections.end(),
+        [y](const SectionMetrics& section) { return section.top + section.height() <= y; });
     return std::size_t(found - sections.begin());
 }
 

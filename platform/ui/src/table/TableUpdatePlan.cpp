@@ -38,40 +38,44 @@ std::expected<SectionOutcome, std::string> planSections(std::ptrdiff_t before, s
     std::set<std::ptrdiff_t> movedFrom;
     for (const auto& [section, animation] : batch.deletedSections) {
         if (section < 0 || section >= before)
-            return Failure("attempt to delete section " + number(section) + ", but there are only " + number(before) +
-                           " sections before the update");
+            return Failure("attempt to delete section " + number(section) + ", but there are only " +
+                           number(before) + " sections before the update");
         outcome.deleted.insert(section);
     }
     for (const auto& [section, animation] : batch.reloadedSections) {
         if (section < 0 || section >= before)
-            return Failure("attempt to reload section " + number(section) + ", but there are only " + number(before) +
-                           " sections before the update");
+            return Failure("attempt to reload section " + number(section) + ", but there are only " +
+                           number(before) + " sections before the update");
         if (outcome.deleted.contains(section))
             return Failure("attempt to delete and reload the same section " + number(section));
         outcome.reloaded.insert(section);
     }
     for (const auto& [section, animation] : batch.insertedSections) {
         if (section < 0 || section >= after)
-            return Failure("attempt to insert section " + number(section) + " but there are only " + number(after) +
-                           " sections after the update");
+            return Failure("attempt to insert section " + number(section) + " but there are only " +
+                           number(after) + " sections after the update");
         inserted.insert(section);
     }
     for (const auto& [from, to] : batch.movedSections) {
         if (from < 0 || from >= before || to < 0 || to >= after)
             return Failure("attempt to move section " + number(from) + " to " + number(to) +
                            ", which is outside the sections before or after the update");
-        if (outcome.deleted.contains(from) || outcome.reloaded.contains(from) || !movedFrom.insert(from).second)
-            return Failure("attempt to move section " + number(from) + ", which is also deleted, reloaded or moved");
+        if (outcome.deleted.contains(from) || outcome.reloaded.contains(from) ||
+            !movedFrom.insert(from).second)
+            return Failure("attempt to move section " + number(from) +
+                           ", which is also deleted, reloaded or moved");
     }
     const auto expected = before - std::ptrdiff_t(outcome.deleted.size()) + std::ptrdiff_t(inserted.size());
     if (after != expected)
-        return Failure("Invalid update: invalid number of sections. The number of sections contained in the table view "
-                       "after the update (" +
-                       number(after) + ") must be equal to the number of sections contained in the table view before "
-                                       "the update (" +
-                       number(before) + "), plus or minus the number of sections inserted or deleted (" +
-                       number(std::ptrdiff_t(inserted.size())) + " inserted, " +
-                       number(std::ptrdiff_t(outcome.deleted.size())) + " deleted).");
+        return Failure(
+            "Invalid update: invalid number of sections. The number of sections contained in the table view "
+            "after the update (" +
+            number(after) +
+            ") must be equal to the number of sections contained in the table view before "
+            "the update (" +
+            number(before) + "), plus or minus the number of sections inserted or deleted (" +
+            number(std::ptrdiff_t(inserted.size())) + " inserted, " +
+            number(std::ptrdiff_t(outcome.deleted.size())) + " deleted).");
 
     outcome.sources.assign(std::size_t(after), std::nullopt);
     std::vector<bool> fixed(std::size_t(after), false);
@@ -84,9 +88,11 @@ std::expected<SectionOutcome, std::string> planSections(std::ptrdiff_t before, s
     }
     std::vector<std::optional<std::ptrdiff_t>> survivors;
     for (std::ptrdiff_t section = 0; section < before; ++section)
-        if (!outcome.deleted.contains(section) && !movedFrom.contains(section)) survivors.emplace_back(section);
+        if (!outcome.deleted.contains(section) && !movedFrom.contains(section))
+            survivors.emplace_back(section);
     if (!fillFreeSlots(outcome.sources, fixed, survivors))
-        return Failure("Invalid update: the sections inserted and moved do not fit the sections after the update");
+        return Failure(
+            "Invalid update: the sections inserted and moved do not fit the sections after the update");
     return outcome;
 }
 
@@ -124,34 +130,40 @@ std::expected<TableUpdatePlan, std::string> planTableUpdate(const std::vector<st
     std::set<IndexPath> deleted, reloaded, inserted, movedFrom;
     for (const auto& [path, animation] : batch.deletedRows) {
         if (path.section < 0 || path.section >= before || path.item < 0 || path.item >= oldRows(path.section))
-            return Failure("attempt to delete row " + number(path.item) + " from section " + number(path.section) +
-                           " which only contains " + number(path.section >= 0 && path.section < before ? oldRows(path.section) : 0) +
+            return Failure("attempt to delete row " + number(path.item) + " from section " +
+                           number(path.section) + " which only contains " +
+                           number(path.section >= 0 && path.section < before ? oldRows(path.section) : 0) +
                            " rows before the update");
         if (!goesWithSection(path.section)) deleted.insert(path);
     }
     for (const auto& [path, animation] : batch.reloadedRows) {
         if (path.section < 0 || path.section >= before || path.item < 0 || path.item >= oldRows(path.section))
-            return Failure("attempt to reload row " + number(path.item) + " from section " + number(path.section) +
-                           " which only contains " + number(path.section >= 0 && path.section < before ? oldRows(path.section) : 0) +
+            return Failure("attempt to reload row " + number(path.item) + " from section " +
+                           number(path.section) + " which only contains " +
+                           number(path.section >= 0 && path.section < before ? oldRows(path.section) : 0) +
                            " rows before the update");
         if (deleted.contains(path)) return Failure("attempt to delete and reload the same row");
         if (!goesWithSection(path.section)) reloaded.insert(path);
     }
     for (const auto& [path, animation] : batch.insertedRows) {
         if (path.section < 0 || path.section >= after || path.item < 0 || path.item >= newRows(path.section))
-            return Failure("attempt to insert row " + number(path.item) + " into section " + number(path.section) +
-                           ", but there are only " + number(path.section >= 0 && path.section < after ? newRows(path.section) : 0) +
+            return Failure("attempt to insert row " + number(path.item) + " into section " +
+                           number(path.section) + ", but there are only " +
+                           number(path.section >= 0 && path.section < after ? newRows(path.section) : 0) +
                            " rows in section " + number(path.section) + " after the update");
         inserted.insert(path);
     }
     for (const auto& [from, to] : batch.movedRows) {
-        const bool fromValid = from.section >= 0 && from.section < before && from.item >= 0 && from.item < oldRows(from.section);
-        const bool toValid = to.section >= 0 && to.section < after && to.item >= 0 && to.item < newRows(to.section);
+        const bool fromValid =
+            from.section >= 0 && from.section < before && from.item >= 0 && from.item < oldRows(from.section);
+        const bool toValid =
+            to.section >= 0 && to.section < after && to.item >= 0 && to.item < newRows(to.section);
         if (!fromValid || !toValid)
             return Failure("attempt to move a row outside the rows before or after the update");
         if (deleted.contains(from) || reloaded.contains(from) || goesWithSection(from.section) ||
             !movedFrom.insert(from).second)
-            return Failure("attempt to move a row that is also deleted, reloaded or moved, or whose section goes");
+            return Failure(
+                "attempt to move a row that is also deleted, reloaded or moved, or whose section goes");
     }
 
     TableUpdatePlan plan;
@@ -162,8 +174,10 @@ std::expected<TableUpdatePlan, std::string> planTableUpdate(const std::vector<st
         const bool continues = source && !sections->reloaded.contains(*source);
         if (source && !continues) plan.sectionSources[std::size_t(section)] = std::nullopt;
         if (continues) {
-            const auto insertedHere = std::ranges::count_if(inserted, [&](const IndexPath& p) { return p.section == section; });
-            const auto deletedHere = std::ranges::count_if(deleted, [&](const IndexPath& p) { return p.section == *source; });
+            const auto insertedHere =
+                std::ranges::count_if(inserted, [&](const IndexPath& p) { return p.section == section; });
+            const auto deletedHere =
+                std::ranges::count_if(deleted, [&](const IndexPath& p) { return p.section == *source; });
             const auto movedIn = std::ranges::count_if(batch.movedRows, [&](const auto& move) {
                 return move.second.section == section && move.first.section != *source;
             });
@@ -174,12 +188,14 @@ std::expected<TableUpdatePlan, std::string> planTableUpdate(const std::vector<st
             if (newRows(section) != expected)
                 return Failure(
                     "Invalid update: invalid number of rows in section " + number(section) +
-                    ". The number of rows contained in an existing section after the update (" + number(newRows(section)) +
+                    ". The number of rows contained in an existing section after the update (" +
+                    number(newRows(section)) +
                     ") must be equal to the number of rows contained in that section before the update (" +
-                    number(oldRows(*source)) + "), plus or minus the number of rows inserted or deleted from that section (" +
+                    number(oldRows(*source)) +
+                    "), plus or minus the number of rows inserted or deleted from that section (" +
                     number(insertedHere) + " inserted, " + number(deletedHere) +
-                    " deleted) and plus or minus the number of rows moved into or out of that section (" + number(movedIn) +
-                    " moved in, " + number(movedOut) + " moved out).");
+                    " deleted) and plus or minus the number of rows moved into or out of that section (" +
+                    number(movedIn) + " moved in, " + number(movedOut) + " moved out).");
         }
         auto& rows = plan.rowSources[std::size_t(section)];
         rows.assign(std::size_t(newRows(section)), std::nullopt);
@@ -189,8 +205,8 @@ std::expected<TableUpdatePlan, std::string> planTableUpdate(const std::vector<st
         for (const auto& [from, to] : batch.movedRows) {
             if (to.section != section) continue;
             if (fixed[std::size_t(to.item)])
-                return Failure("attempt to insert or move more than one row into row " + number(to.item) + " of section " +
-                               number(section));
+                return Failure("attempt to insert or move more than one row into row " + number(to.item) +
+                               " of section " + number(section));
             fixed[std::size_t(to.item)] = true;
             rows[std::size_t(to.item)] = from;
         }
@@ -203,8 +219,8 @@ std::expected<TableUpdatePlan, std::string> planTableUpdate(const std::vector<st
                 survivors.push_back(reloaded.contains(path) ? std::nullopt : std::optional(path));
             }
             if (!fillFreeSlots(rows, fixed, survivors))
-                return Failure("Invalid update: the rows inserted and moved do not fit section " + number(section) +
-                               " after the update");
+                return Failure("Invalid update: the rows inserted and moved do not fit section " +
+                               number(section) + " after the update");
         }
     }
     return plan;

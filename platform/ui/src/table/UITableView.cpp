@@ -20,7 +20,8 @@ constexpr CGFloat groupedTitleFontSize = 13;
 
 UITableView::UITableView(const CGRect& frame, Style style)
     : UIScrollView(frame), style_(style), geometry_(std::make_unique<table::TableGeometry>()) {
-    UIScrollView::setBackgroundColor(style == Style::plain ? UIColor::systemBackground() : groupedBackgroundColor());
+    UIScrollView::setBackgroundColor(style == Style::plain ? UIColor::systemBackground()
+                                                           : groupedBackgroundColor());
     alwaysBounceVertical = true;
     showsHorizontalScrollIndicator = false;
 }
@@ -93,7 +94,9 @@ void UITableView::setSeparatorColor(std::optional<UIColor> color) {
     setNeedsLayout();
 }
 
-UIColor UITableView::effectiveSeparatorColor() const { return separatorColor_.value_or(UIColor::separator()); }
+UIColor UITableView::effectiveSeparatorColor() const {
+    return separatorColor_.value_or(UIColor::separator());
+}
 
 CGFloat UITableView::separatorHeight() const {
     if (separatorStyle_ == UITableViewCellSeparatorStyle::none) return 0;
@@ -120,8 +123,10 @@ void UITableView::setTableFooterView(std::shared_ptr<UIView> view) {
 }
 
 void UITableView::updateTableHeaderFooterHeights() {
-    geometry_->tableHeaderHeight = tableHeaderView_ ? std::max<CGFloat>(0, tableHeaderView_->frame().height()) : 0;
-    geometry_->tableFooterHeight = tableFooterView_ ? std::max<CGFloat>(0, tableFooterView_->frame().height()) : 0;
+    geometry_->tableHeaderHeight =
+        tableHeaderView_ ? std::max<CGFloat>(0, tableHeaderView_->frame().height()) : 0;
+    geometry_->tableFooterHeight =
+        tableFooterView_ ? std::max<CGFloat>(0, tableFooterView_->frame().height()) : 0;
     geometry_->recompute();
 }
 
@@ -230,7 +235,8 @@ void UITableView::loadAll() {
     geometry_->sections.assign(std::size_t(sections), {});
     sectionViews_.assign(std::size_t(sections), {});
     for (std::ptrdiff_t section = 0; section < sections; ++section) {
-        const std::ptrdiff_t rows = std::max<std::ptrdiff_t>(0, source->numberOfRowsInSection(*this, section));
+        const std::ptrdiff_t rows =
+            std::max<std::ptrdiff_t>(0, source->numberOfRowsInSection(*this, section));
         geometry_->sections[std::size_t(section)].rows.assign(std::size_t(rows), 0);
         resolveSectionViews(section);
         resolveRowHeights(section, std::vector<std::optional<CGFloat>>(std::size_t(rows)));
@@ -238,7 +244,8 @@ void UITableView::loadAll() {
     updateTableHeaderFooterHeights();
 }
 
-void UITableView::resolveRowHeights(std::ptrdiff_t section, const std::vector<std::optional<CGFloat>>& carried) {
+void UITableView::resolveRowHeights(std::ptrdiff_t section,
+                                    const std::vector<std::optional<CGFloat>>& carried) {
     auto& metrics = geometry_->sections[std::size_t(section)];
     const auto d = tableDelegate();
     const std::size_t rows = metrics.rows.size();
@@ -332,13 +339,15 @@ CGFloat UITableView::headerTopPadding(CGFloat headerHeight) const {
 }
 
 CGFloat UITableView::fittedHeight(UIView& view, CGFloat width) const {
-    if (auto* headerFooter = dynamic_cast<UITableViewHeaderFooterView*>(&view)) return headerFooter->fittingHeight(width);
+    if (auto* headerFooter = dynamic_cast<UITableViewHeaderFooterView*>(&view))
+        return headerFooter->fittingHeight(width);
     if (!view.constraints().empty()) {
         const CGRect frame = view.frame();
         if (frame.width() != width) view.setFrame({frame.minX(), frame.minY(), width, frame.height()});
         view.layoutIfNeeded();
-        return std::ceil(
-            view.systemLayoutSizeFitting({width, 0}, layoutPriority::required, layoutPriority::fittingSizeLevel).height);
+        return std::ceil(view.systemLayoutSizeFitting({width, 0}, layoutPriority::required,
+                                                      layoutPriority::fittingSizeLevel)
+                             .height);
     }
     return std::max<CGFloat>(0, view.frame().height());
 }
@@ -385,9 +394,7 @@ std::ptrdiff_t UITableView::numberOfRows(std::ptrdiff_t section) {
 
 CGFloat UITableView::contentX() const { return style_ == Style::insetGrouped ? insetGroupedMargin : 0; }
 
-CGFloat UITableView::contentWidth() const {
-    return std::max<CGFloat>(0, bounds().width() - 2 * contentX());
-}
+CGFloat UITableView::contentWidth() const { return std::max<CGFloat>(0, bounds().width() - 2 * contentX()); }
 
 CGRect UITableView::rowFrame(const foundation::IndexPath& indexPath) const {
     const table::Span span = geometry_->row(indexPath);

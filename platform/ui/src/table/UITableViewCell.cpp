@@ -14,7 +14,9 @@ namespace {
 
 // The platform's look: the pressed row's grey, the grouped cell's card colour, the built-in
 // fonts and the narrow title column of the value2 style.
-UIColor selectedBackgroundColor() { return UIColor::dynamic(UIColor::white(0.82, 1), UIColor::white(0.23, 1)); }
+UIColor selectedBackgroundColor() {
+    return UIColor::dynamic(UIColor::white(0.82, 1), UIColor::white(0.23, 1));
+}
 UIColor groupedCellColor() { return UIColor::dynamic(UIColor::white(1, 1), *UIColor::fromHex("1C1C1E")); }
 constexpr CGFloat detailFontSize = 12;
 constexpr CGFloat value1DetailFontSize = 17;
@@ -24,7 +26,8 @@ constexpr CGFloat subtitleSpacing = 2;
 
 CGFloat labelHeight(const UILabel& label, CGFloat width) {
     if (label.text().empty()) return 0;
-    return std::ceil(label.sizeThatFits({std::max<CGFloat>(width, 0), UIView::layoutFittingExpandedSize.height}).height);
+    return std::ceil(
+        label.sizeThatFits({std::max<CGFloat>(width, 0), UIView::layoutFittingExpandedSize.height}).height);
 }
 
 CGFloat labelWidth(const UILabel& label) {
@@ -189,7 +192,9 @@ void UITableViewCell::setAccessoryType(AccessoryType type) {
     setNeedsLayout();
 }
 
-UIEdgeInsets UITableViewCell::separatorInset() const { return ownSeparatorInset_.value_or(tableSeparatorInset_); }
+UIEdgeInsets UITableViewCell::separatorInset() const {
+    return ownSeparatorInset_.value_or(tableSeparatorInset_);
+}
 
 void UITableViewCell::setSeparatorInset(UIEdgeInsets inset) {
     if (ownSeparatorInset_ == inset) return;
@@ -244,12 +249,14 @@ void UITableViewCell::setBackgroundColor(std::optional<UIColor> color) {
     UIView::setBackgroundColor(std::move(color));
 }
 
-void UITableViewCell::applyTableAppearance(UITableViewStyle style, bool showsSeparator, UIEdgeInsets separatorInset,
-                                           const UIColor& separatorColor, CGFloat separatorHeight) {
+void UITableViewCell::applyTableAppearance(UITableViewStyle style, bool showsSeparator,
+                                           UIEdgeInsets separatorInset, const UIColor& separatorColor,
+                                           CGFloat separatorHeight) {
     installParts();
     if (!ownBackgroundColor_) {
         applyingTableBackground_ = true;
-        setBackgroundColor(style == UITableViewStyle::plain ? UIColor::systemBackground() : groupedCellColor());
+        setBackgroundColor(style == UITableViewStyle::plain ? UIColor::systemBackground()
+                                                            : groupedCellColor());
         applyingTableBackground_ = false;
     }
     if (showsSeparator_ != showsSeparator || tableSeparatorInset_ != separatorInset ||
@@ -259,7 +266,8 @@ void UITableViewCell::applyTableAppearance(UITableViewStyle style, bool showsSep
         separatorHeight_ = separatorHeight;
         setNeedsLayout();
     }
-    if (separatorView_->backgroundColor() != separatorColor) separatorView_->setBackgroundColor(separatorColor);
+    if (separatorView_->backgroundColor() != separatorColor)
+        separatorView_->setBackgroundColor(separatorColor);
     separatorView_->setHidden(!showsSeparator);
 }
 
@@ -267,8 +275,8 @@ std::optional<CGRect> UITableViewCell::separatorFrame() const {
     if (!showsSeparator_) return std::nullopt;
     const CGRect b = bounds();
     const UIEdgeInsets inset = separatorInset();
-    return CGRect{inset.left, b.height() - separatorHeight_, std::max<CGFloat>(0, b.width() - inset.left - inset.right),
-                  separatorHeight_};
+    return CGRect{inset.left, b.height() - separatorHeight_,
+                  std::max<CGFloat>(0, b.width() - inset.left - inset.right), separatorHeight_};
 }
 
 void UITableViewCell::layoutSubviews() {
@@ -277,7 +285,8 @@ void UITableViewCell::layoutSubviews() {
     const CGRect b = bounds();
     const CGFloat separator = separatorHeight();
     const CGFloat accessory = accessoryView_ ? accessoryWidth : 0;
-    const CGRect content{0, 0, std::max<CGFloat>(0, b.width() - accessory), std::max<CGFloat>(0, b.height() - separator)};
+    const CGRect content{0, 0, std::max<CGFloat>(0, b.width() - accessory),
+                         std::max<CGFloat>(0, b.height() - separator)};
     contentView_->setFrame(content);
     if (backgroundView_) backgroundView_->setFrame({0, 0, b.width(), b.height()});
     if (selectedBackgroundView_) selectedBackgroundView_->setFrame({0, 0, b.width(), b.height()});
@@ -313,9 +322,12 @@ void UITableViewCell::layoutBuiltInParts(const CGRect& content) {
             break;
         }
         case CellStyle::value1: {
-            const CGFloat detail = detailTextLabel_ ? std::min(labelWidth(*detailTextLabel_), available / 2) : 0;
+            const CGFloat detail =
+                detailTextLabel_ ? std::min(labelWidth(*detailTextLabel_), available / 2) : 0;
             const CGFloat gap = detail > 0 ? contentMargin / 2 : 0;
-            if (textLabel_) textLabel_->setFrame({x, 0, std::max<CGFloat>(0, available - detail - gap), content.height()});
+            if (textLabel_)
+                textLabel_->setFrame(
+                    {x, 0, std::max<CGFloat>(0, available - detail - gap), content.height()});
             if (detailTextLabel_) detailTextLabel_->setFrame({right - detail, 0, detail, content.height()});
             break;
         }
@@ -324,7 +336,8 @@ void UITableViewCell::layoutBuiltInParts(const CGRect& content) {
             if (textLabel_) textLabel_->setFrame({x, 0, title, content.height()});
             const CGFloat detailX = x + title + contentMargin / 2;
             if (detailTextLabel_)
-                detailTextLabel_->setFrame({detailX, 0, std::max<CGFloat>(0, right - detailX), content.height()});
+                detailTextLabel_->setFrame(
+                    {detailX, 0, std::max<CGFloat>(0, right - detailX), content.height()});
             break;
         }
     }
@@ -345,7 +358,8 @@ CGFloat UITableViewCell::builtInContentHeight(CGFloat width) const {
             break;
         }
         case CellStyle::value1: {
-            const CGFloat detailWidth = detailTextLabel_ ? std::min(labelWidth(*detailTextLabel_), available / 2) : 0;
+            const CGFloat detailWidth =
+                detailTextLabel_ ? std::min(labelWidth(*detailTextLabel_), available / 2) : 0;
             const CGFloat title = textLabel_ ? labelHeight(*textLabel_, available - detailWidth) : 0;
             const CGFloat detail = detailTextLabel_ ? labelHeight(*detailTextLabel_, detailWidth) : 0;
             text = std::max(title, detail);
@@ -354,7 +368,9 @@ CGFloat UITableViewCell::builtInContentHeight(CGFloat width) const {
         case CellStyle::value2: {
             const CGFloat title = textLabel_ ? labelHeight(*textLabel_, value2TitleWidth) : 0;
             const CGFloat detail =
-                detailTextLabel_ ? labelHeight(*detailTextLabel_, available - value2TitleWidth - contentMargin / 2) : 0;
+                detailTextLabel_
+                    ? labelHeight(*detailTextLabel_, available - value2TitleWidth - contentMargin / 2)
+                    : 0;
             text = std::max(title, detail);
             break;
         }

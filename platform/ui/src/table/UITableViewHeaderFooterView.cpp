@@ -49,7 +49,8 @@ void UITableViewHeaderFooterView::layoutSubviews() {
     contentView_->setFrame({0, 0, b.width(), b.height()});
     if (backgroundView_) backgroundView_->setFrame({0, 0, b.width(), b.height()});
     if (textLabel_) {
-        textLabel_->setFrame({contentMargin, verticalPadding, std::max<CGFloat>(0, b.width() - 2 * contentMargin),
+        textLabel_->setFrame({contentMargin, verticalPadding,
+                              std::max<CGFloat>(0, b.width() - 2 * contentMargin),
                               std::max<CGFloat>(0, b.height() - 2 * verticalPadding)});
     }
 }

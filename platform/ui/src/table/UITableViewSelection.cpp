@@ -17,9 +17,12 @@ std::optional<IndexPath> UITableView::indexPathForSelectedRow() const {
     return *selected_.begin();
 }
 
-std::vector<IndexPath> UITableView::indexPathsForSelectedRows() const { return {selected_.begin(), selected_.end()}; }
+std::vector<IndexPath> UITableView::indexPathsForSelectedRows() const {
+    return {selected_.begin(), selected_.end()};
+}
 
-void UITableView::selectRow(const std::optional<IndexPath>& indexPath, bool animated, ScrollPosition position) {
+void UITableView::selectRow(const std::optional<IndexPath>& indexPath, bool animated,
+                            ScrollPosition position) {
     loadIfNeeded();
     if (!indexPath) {
         deselectAll(animated, false);
@@ -32,13 +35,15 @@ void UITableView::selectRow(const std::optional<IndexPath>& indexPath, bool anim
             if (other != *indexPath) deselectRow(other, animated);
     }
     selected_.insert(*indexPath);
-    if (const auto found = visible_.find(*indexPath); found != visible_.end()) found->second->setSelected(true, animated);
+    if (const auto found = visible_.find(*indexPath); found != visible_.end())
+        found->second->setSelected(true, animated);
     if (position != ScrollPosition::none) scrollToRow(*indexPath, position, animated);
 }
 
 void UITableView::deselectRow(const IndexPath& indexPath, bool animated) {
     if (selected_.erase(indexPath) == 0) return;
-    if (const auto found = visible_.find(indexPath); found != visible_.end()) found->second->setSelected(false, animated);
+    if (const auto found = visible_.find(indexPath); found != visible_.end())
+        found->second->setSelected(false, animated);
 }
 
 void UITableView::deselectAll(bool animated, bool tellDelegate) {
@@ -74,7 +79,8 @@ void UITableView::selectFromTouch(const IndexPath& indexPath) {
             if (other != *target) deselectWithDelegate(other);
     }
     selected_.insert(*target);
-    if (const auto found = visible_.find(*target); found != visible_.end()) found->second->setSelected(true, false);
+    if (const auto found = visible_.find(*target); found != visible_.end())
+        found->second->setSelected(true, false);
     if (d) d->didSelectRowAt(*this, *target);
 }
 

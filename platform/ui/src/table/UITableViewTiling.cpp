@@ -54,7 +54,8 @@ void UITableView::tile() {
     CGFloat minY = 0, maxY = 0;
     visibleRange(minY, maxY, overscanDistance);
     const bool moving = isDecelerating() || isAnimatingScroll();
-    for (int pass = 0; pass < 8 && measureRowsIn(minY, maxY, !moving); ++pass) visibleRange(minY, maxY, overscanDistance);
+    for (int pass = 0; pass < 8 && measureRowsIn(minY, maxY, !moving); ++pass)
+        visibleRange(minY, maxY, overscanDistance);
 
     const auto rows = geometry_->rowsIntersecting(minY, maxY);
     const std::set<foundation::IndexPath> wanted(rows.begin(), rows.end());
@@ -129,7 +130,8 @@ void UITableView::configureCell(UITableViewCell& cell, const foundation::IndexPa
     const bool last = std::size_t(indexPath.item) + 1 == metrics.rows.size();
     const bool showsSeparator =
         separatorStyle_ != UITableViewCellSeparatorStyle::none && !(style_ != Style::plain && last);
-    cell.applyTableAppearance(style_, showsSeparator, separatorInset_, effectiveSeparatorColor(), separatorHeight());
+    cell.applyTableAppearance(style_, showsSeparator, separatorInset_, effectiveSeparatorColor(),
+                              separatorHeight());
     if (cell.alpha() != 1) cell.setAlpha(1);
     if (cell.isHidden()) cell.setHidden(false);
     cell.setFrame(rowFrame(indexPath));
@@ -137,7 +139,8 @@ void UITableView::configureCell(UITableViewCell& cell, const foundation::IndexPa
     if (cell.isSelected() != selected) cell.setSelected(selected, false);
     if (style_ == Style::insetGrouped) {
         CACornerMask corners = CACornerMask::none;
-        if (indexPath.item == 0) corners = corners | CACornerMask::layerMinXMinYCorner | CACornerMask::layerMaxXMinYCorner;
+        if (indexPath.item == 0)
+            corners = corners | CACornerMask::layerMinXMinYCorner | CACornerMask::layerMaxXMinYCorner;
         if (last) corners = corners | CACornerMask::layerMinXMaxYCorner | CACornerMask::layerMaxXMaxYCorner;
         cell.layer()->setMaskedCorners(corners);
         cell.layer()->setCornerRadius(corners == CACornerMask::none ? 0 : insetGroupedCornerRadius);
@@ -145,8 +148,8 @@ void UITableView::configureCell(UITableViewCell& cell, const foundation::IndexPa
     }
 }
 
-void UITableView::recycle(const std::shared_ptr<UITableViewCell>& cell, const foundation::IndexPath& indexPath,
-                          bool tellDelegate) {
+void UITableView::recycle(const std::shared_ptr<UITableViewCell>& cell,
+                          const foundation::IndexPath& indexPath, bool tellDelegate) {
     const bool shown = cell->superview().get() == this;
     if (shown && tellDelegate) {
         if (const auto d = tableDelegate()) d->didEndDisplayingCell(*this, *cell, indexPath);
@@ -262,11 +265,13 @@ std::shared_ptr<UIView> UITableView::footerView(std::ptrdiff_t section) {
 
 // MARK: Scrolling
 
-void UITableView::scrollToRow(const foundation::IndexPath& indexPath, ScrollPosition position, bool animated) {
+void UITableView::scrollToRow(const foundation::IndexPath& indexPath, ScrollPosition position,
+                              bool animated) {
     loadIfNeeded();
     if (!geometry_->contains(indexPath)) {
         foundation::fatalError("UITableView: attempt to scroll to a row that does not exist (section " +
-                               std::to_string(indexPath.section) + ", row " + std::to_string(indexPath.item) + ")");
+                               std::to_string(indexPath.section) + ", row " + std::to_string(indexPath.item) +
+                               ")");
     }
     const UIEdgeInsets inset = adjustedContentInset();
     const CGFloat visible = std::max<CGFloat>(0, bounds().height() - inset.top - inset.bottom);

@@ -62,7 +62,8 @@ public:
 
     // A row before the update that does not survive it.
     Animation leaving(const IndexPath& path) const {
-        if (const auto found = sectionsOut_.find(path.section); found != sectionsOut_.end()) return found->second;
+        if (const auto found = sectionsOut_.find(path.section); found != sectionsOut_.end())
+            return found->second;
         if (const auto found = rowsOut_.find(path); found != rowsOut_.end()) return found->second;
         return Animation::fade;
     }
@@ -277,7 +278,8 @@ void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table:
             kept[found->second] = cell;
         } else {
             const Animation animation = animations.leaving(path);
-            gone.push_back(std::make_shared<Disappearing>(Disappearing{cell, path, offstage(cell->frame(), animation)}));
+            gone.push_back(
+                std::make_shared<Disappearing>(Disappearing{cell, path, offstage(cell->frame(), animation)}));
             if (animation == Animation::none || !animate) cell->setAlpha(0);
             sendSubviewToBack(cell);
         }
@@ -301,7 +303,8 @@ void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table:
         }
         if (it->second->superview().get() == this) {
             // Pushed out of view: it slides to its new place, then goes.
-            gone.push_back(std::make_shared<Disappearing>(Disappearing{it->second, it->first, {rowFrame(it->first), 1}}));
+            gone.push_back(std::make_shared<Disappearing>(
+                Disappearing{it->second, it->first, {rowFrame(it->first), 1}}));
         } else {
             recycle(it->second, it->first, false);
         }
@@ -361,9 +364,10 @@ void UITableView::applyUpdate(const table::TableUpdateBatch& batch, const table:
     };
     setContentSize({bounds().width(), geometry_->contentHeight()});
     if (animate) {
-        UIView::animate(rowAnimationDuration, 0,
-                        UIViewAnimationOptions::allowUserInteraction | UIViewAnimationOptions::beginFromCurrentState,
-                        body, finish);
+        UIView::animate(
+            rowAnimationDuration, 0,
+            UIViewAnimationOptions::allowUserInteraction | UIViewAnimationOptions::beginFromCurrentState,
+            body, finish);
     } else {
         UIView::performWithoutAnimation(body);
         for (const auto& leavingCell : gone) {

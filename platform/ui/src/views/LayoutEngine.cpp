@@ -46,7 +46,8 @@ void LayoutEngine::add(const Constraint& constraint, const char* what) {
     if (!added && added.error().kind == solver::SolverErrorKind::unsatisfiableConstraint) {
         // As the platform: report, and break this constraint so the others still hold, until
         // a later solve finds it can hold again.
-        std::fprintf(stderr, "[LayoutConstraints] Unable to simultaneously satisfy constraints; breaking %s.\n", what);
+        std::fprintf(
+            stderr, "[LayoutConstraints] Unable to simultaneously satisfy constraints; breaking %s.\n", what);
         if (!measuring_ && std::find(broken_.begin(), broken_.end(), constraint) == broken_.end())
             broken_.push_back(constraint);
     }
@@ -87,7 +88,8 @@ void LayoutEngine::activate(NSLayoutConstraint& constraint) {
     if (constraint.secondItem()) ensure(*constraint.secondItem());
     Constraint c = constraint.makeSolverConstraint();
     constraint.setSolverConstraint(c);
-    std::string what = constraint.identifier.empty() ? std::string("a constraint") : "\"" + constraint.identifier + "\"";
+    std::string what =
+        constraint.identifier.empty() ? std::string("a constraint") : "\"" + constraint.identifier + "\"";
     add(c, what.c_str());
     if (UIView* view = constraint.firstItem()->owningLayoutView())
         if (auto parent = view->superview()) parent->setNeedsLayout();
@@ -286,14 +288,16 @@ bool LayoutEngine::followMeasuredWidths(UIView& view, std::vector<std::pair<UIVi
         stack.pop_back();
         for (const auto& child : current->subviews()) stack.push_back(child.get());
         auto& s = current->engineState();
-        if (!s.inEngine || current->translatesAutoresizingMaskIntoConstraints() || s.intrinsic.empty()) continue;
+        if (!s.inEngine || current->translatesAutoresizingMaskIntoConstraints() || s.intrinsic.empty())
+            continue;
         const CGSize measured{s.width.value(), s.height.value()};
         const CGRect bounds = current->bounds();
         if (std::fabs(measured.width - bounds.width()) < 1e-6) continue;
         // A view as wide as its own content already measured itself; only views stretched or
         // squeezed by their constraints wrap anew at the width they get.
         if (std::fabs(measured.width - s.intrinsicSize.width) < 1e-6) continue;
-        if (std::none_of(resized.begin(), resized.end(), [&](const auto& entry) { return entry.first == current; }))
+        if (std::none_of(resized.begin(), resized.end(),
+                         [&](const auto& entry) { return entry.first == current; }))
             resized.emplace_back(current, bounds);
         setMeasuringBounds(*current, {bounds.origin, measured});
         refreshIntrinsic(*current);
@@ -302,7 +306,8 @@ bool LayoutEngine::followMeasuredWidths(UIView& view, std::vector<std::pair<UIVi
     return changed;
 }
 
-CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPriority, float verticalPriority) {
+CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPriority,
+                                 float verticalPriority) {
     ensure(view);
     solveIfNeeded();
     measuring_ = true;

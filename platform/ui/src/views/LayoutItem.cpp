@@ -24,29 +24,42 @@ void LayoutItem::endConstraints() {
 
 bool LayoutItem::isRightToLeft() const {
     const UIView* view = owningLayoutView();
-    return view && view->effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
+    return view &&
+           view->effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
 }
 
 solver::Expression LayoutItem::expression(NSLayoutAttribute attribute) const {
     const EngineState& s = *engine_;
     using A = NSLayoutAttribute;
     switch (attribute) {
-        case A::left: return s.minX;
-        case A::right: return s.minX + s.width;
-        case A::leading: return isRightToLeft() ? s.minX + s.width : solver::Expression(s.minX);
-        case A::trailing: return isRightToLeft() ? solver::Expression(s.minX) : s.minX + s.width;
-        case A::centerX: return s.minX + s.width * 0.5;
-        case A::width: return s.width;
-        case A::top: return s.minY;
-        case A::bottom: return s.minY + s.height;
-        case A::centerY: return s.minY + s.height * 0.5;
-        case A::height: return s.height;
+        case A::left:
+            return s.minX;
+        case A::right:
+            return s.minX + s.width;
+        case A::leading:
+            return isRightToLeft() ? s.minX + s.width : solver::Expression(s.minX);
+        case A::trailing:
+            return isRightToLeft() ? solver::Expression(s.minX) : s.minX + s.width;
+        case A::centerX:
+            return s.minX + s.width * 0.5;
+        case A::width:
+            return s.width;
+        case A::top:
+            return s.minY;
+        case A::bottom:
+            return s.minY + s.height;
+        case A::centerY:
+            return s.minY + s.height * 0.5;
+        case A::height:
+            return s.height;
         case A::firstBaseline: {
             if (auto offset = firstBaselineOffsetFromTop()) return s.minY + *offset;
             return s.minY + s.height;
         }
-        case A::lastBaseline: return s.minY + s.height - lastBaselineOffsetFromBottom();
-        case A::notAnAttribute: return solver::Expression(0.0);
+        case A::lastBaseline:
+            return s.minY + s.height - lastBaselineOffsetFromBottom();
+        case A::notAnAttribute:
+            return solver::Expression(0.0);
     }
     return solver::Expression(0.0);
 }

@@ -22,7 +22,8 @@ void LayoutScheduler::runPass() {
     if (running_) return;
     running_ = true;
     constexpr int maximumRounds = 8;
-    for (int round = 0; round < maximumRounds && (!pending_.empty() || LayoutEngine::shared().needsSolve()); ++round) {
+    for (int round = 0; round < maximumRounds && (!pending_.empty() || LayoutEngine::shared().needsSolve());
+         ++round) {
         LayoutEngine::shared().solveIfNeeded();
         auto pending = std::move(pending_);
         pending_.clear();

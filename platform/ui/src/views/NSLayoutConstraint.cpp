@@ -11,7 +11,8 @@ namespace ui {
 
 NSLayoutConstraint::NSLayoutConstraint(LayoutItem* firstItem, NSLayoutAttribute firstAttribute,
                                        NSLayoutRelation relation, LayoutItem* secondItem,
-                                       NSLayoutAttribute secondAttribute, CGFloat multiplier, CGFloat constant)
+                                       NSLayoutAttribute secondAttribute, CGFloat multiplier,
+                                       CGFloat constant)
     : first_(firstItem),
       second_(secondItem),
       firstAttribute_(firstAttribute),
@@ -27,12 +28,11 @@ NSLayoutConstraint::~NSLayoutConstraint() {
     if (active_) setActive(false);
 }
 
-std::shared_ptr<NSLayoutConstraint> NSLayoutConstraint::make(LayoutItem* firstItem, NSLayoutAttribute firstAttribute,
-                                                             NSLayoutRelation relation, LayoutItem* secondItem,
-                                                             NSLayoutAttribute secondAttribute, CGFloat multiplier,
-                                                             CGFloat constant) {
-    return std::make_shared<NSLayoutConstraint>(firstItem, firstAttribute, relation, secondItem, secondAttribute,
-                                                multiplier, constant);
+std::shared_ptr<NSLayoutConstraint> NSLayoutConstraint::make(
+    LayoutItem* firstItem, NSLayoutAttribute firstAttribute, NSLayoutRelation relation,
+    LayoutItem* secondItem, NSLayoutAttribute secondAttribute, CGFloat multiplier, CGFloat constant) {
+    return std::make_shared<NSLayoutConstraint>(firstItem, firstAttribute, relation, secondItem,
+                                                secondAttribute, multiplier, constant);
 }
 
 void NSLayoutConstraint::activate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints) {
@@ -48,7 +48,7 @@ void NSLayoutConstraint::deactivate(const std::vector<std::shared_ptr<NSLayoutCo
 void NSLayoutConstraint::setActive(bool active) {
     if (active == active_) return;
     auto keep = weak_from_this().lock();  // the engine may hold the last reference
-    if (active && !first_) return;  // its item went away: it can never be active again
+    if (active && !first_) return;        // its item went away: it can never be active again
     active_ = active;
     for (LayoutItem* item : {first_, second_}) {
         if (!item) continue;
@@ -74,9 +74,11 @@ void NSLayoutConstraint::setConstant(CGFloat constant) {
 void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
     priority = std::clamp(priority, 1.0f, layoutPriority::required);
     if (priority == priority_) return;
-    const bool requiredChanges = (priority == layoutPriority::required) != (priority_ == layoutPriority::required);
-    foundation::precondition(!(active_ && requiredChanges),
-                             "NSLayoutConstraint: a priority cannot change between required and not while active");
+    const bool requiredChanges =
+        (priority == layoutPriority::required) != (priority_ == layoutPriority::required);
+    foundation::precondition(
+        !(active_ && requiredChanges),
+        "NSLayoutConstraint: a priority cannot change between required and not while active");
     priority_ = priority;
     if (active_) LayoutEngine::shared().constantChanged(*this);
 }
@@ -87,7 +89,8 @@ solver::Constraint NSLayoutConstraint::makeSolverConstraint() const {
     if (second_) rhs = second_->expression(secondAttribute_) * multiplier_ + constant_;
     solver::RelationalOperator op = solver::RelationalOperator::equal;
     if (relation_ == NSLayoutRelation::lessThanOrEqual) op = solver::RelationalOperator::lessThanOrEqual;
-    if (relation_ == NSLayoutRelation::greaterThanOrEqual) op = solver::RelationalOperator::greaterThanOrEqual;
+    if (relation_ == NSLayoutRelation::greaterThanOrEqual)
+        op = solver::RelationalOperator::greaterThanOrEqual;
     return solver::Constraint(lhs, op, rhs, priority_);
 }
 

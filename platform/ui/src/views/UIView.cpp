@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "../animation/MainThreadCheck.hpp"
 #include "LayoutEngine.hpp"
 #include "LayoutEngineState.hpp"
 #include "LayoutScheduler.hpp"
 #include "ViewLayerAdapter.hpp"
-#include "../animation/MainThreadCheck.hpp"
 #include "foundation/FatalError.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -101,8 +101,8 @@ void UIView::applyAutoresizing(CGSize oldSize) {
         CGRect f = child->frame();
         // Share the change among the flexible parts, in proportion to their sizes as the
         // platform does.
-        auto distribute = [](CGFloat delta, bool flexLead, bool flexSize, bool flexTrail, CGFloat lead, CGFloat size,
-                             CGFloat trail, CGFloat& outLead, CGFloat& outSize) {
+        auto distribute = [](CGFloat delta, bool flexLead, bool flexSize, bool flexTrail, CGFloat lead,
+                             CGFloat size, CGFloat trail, CGFloat& outLead, CGFloat& outSize) {
             CGFloat total = (flexLead ? lead : 0) + (flexSize ? size : 0) + (flexTrail ? trail : 0);
             const int parts = int(flexLead) + int(flexSize) + int(flexTrail);
             outLead = lead;
@@ -118,8 +118,9 @@ void UIView::applyAutoresizing(CGSize oldSize) {
         };
         CGFloat x, w, y, h;
         distribute(dw, contains(mask, UIViewAutoresizing::flexibleLeftMargin),
-                   contains(mask, UIViewAutoresizing::flexibleWidth), contains(mask, UIViewAutoresizing::flexibleRightMargin),
-                   f.minX(), f.width(), oldSize.width - f.maxX(), x, w);
+                   contains(mask, UIViewAutoresizing::flexibleWidth),
+                   contains(mask, UIViewAutoresizing::flexibleRightMargin), f.minX(), f.width(),
+                   oldSize.width - f.maxX(), x, w);
         distribute(dh, contains(mask, UIViewAutoresizing::flexibleTopMargin),
                    contains(mask, UIViewAutoresizing::flexibleHeight),
                    contains(mask, UIViewAutoresizing::flexibleBottomMargin), f.minY(), f.height(),
@@ -145,8 +146,9 @@ void UIView::setHidden(bool hidden) { layer_->setHidden(hidden); }
 
 void UIView::setBackgroundColor(std::optional<UIColor> color) {
     backgroundColor_ = std::move(color);
-    layer_->setBackgroundColor(backgroundColor_ ? std::optional<CGColor>(backgroundColor_->resolvedColor(lastTraits_).cgColor())
-                                                : std::nullopt);
+    layer_->setBackgroundColor(
+        backgroundColor_ ? std::optional<CGColor>(backgroundColor_->resolvedColor(lastTraits_).cgColor())
+                         : std::nullopt);
 }
 
 void UIView::resolveLayerColors() {
@@ -167,7 +169,8 @@ void UIView::setTintColor(std::optional<UIColor> color) {
 
 UIViewTintAdjustmentMode UIView::tintAdjustmentMode() const {
     for (const UIView* view = this; view; view = view->superview_.lock().get())
-        if (view->tintAdjustmentMode_ != UIViewTintAdjustmentMode::automatic) return view->tintAdjustmentMode_;
+        if (view->tintAdjustmentMode_ != UIViewTintAdjustmentMode::automatic)
+            return view->tintAdjustmentMode_;
     return UIViewTintAdjustmentMode::normal;
 }
 
@@ -241,7 +244,8 @@ void UIView::updateTraitsRecursively() {
 
 std::shared_ptr<UIWindow> UIView::window() const {
     std::shared_ptr<UIView> root;
-    for (auto view = std::const_pointer_cast<UIView>(weak_from_this().lock()); view; view = view->superview()) root = view;
+    for (auto view = std::const_pointer_cast<UIView>(weak_from_this().lock()); view; view = view->superview())
+        root = view;
     return std::dynamic_pointer_cast<UIWindow>(root);
 }
 
@@ -346,10 +350,11 @@ void UIView::moveToSuperview(UIView* newSuperview, std::size_t index) {
     }
     if (oldSuperview) deactivateConstraintsLeaving();
     const bool windowChanges = oldWindow != newWindow;
-    if (windowChanges) forEachInSubtree(*this, [&](UIView& v) {
-        v.willMoveToWindow(newWindow.get());
-        if (v.windowMoveHook) v.windowMoveHook(newWindow.get(), false);
-    });
+    if (windowChanges)
+        forEachInSubtree(*this, [&](UIView& v) {
+            v.willMoveToWindow(newWindow.get());
+            if (v.windowMoveHook) v.windowMoveHook(newWindow.get(), false);
+        });
     willMoveToSuperview(newSuperview);
     if (oldSuperview) {
         oldSuperview->willRemoveSubview(*this);
@@ -369,10 +374,11 @@ void UIView::moveToSuperview(UIView* newSuperview, std::size_t index) {
     }
     didMoveToSuperview();
     if (newSuperview) newSuperview->didAddSubview(*this);
-    if (windowChanges) forEachInSubtree(*this, [&](UIView& v) {
-        v.didMoveToWindow();
-        if (v.windowMoveHook) v.windowMoveHook(newWindow.get(), true);
-    });
+    if (windowChanges)
+        forEachInSubtree(*this, [&](UIView& v) {
+            v.didMoveToWindow();
+            if (v.windowMoveHook) v.windowMoveHook(newWindow.get(), true);
+        });
     updateTraitsRecursively();
     notifyTintChangeRecursively();
     LayoutEngine::shared().viewGeometryChanged(*this);

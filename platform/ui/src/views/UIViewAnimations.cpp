@@ -24,8 +24,8 @@ private:
 
 }  // namespace
 
-void UIView::animate(double duration, double delay, UIViewAnimationOptions options, const Animations& animations,
-                     Completion completion) {
+void UIView::animate(double duration, double delay, UIViewAnimationOptions options,
+                     const Animations& animations, Completion completion) {
     ViewAnimationSettings settings;
     settings.duration = duration;
     settings.delay = delay;
@@ -39,8 +39,9 @@ void UIView::animate(double duration, const Animations& animations, Completion c
     animate(duration, 0, UIViewAnimationOptions::none, animations, std::move(completion));
 }
 
-void UIView::animate(double duration, double delay, double usingSpringWithDamping, double initialSpringVelocity,
-                     UIViewAnimationOptions options, const Animations& animations, Completion completion) {
+void UIView::animate(double duration, double delay, double usingSpringWithDamping,
+                     double initialSpringVelocity, UIViewAnimationOptions options,
+                     const Animations& animations, Completion completion) {
     ViewAnimationSettings settings;
     settings.duration = duration;
     settings.delay = delay;

@@ -68,7 +68,9 @@ void UIView::invalidateIntrinsicContentSize() {
     if (auto parent = superview()) parent->setNeedsLayout();
 }
 
-UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraintAxis axis) const { return hugging_[int(axis)]; }
+UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraintAxis axis) const {
+    return hugging_[int(axis)];
+}
 void UIView::setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraintAxis axis) {
     if (hugging_[int(axis)] == priority) return;
     hugging_[int(axis)] = priority;
@@ -106,7 +108,9 @@ void UIView::removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstra
 
 std::vector<std::shared_ptr<NSLayoutConstraint>> UIView::constraints() const {
     // The active constraints installed here: those whose items' nearest common view is this one.
-    auto owner = [](const LayoutItem* item) -> const UIView* { return item ? item->owningLayoutView() : nullptr; };
+    auto owner = [](const LayoutItem* item) -> const UIView* {
+        return item ? item->owningLayoutView() : nullptr;
+    };
     auto commonView = [&](const NSLayoutConstraint& c) -> const UIView* {
         const UIView* a = owner(c.firstItem());
         const UIView* b = owner(c.secondItem());
@@ -140,14 +144,16 @@ void UIView::updateConstraintsIfNeeded() {
 }
 
 CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
-    return systemLayoutSizeFitting(targetSize, layoutPriority::fittingSizeLevel, layoutPriority::fittingSizeLevel);
+    return systemLayoutSizeFitting(targetSize, layoutPriority::fittingSizeLevel,
+                                   layoutPriority::fittingSizeLevel);
 }
 
 CGSize UIView::systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority horizontalFittingPriority,
                                        UILayoutPriority verticalFittingPriority) const {
     auto& self = const_cast<UIView&>(*this);
     self.updateConstraintsIfNeeded();
-    return LayoutEngine::shared().fittingSize(self, targetSize, horizontalFittingPriority, verticalFittingPriority);
+    return LayoutEngine::shared().fittingSize(self, targetSize, horizontalFittingPriority,
+                                              verticalFittingPriority);
 }
 
 void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
@@ -166,12 +172,15 @@ void UIView::removeLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
 
 // MARK: Margins and the safe area
 
-UIEdgeInsets UIView::layoutMargins() const { return margins_.resolved(effectiveUserInterfaceLayoutDirection()); }
+UIEdgeInsets UIView::layoutMargins() const {
+    return margins_.resolved(effectiveUserInterfaceLayoutDirection());
+}
 
 void UIView::setLayoutMargins(UIEdgeInsets margins) {
     const bool rtl = effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft;
-    setDirectionalLayoutMargins(rtl ? NSDirectionalEdgeInsets{margins.top, margins.right, margins.bottom, margins.left}
-                                    : NSDirectionalEdgeInsets{margins.top, margins.left, margins.bottom, margins.right});
+    setDirectionalLayoutMargins(
+        rtl ? NSDirectionalEdgeInsets{margins.top, margins.right, margins.bottom, margins.left}
+            : NSDirectionalEdgeInsets{margins.top, margins.left, margins.bottom, margins.right});
 }
 
 void UIView::setDirectionalLayoutMargins(NSDirectionalEdgeInsets margins) {
@@ -216,8 +225,10 @@ CGFloat clampInset(CGFloat value, CGFloat limit) { return std::clamp(value, 0.0,
 UIEdgeInsets windowInsetsOver(const UIView& view, const UIWindow& window) {
     const CGRect safe = window.bounds().inset(window.windowSafeAreaInsets());
     const CGRect rect = view.convert(view.bounds(), &window);
-    return {clampInset(safe.minY() - rect.minY(), rect.height()), clampInset(safe.minX() - rect.minX(), rect.width()),
-            clampInset(rect.maxY() - safe.maxY(), rect.height()), clampInset(rect.maxX() - safe.maxX(), rect.width())};
+    return {clampInset(safe.minY() - rect.minY(), rect.height()),
+            clampInset(safe.minX() - rect.minX(), rect.width()),
+            clampInset(rect.maxY() - safe.maxY(), rect.height()),
+            clampInset(rect.maxX() - safe.maxX(), rect.width())};
 }
 
 // What `parent`'s unsafe edges (its insets `outer`) cover of `child`.

@@ -39,17 +39,22 @@ namespace {
 CAMediaTimingFunctionRef curveFunction(UIViewAnimationCurve curve) {
     using N = CAMediaTimingFunctionName;
     switch (curve) {
-        case UIViewAnimationCurve::easeIn: return CAMediaTimingFunction::named(N::easeIn);
-        case UIViewAnimationCurve::easeOut: return CAMediaTimingFunction::named(N::easeOut);
-        case UIViewAnimationCurve::linear: return CAMediaTimingFunction::named(N::linear);
-        case UIViewAnimationCurve::easeInOut: return CAMediaTimingFunction::named(N::easeInEaseOut);
+        case UIViewAnimationCurve::easeIn:
+            return CAMediaTimingFunction::named(N::easeIn);
+        case UIViewAnimationCurve::easeOut:
+            return CAMediaTimingFunction::named(N::easeOut);
+        case UIViewAnimationCurve::linear:
+            return CAMediaTimingFunction::named(N::linear);
+        case UIViewAnimationCurve::easeInOut:
+            return CAMediaTimingFunction::named(N::easeInEaseOut);
     }
     return CAMediaTimingFunction::named(N::easeInEaseOut);
 }
 
 }  // namespace
 
-std::shared_ptr<UIViewPropertyAnimator> UIViewPropertyAnimator::make(double duration, UIViewAnimationCurve curve,
+std::shared_ptr<UIViewPropertyAnimator> UIViewPropertyAnimator::make(double duration,
+                                                                     UIViewAnimationCurve curve,
                                                                      Animations animations) {
     auto animator = std::make_shared<UIViewPropertyAnimator>(duration, curveFunction(curve), std::nullopt, 0);
     if (animations) animator->addAnimations(std::move(animations));
@@ -65,8 +70,10 @@ std::shared_ptr<UIViewPropertyAnimator> UIViewPropertyAnimator::make(double dura
 }
 
 std::shared_ptr<UIViewPropertyAnimator> UIViewPropertyAnimator::make(double duration, double dampingRatio,
-                                                                     Animations animations, double initialVelocity) {
-    auto animator = std::make_shared<UIViewPropertyAnimator>(duration, nullptr, dampingRatio, initialVelocity);
+                                                                     Animations animations,
+                                                                     double initialVelocity) {
+    auto animator =
+        std::make_shared<UIViewPropertyAnimator>(duration, nullptr, dampingRatio, initialVelocity);
     if (animations) animator->addAnimations(std::move(animations));
     return animator;
 }
@@ -93,7 +100,8 @@ void UIViewPropertyAnimator::addAnimations(Animations animations) {
     settings.springDamping = dampingRatio_;
     settings.springVelocity = initialVelocity_;
     settings.options = UIViewAnimationOptions::allowUserInteraction;
-    settings.recorder = [this](CALayer& layer, const std::string& key, const std::shared_ptr<CAAnimation>& animation) {
+    settings.recorder = [this](CALayer& layer, const std::string& key,
+                               const std::shared_ptr<CAAnimation>& animation) {
         if (auto basic = std::dynamic_pointer_cast<CABasicAnimation>(animation))
             tracks_.push_back({layer.weak_from_this(), key, basic});
     };
@@ -113,7 +121,8 @@ void UIViewPropertyAnimator::begin(double delay) {
     settings.springDamping = dampingRatio_;
     settings.springVelocity = initialVelocity_;
     settings.options = UIViewAnimationOptions::allowUserInteraction;
-    settings.recorder = [this](CALayer& layer, const std::string& key, const std::shared_ptr<CAAnimation>& animation) {
+    settings.recorder = [this](CALayer& layer, const std::string& key,
+                               const std::shared_ptr<CAAnimation>& animation) {
         if (auto basic = std::dynamic_pointer_cast<CABasicAnimation>(animation))
             tracks_.push_back({layer.weak_from_this(), key, basic});
     };
@@ -199,8 +208,10 @@ void UIViewPropertyAnimator::restage() {
         const std::size_t generation = generation_;
         const double remaining = reversed_ ? std::max(0.0, elapsed_) : duration_ - elapsed_;
         foundation::RunLoop::main().performAfter(foundation::seconds(remaining), [weak, generation] {
-            if (auto animator = weak.lock(); animator && animator->generation_ == generation && animator->running_)
-                animator->complete(animator->reversed_ ? UIViewAnimatingPosition::start : UIViewAnimatingPosition::end);
+            if (auto animator = weak.lock();
+                animator && animator->generation_ == generation && animator->running_)
+                animator->complete(animator->reversed_ ? UIViewAnimatingPosition::start
+                                                       : UIViewAnimatingPosition::end);
         });
     }
 }
@@ -218,9 +229,12 @@ void UIViewPropertyAnimator::setModelValues(UIViewAnimatingPosition position) {
         auto layer = track.layer.lock();
         if (!layer) continue;
         CAAnimationValue value;
-        if (position == UIViewAnimatingPosition::start) value = track.animation->fromValue;
-        else if (position == UIViewAnimatingPosition::end) value = track.animation->toValue;
-        else if (auto shown = layer->presentation()->value(track.key)) value = *shown;
+        if (position == UIViewAnimatingPosition::start)
+            value = track.animation->fromValue;
+        else if (position == UIViewAnimatingPosition::end)
+            value = track.animation->toValue;
+        else if (auto shown = layer->presentation()->value(track.key))
+            value = *shown;
         if (hasValue(value)) layer->setValue(value, track.key);
     }
     CATransaction::commit();

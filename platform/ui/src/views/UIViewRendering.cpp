@@ -50,7 +50,8 @@ void UIView::setNeedsDisplay() {
 void UIView::setNeedsDisplay(const CGRect&) { setNeedsDisplay(); }
 
 std::shared_ptr<UIView> UIView::hitTest(CGPoint point) {
-    if (!isUserInteractionEnabled || isHidden() || alpha() < 0.01 || interactionBlockingAnimations > 0) return nullptr;
+    if (!isUserInteractionEnabled || isHidden() || alpha() < 0.01 || interactionBlockingAnimations > 0)
+        return nullptr;
     if (!pointInside(point)) return nullptr;
     auto children = subviews_;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -80,8 +81,9 @@ std::shared_ptr<CAAnimation> UIView::actionForLayer(std::string_view key) {
 
 UIImage UIView::renderedImage(CGFloat scale) {
     UIGraphicsImageRendererFormat format;
-    format.scale = scale > 0 ? scale : (lastTraits_.displayScale > 0 ? lastTraits_.displayScale
-                                                                     : UIGraphicsImageRendererFormat::defaultScale());
+    format.scale = scale > 0 ? scale
+                             : (lastTraits_.displayScale > 0 ? lastTraits_.displayScale
+                                                             : UIGraphicsImageRendererFormat::defaultScale());
     const CGRect b = bounds();
     UIGraphicsImageRenderer renderer(b.size, format);
     return renderer.image([&](UIGraphicsImageRendererContext& context) {

@@ -18,12 +18,19 @@ std::vector<ViewAnimationSettings>& stack() {
 }
 
 bool isViewAnimatable(std::string_view key) {
-    static constexpr std::string_view keys[] = {
-        "bounds",      "position",    "opacity",      "backgroundColor", "transform",    "sublayerTransform",
-        "cornerRadius", "borderWidth", "borderColor", "shadowOpacity",   "shadowOffset", "shadowRadius",
-        "shadowColor", "shadowPath",  "contentsRect", "path",            "strokeStart",  "strokeEnd",
-        "fillColor",   "strokeColor", "lineWidth",    "colors",          "locations",    "startPoint",
-        "endPoint",    "foregroundColor"};
+    static constexpr std::string_view keys[] = {"bounds",       "position",
+                                                "opacity",      "backgroundColor",
+                                                "transform",    "sublayerTransform",
+                                                "cornerRadius", "borderWidth",
+                                                "borderColor",  "shadowOpacity",
+                                                "shadowOffset", "shadowRadius",
+                                                "shadowColor",  "shadowPath",
+                                                "contentsRect", "path",
+                                                "strokeStart",  "strokeEnd",
+                                                "fillColor",    "strokeColor",
+                                                "lineWidth",    "colors",
+                                                "locations",    "startPoint",
+                                                "endPoint",     "foregroundColor"};
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
 
@@ -55,9 +62,8 @@ void ViewAnimationGroup::close() {
             if (auto view = weak.lock()) --view->interactionBlockingAnimations;
         blocked_.clear();
         if (completion_) {
-            foundation::RunLoop::main().perform([completion = std::move(completion_), finished = allFinished_] {
-                completion(finished);
-            });
+            foundation::RunLoop::main().perform(
+                [completion = std::move(completion_), finished = allFinished_] { completion(finished); });
         }
         return;
     }
@@ -86,7 +92,9 @@ void ViewAnimationContext::run(const ViewAnimationSettings& settings, const std:
     stack().pop_back();
 }
 
-const ViewAnimationSettings* ViewAnimationContext::current() { return stack().empty() ? nullptr : &stack().back(); }
+const ViewAnimationSettings* ViewAnimationContext::current() {
+    return stack().empty() ? nullptr : &stack().back();
+}
 
 bool& ViewAnimationContext::enabled() {
     static bool value = true;
@@ -97,10 +105,14 @@ CAMediaTimingFunctionRef ViewAnimationContext::curveFor(UIViewAnimationOptions o
     const auto curve = static_cast<std::uint32_t>(options) & (3u << 16);
     using N = CAMediaTimingFunctionName;
     switch (curve >> 16) {
-        case 1: return CAMediaTimingFunction::named(N::easeIn);
-        case 2: return CAMediaTimingFunction::named(N::easeOut);
-        case 3: return CAMediaTimingFunction::named(N::linear);
-        default: return CAMediaTimingFunction::named(N::easeInEaseOut);
+        case 1:
+            return CAMediaTimingFunction::named(N::easeIn);
+        case 2:
+            return CAMediaTimingFunction::named(N::easeOut);
+        case 3:
+            return CAMediaTimingFunction::named(N::linear);
+        default:
+            return CAMediaTimingFunction::named(N::easeInEaseOut);
     }
 }
 
@@ -111,12 +123,13 @@ std::shared_ptr<CAAnimation> ViewAnimationContext::actionFor(UIView& view, std::
     if (view.weak_from_this().expired()) return nullptr;
     std::shared_ptr<CABasicAnimation> animation;
     if (settings->springDamping) {
-        animation = CASpringAnimation::withDampingRatio(std::string(key), *settings->springDamping, settings->duration,
-                                                        settings->springVelocity);
+        animation = CASpringAnimation::withDampingRatio(std::string(key), *settings->springDamping,
+                                                        settings->duration, settings->springVelocity);
     } else {
         animation = CABasicAnimation::make(std::string(key));
         animation->duration = settings->duration;
-        animation->timingFunction = settings->timingFunction ? settings->timingFunction : curveFor(settings->options);
+        animation->timingFunction =
+            settings->timingFunction ? settings->timingFunction : curveFor(settings->options);
     }
     if (settings->duration <= 0) return nullptr;
     if (settings->delay > 0) {

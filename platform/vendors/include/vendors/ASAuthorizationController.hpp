@@ -13,8 +13,10 @@ class ASAuthorizationController;
 class ASAuthorizationControllerDelegate {
 public:
     virtual ~ASAuthorizationControllerDelegate() = default;
-    virtual void didCompleteWithAuthorization(ASAuthorizationController& controller, const ASAuthorization& authorization) = 0;
-    virtual void didCompleteWithError(ASAuthorizationController& controller, const foundation::Error& error) = 0;
+    virtual void didCompleteWithAuthorization(ASAuthorizationController& controller,
+                                              const ASAuthorization& authorization) = 0;
+    virtual void didCompleteWithError(ASAuthorizationController& controller,
+                                      const foundation::Error& error) = 0;
 };
 
 // Runs Sign in with Apple requests, answered by the development provider (`DevelopmentSignIn`,
@@ -25,7 +27,8 @@ public:
     static constexpr const char* kErrorDomain = "com.apple.AuthenticationServices.AuthorizationError";
     enum class ErrorCode { unknown = 1000, canceled = 1001, failed = 1004 };
 
-    explicit ASAuthorizationController(std::vector<ASAuthorizationAppleIDRequest> requests) : requests_(std::move(requests)) {}
+    explicit ASAuthorizationController(std::vector<ASAuthorizationAppleIDRequest> requests)
+        : requests_(std::move(requests)) {}
 
     std::weak_ptr<ASAuthorizationControllerDelegate> delegate;
     void performRequests();

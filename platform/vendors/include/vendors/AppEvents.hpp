@@ -13,7 +13,19 @@ namespace vendors {
 
 class VendorOutbox;
 
-enum class AppEventUserDataType { email, firstName, lastName, phone, dateOfBirth, gender, city, state, zip, country, externalId };
+enum class AppEventUserDataType {
+    email,
+    firstName,
+    lastName,
+    phone,
+    dateOfBirth,
+    gender,
+    city,
+    state,
+    zip,
+    country,
+    externalId
+};
 
 // Facebook app events. User data is kept only as the SHA-256 of its trimmed, lower-cased text
 // (as the SDK sends it). Rows go to the outbox (vendor "facebook"): "activateApp", "event",

@@ -45,8 +45,9 @@ struct DevelopmentSignIn {
 
     // A token of `providerID` for `identity`, signed by the back end of the default app;
     // `nonceHash` becomes its "nonce" claim when given.
-    static std::expected<std::string, foundation::Error> identityToken(std::string_view providerID, const DevelopmentIdentity& identity,
-                                                                       const std::optional<std::string>& nonceHash);
+    static std::expected<std::string, foundation::Error> identityToken(
+        std::string_view providerID, const DevelopmentIdentity& identity,
+        const std::optional<std::string>& nonceHash);
 };
 
 }  // namespace vendors

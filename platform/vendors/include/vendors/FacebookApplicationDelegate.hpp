@@ -18,7 +18,8 @@ public:
     static std::shared_ptr<FacebookApplicationDelegate> shared();
 
     bool didFinishLaunching(const std::map<std::string, std::string>& launchOptions = {});
-    bool open(const foundation::URL& url, std::optional<std::string> sourceApplication, std::optional<std::string> annotation);
+    bool open(const foundation::URL& url, std::optional<std::string> sourceApplication,
+              std::optional<std::string> annotation);
     bool isLaunched() const { return launched_; }
 
 private:
@@ -30,7 +31,9 @@ private:
 struct AppLinkUtility {
     static constexpr const char* kDeferredAppLinkKey = "FacebookDeferredAppLink";
     static constexpr const char* kFetchedKey = "FacebookDeferredAppLinkFetched";
-    static void fetchDeferredAppLink(std::move_only_function<void(std::optional<foundation::URL>, std::optional<foundation::Error>)> completion);
+    static void fetchDeferredAppLink(
+        std::move_only_function<void(std::optional<foundation::URL>, std::optional<foundation::Error>)>
+            completion);
 };
 
 }  // namespace vendors

@@ -20,7 +20,8 @@ struct LoginConfiguration {
     LoginTracking tracking = LoginTracking::enabled;
     std::string nonce;
 
-    static std::optional<LoginConfiguration> make(std::vector<std::string> permissions, LoginTracking tracking, std::string nonce);
+    static std::optional<LoginConfiguration> make(std::vector<std::string> permissions,
+                                                  LoginTracking tracking, std::string nonce);
 };
 
 // The tokens of a login (secrets: never logged). With tracking enabled the login gives an
@@ -52,7 +53,8 @@ class LoginManager {
 public:
     static constexpr const char* kErrorDomain = "com.facebook.sdk.login";
 
-    void logIn(const LoginConfiguration& configuration, std::move_only_function<void(LoginResult)> completion);
+    void logIn(const LoginConfiguration& configuration,
+               std::move_only_function<void(LoginResult)> completion);
     void logOut();
 };
 

@@ -24,7 +24,8 @@ public:
     static constexpr const char* kErrorDomain = "com.google.GIDSignIn";
     enum class ErrorCode { unknown = -1, canceled = -5, noConfiguration = -8 };
 
-    using Completion = std::move_only_function<void(std::optional<GIDSignInResult>, std::optional<foundation::Error>)>;
+    using Completion =
+        std::move_only_function<void(std::optional<GIDSignInResult>, std::optional<foundation::Error>)>;
 
     static std::shared_ptr<GIDSignIn> sharedInstance();
 

@@ -39,13 +39,15 @@ public:
 
     // Makes `locale` current and downloads its table; the completion (main queue) has the error
     // of a failed download, after which the last good table stays in use.
-    void setLocalizationLocale(std::string locale, bool makeDefault,
-                               std::move_only_function<void(std::optional<foundation::Error>)> completion = {});
+    void setLocalizationLocale(
+        std::string locale, bool makeDefault,
+        std::move_only_function<void(std::optional<foundation::Error>)> completion = {});
     void checkForUpdates(std::move_only_function<void(std::optional<foundation::Error>)> completion = {});
     std::string localizationLocale() const;
 
     // The text for `key`: the downloaded one when allowed (above), else the main bundle's.
-    std::string localizedString(std::string_view key, std::string_view value = {}, std::string_view table = {}) const;
+    std::string localizedString(std::string_view key, std::string_view value = {},
+                                std::string_view table = {}) const;
 
     // Where a downloaded table lives.
     std::filesystem::path tableFile(std::string_view locale) const;

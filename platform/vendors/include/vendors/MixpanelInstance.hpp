@@ -30,14 +30,16 @@ class VendorOutbox;
 // opted out. The project token is never written to the outbox.
 class MixpanelInstance : public std::enable_shared_from_this<MixpanelInstance> {
 public:
-    MixpanelInstance(MixpanelOptions options, std::shared_ptr<VendorOutbox> outbox, std::filesystem::path stateFile);
+    MixpanelInstance(MixpanelOptions options, std::shared_ptr<VendorOutbox> outbox,
+                     std::filesystem::path stateFile);
     ~MixpanelInstance();
 
     const MixpanelOptions& options() const { return options_; }
     void track(std::string_view event, const Properties& properties = {});
     void registerSuperProperties(const Properties& properties);
     // Registers only the names that are not registered yet (or that hold `defaultValue`).
-    void registerSuperPropertiesOnce(const Properties& properties, std::optional<MixpanelType> defaultValue = std::nullopt);
+    void registerSuperPropertiesOnce(const Properties& properties,
+                                     std::optional<MixpanelType> defaultValue = std::nullopt);
     void unregisterSuperProperty(std::string_view name);
     Properties currentSuperProperties() const;
 

@@ -26,7 +26,8 @@ struct OneSignalUserState {
 struct OneSignalPushSubscriptionState {
     std::optional<std::string> id;
     bool optedIn = false;
-    friend bool operator==(const OneSignalPushSubscriptionState&, const OneSignalPushSubscriptionState&) = default;
+    friend bool operator==(const OneSignalPushSubscriptionState&,
+                           const OneSignalPushSubscriptionState&) = default;
 };
 
 class OneSignalUserStateObserver {
@@ -54,7 +55,8 @@ public:
     static constexpr const char* kPermissionKey = "PushPermissionGranted";
 
     static std::shared_ptr<OneSignal> shared();
-    static std::shared_ptr<OneSignal> make(std::shared_ptr<VendorOutbox> outbox, std::filesystem::path stateFile);
+    static std::shared_ptr<OneSignal> make(std::shared_ptr<VendorOutbox> outbox,
+                                           std::filesystem::path stateFile);
 
     void setLogLevel(int level);
     void setAlertLevel(int level);

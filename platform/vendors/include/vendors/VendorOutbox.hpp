@@ -31,7 +31,8 @@ public:
 
     // Adds a row; `sent` false keeps it queued until `markSent`.
     std::expected<std::int64_t, foundation::Error> record(std::string_view vendor, std::string_view kind,
-                                                          const foundation::JSONObject& payload, bool sent = true);
+                                                          const foundation::JSONObject& payload,
+                                                          bool sent = true);
     // Marks every queued row of `vendor` sent; how many.
     std::expected<std::size_t, foundation::Error> markSent(std::string_view vendor);
     // The rows of `vendor` (all vendors when empty), oldest first.

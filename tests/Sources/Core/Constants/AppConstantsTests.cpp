@@ -13,8 +13,10 @@ namespace {
 using Kind = AppConstants::URLSchemeKind;
 
 void writeInfo(const ResourceFixture& resources, const std::string& identifier) {
-    resources.write("Info.json", R"({"CFBundleIdentifier": ")" + identifier +
-                                     R"(", "FacebookAppID": "1234", "GoogleReversedClientID": "com.googleusercontent.apps.42-abc"})");
+    resources.write(
+        "Info.json",
+        R"({"CFBundleIdentifier": ")" + identifier +
+            R"(", "FacebookAppID": "1234", "GoogleReversedClientID": "com.googleusercontent.apps.42-abc"})");
 }
 
 TEST(AppConstants, SchemeKinds) {

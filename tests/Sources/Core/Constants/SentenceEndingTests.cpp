@@ -16,9 +16,16 @@ using Cases = std::vector<std::pair<std::string, std::string>>;
 TEST(SentenceEnding, AddsAFullStopUnlessTheTextAlreadyEndsASentence) {
     foundation::UserDefaults::standard()->set(UserSettingsKey::customLanguage, "en");
     const Cases cases{
-        {"Good night", "Good night."},  {"Ready?  ", "Ready?  "}, {"Done.", "Done."},    {"Wow!", "Wow!"},
-        {"終わり。", "終わり。"},       {"", ""},                   {" \n ", " \n "},      {"Breathe \n", "Breathe \n."},
-        {"Calm 😌", "Calm 😌."},        {"Café", "Café."},
+        {"Good night", "Good night."},
+        {"Ready?  ", "Ready?  "},
+        {"Done.", "Done."},
+        {"Wow!", "Wow!"},
+        {"終わり。", "終わり。"},
+        {"", ""},
+        {" \n ", " \n "},
+        {"Breathe \n", "Breathe \n."},
+        {"Calm 😌", "Calm 😌."},
+        {"Café", "Café."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(withSentenceEnding(text), expected) << text;
 }
@@ -32,9 +39,9 @@ TEST(SentenceEnding, JapaneseEndsWithTheIdeographicFullStop) {
 
 TEST(SentenceEnding, WithoutStopAfterMark) {
     const Cases cases{
-        {"Why?.", "Why?"},       {"Yes!.", "Yes!"},     {"Why?。", "Why?"}, {"Yes!。", "Yes!"},
-        {"なぜ？。", "なぜ？"},  {"はい！。", "はい！"}, {"Fine.", "Fine."}, {"A?. B!. C", "A? B! C"},
-        {"?..", "?."},
+        {"Why?.", "Why?"},  {"Yes!.", "Yes!"},        {"Why?。", "Why?"},
+        {"Yes!。", "Yes!"}, {"なぜ？。", "なぜ？"},   {"はい！。", "はい！"},
+        {"Fine.", "Fine."}, {"A?. B!. C", "A? B! C"}, {"?..", "?."},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(withoutStopAfterMark(text), expected) << text;
 }

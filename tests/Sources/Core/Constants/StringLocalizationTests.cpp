@@ -18,23 +18,29 @@ struct Localization : testing::Test {
     ResourceFixture resources;
 
     Localization() {
-        resources.write("en.lproj/Localizable.strings",
-                        "\"a\" = \"A en\";\n\"onlyEnglish\" = \"Only en\";\n\"emptyInGerman\" = \"Filled en\";\n");
+        resources.write(
+            "en.lproj/Localizable.strings",
+            "\"a\" = \"A en\";\n\"onlyEnglish\" = \"Only en\";\n\"emptyInGerman\" = \"Filled en\";\n");
         resources.write("de.lproj/Localizable.strings",
-                        "\"a\" = \"A de\";\n\"emptyInGerman\" = \"\";\n\"emptyEverywhereElse\" = \"\";\n\"sessionsFor\" = \"%d Sitzungen für %@\";\n");
+                        "\"a\" = \"A de\";\n\"emptyInGerman\" = \"\";\n\"emptyEverywhereElse\" = "
+                        "\"\";\n\"sessionsFor\" = \"%d Sitzungen für %@\";\n");
         resources.write("de.lproj/Localizable.stringsdict.json",
                         R"({"days": {"one": "%d Tag", "other": "%d Tage"}})");
-        resources.write("ru.lproj/Localizable.stringsdict.json",
-                        R"({"days": {"one": "%d день", "few": "%d дня", "many": "%d дней", "other": "%d дня"}})");
-        foundation::UserDefaults::standard()->set(UserSettingsKey::appleLanguages, foundation::PropertyList::Array{"de-DE"});
+        resources.write(
+            "ru.lproj/Localizable.stringsdict.json",
+            R"({"days": {"one": "%d день", "few": "%d дня", "many": "%d дней", "other": "%d дня"}})");
+        foundation::UserDefaults::standard()->set(UserSettingsKey::appleLanguages,
+                                                  foundation::PropertyList::Array{"de-DE"});
     }
 
     void expectGermanLookups() const {
         EXPECT_EQ(localized("a"), "A de");
         EXPECT_EQ(localized("emptyInGerman"), "Filled en") << "an empty translation falls back to English";
         EXPECT_EQ(localized("onlyEnglish"), "Only en") << "a missing translation falls back to English";
-        EXPECT_EQ(localized("nowhere_at_all"), "nowhere_at_all") << "a key missing everywhere is its own text";
-        EXPECT_EQ(localized("emptyEverywhereElse"), "emptyEverywhereElse") << "empty here, missing in English";
+        EXPECT_EQ(localized("nowhere_at_all"), "nowhere_at_all")
+            << "a key missing everywhere is its own text";
+        EXPECT_EQ(localized("emptyEverywhereElse"), "emptyEverywhereElse")
+            << "empty here, missing in English";
     }
 };
 
@@ -73,13 +79,14 @@ TEST(ShippedTables, EveryLanguageTranslatesEveryEnglishKey) {
     const auto english = foundation::Bundle::atPath(shipped / "en.lproj");
     ASSERT_NE(english, nullptr);
     std::map<std::string, std::string> englishTexts;
-    for (const std::string key : {"base_ok", "base_cancel", "base_continue", "base_start", "base_done", "base_save",
-                                  "base_share", "base_change", "base_add"}) {
+    for (const std::string key : {"base_ok", "base_cancel", "base_continue", "base_start", "base_done",
+                                  "base_save", "base_share", "base_change", "base_add"}) {
         englishTexts[key] = english->localizedString(key, "", "Localizable");
         EXPECT_NE(englishTexts[key], key);
     }
     for (const Language language : allLanguages) {
-        const auto bundle = foundation::Bundle::atPath(shipped / (std::string(rawValue(language)) + ".lproj"));
+        const auto bundle =
+            foundation::Bundle::atPath(shipped / (std::string(rawValue(language)) + ".lproj"));
         ASSERT_NE(bundle, nullptr) << rawValue(language);
         EXPECT_TRUE(bundle->loadErrors().empty()) << rawValue(language);
         for (const auto& [key, text] : englishTexts) {

@@ -30,9 +30,10 @@ struct RecordingView {
 
 Core::PerformUpdates<RecordingView> recordingUpdate(const std::shared_ptr<Core>& core) {
     return [weakCore = std::weak_ptr(core)](RecordingView& view, const Core::Changeset& changeset,
-                                           const Core::SetSections& setSections) {
+                                            const Core::SetSections& setSections) {
         RecordingView::Update update{changeset.size(), {}, ui::CATransaction::disableActions()};
-        for (const auto& section : weakCore.lock()->sections()) update.shownBefore.push_back(section.elements.size());
+        for (const auto& section : weakCore.lock()->sections())
+            update.shownBefore.push_back(section.elements.size());
         view.updates.push_back(update);
         for (const auto& stage : changeset) setSections(stage.data);
     };
@@ -78,7 +79,8 @@ TEST_F(DiffableDataSourceCoreTest, AnApplyOnTheMainThreadRunsAtOnceAndTheLookups
                                                     {{0, 2}, std::nullopt},
                                                     {{-1, 0}, std::nullopt},
                                                     {{0, -1}, std::nullopt}}) {
-        EXPECT_EQ(core->itemIdentifier(lookup.path), lookup.item) << lookup.path.section << "," << lookup.path.item;
+        EXPECT_EQ(core->itemIdentifier(lookup.path), lookup.item)
+            << lookup.path.section << "," << lookup.path.item;
     }
     EXPECT_EQ(core->indexPath(4), IndexPath(1, 1));
     EXPECT_EQ(core->indexPath(9), std::nullopt);
@@ -108,8 +110,8 @@ TEST_F(DiffableDataSourceCoreTest, ApplyingWithoutAnimationDisablesActionsAndSti
 
 TEST_F(DiffableDataSourceCoreTest, WithoutAViewTheSectionsJumpAndTheCompletionIsNotCalled) {
     bool completed = false;
-    core->apply(makeSnapshot({{"a", {1, 2, 3}}}), std::shared_ptr<RecordingView>(), true, recordingUpdate(core),
-                [&] { completed = true; });
+    core->apply(makeSnapshot({{"a", {1, 2, 3}}}), std::shared_ptr<RecordingView>(), true,
+                recordingUpdate(core), [&] { completed = true; });
     time.runUntilIdle();
     EXPECT_EQ(core->numberOfItems(0), 3);
     EXPECT_FALSE(completed);
@@ -137,19 +139,20 @@ TEST_F(DiffableDataSourceCoreTest, AnApplyFromInsideAnUpdateRunsAfterTheOuterOne
     std::vector<std::string> order;
     auto inner = recordingUpdate(core);
     core->apply(makeSnapshot({{"a", {1}}}), view, true,
-                Core::PerformUpdates<RecordingView>(
-                    [&](RecordingView& v, const Core::Changeset& changeset, const Core::SetSections& set) {
-                        order.push_back("outer begins");
-                        core->apply(makeSnapshot({{"a", {1, 2}}}), view, true,
-                                    Core::PerformUpdates<RecordingView>(
-                                        [&](RecordingView& v2, const Core::Changeset& c2, const Core::SetSections& s2) {
-                                            order.push_back("inner");
-                                            inner(v2, c2, s2);
-                                        }));
-                        for (const auto& stage : changeset) set(stage.data);
-                        order.push_back("outer ends");
-                        (void)v;
-                    }));
+                Core::PerformUpdates<RecordingView>([&](RecordingView& v, const Core::Changeset& changeset,
+                                                        const Core::SetSections& set) {
+                    order.push_back("outer begins");
+                    core->apply(
+                        makeSnapshot({{"a", {1, 2}}}), view, true,
+                        Core::PerformUpdates<RecordingView>(
+                            [&](RecordingView& v2, const Core::Changeset& c2, const Core::SetSections& s2) {
+                                order.push_back("inner");
+                                inner(v2, c2, s2);
+                            }));
+                    for (const auto& stage : changeset) set(stage.data);
+                    order.push_back("outer ends");
+                    (void)v;
+                }));
     EXPECT_EQ(order, (std::vector<std::string>{"outer begins", "outer ends"}));
     time.runUntilIdle();
     EXPECT_EQ(order, (std::vector<std::string>{"outer begins", "outer ends", "inner"}));
@@ -160,8 +163,9 @@ TEST_F(DiffableDataSourceCoreTest, AnApplyFromInsideAnUpdateRunsAfterTheOuterOne
 
 TEST_F(DiffableDataSourceCoreTest, PendingAppliesOfAReleasedCoreDoNothing) {
     bool completed = false;
-    std::thread worker(
-        [&] { core->apply(makeSnapshot({{"a", {1}}}), view, true, recordingUpdate(core), [&] { completed = true; }); });
+    std::thread worker([&] {
+        core->apply(makeSnapshot({{"a", {1}}}), view, true, recordingUpdate(core), [&] { completed = true; });
+    });
     worker.join();
     core.reset();
     time.runUntilIdle();
@@ -177,8 +181,9 @@ TEST_F(DiffableDataSourceCoreTest, AskingForAnItemNeverAnnouncedStopsWithTheInde
         (void)core->unsafeItemIdentifier({3, 0});
         FAIL() << "expected a stop";
     } catch (const foundation::FatalErrorRaised& error) {
-        EXPECT_NE(std::string(error.what()).find("[Velmora] Item not found at the specified index path([0, 3])."),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what()).find("[Velmora] Item not found at the specified index path([0, 3])."),
+            std::string::npos)
             << error.what();
     }
 }

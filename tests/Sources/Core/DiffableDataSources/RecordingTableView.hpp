@@ -19,14 +19,22 @@ struct RecordingTableView : UITableView {
 
     static std::string animationName(RowAnimation animation) {
         switch (animation) {
-            case RowAnimation::fade: return "fade";
-            case RowAnimation::right: return "right";
-            case RowAnimation::left: return "left";
-            case RowAnimation::top: return "top";
-            case RowAnimation::bottom: return "bottom";
-            case RowAnimation::none: return "none";
-            case RowAnimation::middle: return "middle";
-            case RowAnimation::automatic: return "automatic";
+            case RowAnimation::fade:
+                return "fade";
+            case RowAnimation::right:
+                return "right";
+            case RowAnimation::left:
+                return "left";
+            case RowAnimation::top:
+                return "top";
+            case RowAnimation::bottom:
+                return "bottom";
+            case RowAnimation::none:
+                return "none";
+            case RowAnimation::middle:
+                return "middle";
+            case RowAnimation::automatic:
+                return "automatic";
         }
         return "?";
     }
@@ -38,7 +46,8 @@ struct RecordingTableView : UITableView {
     static std::string list(const std::vector<IndexPath>& paths) {
         std::string text;
         for (const auto& path : paths)
-            text += (text.empty() ? "" : " ") + std::to_string(path.section) + "." + std::to_string(path.item);
+            text +=
+                (text.empty() ? "" : " ") + std::to_string(path.section) + "." + std::to_string(path.item);
         return text;
     }
 
@@ -80,7 +89,8 @@ struct RecordingTableView : UITableView {
         UITableView::reloadRows(paths, animation);
     }
     void moveRow(const IndexPath& from, const IndexPath& to) override {
-        log.push_back("moveRow " + list(std::vector<IndexPath>{from}) + " " + list(std::vector<IndexPath>{to}));
+        log.push_back("moveRow " + list(std::vector<IndexPath>{from}) + " " +
+                      list(std::vector<IndexPath>{to}));
         UITableView::moveRow(from, to);
     }
 };

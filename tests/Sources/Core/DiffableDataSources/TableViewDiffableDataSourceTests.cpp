@@ -27,11 +27,12 @@ struct TableDataSource : ::testing::Test {
     testsupport::ManualTime time;
     std::shared_ptr<UIWindow> window = UIWindow::make({0, 0, 390, 844});
     std::shared_ptr<RecordingTableView> table = std::make_shared<RecordingTableView>(CGRect{0, 0, 390, 844});
-    std::shared_ptr<DataSource> source = DataSource::make(table, [](UITableView&, const IndexPath&, const int& item) {
-        auto cell = UITableViewCell::make(UITableViewCell::CellStyle::defaultStyle, std::nullopt);
-        cell->textLabel()->setText(std::to_string(item));
-        return cell;
-    });
+    std::shared_ptr<DataSource> source =
+        DataSource::make(table, [](UITableView&, const IndexPath&, const int& item) {
+            auto cell = UITableViewCell::make(UITableViewCell::CellStyle::defaultStyle, std::nullopt);
+            cell->textLabel()->setText(std::to_string(item));
+            return cell;
+        });
 
     TableDataSource() {
         window->addSubview(table);
@@ -74,8 +75,8 @@ TEST_F(TableDataSource, AllStagesOfAnApplyLandInOneBatchWithTheDefaultAnimation)
     table->log.clear();
     bool completed = false;
     source->apply(makeSnapshot({{"a", {0, 1, 3}}}), true, [&] { completed = true; });
-    EXPECT_EQ(table->log, (std::vector<std::string>{"begin", "deleteRows 0.1 automatic", "insertRows 0.0 automatic",
-                                                    "end"}));
+    EXPECT_EQ(table->log, (std::vector<std::string>{"begin", "deleteRows 0.1 automatic",
+                                                    "insertRows 0.0 automatic", "end"}));
     EXPECT_FALSE(completed) << "the rows are still moving";
     time.run(1s);
     EXPECT_TRUE(completed);
@@ -120,18 +121,21 @@ TEST_F(TableDataSource, ACellProviderThatGivesNoCellStopsWithTheRowTableAndItem)
         FAIL() << "expected a stop";
     } catch (const foundation::FatalErrorRaised& error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find("[Velmora] UITableView dataSource returned a nil cell for row at index path: [0, 0], "
-                               "tableView: <UITableView: 0x"),
+        EXPECT_NE(message.find(
+                      "[Velmora] UITableView dataSource returned a nil cell for row at index path: [0, 0], "
+                      "tableView: <UITableView: 0x"),
                   std::string::npos)
             << message;
-        EXPECT_NE(message.find("; frame = (0 0; 390 844)>, itemIdentifier: 42"), std::string::npos) << message;
+        EXPECT_NE(message.find("; frame = (0 0; 390 844)>, itemIdentifier: 42"), std::string::npos)
+            << message;
     }
     try {
         (void)empty->cellForRowAt(*table, {5, 0});
         FAIL() << "expected a stop";
     } catch (const foundation::FatalErrorRaised& error) {
-        EXPECT_NE(std::string(error.what()).find("[Velmora] Item not found at the specified index path([0, 5])."),
-                  std::string::npos);
+        EXPECT_NE(
+            std::string(error.what()).find("[Velmora] Item not found at the specified index path([0, 5])."),
+            std::string::npos);
     }
 }
 

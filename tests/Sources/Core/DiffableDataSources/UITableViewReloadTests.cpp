@@ -35,8 +35,8 @@ struct SectionsSource : UITableViewDataSource {
     }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView&, const IndexPath& path) override {
         auto cell = UITableViewCell::make(UITableViewCell::CellStyle::defaultStyle, std::nullopt);
-        cell->textLabel()->setText(
-            std::to_string(shown[std::size_t(path.section)].elements[std::size_t(path.item)].differenceIdentifier));
+        cell->textLabel()->setText(std::to_string(
+            shown[std::size_t(path.section)].elements[std::size_t(path.item)].differenceIdentifier));
         return cell;
     }
 };
@@ -80,7 +80,11 @@ TEST(TableReloadCases, StagesPlayIntoOneBatchUpdateOrAReloadWithoutAWindow) {
     const Sections twoItems{section("a", {1, 2})};
     const std::vector<Case> cases{
         {"no stages: one empty batch", true, Staged{}, nullptr, {"begin", "end"}},
-        {"no stages and no window: still an empty batch, no reload", false, Staged{}, nullptr, {"begin", "end"}},
+        {"no stages and no window: still an empty batch, no reload",
+         false,
+         Staged{},
+         nullptr,
+         {"begin", "end"}},
         {"no window: the last data and one reload",
          false,
          Staged{Stage{.data = {section("a", {1})}, .elementDeleted = {ElementPath{1, 0}}},
@@ -129,8 +133,9 @@ TEST_F(TableReload, EachKindOfOperationTakesItsOwnAnimationReadWhenIssued) {
                               .elementDeleted = {ElementPath{0, 0}},
                               .elementInserted = {ElementPath{1, 0}},
                               .elementUpdated = {ElementPath{1, 0}}}};
-    reload<Sections>(*table, staged, counted(Animation::top), counted(Animation::bottom), counted(Animation::middle),
-                     counted(Animation::left), counted(Animation::right), counted(Animation::none), nullptr, setData);
+    reload<Sections>(*table, staged, counted(Animation::top), counted(Animation::bottom),
+                     counted(Animation::middle), counted(Animation::left), counted(Animation::right),
+                     counted(Animation::none), nullptr, setData);
     EXPECT_EQ(table->log, (Log{"begin", "setData 3", "deleteSections 1 top", "insertSections 2 bottom",
                                "reloadSections 2 middle", "deleteRows 0.0 left", "insertRows 0.1 right",
                                "reloadRows 0.1 none", "end"}));

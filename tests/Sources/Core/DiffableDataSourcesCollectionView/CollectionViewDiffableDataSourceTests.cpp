@@ -55,11 +55,12 @@ struct DiffableCollection : ::testing::Test {
         layout->setMinimumLineSpacing(0);
         view->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
         view->registerCell<ItemCell>("item");
-        source = DataSource::make(view, [](UICollectionView& collection, const IndexPath& path, const int& item) {
-            auto cell = collection.dequeueReusableCell<ItemCell>("item", path);
-            cell->item = item;
-            return cell;
-        });
+        source =
+            DataSource::make(view, [](UICollectionView& collection, const IndexPath& path, const int& item) {
+                auto cell = collection.dequeueReusableCell<ItemCell>("item", path);
+                cell->item = item;
+                return cell;
+            });
         window->addSubview(view);
         window->layoutIfNeeded();
     }
@@ -100,7 +101,10 @@ const ApplyCase applyCases[] = {
     {"a section inserted", {{"a", {1}}}, {{"a", {1}}, {"b", {2, 3}}}, true},
     {"a section deleted", {{"a", {1}}, {"b", {2}}}, {{"b", {2}}}, true},
     {"sections moved", {{"a", {1}}, {"b", {2}}, {"c", {3}}}, {{"c", {3}}, {"a", {1}}, {"b", {2}}}, true},
-    {"sections deleted and inserted reload instead", {{"a", {1}}, {"b", {2}}}, {{"b", {2}}, {"c", {5, 6}}}, false},
+    {"sections deleted and inserted reload instead",
+     {{"a", {1}}, {"b", {2}}},
+     {{"b", {2}}, {"c", {5, 6}}},
+     false},
 };
 
 class DiffableApply : public DiffableCollection, public ::testing::WithParamInterface<ApplyCase> {};
@@ -117,8 +121,10 @@ TEST_P(DiffableApply, TheViewEndsShowingTheSnapshot) {
     std::vector<std::vector<int>> expected;
     for (const auto& [section, items] : c.to) expected.push_back(items);
     EXPECT_EQ(shown(), expected);
-    if (c.animated) EXPECT_GT(layout->batches, batchesBefore);
-    else EXPECT_EQ(layout->batches, batchesBefore);
+    if (c.animated)
+        EXPECT_GT(layout->batches, batchesBefore);
+    else
+        EXPECT_EQ(layout->batches, batchesBefore);
     // The lookups follow what is shown.
     EXPECT_EQ(source->itemIdentifier({0, 0}), c.to.front().second.front());
     EXPECT_EQ(source->indexPath(c.to.back().second.back()),
@@ -168,7 +174,8 @@ TEST_F(DiffableCollection, EachStageIsOneBatchUpdateAndAnInterruptReloadsWithThe
         std::ptrdiff_t numberOfItemsInSection(UICollectionView&, std::ptrdiff_t s) override {
             return std::ptrdiff_t((*data)[std::size_t(s)].elements.size());
         }
-        std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& v, const IndexPath& p) override {
+        std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& v,
+                                                            const IndexPath& p) override {
             auto cell = v.dequeueReusableCell<ItemCell>("item", p);
             cell->item = (*data)[std::size_t(p.section)].elements[std::size_t(p.item)].differenceIdentifier;
             return cell;
@@ -194,10 +201,12 @@ TEST_F(DiffableCollection, EachStageIsOneBatchUpdateAndAnInterruptReloadsWithThe
     view->reloadData();
     window->layoutIfNeeded();
     const int beforeInterrupt = layout->batches;
-    zova::reload<Sections>(*view, changeset, [](const auto&) { return true; }, [&](const Sections& stage) {
-        handed.push_back(stage);
-        data = stage;
-    });
+    zova::reload<Sections>(
+        *view, changeset, [](const auto&) { return true; },
+        [&](const Sections& stage) {
+            handed.push_back(stage);
+            data = stage;
+        });
     EXPECT_EQ(layout->batches, beforeInterrupt);
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed.front(), changeset.changesets.back().data);
@@ -213,13 +222,17 @@ TEST_F(DiffableCollection, SupplementaryViewsWithoutAProviderArePlainViews) {
     ASSERT_TRUE(header);
     EXPECT_EQ(typeid(*header), typeid(UICollectionReusableView));
     auto custom = std::make_shared<UICollectionReusableView>();
-    source->supplementaryViewProvider = [&](UICollectionView&, const std::string&, const IndexPath&) { return custom; };
-    EXPECT_EQ(source->viewForSupplementaryElementOfKind(*view, UICollectionElementKindSectionHeader, {0, 0}), custom);
+    source->supplementaryViewProvider = [&](UICollectionView&, const std::string&, const IndexPath&) {
+        return custom;
+    };
+    EXPECT_EQ(source->viewForSupplementaryElementOfKind(*view, UICollectionElementKindSectionHeader, {0, 0}),
+              custom);
     EXPECT_FALSE(source->canMoveItemAt(*view, {0, 0}));
 }
 
 TEST_F(DiffableCollection, ACellProviderThatGivesNoCellStopsTheProgram) {
-    auto empty = DataSource::make(view, [](UICollectionView&, const IndexPath&, const int&) { return nullptr; });
+    auto empty =
+        DataSource::make(view, [](UICollectionView&, const IndexPath&, const int&) { return nullptr; });
     foundation::ScopedFatalErrorCapture capture;
     try {
         // The view asks for the cell as the snapshot lands.
@@ -227,10 +240,12 @@ TEST_F(DiffableCollection, ACellProviderThatGivesNoCellStopsTheProgram) {
         FAIL() << "no fatal error";
     } catch (const foundation::FatalErrorRaised& error) {
         const std::string message = error.what();
-        EXPECT_EQ(message.rfind("[Velmora] UICollectionView dataSource returned a nil cell for item at index path: [0, 0], "
-                                "collectionView: <UICollectionView: ",
-                                0),
-                  0u)
+        EXPECT_EQ(
+            message.rfind(
+                "[Velmora] UICollectionView dataSource returned a nil cell for item at index path: [0, 0], "
+                "collectionView: <UICollectionView: ",
+                0),
+            0u)
             << message;
         EXPECT_NE(message.find(", itemIdentifier: 42"), std::string::npos) << message;
     }

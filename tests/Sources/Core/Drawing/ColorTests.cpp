@@ -23,7 +23,7 @@ TEST(HexColor, ParsesSixDigitsAndFallsBackToGrey) {
         {"12WXYZ", {0, 0, 0x12 / 255.0, 1}},  // the scan stops at the first non-digit
         {"GHIJKL", {0, 0, 0, 1}},             // no digit: black
         {"0X12AB", {0, 0x12 / 255.0, 0xAB / 255.0, 1}},
-        {"##12345", {0, 0, 0, 1}},            // only the first "#" goes; the second stops the scan
+        {"##12345", {0, 0, 0, 1}},  // only the first "#" goes; the second stops the scan
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

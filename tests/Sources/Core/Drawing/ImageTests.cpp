@@ -143,9 +143,9 @@ TEST(ImageTransforms, WatermarkSitsAboveTheBottomInScreenBlend) {
 TEST(DrawnIcons, CrossAndChevronCoverTheirShapes) {
     const ui::UIImage cross = closeIcon(ui::UIColor::white(), 30);
     EXPECT_EQ(cross.size(), (CGSize{30, 30}));
-    EXPECT_GT(pixel(cross, 15, 15).alpha, 0.9);   // the centre
-    EXPECT_GT(pixel(cross, 4, 4).alpha, 0.5);     // a tip
-    EXPECT_LT(pixel(cross, 15, 3).alpha, 0.1);    // between two arms
+    EXPECT_GT(pixel(cross, 15, 15).alpha, 0.9);  // the centre
+    EXPECT_GT(pixel(cross, 4, 4).alpha, 0.5);    // a tip
+    EXPECT_LT(pixel(cross, 15, 3).alpha, 0.1);   // between two arms
     EXPECT_LT(pixel(cross, 3, 15).alpha, 0.1);
 
     const ui::UIImage chevron = backChevronIcon(ui::UIColor::white(), 32);

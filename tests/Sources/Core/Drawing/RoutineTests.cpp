@@ -18,8 +18,8 @@ TEST(DurationText, TwoFieldsBelowAnHourThreeFrom) {
         double seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "00:00"},          {59, "00:59"},           {3599.9, "59:59"},
-                          {3600, "01:00:00"},    {216000, "60:00:00"},    {3725.5, "01:02:05"}};
+    const Case cases[] = {{0, "00:00"},       {59, "00:59"},        {3599.9, "59:59"},
+                          {3600, "01:00:00"}, {216000, "60:00:00"}, {3725.5, "01:02:05"}};
     for (const Case& c : cases) EXPECT_EQ(durationText(c.seconds), c.text) << c.seconds;
 
     foundation::ScopedFatalErrorCapture capture;
@@ -65,7 +65,8 @@ TEST(ElapsedProgress, ReportsAtOnceThenStepsToExactlyOne) {
 
     // A start in the future keeps stepping (with negative fractions) until it has passed.
     std::vector<double> future;
-    runElapsedProgress(foundation::Date::now() + 0.5, 0.5, 0.25, [&](double fraction) { future.push_back(fraction); });
+    runElapsedProgress(foundation::Date::now() + 0.5, 0.5, 0.25,
+                       [&](double fraction) { future.push_back(fraction); });
     time.run(std::chrono::seconds(2));
     EXPECT_EQ(future.front(), -1);
     EXPECT_EQ(future.back(), 1);

@@ -11,8 +11,8 @@
 namespace zova {
 
 void PrintTo(const Token& token, std::ostream* out) {
-    *out << "Token(kind " << static_cast<int>(token.kind) << ", \"" << token.text << "\", " << token.value << ", "
-         << token.range.lowerBound << "..<" << token.range.upperBound << ")";
+    *out << "Token(kind " << static_cast<int>(token.kind) << ", \"" << token.text << "\", " << token.value
+         << ", " << token.range.lowerBound << "..<" << token.range.upperBound << ")";
 }
 
 namespace {
@@ -33,20 +33,25 @@ TEST_P(LexerGrammar, TokenizesAsExpected) {
 }
 
 // Ranges count within the text that was left when the token was read, so every match starts at 0.
-INSTANTIATE_TEST_SUITE_P(Cases, LexerGrammar, testing::Values(
-    LexerCase{"", {}},
-    LexerCase{" \t\n ", {}},
-    LexerCase{"fade scale(0.5)", {T::identifier("fade", {0, 4}), T::identifier("scale", {0, 5}), T::parensOpen({0, 1}),
-                                  T::number(0.5f, {0, 3}), T::parensClose({0, 1})}},
-    LexerCase{"translate(-20, 0)", {T::identifier("translate", {0, 9}), T::parensOpen({0, 1}), T::number(-20, {0, 3}),
-                                    T::comma({0, 1}), T::number(0, {0, 1}), T::parensClose({0, 1})}},
-    LexerCase{"a - b", {T::identifier("a", {0, 1}), T::other("-", {1, 2}), T::identifier("b", {0, 1})}},
-    LexerCase{"a-1", {T::identifier("a", {0, 1}), T::number(-1, {0, 2})}},
-    LexerCase{"x2y 3x", {T::identifier("x2y", {0, 3}), T::number(3, {0, 1}), T::identifier("x", {0, 1})}},
-    LexerCase{"+*/%", {T::other("+", {1, 2}), T::other("*", {1, 2}), T::other("/", {1, 2}), T::other("%", {1, 2})}},
-    LexerCase{".5 7.", {T::number(0.5f, {0, 2}), T::number(7, {0, 2})}},
-    // A character outside ASCII is one token, never split into bytes.
-    LexerCase{"é😀", {T::other("é", {1, 2}), T::other("😀", {1, 2})}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LexerGrammar,
+    testing::Values(
+        LexerCase{"", {}}, LexerCase{" \t\n ", {}},
+        LexerCase{"fade scale(0.5)",
+                  {T::identifier("fade", {0, 4}), T::identifier("scale", {0, 5}), T::parensOpen({0, 1}),
+                   T::number(0.5f, {0, 3}), T::parensClose({0, 1})}},
+        LexerCase{"translate(-20, 0)",
+                  {T::identifier("translate", {0, 9}), T::parensOpen({0, 1}), T::number(-20, {0, 3}),
+                   T::comma({0, 1}), T::number(0, {0, 1}), T::parensClose({0, 1})}},
+        LexerCase{"a - b", {T::identifier("a", {0, 1}), T::other("-", {1, 2}), T::identifier("b", {0, 1})}},
+        LexerCase{"a-1", {T::identifier("a", {0, 1}), T::number(-1, {0, 2})}},
+        LexerCase{"x2y 3x", {T::identifier("x2y", {0, 3}), T::number(3, {0, 1}), T::identifier("x", {0, 1})}},
+        LexerCase{
+            "+*/%",
+            {T::other("+", {1, 2}), T::other("*", {1, 2}), T::other("/", {1, 2}), T::other("%", {1, 2})}},
+        LexerCase{".5 7.", {T::number(0.5f, {0, 2}), T::number(7, {0, 2})}},
+        // A character outside ASCII is one token, never split into bytes.
+        LexerCase{"é😀", {T::other("é", {1, 2}), T::other("😀", {1, 2})}}));
 
 TEST(Lexer, RunOfDigitsThatIsNoNumberBecomesOneOtherToken) {
     for (const std::string text : {"1.2.3", ".", "-..", "--1"}) {
@@ -73,7 +78,9 @@ TEST(Lexer, OutOfRangeNumbersSaturateInsteadOfFailing) {
 }
 
 TEST(Lexer, MalformedUtf8ByteIsOneOtherToken) {
-    const auto tokens = Lexer(std::string("\xff" "a")).tokenize();
+    const auto tokens = Lexer(std::string("\xff"
+                                          "a"))
+                            .tokenize();
     ASSERT_EQ(tokens.size(), 2u);
     EXPECT_EQ(tokens[0], T::other("\xff", {1, 2}));
     EXPECT_EQ(tokens[1], T::identifier("a", {0, 1}));

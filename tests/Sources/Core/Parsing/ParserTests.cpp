@@ -36,28 +36,36 @@ TEST_P(ParserGrammar, BuildsTheExpectedTrees) {
     EXPECT_EQ(describeList(*result), GetParam().expected) << GetParam().input;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParserGrammar, testing::Values(
-    GrammarCase{"", "[]"},
-    GrammarCase{"fade", R"([VariableNode(name: "fade")])"},
-    GrammarCase{"scale(0.5)", R"([CallNode(name: "scale", arguments: [NumberNode(value: 0.5)])])"},
-    GrammarCase{"f()", R"([CallNode(name: "f", arguments: [])])"},
-    GrammarCase{"fade scale(0.5) translate(0, -20)",
-                R"([VariableNode(name: "fade"), CallNode(name: "scale", arguments: [NumberNode(value: 0.5)]), )"
-                R"(CallNode(name: "translate", arguments: [NumberNode(value: 0.0), NumberNode(value: -20.0)])])"},
-    GrammarCase{"x(1 + 2 * 3)",
-                R"([CallNode(name: "x", arguments: [BinaryOpNode(name: "+", lhs: NumberNode(value: 1.0), )"
-                R"(rhs: BinaryOpNode(name: "*", lhs: NumberNode(value: 2.0), rhs: NumberNode(value: 3.0)))])])"},
-    GrammarCase{"x(1 * 2 + 3)",
-                R"([CallNode(name: "x", arguments: [BinaryOpNode(name: "+", lhs: BinaryOpNode(name: "*", )"
-                R"(lhs: NumberNode(value: 1.0), rhs: NumberNode(value: 2.0)), rhs: NumberNode(value: 3.0))])])"},
-    GrammarCase{"x(1 - 2 - 3)",
-                R"([CallNode(name: "x", arguments: [BinaryOpNode(name: "-", lhs: BinaryOpNode(name: "-", )"
-                R"(lhs: NumberNode(value: 1.0), rhs: NumberNode(value: 2.0)), rhs: NumberNode(value: 3.0))])])"},
-    GrammarCase{"(4 / y)", R"([BinaryOpNode(name: "/", lhs: NumberNode(value: 4.0), rhs: VariableNode(name: "y"))])"},
-    GrammarCase{"2 (a)", R"([NumberNode(value: 2.0), VariableNode(name: "a")])"},
-    GrammarCase{"f(g(1), (2))",
-                R"([CallNode(name: "f", arguments: [CallNode(name: "g", arguments: [NumberNode(value: 1.0)]), )"
-                R"(NumberNode(value: 2.0)])])"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParserGrammar,
+    testing::Values(
+        GrammarCase{"", "[]"}, GrammarCase{"fade", R"([VariableNode(name: "fade")])"},
+        GrammarCase{"scale(0.5)", R"([CallNode(name: "scale", arguments: [NumberNode(value: 0.5)])])"},
+        GrammarCase{"f()", R"([CallNode(name: "f", arguments: [])])"},
+        GrammarCase{
+            "fade scale(0.5) translate(0, -20)",
+            R"([VariableNode(name: "fade"), CallNode(name: "scale", arguments: [NumberNode(value: 0.5)]), )"
+            R"(CallNode(name: "translate", arguments: [NumberNode(value: 0.0), NumberNode(value: -20.0)])])"},
+        GrammarCase{
+            "x(1 + 2 * 3)",
+            R"([CallNode(name: "x", arguments: [BinaryOpNode(name: "+", lhs: NumberNode(value: 1.0), )"
+            R"(rhs: BinaryOpNode(name: "*", lhs: NumberNode(value: 2.0), rhs: NumberNode(value: 3.0)))])])"},
+        GrammarCase{
+            "x(1 * 2 + 3)",
+            R"([CallNode(name: "x", arguments: [BinaryOpNode(name: "+", lhs: BinaryOpNode(name: "*", )"
+            R"(lhs: NumberNode(value: 1.0), rhs: NumberNode(value: 2.0)), rhs: NumberNode(value: 3.0))])])"},
+        GrammarCase{
+            "x(1 - 2 - 3)",
+            R"([CallNode(name: "x", arguments: [BinaryOpNode(name: "-", lhs: BinaryOpNode(name: "-", )"
+            R"(lhs: NumberNode(value: 1.0), rhs: NumberNode(value: 2.0)), rhs: NumberNode(value: 3.0))])])"},
+        GrammarCase{
+            "(4 / y)",
+            R"([BinaryOpNode(name: "/", lhs: NumberNode(value: 4.0), rhs: VariableNode(name: "y"))])"},
+        GrammarCase{"2 (a)", R"([NumberNode(value: 2.0), VariableNode(name: "a")])"},
+        GrammarCase{
+            "f(g(1), (2))",
+            R"([CallNode(name: "f", arguments: [CallNode(name: "g", arguments: [NumberNode(value: 1.0)]), )"
+            R"(NumberNode(value: 2.0)])])"}));
 
 struct ErrorCase {
     std::string input;
@@ -75,25 +83,23 @@ TEST_P(ParserErrors, ReportsTheExpectedError) {
         << GetParam().input << " gave " << result.error().description();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParserErrors, testing::Values(
-    ErrorCase{"x(1 % 2)", ParseError::undefinedOperator("%")},
-    ErrorCase{"x(1, )", ParseError::expectExpression()},
-    ErrorCase{"x(1 2)", ParseError::expectArgumentList()},
-    ErrorCase{"(1 2)", ParseError::expectCharacter(")")},
-    ErrorCase{")", ParseError::expectExpression()},
-    ErrorCase{",", ParseError::expectExpression()},
-    ErrorCase{"1 + 2", ParseError::expectExpression()},
-    ErrorCase{"x(1 +)", ParseError::expectExpression()},
-    ErrorCase{"x(1 + )", ParseError::expectExpression()},
-    ErrorCase{"x(", ParseError::expectExpression()},
-    ErrorCase{"x(1,", ParseError::expectExpression()},
-    // Texts that end inside parentheses or an argument list.
-    ErrorCase{"x(1", ParseError::expectCharacter(")")},
-    ErrorCase{"(1", ParseError::expectCharacter(")")},
-    ErrorCase{"(", ParseError::expectExpression()},
-    // A run of digits that is no number reaches the parser as an unknown operator.
-    ErrorCase{"scale(1.2.3)", ParseError::expectExpression()},
-    ErrorCase{"scale(1 1.2.3)", ParseError::undefinedOperator("1.2.3")}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParserErrors,
+    testing::Values(
+        ErrorCase{"x(1 % 2)", ParseError::undefinedOperator("%")},
+        ErrorCase{"x(1, )", ParseError::expectExpression()},
+        ErrorCase{"x(1 2)", ParseError::expectArgumentList()},
+        ErrorCase{"(1 2)", ParseError::expectCharacter(")")}, ErrorCase{")", ParseError::expectExpression()},
+        ErrorCase{",", ParseError::expectExpression()}, ErrorCase{"1 + 2", ParseError::expectExpression()},
+        ErrorCase{"x(1 +)", ParseError::expectExpression()},
+        ErrorCase{"x(1 + )", ParseError::expectExpression()}, ErrorCase{"x(", ParseError::expectExpression()},
+        ErrorCase{"x(1,", ParseError::expectExpression()},
+        // Texts that end inside parentheses or an argument list.
+        ErrorCase{"x(1", ParseError::expectCharacter(")")}, ErrorCase{"(1", ParseError::expectCharacter(")")},
+        ErrorCase{"(", ParseError::expectExpression()},
+        // A run of digits that is no number reaches the parser as an unknown operator.
+        ErrorCase{"scale(1.2.3)", ParseError::expectExpression()},
+        ErrorCase{"scale(1 1.2.3)", ParseError::undefinedOperator("1.2.3")}));
 
 TEST(Parser, ParseStartsOverOnEveryCall) {
     Parser parser(Lexer("fade scale(2)").tokenize());
@@ -105,9 +111,12 @@ TEST(Parser, ParseStartsOverOnEveryCall) {
 }
 
 TEST(ExprNode, NodesCompareByDescriptionAndCarryTheirNames) {
-    const auto a = std::make_shared<CallNode>("f", std::vector<ExprNodePtr>{std::make_shared<NumberNode>(1.5f)});
-    const auto b = std::make_shared<CallNode>("f", std::vector<ExprNodePtr>{std::make_shared<NumberNode>(1.5f)});
-    const auto c = std::make_shared<CallNode>("f", std::vector<ExprNodePtr>{std::make_shared<NumberNode>(2.0f)});
+    const auto a =
+        std::make_shared<CallNode>("f", std::vector<ExprNodePtr>{std::make_shared<NumberNode>(1.5f)});
+    const auto b =
+        std::make_shared<CallNode>("f", std::vector<ExprNodePtr>{std::make_shared<NumberNode>(1.5f)});
+    const auto c =
+        std::make_shared<CallNode>("f", std::vector<ExprNodePtr>{std::make_shared<NumberNode>(2.0f)});
     EXPECT_EQ(*a, *b);
     EXPECT_NE(*a, *c);
     EXPECT_EQ(NumberNode(0.5f).name(), "0.5");
@@ -123,8 +132,9 @@ TEST(ExprNode, PrototypeAndFunctionDescriptions) {
     EXPECT_EQ(prototype->description(), R"(PrototypeNode(name: "f", argumentNames: ["a", "b"]))");
     const FunctionNode function(prototype, std::make_shared<VariableNode>("a"));
     EXPECT_EQ(function.name(), "f");
-    EXPECT_EQ(function.description(),
-              R"(FunctionNode(prototype: PrototypeNode(name: "f", argumentNames: ["a", "b"]), body: VariableNode(name: "a")))");
+    EXPECT_EQ(
+        function.description(),
+        R"(FunctionNode(prototype: PrototypeNode(name: "f", argumentNames: ["a", "b"]), body: VariableNode(name: "a")))");
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(InterfaceFiles, MissingFileMissingLoaderOrWrongTypeStopWithTheMessage) {
             load();
             ADD_FAILURE() << "no stop for " << name;
         } catch (const foundation::FatalErrorRaised& error) {
-            EXPECT_NE(std::string(error.what()).find("Can't load Nib with name " + name), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("Can't load Nib with name " + name), std::string::npos)
+                << error.what();
         }
     };
     expectStop([&] { InterfaceFile::loadFromNib<BadgeView>("Missing", *bundle); }, "Missing");

@@ -15,7 +15,8 @@ TEST(PassThrough, ForwardsAssignedValuesAndKeepsTheLast) {
 
     value = "before";  // nobody subscribed yet: not replayed later
     std::vector<std::string> received;
-    auto subscription = value.projectedValue().sink([&](const std::string& text) { received.push_back(text); });
+    auto subscription =
+        value.projectedValue().sink([&](const std::string& text) { received.push_back(text); });
     EXPECT_TRUE(received.empty());
 
     value = "a";

@@ -29,9 +29,11 @@ struct DeviceLocale : testing::Test {
 
 TEST(Language, RawValuesAndCodes) {
     const std::vector<std::tuple<Language, std::string, std::string>> cases{
-        {Language::english, "en", "en"},  {Language::dutch, "nl", "nl"},   {Language::german, "de", "de"},
-        {Language::italian, "it", "it"},  {Language::russian, "ru", "ru"}, {Language::spanish, "es", "es"},
-        {Language::french, "fr", "fr"},   {Language::japanese, "ja", "ja"}, {Language::portugal, "pt-BR", "pt"},
+        {Language::english, "en", "en"},     {Language::dutch, "nl", "nl"},
+        {Language::german, "de", "de"},      {Language::italian, "it", "it"},
+        {Language::russian, "ru", "ru"},     {Language::spanish, "es", "es"},
+        {Language::french, "fr", "fr"},      {Language::japanese, "ja", "ja"},
+        {Language::portugal, "pt-BR", "pt"},
     };
     ASSERT_EQ(allLanguages.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -60,20 +62,27 @@ TEST_P(LanguageResolution, FollowsTheRules) {
     EXPECT_EQ(AppConfiguration::resolveLanguage(GetParam().inputs), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, LanguageResolution, testing::Values(
-    ResolveCase{"customWinsOverEverything", {"ja", {"de"}, {"fr"}, "RU"}, Language::japanese},
-    ResolveCase{"unknownCustomIsIgnored", {"xx", {"de"}, {}, "RU"}, Language::german},
-    ResolveCase{"preferredLocalisationPtBR", {std::nullopt, {"pt-BR"}, {}, "US"}, Language::portugal},
-    ResolveCase{"preferredLocalisationPtPTFallsToRegion", {std::nullopt, {"pt-PT"}, {}, "IT"}, Language::italian},
-    ResolveCase{"noLocalisationsUsesFirstTwoLettersOfAppleLanguages", {std::nullopt, {}, {"nl-BE", "de"}, "RU"}, Language::dutch},
-    ResolveCase{"appleLanguagesPtBRIsNotMatchedByTwoLetters", {std::nullopt, {}, {"pt-BR"}, "BR"}, Language::english},
-    ResolveCase{"unsupportedWithRegionKZ", {std::nullopt, {"zh"}, {}, "KZ"}, Language::russian},
-    ResolveCase{"unsupportedWithRegionAM", {std::nullopt, {"zh"}, {}, "AM"}, Language::russian},
-    ResolveCase{"unsupportedWithRegionIT", {std::nullopt, {"zh"}, {}, "IT"}, Language::italian},
-    ResolveCase{"unsupportedWithRegionBR", {std::nullopt, {"zh"}, {}, "BR"}, Language::english},
-    ResolveCase{"unsupportedWithRegionGB", {std::nullopt, {"zh"}, {}, "GB"}, Language::english},
-    ResolveCase{"unsupportedWithoutRegion", {std::nullopt, {"zh"}, {}, std::nullopt}, Language::english},
-    ResolveCase{"nothingAtAll", {std::nullopt, {}, {}, std::nullopt}, Language::english}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LanguageResolution,
+    testing::Values(
+        ResolveCase{"customWinsOverEverything", {"ja", {"de"}, {"fr"}, "RU"}, Language::japanese},
+        ResolveCase{"unknownCustomIsIgnored", {"xx", {"de"}, {}, "RU"}, Language::german},
+        ResolveCase{"preferredLocalisationPtBR", {std::nullopt, {"pt-BR"}, {}, "US"}, Language::portugal},
+        ResolveCase{
+            "preferredLocalisationPtPTFallsToRegion", {std::nullopt, {"pt-PT"}, {}, "IT"}, Language::italian},
+        ResolveCase{"noLocalisationsUsesFirstTwoLettersOfAppleLanguages",
+                    {std::nullopt, {}, {"nl-BE", "de"}, "RU"},
+                    Language::dutch},
+        ResolveCase{"appleLanguagesPtBRIsNotMatchedByTwoLetters",
+                    {std::nullopt, {}, {"pt-BR"}, "BR"},
+                    Language::english},
+        ResolveCase{"unsupportedWithRegionKZ", {std::nullopt, {"zh"}, {}, "KZ"}, Language::russian},
+        ResolveCase{"unsupportedWithRegionAM", {std::nullopt, {"zh"}, {}, "AM"}, Language::russian},
+        ResolveCase{"unsupportedWithRegionIT", {std::nullopt, {"zh"}, {}, "IT"}, Language::italian},
+        ResolveCase{"unsupportedWithRegionBR", {std::nullopt, {"zh"}, {}, "BR"}, Language::english},
+        ResolveCase{"unsupportedWithRegionGB", {std::nullopt, {"zh"}, {}, "GB"}, Language::english},
+        ResolveCase{"unsupportedWithoutRegion", {std::nullopt, {"zh"}, {}, std::nullopt}, Language::english},
+        ResolveCase{"nothingAtAll", {std::nullopt, {}, {}, std::nullopt}, Language::english}));
 
 TEST_F(DeviceLocale, CurrentLanguageReadsTheStoreTheBundleAndTheDevice) {
     const auto defaults = foundation::UserDefaults::standard();
@@ -110,7 +119,8 @@ TEST_F(DeviceLocale, SetLanguageStoresTheChoiceAndAnswersTextsFromItsFolder) {
 TEST(AppConfiguration, SetLanguageWithNoPreviousLanguagesStoresOnlyTheChoice) {
     foundation::UserDefaults::standard()->removeObject(Key::appleLanguages);
     AppConfiguration::setLanguage(Language::french);
-    EXPECT_EQ(foundation::UserDefaults::standard()->stringArray(Key::appleLanguages), std::vector<std::string>{"fr"});
+    EXPECT_EQ(foundation::UserDefaults::standard()->stringArray(Key::appleLanguages),
+              std::vector<std::string>{"fr"});
 }
 
 TEST(AppConfiguration, SyncWidgetLanguageReloadsOnlyWhenTheSharedLanguageChanges) {
@@ -136,17 +146,19 @@ TEST(AppConfiguration, SyncWidgetLanguageReloadsOnlyWhenTheSharedLanguageChanges
 }
 
 TEST_F(DeviceLocale, PreferredAndSortedLanguagesForChoice) {
-    foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{"pt-BR", "de-DE", "xx", "de", "ru-RU"});
-    EXPECT_EQ(AppConfiguration::preferredLanguages(), (std::vector<Language>{Language::german, Language::russian}));
+    foundation::Locale::setPreferredLanguagesOverride(
+        std::vector<std::string>{"pt-BR", "de-DE", "xx", "de", "ru-RU"});
+    EXPECT_EQ(AppConfiguration::preferredLanguages(),
+              (std::vector<Language>{Language::german, Language::russian}));
 
-    const std::vector<Language> sorted{Language::english, Language::german,   Language::spanish,
-                                       Language::french,  Language::italian,  Language::dutch,
+    const std::vector<Language> sorted{Language::english,  Language::german,  Language::spanish,
+                                       Language::french,   Language::italian, Language::dutch,
                                        Language::portugal, Language::russian, Language::japanese};
     EXPECT_EQ(AppConfiguration::allLanguagesSorted(), sorted);
     EXPECT_EQ(AppConfiguration::languagesForChoice(),
-              (std::vector<Language>{Language::german, Language::russian, Language::english, Language::spanish,
-                                     Language::french, Language::italian, Language::dutch, Language::portugal,
-                                     Language::japanese}));
+              (std::vector<Language>{Language::german, Language::russian, Language::english,
+                                     Language::spanish, Language::french, Language::italian, Language::dutch,
+                                     Language::portugal, Language::japanese}));
 }
 
 TEST_F(DeviceLocale, FormattingLocaleAddsTheDeviceRegion) {

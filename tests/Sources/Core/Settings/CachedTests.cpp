@@ -57,9 +57,8 @@ TEST(Cached, EveryWriteIsSavedInOrder) {
     // What the store holds after each of its changes.
     std::vector<std::string> saved;
     auto observer = foundation::NotificationCenter::defaultCenter()->addObserver(
-        foundation::UserDefaults::didChangeNotification, [&](const foundation::Notification&) {
-            saved.push_back(storedText("cachedOrder").value_or("-"));
-        });
+        foundation::UserDefaults::didChangeNotification,
+        [&](const foundation::Notification&) { saved.push_back(storedText("cachedOrder").value_or("-")); });
     for (std::int64_t value : {1, 2, 3}) counter.setWrappedValue(value);
     EXPECT_TRUE(saved.empty());
     runMainQueue();
@@ -83,7 +82,8 @@ TEST(Cached, UndecodableOrWronglyShapedDataReadsAsTheDefault) {
     EXPECT_EQ(Cached<std::int64_t>(7, "cachedBroken").wrappedValue(), 7);
     EXPECT_EQ((Cached<std::map<std::string, bool>>({{"x", true}}, "cachedShape").wrappedValue()),
               (std::map<std::string, bool>{{"x", true}}));
-    EXPECT_EQ(Cached<std::vector<std::string>>({}, "cachedListOfMixed").wrappedValue(), std::vector<std::string>{});
+    EXPECT_EQ(Cached<std::vector<std::string>>({}, "cachedListOfMixed").wrappedValue(),
+              std::vector<std::string>{});
 }
 
 TEST(Cached, AnotherValueTypeForTheSameKeyMakesANewInstanceThatReplacesTheOld) {
@@ -114,7 +114,8 @@ TEST(Cached, SameKeyAskedFromManyThreadsGivesOneInstance) {
     std::vector<std::shared_ptr<CachedInstance<std::int64_t>>> seen(8);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        threads.emplace_back([&seen, i] { seen[i] = CachedInstance<std::int64_t>::instance("cachedRace", 0); });
+        threads.emplace_back(
+            [&seen, i] { seen[i] = CachedInstance<std::int64_t>::instance("cachedRace", 0); });
     }
     for (auto& thread : threads) thread.join();
     for (const auto& instance : seen) EXPECT_EQ(instance, seen.front());
@@ -133,7 +134,11 @@ TEST(PlistManager, StoredBytesAreStandardJsonWithDatesSince2001) {
         {"text", [] { PlistManager::save(std::string("a\"b"), "f.text"); }, R"("a\"b")"},
         {"absent", [] { PlistManager::save(std::optional<std::string>(), "f.absent"); }, "null"},
         {"list", [] { PlistManager::save(std::vector<std::string>{"x"}, "f.list"); }, R"(["x"])"},
-        {"map", [] { PlistManager::save(std::map<std::string, bool>{{"k", true}}, "f.map"); }, R"({"k":true})"},
+        {"map",
+         [] {
+             PlistManager::save(std::map<std::string, bool>{{"k", true}}, "f.map");
+         },
+         R"({"k":true})"},
         // 2001-01-01 plus one day.
         {"date", [] { PlistManager::save(foundation::Date{978307200.0 + 86400}, "f.date"); }, "86400"},
     };
@@ -142,12 +147,14 @@ TEST(PlistManager, StoredBytesAreStandardJsonWithDatesSince2001) {
         EXPECT_EQ(storedText("f." + formatCase.name), formatCase.expectedJSON) << formatCase.name;
     }
     EXPECT_EQ(PlistManager::load<foundation::Date>("f.date"), foundation::Date{978307200.0 + 86400});
-    EXPECT_EQ(PlistManager::load<std::optional<std::string>>("f.absent"), std::optional<std::optional<std::string>>(std::in_place));
+    EXPECT_EQ(PlistManager::load<std::optional<std::string>>("f.absent"),
+              std::optional<std::optional<std::string>>(std::in_place));
 }
 
 TEST(PlistManager, ValueJsonCannotHoldIsStoredAsItsPropertyListAndReadBack) {
     PlistManager::save(std::numeric_limits<double>::infinity(), "f.infinite");
-    EXPECT_EQ(foundation::UserDefaults::standard()->object("f.infinite"), PropertyList(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(foundation::UserDefaults::standard()->object("f.infinite"),
+              PropertyList(std::numeric_limits<double>::infinity()));
     EXPECT_EQ(PlistManager::load<double>("f.infinite"), std::numeric_limits<double>::infinity());
     // A plain stored object of the value's type is taken as it is; of another type, not at all.
     foundation::UserDefaults::standard()->set("f.plain", PropertyList(PropertyList::Array{"p"}));
@@ -171,7 +178,11 @@ TEST(Atomic, ReadsSeeTheLastWriteWholeFromAnyThread) {
     for (auto& writer : writers) writer.join();
     value.setValue({9});
     EXPECT_EQ(value.value(), std::vector<int>{9});
-    EXPECT_EQ(value.mutate([](std::vector<int>& v) { v.push_back(10); return v.size(); }), 2u);
+    EXPECT_EQ(value.mutate([](std::vector<int>& v) {
+        v.push_back(10);
+        return v.size();
+    }),
+              2u);
     EXPECT_EQ(value.value(), (std::vector<int>{9, 10}));
     EXPECT_EQ(value.read([](const std::vector<int>& v) { return v.back(); }), 10);
 }

@@ -37,8 +37,10 @@ std::optional<PropertyList> plist(const std::vector<std::string>& values) {
 template <class T>
 std::optional<PropertyList> plist(const std::optional<T>& value) {
     if (!value) return std::nullopt;
-    if constexpr (std::is_same_v<T, float>) return PropertyList(static_cast<double>(*value));
-    else return PropertyList(*value);
+    if constexpr (std::is_same_v<T, float>)
+        return PropertyList(static_cast<double>(*value));
+    else
+        return PropertyList(*value);
 }
 
 struct KeyCase {
@@ -59,58 +61,75 @@ const PropertyList wrongType = PropertyList::Dictionary{{"unexpected", PropertyL
 std::vector<KeyCase> keyCases() {
     return {
         {"moodWalkthroughShown", Suite::standard, READ(moodWalkthroughShown), plist(false), true},
-        {"allMeditationRatings", Suite::standard, READ(allMeditationRatings), PropertyList::Array{}, PropertyList::Array{3, 5}},
+        {"allMeditationRatings", Suite::standard, READ(allMeditationRatings), PropertyList::Array{},
+         PropertyList::Array{3, 5}},
         {"breathingWalkthroughShown", Suite::standard, READ(breathingWalkthroughShown), plist(false), true},
         {"melodyVolume", Suite::standard, READ(melodyVolume), std::nullopt, 0.25},
         {"tutorialSleepWasShown", Suite::standard, READ(tutorialSleepWasShown), plist(false), true},
         {"savedMelodyURLPath", Suite::standard, READ(savedMelodyURLPath), std::nullopt, "melodies/rain.mp3"},
         {"localRemindersIsOn", Suite::standard, READ(localRemindersIsOn), plist(false), true},
-        {"localRemindersTriggerTime", Suite::standard, READ(localRemindersTriggerTime), std::nullopt, someDate},
+        {"localRemindersTriggerTime", Suite::standard, READ(localRemindersTriggerTime), std::nullopt,
+         someDate},
         {"localRemindersCalendarIsOn", Suite::standard, READ(localRemindersCalendarIsOn), plist(false), true},
         {"affirmationRemindersIsOn", Suite::standard, READ(affirmationRemindersIsOn), plist(false), true},
-        {"affirmationRemindersFromTime", Suite::standard, READ(affirmationRemindersFromTime), std::nullopt, someDate},
-        {"affirmationRemindersToTime", Suite::standard, READ(affirmationRemindersToTime), std::nullopt, someDate},
+        {"affirmationRemindersFromTime", Suite::standard, READ(affirmationRemindersFromTime), std::nullopt,
+         someDate},
+        {"affirmationRemindersToTime", Suite::standard, READ(affirmationRemindersToTime), std::nullopt,
+         someDate},
         {"affirmationRemindersPerDay", Suite::standard, READ(affirmationRemindersPerDay), std::nullopt, 3},
-        {"recurringReminderCalendarExternalID", Suite::standard, READ(recurringReminderCalendarExternalID), std::nullopt, "E-1"},
+        {"recurringReminderCalendarExternalID", Suite::standard, READ(recurringReminderCalendarExternalID),
+         std::nullopt, "E-1"},
         {"userNeedsEmailVerification", Suite::standard, READ(userNeedsEmailVerification), plist(false), true},
         {"sessionsCount", Suite::standard, READ(sessionsCount), plist(std::int64_t{0}), 12},
         {"secondsOfListening", Suite::standard, READ(secondsOfListening), plist(std::int64_t{0}), 600},
         {"appSessionsCount", Suite::standard, READ(appSessionsCount), plist(std::int64_t{0}), 2},
         {"temporarySessionsCount", Suite::standard, READ(temporarySessionsCount), plist(std::int64_t{0}), 4},
-        {"temporarySecondsOfListening", Suite::standard, READ(temporarySecondsOfListening), plist(std::int64_t{0}), 90},
-        {"temporaryLastListenedStreak", Suite::standard, READ(temporaryLastListenedStreak), plist(std::int64_t{0}), 7},
-        {"temporaryLastListenedActivity", Suite::standard, READ(temporaryLastListenedActivity), std::nullopt, someDate},
-        {"temporarySessionsListened", Suite::standard, READ(temporarySessionsListened), PropertyList::Array{}, PropertyList::Array{1, 2}},
-        {"temporaryListenedSessionsLongIDs", Suite::standard, READ(temporaryListenedSessionsLongIDs), PropertyList::Array{},
-         PropertyList::Array{"a", "b"}},
+        {"temporarySecondsOfListening", Suite::standard, READ(temporarySecondsOfListening),
+         plist(std::int64_t{0}), 90},
+        {"temporaryLastListenedStreak", Suite::standard, READ(temporaryLastListenedStreak),
+         plist(std::int64_t{0}), 7},
+        {"temporaryLastListenedActivity", Suite::standard, READ(temporaryLastListenedActivity), std::nullopt,
+         someDate},
+        {"temporarySessionsListened", Suite::standard, READ(temporarySessionsListened), PropertyList::Array{},
+         PropertyList::Array{1, 2}},
+        {"temporaryListenedSessionsLongIDs", Suite::standard, READ(temporaryListenedSessionsLongIDs),
+         PropertyList::Array{}, PropertyList::Array{"a", "b"}},
         {"meditationOfTheDayDay", Suite::standard, READ(meditationOfTheDayDay), std::nullopt, someDate},
         {"moodTrackerPromoEnabled", Suite::standard, READ(moodTrackerPromoEnabled), plist(true), false},
         {"tapToChangeVoiceShown", Suite::standard, READ(tapToChangeVoiceShown), plist(false), true},
-        {"tapToChangeBackgroundSoundShown", Suite::standard, READ(tapToChangeBackgroundSoundShown), plist(false), true},
+        {"tapToChangeBackgroundSoundShown", Suite::standard, READ(tapToChangeBackgroundSoundShown),
+         plist(false), true},
         {"shuffleMode", Suite::standard, READ(shuffleMode), std::nullopt, "enabled"},
         {"repeatMode", Suite::standard, READ(repeatMode), std::nullopt, "repeatOne"},
         {"lastOnboardingPage", Suite::standard, READ(lastOnboardingPage), std::nullopt, "goals"},
         {"doneOnboarding", Suite::standard, READ(doneOnboarding), plist(false), true},
         {"userSignedInAtLeastOnce", Suite::standard, READ(userSignedInAtLeastOnce), plist(false), true},
-        {"firstOnlineTimestampSinceV1_1_83", Suite::standard, READ(firstOnlineTimestampSinceV1_1_83), std::nullopt, 1.7e9},
-        {"meditationOverviewAppearanceCount", Suite::standard, READ(meditationOverviewAppearanceCount), plist(std::int64_t{0}), 3},
+        {"firstOnlineTimestampSinceV1_1_83", Suite::standard, READ(firstOnlineTimestampSinceV1_1_83),
+         std::nullopt, 1.7e9},
+        {"meditationOverviewAppearanceCount", Suite::standard, READ(meditationOverviewAppearanceCount),
+         plist(std::int64_t{0}), 3},
         {"lastRateUsAskingDate", Suite::standard, READ(lastRateUsAskingDate), std::nullopt, someDate},
         {"installed", Suite::standard, READ(installed), plist(false), true},
         {"lastActionDuration", Suite::standard, READ(lastActionDuration), std::nullopt, 300.0},
         {"lastBreathingDuration", Suite::standard, READ(lastBreathingDuration), plist(120.0), 60.0},
         {"sleep_manualElapsedInterval", Suite::standard,
-         [](const UserSettings& settings) { return plist(settings.manualElapsedInterval("sleep")); }, std::nullopt, 42.5},
+         [](const UserSettings& settings) { return plist(settings.manualElapsedInterval("sleep")); },
+         std::nullopt, 42.5},
         {"overallNumberOfUsers", Suite::standard, READ(overallNumberOfUsers), std::nullopt, 1000},
         {"meditateNowNumberOfUsers", Suite::standard, READ(meditateNowNumberOfUsers), std::nullopt, 20},
-        {"meditateWithYouNumberOfUsers", Suite::standard, READ(meditateWithYouNumberOfUsers), std::nullopt, 30},
+        {"meditateWithYouNumberOfUsers", Suite::standard, READ(meditateWithYouNumberOfUsers), std::nullopt,
+         30},
         {"isHealthKitSyncEnabled", Suite::standard, READ(isHealthKitSyncEnabled), std::nullopt, false},
         {"requestATTShown", Suite::standard, READ(requestATTShown), plist(false), true},
         {"requestATTSelected", Suite::standard, READ(requestATTSelected), plist(false), true},
         {"debugLogs", Suite::standard, READ(debugLogs), plist(std::string()), "<-| hello"},
         {"onboardingSleepissues", Suite::standard,
-         [](const UserSettings& settings) { return plist(settings.onboardingAnswer("sleepIssues")); }, std::nullopt, "often"},
-        {"quoteOfTheDayImageURLPath", Suite::shared, READ(quoteOfTheDayImageURLPath), std::nullopt, "quotes/1.png"},
-        {"quoteOfTheDayImageLastFetchDate", Suite::shared, READ(quoteOfTheDayImageLastFetchDate), std::nullopt, someDate},
+         [](const UserSettings& settings) { return plist(settings.onboardingAnswer("sleepIssues")); },
+         std::nullopt, "often"},
+        {"quoteOfTheDayImageURLPath", Suite::shared, READ(quoteOfTheDayImageURLPath), std::nullopt,
+         "quotes/1.png"},
+        {"quoteOfTheDayImageLastFetchDate", Suite::shared, READ(quoteOfTheDayImageLastFetchDate),
+         std::nullopt, someDate},
         {"quoteOfTheDayImageLanguage", Suite::shared, READ(quoteOfTheDayImageLanguage), std::nullopt, "de"},
         {"affirmationFirstUseDate", Suite::shared, READ(affirmationFirstUseDate), std::nullopt, someDate},
         {"affirmationGoal", Suite::shared, READ(affirmationGoal), std::nullopt, "calm"},
@@ -180,7 +199,8 @@ TEST(UserSettings, RecordRatingAppendsTheWholeNumberTwice) {
     EXPECT_EQ(settings.allMeditationRatings(), (std::vector<std::int64_t>{4, 4}));
     settings.recordRating(2.7);
     EXPECT_EQ(settings.allMeditationRatings(), (std::vector<std::int64_t>{4, 4, 2, 2}));
-    for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300}) settings.recordRating(bad);
+    for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300})
+        settings.recordRating(bad);
     EXPECT_EQ(settings.allMeditationRatings().size(), 4u);
 }
 
@@ -188,7 +208,8 @@ struct ListenedFixture : testing::Test {
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
     std::vector<foundation::Notification> posted;
     foundation::NotificationObserver observer = foundation::NotificationCenter::defaultCenter()->addObserver(
-        UserSettings::meditationMarkedAsListenedNotification, [this](const foundation::Notification& note) { posted.push_back(note); });
+        UserSettings::meditationMarkedAsListenedNotification,
+        [this](const foundation::Notification& note) { posted.push_back(note); });
 };
 
 TEST_F(ListenedFixture, NewIdentifierIsAddedAndAnnouncedAndTheLegacyOneRemoved) {
@@ -237,9 +258,12 @@ TEST(UserSettings, ResetTemporaryListeningBringsEveryTemporaryKeyBackToItsDefaul
 
 TEST(UserSettings, OnboardingAnswerKeys) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"personalGoal", "onboardingGoal"},       {"smokingHowLong", "onboardingSmokinghowlong"},
-        {"sleepIssues", "onboardingSleepissues"}, {"language", "onboardingLanguage"},
-        {"age", "onboardingAge"},                 {"happinessAreaOfWorries", "onboardingHappinessareaofworries"},
+        {"personalGoal", "onboardingGoal"},
+        {"smokingHowLong", "onboardingSmokinghowlong"},
+        {"sleepIssues", "onboardingSleepissues"},
+        {"language", "onboardingLanguage"},
+        {"age", "onboardingAge"},
+        {"happinessAreaOfWorries", "onboardingHappinessareaofworries"},
     };
     const UserSettings settings;
     for (const auto& [question, key] : cases) {
@@ -252,7 +276,9 @@ TEST(UserSettings, OnboardingAnswerKeys) {
     EXPECT_FALSE(settings.defaults()->object("onboardingGoal").has_value());
 }
 
-TEST(UserSettings, NameSpaceNamesTheTypeWithItsModule) { EXPECT_EQ(UserSettings::nameSpace(), "Zova.UserSettings.Type"); }
+TEST(UserSettings, NameSpaceNamesTheTypeWithItsModule) {
+    EXPECT_EQ(UserSettings::nameSpace(), "Zova.UserSettings.Type");
+}
 
 }  // namespace
 }  // namespace zova

@@ -13,7 +13,8 @@ using namespace zova;
 
 struct ScrollToTopTest : ::testing::Test {
     testsupport::ManualTime time;
-    std::shared_ptr<ui::UIScrollView> scrollView = std::make_shared<ui::UIScrollView>(ui::CGRect{0, 0, 390, 600});
+    std::shared_ptr<ui::UIScrollView> scrollView =
+        std::make_shared<ui::UIScrollView>(ui::CGRect{0, 0, 390, 600});
 
     ScrollToTopTest() {
         scrollView->setContentSize({390, 3000});

@@ -26,7 +26,8 @@ struct CountingAccountService : IUserAccountService {
 // A screen that notes, at each navigation set-up, how many timestamp syncs had been asked for.
 class Screen : public ZovaViewController {
 public:
-    Screen(std::vector<std::string>& journal, std::string name, std::shared_ptr<CountingAccountService> account)
+    Screen(std::vector<std::string>& journal, std::string name,
+           std::shared_ptr<CountingAccountService> account)
         : journal_(journal), name_(std::move(name)), account_(std::move(account)) {}
     void setupForNavigationController() override {
         journal_.push_back(name_ + " setup after " + std::to_string(account_->syncs) + " syncs" +
@@ -49,10 +50,13 @@ struct BaseControllerTest : ::testing::Test, AppFixture {
     std::shared_ptr<CountingAccountService> account = std::make_shared<CountingAccountService>();
 
     BaseControllerTest() {
-        ZovaViewController::setAccountServiceProvider([weak = std::weak_ptr(account)] { return weak.lock(); });
+        ZovaViewController::setAccountServiceProvider(
+            [weak = std::weak_ptr(account)] { return weak.lock(); });
     }
     ~BaseControllerTest() override { ZovaViewController::setAccountServiceProvider(nullptr); }
-    std::shared_ptr<Screen> screen(const std::string& name) { return std::make_shared<Screen>(journal, name, account); }
+    std::shared_ptr<Screen> screen(const std::string& name) {
+        return std::make_shared<Screen>(journal, name, account);
+    }
 };
 
 // A stored date asks for a sync on every appearance, before the navigation set-up; nothing
@@ -65,8 +69,17 @@ TEST_F(BaseControllerTest, TheTimestampSyncRunsOnlyWhileADateIsStored) {
     };
     const std::vector<Case> cases{
         {"nothing stored", [](foundation::UserDefaults&) {}, 0},
-        {"a text", [](foundation::UserDefaults& d) { d.set(UserSettingsKey::shouldSyncUserTimestamp, std::string("soon")); }, 0},
-        {"a date", [](foundation::UserDefaults& d) { d.set(UserSettingsKey::shouldSyncUserTimestamp, foundation::Date::fromTimeIntervalSince1970(1000)); }, 1},
+        {"a text",
+         [](foundation::UserDefaults& d) {
+             d.set(UserSettingsKey::shouldSyncUserTimestamp, std::string("soon"));
+         },
+         0},
+        {"a date",
+         [](foundation::UserDefaults& d) {
+             d.set(UserSettingsKey::shouldSyncUserTimestamp,
+                   foundation::Date::fromTimeIntervalSince1970(1000));
+         },
+         1},
     };
     for (const auto& c : cases) {
         auto defaults = foundation::UserDefaults::standard();

@@ -99,7 +99,8 @@ TEST_F(WindowHelperTest, ShortcutsPresentOnTheTopScreenAndFindIt) {
     show(root);
     auto inner = ui::UIViewController::make();
     auto modal = NavigationController::make(NavigationController::make(inner));
-    presentOnTopMost(modal, {ui::UIModalPresentationStyle::fullScreen, ui::UIModalTransitionStyle::crossDissolve});
+    presentOnTopMost(modal,
+                     {ui::UIModalPresentationStyle::fullScreen, ui::UIModalTransitionStyle::crossDissolve});
     settle();
     EXPECT_EQ(root->presentedViewController(), modal);
     EXPECT_EQ(modal->modalPresentationStyle, ui::UIModalPresentationStyle::fullScreen);
@@ -114,7 +115,8 @@ TEST_F(WindowHelperTest, ShortcutsPresentOnTheTopScreenAndFindIt) {
 
     int shown = 0;
     presentFrom(ui::UIViewController::make(), nullptr, {}, [&] { ++shown; });
-    presentController(*pushed, detail, {ui::UIModalPresentationStyle::overFullScreen, std::nullopt}, false, [&] { ++shown; });
+    presentController(*pushed, detail, {ui::UIModalPresentationStyle::overFullScreen, std::nullopt}, false,
+                      [&] { ++shown; });
     settle();
     EXPECT_EQ(shown, 1);
     EXPECT_NE(detail->presentingViewController(), nullptr);

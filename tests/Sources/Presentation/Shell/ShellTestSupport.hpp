@@ -19,8 +19,8 @@ using namespace std::chrono_literals;
 // The shared application with one key window on the phone-sized main screen.
 struct AppFixture {
     testsupport::ManualTime time;
-    std::shared_ptr<ui::UIApplication> app =
-        std::make_shared<ui::UIApplication>(ui::UIScreen::main(), [](const foundation::URL&) { return false; });
+    std::shared_ptr<ui::UIApplication> app = std::make_shared<ui::UIApplication>(
+        ui::UIScreen::main(), [](const foundation::URL&) { return false; });
     std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
 
     AppFixture() { ui::UIApplication::setShared(app); }

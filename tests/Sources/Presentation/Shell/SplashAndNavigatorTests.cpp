@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/IScreenNavigator.hpp"
 #include "Presentation/Shell/ShellColors.hpp"
 #include "Presentation/Shell/SplashScreenController.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
-#include "declarative/Text.hpp"
-#include "Core/Locator/Locator.hpp"
-#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "ShellTestSupport.hpp"
+#include "declarative/Text.hpp"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST_F(SplashTest, TheLogoSitsCentredWithTheSpinnerBelowAndTheStatusBarHidden) {
     EXPECT_TRUE(app->windowScene()->statusBarManager().isStatusBarHidden());
 
     show(std::make_shared<ZovaStyledViewController>());
-    EXPECT_FALSE(app->windowScene()->statusBarManager().isStatusBarHidden()) << "the next screen shows it again";
+    EXPECT_FALSE(app->windowScene()->statusBarManager().isStatusBarHidden())
+        << "the next screen shows it again";
 }
 
 TEST_F(SplashTest, ScreenNavigatorsPresentThroughWhatTheyWereGiven) {
@@ -71,7 +72,9 @@ TEST_F(SplashTest, ScreenNavigatorsPresentThroughWhatTheyWereGiven) {
     // Custom: the closures first, then the completion at once; without closures, just the completion.
     std::vector<std::string> order;
     CustomScreenNavigator custom;
-    custom.toOpen = [&](const std::shared_ptr<ui::UIViewController>& c) { order.push_back(c == shown ? "open" : "?"); };
+    custom.toOpen = [&](const std::shared_ptr<ui::UIViewController>& c) {
+        order.push_back(c == shown ? "open" : "?");
+    };
     custom.toClose = [&] { order.push_back("close"); };
     custom.present(shown, true, [&] { order.push_back("opened"); });
     custom.dismiss(true, [&] { order.push_back("closed"); });

@@ -15,23 +15,27 @@ namespace {
 using testing::RemoteConfigDevice;
 using testing::settle;
 
-const std::vector<std::string> kTestKeys = {"recovery_tab",         "profile_dayCounters",  "sticky_banner",
-                                            "articles_hide_single", "articles_hide_course", "onboarding_genderAge"};
+const std::vector<std::string> kTestKeys = {"recovery_tab",         "profile_dayCounters",
+                                            "sticky_banner",        "articles_hide_single",
+                                            "articles_hide_course", "onboarding_genderAge"};
 
 TEST(AvailableNotAvailableTest, OnlyTheExactTextsTrueAndFalseAreRead) {
     const std::pair<const char*, AvailableNotAvailable> cases[] = {
-        {"true", AvailableNotAvailable::available},   {"false", AvailableNotAvailable::notAvailable},
-        {"TRUE", AvailableNotAvailable::undefined},   {" true", AvailableNotAvailable::undefined},
-        {"true ", AvailableNotAvailable::undefined},  {"1", AvailableNotAvailable::undefined},
-        {"False", AvailableNotAvailable::undefined},  {"", AvailableNotAvailable::undefined},
+        {"true", AvailableNotAvailable::available},     {"false", AvailableNotAvailable::notAvailable},
+        {"TRUE", AvailableNotAvailable::undefined},     {" true", AvailableNotAvailable::undefined},
+        {"true ", AvailableNotAvailable::undefined},    {"1", AvailableNotAvailable::undefined},
+        {"False", AvailableNotAvailable::undefined},    {"", AvailableNotAvailable::undefined},
         {"available", AvailableNotAvailable::undefined}};
     for (auto [text, expected] : cases) {
-        EXPECT_EQ(availableNotAvailable(cloud::RemoteConfigValue(text, cloud::RemoteConfigSource::remote)), expected) << text;
+        EXPECT_EQ(availableNotAvailable(cloud::RemoteConfigValue(text, cloud::RemoteConfigSource::remote)),
+                  expected)
+            << text;
     }
 }
 
 TEST(AvailableNotAvailableTest, RawValuesNameTheCasesAndNothingElse) {
-    for (auto value : allAvailableNotAvailable) EXPECT_EQ(availableNotAvailableFromRawValue(rawValue(value)), value);
+    for (auto value : allAvailableNotAvailable)
+        EXPECT_EQ(availableNotAvailableFromRawValue(rawValue(value)), value);
     EXPECT_EQ(rawValue(AvailableNotAvailable::notAvailable), "notAvailable");
     for (const char* other : {"true", "false", "", "Available", "not_available"}) {
         EXPECT_FALSE(availableNotAvailableFromRawValue(other)) << other;
@@ -69,14 +73,15 @@ TEST_F(ABTestServiceTest, ValuesComeFromTheActiveDataAsTheyAre) {
         "articles_hide_course": " true", "onboarding_genderAge": "true", "unrelated": "true"}})"));
 
     const std::map<std::string, std::string> expected = {
-        {"recovery_tab", "true"},        {"profile_dayCounters", "false"},  {"sticky_banner", "TRUE"},
-        {"articles_hide_single", ""},    {"articles_hide_course", " true"}, {"onboarding_genderAge", "true"}};
+        {"recovery_tab", "true"},     {"profile_dayCounters", "false"},  {"sticky_banner", "TRUE"},
+        {"articles_hide_single", ""}, {"articles_hide_course", " true"}, {"onboarding_genderAge", "true"}};
     EXPECT_EQ(service.testValues(), expected);
     EXPECT_EQ(service.value(ABTest::articlesHideCourse), " true");
 
-    const std::pair<ABTest, bool> switches[] = {{ABTest::recoveryTab, true},         {ABTest::profileDayCounters, false},
-                                                {ABTest::stickyBanner, false},       {ABTest::articlesHideSingle, false},
-                                                {ABTest::articlesHideCourse, false}, {ABTest::onboardingGenderAge, true}};
+    const std::pair<ABTest, bool> switches[] = {
+        {ABTest::recoveryTab, true},         {ABTest::profileDayCounters, false},
+        {ABTest::stickyBanner, false},       {ABTest::articlesHideSingle, false},
+        {ABTest::articlesHideCourse, false}, {ABTest::onboardingGenderAge, true}};
     for (auto [test, on] : switches) EXPECT_EQ(service.isOn(test), on) << remoteKey(test);
 }
 
@@ -95,9 +100,11 @@ TEST_F(ABTestServiceTest, ALaterActivationChangesTheNextReading) {
     ASSERT_TRUE(device.publish(R"({"parameters": {"recovery_tab": "true"}})"));
     testing::elapse(5);
     bool activated = false;
-    remoteConfig->remoteConfig()->fetch([&](cloud::RemoteConfigFetchStatus, std::optional<foundation::Error>) {
-        remoteConfig->remoteConfig()->activate([&](bool, std::optional<foundation::Error>) { activated = true; });
-    });
+    remoteConfig->remoteConfig()->fetch(
+        [&](cloud::RemoteConfigFetchStatus, std::optional<foundation::Error>) {
+            remoteConfig->remoteConfig()->activate(
+                [&](bool, std::optional<foundation::Error>) { activated = true; });
+        });
     foundation::RunLoop::main().runUntil([&] { return activated; });
     EXPECT_TRUE(service.isOn(ABTest::recoveryTab));
 }
@@ -112,7 +119,8 @@ public:
 
 TEST_F(ABTestServiceTest, ConfiguringLogsTheValuesTheAppStartsWith) {
     auto logs = std::make_shared<RecordingDebugLogs>();
-    ABTestConfigurator configurator(std::make_shared<ABTestService>(activated(R"({"parameters": {"recovery_tab": "true"}})")), logs);
+    ABTestConfigurator configurator(
+        std::make_shared<ABTestService>(activated(R"({"parameters": {"recovery_tab": "true"}})")), logs);
     configurator.configureABTests(true);
     ASSERT_EQ(logs->lines.size(), 1u);
     EXPECT_TRUE(logs->lines[0].starts_with("configureABTests remoteConfigLoaded: true")) << logs->lines[0];

@@ -110,12 +110,14 @@ TEST_F(AppCheckFactoryTest, AFailedCheckAnswersNothingAndIsReportedOutsideTestBu
         bool forcingRefresh;
         bool reported;
     };
-    const Case cases[] = {{false, "user-1", true, true}, {false, std::nullopt, false, true}, {true, "user-1", true, false}};
+    const Case cases[] = {
+        {false, "user-1", true, true}, {false, std::nullopt, false, true}, {true, "user-1", true, false}};
     ::setenv("ZOVA_CLOUD_OFFLINE", "1", 1);
     int round = 0;
     for (const auto& c : cases) {
         // An outbox of its own per case: deleting reports is asynchronous.
-        crashlytics = cloud::Crashlytics::make(foundation::FileManager::dataRoot() / ("crashlytics-" + std::to_string(++round)), backend);
+        crashlytics = cloud::Crashlytics::make(
+            foundation::FileManager::dataRoot() / ("crashlytics-" + std::to_string(++round)), backend);
         logs->lines.clear();
         sandbox = c.sandbox;
         userID = c.user;
@@ -129,8 +131,9 @@ TEST_F(AppCheckFactoryTest, AFailedCheckAnswersNothingAndIsReportedOutsideTestBu
         auto reports = crashlytics->unsentReports();
         ASSERT_EQ(reports.size(), c.reported ? 1u : 0u) << c.sandbox;
         if (!c.reported) continue;
-        std::map<std::string, std::string> expected = {{"fullPath", "AppCheck.appCheck().token"},
-                                                       {"forcingRefresh", c.forcingRefresh ? "true" : "false"}};
+        std::map<std::string, std::string> expected = {
+            {"fullPath", "AppCheck.appCheck().token"},
+            {"forcingRefresh", c.forcingRefresh ? "true" : "false"}};
         if (c.user) expected["user"] = *c.user;
         EXPECT_EQ(reports[0].domain, cloud::AppCheck::kErrorDomain);
         for (const auto& [key, value] : expected) EXPECT_EQ(reports[0].userInfo[key], value) << key;

@@ -16,18 +16,20 @@ TEST(AppStoreAPIModel, ReleaseNotesAreOptionalTheRestRequired) {
     EXPECT_EQ(answer->results[0].minimumOSVersion, "17.0");
     EXPECT_FALSE(answer->results[0].releaseNotes);
 
-    for (const char* json :
-         {R"({"results":[{"currentVersionReleaseDate":"d","minimumOsVersion":"17","version":"1"}]})",
-          R"({"results":[{"trackId":1,"currentVersionReleaseDate":"d","minimumOsVersion":"17"}]})",
-          R"({"results":[{"trackId":"1","currentVersionReleaseDate":"d","minimumOsVersion":"17","version":"1"}]})",
-          R"({"resultCount":0})"}) {
+    for (
+        const char* json :
+        {R"({"results":[{"currentVersionReleaseDate":"d","minimumOsVersion":"17","version":"1"}]})",
+         R"({"results":[{"trackId":1,"currentVersionReleaseDate":"d","minimumOsVersion":"17"}]})",
+         R"({"results":[{"trackId":"1","currentVersionReleaseDate":"d","minimumOsVersion":"17","version":"1"}]})",
+         R"({"resultCount":0})"}) {
         EXPECT_FALSE(AppStoreAPIModel::fromJSON(json)) << json;
     }
 }
 
 TEST(AppStoreCountry, CodesCompareWithoutCase) {
     EXPECT_EQ(AppStoreCountry("ch"), AppStoreCountry::CH);
-    EXPECT_EQ(std::hash<AppStoreCountry>{}(AppStoreCountry("ch")), std::hash<AppStoreCountry>{}(AppStoreCountry::CH));
+    EXPECT_EQ(std::hash<AppStoreCountry>{}(AppStoreCountry("ch")),
+              std::hash<AppStoreCountry>{}(AppStoreCountry::CH));
     EXPECT_EQ(AppStoreCountry(), AppStoreCountry(std::nullopt));
     EXPECT_NE(AppStoreCountry(), AppStoreCountry::US);
     EXPECT_NE(AppStoreCountry::US, AppStoreCountry());

@@ -29,8 +29,8 @@ struct CountingAccountService : IUserAccountService {
 };
 
 struct AttributionFixture : ::testing::Test {
-    std::shared_ptr<vendors::AppsFlyerLib> sdk =
-        vendors::AppsFlyerLib::make(vendors::VendorOutbox::make(foundation::FileManager::dataRoot() / "outbox.sqlite"));
+    std::shared_ptr<vendors::AppsFlyerLib> sdk = vendors::AppsFlyerLib::make(
+        vendors::VendorOutbox::make(foundation::FileManager::dataRoot() / "outbox.sqlite"));
     std::shared_ptr<RecordingParser> parser = std::make_shared<RecordingParser>();
     std::shared_ptr<CountingAccountService> account = std::make_shared<CountingAccountService>();
     bool signedIn = false;
@@ -41,7 +41,9 @@ struct AttributionFixture : ::testing::Test {
         AppsFlyerService::Dependencies dependencies;
         dependencies.sdk = sdk;
         dependencies.makeParser = [this] { return std::static_pointer_cast<IDeepLinkParser>(parser); };
-        dependencies.accountService = [this] { return std::static_pointer_cast<IUserAccountService>(account); };
+        dependencies.accountService = [this] {
+            return std::static_pointer_cast<IUserAccountService>(account);
+        };
         dependencies.isUserSignedIn = [this] { return signedIn; };
         dependencies.bundleIdentifier = [this] { return bundle; };
         dependencies.isSandbox = [this] { return sandbox; };
@@ -50,14 +52,17 @@ struct AttributionFixture : ::testing::Test {
 };
 
 vendors::DeepLinkResult found(std::map<std::string, std::string> clickEvent) {
-    return {vendors::DeepLinkResult::Status::found, vendors::DeepLink{std::move(clickEvent), false}, std::nullopt};
+    return {vendors::DeepLinkResult::Status::found, vendors::DeepLink{std::move(clickEvent), false},
+            std::nullopt};
 }
 
 }  // namespace
 
 TEST_F(AttributionFixture, ConfigureSetsTheKeysTheSandboxSwitchesAndTheWaitOnlyWhenAsked) {
-    foundation::UserDefaults::standard()->set(AppsFlyerService::kAppleAppIDKey, foundation::PropertyList(std::string("111")));
-    foundation::UserDefaults::standard()->set(AppsFlyerService::kLegacyAppleAppIDKey, foundation::PropertyList(std::string("222")));
+    foundation::UserDefaults::standard()->set(AppsFlyerService::kAppleAppIDKey,
+                                              foundation::PropertyList(std::string("111")));
+    foundation::UserDefaults::standard()->set(AppsFlyerService::kLegacyAppleAppIDKey,
+                                              foundation::PropertyList(std::string("222")));
     sandbox = true;
     auto service = make();
     service->configure(false);
@@ -73,12 +78,13 @@ TEST_F(AttributionFixture, ConfigureSetsTheKeysTheSandboxSwitchesAndTheWaitOnlyW
         std::optional<std::string> bundle;
         const char* id;
     };
-    for (const Case& c : {Case{"app.zovahome", "222"}, Case{"app.zovahome.zova", "111"}, Case{std::nullopt, "111"},
-                          Case{"other.app", "111"}}) {
+    for (const Case& c : {Case{"app.zovahome", "222"}, Case{"app.zovahome.zova", "111"},
+                          Case{std::nullopt, "111"}, Case{"other.app", "111"}}) {
         EXPECT_EQ(AppsFlyerService::appleAppID(c.bundle), c.id) << c.bundle.value_or("<none>");
     }
 
-    auto waiting = vendors::AppsFlyerLib::make(vendors::VendorOutbox::make(foundation::FileManager::dataRoot() / "second.sqlite"));
+    auto waiting = vendors::AppsFlyerLib::make(
+        vendors::VendorOutbox::make(foundation::FileManager::dataRoot() / "second.sqlite"));
     sdk = waiting;
     sandbox = false;
     auto second = make();
@@ -112,8 +118,8 @@ TEST_F(AttributionFixture, ResultsWithoutALinkAreNotResolvedAndLinksGoToTheParse
 TEST(DeepLinkParser, ACustomTokenLinkResolvesAndSignsInOnlyWhenNoAccountIsReplaced) {
     auto auth = std::make_shared<authtest::FakeAuthService>();
     bool mayUse = true;
-    DeepLinkParser parser(DeepLinkParser::Dependencies{[&] { return std::static_pointer_cast<IAuthService>(auth); },
-                                                       [&] { return mayUse; }});
+    DeepLinkParser parser(DeepLinkParser::Dependencies{
+        [&] { return std::static_pointer_cast<IAuthService>(auth); }, [&] { return mayUse; }});
     auto statistics = std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt);
 
     struct Case {

@@ -15,8 +15,9 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(AudioMelodyManager, ThirteenShippedMelodiesInOrder) {
-    const std::vector<std::string> names{"fields", "rain",    "forest", "ocean", "water", "bonfire", "planetarium",
-                                         "ambient", "tibetan", "birds", "space", "river", "drops"};
+    const std::vector<std::string> names{"fields",  "rain",        "forest",  "ocean",   "water",
+                                         "bonfire", "planetarium", "ambient", "tibetan", "birds",
+                                         "space",   "river",       "drops"};
     const auto melodies = AudioMelodyManager::allMelodies();
     ASSERT_EQ(melodies.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -26,7 +27,8 @@ TEST(AudioMelodyManager, ThirteenShippedMelodiesInOrder) {
         EXPECT_FALSE(melodies[i].title.empty());
     }
     EXPECT_EQ(AudioMelodyManager::melody("rain")->urlTitle, "rain");
-    for (auto name : {"rainforest", "Rain", "", "rain "}) EXPECT_FALSE(AudioMelodyManager::melody(name)) << name;
+    for (auto name : {"rainforest", "Rain", "", "rain "})
+        EXPECT_FALSE(AudioMelodyManager::melody(name)) << name;
 }
 
 struct MelodyPlayerFixture : ::testing::Test {
@@ -110,7 +112,9 @@ TEST_F(MelodyPlayerFixture, ShippedLoopPlaysAcrossItsSeams) {
     player->play();
     // Three passes of the ten-second loop: the sound moves every half pass, and the copy that
     // sounds never runs through its seam (its position only grows while it is audible).
-    auto audible = [&] { return player->firstToSecondVolume() == 0 ? player->secondPlayer() : player->firstPlayer(); };
+    auto audible = [&] {
+        return player->firstToSecondVolume() == 0 ? player->secondPlayer() : player->firstPlayer();
+    };
     int switches = 0;
     float share = player->firstToSecondVolume();
     double position = audible()->currentTime();

@@ -20,7 +20,9 @@ struct Outcome {
 
 Outcome migrate(DataMigrationService& service, const cloud::AuthCredential& credential) {
     return wait<Outcome>([&](auto done) {
-        service.migrate(credential, [done](auto result, auto error) { done(Outcome{std::move(result), std::move(error)}); });
+        service.migrate(credential, [done](auto result, auto error) {
+            done(Outcome{std::move(result), std::move(error)});
+        });
     });
 }
 

@@ -22,16 +22,19 @@ TEST(DebugLogEntry, FormatsByKind) {
 }
 
 TEST(DebugLogEntry, MarkersInCaseOrder) {
-    const std::vector<std::string> markers{"🔵", "⚡", "📌", "⚠️", "♻️", "🛍", "🗂", "🔗",
-                                           "🟢", "🔴", "👍", "👎", "📥", "",   "⚡", "⚡"};
+    const std::vector<std::string> markers{"🔵",    "⚡", "📌", "⚠️", "♻️", "🛍", "🗂", "🔗",
+                                           "🟢", "🔴", "👍", "👎",      "📥",      "",     "⚡",    "⚡"};
     for (std::size_t i = 0; i < markers.size(); ++i) {
         EXPECT_EQ(marker(static_cast<DebugLogKind>(i)), markers[i]) << "case " << i;
     }
 }
 
 TEST(DebugLogEntry, SessionHeaderIsAnEntryWithoutKind) {
-    const std::string entry = DebugLogEntry::make(DebugLogEntry::sessionHeaderMessage("2026-12-31"), std::nullopt);
-    EXPECT_EQ(entry, "<-|  \n| \n| \n| \n| \n| \n| NEW SESSION STARTING AT 2026-12-31\n| \n| \n| \n| \n| \n| " + separator);
+    const std::string entry =
+        DebugLogEntry::make(DebugLogEntry::sessionHeaderMessage("2026-12-31"), std::nullopt);
+    EXPECT_EQ(entry,
+              "<-|  \n| \n| \n| \n| \n| \n| NEW SESSION STARTING AT 2026-12-31\n| \n| \n| \n| \n| \n| " +
+                  separator);
 }
 
 TEST(DebugLogEntry, AppendingAddsALineBreakAndTheEntry) {
@@ -46,7 +49,8 @@ TEST(DebugLogEntry, LogOverTheLimitLosesItsFirstQuarter) {
     EXPECT_EQ(trimmed, log.substr(32768) + "\nE");
 
     const std::string atLimit(131072, 'x');
-    EXPECT_EQ(DebugLogEntry::appending(atLimit, "E"), atLimit + "\nE") << "exactly at the limit is kept whole";
+    EXPECT_EQ(DebugLogEntry::appending(atLimit, "E"), atLimit + "\nE")
+        << "exactly at the limit is kept whole";
 }
 
 TEST(DebugLogEntry, LimitCountsCharactersNotBytes) {
@@ -58,7 +62,7 @@ TEST(DebugLogEntry, LimitCountsCharactersNotBytes) {
 
 struct CutCase {
     std::string name;
-    std::string character;       // what sits across the cut
+    std::string character;         // what sits across the cut
     std::size_t scalarsBeforeCut;  // of `character`, left of the cut
 };
 

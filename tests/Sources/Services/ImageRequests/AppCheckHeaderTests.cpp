@@ -69,12 +69,13 @@ TEST(AppCheckRequestModifierTest, RedirectsDropTheHeaderWhenTheyLeaveTheOwnHosts
     imageloader::ImageOptions options;
     options.targetCache = f.cache;
     options.downloader = downloader;
-    options.requestModifier = std::make_shared<AppCheckRequestModifier>(
-        [&](const auto& task) { started += task != nullptr; }, std::make_shared<FixedTokenSource>("secret-token"));
+    options.requestModifier =
+        std::make_shared<AppCheckRequestModifier>([&](const auto& task) { started += task != nullptr; },
+                                                  std::make_shared<FixedTokenSource>("secret-token"));
     std::optional<imageloader::RetrieveResult> result;
     imageloader::ImageManager::shared()->retrieveImage(
-        std::make_shared<ImageUrlResource>(*foundation::URL::make("https://media.zova.app/moved.png")), options,
-        [&](imageloader::RetrieveResult r) { result = std::move(r); });
+        std::make_shared<ImageUrlResource>(*foundation::URL::make("https://media.zova.app/moved.png")),
+        options, [&](imageloader::RetrieveResult r) { result = std::move(r); });
     ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return result.has_value(); }));
     ASSERT_TRUE(*result) << result->error().localizedDescription();
     EXPECT_EQ(started, 1);

@@ -27,7 +27,9 @@ struct Loading : ImageRequestsFixture {
         route(downloader);
         ContentDiagnostics::setSink([this](std::string_view line) { console.emplace_back(line); });
     }
-    ~Loading() { ContentDiagnostics::setSink([](std::string_view) {}); }
+    ~Loading() {
+        ContentDiagnostics::setSink([](std::string_view) {});
+    }
 
     imageloader::ImageOptions options() const {
         imageloader::ImageOptions options;
@@ -85,7 +87,8 @@ TEST(LoadImageRetryStrategyTest, AClientErrorIsFinalAtOnce) {
 TEST(ImageViewLoadingTest, AbsentAddressReportsAnEmptySource) {
     Loading f;
     std::optional<imageloader::RetrieveResult> result;
-    setImage(f.view, std::nullopt, f.options(), [&](imageloader::RetrieveResult r) { result = std::move(r); });
+    setImage(f.view, std::nullopt, f.options(),
+             [&](imageloader::RetrieveResult r) { result = std::move(r); });
     ASSERT_TRUE(result && !*result);
     EXPECT_EQ(result->error().reason, imageloader::ImageLoadError::Reason::emptySource);
     EXPECT_TRUE(f.stub->requests().empty());
@@ -101,7 +104,8 @@ TEST(ImageViewLoadingTest, ResetCancelsTheRunningLoadAndClearsTheImage) {
 
     f.stub->stub("https://media.zova.app/failing.png", 503, "busy");
     std::optional<imageloader::RetrieveResult> reset;
-    setImage(f.view, url("https://media.zova.app/failing.png"), f.options(), [&](auto r) { reset = std::move(r); });
+    setImage(f.view, url("https://media.zova.app/failing.png"), f.options(),
+             [&](auto r) { reset = std::move(r); });
     f.time.run(2s);
     resetImage(f.view);
     f.time.run(60s);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "Services/ImageRequests/AppCheckTokenSource.hpp"
 #include "foundation/RunLoop.hpp"
 #include "foundation/StubURLProtocol.hpp"
-#include "Services/ImageRequests/AppCheckTokenSource.hpp"
 #include "imageloader/ImageCache.hpp"
 #include "imageloader/ImageDownloader.hpp"
 #include "imageloader/ImageOptions.hpp"

@@ -16,7 +16,9 @@ struct FakeAuthService : IAuthService {
     std::vector<std::expected<cloud::AuthDataResult, foundation::Error>> finished;
 
     void setDelegate(std::weak_ptr<IAuthServiceDelegate> value) override { delegate = std::move(value); }
-    void signIn(const std::string& token, MetricsDeeplinkHost tracker) override { customTokens.push_back({token, tracker}); }
+    void signIn(const std::string& token, MetricsDeeplinkHost tracker) override {
+        customTokens.push_back({token, tracker});
+    }
     void finishSignIn(std::expected<cloud::AuthDataResult, foundation::Error> result) override {
         finished.push_back(std::move(result));
     }

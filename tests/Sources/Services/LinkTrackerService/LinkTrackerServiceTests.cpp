@@ -22,7 +22,8 @@ struct LinkTrackerFixture : ::testing::Test {
     std::shared_ptr<MetricsManager> metrics;
     std::shared_ptr<vendors::MixpanelInstance> instance;
     std::shared_ptr<authtest::FakeAuthService> auth = std::make_shared<authtest::FakeAuthService>();
-    std::shared_ptr<LinkTrackerStatisticsSubject> attribution = std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt);
+    std::shared_ptr<LinkTrackerStatisticsSubject> attribution =
+        std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt);
     std::atomic<int> calls{0};
     bool launchedBefore = false;
     bool accountSignedIn = false;
@@ -52,7 +53,8 @@ struct LinkTrackerFixture : ::testing::Test {
     }
 
     static bool settled(const LinkTrackerService& tracker) {
-        return foundation::RunLoop::main().runUntil([&] { return tracker.resolvingStatistics()->value().has_value(); });
+        return foundation::RunLoop::main().runUntil(
+            [&] { return tracker.resolvingStatistics()->value().has_value(); });
     }
     // Lets the report task (on the pool) finish what it would do.
     static void drain() {
@@ -89,7 +91,8 @@ TEST_F(LinkTrackerFixture, ATokenIsRecordedThenHandedOverAndReportedOnceTheAttri
     drain();
     const auto events = reports();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].properties, (metricstest::Params{{"linkTracker_resolved", "<flag:true>"}, {"appsFlyer_resolved", "<flag:false>"}}));
+    EXPECT_EQ(events[0].properties, (metricstest::Params{{"linkTracker_resolved", "<flag:true>"},
+                                                         {"appsFlyer_resolved", "<flag:false>"}}));
 }
 
 TEST_F(LinkTrackerFixture, AnswersWithoutATokenAndFailuresResolveNothingAndHandNothingOver) {
@@ -109,7 +112,8 @@ TEST_F(LinkTrackerFixture, AnswersWithoutATokenAndFailuresResolveNothingAndHandN
         auto tracker = make(c.answer);
         tracker->start();
         ASSERT_TRUE(settled(*tracker)) << c.name;
-        EXPECT_EQ(*tracker->resolvingStatistics()->value(), (LinkTrackerStatistics{false, std::nullopt})) << c.name;
+        EXPECT_EQ(*tracker->resolvingStatistics()->value(), (LinkTrackerStatistics{false, std::nullopt}))
+            << c.name;
         attribution->send(LinkTrackerStatistics{false, std::nullopt});
         drain();
     }
@@ -122,7 +126,8 @@ TEST_F(LinkTrackerFixture, OnlyTheAttributionResolvedStillReportsAndLaterLaunche
     auto tracker = make(JSONValue(JSONValue::Object{}));
     tracker->start();
     ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return !reports().empty(); }));
-    EXPECT_EQ(reports()[0].properties, (metricstest::Params{{"linkTracker_resolved", "<flag:false>"}, {"appsFlyer_resolved", "<flag:true>"}}));
+    EXPECT_EQ(reports()[0].properties, (metricstest::Params{{"linkTracker_resolved", "<flag:false>"},
+                                                            {"appsFlyer_resolved", "<flag:true>"}}));
 
     launchedBefore = true;
     auto later = make(JSONValue(JSONValue::Object{{"customToken", "tok-2"}}));

@@ -69,7 +69,8 @@ TEST_F(AccountingFixture, StretchesGoToTheCounterTheRecordAndTheHealthStore) {
     ASSERT_EQ(record.nonInterruptibleSessions.size(), 3u);
     EXPECT_EQ(record.nonInterruptibleSessions[0].startDate, begin);
     EXPECT_EQ(record.nonInterruptibleSessions[0].endDate, begin + 60.0);
-    EXPECT_EQ(record.nonInterruptibleSessions[2].endDate - record.nonInterruptibleSessions[2].startDate, 10.0);
+    EXPECT_EQ(record.nonInterruptibleSessions[2].endDate - record.nonInterruptibleSessions[2].startDate,
+              10.0);
     EXPECT_EQ(record.date, begin + 60.0) << "the end of the stretch that opened it";
     EXPECT_EQ(record.meditationId, "story-1");
     EXPECT_EQ(record.setId, "set-9");

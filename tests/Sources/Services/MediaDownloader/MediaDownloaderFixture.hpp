@@ -12,10 +12,10 @@
 
 #include "ContentServer.hpp"
 #include "Services/MediaDownloader/MediaDownloader.hpp"
-#include "foundation/Task.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
+#include "foundation/Task.hpp"
 #include "foundation/URLSession.hpp"
 #include "reactive/AnyCancellable.hpp"
 #include "testsupport/ManualTime.hpp"
@@ -26,9 +26,10 @@ namespace zova::testing {
 class StatusRecorder {
 public:
     explicit StatusRecorder(const reactive::AnyPublisher<DownloadStatus>& publisher) {
-        subscription_ = publisher.receive(foundation::mainExecutor()).sink([this](const DownloadStatus& status) {
-            values.push_back(status);
-        });
+        subscription_ =
+            publisher.receive(foundation::mainExecutor()).sink([this](const DownloadStatus& status) {
+                values.push_back(status);
+            });
         foundation::RunLoop::main().runUntilIdle();
     }
     // The subscriber points at this object: it never moves.
@@ -89,7 +90,9 @@ protected:
     }
     // Requests the server had since the test began.
     std::size_t requests() const { return server_->requestCount() - requestsBefore_; }
-    foundation::URL address(const std::string& path) const { return *foundation::URL::make(server_->origin() + "/" + path); }
+    foundation::URL address(const std::string& path) const {
+        return *foundation::URL::make(server_->origin() + "/" + path);
+    }
     std::string servedBytes(const std::string& path) const { return readFile(servedRoot_ / path); }
 
     static std::string readFile(const std::filesystem::path& path) {
@@ -112,7 +115,8 @@ protected:
             });
         return StatusRecorder(*publisher);  // the first value arrives on the next main-loop turn
     }
-    bool runUntil(const std::function<bool()>& done, foundation::Duration timeout = std::chrono::seconds(30)) {
+    bool runUntil(const std::function<bool()>& done,
+                  foundation::Duration timeout = std::chrono::seconds(30)) {
         return foundation::RunLoop::main().runUntil(done, timeout);
     }
     // Every file of the media folder that is not a hidden one.

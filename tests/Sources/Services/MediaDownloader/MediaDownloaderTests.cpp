@@ -75,8 +75,9 @@ TEST_F(MediaDownloaderTest, DownloadsATrackWithProgressIntoItsOwnFile) {
 
 TEST_F(MediaDownloaderTest, ADownloadedTrackPlaysOfflineFromItsLocalFile) {
     // Served over HTTP, and shipped with the app (the catalogue's own address form).
-    const auto served = serveBytes("media/breathing.mp3",
-                                   readFile(std::filesystem::path(std::getenv("ZOVA_RESOURCES")) / "catalogue/media/breathing.mp3"));
+    const auto served = serveBytes(
+        "media/breathing.mp3",
+        readFile(std::filesystem::path(std::getenv("ZOVA_RESOURCES")) / "catalogue/media/breathing.mp3"));
     const auto shipped = *foundation::URL::make("zova-resource:///catalogue/media/breathing.mp3");
     for (const auto& loop : {served, shipped}) {
         SCOPED_TRACE(loop.absoluteString());
@@ -136,7 +137,8 @@ TEST_F(MediaDownloaderTest, RemovingADownloadedTrackDeletesItsFile) {
     foundation::runBlocking(downloader_->downloadTrack(track));
     ASSERT_TRUE(runUntil([&] { return statuses.lastIs(Kind::downloaded); }));
     EXPECT_TRUE(foundation::runBlocking(downloader_->removeTrack(track)));
-    EXPECT_TRUE(statuses.lastIs(Kind::notDownloaded) || runUntil([&] { return statuses.lastIs(Kind::notDownloaded); }));
+    EXPECT_TRUE(statuses.lastIs(Kind::notDownloaded) ||
+                runUntil([&] { return statuses.lastIs(Kind::notDownloaded); }));
     EXPECT_TRUE(mediaFiles().empty());
 }
 
@@ -217,11 +219,11 @@ TEST_F(MediaDownloaderTest, DownloadsCutOffByACrashStartAgainAndLeaveNoHalfFile)
     foundation::runBlocking(downloader_->restartInterruptedDownloads());
     EXPECT_FALSE(std::filesystem::exists(half));
     auto statuses = record("set-7", album);
-    ASSERT_TRUE(runUntil([&] {
-        return downloader_->localFileURL(track) && statuses.lastIs(Kind::downloaded);
-    }));
+    ASSERT_TRUE(
+        runUntil([&] { return downloader_->localFileURL(track) && statuses.lastIs(Kind::downloaded); }));
     EXPECT_EQ(readFile(downloader_->localFileURL(track)->filePath()), servedBytes("crash/session.mp3"));
-    ASSERT_TRUE(runUntil([&] { return !std::filesystem::exists(folder / PendingDownloadsJournal::kFileName); }));
+    ASSERT_TRUE(
+        runUntil([&] { return !std::filesystem::exists(folder / PendingDownloadsJournal::kFileName); }));
 }
 
 TEST_F(MediaDownloaderTest, AnAlbumFetchesItsMissingTracksOneAfterAnother) {

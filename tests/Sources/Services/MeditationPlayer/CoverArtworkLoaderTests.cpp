@@ -16,11 +16,12 @@ TEST(CoverArtworkLoader, AShippedCoverBecomesA512ArtworkCroppedAroundItsCentre) 
     testsupport::ManualTime time;
     std::shared_ptr<media::MPMediaItemArtwork> artwork;
     bool answered = false;
-    coverArtworkLoader()(*foundation::URL::make("zova-resource:///catalogue/images/cover-morning-clarity.svg"),
-                         [&](std::shared_ptr<media::MPMediaItemArtwork> loaded) {
-                             artwork = std::move(loaded);
-                             answered = true;
-                         });
+    coverArtworkLoader()(
+        *foundation::URL::make("zova-resource:///catalogue/images/cover-morning-clarity.svg"),
+        [&](std::shared_ptr<media::MPMediaItemArtwork> loaded) {
+            artwork = std::move(loaded);
+            answered = true;
+        });
     ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return answered; }));
     ASSERT_TRUE(artwork);
     EXPECT_LE(artwork->bounds().width, 512);
@@ -30,7 +31,8 @@ TEST(CoverArtworkLoader, AShippedCoverBecomesA512ArtworkCroppedAroundItsCentre) 
     const struct {
         media::MPArtworkSize asked;
         ui::CGSize got;
-    } cases[] = {{{200, 100}, {200, 100}}, {{64, 64}, {64, 64}},
+    } cases[] = {{{200, 100}, {200, 100}},
+                 {{64, 64}, {64, 64}},
                  {{5000, 5000}, {artwork->bounds().width, artwork->bounds().height}}};
     for (const auto& c : cases) {
         const auto image = std::any_cast<ui::UIImage>(artwork->image(c.asked));

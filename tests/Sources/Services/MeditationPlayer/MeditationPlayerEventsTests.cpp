@@ -73,7 +73,8 @@ TEST_F(PlayerFixture, BreathingIsReadyAtOnceAndNeverStartsByItself) {
     player->close();
     player.reset();
     open(item(MeditationKind::breathing()), false);
-    EXPECT_EQ(player->audioPlayable(), nullptr) << "without background sounds on offer there is no breathing loop";
+    EXPECT_EQ(player->audioPlayable(), nullptr)
+        << "without background sounds on offer there is no breathing loop";
 }
 
 TEST_F(PlayerFixture, ProgressOfLiveKindsRecordsNoSeeks) {
@@ -150,7 +151,8 @@ TEST_F(PlayerFixture, APlaylistWrapsWithRepeatAndRepeatsOneItemWithRepeatOne) {
 TEST_F(PlayerFixture, ShuffleKeepsTheCurrentItemAndTheOriginalOrder) {
     std::vector<PlayerItem> items;
     for (int i = 0; i < 5; ++i) {
-        items.push_back(audioItem(MeditationKind::soundscape(), "https://media.zova.test/" + std::to_string(i) + ".mp3"));
+        items.push_back(
+            audioItem(MeditationKind::soundscape(), "https://media.zova.test/" + std::to_string(i) + ".mp3"));
         items.back().title = "t" + std::to_string(i);
     }
     open(items, 2, false);

@@ -61,8 +61,8 @@ struct StreamedSessionFixture : PlayerFixture {
     void openStreamed(const std::string& path) {
         auto parts = collaborators();
         parts.sources = real;
-        player = MeditationPlayer::make({audioItem(MeditationKind::regular(), server->origin() + path)}, 0, false, true,
-                                        listener, parts);
+        player = MeditationPlayer::make({audioItem(MeditationKind::regular(), server->origin() + path)}, 0,
+                                        false, true, listener, parts);
         player->start();
     }
     bool runUntil(const std::function<bool()>& done, foundation::Duration limit = 60s) {

@@ -130,7 +130,8 @@ TEST_F(PlayerFixture, LockScreenCommandsFitTheKind) {
         if (c.tracks) {
             EXPECT_TRUE(center.nextTrackCommand().isEnabled());
             EXPECT_TRUE(center.changeRepeatModeCommand().isEnabled());
-            EXPECT_EQ(center.changeRepeatModeCommand().currentRepeatType, media::MPRepeatType::all) << "nothing stored";
+            EXPECT_EQ(center.changeRepeatModeCommand().currentRepeatType, media::MPRepeatType::all)
+                << "nothing stored";
             EXPECT_TRUE(center.changeShuffleModeCommand().isEnabled());
         }
         player->close();
@@ -182,8 +183,8 @@ TEST_F(PlayerFixture, LockScreenTrackAndModeCommandsMoveThroughTheQueue) {
     EXPECT_EQ(player->repeatMode(), RepeatMode::repeatOne);
     EXPECT_EQ(center.changeRepeatModeCommand().currentRepeatType, media::MPRepeatType::one);
     const auto before = player->shuffleMode();
-    center.changeShuffleModeCommand().send(
-        media::MPChangeShuffleModeCommandEvent(&center.changeShuffleModeCommand(), media::MPShuffleType::off));
+    center.changeShuffleModeCommand().send(media::MPChangeShuffleModeCommandEvent(
+        &center.changeShuffleModeCommand(), media::MPShuffleType::off));
     EXPECT_NE(player->shuffleMode(), before) << "any shuffle request toggles";
 }
 
@@ -205,7 +206,8 @@ TEST_F(PlayerFixture, NowPlayingShowsLengthOrLiveAndStopsAfterClose) {
     player->setClosed(true);
     EXPECT_FALSE(media::MPNowPlayingInfoCenter::defaultCenter().nowPlayingInfo()) << "close clears it";
     player->updateNowPlayingInfo();
-    EXPECT_FALSE(media::MPNowPlayingInfoCenter::defaultCenter().nowPlayingInfo()) << "closed: nothing shown again";
+    EXPECT_FALSE(media::MPNowPlayingInfoCenter::defaultCenter().nowPlayingInfo())
+        << "closed: nothing shown again";
     player->enableRemoteCommands(true);
     EXPECT_EQ(commands().playCommand().targetCount(), 0u) << "closed: no commands again";
     player.reset();

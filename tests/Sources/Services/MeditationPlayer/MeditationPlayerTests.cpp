@@ -16,7 +16,8 @@ using Status = MeditationPlayableStatus::Case;
 
 TEST_F(PlayerFixture, AnAudioItemStreamsOnceAndStartsByItselfWhenReady) {
     int audioTold = 0;
-    player = MeditationPlayer::make({audioItem(MeditationKind::regular())}, 0, false, true, listener, collaborators());
+    player = MeditationPlayer::make({audioItem(MeditationKind::regular())}, 0, false, true, listener,
+                                    collaborators());
     player->onSetCurrentMeditationAudio = [&](const PlayerAudio&) { ++audioTold; };
     player->start();
     time.runUntilIdle();
@@ -88,16 +89,18 @@ TEST_F(PlayerFixture, SeeksRefuseSkippingPastTheEndAndRecordWhereTheyWent) {
         std::optional<Seek> recorded;
         double landed;
     } cases[] = {
-        {90, 15, false, std::nullopt, 90},   // 10 s left: refused
-        {5, -15, false, Seek{5, 0}, 0},      // back past the start lands on 0
+        {90, 15, false, std::nullopt, 90},  // 10 s left: refused
+        {5, -15, false, Seek{5, 0}, 0},     // back past the start lands on 0
         {40, 15, false, Seek{40, 55}, 55},
-        {40, -20, true, Seek{40, 0}, 0},     // an absolute target below 0 is recorded as 0
+        {40, -20, true, Seek{40, 0}, 0},  // an absolute target below 0 is recorded as 0
         {40, 70, true, Seek{40, 70}, 70},
     };
     for (const auto& c : cases) {
         source.position = c.position;
-        if (c.absolute) player->seekTo(c.offset, false);
-        else player->seekBy(c.offset, false);
+        if (c.absolute)
+            player->seekTo(c.offset, false);
+        else
+            player->seekBy(c.offset, false);
         source.progress();  // the next tick records the seek
         EXPECT_EQ(source.position, c.landed) << c.position << " " << c.offset;
         if (c.recorded) {
@@ -122,7 +125,8 @@ TEST_F(PlayerFixture, ChangingTheNarratorWhilePlayingRebuildsAndResumesWhenReady
     EXPECT_TRUE(first.stopped);
     EXPECT_EQ(stream().url.absoluteString(), "https://media.zova.test/twenty.mp3");
     EXPECT_EQ(settings->savedMeditationAudioLength.wrappedValue(), 20) << "the choice is remembered";
-    EXPECT_NE(std::find(listener->states.begin(), listener->states.end(), State::pseudoPlaying), listener->states.end());
+    EXPECT_NE(std::find(listener->states.begin(), listener->states.end(), State::pseudoPlaying),
+              listener->states.end());
 
     readyStream();
     EXPECT_EQ(player->state(), State::playing) << "the new source starts by itself";
@@ -132,7 +136,9 @@ TEST_F(PlayerFixture, TimerSessionsReadyAtOnceAndStartOnlyWhenAsked) {
     const struct {
         MeditationKind kind;
         bool sourceStarts;
-    } cases[] = {{MeditationKind::timed(0), false}, {MeditationKind::timed(300), true}, {MeditationKind::open(60), true}};
+    } cases[] = {{MeditationKind::timed(0), false},
+                 {MeditationKind::timed(300), true},
+                 {MeditationKind::open(60), true}};
     for (const auto& c : cases) {
         open(item(c.kind));
         EXPECT_EQ(player->playableStatus().statusCase(), Status::ready) << c.kind.rawValue();
@@ -243,7 +249,8 @@ TEST_F(PlayerFixture, TheSleepTutorialHoldsPlaybackBack) {
 
 TEST_F(PlayerFixture, AnIndexOutsideTheQueueIsAProgrammingError) {
     foundation::ScopedFatalErrorCapture capture;
-    EXPECT_THROW(MeditationPlayer::make({audioItem(MeditationKind::regular())}, 3, false, true, listener, collaborators()),
+    EXPECT_THROW(MeditationPlayer::make({audioItem(MeditationKind::regular())}, 3, false, true, listener,
+                                        collaborators()),
                  foundation::FatalErrorRaised);
 }
 

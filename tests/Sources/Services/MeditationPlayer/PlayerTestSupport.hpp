@@ -39,7 +39,8 @@ struct FakeSource : AudioPlayable {
     std::optional<float> underlyingRate = 0.0f;
     float volume_ = 1;
 
-    explicit FakeSource(foundation::URL address = *foundation::URL::make("about:blank"), bool isOffline = false)
+    explicit FakeSource(foundation::URL address = *foundation::URL::make("about:blank"),
+                        bool isOffline = false)
         : url(std::move(address)), offline(isOffline) {}
     float volume() const override { return volume_; }
     void setVolume(float volume) override { volume_ = volume; }
@@ -71,13 +72,15 @@ struct FakeSource : AudioPlayable {
         if (auto listener = delegate()) listener->audioPlayableIsBuffering(*this, true);
     }
     void progress() {
-        if (auto listener = delegate()) listener->audioPlayableDidProgress(*this, length > 0 ? position / length : 0);
+        if (auto listener = delegate())
+            listener->audioPlayableDidProgress(*this, length > 0 ? position / length : 0);
     }
     void end() {
         if (auto listener = delegate()) listener->audioPlayableDidStopPlaying(*this);
     }
     void fail() {
-        if (auto listener = delegate()) listener->audioPlayableDidFail(*this, foundation::Error{"Test", 7, "gone", {}});
+        if (auto listener = delegate())
+            listener->audioPlayableDidFail(*this, foundation::Error{"Test", 7, "gone", {}});
     }
 };
 
@@ -136,7 +139,9 @@ struct RecordingListener : MeditationPlayableDelegate {
     void playingStateChanged(MeditationPlayablePlayingState state, const MeditationPlayableStatus&) override {
         states.push_back(state);
     }
-    void playableStatusChanged(const MeditationPlayableStatus& status) override { statuses.push_back(status.statusCase()); }
+    void playableStatusChanged(const MeditationPlayableStatus& status) override {
+        statuses.push_back(status.statusCase());
+    }
     void downloadProgressChanged(double fraction) override { downloads.push_back(fraction); }
     void playingProgressChanged(double fraction, double, double) override { progress.push_back(fraction); }
     void audioSourceBuilt(double, double) override { ++built; }
@@ -151,7 +156,8 @@ inline PlayerAudio audio(const std::string& address, std::int64_t minutes = 10) 
     return version;
 }
 
-inline PlayerItem item(MeditationKind kind, std::vector<PlayerAudio> audios = {}, std::string title = "Evening calm") {
+inline PlayerItem item(MeditationKind kind, std::vector<PlayerAudio> audios = {},
+                       std::string title = "Evening calm") {
     PlayerItem entry;
     entry.itemLongId = "long-" + title;
     entry.itemLegacyId = 7;
@@ -162,7 +168,8 @@ inline PlayerItem item(MeditationKind kind, std::vector<PlayerAudio> audios = {}
     return entry;
 }
 
-inline PlayerItem audioItem(MeditationKind kind, const std::string& address = "https://media.zova.test/a.mp3") {
+inline PlayerItem audioItem(MeditationKind kind,
+                            const std::string& address = "https://media.zova.test/a.mp3") {
     return item(kind, {audio(address)});
 }
 
@@ -195,11 +202,14 @@ struct PlayerFixture : ::testing::Test {
     }
     // Makes and starts the player, running the main loop until its set-up is done.
     void open(std::vector<PlayerItem> items, std::size_t index = 0, bool melodyManager = true) {
-        player = MeditationPlayer::make(std::move(items), index, false, melodyManager, listener, collaborators());
+        player =
+            MeditationPlayer::make(std::move(items), index, false, melodyManager, listener, collaborators());
         player->start();
         time.runUntilIdle();
     }
-    void open(PlayerItem entry, bool melodyManager = true) { open(std::vector<PlayerItem>{std::move(entry)}, 0, melodyManager); }
+    void open(PlayerItem entry, bool melodyManager = true) {
+        open(std::vector<PlayerItem>{std::move(entry)}, 0, melodyManager);
+    }
     FakeSource& stream() {
         auto last = sources->lastStream();
         if (!last) foundation::fatalError("no stream was built");

@@ -21,7 +21,8 @@ TEST_F(MetricsFixture, LogAddsTheDateAsMillisecondsAndKeepsTheGivenMap) {
     auto& sink = manager->mixpanelMetric();
     sink.log(MetricsEvent::favorite, MixpanelMetric::properties({{"a", "1"}, {"time", "old"}}),
              foundation::Date::fromTimeIntervalSince1970(1.5));
-    sink.log(MetricsEvent::unfavorite, std::nullopt, foundation::Date::fromTimeIntervalSince1970(0.0015));  // half: away from zero
+    sink.log(MetricsEvent::unfavorite, std::nullopt,
+             foundation::Date::fromTimeIntervalSince1970(0.0015));  // half: away from zero
     sink.log(MetricsEvent::download, std::nullopt, foundation::Date::fromTimeIntervalSince1970(-0.0015));
     sink.log(MetricsEvent::pushOpened, MixpanelMetric::properties({{"b", "2"}}));
     const auto events = metricstest::trackedEvents();
@@ -41,11 +42,13 @@ TEST(MixpanelMetricConversions, KeepEveryKeyAndValue) {
               (vendors::Properties{{"a", std::string("x")}, {"b", std::string()}}));
     EXPECT_EQ(MixpanelMetric::optionalProperties({{"a", "x"}, {"b", std::nullopt}}),
               (vendors::Properties{{"a", std::string("x")}, {"b", std::monostate{}}}));
-    EXPECT_EQ(MixpanelMetric::flagProperties({{"a", true}, {"b", false}}), (vendors::Properties{{"a", true}, {"b", false}}));
+    EXPECT_EQ(MixpanelMetric::flagProperties({{"a", true}, {"b", false}}),
+              (vendors::Properties{{"a", true}, {"b", false}}));
     EXPECT_TRUE(MixpanelMetric::properties({}).empty());
 }
 
-MixpanelMetric::Environment environment(std::optional<std::string> identifier, std::optional<std::string> version,
+MixpanelMetric::Environment environment(std::optional<std::string> identifier,
+                                        std::optional<std::string> version,
                                         std::vector<std::string> languages) {
     MixpanelMetric::Environment result;
     result.bundleIdentifier = [identifier] { return identifier; };
@@ -60,9 +63,9 @@ TEST_F(MetricsFixture, BaseSuperPropertiesFollowTheBundleAndLanguage) {
         std::string bundleId;
     };
     for (const auto& [identifier, bundleId] : std::vector<Case>{{"app.zovahome", "app.zovahome"},
-                                                              {"app.zovahome.zova", "app.zovahome.zova"},
-                                                              {"app.zovahome.other", "app.zovahome.zova"},
-                                                              {std::nullopt, "app.zovahome.zova"}}) {
+                                                                {"app.zovahome.zova", "app.zovahome.zova"},
+                                                                {"app.zovahome.other", "app.zovahome.zova"},
+                                                                {std::nullopt, "app.zovahome.zova"}}) {
         vendors::Mixpanel::reset();
         vendors::MixpanelOptions options;
         options.token = "t";
@@ -109,9 +112,9 @@ TEST(FacebookMetricSetUser, SendsOnlyARealIdAfterConsent) {
         bool sent;
     };
     for (const auto& [id, initialized, authorized, sent] : std::vector<Case>{{"nil", true, true, false},
-                                                                           {"u1", false, true, false},
-                                                                           {"u1", true, false, false},
-                                                                           {"u1", true, true, true}}) {
+                                                                             {"u1", false, true, false},
+                                                                             {"u1", true, false, false},
+                                                                             {"u1", true, true, true}}) {
         auto appEvents = vendors::AppEvents::shared();
         appEvents->setUserID(std::nullopt);
         appEvents->setUserData(std::nullopt, vendors::AppEventUserDataType::externalId);
@@ -119,7 +122,8 @@ TEST(FacebookMetricSetUser, SendsOnlyARealIdAfterConsent) {
         sink.initialized = initialized;
         sink.trackingAuthorized = authorized;
         sink.setUser(id);
-        EXPECT_EQ(appEvents->userID(), sent ? std::optional<std::string>(id) : std::nullopt) << id << initialized << authorized;
+        EXPECT_EQ(appEvents->userID(), sent ? std::optional<std::string>(id) : std::nullopt)
+            << id << initialized << authorized;
         EXPECT_EQ(appEvents->userDataHash(vendors::AppEventUserDataType::externalId).has_value(), sent);
     }
 }

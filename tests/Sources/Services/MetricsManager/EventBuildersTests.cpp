@@ -46,7 +46,8 @@ PlayerItem playerItem(std::optional<std::string> id, std::string title, std::opt
     return item;
 }
 
-ArticleReaderItem article(std::optional<std::string> id, std::string title, std::optional<AppDomain::Card> set) {
+ArticleReaderItem article(std::optional<std::string> id, std::string title,
+                          std::optional<AppDomain::Card> set) {
     ArticleReaderItem item;
     item.itemLongId = std::move(id);
     item.title = std::move(title);
@@ -77,8 +78,11 @@ std::vector<Case> cases() {
     using M = MetricsManager;
     using R = MetricsToRemindersScreen;
     return {
-        {"reminders shown", [](M& m) { m.logRemindersShown(R::onboarding); }, {{"reminders_shown", {{"from", "Из онбординга"}}}}},
-        {"reminders event", [](M& m) { m.logRemindersEvent(MetricsEvent::remindersDisabled, R::conclusion); },
+        {"reminders shown",
+         [](M& m) { m.logRemindersShown(R::onboarding); },
+         {{"reminders_shown", {{"from", "Из онбординга"}}}}},
+        {"reminders event",
+         [](M& m) { m.logRemindersEvent(MetricsEvent::remindersDisabled, R::conclusion); },
          {{"reminders_disabled", {{"from", "conclusion"}}}}},
         {"permission: enabled and settings",
          [](M& m) { m.logNotificationsResult(R::profile, true, false, false, true); },
@@ -90,57 +94,124 @@ std::vector<Case> cases() {
           {"reminders_notifications_ios_disabled", {{"from", "main"}}},
           {"reminders_notifications_ios_cancel", {{"from", "main"}}},
           {"reminders_notifications_ios_settings", {{"from", "main"}}}}},
-        {"reminders enabled without calendar choice", [](M& m) { m.logRemindersEnabled(at(7, 5), std::nullopt); },
+        {"reminders enabled without calendar choice",
+         [](M& m) { m.logRemindersEnabled(at(7, 5), std::nullopt); },
          {{"reminders_enabled", {{"atTime", "07:05"}, {"addToCalendar", ""}}}}},
-        {"reminders enabled with calendar", [](M& m) { m.logRemindersEnabled(at(21, 30), true); },
+        {"reminders enabled with calendar",
+         [](M& m) { m.logRemindersEnabled(at(21, 30), true); },
          {{"reminders_enabled", {{"atTime", "21:30"}, {"addToCalendar", "true"}}}}},
-        {"affirmations enabled", [](M& m) { m.logAffirmationRemindersEnabled(at(9, 0), at(22, 45), 5); },
+        {"affirmations enabled",
+         [](M& m) { m.logAffirmationRemindersEnabled(at(9, 0), at(22, 45), 5); },
          {{"affirmations_enabled", {{"fromTime", "09:00"}, {"toTime", "22:45"}, {"perDay", "5"}}}}},
-        {"set shown", [](M& m) { m.logSetShown(kSet, MetricsFrom::home); },
-         {{"set_shown", {{"from", "Для вас"}, {"meditation_set_title", "Deep Calm"}, {"meditation_set_id", "set-7"}}}}},
-        {"article shown in a set", [](M& m) { m.logArticleShown(article("a-1", "Read", kSet), MetricsFrom::library, 12.5); },
+        {"set shown",
+         [](M& m) { m.logSetShown(kSet, MetricsFrom::home); },
+         {{"set_shown",
+           {{"from", "Для вас"}, {"meditation_set_title", "Deep Calm"}, {"meditation_set_id", "set-7"}}}}},
+        {"article shown in a set",
+         [](M& m) { m.logArticleShown(article("a-1", "Read", kSet), MetricsFrom::library, 12.5); },
          {{"article_shown",
-           {{"from", "Библиотека"}, {"meditation_title", "Read"}, {"meditation_id", "a-1"},
-            {"meditation_set_title", "Deep Calm"}, {"duration", "12.5"}}}}},
-        {"article shown alone", [](M& m) { m.logArticleShown(article(std::nullopt, "Read", std::nullopt), MetricsFrom::calendar, 3); },
+           {{"from", "Библиотека"},
+            {"meditation_title", "Read"},
+            {"meditation_id", "a-1"},
+            {"meditation_set_title", "Deep Calm"},
+            {"duration", "12.5"}}}}},
+        {"article shown alone",
+         [](M& m) {
+             m.logArticleShown(article(std::nullopt, "Read", std::nullopt), MetricsFrom::calendar, 3);
+         },
          {{"article_shown",
-           {{"from", "calendar"}, {"meditation_title", "Read"}, {"meditation_id", A}, {"meditation_set_title", A},
+           {{"from", "calendar"},
+            {"meditation_title", "Read"},
+            {"meditation_id", A},
+            {"meditation_set_title", A},
             {"duration", "3.0"}}}}},
-        {"article close alone", [](M& m) { m.logArticleClose(article(std::nullopt, "Read", std::nullopt)); },
-         {{"article_close", {{"meditation_title", "Read"}, {"meditation_id", A}, {"meditation_set_title", A}}}}},
-        {"player finish", [](M& m) { m.logPlayerFinish(kInSet); },
-         {{"player_finish", {{"meditation_title", "Breathe"}, {"meditation_id", "m-1"}, {"meditation_set_title", "Deep Calm"}}}}},
+        {"article close alone",
+         [](M& m) { m.logArticleClose(article(std::nullopt, "Read", std::nullopt)); },
+         {{"article_close",
+           {{"meditation_title", "Read"}, {"meditation_id", A}, {"meditation_set_title", A}}}}},
+        {"player finish",
+         [](M& m) { m.logPlayerFinish(kInSet); },
+         {{"player_finish",
+           {{"meditation_title", "Breathe"},
+            {"meditation_id", "m-1"},
+            {"meditation_set_title", "Deep Calm"}}}}},
         {"player close with jumps",
-         [](M& m) { m.logPlayerClose(kInSet, 95, 300, {{12, 40}, {100, 20}}, kAnna); },
+         [](M& m) {
+             m.logPlayerClose(kInSet, 95, 300, {{12, 40}, {100, 20}}, kAnna);
+         },
          {{"player_close",
-           {{"meditation_title", "Breathe"}, {"meditation_id", "m-1"}, {"meditation_set_title", "Deep Calm"},
-            {"session_seconds", "95"}, {"seek", "From: 12, To: 40; From: 100, To: 20"}, {"percent_listened", "0.317"},
-            {"dictor_id", "p-1"}, {"dictor_name", "Anna"}}}}},
-        {"player close beyond the end, alone", [](M& m) { m.logPlayerClose(kAlone, 400, 300, {}, std::nullopt); },
+           {{"meditation_title", "Breathe"},
+            {"meditation_id", "m-1"},
+            {"meditation_set_title", "Deep Calm"},
+            {"session_seconds", "95"},
+            {"seek", "From: 12, To: 40; From: 100, To: 20"},
+            {"percent_listened", "0.317"},
+            {"dictor_id", "p-1"},
+            {"dictor_name", "Anna"}}}}},
+        {"player close beyond the end, alone",
+         [](M& m) { m.logPlayerClose(kAlone, 400, 300, {}, std::nullopt); },
          {{"player_close",
-           {{"meditation_title", "Alone"}, {"meditation_id", A}, {"meditation_set_title", A}, {"session_seconds", "400"},
-            {"seek", ""}, {"percent_listened", "1.0"}, {"dictor_id", A}, {"dictor_name", A}}}}},
-        {"player close, fractional jumps truncate", [](M& m) { m.logPlayerClose(kAlone, 5, 0, {{12.9, 0.4}}, std::nullopt); },
+           {{"meditation_title", "Alone"},
+            {"meditation_id", A},
+            {"meditation_set_title", A},
+            {"session_seconds", "400"},
+            {"seek", ""},
+            {"percent_listened", "1.0"},
+            {"dictor_id", A},
+            {"dictor_name", A}}}}},
+        {"player close, fractional jumps truncate",
+         [](M& m) {
+             m.logPlayerClose(kAlone, 5, 0, {{12.9, 0.4}}, std::nullopt);
+         },
          {{"player_close",
-           {{"meditation_title", "Alone"}, {"meditation_id", A}, {"meditation_set_title", A}, {"session_seconds", "5"},
-            {"seek", "From: 12, To: 0"}, {"percent_listened", "1.0"}, {"dictor_id", A}, {"dictor_name", A}}}}},
-        {"player close, nothing of nothing", [](M& m) { m.logPlayerClose(kAlone, 0, 0, {}, std::nullopt); },
+           {{"meditation_title", "Alone"},
+            {"meditation_id", A},
+            {"meditation_set_title", A},
+            {"session_seconds", "5"},
+            {"seek", "From: 12, To: 0"},
+            {"percent_listened", "1.0"},
+            {"dictor_id", A},
+            {"dictor_name", A}}}}},
+        {"player close, nothing of nothing",
+         [](M& m) { m.logPlayerClose(kAlone, 0, 0, {}, std::nullopt); },
          {{"player_close",
-           {{"meditation_title", "Alone"}, {"meditation_id", A}, {"meditation_set_title", A}, {"session_seconds", "0"},
-            {"seek", ""}, {"percent_listened", "nan"}, {"dictor_id", A}, {"dictor_name", A}}}}},
+           {{"meditation_title", "Alone"},
+            {"meditation_id", A},
+            {"meditation_set_title", A},
+            {"session_seconds", "0"},
+            {"seek", ""},
+            {"percent_listened", "nan"},
+            {"dictor_id", A},
+            {"dictor_name", A}}}}},
         {"download of a meditation without set or id",
-         [](M& m) { m.logDownload(MetricsEvent::download, MetricsDownload::meditation(kAlone), MetricsDownload::Origin::meditation); },
+         [](M& m) {
+             m.logDownload(MetricsEvent::download, MetricsDownload::meditation(kAlone),
+                           MetricsDownload::Origin::meditation);
+         },
          {{"download",
-           {{"meditation_title", "Alone"}, {"meditation_id", ""}, {"meditation_set_title", ""}, {"meditation_set_id", "nil"},
+           {{"meditation_title", "Alone"},
+            {"meditation_id", ""},
+            {"meditation_set_title", ""},
+            {"meditation_set_id", "nil"},
             {"from", "Медитация"}}}}},
         {"download of a meditation in a set",
-         [](M& m) { m.logDownload(MetricsEvent::download, MetricsDownload::meditation(kInSet), MetricsDownload::Origin::set); },
+         [](M& m) {
+             m.logDownload(MetricsEvent::download, MetricsDownload::meditation(kInSet),
+                           MetricsDownload::Origin::set);
+         },
          {{"download",
-           {{"meditation_title", "Breathe"}, {"meditation_id", "m-1"}, {"meditation_set_title", "Deep Calm"},
-            {"meditation_set_id", "set-7"}, {"from", "Набор"}}}}},
+           {{"meditation_title", "Breathe"},
+            {"meditation_id", "m-1"},
+            {"meditation_set_title", "Deep Calm"},
+            {"meditation_set_id", "set-7"},
+            {"from", "Набор"}}}}},
         {"download removed of a set",
-         [](M& m) { m.logDownload(MetricsEvent::downloadRemove, MetricsDownload::set(kSet), MetricsDownload::Origin::forYou); },
-         {{"download_remove", {{"meditation_set_title", "Deep Calm"}, {"meditation_set_id", "set-7"}, {"from", "Для вас"}}}}},
+         [](M& m) {
+             m.logDownload(MetricsEvent::downloadRemove, MetricsDownload::set(kSet),
+                           MetricsDownload::Origin::forYou);
+         },
+         {{"download_remove",
+           {{"meditation_set_title", "Deep Calm"}, {"meditation_set_id", "set-7"}, {"from", "Для вас"}}}}},
         {"onboarding answers, one name per page",
          [](M& m) {
              m.logOnboardingContinue("personalGoal", "sleepBetter");
@@ -148,14 +219,21 @@ std::vector<Case> cases() {
          },
          {{"onboarding_personalGoal_continue", {{"answer", "sleepBetter"}}},
           {"onboarding_experience_continue", {{"answer", "beginner"}}}}},
-        {"sign-up shown", [](M& m) { m.logSignUpShown(MetricsSignUpFrom::mainHeader, MetricsSignUpState::defaultState); },
+        {"sign-up shown",
+         [](M& m) { m.logSignUpShown(MetricsSignUpFrom::mainHeader, MetricsSignUpState::defaultState); },
          {{"signup_shown", {{"from", "mainHeader"}, {"state", "default"}}}}},
-        {"sign-up shown to change e-mail", [](M& m) { m.logSignUpShown(MetricsSignUpFrom::player, MetricsSignUpState::changeEmail); },
+        {"sign-up shown to change e-mail",
+         [](M& m) { m.logSignUpShown(MetricsSignUpFrom::player, MetricsSignUpState::changeEmail); },
          {{"signup_shown", {{"from", "player"}, {"state", "changeEmail"}}}}},
         {"sign-up completed",
-         [](M& m) { m.logSignUpCompleted(MetricsDeeplinkHost::linkTracker, foundation::Date::fromTimeIntervalSince1970(1.5)); },
-         {{"signup_completed", {{"from", "token"}, {"fromTracker", "linkTracker"}}}}, 1500.0},
-        {"account changes", [](M& m) {
+         [](M& m) {
+             m.logSignUpCompleted(MetricsDeeplinkHost::linkTracker,
+                                  foundation::Date::fromTimeIntervalSince1970(1.5));
+         },
+         {{"signup_completed", {{"from", "token"}, {"fromTracker", "linkTracker"}}}},
+         1500.0},
+        {"account changes",
+         [](M& m) {
              m.logSignUpChangeInfoCompleted(MetricsAccountChange::name);
              m.logSignUpChangeInfoCompleted(MetricsAccountChange::password);
              m.logSignUpChangeInfoCompleted(MetricsAccountChange::deleteAccount);
@@ -165,39 +243,59 @@ std::vector<Case> cases() {
           {"signup_change_info_completed", {{"type", "password"}}},
           {"signup_change_info_completed", {{"type", "phone"}}}}},
         {"auth token received",
-         [](M& m) { m.logAuthTokenReceived(at(1, 0), {true, at(1, 0)}, {false, std::nullopt}); },
-         {{"auth_token_received", {{"linkTracker_resolved", "<flag:true>"}, {"appsFlyer_resolved", "<flag:false>"}}}}},
-        {"narrator description", [](M& m) { m.logPlayerDictorDescription(kAnna); }, {{"player_dictor_description", {{"id", "p-1"}}}}},
-        {"duration changed", [](M& m) { m.logPlayerDurationChanged(10, -3); },
+         [](M& m) {
+             m.logAuthTokenReceived(at(1, 0), {true, at(1, 0)}, {false, std::nullopt});
+         },
+         {{"auth_token_received",
+           {{"linkTracker_resolved", "<flag:true>"}, {"appsFlyer_resolved", "<flag:false>"}}}}},
+        {"narrator description",
+         [](M& m) { m.logPlayerDictorDescription(kAnna); },
+         {{"player_dictor_description", {{"id", "p-1"}}}}},
+        {"duration changed",
+         [](M& m) { m.logPlayerDurationChanged(10, -3); },
          {{"player_duration_changed", {{"old", "10"}, {"new", "-3"}}}}},
         {"background song on, off and the same again",
          [](M& m) {
              m.logPlayerBackgroundSongChanged(std::nullopt, MelodyFile{std::nullopt, "rain", "Rain", ""});
              m.logPlayerBackgroundSongChanged(MelodyFile{std::nullopt, "rain", "Rain", ""}, std::nullopt);
-             m.logPlayerBackgroundSongChanged(MelodyFile{std::nullopt, "rain", "Rain", ""}, MelodyFile{std::nullopt, "rain", "Rain", ""});
+             m.logPlayerBackgroundSongChanged(MelodyFile{std::nullopt, "rain", "Rain", ""},
+                                              MelodyFile{std::nullopt, "rain", "Rain", ""});
          },
          {{"player_background_song_changed", {{"old", "disabled"}, {"new", "rain"}}},
           {"player_background_song_changed", {{"old", "rain"}, {"new", "disabled"}}}}},
-        {"background volume", [](M& m) { m.logPlayerBackgroundVolumeChanged(0.354, 1); },
+        {"background volume",
+         [](M& m) { m.logPlayerBackgroundVolumeChanged(0.354, 1); },
          {{"player_background_volume_changed", {{"old", "0.35"}, {"new", "1.0"}}}}},
-        {"repeat", [](M& m) {
+        {"repeat",
+         [](M& m) {
              m.logPlayerRepeat(RepeatMode::none, RepeatMode::repeatOne);
              m.logPlayerRepeat(RepeatMode::repeatAlbum, RepeatMode::none);
          },
          {{"player_repeat", {{"old", "none"}, {"new", "repeatOne"}}},
           {"player_repeat", {{"old", "repeatAlbum"}, {"new", "none"}}}}},
-        {"shuffle", [](M& m) { m.logPlayerShuffle(false, true); },
+        {"shuffle",
+         [](M& m) { m.logPlayerShuffle(false, true); },
          {{"player_shuffle", {{"old", "disabled"}, {"new", "enabled"}}}}},
-        {"sleep timer", [](M& m) { m.logPlayerSleepTimerEnabled(600.9); },
+        {"sleep timer",
+         [](M& m) { m.logPlayerSleepTimerEnabled(600.9); },
          {{"player_sleep_timer_enabled", {{"duration", "600"}}}}},
-        {"narrator changed", [](M& m) {
+        {"narrator changed",
+         [](M& m) {
              m.logPlayerDictorChanged(std::nullopt, kBo);
              m.logPlayerDictorChanged(kAnna, kBo);
          },
-         {{"player_dictor_changed", {{"new_dictor_id", "p-2"}, {"new_dictor_name", "Bo"}, {"old_dictor_id", ""}, {"old_dictor_name", ""}}},
+         {{"player_dictor_changed",
+           {{"new_dictor_id", "p-2"},
+            {"new_dictor_name", "Bo"},
+            {"old_dictor_id", ""},
+            {"old_dictor_name", ""}}},
           {"player_dictor_changed",
-           {{"new_dictor_id", "p-2"}, {"new_dictor_name", "Bo"}, {"old_dictor_id", "p-1"}, {"old_dictor_name", "Anna"}}}}},
-        {"banners", [](M& m) {
+           {{"new_dictor_id", "p-2"},
+            {"new_dictor_name", "Bo"},
+            {"old_dictor_id", "p-1"},
+            {"old_dictor_name", "Anna"}}}}},
+        {"banners",
+         [](M& m) {
              m.logBannerShown(MetricsBannerType::newContent);
              m.logBannerShown(MetricsBannerMilestoneType::milestoneSessions10);
              m.logBannerAnswer(MetricsBannerType::calendar, "later");
@@ -237,7 +335,8 @@ TEST_F(MetricsFixture, PlayerFinishCountsTheOutcomeWithThePushService) {
     manager->logPlayerFinish(kAlone);
     std::vector<std::string> push;
     const auto rows = vendors::VendorOutbox::shared()->rows("push").value();
-    for (const auto& row : rows) push.push_back(row.kind + " " + foundation::JSONValue(row.payload).serialized().value_or(""));
+    for (const auto& row : rows)
+        push.push_back(row.kind + " " + foundation::JSONValue(row.payload).serialized().value_or(""));
     ASSERT_EQ(push.size(), 2u);
     EXPECT_NE(push[0].find("outcome"), std::string::npos);
     EXPECT_NE(push[0].find("player_finished_count"), std::string::npos);
@@ -246,7 +345,8 @@ TEST_F(MetricsFixture, PlayerFinishCountsTheOutcomeWithThePushService) {
 }
 
 TEST_F(MetricsFixture, AccountChangesUpdateTheirSuperPropertyFirst) {
-    MetricsAccount account{.authUID = "u1", .name = "Bo", .email = "bo@x.io", .phoneNumber = "+1", .genderAnswer = {}};
+    MetricsAccount account{
+        .authUID = "u1", .name = "Bo", .email = "bo@x.io", .phoneNumber = "+1", .genderAnswer = {}};
     make({.currentAccount = [&account] { return account; }});
     consentToTracking();
     manager->logSignUpChangeInfoCompleted(MetricsAccountChange::password);
@@ -274,13 +374,25 @@ namespace {
 
 TEST(MetricsValueTexts, NumbersAreWrittenInTheirShortestFormAndOddValuesDoNotFail) {
     const std::vector<std::pair<double, std::string>> doubles = {
-        {1.0, "1.0"}, {12.5, "12.5"}, {0.317, "0.317"}, {-2.0, "-2.0"}, {0.1 + 0.2, "0.30000000000000004"},
-        {std::nan(""), "nan"}, {INFINITY, "inf"}, {-INFINITY, "-inf"}, {1e21, "1e+21"},
+        {1.0, "1.0"},
+        {12.5, "12.5"},
+        {0.317, "0.317"},
+        {-2.0, "-2.0"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {std::nan(""), "nan"},
+        {INFINITY, "inf"},
+        {-INFINITY, "-inf"},
+        {1e21, "1e+21"},
     };
     for (const auto& [value, text] : doubles) EXPECT_EQ(MetricsManager::doubleText(value), text) << text;
     const std::vector<std::pair<double, std::string>> truncated = {
-        {12.9, "12"}, {-3.7, "-3"}, {0.0, "0"}, {std::nan(""), "0"},
-        {INFINITY, "9223372036854774784"}, {-INFINITY, "-9223372036854775808"}, {1e300, "9223372036854774784"},
+        {12.9, "12"},
+        {-3.7, "-3"},
+        {0.0, "0"},
+        {std::nan(""), "0"},
+        {INFINITY, "9223372036854774784"},
+        {-INFINITY, "-9223372036854775808"},
+        {1e300, "9223372036854774784"},
     };
     for (const auto& [value, text] : truncated) EXPECT_EQ(MetricsManager::truncatedText(value), text) << text;
 }

@@ -29,14 +29,16 @@ std::vector<std::string> pushLogins() {
     std::vector<std::string> ids;
     const auto rows = vendors::VendorOutbox::shared()->rows("push").value();
     for (const auto& row : rows) {
-        if (row.kind == "login") ids.push_back(*foundation::JSONValue(row.payload)["externalId"].stringValue());
+        if (row.kind == "login")
+            ids.push_back(*foundation::JSONValue(row.payload)["externalId"].stringValue());
     }
     return ids;
 }
 
 // The hash the Facebook SDK keeps for `value`, from an app-events object of its own.
 std::optional<std::string> facebookHash(const std::string& value, Type type) {
-    vendors::AppEvents probe(vendors::VendorOutbox::make(vendors::VendorOutbox::defaultFile().parent_path() / "probe.sqlite"));
+    vendors::AppEvents probe(
+        vendors::VendorOutbox::make(vendors::VendorOutbox::defaultFile().parent_path() / "probe.sqlite"));
     probe.setUserData(value, type);
     return probe.userDataHash(type);
 }
@@ -87,21 +89,25 @@ TEST_F(MetricsFixture, StartUsesTheBuildsTokenAndStartsTheSinks) {
         std::string token;
         std::string debugMode;
     };
-    for (const auto& [sandbox, token, debugMode] : std::vector<Case>{{true, "a41e09d6b5c870f3e92d1b4ac6f05e88", "true"},
-                                                                    {false, "7c04f2b9e8d1a6035fb7e2c49d80a1fe", "false"}}) {
+    for (const auto& [sandbox, token, debugMode] :
+         std::vector<Case>{{true, "a41e09d6b5c870f3e92d1b4ac6f05e88", "true"},
+                           {false, "7c04f2b9e8d1a6035fb7e2c49d80a1fe", "false"}}) {
         vendors::Mixpanel::reset();
-        auto started = MetricsManager::make(MetricsManager::Dependencies{.isSandboxReceipt = [sandbox] { return sandbox; }});
+        auto started = MetricsManager::make(
+            MetricsManager::Dependencies{.isSandboxReceipt = [sandbox] { return sandbox; }});
         started->setupMixpanel();
         const auto& options = started->mixpanelMetric().instance()->options();
         EXPECT_EQ(options.token, token);
-        EXPECT_EQ(options.token, sandbox ? vendors::VendorKeys::analyticsSandboxToken() : vendors::VendorKeys::analyticsStoreToken());
+        EXPECT_EQ(options.token, sandbox ? vendors::VendorKeys::analyticsSandboxToken()
+                                         : vendors::VendorKeys::analyticsStoreToken());
         EXPECT_EQ(options.flushInterval, 60);
         EXPECT_EQ(options.serverURL, vendors::VendorKeys::analyticsServerURL());
         EXPECT_FALSE(options.trackAutomaticEvents);
         EXPECT_FALSE(options.optOutTrackingByDefault);
         EXPECT_TRUE(options.useUniqueDistinctId);
         EXPECT_EQ(options.instanceName, std::nullopt);
-        EXPECT_TRUE(started->facebookMetric().isActive && started->firebaseMetric().isActive && started->zovaMetric().isActive);
+        EXPECT_TRUE(started->facebookMetric().isActive && started->firebaseMetric().isActive &&
+                    started->zovaMetric().isActive);
         EXPECT_EQ(superText(*started->mixpanelMetric().instance(), "platform"), "iOS");
         started->registerDebugModeProperty();
         EXPECT_EQ(superText(*started->mixpanelMetric().instance(), "is_debug_mode"), debugMode);
@@ -111,7 +117,8 @@ TEST_F(MetricsFixture, StartUsesTheBuildsTokenAndStartsTheSinks) {
 TEST_F(MetricsFixture, AccountHandOverSendsFacebookUserData) {
     make();
     consentToTracking();
-    manager->setUserAccount({.authUID = "u1", .name = "Anna  Schmidt", .email = "Anna@Example.org", .genderAnswer = "female"});
+    manager->setUserAccount(
+        {.authUID = "u1", .name = "Anna  Schmidt", .email = "Anna@Example.org", .genderAnswer = "female"});
     auto appEvents = vendors::AppEvents::shared();
     EXPECT_EQ(appEvents->userDataHash(Type::email), facebookHash("Anna@Example.org", Type::email));
     EXPECT_EQ(appEvents->userDataHash(Type::firstName), facebookHash("anna", Type::firstName));
@@ -127,19 +134,20 @@ TEST_F(MetricsFixture, GenderAnswersMapToFacebookGender) {
         std::optional<std::string> gender;  // none: no gender is set
     };
     for (const auto& [answer, gender] : std::vector<Case>{{"male", "m"},
-                                                         {"female", "f"},
-                                                         {"other", ""},
-                                                         {"notAnswered", ""},
-                                                         {"preferNotToAnswer", ""},
-                                                         {std::nullopt, std::nullopt},
-                                                         {"robot", std::nullopt}}) {
+                                                          {"female", "f"},
+                                                          {"other", ""},
+                                                          {"notAnswered", ""},
+                                                          {"preferNotToAnswer", ""},
+                                                          {std::nullopt, std::nullopt},
+                                                          {"robot", std::nullopt}}) {
         auto appEvents = vendors::AppEvents::shared();
         appEvents->setUserData("x", Type::gender);
         const auto before = appEvents->userDataHash(Type::gender);
         make();
         consentToTracking();
         manager->setUserAccount({.authUID = "u1", .genderAnswer = answer});
-        EXPECT_EQ(appEvents->userDataHash(Type::gender), gender ? facebookHash(*gender, Type::gender) : before)
+        EXPECT_EQ(appEvents->userDataHash(Type::gender),
+                  gender ? facebookHash(*gender, Type::gender) : before)
             << answer.value_or("<none>");
     }
 }
@@ -158,7 +166,8 @@ TEST_F(MetricsFixture, OneWordNameAndPlaceholderIdSendOnlyAFirstName) {
 TEST_F(MetricsFixture, WithoutConsentTheUserIsIdentifiedButFacebookGetsNothing) {
     make();
     manager->facebookMetric().initialized = true;  // settled, but tracking refused
-    manager->setUserAccount({.authUID = "u1", .name = "Anna Schmidt", .email = "a@b.c", .genderAnswer = "male"});
+    manager->setUserAccount(
+        {.authUID = "u1", .name = "Anna Schmidt", .email = "a@b.c", .genderAnswer = "male"});
     EXPECT_EQ(instance->distinctId(), "u1");
     EXPECT_EQ(pushLogins(), std::vector<std::string>{"u1"});
     EXPECT_EQ(cloud::Analytics::userID(), "u1");
@@ -179,9 +188,10 @@ TEST_F(MetricsFixture, IdentifyWithPlaceholderOnlyLogsThePushServiceIn) {
 }
 
 TEST_F(MetricsFixture, ABTestValuesBecomePrefixedSuperProperties) {
-    const std::map<std::string, std::string> values{{"recovery_tab", "true"},       {"profile_dayCounters", "false"},
-                                                    {"sticky_banner", ""},           {"articles_hide_single", "true"},
-                                                    {"articles_hide_course", "x y"}, {"onboarding_genderAge", "false"}};
+    const std::map<std::string, std::string> values{
+        {"recovery_tab", "true"},        {"profile_dayCounters", "false"},
+        {"sticky_banner", ""},           {"articles_hide_single", "true"},
+        {"articles_hide_course", "x y"}, {"onboarding_genderAge", "false"}};
     make({.abTestValues = [values] { return values; }});
     manager->registerABTestProperties();
     const auto properties = instance->currentSuperProperties();
@@ -192,7 +202,10 @@ TEST_F(MetricsFixture, ABTestValuesBecomePrefixedSuperProperties) {
 TEST_F(MetricsFixture, RemoteConfigSignalRegistersABPropertiesOnlyWithRemoteKeys) {
     reactive::PassthroughSubject<reactive::Void> fetched;
     std::vector<std::string> remoteKeys;
-    make({.abTestValues = [] { return std::map<std::string, std::string>{{"recovery_tab", "true"}}; },
+    make({.abTestValues =
+              [] {
+                  return std::map<std::string, std::string>{{"recovery_tab", "true"}};
+              },
           .remoteConfigKeys = [&remoteKeys] { return remoteKeys; },
           .remoteConfigFetched = fetched.eraseToAnyPublisher()});
     auto defaults = foundation::UserDefaults::standard();

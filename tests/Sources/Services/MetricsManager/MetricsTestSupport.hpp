@@ -76,13 +76,12 @@ struct MetricsFixture : ::testing::Test {
     std::shared_ptr<vendors::MixpanelInstance> instance;
     std::shared_ptr<MetricsManager> manager;
 
-    void SetUp() override {
-        foundation::TimeZone::setCurrentOverride(foundation::TimeZone::gmt());
-    }
+    void SetUp() override { foundation::TimeZone::setCurrentOverride(foundation::TimeZone::gmt()); }
     void TearDown() override { foundation::TimeZone::setCurrentOverride(std::nullopt); }
 
     void make(MetricsManager::Dependencies dependencies = {}) {
-        dependencies.isSandboxReceipt = dependencies.isSandboxReceipt ? dependencies.isSandboxReceipt : [] { return false; };
+        dependencies.isSandboxReceipt =
+            dependencies.isSandboxReceipt ? dependencies.isSandboxReceipt : [] { return false; };
         manager = MetricsManager::make(std::move(dependencies));
         vendors::MixpanelOptions options;
         options.token = "test";

@@ -26,7 +26,8 @@ TEST(RepeatMode, RawValuesCycleAndLockScreenTypes) {
         EXPECT_EQ(repeatModeFromRawValue(c.raw), c.mode);
         EXPECT_EQ(nextInCycle(c.mode), c.next);
         EXPECT_EQ(lockScreenRepeatType(c.mode), c.lockScreen);
-        EXPECT_EQ(repeatModeFromLockScreen(static_cast<long>(c.lockScreen)), c.mode) << "incoming mirrors outgoing";
+        EXPECT_EQ(repeatModeFromLockScreen(static_cast<long>(c.lockScreen)), c.mode)
+            << "incoming mirrors outgoing";
     }
     EXPECT_FALSE(repeatModeFromRawValue("RepeatOne").has_value());
     EXPECT_FALSE(repeatModeFromLockScreen(3).has_value());
@@ -65,7 +66,8 @@ TEST(PlaybackModesStore, RestoresModesButNeverRepeatOne) {
 
     store.store(ShuffleMode::enabled);
     EXPECT_EQ(settings->shuffleMode(), "enabled");
-    EXPECT_EQ(PlaybackModesStore(std::make_shared<UserSettings>()).restoredShuffleMode(), ShuffleMode::enabled)
+    EXPECT_EQ(PlaybackModesStore(std::make_shared<UserSettings>()).restoredShuffleMode(),
+              ShuffleMode::enabled)
         << "another settings object sees the write";
     settings->set(foundation::PropertyList("ENABLED"), UserSettingsKey::shuffleMode);
     EXPECT_EQ(store.restoredShuffleMode(), ShuffleMode::disabled);
@@ -73,10 +75,14 @@ TEST(PlaybackModesStore, RestoresModesButNeverRepeatOne) {
 
 TEST(PlayerState, ChosenFromTheKind) {
     const std::pair<MeditationKind, PlayerState> cases[] = {
-        {MeditationKind::timed(600), PlayerState::default_},  {MeditationKind::open(60), PlayerState::default_},
-        {MeditationKind::regular(), PlayerState::default_},   {MeditationKind::music(), PlayerState::music},
-        {MeditationKind::sleepStory(), PlayerState::sleep},   {MeditationKind::soundscape(), PlayerState::music},
-        {MeditationKind::tutorial(), PlayerState::default_},  {MeditationKind::breathing(), PlayerState::default_},
+        {MeditationKind::timed(600), PlayerState::default_},
+        {MeditationKind::open(60), PlayerState::default_},
+        {MeditationKind::regular(), PlayerState::default_},
+        {MeditationKind::music(), PlayerState::music},
+        {MeditationKind::sleepStory(), PlayerState::sleep},
+        {MeditationKind::soundscape(), PlayerState::music},
+        {MeditationKind::tutorial(), PlayerState::default_},
+        {MeditationKind::breathing(), PlayerState::default_},
         {MeditationKind::soundscapeMeditation(), PlayerState::default_},
     };
     for (const auto& [kind, state] : cases) EXPECT_EQ(playerState(kind), state) << kind.rawValue();

@@ -54,14 +54,16 @@ TEST(PlayerOpening, SleepStoryOpensInSleepModeAndPrintsTheStartLine) {
     setDebugPrintSink(std::move(previous));
 
     EXPECT_EQ(opening, (PlayerOpening{PlayerIntent::playSleepStory, PlayerState::sleep}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Start player for meditation: long-1", "Start player for meditation: nil"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Start player for meditation: long-1",
+                                               "Start player for meditation: nil"}));
 }
 
 struct WalkthroughFixture : ::testing::Test {
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
     std::vector<BreathingWalkthroughFlow::Completion> presented;
     std::shared_ptr<BreathingWalkthroughFlow> flow = std::make_shared<BreathingWalkthroughFlow>(
-        settings, [this](BreathingWalkthroughFlow::Completion finished) { presented.push_back(std::move(finished)); });
+        settings,
+        [this](BreathingWalkthroughFlow::Completion finished) { presented.push_back(std::move(finished)); });
     int opened = 0;
 };
 
@@ -71,7 +73,8 @@ TEST_F(WalkthroughFixture, FirstBreathingSessionWaitsForTheWalkthroughOnce) {
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(flow->isWaiting());
 
-    settings->set(foundation::PropertyList(true), UserSettingsKey::breathingWalkthroughShown);  // the walkthrough's end
+    settings->set(foundation::PropertyList(true),
+                  UserSettingsKey::breathingWalkthroughShown);  // the walkthrough's end
     presented[0]();
     presented[0]();
     EXPECT_EQ(opened, 1) << "the kept completion runs once";

@@ -26,7 +26,8 @@ struct PreferencesFixture : ::testing::Test {
 };
 
 TEST_F(PreferencesFixture, MelodyVolumeShownByKindChoiceAndPlayer) {
-    EXPECT_FLOAT_EQ(preferences.melodyVolume(MeditationKind::regular(), false, nullptr), 0.15) << "nothing stored";
+    EXPECT_FLOAT_EQ(preferences.melodyVolume(MeditationKind::regular(), false, nullptr), 0.15)
+        << "nothing stored";
     melody->setVolume(0.8f);
     settings->set(foundation::PropertyList(0.4), UserSettingsKey::melodyVolume);
     struct Case {
@@ -37,14 +38,13 @@ TEST_F(PreferencesFixture, MelodyVolumeShownByKindChoiceAndPlayer) {
     };
     const Case cases[] = {
         {MeditationKind::timed(600), false, true, 0.4},  // a lingering player does not count
-        {MeditationKind::open(600), false, true, 0.4},
-        {MeditationKind::breathing(), false, true, 0.4},
-        {MeditationKind::timed(600), true, true, 0.8},
-        {MeditationKind::regular(), false, true, 0.8},
+        {MeditationKind::open(600), false, true, 0.4},  {MeditationKind::breathing(), false, true, 0.4},
+        {MeditationKind::timed(600), true, true, 0.8},  {MeditationKind::regular(), false, true, 0.8},
         {MeditationKind::regular(), true, false, 0.4},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(preferences.melodyVolume(c.kind, c.hasMelodyFile, c.withPlayer ? melody.get() : nullptr), c.shown, 1e-6)
+        EXPECT_NEAR(preferences.melodyVolume(c.kind, c.hasMelodyFile, c.withPlayer ? melody.get() : nullptr),
+                    c.shown, 1e-6)
             << c.kind.rawValue();
     }
 }

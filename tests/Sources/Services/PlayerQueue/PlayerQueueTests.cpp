@@ -33,9 +33,15 @@ struct RecordingHost : IPlayerQueueHost {
     void clearDidFullSession() override { fullSession = false; }
     void clearSyncSessionOnDeinit() override { calls.push_back("noSyncOnDeinit"); }
     void setNeedToUpdateAlbumArtwork() override {}
-    void showLockScreenRepeatMode(RepeatMode mode) override { calls.push_back("lockRepeat:" + std::string(rawValue(mode))); }
-    void showLockScreenShuffleMode(ShuffleMode mode) override { calls.push_back("lockShuffle:" + std::string(rawValue(mode))); }
-    void repeatModeChangedByPlayer(RepeatMode mode) override { calls.push_back("repeatChanged:" + std::string(rawValue(mode))); }
+    void showLockScreenRepeatMode(RepeatMode mode) override {
+        calls.push_back("lockRepeat:" + std::string(rawValue(mode)));
+    }
+    void showLockScreenShuffleMode(ShuffleMode mode) override {
+        calls.push_back("lockShuffle:" + std::string(rawValue(mode)));
+    }
+    void repeatModeChangedByPlayer(RepeatMode mode) override {
+        calls.push_back("repeatChanged:" + std::string(rawValue(mode)));
+    }
     void sessionFinished() override { calls.push_back("finished"); }
 };
 
@@ -53,7 +59,8 @@ struct QueueFixture : ::testing::Test {
     RecordingHost host;
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
 
-    PlayerQueue make(std::vector<PlayerItem> items, std::size_t index, std::optional<RepeatMode> repeat = {}) {
+    PlayerQueue make(std::vector<PlayerItem> items, std::size_t index,
+                     std::optional<RepeatMode> repeat = {}) {
         PlayerQueue queue(host, std::move(items), index, PlaybackModesStore(settings),
                           [](std::size_t bound) { return bound - 1; });  // reverses the rest
         if (repeat) queue.setRepeatMode(*repeat);
@@ -90,7 +97,14 @@ TEST_F(QueueFixture, MovesWithoutRepeat) {
         {"previous after 4 s restarts", 5, {}, 2, 4, &PlayerQueue::playPrevious, 2, kRestart},
         {"previous at index 0 restarts", 5, {}, 0, 2, &PlayerQueue::playPrevious, 0, kRestart},
         {"previous onto an unplayable item restarts", 5, {1}, 2, 0, &PlayerQueue::playPrevious, 2, kRestart},
-        {"previous of a single item after 4 s restarts it", 1, {}, 0, 4, &PlayerQueue::playPrevious, 0, kUserMove},
+        {"previous of a single item after 4 s restarts it",
+         1,
+         {},
+         0,
+         4,
+         &PlayerQueue::playPrevious,
+         0,
+         kUserMove},
         {"previous of a single item at 2 s does nothing", 1, {}, 0, 2, &PlayerQueue::playPrevious, 0, {}},
     };
     for (const auto& c : cases) {
@@ -119,7 +133,14 @@ TEST_F(QueueFixture, MovesWithRepeatAlbum) {
         {"next at the last index wraps", 5, {}, 4, 0, &PlayerQueue::playNext, 0, kUserMove},
         {"next with one playable item does nothing", 3, {1, 2}, 0, 0, &PlayerQueue::playNext, 0, {}},
         {"next at index 0 with nothing after playable", 3, {1}, 0, 0, &PlayerQueue::playNext, 0, {}},
-        {"previous at index 0 goes to the last playable", 5, {4}, 0, 1, &PlayerQueue::playPrevious, 3, kUserMove},
+        {"previous at index 0 goes to the last playable",
+         5,
+         {4},
+         0,
+         1,
+         &PlayerQueue::playPrevious,
+         3,
+         kUserMove},
         {"previous past 3 s restarts", 5, {}, 2, 3.5, &PlayerQueue::playPrevious, 2, kRestart},
         {"single item ends: it starts again", 1, {}, 0, 0, &PlayerQueue::itemDidPlayToEnd, 0, kEndedMove},
         {"next of a single item restarts it", 1, {}, 0, 0, &PlayerQueue::playNext, 0, kUserMove},
@@ -144,7 +165,8 @@ TEST_F(QueueFixture, RepeatOneRestartsUntilTheUserSkips) {
     queue.playNext();
     EXPECT_EQ(queue.repeatMode(), RepeatMode::repeatAlbum);
     EXPECT_EQ(queue.currentIndex(), 3u);
-    EXPECT_EQ(host.calls, (Calls{"lockRepeat:repeatAlbum", "repeatChanged:repeatAlbum", "record", "close", "load"}));
+    EXPECT_EQ(host.calls,
+              (Calls{"lockRepeat:repeatAlbum", "repeatChanged:repeatAlbum", "record", "close", "load"}));
     EXPECT_EQ(settings->repeatMode(), "repeatOne") << "the stored mode is not rewritten by the player";
 
     auto single = make(queueOf(1), 0, RepeatMode::repeatOne);
@@ -161,8 +183,9 @@ TEST_F(QueueFixture, EndReportedTwiceOnlyPrintsTheLine) {
     queue.itemDidPlayToEnd();
     setDebugPrintSink(std::move(previous));
     EXPECT_EQ(host.calls, (Calls{"pause"}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"audioPlayableDidStopPlaying(_:)",
-                                               "NSNotification.Name.AVPlayerItemDidPlayToEndTime is double called"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "audioPlayableDidStopPlaying(_:)",
+                         "NSNotification.Name.AVPlayerItemDidPlayToEndTime is double called"}));
 }
 
 TEST_F(QueueFixture, RepeatCyclesAndIsStored) {

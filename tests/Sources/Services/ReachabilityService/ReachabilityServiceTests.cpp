@@ -29,10 +29,12 @@ ProbeAnswer probe(bool defaultResult) {
         std::lock_guard lock(mutex);
         answer = ProbeAnswer{reachable, std::move(date)};
     });
-    foundation::RunLoop::main().runUntil([&] {
-        std::lock_guard lock(mutex);
-        return answer.has_value();
-    }, std::chrono::seconds(10));
+    foundation::RunLoop::main().runUntil(
+        [&] {
+            std::lock_guard lock(mutex);
+            return answer.has_value();
+        },
+        std::chrono::seconds(10));
     std::lock_guard lock(mutex);
     return answer.value_or(ProbeAnswer{!defaultResult, std::string("no answer")});
 }
@@ -96,7 +98,8 @@ TEST(WaitUntilTrue, ReturnsOnceTheSubjectTurnsTrue) {
     EXPECT_FALSE(waiting.isFinished());
     subject.send(true);
     subject.send(true);  // resumes once only
-    EXPECT_TRUE(foundation::RunLoop::main().runUntil([&] { return waiting.isFinished(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(
+        foundation::RunLoop::main().runUntil([&] { return waiting.isFinished(); }, std::chrono::seconds(5)));
 }
 
 }  // namespace

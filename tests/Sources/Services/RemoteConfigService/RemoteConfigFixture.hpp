@@ -33,7 +33,9 @@ struct RemoteConfigDevice {
     bool publish(const std::string& json) const {
         auto file = cloud::RemoteConfigTemplate::defaultFile(app->backendPath());
         std::filesystem::create_directories(file.parent_path());
-        return foundation::FileManager::defaultManager().write(foundation::dataFromString(json), file).has_value();
+        return foundation::FileManager::defaultManager()
+            .write(foundation::dataFromString(json), file)
+            .has_value();
     }
 
     static void setOffline(bool offline) {
@@ -47,8 +49,9 @@ struct RemoteConfigDevice {
 
 // Lets `seconds` of manual time pass, with every fetch and retry on the way.
 inline void elapse(double seconds) {
-    foundation::RunLoop::main().runUntil([] { return false; },
-                                         std::chrono::duration_cast<foundation::Duration>(std::chrono::duration<double>(seconds)));
+    foundation::RunLoop::main().runUntil(
+        [] { return false; },
+        std::chrono::duration_cast<foundation::Duration>(std::chrono::duration<double>(seconds)));
 }
 
 inline void settle() {

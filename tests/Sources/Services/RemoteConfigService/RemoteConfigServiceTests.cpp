@@ -132,8 +132,10 @@ TEST_F(RemoteConfigServiceTest, ALaterLaunchStartsFromTheDataActivatedBefore) {
 }
 
 TEST(RemoteConfigServiceRetryTest, WaitsDoubleFromHalfASecondUpToTheCap) {
-    const std::pair<int, double> cases[] = {{0, 0.5}, {1, 0.5}, {2, 1}, {3, 2}, {4, 4}, {10, 256}, {11, 300}, {1000, 300}};
-    for (auto [failures, delay] : cases) EXPECT_DOUBLE_EQ(RemoteConfigService::retryDelay(failures), delay) << failures;
+    const std::pair<int, double> cases[] = {{0, 0.5}, {1, 0.5},  {2, 1},    {3, 2},
+                                            {4, 4},   {10, 256}, {11, 300}, {1000, 300}};
+    for (auto [failures, delay] : cases)
+        EXPECT_DOUBLE_EQ(RemoteConfigService::retryDelay(failures), delay) << failures;
 }
 
 }  // namespace

@@ -16,21 +16,25 @@ struct Handled {
 
 Handled handle(const RequestManager::DataResponse& response) {
     Handled handled;
-    RequestManager::handle(response, [&](std::optional<foundation::JSONValue> value, std::optional<foundation::Error> error) {
-        handled.value = std::move(value);
-        handled.error = std::move(error);
-    });
+    RequestManager::handle(
+        response, [&](std::optional<foundation::JSONValue> value, std::optional<foundation::Error> error) {
+            handled.value = std::move(value);
+            handled.error = std::move(error);
+        });
     return handled;
 }
 
 TEST(RequestManager, PicksTheQueueOfEachQualityOfService) {
     RequestManager manager;
-    EXPECT_EQ(manager.queue(QualityOfService::userInteractive)->label(), "com.lumenor.userInteractiveRequestQueue");
-    EXPECT_EQ(manager.queue(QualityOfService::userInitiated)->label(), "com.lumenor.userInitiatedRequestQueue");
+    EXPECT_EQ(manager.queue(QualityOfService::userInteractive)->label(),
+              "com.lumenor.userInteractiveRequestQueue");
+    EXPECT_EQ(manager.queue(QualityOfService::userInitiated)->label(),
+              "com.lumenor.userInitiatedRequestQueue");
     EXPECT_EQ(manager.queue(QualityOfService::utility)->label(), "com.lumenor.utilityRequestQueue");
     EXPECT_EQ(manager.queue(QualityOfService::background)->label(), "com.lumenor.backgroundRequestQueue");
     EXPECT_EQ(manager.queue(QualityOfService::defaultQoS), manager.queue(QualityOfService::userInitiated));
-    EXPECT_EQ(manager.queue(QualityOfService::utility)->attributes(), foundation::DispatchQueue::Attributes::concurrent);
+    EXPECT_EQ(manager.queue(QualityOfService::utility)->attributes(),
+              foundation::DispatchQueue::Attributes::concurrent);
 }
 
 TEST(RequestManager, ParsesBodiesAndExplainsThoseThatAreNotJSON) {

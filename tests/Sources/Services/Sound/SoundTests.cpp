@@ -46,7 +46,8 @@ struct SoundFixture : ::testing::Test {
     const foundation::URL bell = *foundation::Bundle::main()->url("singing_bowl_cut", "mp3");
 
     void SetUp() override {
-        Sound::setPlayerFactory([this](const foundation::URL&) -> std::expected<std::shared_ptr<ISoundPlayer>, foundation::Error> {
+        Sound::setPlayerFactory([this](const foundation::URL&)
+                                    -> std::expected<std::shared_ptr<ISoundPlayer>, foundation::Error> {
             if (failuresLeft > 0) {
                 --failuresLeft;
                 return std::unexpected(foundation::Error{"media", 1, "cannot open", {}});

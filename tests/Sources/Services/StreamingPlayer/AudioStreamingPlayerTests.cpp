@@ -32,7 +32,9 @@ struct RecordingDelegate : AudioPlayableDelegate {
     std::vector<double> downloaded;
     std::optional<foundation::Error> failure;
     MeditationPlayableStatus playableStatus() const override { return status; }
-    void audioPlayableDownloadingProgress(AudioPlayable&, double fraction) override { downloaded.push_back(fraction); }
+    void audioPlayableDownloadingProgress(AudioPlayable&, double fraction) override {
+        downloaded.push_back(fraction);
+    }
     void audioPlayableIsBuffering(AudioPlayable&, bool) override { ++buffering; }
     void audioPlayableIsReadyToPlay(AudioPlayable&, bool) override {
         ++ready;
@@ -73,10 +75,11 @@ struct StreamFixture : ::testing::Test {
     }
     void open(const std::string& path) {
         auto url = foundation::URL::make(server->origin() + path);
-        stream = AudioStreamingPlayer::make(*url, false, [this](AudioStreamingPlayer::TokenCompletion completion) {
-            ++tokenRequests;
-            completion(std::string("secret-token"));
-        });
+        stream =
+            AudioStreamingPlayer::make(*url, false, [this](AudioStreamingPlayer::TokenCompletion completion) {
+                ++tokenRequests;
+                completion(std::string("secret-token"));
+            });
         stream->setDelegate(delegate);
         stream->setupOrReloadStream();
     }
@@ -87,10 +90,12 @@ struct StreamFixture : ::testing::Test {
 
 TEST_F(StreamFixture, LoadsReportsWholeSecondsAndPlaysToTheEnd) {
     open("/session.wav");
-    ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; })) << (delegate->failure ? delegate->failure->localizedDescription : "");
+    ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; }))
+        << (delegate->failure ? delegate->failure->localizedDescription : "");
     EXPECT_EQ(tokenRequests, 1);
     EXPECT_NEAR(stream->duration(), 4.0, 1e-3);
-    EXPECT_TRUE(runUntil([&] { return !delegate->downloaded.empty() && delegate->downloaded.back() > 0.999; }, 5s))
+    EXPECT_TRUE(
+        runUntil([&] { return !delegate->downloaded.empty() && delegate->downloaded.back() > 0.999; }, 5s))
         << "a small file loads whole while paused";
     EXPECT_LE(delegate->downloaded.back(), 1.0 + 1e-9);
 
@@ -198,8 +203,9 @@ TEST_F(StreamFixture, TheTokenGoesOnlyToOurOwnMediaHostsOverHttps) {
                  {"https://elsewhere.invalid/a.mp3", false},
                  {server->origin() + "/session.wav", false}};
     for (const auto& c : cases) {
-        stream = AudioStreamingPlayer::make(*foundation::URL::make(c.address), false,
-                                            [](AudioStreamingPlayer::TokenCompletion completion) { completion("secret-token"); });
+        stream = AudioStreamingPlayer::make(
+            *foundation::URL::make(c.address), false,
+            [](AudioStreamingPlayer::TokenCompletion completion) { completion("secret-token"); });
         stream->setupOrReloadStream();
         ASSERT_TRUE(stream->player() && stream->player()->currentItem());
         auto asset = std::dynamic_pointer_cast<media::AVURLAsset>(stream->player()->currentItem()->asset());
@@ -227,9 +233,9 @@ TEST(StreamRetryPolicy, WaitsDoubleAndStopOnRefusalsOrAfterTheLastTry) {
         std::optional<foundation::Error> error;
         std::optional<foundation::Duration> delay;
     } cases[] = {
-        {0, std::nullopt, 1s},      {1, std::nullopt, 2s},   {3, std::nullopt, 8s}, {4, std::nullopt, std::nullopt},
-        {0, refused("404"), {}},    {0, refused("403"), {}}, {0, refused("503"), 1s}, {0, refused("4o4"), 1s},
-        {-1, std::nullopt, {}},
+        {0, std::nullopt, 1s},           {1, std::nullopt, 2s},   {3, std::nullopt, 8s},
+        {4, std::nullopt, std::nullopt}, {0, refused("404"), {}}, {0, refused("403"), {}},
+        {0, refused("503"), 1s},         {0, refused("4o4"), 1s}, {-1, std::nullopt, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(policy.delayBeforeRetry(c.retry, 1s, c.error), c.delay) << c.retry;

@@ -39,7 +39,8 @@ struct TimePlayerFixture : ::testing::Test {
     }
 
     void make(double length, std::optional<double> interval) {
-        player = AudioTimePlayer::make(length, interval, delegate, [this] { bells.push_back(player->currentTime()); });
+        player = AudioTimePlayer::make(length, interval, delegate,
+                                       [this] { bells.push_back(player->currentTime()); });
     }
 };
 
@@ -71,7 +72,8 @@ TEST_F(TimePlayerFixture, TickIntervalFollowsTheLength) {
         double length;
         double interval;
     } cases[] = {{45, 0.1}, {0, 0.5}, {-3, 0.5}, {240, 0.4}, {1200, 0.5}, {300, 0.5}, {30, 0.1}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(AudioTimePlayer::tickInterval(c.length), c.interval) << c.length;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(AudioTimePlayer::tickInterval(c.length), c.interval) << c.length;
 }
 
 TEST_F(TimePlayerFixture, WithoutIntervalTheSessionEndsAtItsLengthWithOneBell) {

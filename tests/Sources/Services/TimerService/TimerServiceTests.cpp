@@ -137,7 +137,8 @@ TEST_F(TimerFixture, RemembersLengthsBySlot) {
 
 TEST_F(TimerFixture, StoredElapsedOfAnotherTypeCountsAsNone) {
     auto timer = make(TimerTracking::active(1.0), TimerControl::manual);
-    settings.set(foundation::PropertyList("20"), UserSettings::manualElapsedIntervalKey(timer->uuid().uuidString()));
+    settings.set(foundation::PropertyList("20"),
+                 UserSettings::manualElapsedIntervalKey(timer->uuid().uuidString()));
     timer->start(60, TimerDurationSlot::none, TimerStart::later);
     timer->resume();
     EXPECT_EQ(timer->state(), TimerState::enabled(60));

@@ -21,7 +21,9 @@ struct Calls {
 struct FakeAttribution : IAppsFlyerService {
     Calls* calls;
     explicit FakeAttribution(Calls* c) : calls(c) {}
-    void configure(bool waitForATT) override { calls->log.push_back(waitForATT ? "attribution(wait)" : "attribution"); }
+    void configure(bool waitForATT) override {
+        calls->log.push_back(waitForATT ? "attribution(wait)" : "attribution");
+    }
 };
 
 struct FakePush : IOneSignalService {
@@ -96,11 +98,13 @@ TEST_F(TrackingFixture, ALaunchAfterOnboardingNeverWaitsAndTheAttributionIsConfi
     EXPECT_TRUE(metrics->facebookMetric().initialized) << "after onboarding the question counts as settled";
     configurator->didSignIn({});
     configurator->configure(nullptr, {}, true);
-    const auto configures = std::count_if(calls.log.begin(), calls.log.end(), [](auto& c) { return c.starts_with("attribution"); });
+    const auto configures = std::count_if(calls.log.begin(), calls.log.end(),
+                                          [](auto& c) { return c.starts_with("attribution"); });
     EXPECT_EQ(configures, 1);
 }
 
-TEST_F(TrackingFixture, AFailedSignInRetriesAnonymouslyASecondLaterAndTheSecondFailureConfiguresTheAttribution) {
+TEST_F(TrackingFixture,
+       AFailedSignInRetriesAnonymouslyASecondLaterAndTheSecondFailureConfiguresTheAttribution) {
     auto configurator = make();
     EXPECT_FALSE(configurator->didFailSignIn(foundation::Error{"test", 1, "no", {}}));
     EXPECT_TRUE(configurator->anonymousInitializationTriedSeveralTimes());

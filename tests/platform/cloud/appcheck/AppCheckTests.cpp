@@ -22,8 +22,9 @@ protected:
     }
     void registerDebugToken(const std::string& secret) {
         std::filesystem::create_directories(cloudtest::sharedBackend().parent_path());
-        ASSERT_TRUE(foundation::FileManager::defaultManager().write(foundation::dataFromString("other\n" + secret + "\n"),
-                                                                    cloudtest::sharedBackend().parent_path() / "appcheck-debug-tokens.txt"));
+        ASSERT_TRUE(foundation::FileManager::defaultManager().write(
+            foundation::dataFromString("other\n" + secret + "\n"),
+            cloudtest::sharedBackend().parent_path() / "appcheck-debug-tokens.txt"));
     }
     testsupport::ManualTime time;
     cloudtest::Device device = cloudtest::Device::make("phone");
@@ -33,7 +34,8 @@ TEST_F(AppCheckTest, AttestationTokensAreCachedVerifiedAndExpire) {
     auto appCheck = std::make_shared<cloud::AppCheck>(device.app);
     auto first = token(*appCheck, false);
     ASSERT_TRUE(first);
-    EXPECT_EQ(cloud::AppCheckTokenVerifier::verify(cloudtest::sharedBackend(), first->token).value(), "app.zovahome.zova");
+    EXPECT_EQ(cloud::AppCheckTokenVerifier::verify(cloudtest::sharedBackend(), first->token).value(),
+              "app.zovahome.zova");
     EXPECT_EQ(token(*appCheck, false)->token, first->token);
     EXPECT_NE(token(*appCheck, true)->token, first->token);
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 #include <thread>
 #include <vector>
-#include <unistd.h>
 
 #include "../CloudTestSupport.hpp"
 #include "cloud/CrashHandler.hpp"
@@ -15,8 +15,8 @@
 
 namespace {
 
-using cloud::CrashReport;
 using cloud::Crashlytics;
+using cloud::CrashReport;
 
 class CrashlyticsTest : public ::testing::Test {
 protected:
@@ -31,7 +31,9 @@ protected:
         return cloudtest::wait<std::expected<std::size_t, foundation::Error>>(
             [&](auto done) { reporter.sendUnsentReports(std::move(done)); });
     }
-    std::vector<CrashReport> received() { return Crashlytics::receivedReports(cloudtest::sharedBackend()).value(); }
+    std::vector<CrashReport> received() {
+        return Crashlytics::receivedReports(cloudtest::sharedBackend()).value();
+    }
 };
 
 // Runs `crash` in a child process with the handler installed and returns how the child ended.
@@ -90,12 +92,14 @@ TEST_F(CrashlyticsTest, AFatalSignalInAChildBecomesAReportSentByTheNextLaunch) {
         EXPECT_EQ(pending[0].signal, c.signal);
         EXPECT_EQ(pending[0].name, c.name);
         EXPECT_EQ(pending[0].userID, "user-42");
-        EXPECT_EQ(pending[0].breadcrumbs, (std::vector<std::string>{"opened the player", "line one signal 99"}));
+        EXPECT_EQ(pending[0].breadcrumbs,
+                  (std::vector<std::string>{"opened the player", "line one signal 99"}));
         EXPECT_FALSE(pending[0].frames.empty());
 
         EXPECT_EQ(send(*nextLaunch).value(), 1u);
         EXPECT_TRUE(nextLaunch->unsentReports().empty());
-        EXPECT_FALSE(Crashlytics::make(folder, cloudtest::sharedBackend())->didCrashDuringPreviousExecution());
+        EXPECT_FALSE(
+            Crashlytics::make(folder, cloudtest::sharedBackend())->didCrashDuringPreviousExecution());
     }
     auto reports = received();
     ASSERT_EQ(reports.size(), cases.size());
@@ -105,8 +109,9 @@ TEST_F(CrashlyticsTest, AFatalSignalInAChildBecomesAReportSentByTheNextLaunch) {
 TEST_F(CrashlyticsTest, ErrorsAndExceptionsWaitOfflineAndAreSentLater) {
     crashlytics->setUserID("u1");
     crashlytics->setCustomValue("free", "plan");
-    crashlytics->record(foundation::Error{"cloud.firestore", 14, "unavailable", {{"NSFilePath", "x"}}},
-                        {{"path", "users/u1"}, {"authToken", "abc"}, {"oobCode", "123"}, {"statusCode", "503"}});
+    crashlytics->record(
+        foundation::Error{"cloud.firestore", 14, "unavailable", {{"NSFilePath", "x"}}},
+        {{"path", "users/u1"}, {"authToken", "abc"}, {"oobCode", "123"}, {"statusCode", "503"}});
     cloud::ExceptionModel exception("AuthState", "currentUser is nil when App become active");
     exception.stackTrace.push_back(cloud::StackFrame::make("AppDelegate.check", "AppDelegate.cpp", 77));
     crashlytics->record(exception);
@@ -114,7 +119,8 @@ TEST_F(CrashlyticsTest, ErrorsAndExceptionsWaitOfflineAndAreSentLater) {
     ::setenv("ZOVA_CLOUD_OFFLINE", "1", 1);
     EXPECT_FALSE(send(*crashlytics));
     EXPECT_EQ(crashlytics->unsentReports().size(), 2u) << "nothing is lost while the back end is away";
-    EXPECT_TRUE(cloudtest::wait<bool>([&](auto done) { crashlytics->checkForUnsentReports(std::move(done)); }));
+    EXPECT_TRUE(
+        cloudtest::wait<bool>([&](auto done) { crashlytics->checkForUnsentReports(std::move(done)); }));
     ::unsetenv("ZOVA_CLOUD_OFFLINE");
     EXPECT_EQ(send(*crashlytics).value(), 2u);
     EXPECT_EQ(send(*crashlytics).value(), 0u);
@@ -157,7 +163,8 @@ TEST_F(CrashlyticsTest, BreadcrumbsAreBoundedInNumberAndLength) {
 TEST(CrashHandlerTest, ParsesOnlyWhatTheHandlerWrites) {
     EXPECT_FALSE(cloud::CrashHandler::parse(""));
     EXPECT_FALSE(cloud::CrashHandler::parse("zova-crash 1\nname SIGSEGV\n"));
-    auto parsed = cloud::CrashHandler::parse("zova-crash 1\nsignal 11\nname SIGSEGV\ntime 5\napp 1.0\nframes\nuser evil\n");
+    auto parsed = cloud::CrashHandler::parse(
+        "zova-crash 1\nsignal 11\nname SIGSEGV\ntime 5\napp 1.0\nframes\nuser evil\n");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->signal, 11);
     EXPECT_FALSE(parsed->userID) << "lines after the frames are frames";

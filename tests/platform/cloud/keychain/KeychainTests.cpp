@@ -30,7 +30,8 @@ TEST(KeychainTest, ItemsRoundTripInAFileOnlyTheUserCanRead) {
     auto other = cloud::Keychain::make(keychain->file());
     EXPECT_EQ(other->string("useNewBackendInsteadOfLegacyV2").value(), "true");
     EXPECT_EQ(other->string("token").value(), "s3cr\"et\n");
-    EXPECT_EQ(other->allKeys().value(), (std::vector<std::string>{"token", "useNewBackendInsteadOfLegacyV2"}));
+    EXPECT_EQ(other->allKeys().value(),
+              (std::vector<std::string>{"token", "useNewBackendInsteadOfLegacyV2"}));
 
     ASSERT_TRUE(other->remove("useNewBackendInsteadOfLegacyV2"));
     EXPECT_TRUE(other->remove("useNewBackendInsteadOfLegacyV2")) << "removing a missing item is not an error";
@@ -41,7 +42,8 @@ TEST(KeychainTest, ItemsRoundTripInAFileOnlyTheUserCanRead) {
 TEST(KeychainTest, ADamagedFileIsAnErrorAndIsNotOverwritten) {
     auto keychain = cloud::Keychain::make(foundation::FileManager::dataRoot() / "kc" / "test.keychain.json");
     ASSERT_TRUE(keychain->set("1", "a"));
-    ASSERT_TRUE(foundation::FileManager::defaultManager().write(foundation::dataFromString("{broken"), keychain->file()));
+    ASSERT_TRUE(foundation::FileManager::defaultManager().write(foundation::dataFromString("{broken"),
+                                                                keychain->file()));
     EXPECT_FALSE(keychain->string("a"));
     EXPECT_FALSE(keychain->set("2", "b"));
     auto contents = foundation::FileManager::defaultManager().contents(keychain->file());
@@ -72,7 +74,8 @@ protected:
     testsupport::ManualTime time;
     cloudtest::Device device = cloudtest::Device::make("phone");
 
-    std::expected<cloud::InstallationsAuthTokenResult, foundation::Error> token(cloud::Installations& installations, bool force) {
+    std::expected<cloud::InstallationsAuthTokenResult, foundation::Error> token(
+        cloud::Installations& installations, bool force) {
         return cloudtest::wait<std::expected<cloud::InstallationsAuthTokenResult, foundation::Error>>(
             [&](auto done) { installations.authTokenForcingRefresh(force, std::move(done)); });
     }
@@ -94,7 +97,8 @@ TEST_F(InstallationsTest, TokensAreKeptUntilNearExpiryAndRenewedWhenForced) {
     auto installations = cloud::Installations::make(device.app);
     auto first = token(*installations, false);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->expirationDate.timeIntervalSince(foundation::Date::now()), cloud::Installations::kTokenLifetime);
+    EXPECT_EQ(first->expirationDate.timeIntervalSince(foundation::Date::now()),
+              cloud::Installations::kTokenLifetime);
     EXPECT_EQ(token(*installations, false)->authToken, first->authToken);
     auto forced = token(*installations, true);
     EXPECT_NE(forced->authToken, first->authToken);

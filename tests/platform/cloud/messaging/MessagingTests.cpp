@@ -23,7 +23,8 @@ TEST(MessagingTest, EnqueuedPayloadsAreDeliveredOnceOnTheMainThread) {
         EXPECT_TRUE(foundation::RunLoop::isMainThread());
         titles.push_back(*payload.find("gcm.notification.title")->stringValue());
     });
-    ASSERT_TRUE(cloud::Messaging::enqueue(writeFile("a.json", R"({"gcm.notification.title": "Hello", "gcm.notification.body": "B"})")));
+    ASSERT_TRUE(cloud::Messaging::enqueue(
+        writeFile("a.json", R"({"gcm.notification.title": "Hello", "gcm.notification.body": "B"})")));
     messaging->startWatching(1.0);
     time.run(std::chrono::milliseconds(1100));
     EXPECT_EQ(titles, std::vector<std::string>{"Hello"});
@@ -37,8 +38,11 @@ TEST(MessagingTest, BadPayloadsAreRefusedAndNeverDelivered) {
         const char* name;
         std::string contents;
     };
-    const Case cases[] = {{"list.json", "[1]"}, {"text.json", "hello"}, {"big.json", "{\"a\":\"" + std::string(5000, 'x') + "\"}"}};
-    for (const auto& c : cases) EXPECT_FALSE(cloud::Messaging::enqueue(writeFile(c.name, c.contents))) << c.name;
+    const Case cases[] = {{"list.json", "[1]"},
+                          {"text.json", "hello"},
+                          {"big.json", "{\"a\":\"" + std::string(5000, 'x') + "\"}"}};
+    for (const auto& c : cases)
+        EXPECT_FALSE(cloud::Messaging::enqueue(writeFile(c.name, c.contents))) << c.name;
 
     // Files dropped straight into the inbox are checked as well.
     auto messaging = cloud::Messaging::make(cloud::Messaging::defaultInbox());
@@ -57,7 +61,11 @@ TEST(MessagingTest, TheRegistrationTokenIsStableAndPrivate) {
     auto token = messaging->fcmToken().value();
     EXPECT_EQ(cloud::Messaging::make(cloud::Messaging::defaultInbox())->fcmToken().value(), token);
     struct stat info {};
-    ASSERT_EQ(::stat((foundation::FileManager::dataRoot() / "Library/Application Support/messaging/registration.token").c_str(), &info), 0);
+    ASSERT_EQ(::stat((foundation::FileManager::dataRoot() /
+                      "Library/Application Support/messaging/registration.token")
+                         .c_str(),
+                     &info),
+              0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 

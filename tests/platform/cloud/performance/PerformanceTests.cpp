@@ -8,7 +8,8 @@ namespace {
 
 TEST(PerformanceTest, StoppedTracesAreRecordedWithTheirMetricsAndAttributes) {
     testsupport::ManualTime time;
-    auto performance = cloud::Performance::make(foundation::FileManager::dataRoot() / "perf" / "traces.sqlite");
+    auto performance =
+        cloud::Performance::make(foundation::FileManager::dataRoot() / "perf" / "traces.sqlite");
     auto trace = performance->startTrace("content_load");
     ASSERT_TRUE(trace);
     trace->incrementMetric("cards", 3);
@@ -31,8 +32,10 @@ TEST(PerformanceTest, StoppedTracesAreRecordedWithTheirMetricsAndAttributes) {
 }
 
 TEST(PerformanceTest, InvalidNamesGiveNoTraceAndCollectionCanBeSwitchedOff) {
-    auto performance = cloud::Performance::make(foundation::FileManager::dataRoot() / "perf" / "traces.sqlite");
-    for (const std::string& name : {std::string(), std::string("_reserved"), std::string(" padded"), std::string(101, 'a')}) {
+    auto performance =
+        cloud::Performance::make(foundation::FileManager::dataRoot() / "perf" / "traces.sqlite");
+    for (const std::string& name :
+         {std::string(), std::string("_reserved"), std::string(" padded"), std::string(101, 'a')}) {
         EXPECT_FALSE(performance->trace(name)) << name;
     }
     performance->setDataCollectionEnabled(false);
@@ -41,7 +44,8 @@ TEST(PerformanceTest, InvalidNamesGiveNoTraceAndCollectionCanBeSwitchedOff) {
     trace->stop();
     EXPECT_TRUE(performance->recordedTraces().value().empty());
     performance->setDataCollectionEnabled(true);
-    EXPECT_TRUE(cloud::Performance::make(foundation::FileManager::dataRoot() / "other.sqlite")->isDataCollectionEnabled());
+    EXPECT_TRUE(cloud::Performance::make(foundation::FileManager::dataRoot() / "other.sqlite")
+                    ->isDataCollectionEnabled());
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ struct FetchResult {
 
 FetchResult fetch(RemoteConfig& config) {
     return wait<FetchResult>([&](auto done) {
-        config.fetch([done = std::move(done)](RemoteConfigFetchStatus status, std::optional<foundation::Error> error) mutable {
+        config.fetch([done = std::move(done)](RemoteConfigFetchStatus status,
+                                              std::optional<foundation::Error> error) mutable {
             done(FetchResult{status, std::move(error)});
         });
     });
@@ -39,7 +40,9 @@ FetchResult fetch(RemoteConfig& config) {
 
 bool activate(RemoteConfig& config) {
     return wait<bool>([&](auto done) {
-        config.activate([done = std::move(done)](bool changed, std::optional<foundation::Error>) mutable { done(changed); });
+        config.activate([done = std::move(done)](bool changed, std::optional<foundation::Error>) mutable {
+            done(changed);
+        });
     });
 }
 
@@ -57,9 +60,10 @@ TEST(RemoteConfigValueTest, ViewsOfTheText) {
         bool flag;
         bool json;
     };
-    const Case cases[] = {{"true", 0, true, true}, {"YES", 0, true, false}, {"on", 0, true, false}, {"1", 1, true, true},
-                          {"2.5", 2.5, false, true}, {" 7 ", 7, false, true}, {"", 0, false, false}, {"false", 0, false, true},
-                          {"{\"a\":1}", 0, false, true}, {"12abc", 0, false, false}};
+    const Case cases[] = {{"true", 0, true, true},   {"YES", 0, true, false},   {"on", 0, true, false},
+                          {"1", 1, true, true},      {"2.5", 2.5, false, true}, {" 7 ", 7, false, true},
+                          {"", 0, false, false},     {"false", 0, false, true}, {"{\"a\":1}", 0, false, true},
+                          {"12abc", 0, false, false}};
     for (const auto& c : cases) {
         cloud::RemoteConfigValue value(c.text, RemoteConfigSource::remote);
         EXPECT_EQ(value.numberValue(), c.number) << c.text;
@@ -91,8 +95,10 @@ TEST_F(RemoteConfigTest, ReadsActiveDataThenDefaultsThenTheStaticValue) {
     EXPECT_EQ((*config)["limit"].numberValue(), 3);
     EXPECT_EQ((*config)["flag"].stringValue(), "false");
     EXPECT_EQ((*config)["only_default"].source(), RemoteConfigSource::defaultValue);
-    EXPECT_EQ(config->allKeys(RemoteConfigSource::remote), (std::vector<std::string>{"flag", "limit", "recovery_tab"}));
-    EXPECT_EQ(config->allKeys(RemoteConfigSource::defaultValue), (std::vector<std::string>{"only_default", "recovery_tab"}));
+    EXPECT_EQ(config->allKeys(RemoteConfigSource::remote),
+              (std::vector<std::string>{"flag", "limit", "recovery_tab"}));
+    EXPECT_EQ(config->allKeys(RemoteConfigSource::defaultValue),
+              (std::vector<std::string>{"only_default", "recovery_tab"}));
     EXPECT_FALSE(activate(*config)) << "the same data again changes nothing";
 
     // A new launch starts with the data activated before.
@@ -107,7 +113,8 @@ TEST_F(RemoteConfigTest, FetchAndActivateReportsWhereTheDataCameFrom) {
     writeTemplate(R"({"parameters": {"sticky_banner": "true"}})");
     auto run = [&] {
         return wait<RemoteConfigFetchAndActivateStatus>([&](auto done) {
-            config->fetchAndActivate([done = std::move(done)](RemoteConfigFetchAndActivateStatus status, auto) mutable { done(status); });
+            config->fetchAndActivate([done = std::move(done)](RemoteConfigFetchAndActivateStatus status,
+                                                              auto) mutable { done(status); });
         });
     };
     EXPECT_EQ(run(), RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
@@ -157,7 +164,8 @@ TEST_F(RemoteConfigTest, AMalformedSettingsFileFailsTheFetchAndKeepsActiveData) 
     writeTemplate(R"({"parameters": {"recovery_tab": "true"}})");
     EXPECT_EQ(fetch(*config).status, RemoteConfigFetchStatus::success);
     EXPECT_TRUE(activate(*config));
-    for (const char* broken : {"[1,2]", "{\"parameters\": [1]}", "{\"parameters\": {\"a\": {\"b\": 1}}}", "not json"}) {
+    for (const char* broken :
+         {"[1,2]", "{\"parameters\": [1]}", "{\"parameters\": {\"a\": {\"b\": 1}}}", "not json"}) {
         writeTemplate(broken);
         time.clock().advance(std::chrono::seconds(120));
         auto result = fetch(*config);

@@ -57,7 +57,8 @@ TEST(DispatchQueue, SerialQueueRunsOneAtATimeInOrder) {
 }
 
 TEST(DispatchQueue, BarrierWaitsForReadersAndRunsAlone) {
-    auto queue = DispatchQueue::make("com.zovahome.test.concurrentQueue", DispatchQueue::Attributes::concurrent);
+    auto queue =
+        DispatchQueue::make("com.zovahome.test.concurrentQueue", DispatchQueue::Attributes::concurrent);
     std::atomic<int> readers{0};
     std::atomic<bool> barrierSawReaders{false};
     std::atomic<int> value{0};

@@ -6,8 +6,8 @@
 
 #include "foundation/CheckedContinuation.hpp"
 #include "foundation/DispatchQueue.hpp"
-#include "foundation/TaskCancellationHandler.hpp"
 #include "foundation/RunBlocking.hpp"
+#include "foundation/TaskCancellationHandler.hpp"
 #include "foundation/TaskGroup.hpp"
 #include "foundation/TaskRace.hpp"
 #include "foundation/TaskSleep.hpp"
@@ -114,10 +114,13 @@ TEST(TaskGroup, ChildrenRunOnTheAddingTasksExecutorUnlessOneIsNamed) {
 
 TEST(TaskRace, AnOperationThatEndsInTimeWinsAndTheTimerIsCancelled) {
     testsupport::ManualTime time;
-    auto result = runBlocking(withTimeout(15s, []() -> Task<std::expected<int, Error>> {
-        co_await sleep(1s);
-        co_return 5;
-    }(), kTimedOut));
+    auto result = runBlocking(withTimeout(
+        15s,
+        []() -> Task<std::expected<int, Error>> {
+            co_await sleep(1s);
+            co_return 5;
+        }(),
+        kTimedOut));
     EXPECT_EQ(result, 5);
     // The race returned as soon as the operation did: the 15 s timer did not hold it up.
     EXPECT_EQ(time.clock().now(), Clock::TimePoint(1s));
@@ -144,9 +147,10 @@ TEST(TaskRace, ATimerThatEndsFirstGivesTheTimeoutAndCancelsTheOperation) {
 TEST(TaskRace, AFailureWithinTheLimitIsPassedOnAtOnce) {
     testsupport::ManualTime time;
     const Error badResponse{kURLErrorDomain, -1011, "bad server response", {}};
-    auto result = runBlocking(withTimeout(30s, [](Error error) -> Task<std::expected<int, Error>> {
-        co_return std::unexpected(error);
-    }(badResponse), kTimedOut));
+    auto result = runBlocking(withTimeout(
+        30s,
+        [](Error error) -> Task<std::expected<int, Error>> { co_return std::unexpected(error); }(badResponse),
+        kTimedOut));
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error(), badResponse);
     EXPECT_EQ(time.clock().now(), Clock::TimePoint(0s));
@@ -154,11 +158,14 @@ TEST(TaskRace, AFailureWithinTheLimitIsPassedOnAtOnce) {
 
 TEST(TaskRace, ManualTimeWaitsForAnOperationRunningOnABackgroundThread) {
     testsupport::ManualTime time;
-    auto result = runBlocking(withTimeout(1s, []() -> Task<std::expected<int, Error>> {
-        co_await resumeOn(DispatchQueue::global());
-        std::this_thread::sleep_for(30ms);  // real work in flight: manual time must not jump past it
-        co_return 3;
-    }(), kTimedOut));
+    auto result = runBlocking(withTimeout(
+        1s,
+        []() -> Task<std::expected<int, Error>> {
+            co_await resumeOn(DispatchQueue::global());
+            std::this_thread::sleep_for(30ms);  // real work in flight: manual time must not jump past it
+            co_return 3;
+        }(),
+        kTimedOut));
     EXPECT_EQ(result, 3);
     EXPECT_EQ(time.clock().now(), Clock::TimePoint(0s));
 }
@@ -171,7 +178,8 @@ TEST(TaskRace, ACallbackBasedRequestIsStoppedByItsCancellationHandlerWhenTheTime
     std::optional<CheckedContinuation<Result>> pending;
     bool stopped = false;
     auto request = [&]() -> Task<Result> {
-        co_return co_await withCheckedContinuation<Result>("request", [&](CheckedContinuation<Result> c) { pending = c; });
+        co_return co_await withCheckedContinuation<Result>(
+            "request", [&](CheckedContinuation<Result> c) { pending = c; });
     };
     auto stop = [&] {
         stopped = true;

@@ -26,9 +26,7 @@ Task<int> sum(int a, int b) {
     co_return x + a + b;
 }
 
-Task<std::string> threadKind() {
-    co_return RunLoop::isMainThread() ? "main" : "background";
-}
+Task<std::string> threadKind() { co_return RunLoop::isMainThread() ? "main" : "background"; }
 
 }  // namespace
 
@@ -116,7 +114,8 @@ TEST(CheckedContinuation, ResumedLaterFromAnotherThreadOrAtOnce) {
     });
     EXPECT_EQ(later, 5);
     auto atOnce = runBlocking([]() -> Task<int> {
-        co_return co_await withCheckedContinuation<int>("atOnce", [](CheckedContinuation<int> c) { c.resume(6); });
+        co_return co_await withCheckedContinuation<int>("atOnce",
+                                                        [](CheckedContinuation<int> c) { c.resume(6); });
     });
     EXPECT_EQ(atOnce, 6);
 }

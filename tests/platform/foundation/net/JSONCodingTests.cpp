@@ -103,7 +103,8 @@ struct Envelope {
 DateDecodingStrategy contentDates() {
     return DateDecodingStrategy::custom([](const Decoder& decoder) -> std::expected<Date, DecodingError> {
         static const ISO8601DateFormatter withFraction(
-            {ISO8601DateFormatter::Options::withInternetDateTime, ISO8601DateFormatter::Options::withFractionalSeconds});
+            {ISO8601DateFormatter::Options::withInternetDateTime,
+             ISO8601DateFormatter::Options::withFractionalSeconds});
         static const ISO8601DateFormatter plain(ISO8601DateFormatter::Options::withInternetDateTime);
         static const DateFormatter day = [] {
             DateFormatter formatter;
@@ -132,12 +133,14 @@ JSONEncoder contentEncoder() {
     JSONEncoder encoder;
     encoder.keyEncodingStrategy = KeyEncodingStrategy::convertToSnakeCase;
     encoder.outputFormatting.sortedKeys = true;
-    encoder.dateEncodingStrategy = DateEncodingStrategy::custom([](Date date, Encoder& e) -> std::expected<void, EncodingError> {
-        e.singleValueContainer().encode(ISO8601DateFormatter::string(
-            date, TimeZone::gmt(),
-            {ISO8601DateFormatter::Options::withInternetDateTime, ISO8601DateFormatter::Options::withFractionalSeconds}));
-        return {};
-    });
+    encoder.dateEncodingStrategy =
+        DateEncodingStrategy::custom([](Date date, Encoder& e) -> std::expected<void, EncodingError> {
+            e.singleValueContainer().encode(
+                ISO8601DateFormatter::string(date, TimeZone::gmt(),
+                                             {ISO8601DateFormatter::Options::withInternetDateTime,
+                                              ISO8601DateFormatter::Options::withFractionalSeconds}));
+            return {};
+        });
     return encoder;
 }
 
@@ -154,9 +157,12 @@ struct foundation::RawValueCoding<fixture::Kind> {
     }
     static std::string rawValue(fixture::Kind kind) {
         switch (kind) {
-            case fixture::Kind::course: return "course";
-            case fixture::Kind::session: return "session";
-            case fixture::Kind::bedtimeStory: return "bedtimeStory";
+            case fixture::Kind::course:
+                return "course";
+            case fixture::Kind::session:
+                return "session";
+            case fixture::Kind::bedtimeStory:
+                return "bedtimeStory";
         }
         return {};
     }
@@ -190,8 +196,8 @@ TEST(JSONCodingTest, DecodesSnakeAndCamelKeysAlike) {
 
 TEST(JSONCodingTest, LenientFieldsFallBackAndStrictOnesFail) {
     const auto decoder = fixture::contentDecoder();
-    const auto lenient = decoder.decode<fixture::Item>(
-        item(R"("ordered": "yes", "itemLegacyId": "12", "type": "Course", "releasedAt": "2024-05-01 10:00")"));
+    const auto lenient = decoder.decode<fixture::Item>(item(
+        R"("ordered": "yes", "itemLegacyId": "12", "type": "Course", "releasedAt": "2024-05-01 10:00")"));
     ASSERT_TRUE(lenient) << lenient.error().description();
     EXPECT_FALSE(lenient->ordered);
     EXPECT_FALSE(lenient->legacyId);
@@ -204,7 +210,8 @@ TEST(JSONCodingTest, LenientFieldsFallBackAndStrictOnesFail) {
         std::string path;
     };
     const Case cases[] = {
-        {R"({"data": [)" + item("") + R"(, {"id": 2, "title": "x"}]})", DecodingError::Kind::keyNotFound, "data[1]"},
+        {R"({"data": [)" + item("") + R"(, {"id": 2, "title": "x"}]})", DecodingError::Kind::keyNotFound,
+         "data[1]"},
         {R"({"data": [)" + item("") + R"(, {"id": 2, "title": "x", "cover": null}]})",
          DecodingError::Kind::valueNotFound, "data[1].cover"},
         {R"({"data": [{"id": 2, "title": "x", "cover": {"id": 1, "documentId": "d"}}]})",
@@ -212,9 +219,11 @@ TEST(JSONCodingTest, LenientFieldsFallBackAndStrictOnesFail) {
         {R"({"data": [{"id": "2", "title": "x"}]})", DecodingError::Kind::typeMismatch, "data[0].id"},
         {R"({"data": [{"id": 2.5, "title": "x"}]})", DecodingError::Kind::typeMismatch, "data[0].id"},
         {R"({"data": [{"id": 1e20, "title": "x"}]})", DecodingError::Kind::typeMismatch, "data[0].id"},
-        {R"({"data": [{"id": 18446744073709551615, "title": "x"}]})", DecodingError::Kind::typeMismatch, "data[0].id"},
+        {R"({"data": [{"id": 18446744073709551615, "title": "x"}]})", DecodingError::Kind::typeMismatch,
+         "data[0].id"},
         {R"({"data": {}})", DecodingError::Kind::typeMismatch, "data"},
-        {R"({"data": [)" + item(R"("tags": ["a", 3])") + "]}", DecodingError::Kind::typeMismatch, "data[0].tags[1]"},
+        {R"({"data": [)" + item(R"("tags": ["a", 3])") + "]}", DecodingError::Kind::typeMismatch,
+         "data[0].tags[1]"},
         {R"({"meta": {}})", DecodingError::Kind::keyNotFound, ""},
         {R"({"data": [)", DecodingError::Kind::dataCorrupted, ""},
     };
@@ -229,7 +238,8 @@ TEST(JSONCodingTest, LenientFieldsFallBackAndStrictOnesFail) {
     const auto missing = decoder.decode<fixture::Envelope>(R"({"data": [{"id": 2}]})");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().key, CodingKey::key("title"));
-    EXPECT_EQ(missing.error().description(), "keyNotFound at data[0]: No value associated with key \"title\".");
+    EXPECT_EQ(missing.error().description(),
+              "keyNotFound at data[0]: No value associated with key \"title\".");
 }
 
 TEST(JSONCodingTest, IntegersAreRangeChecked) {

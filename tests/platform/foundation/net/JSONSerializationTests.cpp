@@ -26,8 +26,8 @@ TEST(JSONSerializationTest, ReadsObjectsAndRefusesFragmentsUnlessAllowed) {
 TEST(JSONSerializationTest, WritesWithOptionsAndRefusesInvalidObjects) {
     const JSONValue object(JSONObject{{"b", "x/y"}, {"a", JSONValue::Array{true}}});
     EXPECT_EQ(stringFromData(*JSONSerialization::data(object)), R"({"b":"x\/y","a":[true]})");
-    EXPECT_EQ(stringFromData(*JSONSerialization::data(object, {.prettyPrinted = true, .sortedKeys = true,
-                                                               .withoutEscapingSlashes = true})),
+    EXPECT_EQ(stringFromData(*JSONSerialization::data(
+                  object, {.prettyPrinted = true, .sortedKeys = true, .withoutEscapingSlashes = true})),
               "{\n  \"a\" : [\n    true\n  ],\n  \"b\" : \"x/y\"\n}");
     EXPECT_FALSE(JSONSerialization::data(JSONValue("text")));
     EXPECT_FALSE(JSONSerialization::isValidJSONObject(JSONValue(JSONValue::Array{JSONValue(1.0 / 0.0)})));

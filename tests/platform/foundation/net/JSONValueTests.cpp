@@ -47,8 +47,9 @@ TEST(JSONValueTest, KeepsKeyOrderAndLetsTheLastDuplicateWin) {
 
 TEST(JSONValueTest, RefusesMalformedText) {
     const std::string deep(JSONValue::kMaximumDepth + 1, '[');
-    for (const std::string& text : std::vector<std::string>{"", "{", "[1,]", "{\"a\" 1}", "tru", "01", "\"\xFF\"", "[1] x", "1e999",
-                                   "// comment\n1", "{'a': 1}", deep + std::string(deep.size(), ']')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "{", "[1,]", "{\"a\" 1}", "tru", "01", "\"\xFF\"", "[1] x", "1e999",
+                                  "// comment\n1", "{'a': 1}", deep + std::string(deep.size(), ']')}) {
         SCOPED_TRACE(text);
         const auto value = JSONValue::parse(text);
         ASSERT_FALSE(value);
@@ -59,17 +60,20 @@ TEST(JSONValueTest, RefusesMalformedText) {
 }
 
 TEST(JSONValueTest, WritesCompactSortedPrettyAndEscaped) {
-    JSONValue value(JSONObject{{"url", "https://h/a"}, {"b", JSONValue::Array{1, 2.5, nullptr}}, {"a", "q\"\\\t\x01"}});
+    JSONValue value(
+        JSONObject{{"url", "https://h/a"}, {"b", JSONValue::Array{1, 2.5, nullptr}}, {"a", "q\"\\\t\x01"}});
     EXPECT_EQ(value.serialized(), R"({"url":"https:\/\/h\/a","b":[1,2.5,null],"a":"q\"\\\t\u0001"})");
     EXPECT_EQ(value.serialized({.sortedKeys = true, .withoutEscapingSlashes = true}),
               R"({"a":"q\"\\\t\u0001","b":[1,2.5,null],"url":"https://h/a"})");
-    EXPECT_EQ(JSONValue(JSONObject{{"a", JSONValue::Array{1}}, {"e", JSONObject{}}}).serialized({.prettyPrinted = true}),
+    EXPECT_EQ(JSONValue(JSONObject{{"a", JSONValue::Array{1}}, {"e", JSONObject{}}})
+                  .serialized({.prettyPrinted = true}),
               "{\n  \"a\" : [\n    1\n  ],\n  \"e\" : {}\n}");
     EXPECT_FALSE(JSONValue(JSONValue::Array{JSONValue(std::nan(""))}).serialized());
 }
 
 TEST(JSONValueTest, RoundTripsNumbersExactly) {
-    for (const char* text : {"0.1", "-0.000123", "1e+300", "123456789012345678", "-9223372036854775808", "2.5"}) {
+    for (const char* text :
+         {"0.1", "-0.000123", "1e+300", "123456789012345678", "-9223372036854775808", "2.5"}) {
         SCOPED_TRACE(text);
         const auto value = JSONValue::parse(text);
         ASSERT_TRUE(value);

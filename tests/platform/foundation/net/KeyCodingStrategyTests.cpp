@@ -11,15 +11,15 @@ TEST(KeyCodingStrategyTest, ConvertsFromSnakeCaseAsThePlatformDoes) {
     const std::pair<const char*, const char*> cases[] = {
         {"document_id", "documentId"},
         {"item_legacy_id", "itemLegacyId"},
-        {"documentId", "documentId"},      // no underscore: unchanged
-        {"Document", "Document"},          // one word keeps its case
-        {"DOCUMENT_ID", "documentId"},     // first word lowered, the others capitalised
+        {"documentId", "documentId"},   // no underscore: unchanged
+        {"Document", "Document"},       // one word keeps its case
+        {"DOCUMENT_ID", "documentId"},  // first word lowered, the others capitalised
         {"user_ID", "userId"},
-        {"_id", "_id"},                    // leading underscores kept, one word
+        {"_id", "_id"},  // leading underscores kept, one word
         {"__private_key", "__privateKey"},
         {"trailing_key_", "trailingKey_"},
         {"_both_sides__", "_bothSides__"},
-        {"a__b", "aB"},                    // runs inside count as one
+        {"a__b", "aB"},  // runs inside count as one
         {"___", "___"},
         {"", ""},
         {"key_1st", "key1st"},

@@ -40,9 +40,10 @@ public:
             response.set_header("Location", "file:///etc/passwd");
         });
         auto echo = [](const httplib::Request& request, httplib::Response& response) {
-            std::string text = request.method + "|" + request.body + "|" + request.get_header_value("X-Test") + "|" +
-                               request.get_header_value("Content-Type") + "|" + request.get_header_value("X-Extra") +
-                               (request.has_header("X-Injected") || request.has_header("X-Bad") ? "|smuggled" : "");
+            std::string text =
+                request.method + "|" + request.body + "|" + request.get_header_value("X-Test") + "|" +
+                request.get_header_value("Content-Type") + "|" + request.get_header_value("X-Extra") +
+                (request.has_header("X-Injected") || request.has_header("X-Bad") ? "|smuggled" : "");
             response.set_content(text, "text/plain");
         };
         server_.Post("/echo", echo);
@@ -72,7 +73,9 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     static const std::string& bigBody() {
         static const std::string body = [] {

@@ -26,14 +26,17 @@ using Outcome = std::optional<std::expected<URLSession::DataResult, Error>>;
 // Starts loading `request`; `outcome` is set when the completion runs.
 std::shared_ptr<URLSessionDataTask> start(const std::shared_ptr<URLSession>& session, URLRequest request,
                                           Outcome& outcome) {
-    auto task = session->dataTask(std::move(request), [&outcome](auto result) { outcome = std::move(result); });
+    auto task =
+        session->dataTask(std::move(request), [&outcome](auto result) { outcome = std::move(result); });
     task->resume();
     return task;
 }
 
 std::expected<URLSession::DataResult, Error> load(const std::string& address,
                                                   std::shared_ptr<URLSession> session = nullptr) {
-    if (!session) session = URLSession::make(URLSessionConfiguration::defaultConfiguration(), nullptr, DispatchQueue::main());
+    if (!session)
+        session =
+            URLSession::make(URLSessionConfiguration::defaultConfiguration(), nullptr, DispatchQueue::main());
     Outcome outcome;
     const auto task = start(session, URLRequest(*URL::make(address)), outcome);
     EXPECT_TRUE(RunLoop::main().runUntil([&] { return outcome.has_value(); }, 10s)) << address;
@@ -88,7 +91,8 @@ TEST(ResourceURLProtocolTest, LoadsInsideTheResourcesFolderOnly) {
         {"zova-resource:///catalogue", std::nullopt, URLError::fileIsDirectory},
         {"zova-resource:///../secret.txt", std::nullopt, URLError::noPermissionsToReadFile},
         {"zova-resource:///catalogue/../../secret.txt", std::nullopt, URLError::noPermissionsToReadFile},
-        {"zova-resource:///catalogue/%2e%2e/%2E%2E/secret.txt", std::nullopt, URLError::noPermissionsToReadFile},
+        {"zova-resource:///catalogue/%2e%2e/%2E%2E/secret.txt", std::nullopt,
+         URLError::noPermissionsToReadFile},
         {"zova-resource:///outside-link", std::nullopt, URLError::noPermissionsToReadFile},
         {"zova-resource:///a%00b", std::nullopt, URLError::badURL},
         {"zova-resource://elsewhere/catalogue/cards-en.json", std::nullopt, URLError::unsupportedURL},
@@ -191,7 +195,9 @@ TEST_F(StubURLProtocolTest, DelegateHearsResponseAndDataOfATaskWithoutCompletion
         void didReceiveResponse(URLSession&, URLSessionDataTask&, const URLResponse& response) override {
             status = response.asHTTPURLResponse()->statusCode();
         }
-        void didReceiveData(URLSession&, URLSessionDataTask&, const Data& data) override { body += stringFromData(data); }
+        void didReceiveData(URLSession&, URLSessionDataTask&, const Data& data) override {
+            body += stringFromData(data);
+        }
         void didCompleteWithError(URLSession&, URLSessionTask&, const std::optional<Error>& error) override {
             done = !error;
         }

@@ -4,8 +4,8 @@
 #include "foundation/FileManager.hpp"
 #include "foundation/HTTPURLResponse.hpp"
 #include "foundation/RunBlocking.hpp"
-#include "foundation/TaskHandle.hpp"
 #include "foundation/RunLoop.hpp"
+#include "foundation/TaskHandle.hpp"
 #include "foundation/URLError.hpp"
 #include "foundation/URLSession.hpp"
 
@@ -25,13 +25,15 @@ using DataOutcome = std::optional<std::expected<URLSession::DataResult, Error>>;
 
 class URLSessionTest : public ::testing::Test {
 protected:
-    std::shared_ptr<URLSession> session(URLSessionConfiguration configuration = URLSessionConfiguration::defaultConfiguration(),
-                                        std::shared_ptr<URLSessionDelegate> delegate = nullptr) {
+    std::shared_ptr<URLSession> session(
+        URLSessionConfiguration configuration = URLSessionConfiguration::defaultConfiguration(),
+        std::shared_ptr<URLSessionDelegate> delegate = nullptr) {
         return URLSession::make(std::move(configuration), std::move(delegate), DispatchQueue::main());
     }
 
     // Loads `request` and runs the main loop until the completion has run.
-    std::expected<URLSession::DataResult, Error> load(URLRequest request, std::shared_ptr<URLSession> on = nullptr) {
+    std::expected<URLSession::DataResult, Error> load(URLRequest request,
+                                                      std::shared_ptr<URLSession> on = nullptr) {
         if (!on) on = session();
         DataOutcome outcome;
         auto task = on->dataTask(std::move(request), [&](auto result) { outcome = std::move(result); });
@@ -122,15 +124,17 @@ TEST_F(URLSessionTest, SeeOtherTurnsAPostIntoAGet) {
 TEST_F(URLSessionTest, DelegateMayRefuseARedirect) {
     struct Refuser : URLSessionDelegate {
         int asked = 0;
-        void willPerformHTTPRedirection(URLSession&, URLSessionTask&, const HTTPURLResponse& response, URLRequest,
-                                        std::move_only_function<void(std::optional<URLRequest>)> completion) override {
+        void willPerformHTTPRedirection(
+            URLSession&, URLSessionTask&, const HTTPURLResponse& response, URLRequest,
+            std::move_only_function<void(std::optional<URLRequest>)> completion) override {
             ++asked;
             EXPECT_EQ(response.statusCode(), 302);
             completion(std::nullopt);
         }
     };
     auto refuser = std::make_shared<Refuser>();
-    const auto result = load(request("/redirect"), session(URLSessionConfiguration::defaultConfiguration(), refuser));
+    const auto result =
+        load(request("/redirect"), session(URLSessionConfiguration::defaultConfiguration(), refuser));
     ASSERT_TRUE(result);
     EXPECT_EQ(refuser->asked, 1);
     EXPECT_EQ(status(*result), 302);
@@ -211,7 +215,8 @@ TEST_F(URLSessionTest, ResourceTimeLimitCountsFromTheStart) {
     auto configuration = URLSessionConfiguration::defaultConfiguration();
     configuration.timeoutIntervalForResource = 5;
     DataOutcome outcome;
-    auto task = session(configuration)->dataTask(request("/slow"), [&](auto result) { outcome = std::move(result); });
+    auto task =
+        session(configuration)->dataTask(request("/slow"), [&](auto result) { outcome = std::move(result); });
     task->resume();
     ASSERT_TRUE(server.waitForSlowRequest());
     time.clock().advance(5s);
@@ -269,7 +274,8 @@ TEST_F(URLSessionTest, DownloadsToATemporaryFileWithProgress) {
         }
     };
     auto downloader = std::make_shared<Downloader>();
-    auto task = session(URLSessionConfiguration::defaultConfiguration(), downloader)->downloadTask(request("/big"));
+    auto task =
+        session(URLSessionConfiguration::defaultConfiguration(), downloader)->downloadTask(request("/big"));
     task->resume();
     ASSERT_TRUE(RunLoop::main().runUntil([&] { return downloader->done; }, 20s));
     EXPECT_FALSE(downloader->error);
@@ -302,7 +308,9 @@ TEST_F(URLSessionTest, DownloadCompletionGetsTheFileThenItIsRemoved) {
 
 TEST_F(URLSessionTest, AwaitsALoadAndCancelsItWithTheTask) {
     const auto url = *URL::make(server.url("/hello"));
-    auto body = [&]() -> Task<std::expected<URLSession::DataResult, Error>> { co_return co_await session()->data(url); };
+    auto body = [&]() -> Task<std::expected<URLSession::DataResult, Error>> {
+        co_return co_await session()->data(url);
+    };
     const auto result = runBlocking(body);
     ASSERT_TRUE(result);
     EXPECT_EQ(stringFromData(result->data), "hello");
@@ -331,7 +339,8 @@ TEST_F(URLSessionTest, OneConnectionPerHostRunsRequestsOneAtATime) {
     RunLoop::main().runUntil([&] { return quickOutcome.has_value(); }, 300ms);
     EXPECT_FALSE(quickOutcome);  // waits behind the slow one
     server.release();
-    ASSERT_TRUE(RunLoop::main().runUntil([&] { return quickOutcome.has_value() && slowOutcome.has_value(); }, 10s));
+    ASSERT_TRUE(
+        RunLoop::main().runUntil([&] { return quickOutcome.has_value() && slowOutcome.has_value(); }, 10s));
     EXPECT_TRUE(*quickOutcome);
     EXPECT_TRUE(*slowOutcome);
 }

@@ -24,14 +24,14 @@ struct ParseCase {
 
 TEST(URLTest, ParsesComponentsAndKeepsTheOriginalString) {
     const ParseCase cases[] = {
-        {"https://api.example.org/api/cards?locale=en", "https", "api.example.org", std::nullopt, "/api/cards",
-         "locale=en", std::nullopt},
+        {"https://api.example.org/api/cards?locale=en", "https", "api.example.org", std::nullopt,
+         "/api/cards", "locale=en", std::nullopt},
         {"http://127.0.0.1:8080", "http", "127.0.0.1", 8080, "", std::nullopt, std::nullopt},
         {"http://user:pw@h/a%20b/c?x#frag", "http", "h", std::nullopt, "/a b/c", "x", "frag"},
         {"http://[::1]:99/x", "http", "::1", 99, "/x", std::nullopt, std::nullopt},
         {"file:///tmp/a%23b.txt", "file", "", std::nullopt, "/tmp/a#b.txt", std::nullopt, std::nullopt},
-        {"mailto:someone@example.org", "mailto", std::nullopt, std::nullopt, "someone@example.org", std::nullopt,
-         std::nullopt},
+        {"mailto:someone@example.org", "mailto", std::nullopt, std::nullopt, "someone@example.org",
+         std::nullopt, std::nullopt},
         {"images/a.png", "", std::nullopt, std::nullopt, "images/a.png", std::nullopt, std::nullopt},
         {"zova-resource:///catalogue/cards.json", "zova-resource", "", std::nullopt, "/catalogue/cards.json",
          std::nullopt, std::nullopt},
@@ -52,9 +52,9 @@ TEST(URLTest, ParsesComponentsAndKeepsTheOriginalString) {
 }
 
 TEST(URLTest, RejectsInvalidText) {
-    for (const char* text : {"", "http://a b/", "https://h/%zz", "https://h/%4", "http://h:99999/", "http://h:-1/",
-                             "1http://h/", ":nothing", "http://h/\"q\"", "http://h/é", "http://[::1/", "http://h/a#b#c",
-                             "http://h/{x}", "http://h:8o/"}) {
+    for (const char* text : {"", "http://a b/", "https://h/%zz", "https://h/%4", "http://h:99999/",
+                             "http://h:-1/", "1http://h/", ":nothing", "http://h/\"q\"", "http://h/é",
+                             "http://[::1/", "http://h/a#b#c", "http://h/{x}", "http://h:8o/"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(URL::make(text));
     }
@@ -93,7 +93,8 @@ TEST(URLTest, FileURLsRoundTripAwkwardPaths) {
 }
 
 TEST(URLTest, EqualityAndHashFollowTheString) {
-    std::unordered_set<URL> set{*URL::make("https://h/a"), *URL::make("https://h/a"), *URL::make("https://h/b")};
+    std::unordered_set<URL> set{*URL::make("https://h/a"), *URL::make("https://h/a"),
+                                *URL::make("https://h/b")};
     EXPECT_EQ(set.size(), 2u);
     EXPECT_NE(*URL::make("https://h/a"), *URL::make("HTTPS://h/a"));
 }
@@ -117,7 +118,8 @@ TEST(URLTest, ResolvesReferencesAgainstABase) {
 TEST(URLEncodingTest, EncodesPerComponentAndDecodesStrictly) {
     using foundation::URLCharacterSet;
     EXPECT_EQ(foundation::addingPercentEncoding("a@b.c", URLCharacterSet::host), "a%40b.c");
-    EXPECT_EQ(foundation::addingPercentEncoding("line\nbreak é", URLCharacterSet::host), "line%0Abreak%20%C3%A9");
+    EXPECT_EQ(foundation::addingPercentEncoding("line\nbreak é", URLCharacterSet::host),
+              "line%0Abreak%20%C3%A9");
     EXPECT_EQ(foundation::addingPercentEncoding("a/b c", URLCharacterSet::path), "a/b%20c");
     EXPECT_EQ(foundation::addingPercentEncoding("a/b", URLCharacterSet::pathSegment), "a%2Fb");
     EXPECT_EQ(foundation::removingPercentEncoding("a%20b%C3%A9"), "a b\xC3\xA9");
@@ -131,7 +133,8 @@ TEST(URLComponentsTest, BuildsAnEncodedQuery) {
     components.scheme = "https";
     components.host = "api.example.org";
     components.path = "/api/cards";
-    components.setQueryItems(std::vector<URLQueryItem>{{"locale", "en"}, {"q", "a b&c=d+e"}, {"flag", std::nullopt}});
+    components.setQueryItems(
+        std::vector<URLQueryItem>{{"locale", "en"}, {"q", "a b&c=d+e"}, {"flag", std::nullopt}});
     EXPECT_EQ(components.string(), "https://api.example.org/api/cards?locale=en&q=a%20b%26c%3Dd%2Be&flag");
     const auto url = components.url();
     ASSERT_TRUE(url);
@@ -140,12 +143,14 @@ TEST(URLComponentsTest, BuildsAnEncodedQuery) {
 }
 
 TEST(URLComponentsTest, ReadsQueryItemsAndRebuilds) {
-    auto components = URLComponents::make("zova://open?link=https%3A%2F%2Fx%2Fy&mode=resetPassword&oobCode=a+b&empty=");
+    auto components =
+        URLComponents::make("zova://open?link=https%3A%2F%2Fx%2Fy&mode=resetPassword&oobCode=a+b&empty=");
     ASSERT_TRUE(components);
     const auto items = components->queryItems();
     ASSERT_TRUE(items);
-    EXPECT_EQ(*items, (std::vector<URLQueryItem>{
-                          {"link", "https://x/y"}, {"mode", "resetPassword"}, {"oobCode", "a+b"}, {"empty", ""}}));
+    EXPECT_EQ(*items,
+              (std::vector<URLQueryItem>{
+                  {"link", "https://x/y"}, {"mode", "resetPassword"}, {"oobCode", "a+b"}, {"empty", ""}}));
     components->scheme = "https";
     components->port = 8443;
     EXPECT_EQ(components->url()->absoluteString(),

@@ -25,7 +25,8 @@ class BundleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::path(std::getenv("ZOVA_HOME")) / "Fixture.bundle";
-        writeText(root_ / "Info.json", R"({"CFBundleIdentifier": "app.example.test", "CFBundleShortVersionString": "1.2.3",
+        writeText(root_ / "Info.json",
+                  R"({"CFBundleIdentifier": "app.example.test", "CFBundleShortVersionString": "1.2.3",
                                          "nested": {"list": [1, 2.5, "x", null]}})");
         writeText(root_ / "Licences.json", "[]");
         writeText(root_ / "sounds" / "bell.mp3", "mp3");
@@ -42,10 +43,13 @@ bare_key = bare_value;
                   R"({"day_plural": {"one": "%d day", "other": "%d days"},
                       "main_progress": {"format": "%#@done@ of %#@total@", "done": {"one": "%d session", "other": "%d sessions"},
                                         "total": {"other": "%d"}}})");
-        writeText(root_ / "de.lproj" / "Localizable.strings", "\"hello\" = \"Hallo\";\n\"empty_in_german\" = \"\";\n");
-        writeText(root_ / "ru.lproj" / "Localizable.stringsdict.json",
-                  R"({"day_plural": {"one": "%d день", "few": "%d дня", "many": "%d дней", "other": "%d дня"}})");
-        writeText(root_ / "ja.lproj" / "Localizable.stringsdict.json", R"({"day_plural": {"other": "%d日"}})");
+        writeText(root_ / "de.lproj" / "Localizable.strings",
+                  "\"hello\" = \"Hallo\";\n\"empty_in_german\" = \"\";\n");
+        writeText(
+            root_ / "ru.lproj" / "Localizable.stringsdict.json",
+            R"({"day_plural": {"one": "%d день", "few": "%d дня", "many": "%d дней", "other": "%d дня"}})");
+        writeText(root_ / "ja.lproj" / "Localizable.stringsdict.json",
+                  R"({"day_plural": {"other": "%d日"}})");
         writeText(root_ / "pt-BR.lproj" / "Localizable.strings", "\"hello\" = \"Olá\";\n");
         bundle_ = Bundle::atPath(root_);
         ASSERT_TRUE(bundle_);
@@ -81,10 +85,13 @@ TEST_F(BundleFixture, ResourceLookupStaysInsideTheBundle) {
         const char* ext;
         const char* folder;
     } refused[] = {
-        {"../secret", "txt", ""}, {"secret", "txt", ".."}, {"/etc/passwd", "", ""}, {"secret", "txt", "sounds/../.."},
-        {"link", "txt", ""},      {"", "json", ""},        {"x", "txt", "/etc"},
+        {"../secret", "txt", ""}, {"secret", "txt", ".."},
+        {"/etc/passwd", "", ""},  {"secret", "txt", "sounds/../.."},
+        {"link", "txt", ""},      {"", "json", ""},
+        {"x", "txt", "/etc"},
     };
-    for (const auto& r : refused) EXPECT_FALSE(bundle_->path(r.name, r.ext, r.folder)) << r.name << " in " << r.folder;
+    for (const auto& r : refused)
+        EXPECT_FALSE(bundle_->path(r.name, r.ext, r.folder)) << r.name << " in " << r.folder;
 }
 
 TEST_F(BundleFixture, LookupGoesFromTheLanguageToEnglishToTheKey) {
@@ -105,7 +112,8 @@ TEST_F(BundleFixture, LookupGoesFromTheLanguageToEnglishToTheKey) {
         {"en", "day_plural", "%d days"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(bundle_->localizedString(c.key, "", "", c.language), c.expected) << c.language << " " << c.key;
+        EXPECT_EQ(bundle_->localizedString(c.key, "", "", c.language), c.expected)
+            << c.language << " " << c.key;
     EXPECT_EQ(bundle_->localizedString("nowhere", "Fallback value", "", "de"), "Fallback value");
     EXPECT_EQ(bundle_->localizedString("hello", "", "OtherTable", "de"), "hello");
     EXPECT_EQ(bundle_->localizedString("hello", "", "../Localizable", "de"), "hello");
@@ -118,11 +126,13 @@ TEST_F(BundleFixture, PreferredLocalizationFollowsTheUsersLanguages) {
         std::string expected;
     };
     const Case cases[] = {
-        {{"de-AT", "en"}, "de"}, {{"pt-BR"}, "pt-BR"}, {{"pt_br"}, "pt-BR"}, {{"fr", "ja"}, "ja"}, {{"fr"}, "en"},
+        {{"de-AT", "en"}, "de"}, {{"pt-BR"}, "pt-BR"}, {{"pt_br"}, "pt-BR"},
+        {{"fr", "ja"}, "ja"},    {{"fr"}, "en"},
     };
     for (const auto& c : cases) {
         foundation::Locale::setPreferredLanguagesOverride(c.languages);
-        EXPECT_EQ(bundle_->preferredLocalizations(), std::vector<std::string>{c.expected}) << c.languages.front();
+        EXPECT_EQ(bundle_->preferredLocalizations(), std::vector<std::string>{c.expected})
+            << c.languages.front();
     }
     foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{"de"});
     EXPECT_EQ(bundle_->localizedString("hello"), "Hallo");
@@ -150,13 +160,14 @@ TEST_F(BundleFixture, PluralFormsFollowTheLanguagesRules) {
         const char* expected;
     };
     const Case cases[] = {
-        {"en", 1, "1 day"},   {"en", 0, "0 days"},   {"en", 2, "2 days"},   {"ru", 1, "1 день"},
-        {"ru", 3, "3 дня"},   {"ru", 5, "5 дней"},   {"ru", 21, "21 день"}, {"ru", 11, "11 дней"},
-        {"ja", 1, "1日"},     {"ja", 7, "7日"},      {"de", 1, "1 day"},    {"de", 4, "4 days"},
+        {"en", 1, "1 day"}, {"en", 0, "0 days"}, {"en", 2, "2 days"},   {"ru", 1, "1 день"},
+        {"ru", 3, "3 дня"}, {"ru", 5, "5 дней"}, {"ru", 21, "21 день"}, {"ru", 11, "11 дней"},
+        {"ja", 1, "1日"},   {"ja", 7, "7日"},    {"de", 1, "1 day"},    {"de", 4, "4 days"},
     };
     for (const auto& c : cases) {
         const auto format = bundle_->localizedFormat("day_plural", "", c.language);
-        EXPECT_EQ(foundation::localizedStringWithFormat(format, c.count), c.expected) << c.language << " " << c.count;
+        EXPECT_EQ(foundation::localizedStringWithFormat(format, c.count), c.expected)
+            << c.language << " " << c.count;
     }
     const auto progress = bundle_->localizedFormat("main_progress", "", "en");
     EXPECT_EQ(foundation::localizedStringWithFormat(progress, 1, 10), "1 session of 10");
@@ -166,7 +177,8 @@ TEST_F(BundleFixture, PluralFormsFollowTheLanguagesRules) {
 }
 
 TEST_F(BundleFixture, BrokenTablesAreReportedAndKeepWhatWasRead) {
-    writeText(root_ / "it.lproj" / "Localizable.strings", "\"good\" = \"Buono\";\n\"bad\" = \"unterminated;\n");
+    writeText(root_ / "it.lproj" / "Localizable.strings",
+              "\"good\" = \"Buono\";\n\"bad\" = \"unterminated;\n");
     writeText(root_ / "it.lproj" / "Localizable.stringsdict.json", "{ not json");
     auto bundle = Bundle::atPath(root_);
     EXPECT_EQ(bundle->localizedString("good", "", "", "it"), "Buono");

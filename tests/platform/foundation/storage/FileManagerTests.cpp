@@ -37,10 +37,12 @@ TEST(FileManager, FoldersLiveUnderTheDataRootWhenZovaHomeIsSet) {
     EXPECT_EQ(FileManager::dataRoot(), home());
     EXPECT_EQ(files().url(SearchPathDirectory::documentDirectory), home() / "Documents");
     EXPECT_EQ(files().url(SearchPathDirectory::cachesDirectory), home() / "Library" / "Caches");
-    EXPECT_EQ(files().url(SearchPathDirectory::applicationSupportDirectory), home() / "Library" / "Application Support");
+    EXPECT_EQ(files().url(SearchPathDirectory::applicationSupportDirectory),
+              home() / "Library" / "Application Support");
     EXPECT_EQ(files().temporaryDirectory(), home() / "tmp");
     EXPECT_EQ(files().containerURL("group.a.b"), home() / "AppGroup" / "group.a.b");
-    for (const char* refused : {"", "..", "../x", "a/b", ".hidden"}) EXPECT_FALSE(files().containerURL(refused)) << refused;
+    for (const char* refused : {"", "..", "../x", "a/b", ".hidden"})
+        EXPECT_FALSE(files().containerURL(refused)) << refused;
     EXPECT_FALSE(fs::exists(home() / "Library" / "Caches"));  // nothing is created unasked
     auto created = files().createdURL(SearchPathDirectory::cachesDirectory);
     ASSERT_TRUE(created);
@@ -71,7 +73,8 @@ TEST(FileManager, AtomicWritesReplaceWholeFilesAndLeaveNothingBehind) {
     ASSERT_TRUE(entries);
     EXPECT_EQ(*entries, std::vector<fs::path>{file});
 
-    auto refused = files().write(foundation::dataFromString("third"), file, foundation::WritingOptions::withoutOverwriting);
+    auto refused = files().write(foundation::dataFromString("third"), file,
+                                 foundation::WritingOptions::withoutOverwriting);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().code, CocoaError::fileWriteFileExists);
     EXPECT_EQ(files().contents(file), foundation::dataFromString("second"));
@@ -89,7 +92,8 @@ TEST(FileManager, FailuresCarryThePlatformsCodes) {
         {"write into a missing folder", files().write(Data{1}, missing / "file"), CocoaError::fileNoSuchFile},
         {"remove a missing file", files().removeItem(missing), CocoaError::fileNoSuchFile},
         {"move a missing file", files().moveItem(missing, home() / "b"), CocoaError::fileNoSuchFile},
-        {"folder without parents", files().createDirectory(missing / "a" / "b", false), CocoaError::fileNoSuchFile},
+        {"folder without parents", files().createDirectory(missing / "a" / "b", false),
+         CocoaError::fileNoSuchFile},
     };
     for (const auto& c : cases) {
         ASSERT_FALSE(c.result) << c.what;

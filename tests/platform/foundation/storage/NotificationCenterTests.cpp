@@ -17,20 +17,22 @@ TEST(NotificationCenter, DeliversByNameAndSenderWithTheUserInfo) {
     auto sender = std::make_shared<int>(1);
     auto otherSender = std::make_shared<int>(2);
     std::vector<std::string> received;
-    auto byName = center->addObserver("UserSettingsMeditationMarkedAsListened", [&](const Notification& notification) {
-        received.push_back("name:" + notification.value<std::string>("MeditationID").value_or("?"));
-    });
+    auto byName =
+        center->addObserver("UserSettingsMeditationMarkedAsListened", [&](const Notification& notification) {
+            received.push_back("name:" + notification.value<std::string>("MeditationID").value_or("?"));
+        });
     auto bySender = center->addObserver("UserSettingsMeditationMarkedAsListened", sender.get(), nullptr,
                                         [&](const Notification&) { received.push_back("sender"); });
-    auto everything = center->addObserver("", [&](const Notification& notification) { received.push_back("all:" + notification.name); });
+    auto everything = center->addObserver(
+        "", [&](const Notification& notification) { received.push_back("all:" + notification.name); });
 
     center->post("UserSettingsMeditationMarkedAsListened", sender, {{"MeditationID", std::string("long-1")}});
     center->post("UserSettingsMeditationMarkedAsListened", otherSender, {{"MeditationID", 5}});
     center->post("appDataSourceDidUpdate");
 
-    EXPECT_EQ(received, (std::vector<std::string>{"name:long-1", "sender", "all:UserSettingsMeditationMarkedAsListened",
-                                                  "name:?", "all:UserSettingsMeditationMarkedAsListened",
-                                                  "all:appDataSourceDidUpdate"}));
+    EXPECT_EQ(received, (std::vector<std::string>{
+                            "name:long-1", "sender", "all:UserSettingsMeditationMarkedAsListened", "name:?",
+                            "all:UserSettingsMeditationMarkedAsListened", "all:appDataSourceDidUpdate"}));
 }
 
 TEST(NotificationCenter, AnObserverEndsWithItsToken) {
@@ -54,8 +56,8 @@ TEST(NotificationCenter, ObserversMayRemoveThemselvesAndOthersDuringDelivery) {
     std::optional<NotificationObserver> first, second, third, added;
     first = center->addObserver("ping", [&](const Notification&) {
         calls.push_back("first");
-        first.reset();   // itself
-        third.reset();   // one still waiting for this delivery
+        first.reset();  // itself
+        third.reset();  // one still waiting for this delivery
         added = center->addObserver("ping", [&](const Notification&) { calls.push_back("added"); });
     });
     second = center->addObserver("ping", [&](const Notification&) {
@@ -75,11 +77,13 @@ TEST(NotificationCenter, ObserversMayRemoveThemselvesAndOthersDuringDelivery) {
 TEST(NotificationCenter, AnObserverWithAQueueIsCalledThere) {
     auto center = NotificationCenter::make();
     int calls = 0;
-    auto observer = center->addObserver("ping", nullptr, foundation::DispatchQueue::main(), [&](const Notification&) {
-        EXPECT_TRUE(foundation::RunLoop::isMainThread());
-        ++calls;
-    });
-    auto removed = center->addObserver("ping", nullptr, foundation::DispatchQueue::main(), [&](const Notification&) { ++calls; });
+    auto observer =
+        center->addObserver("ping", nullptr, foundation::DispatchQueue::main(), [&](const Notification&) {
+            EXPECT_TRUE(foundation::RunLoop::isMainThread());
+            ++calls;
+        });
+    auto removed = center->addObserver("ping", nullptr, foundation::DispatchQueue::main(),
+                                       [&](const Notification&) { ++calls; });
     std::thread([&] { center->post("ping"); }).join();
     removed.remove();  // queued but not yet run: never runs
     EXPECT_EQ(calls, 0);

@@ -17,7 +17,8 @@ PropertyList roundTrip(const PropertyList& value) {
 }
 
 PropertyList parse(std::string_view text) {
-    return PropertyListSerialization::propertyList(foundation::dataFromString(text)).value_or(PropertyList("<error>"));
+    return PropertyListSerialization::propertyList(foundation::dataFromString(text))
+        .value_or(PropertyList("<error>"));
 }
 
 }  // namespace
@@ -63,8 +64,10 @@ TEST(PropertyListSerialization, TextThatXmlCannotCarryBecomesReplacementCharacte
 
 TEST(PropertyListSerialization, ReadsTheDocumentsOfThePlatformFormat) {
     EXPECT_EQ(parse("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>n</key><integer>42</integer>"
-                    "<key>d</key><date>2001-01-01T00:00:00Z</date><key>b</key><data>AAEC\n/w==</data></dict></plist>"),
-              PropertyList(PropertyList::Dictionary{{"n", 42}, {"d", Date{978307200}}, {"b", Data{0, 1, 2, 0xFF}}}));
+                    "<key>d</key><date>2001-01-01T00:00:00Z</date><key>b</key><data>AAEC\n/w==</data></"
+                    "dict></plist>"),
+              PropertyList(
+                  PropertyList::Dictionary{{"n", 42}, {"d", Date{978307200}}, {"b", Data{0, 1, 2, 0xFF}}}));
 }
 
 TEST(PropertyListSerialization, RefusesWhatIsNotAPropertyList) {

@@ -35,14 +35,14 @@ TEST(StringFormat, MismatchedArgumentsNeverCrash) {
         const char* expected;
     };
     const Case cases[] = {
-        {formatString("%d and %d", 1), "1 and "},         // a missing argument prints nothing
+        {formatString("%d and %d", 1), "1 and "},  // a missing argument prints nothing
         {formatString("%@ %@"), " "},
-        {formatString("%d", "12 apples"), "12"},          // a number text read as a number
+        {formatString("%d", "12 apples"), "12"},  // a number text read as a number
         {formatString("%d", "apples"), "0"},
         {formatString("%d", 3.9), "3"},
         {formatString("%.1f", 2), "2.0"},
         {formatString("%5$@", "a"), ""},
-        {formatString("%k %", 1), "%k %"},                // unknown conversions stay as written
+        {formatString("%k %", 1), "%k %"},  // unknown conversions stay as written
         {formatString("100%"), "100%"},
         {formatString("%999999999d", 1).size() <= 4096 ? "bounded" : "unbounded", "bounded"},
         {formatString("%n%p", 1, 2), "%n%p"},
@@ -63,15 +63,30 @@ TEST(StringFormat, PluralCategoriesComeFromTheLanguagesRules) {
         const char* category;
     };
     const Case cases[] = {
-        {"en", 1, "one"},  {"en", 0, "other"}, {"en", 2, "other"}, {"ru", 1, "one"},   {"ru", 2, "few"},
-        {"ru", 5, "many"}, {"ru", 22, "few"},  {"ru", 1.5, "other"}, {"ja", 1, "other"}, {"fr", 0, "one"},
-        {"pt-BR", 0, "one"}, {"de", 1, "one"}, {"xx-invalid-!!", 1, "other"},
+        {"en", 1, "one"},
+        {"en", 0, "other"},
+        {"en", 2, "other"},
+        {"ru", 1, "one"},
+        {"ru", 2, "few"},
+        {"ru", 5, "many"},
+        {"ru", 22, "few"},
+        {"ru", 1.5, "other"},
+        {"ja", 1, "other"},
+        {"fr", 0, "one"},
+        {"pt-BR", 0, "one"},
+        {"de", 1, "one"},
+        {"xx-invalid-!!", 1, "other"},
     };
-    for (const auto& c : cases) EXPECT_EQ(foundation::pluralCategory(c.language, c.count), c.category) << c.language << " " << c.count;
+    for (const auto& c : cases)
+        EXPECT_EQ(foundation::pluralCategory(c.language, c.count), c.category)
+            << c.language << " " << c.count;
 }
 
 TEST(StringFormat, PluralFormatsPickAFormPerArgument) {
-    const LocalizedFormat minutes{"%#@value@", {{"value", {{{"zero", "no minutes"}, {"one", "%d minute"}, {"other", "%d minutes"}}}}}, "en"};
+    const LocalizedFormat minutes{
+        "%#@value@",
+        {{"value", {{{"zero", "no minutes"}, {"one", "%d minute"}, {"other", "%d minutes"}}}}},
+        "en"};
     EXPECT_EQ(foundation::localizedStringWithFormat(minutes, 0), "no minutes");
     EXPECT_EQ(foundation::localizedStringWithFormat(minutes, 1), "1 minute");
     EXPECT_EQ(foundation::localizedStringWithFormat(minutes, 12), "12 minutes");
@@ -83,7 +98,8 @@ TEST(StringFormat, PluralFormatsPickAFormPerArgument) {
                                 "en"};
     EXPECT_EQ(foundation::localizedStringWithFormat(mixed, "Sleep", 1, 3), "Sleep: 1 track (3 days)");
 
-    const LocalizedFormat reordered{"%2$#@b@ then %1$#@a@", {{"a", {{{"other", "a=%d"}}}}, {"b", {{{"other", "b=%d"}}}}}, "en"};
+    const LocalizedFormat reordered{
+        "%2$#@b@ then %1$#@a@", {{"a", {{{"other", "a=%d"}}}}, {"b", {{{"other", "b=%d"}}}}}, "en"};
     EXPECT_EQ(foundation::localizedStringWithFormat(reordered, 1, 2), "b=2 then a=1");
 
     const LocalizedFormat plain{"%.1f km", {}, "de"};

@@ -25,7 +25,8 @@ fs::path home() { return fs::path(std::getenv("ZOVA_HOME")); }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -59,9 +60,15 @@ TEST(UserDefaults, TypedReadsGiveThePlatformsDefaultsAndConversions) {
         double real;
     };
     const Case cases[] = {
-        {"absent", false, 0, 0},      {"true", true, 1, 1},         {"int", true, 7, 7},
-        {"real", true, 2, 2.9},       {"negative real", true, -2, -2.9}, {"text", false, 0, 0},
-        {"yes", true, 0, 0},          {"number text", true, 12, 12.5},   {"data", false, 0, 0},
+        {"absent", false, 0, 0},
+        {"true", true, 1, 1},
+        {"int", true, 7, 7},
+        {"real", true, 2, 2.9},
+        {"negative real", true, -2, -2.9},
+        {"text", false, 0, 0},
+        {"yes", true, 0, 0},
+        {"number text", true, 12, 12.5},
+        {"data", false, 0, 0},
         {"list", false, 0, 0},
     };
     for (const auto& c : cases) {
@@ -128,7 +135,8 @@ TEST(UserDefaults, SuitesAreSharedByNameAndAppGroupsLiveInTheirContainer) {
     auto shared = UserDefaults::suite(group);
     ASSERT_TRUE(shared);
     EXPECT_EQ(shared, UserDefaults::suite(group));
-    EXPECT_EQ(shared->filePath(), home() / "AppGroup" / group / "Library" / "Preferences" / (group + ".plist"));
+    EXPECT_EQ(shared->filePath(),
+              home() / "AppGroup" / group / "Library" / "Preferences" / (group + ".plist"));
     shared->set("SharedLanguage", "de");
     EXPECT_TRUE(fs::exists(shared->filePath()));
     EXPECT_FALSE(UserDefaults::standard()->object("SharedLanguage"));
@@ -141,7 +149,8 @@ TEST(UserDefaults, EveryChangePostsTheChangeNotification) {
     auto defaults = UserDefaults::makeInMemory();
     int changes = 0;
     auto observer = foundation::NotificationCenter::defaultCenter()->addObserver(
-        UserDefaults::didChangeNotification, defaults.get(), nullptr, [&](const foundation::Notification& notification) {
+        UserDefaults::didChangeNotification, defaults.get(), nullptr,
+        [&](const foundation::Notification& notification) {
             EXPECT_EQ(notification.object.get(), defaults.get());
             ++changes;
         });
@@ -160,7 +169,9 @@ TEST(UserDefaults, ACorruptFileReadsAsEmptyAndIsKeptAside) {
     EXPECT_FALSE(defaults->object("half"));
 
     const auto names = namesIn(file.parent_path());
-    ASSERT_EQ(std::count_if(names.begin(), names.end(), [](const auto& n) { return n.starts_with("broken.plist.corrupt-"); }), 1);
+    ASSERT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const auto& n) { return n.starts_with("broken.plist.corrupt-"); }),
+              1);
     EXPECT_FALSE(fs::exists(file));
 
     defaults->set("key", "value");

@@ -32,9 +32,10 @@ std::string iso(Date date) { return ISO8601DateFormatter().string(date); }
 
 TEST(Calendar, ReadsComponentsInItsZone) {
     const Calendar tokyo = calendarIn("Asia/Tokyo");
-    const DateComponents parts = tokyo.dateComponents(
-        {Component::year, Component::month, Component::day, Component::hour, Component::minute, Component::weekday},
-        at("2024-04-30T15:30:00Z"));
+    const DateComponents parts =
+        tokyo.dateComponents({Component::year, Component::month, Component::day, Component::hour,
+                              Component::minute, Component::weekday},
+                             at("2024-04-30T15:30:00Z"));
     EXPECT_EQ(parts.year, 2024);
     EXPECT_EQ(parts.month, 5);
     EXPECT_EQ(parts.day, 1);
@@ -48,9 +49,11 @@ TEST(Calendar, ReadsComponentsInItsZone) {
 
 TEST(Calendar, StartOfDayIsLocalMidnight) {
     EXPECT_EQ(iso(calendarIn("Asia/Tokyo").startOfDay(at("2024-05-01T10:00:00Z"))), "2024-04-30T15:00:00Z");
-    EXPECT_EQ(iso(calendarIn("America/New_York").startOfDay(at("2024-05-01T02:00:00Z"))), "2024-04-30T04:00:00Z");
+    EXPECT_EQ(iso(calendarIn("America/New_York").startOfDay(at("2024-05-01T02:00:00Z"))),
+              "2024-04-30T04:00:00Z");
     // In São Paulo, 4 November 2018 began at 01:00: clocks jumped over midnight.
-    EXPECT_EQ(iso(calendarIn("America/Sao_Paulo").startOfDay(at("2018-11-04T15:00:00Z"))), "2018-11-04T03:00:00Z");
+    EXPECT_EQ(iso(calendarIn("America/Sao_Paulo").startOfDay(at("2018-11-04T15:00:00Z"))),
+              "2018-11-04T03:00:00Z");
 }
 
 TEST(Calendar, AddingDaysAcrossADaylightSavingChangeKeepsTheWallTime) {
@@ -61,9 +64,11 @@ TEST(Calendar, AddingDaysAcrossADaylightSavingChangeKeepsTheWallTime) {
     EXPECT_EQ(iso(*sundayNoon), "2024-03-31T10:00:00Z");  // 12:00 CEST, 23 hours later
     EXPECT_EQ(iso(*berlin.dateByAdding(Component::hour, 24, saturdayNoon)), "2024-03-31T11:00:00Z");
 
-    const DateComponents days = berlin.dateComponents(Component::day, saturdayNoon, at("2024-04-01T10:00:00Z"));
+    const DateComponents days =
+        berlin.dateComponents(Component::day, saturdayNoon, at("2024-04-01T10:00:00Z"));
     EXPECT_EQ(days.day, 2);
-    const DateComponents hours = berlin.dateComponents(Component::hour, saturdayNoon, at("2024-04-01T10:00:00Z"));
+    const DateComponents hours =
+        berlin.dateComponents(Component::hour, saturdayNoon, at("2024-04-01T10:00:00Z"));
     EXPECT_EQ(hours.hour, 47);
     EXPECT_EQ(berlin.dateComponents(Component::day, at("2024-04-01T10:00:00Z"), saturdayNoon).day, -2);
 }
@@ -72,8 +77,12 @@ TEST(Calendar, DayDifferencesBetweenStartsOfDays) {
     const Calendar berlin = calendarIn("Europe/Berlin");
     const Date lateEvening = at("2024-03-30T22:30:00Z");  // 23:30 on the 30th
     const Date nextEvening = at("2024-03-31T21:10:00Z");  // 23:10 on the 31st
-    EXPECT_EQ(berlin.dateComponents(Component::day, lateEvening, nextEvening).day, 0);  // not a whole day of wall time
-    EXPECT_EQ(berlin.dateComponents(Component::day, berlin.startOfDay(lateEvening), berlin.startOfDay(nextEvening)).day, 1);
+    EXPECT_EQ(berlin.dateComponents(Component::day, lateEvening, nextEvening).day,
+              0);  // not a whole day of wall time
+    EXPECT_EQ(
+        berlin.dateComponents(Component::day, berlin.startOfDay(lateEvening), berlin.startOfDay(nextEvening))
+            .day,
+        1);
 }
 
 TEST(Calendar, BuildsDatesFromComponents) {
@@ -84,10 +93,13 @@ TEST(Calendar, BuildsDatesFromComponents) {
     };
     const Case cases[] = {
         {{.year = 2024, .month = 5, .day = 1, .hour = 21, .minute = 17}, "2024-05-01T19:17:00Z"},
-        {{.year = 2024, .month = 5, .day = 1, .hour = 23, .minute = 65}, "2024-05-01T22:05:00Z"},  // carries into the next day
-        {{.year = 2024, .month = 13, .day = 1}, "2024-12-31T23:00:00Z"},                             // January 2025
-        {{.year = 2024, .month = 3, .day = 31, .hour = 2, .minute = 30}, "2024-03-31T01:30:00Z"},   // skipped: 03:30 CEST
-        {{.year = 2024, .month = 10, .day = 27, .hour = 2, .minute = 30}, "2024-10-27T00:30:00Z"},  // repeated: the first
+        {{.year = 2024, .month = 5, .day = 1, .hour = 23, .minute = 65},
+         "2024-05-01T22:05:00Z"},                                         // carries into the next day
+        {{.year = 2024, .month = 13, .day = 1}, "2024-12-31T23:00:00Z"},  // January 2025
+        {{.year = 2024, .month = 3, .day = 31, .hour = 2, .minute = 30},
+         "2024-03-31T01:30:00Z"},  // skipped: 03:30 CEST
+        {{.year = 2024, .month = 10, .day = 27, .hour = 2, .minute = 30},
+         "2024-10-27T00:30:00Z"},  // repeated: the first
         {{.year = 2024, .month = 5, .day = 1, .timeZone = TimeZone::gmt()}, "2024-05-01T00:00:00Z"},
     };
     for (const Case& c : cases) {
@@ -99,16 +111,20 @@ TEST(Calendar, BuildsDatesFromComponents) {
     ASSERT_TRUE(timeOnly);
     EXPECT_EQ(berlin.dateComponents({Component::year, Component::hour, Component::minute}, *timeOnly),
               (DateComponents{.year = 1, .hour = 21, .minute = 17}));
-    EXPECT_EQ(berlin.date({.year = 2024, .month = 5, .day = 1, .nanosecond = 500'000'000})->timeIntervalSince1970,
-              at("2024-04-30T22:00:00Z").timeIntervalSince1970 + 0.5);
+    EXPECT_EQ(
+        berlin.date({.year = 2024, .month = 5, .day = 1, .nanosecond = 500'000'000})->timeIntervalSince1970,
+        at("2024-04-30T22:00:00Z").timeIntervalSince1970 + 0.5);
 }
 
 TEST(Calendar, AddsMonthsAndYearsClampingTheDay) {
     const Calendar utc = calendarIn("UTC");
-    EXPECT_EQ(iso(*utc.dateByAdding(Component::month, 1, at("2024-01-31T08:00:00Z"))), "2024-02-29T08:00:00Z");
+    EXPECT_EQ(iso(*utc.dateByAdding(Component::month, 1, at("2024-01-31T08:00:00Z"))),
+              "2024-02-29T08:00:00Z");
     EXPECT_EQ(iso(*utc.dateByAdding(Component::year, 1, at("2024-02-29T08:00:00Z"))), "2025-02-28T08:00:00Z");
-    EXPECT_EQ(iso(*utc.dateByAdding({.month = 1, .day = 1}, at("2024-01-31T08:00:00Z"))), "2024-03-01T08:00:00Z");
-    EXPECT_EQ(iso(*utc.dateByAdding(Component::day, 1, at("2024-01-31T08:00:00Z"), true)), "2024-01-01T08:00:00Z");
+    EXPECT_EQ(iso(*utc.dateByAdding({.month = 1, .day = 1}, at("2024-01-31T08:00:00Z"))),
+              "2024-03-01T08:00:00Z");
+    EXPECT_EQ(iso(*utc.dateByAdding(Component::day, 1, at("2024-01-31T08:00:00Z"), true)),
+              "2024-01-01T08:00:00Z");
     EXPECT_EQ(iso(*utc.dateBySettingHour(21, 17, 0, at("2024-01-31T08:00:00Z"))), "2024-01-31T21:17:00Z");
     EXPECT_FALSE(utc.dateBySettingHour(24, 0, 0, at("2024-01-31T08:00:00Z")));
 }
@@ -161,11 +177,16 @@ TEST(Calendar, IntervalsAndRanges) {
     const auto shortDay = berlin.dateInterval(Component::day, at("2024-03-31T12:00:00Z"));
     EXPECT_EQ(shortDay->duration, 23 * 3600);
 
-    EXPECT_EQ(berlin.range(Component::day, Component::month, at("2024-02-10T12:00:00Z")), (Calendar::Range{1, 30}));
-    EXPECT_EQ(berlin.range(Component::day, Component::month, at("2023-02-10T12:00:00Z")), (Calendar::Range{1, 29}));
-    EXPECT_EQ(berlin.range(Component::day, Component::year, at("2024-02-10T12:00:00Z")), (Calendar::Range{1, 367}));
-    EXPECT_EQ(berlin.range(Component::month, Component::year, at("2024-02-10T12:00:00Z")), (Calendar::Range{1, 13}));
-    EXPECT_EQ(berlin.range(Component::weekday, Component::weekOfYear, at("2024-02-10T12:00:00Z")), (Calendar::Range{1, 8}));
+    EXPECT_EQ(berlin.range(Component::day, Component::month, at("2024-02-10T12:00:00Z")),
+              (Calendar::Range{1, 30}));
+    EXPECT_EQ(berlin.range(Component::day, Component::month, at("2023-02-10T12:00:00Z")),
+              (Calendar::Range{1, 29}));
+    EXPECT_EQ(berlin.range(Component::day, Component::year, at("2024-02-10T12:00:00Z")),
+              (Calendar::Range{1, 367}));
+    EXPECT_EQ(berlin.range(Component::month, Component::year, at("2024-02-10T12:00:00Z")),
+              (Calendar::Range{1, 13}));
+    EXPECT_EQ(berlin.range(Component::weekday, Component::weekOfYear, at("2024-02-10T12:00:00Z")),
+              (Calendar::Range{1, 8}));
     EXPECT_FALSE(berlin.range(Component::year, Component::day, at("2024-02-10T12:00:00Z")));
 }
 

@@ -41,7 +41,8 @@ TEST(CharacterSet, TrimsOnlyTheEnds) {
         {" a\xFF ", true, "a\xFF"},
     };
     for (const Case& c : cases) {
-        const CharacterSet set = c.withNewlines ? CharacterSet::whitespacesAndNewlines() : CharacterSet::whitespaces();
+        const CharacterSet set =
+            c.withNewlines ? CharacterSet::whitespacesAndNewlines() : CharacterSet::whitespaces();
         EXPECT_EQ(trimmingCharacters(c.text, set), c.expected) << c.text;
     }
 }
@@ -52,7 +53,8 @@ TEST(CharacterSet, SplitsIntoComponents) {
     EXPECT_EQ(componentsSeparatedBy("", "_"), (std::vector<std::string>{""}));
     EXPECT_EQ(componentsSeparatedBy("one two\nthree", CharacterSet::whitespacesAndNewlines()),
               (std::vector<std::string>{"one", "two", "three"}));
-    EXPECT_EQ(componentsSeparatedBy("x,y", CharacterSet::charactersIn(",")), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(componentsSeparatedBy("x,y", CharacterSet::charactersIn(",")),
+              (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(TextCase, MapsCaseWithFullUnicodeRulesAndLocales) {

@@ -38,20 +38,17 @@ TEST_P(DatePatterns, FormatWithTheLocalesNames) {
     EXPECT_EQ(patternFormatter(c.pattern, c.locale).string(Date{kMay1At10}), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, DatePatterns,
-                         testing::Values(PatternCase{"yyyy-MM-dd", "en_US_POSIX", "2024-05-01"},
-                                         PatternCase{"HH:mm", "en_US_POSIX", "10:00"},
-                                         PatternCase{"EEEE", "en", "Wednesday"},
-                                         PatternCase{"EEEE", "de", "Mittwoch"},
-                                         PatternCase{"EEEE", "ru", "среда"},
-                                         PatternCase{"EEEE", "ja", "水曜日"},
-                                         PatternCase{"d MMMM", "en", "1 May"},
-                                         PatternCase{"d MMMM", "de", "1 Mai"},
-                                         PatternCase{"d MMMM", "ru", "1 мая"},  // genitive after a day
-                                         PatternCase{"LLLL", "ru", "май"},      // stand-alone
-                                         PatternCase{"MMMM yyyy", "pt-BR", "maio 2024"},
-                                         PatternCase{"EEE, dd MMM yyyy HH:mm:ss z", "en-US",
-                                                     "Wed, 01 May 2024 10:00:00 GMT"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DatePatterns,
+    testing::Values(PatternCase{"yyyy-MM-dd", "en_US_POSIX", "2024-05-01"},
+                    PatternCase{"HH:mm", "en_US_POSIX", "10:00"}, PatternCase{"EEEE", "en", "Wednesday"},
+                    PatternCase{"EEEE", "de", "Mittwoch"}, PatternCase{"EEEE", "ru", "среда"},
+                    PatternCase{"EEEE", "ja", "水曜日"}, PatternCase{"d MMMM", "en", "1 May"},
+                    PatternCase{"d MMMM", "de", "1 Mai"},
+                    PatternCase{"d MMMM", "ru", "1 мая"},  // genitive after a day
+                    PatternCase{"LLLL", "ru", "май"},      // stand-alone
+                    PatternCase{"MMMM yyyy", "pt-BR", "maio 2024"},
+                    PatternCase{"EEE, dd MMM yyyy HH:mm:ss z", "en-US", "Wed, 01 May 2024 10:00:00 GMT"}));
 
 TEST(DateFormatter, ReadsOnlyTextThatMatchesTheWholePattern) {
     const DateFormatter formatter = patternFormatter("yyyy-MM-dd", "en_US_POSIX");
@@ -63,8 +60,10 @@ TEST(DateFormatter, ReadsOnlyTextThatMatchesTheWholePattern) {
 }
 
 TEST(DateFormatter, FieldsMissingFromTheFormatReadAsTheFirstOf2000) {
-    EXPECT_EQ(patternFormatter("HH:mm", "en_US_POSIX").date("21:17"), Date{946761420.0});  // 2000-01-01T21:17Z
-    EXPECT_EQ(patternFormatter("d MMMM", "en", "Asia/Tokyo").date("5 March"), Date{952182000.0});  // 2000-03-05 JST
+    EXPECT_EQ(patternFormatter("HH:mm", "en_US_POSIX").date("21:17"),
+              Date{946761420.0});  // 2000-01-01T21:17Z
+    EXPECT_EQ(patternFormatter("d MMMM", "en", "Asia/Tokyo").date("5 March"),
+              Date{952182000.0});  // 2000-03-05 JST
 }
 
 TEST(DateFormatter, FormatsAndReadsInItsTimeZone) {

@@ -23,7 +23,9 @@ struct ReadCase {
     std::optional<double> expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << '"' << c.text << (c.fractional ? "\" fractional" : "\""); }
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << '"' << c.text << (c.fractional ? "\" fractional" : "\"");
+}
 
 class ISO8601Reading : public testing::TestWithParam<ReadCase> {};
 
@@ -61,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"2024-05-01T24:00:00Z", false, std::nullopt},
                     ReadCase{"2024-05-01T10:60:00Z", false, std::nullopt},
                     ReadCase{"2024-05-01T10:00:00+25:00", false, std::nullopt},
-                    ReadCase{"", false, std::nullopt},
-                    ReadCase{"1969-12-31T23:59:59Z", false, -1.0},
+                    ReadCase{"", false, std::nullopt}, ReadCase{"1969-12-31T23:59:59Z", false, -1.0},
                     ReadCase{"2024-02-29T00:00:00Z", false, 1709164800.0}));
 
 TEST(ISO8601DateFormatter, WritesUtcWithZAndMilliseconds) {
@@ -102,8 +103,9 @@ TEST(ISO8601DateFormatter, DateOnlyOptionsReadAndWriteInTheFormattersZone) {
 }
 
 TEST(ISO8601DateFormatter, SeparatorsFollowTheOptions) {
-    ISO8601DateFormatter formatter({Options::withYear, Options::withMonth, Options::withDay, Options::withTime,
-                                    Options::withTimeZone, Options::withSpaceBetweenDateAndTime});
+    ISO8601DateFormatter formatter({Options::withYear, Options::withMonth, Options::withDay,
+                                    Options::withTime, Options::withTimeZone,
+                                    Options::withSpaceBetweenDateAndTime});
     EXPECT_EQ(formatter.string(Date{kMay1At10}), "20240501 100000Z");
     EXPECT_EQ(formatter.date("20240501 100000Z"), Date{kMay1At10});
     EXPECT_FALSE(formatter.date("2024-05-01T10:00:00Z"));

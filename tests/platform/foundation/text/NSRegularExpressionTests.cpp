@@ -35,7 +35,8 @@ TEST(NSRegularExpression, BadPatternsAreErrorsNotCrashes) {
 
 TEST(NSRegularExpression, MatchesUnicodeByCharacterAndReportsByteRanges) {
     const std::string text = "Zoë schläft 😴 und träumt";
-    EXPECT_EQ(matchedTexts(regex("\\w+"), text), (std::vector<std::string>{"Zoë", "schläft", "und", "träumt"}));
+    EXPECT_EQ(matchedTexts(regex("\\w+"), text),
+              (std::vector<std::string>{"Zoë", "schläft", "und", "träumt"}));
     const auto sleepy = regex("\\p{So}").firstMatch(text);
     ASSERT_TRUE(sleepy);
     EXPECT_EQ(sleepy->range(), (NSRange{14, 4}));  // bytes: the emoji is four
@@ -65,7 +66,8 @@ TEST(NSRegularExpression, OptionsChangeLinesDotsAndLiterals) {
     EXPECT_TRUE(regex("one.two", Options::dotMatchesLineSeparators).hasMatch(lines));
     EXPECT_EQ(regex("a.b*", Options::ignoreMetacharacters).numberOfMatches("a.b* axbbb"), 1u);
     EXPECT_TRUE(regex("a b # comment", Options::allowCommentsAndWhitespace).hasMatch("ab"));
-    EXPECT_EQ(regex("Ä.", {Options::ignoreMetacharacters, Options::caseInsensitive}).numberOfMatches("ä. äx"), 1u);
+    EXPECT_EQ(regex("Ä.", {Options::ignoreMetacharacters, Options::caseInsensitive}).numberOfMatches("ä. äx"),
+              1u);
 }
 
 TEST(NSRegularExpression, EmptyMatchesMoveOnByOneCharacter) {
@@ -78,8 +80,8 @@ TEST(NSRegularExpression, SearchesOnlyTheGivenRangeAsIfItWereTheWholeText) {
     const std::string text = "abc abc abc";
     EXPECT_EQ(regex("abc").numberOfMatches(text, {}, NSRange{4, 7}), 2u);
     EXPECT_EQ(regex("^abc").rangeOfFirstMatch(text, {}, NSRange{4, 3}), (NSRange{4, 3}));
-    EXPECT_EQ(regex("abc").numberOfMatches(text, {}, NSRange{5, 100}), 1u);   // clipped to the text
-    EXPECT_EQ(regex("abc").numberOfMatches(text, {}, NSRange{50, 3}), 0u);    // past the end: nothing
+    EXPECT_EQ(regex("abc").numberOfMatches(text, {}, NSRange{5, 100}), 1u);  // clipped to the text
+    EXPECT_EQ(regex("abc").numberOfMatches(text, {}, NSRange{50, 3}), 0u);   // past the end: nothing
     EXPECT_FALSE(regex("abc").firstMatch(text, MatchingOptions::anchored, NSRange{1, 10}));
     EXPECT_EQ(regex("\\w").numberOfMatches("ab cd", MatchingOptions::anchored), 2u);  // contiguous only
 }
@@ -108,9 +110,11 @@ TEST(NSRegularExpression, ReplacesWithTemplates) {
 
 TEST(NSRegularExpression, EscapesMakeTextLiteral) {
     const std::string awkward = "1+1=2? (yes) [a-z] $5 \\ # x";
-    const auto literal = regex(NSRegularExpression::escapedPattern(awkward), Options::allowCommentsAndWhitespace);
+    const auto literal =
+        regex(NSRegularExpression::escapedPattern(awkward), Options::allowCommentsAndWhitespace);
     EXPECT_EQ(literal.rangeOfFirstMatch("say " + awkward), (NSRange{4, awkward.size()}));
-    EXPECT_EQ(regex("x").stringByReplacingMatches("x", NSRegularExpression::escapedTemplate("$1 \\n")), "$1 \\n");
+    EXPECT_EQ(regex("x").stringByReplacingMatches("x", NSRegularExpression::escapedTemplate("$1 \\n")),
+              "$1 \\n");
 }
 
 TEST(NSRegularExpression, InvalidUtf8InTheTextDoesNoHarm) {

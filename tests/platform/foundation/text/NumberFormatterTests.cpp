@@ -31,7 +31,8 @@ TEST(NumberFormatter, DecimalStyleFollowsTheLocale) {
         {"en", 2.0015, "2.002"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(formatter(NumberFormatter::Style::decimal, c.locale).string(c.value), c.expected) << c.locale;
+        EXPECT_EQ(formatter(NumberFormatter::Style::decimal, c.locale).string(c.value), c.expected)
+            << c.locale;
     }
     EXPECT_EQ(formatter(NumberFormatter::Style::decimal, "de").string(std::int64_t{1000000}), "1.000.000");
     EXPECT_EQ(formatter(NumberFormatter::Style::decimal, "ja").string(12345), "12,345");

@@ -30,7 +30,8 @@ TEST(PersonNameComponentsFormatter, WritesNamesInTheOrderOfTheirScript) {
 
 TEST(PersonNameComponentsFormatter, OtherStyles) {
     PersonNameComponentsFormatter formatter;
-    const PersonNameComponents name{.namePrefix = "Dr.", .givenName = "Anna", .familyName = "Berg", .nameSuffix = "PhD"};
+    const PersonNameComponents name{
+        .namePrefix = "Dr.", .givenName = "Anna", .familyName = "Berg", .nameSuffix = "PhD"};
     formatter.style = PersonNameComponentsFormatter::Style::longStyle;
     EXPECT_EQ(formatter.string(name), "Dr. Anna Berg PhD");
     formatter.style = PersonNameComponentsFormatter::Style::shortStyle;

@@ -16,7 +16,8 @@ TEST(StringSearch, FindsFirstLastAnchoredAndCaselessOccurrences) {
     EXPECT_EQ(rangeOfString(text, "ÜNDER", {Compare::caseInsensitive, Compare::backwards}), (NSRange{16, 6}));
     EXPECT_EQ(rangeOfString(text, "Ünder", Compare::anchored), (NSRange{0, 6}));
     EXPECT_FALSE(rangeOfString(text, "the", Compare::anchored).found());
-    EXPECT_EQ(rangeOfString(text, "sea", {Compare::caseInsensitive, Compare::backwards, Compare::anchored}), (NSRange{27, 3}));
+    EXPECT_EQ(rangeOfString(text, "sea", {Compare::caseInsensitive, Compare::backwards, Compare::anchored}),
+              (NSRange{27, 3}));
     EXPECT_FALSE(rangeOfString(text, "").found());
     EXPECT_FALSE(rangeOfString(text, "whale").found());
     EXPECT_EQ(rangeOfString(text, "the", {}, NSRange{10, 100}), (NSRange{23, 3}));
@@ -28,7 +29,8 @@ TEST(StringSearch, ReplacesEveryOccurrence) {
     EXPECT_EQ(replacingOccurrences("**big** and **bold**", "**", ""), "big and bold");
     EXPECT_EQ(replacingOccurrences("Why?. Oh!.", "?.", "?"), "Why? Oh!.");
     EXPECT_EQ(replacingOccurrences("aaa", "aa", "b"), "ba");
-    EXPECT_EQ(replacingOccurrences("Mood MOOD mood", "mood", "🙂", Compare::caseInsensitive), "🙂 🙂 🙂");
+    EXPECT_EQ(replacingOccurrences("Mood MOOD mood", "mood", "🙂", Compare::caseInsensitive),
+              "🙂 🙂 🙂");
     EXPECT_EQ(replacingOccurrences("same", "", "x"), "same");
 }
 
@@ -39,14 +41,10 @@ TEST(Scanner, ReadsHexadecimalAsThePlatformDoes) {
         std::size_t index;
     };
     const Case cases[] = {
-        {"FF383C", 0xFF383C, 6},
-        {"0x5957e4", 0x5957E4, 8},
-        {"  0XAb", 0xAB, 6},
-        {"12zz", 0x12, 2},
-        {"zz", std::nullopt, 0},
-        {"0x", 0x0, 1},  // the zero is a digit; "x" is not
-        {"", std::nullopt, 0},
-        {"FFFFFFFFFFFFFFFFFF", UINT64_MAX, 18},
+        {"FF383C", 0xFF383C, 6}, {"0x5957e4", 0x5957E4, 8},
+        {"  0XAb", 0xAB, 6},     {"12zz", 0x12, 2},
+        {"zz", std::nullopt, 0}, {"0x", 0x0, 1},  // the zero is a digit; "x" is not
+        {"", std::nullopt, 0},   {"FFFFFFFFFFFFFFFFFF", UINT64_MAX, 18},
     };
     for (const Case& c : cases) {
         Scanner scanner(c.text);

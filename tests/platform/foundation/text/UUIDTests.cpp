@@ -44,7 +44,8 @@ TEST(UUID, OrdersAndComparesByBytes) {
     const auto high = UUID::fromString("00000000-0000-4000-8000-000000000002");
     EXPECT_LT(*low, *high);
     EXPECT_NE(*low, *high);
-    EXPECT_EQ(std::hash<UUID>{}(*low), std::hash<UUID>{}(*UUID::fromString("00000000-0000-4000-8000-000000000001")));
+    EXPECT_EQ(std::hash<UUID>{}(*low),
+              std::hash<UUID>{}(*UUID::fromString("00000000-0000-4000-8000-000000000001")));
 }
 
 }  // namespace

@@ -73,8 +73,12 @@ TEST(UnicodeText, ConvertsScalarsBothWays) {
 
 TEST(UnicodeText, RepairsInvalidUtf8) {
     EXPECT_TRUE(isValidUTF8("Zoë " + kFamily));
-    for (const char* bad : {"\xFF", "\xC3", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF"}) EXPECT_FALSE(isValidUTF8(bad));
-    EXPECT_EQ(repairingUTF8("a\xFF" "b"), "a\uFFFD" "b");
+    for (const char* bad : {"\xFF", "\xC3", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF"})
+        EXPECT_FALSE(isValidUTF8(bad));
+    EXPECT_EQ(repairingUTF8("a\xFF"
+                            "b"),
+              "a\uFFFD"
+              "b");
     EXPECT_EQ(repairingUTF8("fine"), "fine");
     EXPECT_TRUE(isValidUTF8(repairingUTF8("\xE2\x82\xC3\xFF\xED\xA0\x80")));
 }

@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 struct RecordingDelegate : CAAnimationDelegate {
     std::vector<std::string> events;
     void animationDidStart(CAAnimation&) override { events.push_back("start"); }
-    void animationDidStop(CAAnimation&, bool finished) override { events.push_back(finished ? "stop" : "cut"); }
+    void animationDidStop(CAAnimation&, bool finished) override {
+        events.push_back(finished ? "stop" : "cut");
+    }
 };
 
 CGFloat presentedOpacity(const CALayer& layer) { return layer.presentation()->opacity(); }

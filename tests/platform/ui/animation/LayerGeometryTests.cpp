@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/FatalError.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CATransaction.hpp"
-#include "foundation/FatalError.hpp"
 
 namespace ui {
 namespace {

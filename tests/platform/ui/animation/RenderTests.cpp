@@ -27,11 +27,13 @@ namespace {
 using namespace std::chrono_literals;
 
 void writeFile(const std::filesystem::path& path, const foundation::Data& data) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
 }
 
 CGImage render(CALayer& root, CGSize size, CGFloat scale) {
-    auto context = CGContext::bitmap(std::size_t(size.width * scale), std::size_t(size.height * scale), scale);
+    auto context =
+        CGContext::bitmap(std::size_t(size.width * scale), std::size_t(size.height * scale), scale);
     root.render(*context);
     return *context->makeImage();
 }
@@ -39,9 +41,10 @@ CGImage render(CALayer& root, CGSize size, CGFloat scale) {
 // At most 0.5 % of the pixels may differ by more than 8/255 in a channel.
 void expectMatchesReference(const CGImage& image, const std::string& name) {
     const foundation::Data png = *UIImage(image).pngData();
-    if (const char* out = std::getenv("ZOVA_RENDER_OUT")) writeFile(std::filesystem::path(out) / (name + ".png"), png);
-    const auto path = std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) / "tests/platform/ui/animation/reference" /
-                      (name + ".png");
+    if (const char* out = std::getenv("ZOVA_RENDER_OUT"))
+        writeFile(std::filesystem::path(out) / (name + ".png"), png);
+    const auto path = std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) /
+                      "tests/platform/ui/animation/reference" / (name + ".png");
     if (std::getenv("ZOVA_UPDATE_REFERENCES")) {
         writeFile(path, png);
         return;
@@ -161,7 +164,9 @@ TEST(LayerRendering, ContinuousCornersEaseIntoTheEdges) {
     layer->setFrame({0, 0, 100, 100});
     layer->setBackgroundColor(CGColor{0, 0, 0, 1});
     layer->setCornerRadius(20);
-    auto coverage = [&](CGFloat x, CGFloat y) { return render(*layer, {100, 100}, 1).pixel(std::size_t(x), std::size_t(y)).alpha; };
+    auto coverage = [&](CGFloat x, CGFloat y) {
+        return render(*layer, {100, 100}, 1).pixel(std::size_t(x), std::size_t(y)).alpha;
+    };
     const CGFloat circularNearEdge = coverage(22, 0);
     layer->setCornerCurve(CALayerCornerCurve::continuous);
     // The continuous curve starts further along the edge (about 1.5 r), so just past a

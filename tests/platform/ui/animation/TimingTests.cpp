@@ -16,10 +16,12 @@ TEST(TimingFunction, NamedCurvesHitTheirKnownPoints) {
         double x, y;
     };
     // Values of the cubic Béziers, computed independently.
-    for (const Case& c : {Case{N::linear, 0.3, 0.3}, Case{N::easeInEaseOut, 0.5, 0.5}, Case{N::easeIn, 0.5, 0.3153},
-                          Case{N::easeOut, 0.5, 0.6847}, Case{N::defaultTiming, 0.5, 0.8024}, Case{N::easeIn, 0, 0},
-                          Case{N::easeOut, 1, 1}, Case{N::easeIn, -2, 0}, Case{N::easeIn, 7, 1}}) {
-        EXPECT_NEAR(CAMediaTimingFunction::named(c.name)->evaluate(c.x), c.y, 2e-3) << int(c.name) << " at " << c.x;
+    for (const Case& c :
+         {Case{N::linear, 0.3, 0.3}, Case{N::easeInEaseOut, 0.5, 0.5}, Case{N::easeIn, 0.5, 0.3153},
+          Case{N::easeOut, 0.5, 0.6847}, Case{N::defaultTiming, 0.5, 0.8024}, Case{N::easeIn, 0, 0},
+          Case{N::easeOut, 1, 1}, Case{N::easeIn, -2, 0}, Case{N::easeIn, 7, 1}}) {
+        EXPECT_NEAR(CAMediaTimingFunction::named(c.name)->evaluate(c.x), c.y, 2e-3)
+            << int(c.name) << " at " << c.x;
     }
     EXPECT_EQ(CAMediaTimingFunction::named(N::easeIn), CAMediaTimingFunction::named(N::easeIn));
 }
@@ -44,8 +46,8 @@ TEST(Phase, RepeatsAutoreversesAndFills) {
         double elapsed;
         std::optional<double> fraction;
     };
-    for (const Case& c : {Case{-0.5, std::nullopt}, Case{0.25, 0.25}, Case{1.5, 0.5}, Case{2.25, 0.25}, Case{3.75, 0.25},
-                          Case{4.5, std::nullopt}}) {
+    for (const Case& c : {Case{-0.5, std::nullopt}, Case{0.25, 0.25}, Case{1.5, 0.5}, Case{2.25, 0.25},
+                          Case{3.75, 0.25}, Case{4.5, std::nullopt}}) {
         auto p = a->phase(c.elapsed);
         ASSERT_EQ(p.has_value(), c.fraction.has_value()) << c.elapsed;
         if (p) {
@@ -74,7 +76,8 @@ TEST(Spring, UnderdampedOvershootsAndSettles) {
     // Inside the envelope's bound e^(−ζω·t) = 0.001 at t = ln(1000)/5 ≈ 1.38 s.
     EXPECT_GT(settle, 1.0);
     EXPECT_LT(settle, 1.39);
-    for (double t = settle; t < settle + 3; t += 0.01) EXPECT_LT(std::fabs(1 - spring.fraction(t)), 1e-3) << t;
+    for (double t = settle; t < settle + 3; t += 0.01)
+        EXPECT_LT(std::fabs(1 - spring.fraction(t)), 1e-3) << t;
     EXPECT_GT(std::fabs(1 - spring.fraction(settle - 0.1)), 1e-4);
 }
 

@@ -64,8 +64,8 @@ TEST(AnimationValue, ComponentsByKeyPath) {
     EXPECT_NEAR(p.y, 2, 1e-9);  // scale kept, rotation replaced
     EXPECT_NEAR(std::get<CGFloat>(*componentValue(spun, "rotation.z")), kCGFloatPi / 2, 1e-9);
     EXPECT_NEAR(std::get<CGFloat>(*componentValue(CATransform3DMakeScale(2, 4, 3), "scale")), 3, 1e-9);
-    const CATransform3D moved = std::get<CATransform3D>(
-        *replacingComponent(CATransform3DIdentity, "translation", CGSize{5, -7}));
+    const CATransform3D moved =
+        std::get<CATransform3D>(*replacingComponent(CATransform3DIdentity, "translation", CGSize{5, -7}));
     EXPECT_EQ(moved.m41, 5);
     EXPECT_EQ(moved.m42, -7);
 }

@@ -48,9 +48,12 @@ private:
 
     static const char* stateName(UIApplicationState state) {
         switch (state) {
-            case UIApplicationState::active: return "active";
-            case UIApplicationState::inactive: return "inactive";
-            case UIApplicationState::background: return "background";
+            case UIApplicationState::active:
+                return "active";
+            case UIApplicationState::inactive:
+                return "inactive";
+            case UIApplicationState::background:
+                return "background";
         }
         return "?";
     }
@@ -63,10 +66,11 @@ private:
 class NotificationRecorder {
 public:
     explicit NotificationRecorder(Journal& journal) {
-        for (const char* name : {UIApplication::didFinishLaunchingNotification, UIApplication::didBecomeActiveNotification,
-                                 UIApplication::willResignActiveNotification, UIApplication::didEnterBackgroundNotification,
-                                 UIApplication::willEnterForegroundNotification, UIApplication::willTerminateNotification,
-                                 UIApplication::didReceiveMemoryWarningNotification}) {
+        for (const char* name :
+             {UIApplication::didFinishLaunchingNotification, UIApplication::didBecomeActiveNotification,
+              UIApplication::willResignActiveNotification, UIApplication::didEnterBackgroundNotification,
+              UIApplication::willEnterForegroundNotification, UIApplication::willTerminateNotification,
+              UIApplication::didReceiveMemoryWarningNotification}) {
             observers_.push_back(foundation::NotificationCenter::defaultCenter()->addObserver(
                 name, [&journal, name](const foundation::Notification&) {
                     journal.push_back("N:" + std::string(name).substr(std::string("UIApplication").size()));

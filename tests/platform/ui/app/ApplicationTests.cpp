@@ -21,10 +21,11 @@ struct ApplicationFixture : ::testing::Test {
     testsupport::ManualTime time;
     Journal journal;
     std::vector<std::string> opened;
-    std::shared_ptr<UIApplication> app = std::make_shared<UIApplication>(UIScreen::make(), [this](const foundation::URL& link) {
-        opened.push_back(link.absoluteString());
-        return true;
-    });
+    std::shared_ptr<UIApplication> app =
+        std::make_shared<UIApplication>(UIScreen::make(), [this](const foundation::URL& link) {
+            opened.push_back(link.absoluteString());
+            return true;
+        });
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>(journal);
     NotificationRecorder notifications{journal};
 
@@ -42,8 +43,9 @@ TEST_F(ApplicationFixture, LaunchCallsTheDelegateThenPostsInThePlatformsOrder) {
     UIApplicationLaunchOptions options;
     options.url = url("zova://open/item");
     EXPECT_TRUE(app->launch(options));
-    EXPECT_EQ(journal, (Journal{"willFinishLaunching (inactive)", "didFinishLaunching (inactive)", "N:DidFinishLaunchingNotification",
-                                "open zova://open/item (inactive)", "didBecomeActive (active)", "N:DidBecomeActiveNotification"}));
+    EXPECT_EQ(journal, (Journal{"willFinishLaunching (inactive)", "didFinishLaunching (inactive)",
+                                "N:DidFinishLaunchingNotification", "open zova://open/item (inactive)",
+                                "didBecomeActive (active)", "N:DidBecomeActiveNotification"}));
     EXPECT_EQ(app->windowScene()->activationState(), UISceneActivationState::foregroundActive);
 }
 
@@ -72,27 +74,48 @@ TEST_F(ApplicationFixture, TransitionsBringInTheMissingStepsAndRepeatNothing) {
         UIApplicationState after;
     };
     const std::vector<Case> cases{
-        {"resign", [](UIApplication& a) { a.resignActive(); a.resignActive(); },
-         {"willResignActive (active)", "N:WillResignActiveNotification"}, UIApplicationState::inactive},
-        {"background from active", [](UIApplication& a) { a.enterBackground(); a.enterBackground(); },
+        {"resign",
+         [](UIApplication& a) {
+             a.resignActive();
+             a.resignActive();
+         },
+         {"willResignActive (active)", "N:WillResignActiveNotification"},
+         UIApplicationState::inactive},
+        {"background from active",
+         [](UIApplication& a) {
+             a.enterBackground();
+             a.enterBackground();
+         },
          {"willResignActive (active)", "N:WillResignActiveNotification", "didEnterBackground (background)",
           "N:DidEnterBackgroundNotification"},
          UIApplicationState::background},
-        {"active again from the background", [](UIApplication& a) { a.enterBackground(); a.becomeActive(); },
+        {"active again from the background",
+         [](UIApplication& a) {
+             a.enterBackground();
+             a.becomeActive();
+         },
          {"willResignActive (active)", "N:WillResignActiveNotification", "didEnterBackground (background)",
-          "N:DidEnterBackgroundNotification", "willEnterForeground (background)", "N:WillEnterForegroundNotification",
-          "didBecomeActive (active)", "N:DidBecomeActiveNotification"},
+          "N:DidEnterBackgroundNotification", "willEnterForeground (background)",
+          "N:WillEnterForegroundNotification", "didBecomeActive (active)", "N:DidBecomeActiveNotification"},
          UIApplicationState::active},
-        {"terminate", [](UIApplication& a) { a.terminate(); a.becomeActive(); a.receiveMemoryWarning(); },
+        {"terminate",
+         [](UIApplication& a) {
+             a.terminate();
+             a.becomeActive();
+             a.receiveMemoryWarning();
+         },
          {"willResignActive (active)", "N:WillResignActiveNotification", "didEnterBackground (background)",
           "N:DidEnterBackgroundNotification", "willTerminate (background)", "N:WillTerminateNotification"},
          UIApplicationState::background},
-        {"memory warning", [](UIApplication& a) { a.receiveMemoryWarning(); },
-         {"didReceiveMemoryWarning (active)", "N:DidReceiveMemoryWarningNotification"}, UIApplicationState::active},
+        {"memory warning",
+         [](UIApplication& a) { a.receiveMemoryWarning(); },
+         {"didReceiveMemoryWarning (active)", "N:DidReceiveMemoryWarningNotification"},
+         UIApplicationState::active},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto fresh = std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return true; });
+        auto fresh =
+            std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return true; });
         fresh->setDelegate(delegate);
         fresh->launch();
         journal.clear();
@@ -151,7 +174,8 @@ TEST_F(ApplicationFixture, WebLinksGoToTheDesktopAndOthersFail) {
 }
 
 TEST_F(ApplicationFixture, AnOpenerThatFailsReportsFailure) {
-    auto failing = std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return false; });
+    auto failing =
+        std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return false; });
     std::optional<bool> result;
     failing->open(url("https://example.org"), {}, [&](bool ok) { result = ok; });
     time.runUntilIdle();

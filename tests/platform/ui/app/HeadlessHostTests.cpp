@@ -33,7 +33,8 @@ std::shared_ptr<UIScreen> tinyScreen() {
 
 struct HostFixture : ::testing::Test {
     testsupport::ManualTime time;
-    std::shared_ptr<UIApplication> app = std::make_shared<UIApplication>(tinyScreen(), [](const foundation::URL&) { return false; });
+    std::shared_ptr<UIApplication> app =
+        std::make_shared<UIApplication>(tinyScreen(), [](const foundation::URL&) { return false; });
     std::shared_ptr<HeadlessHost> host = HeadlessHost::make(app);
     std::shared_ptr<UIWindow> window = UIWindow::make();
 
@@ -70,9 +71,9 @@ TEST_F(HostFixture, TheScreenshotIsThePNGOfTheWindowsStackedByLevel) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 8u);
     EXPECT_EQ(image->height(), 6u);
-    expectPixel(*image, 0, 0, {0, 0, 1, 1});      // the subview, at scale 2: pixels 0…3 × 0…1
+    expectPixel(*image, 0, 0, {0, 0, 1, 1});  // the subview, at scale 2: pixels 0…3 × 0…1
     expectPixel(*image, 3, 1, {0, 0, 1, 1});
-    expectPixel(*image, 4, 0, {1, 0, 0, 1});      // the window beside it
+    expectPixel(*image, 4, 0, {1, 0, 0, 1});  // the window beside it
     expectPixel(*image, 0, 2, {1, 0, 0, 1});
     expectPixel(*image, 6, 5, {0.5, 0.5, 0, 1});  // the alert over the red, blended
 }
@@ -151,8 +152,8 @@ TEST_F(HostFixture, TheMouseTapsAndTheWheelScrollsTheViewUnderThePointer) {
     window->addSubview(scroller);
     int taps = 0;
     addGestureRecognizer(inner, std::make_shared<UITapGestureRecognizer>([&](UIGestureRecognizer& r) {
-        if (r.state() == UIGestureRecognizerState::ended) ++taps;
-    }));
+                             if (r.state() == UIGestureRecognizerState::ended) ++taps;
+                         }));
     HostInputRouter input(app->windowScene());
 
     input.touch(HostInputRouter::pointerTouch, UITouchPhase::began, {2, 1.5});

@@ -66,14 +66,15 @@ TEST_F(SDLHostFixture, OpensPresentsTakesTheMouseAndClosesOnQuit) {
     auto& loop = foundation::RunLoop::main();
     EXPECT_TRUE(host->hasWindow());
     EXPECT_EQ(host->windowSize(), (CGSize{200, 400}));
-    EXPECT_EQ(app->windowScene()->screen()->bounds().size, (CGSize{200, 400})) << "the screen is the window's size";
+    EXPECT_EQ(app->windowScene()->screen()->bounds().size, (CGSize{200, 400}))
+        << "the screen is the window's size";
 
     auto window = UIWindow::make();
     window->setBackgroundColor(UIColor(0, 0, 1, 1));
     int taps = 0;
     addGestureRecognizer(window, std::make_shared<UITapGestureRecognizer>([&](UIGestureRecognizer& r) {
-        if (r.state() == UIGestureRecognizerState::ended) ++taps;
-    }));
+                             if (r.state() == UIGestureRecognizerState::ended) ++taps;
+                         }));
     app->windowScene()->makeKeyAndVisible(window);
     app->launch();
     host->start();

@@ -29,7 +29,8 @@ struct SceneFixture : ::testing::Test {
     Journal appearances() const {
         Journal only;
         for (const auto& entry : journal) {
-            if (entry.find("Layout") == std::string::npos && entry.find("trait") == std::string::npos) only.push_back(entry);
+            if (entry.find("Layout") == std::string::npos && entry.find("trait") == std::string::npos)
+                only.push_back(entry);
         }
         return only;
     }
@@ -109,7 +110,8 @@ TEST_F(SceneFixture, WindowsStackByLevelThenByTheOrderTheyWereShown) {
     scene->setHidden(window, true);
     EXPECT_EQ(scene->visibleWindows(), (std::vector{second, alert}));
     scene->setHidden(window, false);
-    EXPECT_EQ(scene->visibleWindows(), (std::vector{second, window, alert})) << "shown again: in front of its level";
+    EXPECT_EQ(scene->visibleWindows(), (std::vector{second, window, alert}))
+        << "shown again: in front of its level";
 
     scene->removeWindow(second);
     EXPECT_EQ(scene->keyWindow(), alert) << "the frontmost visible window takes over as key";
@@ -125,8 +127,8 @@ TEST_F(SceneFixture, TheRootControllerLoadsOnceAndAppearsAfterLayout) {
     scene->makeKeyAndVisible(window);
     EXPECT_EQ(appearances(), (Journal{"A.viewDidLoad", "A.viewWillAppear"}));
     time.runUntilIdle();
-    EXPECT_EQ(journal, (Journal{"A.viewDidLoad", "A.viewWillAppear", "A.viewWillLayoutSubviews", "A.viewDidLayoutSubviews",
-                                "A.viewDidAppear"}));
+    EXPECT_EQ(journal, (Journal{"A.viewDidLoad", "A.viewWillAppear", "A.viewWillLayoutSubviews",
+                                "A.viewDidLayoutSubviews", "A.viewDidAppear"}));
     EXPECT_EQ(scene->rootViewController(*window), first);
 }
 
@@ -140,8 +142,8 @@ TEST_F(SceneFixture, ReplacingTheRootLetsOneDisappearAsTheOtherAppears) {
 
     scene->setRootViewController(window, second);
     time.runUntilIdle();
-    EXPECT_EQ(appearances(), (Journal{"A.viewWillDisappear", "B.viewDidLoad", "B.viewWillAppear", "A.viewDidDisappear",
-                                      "B.viewDidAppear"}));
+    EXPECT_EQ(appearances(), (Journal{"A.viewWillDisappear", "B.viewDidLoad", "B.viewWillAppear",
+                                      "A.viewDidDisappear", "B.viewDidAppear"}));
     EXPECT_EQ(first->viewIfLoaded()->superview(), nullptr);
 
     journal.clear();

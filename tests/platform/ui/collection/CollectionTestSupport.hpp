@@ -38,15 +38,15 @@ struct Model : UICollectionViewDataSource {
     std::ptrdiff_t numberOfItemsInSection(UICollectionView&, std::ptrdiff_t section) override {
         return std::ptrdiff_t(sections[std::size_t(section)].size());
     }
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const IndexPath& path) override {
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
+                                                        const IndexPath& path) override {
         ++cellsAsked;
         auto cell = view.dequeueReusableCell<ValueCell>("value", path);
         cell->value = sections[std::size_t(path.section)][std::size_t(path.item)];
         return cell;
     }
-    std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(UICollectionView& view,
-                                                                                const std::string& kind,
-                                                                                const IndexPath& path) override {
+    std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(
+        UICollectionView& view, const std::string& kind, const IndexPath& path) override {
         return view.dequeueReusableSupplementaryView(kind, "header", path);
     }
 };
@@ -54,11 +54,21 @@ struct Model : UICollectionViewDataSource {
 // Writes down selection and highlight as the collection view reports them.
 struct Recorder : UICollectionViewDelegateFlowLayout {
     std::vector<std::string> events;
-    static std::string at(const IndexPath& p) { return std::to_string(p.section) + "." + std::to_string(p.item); }
-    void didHighlightItemAt(UICollectionView&, const IndexPath& p) override { events.push_back("highlight " + at(p)); }
-    void didUnhighlightItemAt(UICollectionView&, const IndexPath& p) override { events.push_back("unhighlight " + at(p)); }
-    void didSelectItemAt(UICollectionView&, const IndexPath& p) override { events.push_back("select " + at(p)); }
-    void didDeselectItemAt(UICollectionView&, const IndexPath& p) override { events.push_back("deselect " + at(p)); }
+    static std::string at(const IndexPath& p) {
+        return std::to_string(p.section) + "." + std::to_string(p.item);
+    }
+    void didHighlightItemAt(UICollectionView&, const IndexPath& p) override {
+        events.push_back("highlight " + at(p));
+    }
+    void didUnhighlightItemAt(UICollectionView&, const IndexPath& p) override {
+        events.push_back("unhighlight " + at(p));
+    }
+    void didSelectItemAt(UICollectionView&, const IndexPath& p) override {
+        events.push_back("select " + at(p));
+    }
+    void didDeselectItemAt(UICollectionView&, const IndexPath& p) override {
+        events.push_back("deselect " + at(p));
+    }
 };
 
 // A phone-sized window filled by a collection view with one full-width row of height 100 per
@@ -80,11 +90,14 @@ struct CollectionFixture {
         layout->setMinimumInteritemSpacing(0);
         view = UICollectionView::make({0, 0, 390, 844}, layout);
         view->setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior::never);
-        view->registerCell([this] {
-            ++cellsMade;
-            return std::make_shared<ValueCell>();
-        }, "value");
-        view->registerSupplementaryView<UICollectionReusableView>(UICollectionElementKindSectionHeader, "header");
+        view->registerCell(
+            [this] {
+                ++cellsMade;
+                return std::make_shared<ValueCell>();
+            },
+            "value");
+        view->registerSupplementaryView<UICollectionReusableView>(UICollectionElementKindSectionHeader,
+                                                                  "header");
         view->dataSource = model;
         view->delegate = recorder;
         window->addSubview(view);

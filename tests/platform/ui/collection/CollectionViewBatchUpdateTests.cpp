@@ -37,11 +37,28 @@ void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
 IndexPath at(std::ptrdiff_t item, std::ptrdiff_t section = 0) { return IndexPath::forItem(item, section); }
 
 const std::vector<BatchCase> batchCases = {
-    {"insert at the start", {{0, 1, 2, 3}}, {{9, 0, 1, 2, 3}}, [](UICollectionView& v) { v.insertItems({at(0)}); }},
-    {"delete in the middle", {{0, 1, 2, 3}}, {{0, 3}}, [](UICollectionView& v) { v.deleteItems({at(2), at(1)}); }},
-    {"move forward", {{0, 1, 2, 3, 4}}, {{1, 2, 0, 3, 4}}, [](UICollectionView& v) { v.moveItem(at(0), at(2)); }},
-    {"move backward", {{0, 1, 2, 3, 4}}, {{4, 0, 1, 2, 3}}, [](UICollectionView& v) { v.moveItem(at(4), at(0)); }},
-    {"reload shows the new value", {{0, 1, 2}}, {{0, 7, 2}}, [](UICollectionView& v) { v.reloadItems({at(1)}); }},
+    {"insert at the start",
+     {{0, 1, 2, 3}},
+     {{9, 0, 1, 2, 3}},
+     [](UICollectionView& v) { v.insertItems({at(0)}); }},
+    {"delete in the middle",
+     {{0, 1, 2, 3}},
+     {{0, 3}},
+     [](UICollectionView& v) {
+         v.deleteItems({at(2), at(1)});
+     }},
+    {"move forward",
+     {{0, 1, 2, 3, 4}},
+     {{1, 2, 0, 3, 4}},
+     [](UICollectionView& v) { v.moveItem(at(0), at(2)); }},
+    {"move backward",
+     {{0, 1, 2, 3, 4}},
+     {{4, 0, 1, 2, 3}},
+     [](UICollectionView& v) { v.moveItem(at(4), at(0)); }},
+    {"reload shows the new value",
+     {{0, 1, 2}},
+     {{0, 7, 2}},
+     [](UICollectionView& v) { v.reloadItems({at(1)}); }},
     {"deletes name old places, inserts new ones",
      {{0, 1, 2, 3, 4}},
      {{8, 0, 2, 4, 9}},
@@ -57,9 +74,18 @@ const std::vector<BatchCase> batchCases = {
          v.insertItems({at(3)});
          v.moveItem(at(5), at(0));
      }},
-    {"insert a section", {{0, 1}, {2}}, {{0, 1}, {5, 6}, {2}}, [](UICollectionView& v) { v.insertSections({1}); }},
-    {"delete a section", {{0, 1}, {2}, {3, 4}}, {{0, 1}, {3, 4}}, [](UICollectionView& v) { v.deleteSections({1}); }},
-    {"move a section", {{0}, {1, 2}, {3}}, {{3}, {0}, {1, 2}}, [](UICollectionView& v) { v.moveSection(2, 0); }},
+    {"insert a section",
+     {{0, 1}, {2}},
+     {{0, 1}, {5, 6}, {2}},
+     [](UICollectionView& v) { v.insertSections({1}); }},
+    {"delete a section",
+     {{0, 1}, {2}, {3, 4}},
+     {{0, 1}, {3, 4}},
+     [](UICollectionView& v) { v.deleteSections({1}); }},
+    {"move a section",
+     {{0}, {1, 2}, {3}},
+     {{3}, {0}, {1, 2}},
+     [](UICollectionView& v) { v.moveSection(2, 0); }},
     {"reload a section", {{0}, {1, 2}}, {{0}, {7, 8, 9}}, [](UICollectionView& v) { v.reloadSections({1}); }},
     {"move an item across sections",
      {{0, 1}, {2, 3}},
@@ -82,10 +108,12 @@ TEST_P(BatchUpdates, ItemsEndWhereTheChangesSay) {
     CollectionFixture f;
     f.fill(c.before);
     bool finished = false;
-    f.view->performBatchUpdates([&] {
-        f.model->sections = c.after;
-        c.updates(*f.view);
-    }, [&](bool done) { finished = done; });
+    f.view->performBatchUpdates(
+        [&] {
+            f.model->sections = c.after;
+            c.updates(*f.view);
+        },
+        [&](bool done) { finished = done; });
     f.time.run(1s);
     f.window->layoutIfNeeded();
     EXPECT_TRUE(finished);
@@ -122,10 +150,12 @@ TEST_F(Updates, AnimateOnTheSharedClockFromTheLayoutsStartAndTellTheLayout) {
     f.fill({{0, 1, 2}});
     auto second = f.cell(1);
     bool finished = false;
-    f.view->performBatchUpdates([&] {
-        f.model->sections = {{9, 0, 1, 2}};
-        f.view->insertItems({at(0)});
-    }, [&](bool done) { finished = done; });
+    f.view->performBatchUpdates(
+        [&] {
+            f.model->sections = {{9, 0, 1, 2}};
+            f.view->insertItems({at(0)});
+        },
+        [&](bool done) { finished = done; });
 
     EXPECT_EQ(custom->heard, (std::vector<std::string>{"prepare updates", "finalize"}));
     ASSERT_EQ(custom->items.size(), 1u);
@@ -159,7 +189,9 @@ TEST_F(Updates, ChangesThatBreakTheIndexRulesAreProgrammingErrors) {
         {"insert without telling", {{0, 1, 2, 9}, {3}}, [](UICollectionView&) {}},
         {"delete past the old end", {{0, 1}, {3}}, [](UICollectionView& v) { v.deleteItems({at(3)}); }},
         {"insert past the new end", {{0, 1, 2, 9}, {3}}, [](UICollectionView& v) { v.insertItems({at(5)}); }},
-        {"delete a section that is not there", {{0, 1, 2}}, [](UICollectionView& v) { v.deleteSections({2}); }},
+        {"delete a section that is not there",
+         {{0, 1, 2}},
+         [](UICollectionView& v) { v.deleteSections({2}); }},
         {"sections do not add up", {{0, 1, 2}, {3}, {}}, [](UICollectionView&) {}},
         {"move and delete the same item",
          {{1, 2}, {3}},
@@ -167,8 +199,7 @@ TEST_F(Updates, ChangesThatBreakTheIndexRulesAreProgrammingErrors) {
              v.deleteItems({at(0)});
              v.moveItem(at(0), at(1));
          }},
-        {"two items moved to one place",
-         before,
+        {"two items moved to one place", before,
          [](UICollectionView& v) {
              v.moveItem(at(0), at(2));
              v.moveItem(at(1), at(2));
@@ -181,7 +212,9 @@ TEST_F(Updates, ChangesThatBreakTheIndexRulesAreProgrammingErrors) {
         EXPECT_THROW(f.view->performBatchUpdates([&] {
             f.model->sections = c.after;
             c.updates(*f.view);
-        }), foundation::FatalErrorRaised) << c.name;
+        }),
+                     foundation::FatalErrorRaised)
+            << c.name;
     }
 }
 

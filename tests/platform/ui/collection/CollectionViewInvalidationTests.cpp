@@ -23,7 +23,8 @@ std::shared_ptr<UICollectionViewCompositionalLayout> pairsLayout(UIContentInsets
         [](std::ptrdiff_t, const NSCollectionLayoutEnvironment& environment) {
             const bool dark = environment.traitCollection.userInterfaceStyle == UIUserInterfaceStyle::dark;
             const auto height = Dimension::absolute(dark ? 80 : 60);
-            auto cell = NSCollectionLayoutItem::make(NSCollectionLayoutSize::size(Dimension::fractionalWidth(0.5), height));
+            auto cell = NSCollectionLayoutItem::make(
+                NSCollectionLayoutSize::size(Dimension::fractionalWidth(0.5), height));
             return NSCollectionLayoutSection::make(NSCollectionLayoutGroup::horizontal(
                 NSCollectionLayoutSize::size(Dimension::fractionalWidth(1), height), {cell}));
         },
@@ -40,19 +41,46 @@ struct Case {
 TEST(CollectionViewInvalidation, WhatTheLayoutLaysOutInChangingLaysItOutAgain) {
     using Reference = UIContentInsetsReference;
     const std::vector<Case> cases = {
-        {"a content inset", Reference::none, [](UIWindow&, UICollectionView& v) { v.setContentInset({0, 20, 0, 20}); },
-         {0, 0, 175, 60}, {175, 0, 175, 60}},
-        {"the safe area", Reference::safeArea, [](UIWindow& w, UICollectionView&) { w.setWindowSafeAreaInsets({0, 44, 0, 44}); },
-         {44, 0, 151, 60}, {195, 0, 151, 60}},
-        {"the layout margins", Reference::layoutMargins, [](UIWindow&, UICollectionView& v) { v.setLayoutMargins({0, 30, 0, 30}); },
-         {30, 0, 165, 60}, {195, 0, 165, 60}},
-        {"the traits", Reference::none,
+        {"a content inset",
+         Reference::none,
+         [](UIWindow&, UICollectionView& v) {
+             v.setContentInset({0, 20, 0, 20});
+         },
+         {0, 0, 175, 60},
+         {175, 0, 175, 60}},
+        {"the safe area",
+         Reference::safeArea,
+         [](UIWindow& w, UICollectionView&) {
+             w.setWindowSafeAreaInsets({0, 44, 0, 44});
+         },
+         {44, 0, 151, 60},
+         {195, 0, 151, 60}},
+        {"the layout margins",
+         Reference::layoutMargins,
+         [](UIWindow&, UICollectionView& v) {
+             v.setLayoutMargins({0, 30, 0, 30});
+         },
+         {30, 0, 165, 60},
+         {195, 0, 165, 60}},
+        {"the traits",
+         Reference::none,
          [](UIWindow&, UICollectionView& v) { v.setOverrideUserInterfaceStyle(UIUserInterfaceStyle::dark); },
-         {0, 0, 195, 80}, {195, 0, 195, 80}},
-        {"the width", Reference::none, [](UIWindow&, UICollectionView& v) { v.setFrame({0, 0, 300, 844}); },
-         {0, 0, 150, 60}, {150, 0, 150, 60}},
-        {"only the scroll position", Reference::none, [](UIWindow&, UICollectionView& v) { v.setContentOffset({0, 30}); },
-         {0, 0, 195, 60}, {195, 0, 195, 60}},
+         {0, 0, 195, 80},
+         {195, 0, 195, 80}},
+        {"the width",
+         Reference::none,
+         [](UIWindow&, UICollectionView& v) {
+             v.setFrame({0, 0, 300, 844});
+         },
+         {0, 0, 150, 60},
+         {150, 0, 150, 60}},
+        {"only the scroll position",
+         Reference::none,
+         [](UIWindow&, UICollectionView& v) {
+             v.setContentOffset({0, 30});
+         },
+         {0, 0, 195, 60},
+         {195, 0, 195, 60}},
     };
     for (const Case& c : cases) {
         CollectionFixture f;

@@ -10,7 +10,8 @@ using namespace collectiontest;
 
 // Even items red, odd items green; a selected item shows a blue selected background.
 struct ColouredModel : Model {
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const IndexPath& path) override {
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
+                                                        const IndexPath& path) override {
         auto cell = Model::cellForItemAt(view, path);
         cell->contentView()->setBackgroundColor(path.item % 2 ? UIColor::green() : UIColor::red());
         cell->contentView()->setAlpha(1);

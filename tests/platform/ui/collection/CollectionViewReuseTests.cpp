@@ -32,7 +32,8 @@ TEST_F(Reuse, OnlyElementsNearTheVisibleRectHaveViewsAndLeaversAreReused) {
     // Scrolling far reused cells instead of making new ones; each reused cell was prepared.
     EXPECT_LE(cellsMade, madeAtStart + 2);
     int reuses = 0;
-    for (const auto& shown : view->visibleCells()) reuses += std::static_pointer_cast<ValueCell>(shown)->reuses;
+    for (const auto& shown : view->visibleCells())
+        reuses += std::static_pointer_cast<ValueCell>(shown)->reuses;
     EXPECT_GT(reuses, 0);
     EXPECT_EQ(view->indexPathsForVisibleItems().front(), (IndexPath{91, 0}));
     EXPECT_EQ(view->indexPathsForVisibleItems().back(), (IndexPath{99, 0}));
@@ -79,7 +80,8 @@ TEST_F(Reuse, HeadersAreSupplementaryViewsAtTheLayoutsFrames) {
     ASSERT_TRUE(header);
     EXPECT_EQ(header->frame(), (CGRect{0, 230, 390, 30}));
     EXPECT_EQ(header->reuseIdentifier(), "header");
-    EXPECT_EQ(view->indexPathsForVisibleSupplementaryElements(UICollectionElementKindSectionHeader).size(), 2u);
+    EXPECT_EQ(view->indexPathsForVisibleSupplementaryElements(UICollectionElementKindSectionHeader).size(),
+              2u);
 }
 
 TEST_F(Reuse, DecorationViewsComeFromTheLayoutsRegistration) {
@@ -114,10 +116,13 @@ TEST_F(Reuse, DecorationViewsComeFromTheLayoutsRegistration) {
 TEST_F(Reuse, ProgrammingErrorsOfTheDataSourceStopTheProgram) {
     foundation::ScopedFatalErrorCapture capture;
     EXPECT_THROW(view->dequeueReusableCell("never registered", {0, 0}), foundation::FatalErrorRaised);
-    EXPECT_THROW(view->dequeueReusableSupplementaryView("kind", "never registered", {0, 0}), foundation::FatalErrorRaised);
+    EXPECT_THROW(view->dequeueReusableSupplementaryView("kind", "never registered", {0, 0}),
+                 foundation::FatalErrorRaised);
 
     struct NoCell : Model {
-        std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView&, const IndexPath&) override { return nullptr; }
+        std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView&, const IndexPath&) override {
+            return nullptr;
+        }
     };
     auto broken = std::make_shared<NoCell>();
     broken->sections = {{1}};
@@ -196,7 +201,8 @@ TEST_F(Reuse, SelfSizingCellsTakeTheSizeTheyAskFor) {
     fill({range(0, 4)});
     std::vector<CGRect> frames;
     for (int item = 0; item < 4; ++item) frames.push_back(cell(item)->frame());
-    EXPECT_EQ(frames, (std::vector<CGRect>{{0, 0, 390, 10}, {0, 10, 390, 20}, {0, 30, 390, 30}, {0, 60, 390, 40}}));
+    EXPECT_EQ(frames,
+              (std::vector<CGRect>{{0, 0, 390, 10}, {0, 10, 390, 20}, {0, 30, 390, 30}, {0, 60, 390, 40}}));
     EXPECT_EQ(view->contentSize().height, 100);
 }
 

@@ -10,12 +10,8 @@ using namespace collectiontest;
 using Events = std::vector<std::string>;
 
 struct Selection : ::testing::Test, CollectionFixture {
-    Selection() {
-        fill({range(0, 20)});
-    }
-    CGPoint centreOf(std::ptrdiff_t item) const {
-        return view->convert(cell(item)->center(), nullptr);
-    }
+    Selection() { fill({range(0, 20)}); }
+    CGPoint centreOf(std::ptrdiff_t item) const { return view->convert(cell(item)->center(), nullptr); }
 };
 
 TEST_F(Selection, ATapHighlightsThenSelectsAndASecondItemTakesTheSelection) {
@@ -55,7 +51,8 @@ TEST_F(Selection, ADragScrollsAndSelectsNothing) {
     driver.drag(centreOf(5), {centreOf(5).x, centreOf(5).y - 300}, 0.3, 10);
     driver.wait(3);
     EXPECT_TRUE(view->indexPathsForSelectedItems().empty());
-    for (const auto& event : recorder->events) EXPECT_EQ(event.rfind("select", 0), std::string::npos) << event;
+    for (const auto& event : recorder->events)
+        EXPECT_EQ(event.rfind("select", 0), std::string::npos) << event;
     EXPECT_GT(view->contentOffset().y, 100);
 }
 
@@ -112,7 +109,7 @@ TEST_F(Selection, ScrollingToAnItemPutsItWhereAsked) {
         {P::top, {10, 0}, 1000},
         {P::centeredVertically, {10, 0}, 1050 - 422},
         {P::bottom, {10, 0}, 1100 - 844},
-        {P::top, {19, 0}, 2000 - 844},  // held at the end of the content
+        {P::top, {19, 0}, 2000 - 844},       // held at the end of the content
         {P::centeredVertically, {0, 0}, 0},  // held at the start
     };
     for (const auto& c : cases) {

@@ -36,7 +36,8 @@ CGFloat fittedHeight(const std::string& text, CGFloat width) {
     auto label = UILabel::make();
     label->setNumberOfLines(0);
     label->setText(text);
-    return label->sizeThatFits({width - 2 * padding, UIView::layoutFittingExpandedSize.height}).height + 2 * padding;
+    return label->sizeThatFits({width - 2 * padding, UIView::layoutFittingExpandedSize.height}).height +
+           2 * padding;
 }
 
 // A cell whose multi-line label is pinned inside its content view by constraints. The content
@@ -79,8 +80,11 @@ struct TextCell : UICollectionViewCell {
 
 struct Texts : UICollectionViewDataSource {
     std::vector<std::string> texts;
-    std::ptrdiff_t numberOfItemsInSection(UICollectionView&, std::ptrdiff_t) override { return std::ptrdiff_t(texts.size()); }
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const IndexPath& path) override {
+    std::ptrdiff_t numberOfItemsInSection(UICollectionView&, std::ptrdiff_t) override {
+        return std::ptrdiff_t(texts.size());
+    }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
+                                                        const IndexPath& path) override {
         auto cell = view.dequeueReusableCell<TextCell>("text", path);
         cell->label->setText(texts[std::size_t(path.item)]);
         return cell;
@@ -167,11 +171,13 @@ TEST_P(SelfSizingCells, ALaidOutCellMeasuresItsContentOnItsOwn) {
     EXPECT_NEAR(shown->label->frame().width(), screenWidth - 2 * padding, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SelfSizingCells,
-                         ::testing::Values(Case{"FlowContentKeepsItsFrame", LayoutKind::flowWithEstimatedSize, false},
-                                           Case{"FlowContentTiedToTheCell", LayoutKind::flowWithEstimatedSize, true},
-                                           Case{"CompositionalContentKeepsItsFrame", LayoutKind::compositionalWithEstimatedHeight, false},
-                                           Case{"CompositionalContentTiedToTheCell", LayoutKind::compositionalWithEstimatedHeight, true}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SelfSizingCells,
+    ::testing::Values(
+        Case{"FlowContentKeepsItsFrame", LayoutKind::flowWithEstimatedSize, false},
+        Case{"FlowContentTiedToTheCell", LayoutKind::flowWithEstimatedSize, true},
+        Case{"CompositionalContentKeepsItsFrame", LayoutKind::compositionalWithEstimatedHeight, false},
+        Case{"CompositionalContentTiedToTheCell", LayoutKind::compositionalWithEstimatedHeight, true}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

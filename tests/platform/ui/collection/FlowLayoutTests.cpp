@@ -10,10 +10,12 @@ using namespace collectiontest;
 struct SizingDelegate : UICollectionViewDelegateFlowLayout {
     std::vector<std::vector<CGSize>> sizes = {};
     std::map<std::ptrdiff_t, UIEdgeInsets> insets;
-    std::optional<CGSize> sizeForItemAt(UICollectionView&, UICollectionViewLayout&, const IndexPath& p) override {
+    std::optional<CGSize> sizeForItemAt(UICollectionView&, UICollectionViewLayout&,
+                                        const IndexPath& p) override {
         return sizes[std::size_t(p.section)][std::size_t(p.item)];
     }
-    std::optional<UIEdgeInsets> insetForSectionAt(UICollectionView&, UICollectionViewLayout&, std::ptrdiff_t s) override {
+    std::optional<UIEdgeInsets> insetForSectionAt(UICollectionView&, UICollectionViewLayout&,
+                                                  std::ptrdiff_t s) override {
         auto found = insets.find(s);
         if (found == insets.end()) return std::nullopt;
         return found->second;
@@ -115,7 +117,8 @@ TEST_P(FlowLayoutFrames, PlacesItemsAsTheCaseSays) {
 
     for (std::size_t s = 0; s < c.frames.size(); ++s)
         for (std::size_t i = 0; i < c.frames[s].size(); ++i) {
-            auto attributes = view->layoutAttributesForItem(IndexPath::forItem(std::ptrdiff_t(i), std::ptrdiff_t(s)));
+            auto attributes =
+                view->layoutAttributesForItem(IndexPath::forItem(std::ptrdiff_t(i), std::ptrdiff_t(s)));
             ASSERT_TRUE(attributes) << "item " << s << "." << i;
             EXPECT_EQ(attributes->frame(), c.frames[s][i]) << "item " << s << "." << i;
         }
@@ -141,12 +144,11 @@ TEST_P(FlowLayoutFrames, PlacesItemsAsTheCaseSays) {
     EXPECT_EQ(cells, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FlowLayoutFrames, ::testing::ValuesIn(flowCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, FlowLayoutFrames, ::testing::ValuesIn(flowCases), [](const auto& info) {
+    std::string name;
+    for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
 
 TEST(FlowLayout, RectQueryGivesOnlyWhatMeetsTheRectAsCopies) {
     auto model = std::make_shared<Model>();
@@ -169,7 +171,8 @@ TEST(FlowLayout, RectQueryGivesOnlyWhatMeetsTheRectAsCopies) {
 
 TEST(FlowLayout, BadSizesFromTheDelegateCountAsZero) {
     struct Bad : UICollectionViewDelegateFlowLayout {
-        std::optional<CGSize> sizeForItemAt(UICollectionView&, UICollectionViewLayout&, const IndexPath& p) override {
+        std::optional<CGSize> sizeForItemAt(UICollectionView&, UICollectionViewLayout&,
+                                            const IndexPath& p) override {
             return p.item == 0 ? CGSize{-20, std::nan("")} : CGSize{100, 40};
         }
     };

@@ -41,13 +41,14 @@ struct Rows : UICollectionViewDataSource {
     std::ptrdiff_t numberOfItemsInSection(UICollectionView&, std::ptrdiff_t section) override {
         return std::ptrdiff_t(sections[std::size_t(section)].size());
     }
-    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const IndexPath& path) override {
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
+                                                        const IndexPath& path) override {
         auto cell = view.dequeueReusableCell<RowCell>("row", path);
         cell->fittingHeight = sections[std::size_t(path.section)][std::size_t(path.item)];
         return cell;
     }
-    std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(UICollectionView& view, const std::string& kind,
-                                                                                const IndexPath& path) override {
+    std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(
+        UICollectionView& view, const std::string& kind, const IndexPath& path) override {
         return view.dequeueReusableSupplementaryView(kind, "header", path);
     }
 };
@@ -97,9 +98,11 @@ std::shared_ptr<NSCollectionLayoutSection> settingsSection(Dimension rowHeight, 
 TEST(CompositionalCollectionView, CellsHeadersAndBackgroundsShowWhereTheLayoutPutsThem) {
     UICollectionViewCompositionalLayoutConfiguration configuration;
     configuration.interSectionSpacing = 24;
-    Screen screen([](std::ptrdiff_t index, const NSCollectionLayoutEnvironment&) {
-        return settingsSection(Dimension::absolute(60), index == 1);
-    }, configuration);
+    Screen screen(
+        [](std::ptrdiff_t index, const NSCollectionLayoutEnvironment&) {
+            return settingsSection(Dimension::absolute(60), index == 1);
+        },
+        configuration);
     screen.show({{60, 60}, {60}});
 
     EXPECT_EQ(screen.cellFrame(0, 0), (CGRect{24, 0, 342, 60}));
@@ -109,7 +112,8 @@ TEST(CompositionalCollectionView, CellsHeadersAndBackgroundsShowWhereTheLayoutPu
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->frame(), (CGRect{24, 144, 342, 40}));
     EXPECT_EQ(screen.view->supplementaryView("header", IndexPath(0, 0)), nullptr);
-    for (const auto& [section, frame] : {std::pair{0, CGRect{24, 0, 342, 120}}, std::pair{1, CGRect{24, 144, 342, 100}}}) {
+    for (const auto& [section, frame] :
+         {std::pair{0, CGRect{24, 0, 342, 120}}, std::pair{1, CGRect{24, 144, 342, 100}}}) {
         auto background = screen.view->decorationView(backgroundKind, IndexPath(0, section));
         ASSERT_NE(std::dynamic_pointer_cast<Background>(background), nullptr) << section;
         EXPECT_EQ(background->frame(), frame) << section;
@@ -126,7 +130,8 @@ TEST(CompositionalCollectionView, EstimatedRowsTakeTheHeightTheirCellsFitAndPush
     EXPECT_EQ(screen.cellFrame(0), (CGRect{24, 0, 342, 80}));
     EXPECT_EQ(screen.cellFrame(1), (CGRect{24, 80, 342, 150}));
     EXPECT_EQ(screen.cellFrame(2), (CGRect{24, 230, 342, 40}));
-    EXPECT_EQ(screen.view->decorationView(backgroundKind, IndexPath(0, 0))->frame(), (CGRect{24, 0, 342, 270}));
+    EXPECT_EQ(screen.view->decorationView(backgroundKind, IndexPath(0, 0))->frame(),
+              (CGRect{24, 0, 342, 270}));
     EXPECT_EQ(screen.view->contentSize().height, 270);
 
     // Laying out again with nothing changed measures nothing new and moves nothing.
@@ -186,7 +191,8 @@ TEST(CompositionalCollectionView, APinnedHeaderStaysAtTheTopWhileItsSectionScrol
 
     screen.view->setContentOffset({0, 1220});
     screen.window->layoutIfNeeded();
-    EXPECT_EQ(screen.view->supplementaryView("header", IndexPath(0, 0))->frame().origin.y, 1200) << "pushed by its section's end";
+    EXPECT_EQ(screen.view->supplementaryView("header", IndexPath(0, 0))->frame().origin.y, 1200)
+        << "pushed by its section's end";
     EXPECT_EQ(screen.view->supplementaryView("header", IndexPath(0, 1))->frame().origin.y, 1240);
 }
 

@@ -19,7 +19,9 @@ std::shared_ptr<NSCollectionLayoutSection> cardSection(bool titled) {
 }
 
 TEST(CompositionalSections, SectionsStackWithInterSectionSpacingHeadersAndBackgrounds) {
-    Solve solve{{2, 1}, [](std::ptrdiff_t index, const NSCollectionLayoutEnvironment&) { return cardSection(index == 1); }};
+    Solve solve{{2, 1}, [](std::ptrdiff_t index, const NSCollectionLayoutEnvironment&) {
+                    return cardSection(index == 1);
+                }};
     solve.configuration.interSectionSpacing = 24;
     const auto geometry = solve();
     ASSERT_EQ(geometry.sections.size(), 2u);
@@ -49,15 +51,16 @@ TEST(CompositionalSections, HeadersAndFootersTakeRoomAroundTheContentInsets) {
     section->contentInsets = {10, 0, 20, 0};
     auto narrow = NSCollectionLayoutBoundarySupplementaryItem::make(
         size(Dimension::absolute(100), Dimension::absolute(30)), "footer", NSRectAlignment::bottomTrailing);
-    auto note = NSCollectionLayoutBoundarySupplementaryItem::make(size(Dimension::absolute(90), Dimension::absolute(16)),
-                                                                  "note", NSRectAlignment::bottom);
+    auto note = NSCollectionLayoutBoundarySupplementaryItem::make(
+        size(Dimension::absolute(90), Dimension::absolute(16)), "note", NSRectAlignment::bottom);
     section->boundarySupplementaryItems = {header(Dimension::absolute(40)), narrow, note};
     const auto geometry = Solve{{1}, every(section)}();
     const auto& laidOut = geometry.sections[0];
     ASSERT_EQ(laidOut.supplementaries.size(), 3u);
     EXPECT_EQ(laidOut.supplementaries[0].frame, (CGRect{0, 0, 390, 40}));
     EXPECT_EQ(laidOut.items[0].frame, (CGRect{0, 50, 390, 50}));
-    EXPECT_EQ(laidOut.supplementaries[1].frame, (CGRect{290, 120, 100, 30})) << "a footer below the bottom inset";
+    EXPECT_EQ(laidOut.supplementaries[1].frame, (CGRect{290, 120, 100, 30}))
+        << "a footer below the bottom inset";
     EXPECT_EQ(laidOut.supplementaries[2].frame, (CGRect{150, 150, 90, 16})) << "centred when narrower";
     EXPECT_EQ(laidOut.frame.size.height, 166);
 }
@@ -102,8 +105,9 @@ TEST(CompositionalSections, TheEnvironmentCarriesTheContainerAndTraits) {
 
 TEST(CompositionalSections, LayoutHeadersAndFootersFrameTheSections) {
     Solve solve{{1}, every(listSection(Dimension::absolute(50)))};
-    solve.configuration.boundarySupplementaryItems = {header(Dimension::absolute(30), "top-banner"),
-                                                      header(Dimension::absolute(20), "end", NSRectAlignment::bottom)};
+    solve.configuration.boundarySupplementaryItems = {
+        header(Dimension::absolute(30), "top-banner"),
+        header(Dimension::absolute(20), "end", NSRectAlignment::bottom)};
     const auto geometry = solve();
     ASSERT_EQ(geometry.layoutSupplementaries.size(), 2u);
     EXPECT_EQ(geometry.layoutSupplementaries[0].frame, (CGRect{0, 0, 390, 30}));
@@ -130,7 +134,8 @@ TEST(CompositionalSections, PinnedHeadersFollowTheVisibleTopWithoutLeavingTheirS
         EXPECT_EQ(shown.sections[1].supplementaries[0].frame.origin.y, c.second) << c.visibleTop;
     }
     EXPECT_TRUE(compositional::hasPinnedBoundaryItems(rest));
-    EXPECT_FALSE(compositional::hasPinnedBoundaryItems(Solve{{1}, every(listSection(Dimension::absolute(1)))}()));
+    EXPECT_FALSE(
+        compositional::hasPinnedBoundaryItems(Solve{{1}, every(listSection(Dimension::absolute(1)))}()));
 }
 
 }  // namespace

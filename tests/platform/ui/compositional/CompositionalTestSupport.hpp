@@ -22,8 +22,12 @@ using namespace ui;
 using Dimension = NSCollectionLayoutDimension;
 using ItemPtr = std::shared_ptr<NSCollectionLayoutItem>;
 
-inline NSCollectionLayoutSize size(Dimension width, Dimension height) { return NSCollectionLayoutSize::size(width, height); }
-inline ItemPtr item(Dimension width, Dimension height) { return NSCollectionLayoutItem::make(size(width, height)); }
+inline NSCollectionLayoutSize size(Dimension width, Dimension height) {
+    return NSCollectionLayoutSize::size(width, height);
+}
+inline ItemPtr item(Dimension width, Dimension height) {
+    return NSCollectionLayoutItem::make(size(width, height));
+}
 
 // A full-width list: one item of `height` per vertical group of the same height.
 inline std::shared_ptr<NSCollectionLayoutSection> listSection(Dimension height) {
@@ -32,10 +36,10 @@ inline std::shared_ptr<NSCollectionLayoutSection> listSection(Dimension height) 
         NSCollectionLayoutGroup::vertical(size(Dimension::fractionalWidth(1), height), {row}));
 }
 
-inline std::shared_ptr<NSCollectionLayoutBoundarySupplementaryItem> header(Dimension height,
-                                                                         const std::string& kind = "header",
-                                                                         NSRectAlignment alignment = NSRectAlignment::top) {
-    return NSCollectionLayoutBoundarySupplementaryItem::make(size(Dimension::fractionalWidth(1), height), kind, alignment);
+inline std::shared_ptr<NSCollectionLayoutBoundarySupplementaryItem> header(
+    Dimension height, const std::string& kind = "header", NSRectAlignment alignment = NSRectAlignment::top) {
+    return NSCollectionLayoutBoundarySupplementaryItem::make(size(Dimension::fractionalWidth(1), height),
+                                                             kind, alignment);
 }
 
 // Lays out sections of `counts` items in a container of `container` points, each section
@@ -62,7 +66,8 @@ struct Solve {
     }
 };
 
-inline UICollectionViewCompositionalLayoutSectionProvider every(std::shared_ptr<NSCollectionLayoutSection> section) {
+inline UICollectionViewCompositionalLayoutSectionProvider every(
+    std::shared_ptr<NSCollectionLayoutSection> section) {
     return [section](std::ptrdiff_t, const NSCollectionLayoutEnvironment&) { return section; };
 }
 

@@ -22,9 +22,9 @@ struct ControlFixture : ::testing::Test {
     void SetUp() override {
         window->addSubview(control);
         const std::pair<UIControlEvents, const char*> names[] = {
-            {UIControlEvents::touchDown, "down"},          {UIControlEvents::touchUpInside, "upInside"},
+            {UIControlEvents::touchDown, "down"},           {UIControlEvents::touchUpInside, "upInside"},
             {UIControlEvents::touchUpOutside, "upOutside"}, {UIControlEvents::touchCancel, "cancel"},
-            {UIControlEvents::touchDragExit, "exit"},      {UIControlEvents::touchDragEnter, "enter"},
+            {UIControlEvents::touchDragExit, "exit"},       {UIControlEvents::touchDragEnter, "enter"},
         };
         for (auto [event, name] : names) {
             std::string label = name;

@@ -43,7 +43,8 @@ TEST_F(PickerFixture, CountDownWheelsStepByTheMinuteInterval) {
     // Drag the minutes wheel up two rows: 35 minutes.
     const CGRect minutes = picker->convert(picker->columnFrames()[1], nullptr);
     TouchDriver driver(window);
-    driver.drag({minutes.midX(), minutes.midY()}, {minutes.midX(), minutes.midY() - 2 * UIDatePicker::rowHeight}, 0.3, 6);
+    driver.drag({minutes.midX(), minutes.midY()},
+                {minutes.midX(), minutes.midY() - 2 * UIDatePicker::rowHeight}, 0.3, 6);
     EXPECT_EQ(picker->countDownDuration(), 35 * 60);
     EXPECT_EQ(changes, 1);
 
@@ -103,7 +104,8 @@ TEST(UIFeedbackGenerator, RecordsWhatWasAskedFor) {
     UIImpactFeedbackGenerator impact(UIImpactFeedbackGenerator::FeedbackStyle::soft);
     impact.prepare();
     impact.impactOccurred(3);
-    UINotificationFeedbackGenerator().notificationOccurred(UINotificationFeedbackGenerator::FeedbackType::error);
+    UINotificationFeedbackGenerator().notificationOccurred(
+        UINotificationFeedbackGenerator::FeedbackType::error);
     UISelectionFeedbackGenerator().selectionChanged();
     const std::vector<UIFeedbackGenerator::Event> expected{
         {"prepare", "", 1}, {"impact", "soft", 1}, {"notification", "error", 1}, {"selection", "", 1}};

@@ -9,10 +9,10 @@
 #include "ui/TouchDriver.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIControl.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UILongPressGestureRecognizer.hpp"
 #include "ui/UIPanGestureRecognizer.hpp"
 #include "ui/UIPinchGestureRecognizer.hpp"
+#include "ui/UIResponder.hpp"
 #include "ui/UIScreenEdgePanGestureRecognizer.hpp"
 #include "ui/UISwipeGestureRecognizer.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
@@ -35,7 +35,8 @@ struct GestureFixture : ::testing::Test {
     // Records every state a recogniser reports to its actions.
     template <typename R>
     std::shared_ptr<R> add(std::vector<State>& states) {
-        auto recognizer = std::make_shared<R>([&states](UIGestureRecognizer& r) { states.push_back(r.state()); });
+        auto recognizer =
+            std::make_shared<R>([&states](UIGestureRecognizer& r) { states.push_back(r.state()); });
         addGestureRecognizer(view, recognizer);
         return recognizer;
     }
@@ -139,7 +140,8 @@ TEST_F(GestureFixture, TheViewMayStopItsRecognizerFromBeginning) {
     picky->setFrame({0, 0, 300, 400});
     view->addSubview(picky);
     std::vector<State> states;
-    auto tap = std::make_shared<UITapGestureRecognizer>([&](UIGestureRecognizer& r) { states.push_back(r.state()); });
+    auto tap = std::make_shared<UITapGestureRecognizer>(
+        [&](UIGestureRecognizer& r) { states.push_back(r.state()); });
     addGestureRecognizer(picky, tap);
     driver.tap({100, 200});
     EXPECT_TRUE(states.empty());
@@ -230,8 +232,10 @@ TEST_F(GestureFixture, RecognisingCancelsTheViewsTouchesUnlessToldNotTo) {
     view->addSubview(control);
     for (bool cancels : {true, false}) {
         std::vector<std::string> events;
-        const auto id = control->addTarget([&](UIControl&) { events.push_back("cancel"); }, UIControlEvents::touchCancel);
-        control->addTarget([&](UIControl&) { events.push_back("up"); }, UIControlEvents::touchUpInside | UIControlEvents::touchUpOutside);
+        const auto id =
+            control->addTarget([&](UIControl&) { events.push_back("cancel"); }, UIControlEvents::touchCancel);
+        control->addTarget([&](UIControl&) { events.push_back("up"); },
+                           UIControlEvents::touchUpInside | UIControlEvents::touchUpOutside);
         std::vector<State> states;
         auto pan = add<UIPanGestureRecognizer>(states);
         pan->cancelsTouchesInView = cancels;
@@ -319,7 +323,8 @@ TEST_F(GestureFixture, ScreenEdgePanStartsOnlyAtItsEdge) {
     auto full = UIView::make({0, 0, 390, 844});
     window->addSubview(full);
     std::vector<State> states;
-    auto edge = std::make_shared<UIScreenEdgePanGestureRecognizer>([&](UIGestureRecognizer& r) { states.push_back(r.state()); });
+    auto edge = std::make_shared<UIScreenEdgePanGestureRecognizer>(
+        [&](UIGestureRecognizer& r) { states.push_back(r.state()); });
     edge->edges = UIRectEdge::left;
     addGestureRecognizer(full, edge);
     driver.drag({100, 400}, {200, 400}, 0.2, 4);

@@ -149,16 +149,19 @@ TEST_F(ButtonFixture, IntrinsicSizeIsContentPlusInsets) {
     configured->setConfiguration(configuration);
     const CGSize size = configured->intrinsicContentSize();
     const CGSize image = configuration.image ? configuration.image->size() : CGSize{};
-    EXPECT_NEAR(size.width, 32 + 8 + image.width + std::ceil(configured->titleLabel()->intrinsicContentSize().width), 1e-6);
+    EXPECT_NEAR(size.width,
+                32 + 8 + image.width + std::ceil(configured->titleLabel()->intrinsicContentSize().width),
+                1e-6);
 }
 
 TEST_F(ButtonFixture, TapSendsTouchUpInsideAndThePrimaryAction) {
     auto window = UIWindow::make({0, 0, 390, 844});
     int primary = 0;
-    auto button = UIButton::make(UIButtonConfiguration::filled(), UIAction::make("Go", std::nullopt, "go", [&](UIAction& action) {
-        ++primary;
-        EXPECT_NE(action.sender(), nullptr);
-    }));
+    auto button = UIButton::make(UIButtonConfiguration::filled(),
+                                 UIAction::make("Go", std::nullopt, "go", [&](UIAction& action) {
+                                     ++primary;
+                                     EXPECT_NE(action.sender(), nullptr);
+                                 }));
     EXPECT_EQ(button->currentTitle(), "Go");
     int ups = 0;
     button->addTarget([&](UIControl&) { ++ups; }, UIControlEvents::touchUpInside);

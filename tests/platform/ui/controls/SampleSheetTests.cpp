@@ -115,8 +115,8 @@ TEST(ControlsSampleSheet, RendersEveryControl) {
     picker->setCountDownDuration(25 * 60);
 
     auto column = UIStackView::make(std::vector<std::shared_ptr<UIView>>{
-        title, body, row({system, filled, tinted, gray}), row({on, off, stepper, spinner, icon}), slider, progress,
-        field, secure, empty, text});
+        title, body, row({system, filled, tinted, gray}), row({on, off, stepper, spinner, icon}), slider,
+        progress, field, secure, empty, text});
     column->setAxis(NSLayoutConstraintAxis::vertical);
     column->setSpacing(12);
     column->setFrame({16, 47, 358, 590});

@@ -88,7 +88,8 @@ TEST_F(ControlsFixture, ProgressFillsItsShareOfTheBar) {
 TEST_F(ControlsFixture, ActivityIndicatorSpinsOnTheClockAndHidesWhenStopped) {
     auto spinner = UIActivityIndicatorView::make(UIActivityIndicatorViewStyle::large);
     EXPECT_TRUE(spinner->isHidden());
-    EXPECT_EQ(spinner->intrinsicContentSize(), (CGSize{UIActivityIndicatorView::largeSize, UIActivityIndicatorView::largeSize}));
+    EXPECT_EQ(spinner->intrinsicContentSize(),
+              (CGSize{UIActivityIndicatorView::largeSize, UIActivityIndicatorView::largeSize}));
     spinner->startAnimating();
     EXPECT_FALSE(spinner->isHidden());
     time.run(foundation::seconds(UIActivityIndicatorView::revolutionDuration * 3 / 8 + 0.001));
@@ -106,7 +107,8 @@ TEST_F(ControlsFixture, BlurMixesWhatLiesBehind) {
     blue->setBackgroundColor(UIColor(0, 0, 1, 1));
     window->addSubview(red);
     window->addSubview(blue);
-    auto effect = UIVisualEffectView::make(UIBlurEffect::make(UIBlurEffect::Style::systemUltraThinMaterialDark));
+    auto effect =
+        UIVisualEffectView::make(UIBlurEffect::make(UIBlurEffect::Style::systemUltraThinMaterialDark));
     effect->setFrame({95, 100, 200, 100});
     window->addSubview(effect);
     time.runUntilIdle();

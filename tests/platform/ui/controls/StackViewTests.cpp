@@ -43,7 +43,8 @@ struct StackFixture : ::testing::Test {
 
 void expectNear(const std::vector<CGFloat>& actual, const std::vector<CGFloat>& expected, const char* what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 0.01) << what << " #" << i;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 0.01) << what << " #" << i;
 }
 
 TEST_F(StackFixture, DistributionsPlaceViewsAlongTheAxis) {
@@ -76,7 +77,8 @@ TEST_F(StackFixture, FillGivesExtraRoomToTheViewThatHugsLeast) {
 
 TEST_F(StackFixture, TooLittleRoomShrinksTheLeastResistantView) {
     stack->setFrame({0, 0, 200, 50});
-    boxes[1]->setContentCompressionResistancePriority(layoutPriority::defaultLow, NSLayoutConstraintAxis::horizontal);
+    boxes[1]->setContentCompressionResistancePriority(layoutPriority::defaultLow,
+                                                      NSLayoutConstraintAxis::horizontal);
     stack->layoutIfNeeded();
     expectNear(widths(), {40, 40, 100}, "width");
 }
@@ -149,7 +151,8 @@ TEST(UIStackViewText, WrappingLabelTakesItsHeightAtTheStacksWidth) {
     auto body = ui::UILabel::make();
     body->setNumberOfLines(0);
     body->setText("Ten minutes of slow breathing and a body scan to let the day go before sleep.");
-    for (const auto& view : std::vector<std::shared_ptr<ui::UIView>>{title, body, std::make_shared<Box>(ui::CGSize{50, 50})})
+    for (const auto& view :
+         std::vector<std::shared_ptr<ui::UIView>>{title, body, std::make_shared<Box>(ui::CGSize{50, 50})})
         stack->addArrangedSubview(view);
     stack->layoutIfNeeded();
     EXPECT_NEAR(body->frame().width(), 200, 1e-9);

@@ -63,7 +63,8 @@ struct Veto : UITextFieldDelegate {
     std::vector<std::string> calls;
     bool allowReturn = false;
     bool shouldChangeCharactersIn(UITextField&, NSRange range, std::string_view replacement) override {
-        calls.push_back(std::to_string(range.location) + "+" + std::to_string(range.length) + ":" + std::string(replacement));
+        calls.push_back(std::to_string(range.location) + "+" + std::to_string(range.length) + ":" +
+                        std::string(replacement));
         return replacement.find_first_of("0123456789") == std::string_view::npos;  // no digits
     }
     bool textFieldShouldReturn(UITextField&) override { return allowReturn; }
@@ -108,14 +109,18 @@ TEST_F(FieldFixture, KeyboardNotificationsCarryThePhoneKeyboardFrame) {
     std::vector<std::string> names;
     std::vector<CGRect> ends;
     std::vector<foundation::NotificationObserver> observers;
-    for (const char* name : {UIResponder::keyboardWillShowNotification, UIResponder::keyboardWillHideNotification,
-                             UIResponder::keyboardWillChangeFrameNotification}) {
-        observers.push_back(foundation::NotificationCenter::defaultCenter()->addObserver(name, [&](const foundation::Notification& n) {
-            names.push_back(n.name);
-            ends.push_back(n.value<CGRect>(UIResponder::keyboardFrameEndUserInfoKey).value_or(CGRect{}));
-            EXPECT_EQ(n.value<double>(UIResponder::keyboardAnimationDurationUserInfoKey), UIKeyboard::animationDuration);
-            EXPECT_EQ(n.value<int>(UIResponder::keyboardAnimationCurveUserInfoKey), UIKeyboard::animationCurve);
-        }));
+    for (const char* name :
+         {UIResponder::keyboardWillShowNotification, UIResponder::keyboardWillHideNotification,
+          UIResponder::keyboardWillChangeFrameNotification}) {
+        observers.push_back(foundation::NotificationCenter::defaultCenter()->addObserver(
+            name, [&](const foundation::Notification& n) {
+                names.push_back(n.name);
+                ends.push_back(n.value<CGRect>(UIResponder::keyboardFrameEndUserInfoKey).value_or(CGRect{}));
+                EXPECT_EQ(n.value<double>(UIResponder::keyboardAnimationDurationUserInfoKey),
+                          UIKeyboard::animationDuration);
+                EXPECT_EQ(n.value<int>(UIResponder::keyboardAnimationCurveUserInfoKey),
+                          UIKeyboard::animationCurve);
+            }));
     }
     auto other = UITextField::make({20, 200, 350, 44});
     window->addSubview(other);
@@ -132,7 +137,8 @@ TEST_F(FieldFixture, KeyboardNotificationsCarryThePhoneKeyboardFrame) {
     other->becomeFirstResponder();  // moving focus keeps the keyboard up
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(names.front(), UIResponder::keyboardWillShowNotification);
-    EXPECT_EQ(std::count(names.begin(), names.end(), std::string(UIResponder::keyboardWillHideNotification)), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string(UIResponder::keyboardWillHideNotification)),
+              0);
 
     names.clear();
     EXPECT_TRUE(other->resignFirstResponder());

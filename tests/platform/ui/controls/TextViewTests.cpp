@@ -29,7 +29,8 @@ struct TextViewFixture : ::testing::Test {
 struct LinkDelegate : UITextViewDelegate {
     std::vector<std::string> urls;
     std::vector<NSRange> ranges;
-    bool shouldInteractWith(UITextView&, const std::string& url, NSRange range, UITextItemInteraction) override {
+    bool shouldInteractWith(UITextView&, const std::string& url, NSRange range,
+                            UITextItemInteraction) override {
         urls.push_back(url);
         ranges.push_back(range);
         return false;
@@ -90,7 +91,9 @@ TEST_F(TextViewFixture, IntrinsicHeightOnlyWithoutScrolling) {
 TEST_F(TextViewFixture, EditingTakesLineBreaksAndAsksBeforeChanges) {
     struct NoSwearing : UITextViewDelegate {
         int changes = 0;
-        bool shouldChangeTextIn(UITextView&, NSRange, std::string_view text) override { return text != "darn"; }
+        bool shouldChangeTextIn(UITextView&, NSRange, std::string_view text) override {
+            return text != "darn";
+        }
         void textViewDidChange(UITextView&) override { ++changes; }
     };
     auto delegate = std::make_shared<NoSwearing>();

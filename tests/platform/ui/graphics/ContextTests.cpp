@@ -17,7 +17,9 @@ CGContext makeContext(std::size_t w, std::size_t h, CGFloat scale = 1) {
     return std::move(*context);
 }
 
-CGColor pixel(const CGContext& context, std::size_t x, std::size_t y) { return context.makeImage()->pixel(x, y); }
+CGColor pixel(const CGContext& context, std::size_t x, std::size_t y) {
+    return context.makeImage()->pixel(x, y);
+}
 
 void expectColor(const CGColor& actual, const CGColor& expected, double tolerance = 2.0 / 255) {
     EXPECT_NEAR(actual.red, expected.red, tolerance);
@@ -79,12 +81,12 @@ TEST(CGContext, ShadowSpreadsBeyondTheShapeAndKeepsItsOffset) {
     context.setShadow({10, 0}, 4, CGColor{0, 0, 0, 1});
     context.setFillColor(CGColor{1, 1, 1, 1});
     context.fill({10, 20, 20, 20});
-    expectColor(pixel(context, 20, 30), CGColor::white());                // the shape itself
-    EXPECT_GT(pixel(context, 35, 30).alpha, 0.9);                          // shadow under the offset
-    EXPECT_GT(pixel(context, 41, 30).alpha, 0.05);                         // blurred past the edge
+    expectColor(pixel(context, 20, 30), CGColor::white());  // the shape itself
+    EXPECT_GT(pixel(context, 35, 30).alpha, 0.9);           // shadow under the offset
+    EXPECT_GT(pixel(context, 41, 30).alpha, 0.05);          // blurred past the edge
     EXPECT_LT(pixel(context, 41, 30).alpha, 0.6);
-    EXPECT_EQ(pixel(context, 55, 30).alpha, 0);                            // far away: nothing
-    EXPECT_EQ(pixel(context, 5, 30).alpha, 0);                             // no shadow on the other side
+    EXPECT_EQ(pixel(context, 55, 30).alpha, 0);  // far away: nothing
+    EXPECT_EQ(pixel(context, 5, 30).alpha, 0);   // no shadow on the other side
 }
 
 TEST(CGContext, GradientsInterpolateBetweenStops) {
@@ -163,23 +165,23 @@ TEST(CGContext, StrokesWithLineAttributes) {
     context.setStrokeColor(CGColor::black());
     path.stroke();
     UIGraphicsPopContext();
-    EXPECT_GT(pixel(context, 8, 10).alpha, 0.9);   // first dash
-    EXPECT_EQ(pixel(context, 20, 10).alpha, 0);    // gap (beyond the round cap)
-    EXPECT_GT(pixel(context, 3, 10).alpha, 0.5);   // the round cap reaches before the start
+    EXPECT_GT(pixel(context, 8, 10).alpha, 0.9);  // first dash
+    EXPECT_EQ(pixel(context, 20, 10).alpha, 0);   // gap (beyond the round cap)
+    EXPECT_GT(pixel(context, 3, 10).alpha, 0.5);  // the round cap reaches before the start
     EXPECT_EQ(pixel(context, 20, 5).alpha, 0);
 }
 
 TEST(CGContext, TransparencyLayerCastsOneShadowAtTheContextScale) {
-    auto context = makeContext(120, 60, 2);  // 60 × 30 points
+    auto context = makeContext(120, 60, 2);              // 60 × 30 points
     context.setShadow({20, 0}, 0, CGColor{0, 0, 0, 1});  // a hard shadow, 20 points to the right
     context.beginTransparencyLayer();
     context.setFillColor(CGColor{1, 0, 0, 1});
     context.fill({0, 0, 10, 10});
     context.fill({5, 5, 10, 10});
     context.endTransparencyLayer();
-    expectColor(pixel(context, 10, 10), {1, 0, 0, 1});    // the content (point 5, 5)
-    expectColor(pixel(context, 50, 10), {0, 0, 0, 1});    // its shadow 40 pixels on
-    expectColor(pixel(context, 50, 25), {0, 0, 0, 1});    // of the second square too
+    expectColor(pixel(context, 10, 10), {1, 0, 0, 1});  // the content (point 5, 5)
+    expectColor(pixel(context, 50, 10), {0, 0, 0, 1});  // its shadow 40 pixels on
+    expectColor(pixel(context, 50, 25), {0, 0, 0, 1});  // of the second square too
     EXPECT_EQ(pixel(context, 90, 10).alpha, 0);
 }
 

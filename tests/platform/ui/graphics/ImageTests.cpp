@@ -20,12 +20,13 @@ UIGraphicsImageRendererFormat scaleOne() {
 
 // A 4 × 4 image: left half red, right half half-transparent blue.
 UIImage sampleImage() {
-    return UIGraphicsImageRenderer(CGSize{4, 4}, scaleOne()).image([](UIGraphicsImageRendererContext& context) {
-        context.cgContext().setFillColor(CGColor{1, 0, 0, 1});
-        context.fill({0, 0, 2, 4});
-        context.cgContext().setFillColor(CGColor{0, 0, 1, 0.5});
-        context.fill({2, 0, 2, 4});
-    });
+    return UIGraphicsImageRenderer(CGSize{4, 4}, scaleOne())
+        .image([](UIGraphicsImageRendererContext& context) {
+            context.cgContext().setFillColor(CGColor{1, 0, 0, 1});
+            context.fill({0, 0, 2, 4});
+            context.cgContext().setFillColor(CGColor{0, 0, 1, 0.5});
+            context.fill({2, 0, 2, 4});
+        });
 }
 
 CGColor pixelOf(const UIImage& image, std::size_t x, std::size_t y) { return image.cgImage()->pixel(x, y); }
@@ -117,9 +118,10 @@ TEST(UIImage, TemplateImagesDrawInTheTint) {
     EXPECT_EQ(symbol->renderingMode(), UIImageRenderingMode::alwaysTemplate);
 
     auto drawn = [](const UIImage& image, std::optional<UIColor> tint) {
-        return UIGraphicsImageRenderer(CGSize{24, 24}, scaleOne()).image([&](UIGraphicsImageRendererContext& context) {
-            image.draw(context.cgContext(), {0, 0, 24, 24}, tint);
-        });
+        return UIGraphicsImageRenderer(CGSize{24, 24}, scaleOne())
+            .image([&](UIGraphicsImageRendererContext& context) {
+                image.draw(context.cgContext(), {0, 0, 24, 24}, tint);
+            });
     };
     auto coverage = [](const UIImage& image, const CGColor& colour) {
         int matching = 0, other = 0;
@@ -127,7 +129,8 @@ TEST(UIImage, TemplateImagesDrawInTheTint) {
             for (std::size_t x = 0; x < 24; ++x) {
                 const CGColor p = image.cgImage()->pixel(x, y);
                 if (p.alpha < 0.5) continue;
-                const bool same = std::abs(p.red - colour.red) < 0.05 && std::abs(p.green - colour.green) < 0.05 &&
+                const bool same = std::abs(p.red - colour.red) < 0.05 &&
+                                  std::abs(p.green - colour.green) < 0.05 &&
                                   std::abs(p.blue - colour.blue) < 0.05;
                 (same ? matching : other)++;
             }
@@ -137,7 +140,8 @@ TEST(UIImage, TemplateImagesDrawInTheTint) {
     EXPECT_GT(red, 20);
     EXPECT_EQ(notRed, 0);
     // Its own tint wins over the one the caller passes.
-    const auto [green, notGreen] = coverage(drawn(symbol->withTintColor(UIColor::green()), UIColor::red()), {0, 1, 0, 1});
+    const auto [green, notGreen] =
+        coverage(drawn(symbol->withTintColor(UIColor::green()), UIColor::red()), {0, 1, 0, 1});
     EXPECT_GT(green, 20);
     EXPECT_EQ(notGreen, 0);
     // An original-mode image keeps its colours.
@@ -151,10 +155,10 @@ TEST(UIImage, TemplateImagesDrawInTheTint) {
 }
 
 TEST(UIImage, NamedAssetsAndSymbolsResolveSafely) {
-    for (const char* name : {"heart", "heart.fill", "chevron.backward", "chevron.right", "exclamationmark.icloud",
-                             "arrow.down.to.line.circle", "arrow.down.to.line.circle.fill", "stop.circle",
-                             "square.and.arrow.up", "checkmark", "xmark", "book.fill", "play.fill", "music.note",
-                             "face.smiling"}) {
+    for (const char* name :
+         {"heart", "heart.fill", "chevron.backward", "chevron.right", "exclamationmark.icloud",
+          "arrow.down.to.line.circle", "arrow.down.to.line.circle.fill", "stop.circle", "square.and.arrow.up",
+          "checkmark", "xmark", "book.fill", "play.fill", "music.note", "face.smiling"}) {
         SCOPED_TRACE(name);
         auto symbol = UIImage::systemName(name);
         ASSERT_TRUE(symbol.has_value());
@@ -171,7 +175,8 @@ TEST(UIImage, NamedAssetsAndSymbolsResolveSafely) {
     const auto small = *UIImage::systemName("heart", {.pointSize = 12});
     const auto large = *UIImage::systemName("heart", {.pointSize = 30, .weight = UIImageSymbolWeight::bold});
     EXPECT_LT(small.size().width, large.size().width);
-    EXPECT_EQ(small.withConfiguration({.pointSize = 30, .weight = UIImageSymbolWeight::bold}).size(), large.size());
+    EXPECT_EQ(small.withConfiguration({.pointSize = 30, .weight = UIImageSymbolWeight::bold}).size(),
+              large.size());
 }
 
 TEST(UIImage, NamedAssetsLoadFromTheResourcesFolderAtTheirScale) {

@@ -89,11 +89,12 @@ TEST(CGPath, ContainsHonoursTheFillRule) {
 }
 
 TEST(CGPath, PerCornerRadiiAndTransform) {
-    auto path = UIBezierPath::roundedRect({0, 0, 100, 100}, UIRectCorner::topLeft | UIRectCorner::bottomRight, {20, 20});
-    EXPECT_FALSE(path.contains({1, 1}));      // rounded
-    EXPECT_TRUE(path.contains({99, 1}));      // square
-    EXPECT_FALSE(path.contains({99, 99}));    // rounded
-    EXPECT_TRUE(path.contains({1, 99}));      // square
+    auto path = UIBezierPath::roundedRect({0, 0, 100, 100}, UIRectCorner::topLeft | UIRectCorner::bottomRight,
+                                          {20, 20});
+    EXPECT_FALSE(path.contains({1, 1}));    // rounded
+    EXPECT_TRUE(path.contains({99, 1}));    // square
+    EXPECT_FALSE(path.contains({99, 99}));  // rounded
+    EXPECT_TRUE(path.contains({1, 99}));    // square
 
     // Radii that overlap along a side shrink together instead of crossing.
     CGMutablePath shrunk;

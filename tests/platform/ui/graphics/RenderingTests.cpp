@@ -26,14 +26,16 @@ std::filesystem::path referenceFolder() {
 }
 
 void writeFile(const std::filesystem::path& path, const foundation::Data& data) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
 }
 
 // Compares with the reference: at most 0.5 % of the pixels may differ by more than 8/255 in a
 // channel (anti-aliasing and font rasteriser versions move edges a little, nothing more).
 void expectMatchesReference(const UIImage& image, const std::string& name) {
     const foundation::Data png = *image.pngData();
-    if (const char* out = std::getenv("ZOVA_RENDER_OUT")) writeFile(std::filesystem::path(out) / (name + ".png"), png);
+    if (const char* out = std::getenv("ZOVA_RENDER_OUT"))
+        writeFile(std::filesystem::path(out) / (name + ".png"), png);
     const auto path = referenceFolder() / (name + ".png");
     if (std::getenv("ZOVA_UPDATE_REFERENCES")) {
         writeFile(path, png);
@@ -78,8 +80,8 @@ void drawShapes(CGContext& context) {
         auto saved = context.savedGState();
         context.addPath(UIBezierPath::ovalIn({92, 12, 56, 56}).cgPath());
         context.clip();
-        const CGGradient gradient{{CGColor{1, 0.78, 0.2, 1}, CGColor{1, 0.22, 0.24, 1}, CGColor{0.34, 0.6, 0.7, 1}},
-                                  {0, 0.5, 1}};
+        const CGGradient gradient{
+            {CGColor{1, 0.78, 0.2, 1}, CGColor{1, 0.22, 0.24, 1}, CGColor{0.34, 0.6, 0.7, 1}}, {0, 0.5, 1}};
         context.drawLinearGradient(gradient, {92, 12}, {148, 68});
     }
     UIBezierPath wave;
@@ -112,8 +114,8 @@ void drawText(CGContext& context, CGPoint origin, CGFloat width) {
 }
 
 void drawSymbols(CGContext& context, CGPoint origin) {
-    const char* names[] = {"heart.fill", "play.fill", "arrow.down.to.line.circle", "chevron.backward",
-                           "face.smiling", "music.note"};
+    const char* names[] = {"heart.fill",       "play.fill",    "arrow.down.to.line.circle",
+                           "chevron.backward", "face.smiling", "music.note"};
     CGFloat x = origin.x;
     for (const char* name : names) {
         const UIImage symbol = *UIImage::systemName(name, {.pointSize = 20});
@@ -175,10 +177,11 @@ TEST(Rendering, SampleSheet) {
         NSParagraphStyle centred;
         centred.alignment = NSTextAlignment::center;
         caption.paragraphStyle = centred;
-        TextLayout(NSAttributedString("A long caption that wraps onto more than one line and then stops with an "
-                                      "ellipsis once it has used both of its lines",
-                                      caption),
-                   {.width = 358, .maximumNumberOfLines = 2, .lineBreakMode = NSLineBreakMode::byTruncatingTail})
+        TextLayout(
+            NSAttributedString("A long caption that wraps onto more than one line and then stops with an "
+                               "ellipsis once it has used both of its lines",
+                               caption),
+            {.width = 358, .maximumNumberOfLines = 2, .lineBreakMode = NSLineBreakMode::byTruncatingTail})
             .draw(cg, {16, 180});
     });
     EXPECT_EQ(image.cgImage()->width(), 1170u);

@@ -37,9 +37,12 @@ TEST(UIFont, MetricsScaleWithSizeAndNamesMapToWeights) {
         bool italic;
     };
     const Case cases[] = {
-        {"Inter-SemiBold", UIFontWeight::semibold, false},     {"Avenir-HeavyOblique", UIFontWeight::heavy, true},
-        {"Montserrat-ExtraBold", UIFontWeight::heavy, false},  {"Helvetica", UIFontWeight::regular, false},
-        {"SFPro-UltraLight", UIFontWeight::ultraLight, false}, {"Inter-Italic", UIFontWeight::regular, true},
+        {"Inter-SemiBold", UIFontWeight::semibold, false},
+        {"Avenir-HeavyOblique", UIFontWeight::heavy, true},
+        {"Montserrat-ExtraBold", UIFontWeight::heavy, false},
+        {"Helvetica", UIFontWeight::regular, false},
+        {"SFPro-UltraLight", UIFontWeight::ultraLight, false},
+        {"Inter-Italic", UIFontWeight::regular, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,7 +53,8 @@ TEST(UIFont, MetricsScaleWithSizeAndNamesMapToWeights) {
         EXPECT_EQ(named->familyName(), "Inter");
     }
     EXPECT_FALSE(UIFont::named("", 14));
-    EXPECT_EQ(UIFont::systemFont(15, UIFontWeight::semibold).withItalic(true).fontName(), "Inter-SemiBoldItalic");
+    EXPECT_EQ(UIFont::systemFont(15, UIFontWeight::semibold).withItalic(true).fontName(),
+              "Inter-SemiBoldItalic");
     EXPECT_EQ(UIFont::preferredFont(UIFontTextStyle::footnote).pointSize(), 13);
     // Descriptors: the bold trait, a design, and back.
     const UIFont day = UIFont::systemFont(15, UIFontWeight::medium);
@@ -130,9 +134,10 @@ TEST(TextMeasuring, EmojiAreMeasuredAndDrawnInColour) {
     const CGSize emoji = sizeWithAttributes("😀", body(40));
     EXPECT_GT(emoji.width, 30);
     TextAttributes attributes = body(40);
-    const UIImage image = UIGraphicsImageRenderer(CGSize{60, 60}).image([&](UIGraphicsImageRendererContext& context) {
-        NSAttributedString("😀", attributes).draw(context.cgContext(), {5, 5, 55, 55});
-    });
+    const UIImage image =
+        UIGraphicsImageRenderer(CGSize{60, 60}).image([&](UIGraphicsImageRendererContext& context) {
+            NSAttributedString("😀", attributes).draw(context.cgContext(), {5, 5, 55, 55});
+        });
     // The colour font's face is yellow; a missing fallback would draw black or nothing.
     int yellow = 0;
     const CGImage bitmap = *image.cgImage();
@@ -150,13 +155,15 @@ TEST(TextLayout, LineLimitsTruncateWithAnEllipsis) {
     ASSERT_GT(full.lineCount(), 3u);
     EXPECT_FALSE(full.isTruncated());
 
-    const TextLayout two(text, {.width = 120, .maximumNumberOfLines = 2, .lineBreakMode = NSLineBreakMode::byTruncatingTail});
+    const TextLayout two(
+        text, {.width = 120, .maximumNumberOfLines = 2, .lineBreakMode = NSLineBreakMode::byTruncatingTail});
     EXPECT_EQ(two.lineCount(), 2u);
     EXPECT_TRUE(two.isTruncated());
     EXPECT_LT(two.size().height, full.size().height);
     EXPECT_LE(two.size().width, 120 + 1e-6);
 
-    const TextLayout clipped(text, {.width = 120, .maximumNumberOfLines = 2, .lineBreakMode = NSLineBreakMode::byClipping});
+    const TextLayout clipped(
+        text, {.width = 120, .maximumNumberOfLines = 2, .lineBreakMode = NSLineBreakMode::byClipping});
     EXPECT_EQ(clipped.lineCount(), 2u);
     EXPECT_TRUE(clipped.isTruncated());
 
@@ -185,7 +192,8 @@ TEST(TextLayout, AlignmentPlacesLinesWithinTheWidth) {
     NSParagraphStyle right;
     right.alignment = NSTextAlignment::right;
     attributes.paragraphStyle = right;
-    EXPECT_NEAR(TextLayout(NSAttributedString("Hi", attributes), {.width = 200}).lines().front().rect.maxX(), 200, 0.01);
+    EXPECT_NEAR(TextLayout(NSAttributedString("Hi", attributes), {.width = 200}).lines().front().rect.maxX(),
+                200, 0.01);
 }
 
 TEST(TextLayout, HitTestingFindsLinksAndCarets) {
@@ -254,7 +262,8 @@ TEST(NSAttributedString, SearchAndReplaceOccurrences) {
     EXPECT_EQ(text.replaceOccurrences("**", "", {}, {0, text.length()}), 4u);
     EXPECT_EQ(text.string(), "Be calm and Calm again");
     EXPECT_EQ(text.replaceOccurrences("calm", "still", foundation::StringCompareOptions::caseInsensitive,
-                                     {0, text.length()}), 2u);
+                                      {0, text.length()}),
+              2u);
     EXPECT_EQ(text.string(), "Be still and still again");
 }
 

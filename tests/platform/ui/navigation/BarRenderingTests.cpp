@@ -43,7 +43,8 @@ TEST(BarRenderingTest, TheBarDrawsTheBackgroundItsAppearanceAsksFor) {
          },
          red},
         {"only a standard appearance, at the scroll edge: transparent",
-         [](UINavigationBar& bar, UINavigationItem&) { bar.setStandardAppearance(opaque(UIColor::red())); }, blue},
+         [](UINavigationBar& bar, UINavigationItem&) { bar.setStandardAppearance(opaque(UIColor::red())); },
+         blue},
         {"only a standard appearance, content scrolled under the bar",
          [](UINavigationBar& bar, UINavigationItem&) {
              bar.setStandardAppearance(opaque(UIColor::red()));
@@ -109,8 +110,10 @@ TEST(BarRenderingTest, TheTabBarDrawsTheBadgeAndTheSelectedTint) {
     };
     // The heart's centre, 6 points down plus half the icon.
     const CGFloat iconCentre = 6 + UITabBar::iconSize / 2 + 2;
-    EXPECT_GT(colourAt(first->tabBarItem(), 0, iconCentre).green, 0.8) << "the selected tab in the tint colour";
-    EXPECT_GT(colourAt(second->tabBarItem(), 0, iconCentre).blue, 0.8) << "the other in the unselected colour";
+    EXPECT_GT(colourAt(first->tabBarItem(), 0, iconCentre).green, 0.8)
+        << "the selected tab in the tint colour";
+    EXPECT_GT(colourAt(second->tabBarItem(), 0, iconCentre).blue, 0.8)
+        << "the other in the unselected colour";
     const Painted badge = colourAt(second->tabBarItem(), UITabBar::iconSize / 2 + 2, 4);
     EXPECT_GT(badge.red, 0.8) << "the badge is red";
     EXPECT_LT(badge.blue, 0.4);

@@ -129,7 +129,8 @@ TEST_F(ContainmentTest, AdditionalSafeAreaInsetsReachTheViewsInside) {
     settle();
     EXPECT_EQ(parent->view()->safeAreaInsets(), (UIEdgeInsets{57, 0, 54, 0}));
     EXPECT_EQ(child->view()->safeAreaInsets(), (UIEdgeInsets{57, 5, 54, 0}));
-    EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{57, 5, 0, 0})) << "the inner view stops above the bottom inset";
+    EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{57, 5, 0, 0}))
+        << "the inner view stops above the bottom inset";
 
     parent->setAdditionalSafeAreaInsets({});
     child->setAdditionalSafeAreaInsets({});

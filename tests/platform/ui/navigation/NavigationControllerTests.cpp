@@ -18,7 +18,9 @@ struct Stack : navtest::WindowFixture {
     std::shared_ptr<UINavigationController> navigation = UINavigationController::make(a);
 
     Stack() { show(navigation); }
-    CGFloat x(const UIViewController& c) const { return c.viewIfLoaded()->layer()->presentation()->position().x - 195; }
+    CGFloat x(const UIViewController& c) const {
+        return c.viewIfLoaded()->layer()->presentation()->position().x - 195;
+    }
     void pushB() {
         navigation->pushViewController(b, false);
         settle();
@@ -43,8 +45,8 @@ TEST_F(NavigationTest, AnAnimatedPushSlidesOverTheScreenBelowThenSettles) {
     EXPECT_GT(x(*a), -390 * UINavigationController::parallax - 1);
 
     run(1);
-    EXPECT_EQ(journal, (Journal{"B.willMoveToParent", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear",
-                                "B.didMoveToParent"}));
+    EXPECT_EQ(journal, (Journal{"B.willMoveToParent", "A.willDisappear", "B.willAppear", "A.didDisappear",
+                                "B.didAppear", "B.didMoveToParent"}));
     EXPECT_FALSE(navigation->isTransitioning());
     EXPECT_EQ(b->viewIfLoaded()->frame(), navigation->view()->bounds());
     EXPECT_EQ(a->viewIfLoaded()->superview(), nullptr) << "the covered screen leaves the view tree";
@@ -58,19 +60,24 @@ TEST(NavigationPopTest, PoppingByCallOrByTheBackButtonReturnsToTheScreenBelow) {
     };
     const std::vector<Case> cases{
         {"popViewController", [](Stack& s) { EXPECT_EQ(s.navigation->popViewController(true), s.b); }},
-        {"the back button", [](Stack& s) { s.touches.tap(s.centreInWindow(*s.navigation->navigationBar()->backButton())); }},
+        {"the back button",
+         [](Stack& s) { s.touches.tap(s.centreInWindow(*s.navigation->navigationBar()->backButton())); }},
         {"popToRootViewController",
-         [](Stack& s) { EXPECT_EQ(s.navigation->popToRootViewController(true), (std::vector<std::shared_ptr<UIViewController>>{s.b})); }},
+         [](Stack& s) {
+             EXPECT_EQ(s.navigation->popToRootViewController(true),
+                       (std::vector<std::shared_ptr<UIViewController>>{s.b}));
+         }},
     };
     for (const auto& c : cases) {
         Stack s;
         s.pushB();
         c.pop(s);
         s.run(1);
-        EXPECT_EQ(s.journal, (Journal{"B.willMoveToNil", "B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear",
-                                      "B.didMoveToNil"}))
+        EXPECT_EQ(s.journal, (Journal{"B.willMoveToNil", "B.willDisappear", "A.willAppear", "B.didDisappear",
+                                      "A.didAppear", "B.didMoveToNil"}))
             << c.name;
-        EXPECT_EQ(s.navigation->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{s.a})) << c.name;
+        EXPECT_EQ(s.navigation->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{s.a}))
+            << c.name;
         EXPECT_EQ(s.b->parent(), nullptr) << c.name;
         EXPECT_EQ(s.navigation->navigationBar()->backButton(), nullptr) << c.name;
     }
@@ -106,8 +113,8 @@ TEST_F(NavigationTest, SettingTheStackKeepsWhatStaysAndReleasesTheRest) {
     pushB();
     navigation->setViewControllers({a, c}, false);
     settle();
-    EXPECT_EQ(journal, (Journal{"B.willMoveToNil", "C.willMoveToParent", "B.willDisappear", "C.willAppear", "B.didDisappear",
-                                "C.didAppear", "B.didMoveToNil", "C.didMoveToParent"}));
+    EXPECT_EQ(journal, (Journal{"B.willMoveToNil", "C.willMoveToParent", "B.willDisappear", "C.willAppear",
+                                "B.didDisappear", "C.didAppear", "B.didMoveToNil", "C.didMoveToParent"}));
     EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{a, c}));
     EXPECT_EQ(b->parent(), nullptr);
 
@@ -137,15 +144,18 @@ TEST(NavigationSwipeTest, TheEdgeSwipeCompletesOrCancels) {
         s.touches.drag({4, 400}, {c.to, 400}, c.duration, 12);
         s.run(1);
         if (c.pops) {
-            EXPECT_EQ(s.journal, (Journal{"B.willMoveToNil", "B.willDisappear", "A.willAppear", "B.didDisappear",
-                                          "A.didAppear", "B.didMoveToNil"}))
+            EXPECT_EQ(s.journal, (Journal{"B.willMoveToNil", "B.willDisappear", "A.willAppear",
+                                          "B.didDisappear", "A.didAppear", "B.didMoveToNil"}))
                 << c.name;
             EXPECT_EQ(s.navigation->topViewController(), s.a) << c.name;
         } else {
-            EXPECT_EQ(s.journal, (Journal{"B.willMoveToNil", "B.willDisappear", "A.willAppear", "B.willAppear",
-                                          "A.willDisappear", "B.didAppear", "A.didDisappear", "B.didMoveToParent"}))
+            EXPECT_EQ(s.journal,
+                      (Journal{"B.willMoveToNil", "B.willDisappear", "A.willAppear", "B.willAppear",
+                               "A.willDisappear", "B.didAppear", "A.didDisappear", "B.didMoveToParent"}))
                 << c.name;
-            EXPECT_EQ(s.navigation->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{s.a, s.b})) << c.name;
+            EXPECT_EQ(s.navigation->viewControllers(),
+                      (std::vector<std::shared_ptr<UIViewController>>{s.a, s.b}))
+                << c.name;
             EXPECT_EQ(s.b->viewIfLoaded()->frame(), s.navigation->view()->bounds()) << c.name;
             EXPECT_EQ(s.a->viewIfLoaded()->superview(), nullptr) << c.name;
             EXPECT_EQ(s.navigation->navigationBar()->backButtonTitle(), "A") << c.name;
@@ -169,7 +179,8 @@ TEST_F(NavigationTest, TheEdgeSwipeDoesNothingAtTheRootOrWhenDisabled) {
 
 TEST_F(NavigationTest, TheBarAddsToTheScreensSafeAreaUnlessHidden) {
     const auto bar = navigation->navigationBar();
-    EXPECT_EQ(UINavigationBar::height(), UINavigationBar::glassHeight) << "the simulated system is version 26";
+    EXPECT_EQ(UINavigationBar::height(), UINavigationBar::glassHeight)
+        << "the simulated system is version 26";
     EXPECT_EQ(bar->frame(), (CGRect{0, 47, 390, UINavigationBar::height()}));
     EXPECT_EQ(a->view()->safeAreaInsets(), (UIEdgeInsets{47 + UINavigationBar::height(), 0, 34, 0}));
     EXPECT_EQ(a->view()->frame(), (CGRect{0, 0, 390, 844})) << "the screen lies under the bar";
@@ -190,8 +201,10 @@ TEST(NavigationBarTest, TheBarShowsTheTopItemAndTheBackTitleRules) {
     const std::vector<Case> cases{
         {"the title of the screen below", [](UINavigationItem&, UINavigationItem&) {}, "A"},
         {"a long title becomes Back",
-         [](UINavigationItem& below, UINavigationItem&) { below.setTitle("A title far too long to fit"); }, "Back"},
-        {"the back title given below", [](UINavigationItem& below, UINavigationItem&) { below.setBackButtonTitle(""); }, ""},
+         [](UINavigationItem& below, UINavigationItem&) { below.setTitle("A title far too long to fit"); },
+         "Back"},
+        {"the back title given below",
+         [](UINavigationItem& below, UINavigationItem&) { below.setBackButtonTitle(""); }, ""},
         {"a back item below",
          [](UINavigationItem& below, UINavigationItem&) {
              below.setBackBarButtonItem(UIBarButtonItem::make("Close", UIBarButtonItemStyle::plain, nullptr));
@@ -271,7 +284,9 @@ TEST(NavigationBarClassTest, TheBarClassIsTheCallersAndDelegateHearsEachShow) {
         void willShow(UINavigationController&, UIViewController& c, bool animated) override {
             seen.push_back("will " + c.title + (animated ? " animated" : ""));
         }
-        void didShow(UINavigationController&, UIViewController& c, bool) override { seen.push_back("did " + c.title); }
+        void didShow(UINavigationController&, UIViewController& c, bool) override {
+            seen.push_back("did " + c.title);
+        }
     };
     navtest::WindowFixture f;
     auto navigation = UINavigationController::makeWithNavigationBarClass<PassThroughBar>();
@@ -301,9 +316,9 @@ namespace {
 struct FadingDelegate : UINavigationControllerDelegate {
     bool completes = true;
     std::vector<UINavigationControllerOperation> asked;
-    std::shared_ptr<UIViewControllerAnimatedTransitioning> animationController(UINavigationController&,
-                                                                              UINavigationControllerOperation operation,
-                                                                              UIViewController&, UIViewController&) override {
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animationController(
+        UINavigationController&, UINavigationControllerOperation operation, UIViewController&,
+        UIViewController&) override {
         asked.push_back(operation);
         return std::make_shared<navtest::FadeAnimator>(completes);
     }
@@ -321,7 +336,8 @@ TEST_F(NavigationTest, TheDelegatesAnimatorRunsPushesAndPopsAndMayCancelThem) {
     navigation->popViewController(true);
     run(1);
     EXPECT_EQ(navigation->topViewController(), a);
-    EXPECT_EQ(fading->asked, (std::vector{UINavigationControllerOperation::push, UINavigationControllerOperation::pop}));
+    EXPECT_EQ(fading->asked,
+              (std::vector{UINavigationControllerOperation::push, UINavigationControllerOperation::pop}));
 
     // An animator that gives up leaves the stack as it was, with the callbacks undone.
     fading->completes = false;
@@ -345,7 +361,8 @@ namespace {
 
 TEST(BarButtonMenuTest, AButtonWithAMenuShowsItsActionsAndRunsTheChosenOne) {
     testsupport::ManualTime time;
-    auto app = std::make_shared<UIApplication>(UIScreen::main(), [](const foundation::URL&) { return false; });
+    auto app =
+        std::make_shared<UIApplication>(UIScreen::main(), [](const foundation::URL&) { return false; });
     UIApplication::setShared(app);
     auto window = UIWindow::make(UIScreen::main()->bounds());
     auto screen = UIViewController::make();
@@ -353,9 +370,12 @@ TEST(BarButtonMenuTest, AButtonWithAMenuShowsItsActionsAndRunsTheChosenOne) {
     app->windowScene()->setRootViewController(window, navigation);
     app->windowScene()->makeKeyAndVisible(window);
     std::vector<std::string> chosen;
-    auto item = UIBarButtonItem::make(UIBarButtonSystemItem::add, [&](UIBarButtonItem&) { chosen.push_back("action"); });
-    item->menu = UIMenu::make("Sort", {UIAction::make("By name", std::nullopt, "name", [&](UIAction&) { chosen.push_back("name"); }),
-                                       UIAction::make("By length", std::nullopt, "length", [&](UIAction&) { chosen.push_back("length"); })});
+    auto item = UIBarButtonItem::make(UIBarButtonSystemItem::add,
+                                      [&](UIBarButtonItem&) { chosen.push_back("action"); });
+    item->menu = UIMenu::make("Sort", {UIAction::make("By name", std::nullopt, "name",
+                                                      [&](UIAction&) { chosen.push_back("name"); }),
+                                       UIAction::make("By length", std::nullopt, "length",
+                                                      [&](UIAction&) { chosen.push_back("length"); })});
     screen->navigationItem().setRightBarButtonItem(item);
     time.run(foundation::seconds(1));
     window->layoutIfNeeded();
@@ -421,10 +441,11 @@ public:
             return;
         }
         journal_.push_back(coordinator->isAnimated() ? "animated coordinator" : "coordinator");
-        coordinator->animateAlongsideTransition([this](const auto&) { view()->setAlpha(0.5); },
-                                                [this](const auto& context) {
-                                                    journal_.push_back(context.isCancelled() ? "cancelled" : "alongside done");
-                                                });
+        coordinator->animateAlongsideTransition(
+            [this](const auto&) { view()->setAlpha(0.5); },
+            [this](const auto& context) {
+                journal_.push_back(context.isCancelled() ? "cancelled" : "alongside done");
+            });
     }
     void viewDidAppear(bool) override { journal_.push_back("didAppear"); }
 
@@ -437,7 +458,8 @@ TEST_F(NavigationTest, ScreensSeeTheTransitionCoordinatorOfAnAnimatedPush) {
     navigation->pushViewController(screen, true);
     EXPECT_EQ(screen->transitionCoordinator(), navigation->transitionCoordinator());
     run(1);
-    EXPECT_EQ(journal, (Journal{"A.willDisappear", "animated coordinator", "alongside done", "A.didDisappear", "didAppear"}));
+    EXPECT_EQ(journal, (Journal{"A.willDisappear", "animated coordinator", "alongside done", "A.didDisappear",
+                                "didAppear"}));
     EXPECT_EQ(screen->view()->alpha(), 0.5);
     EXPECT_EQ(navigation->transitionCoordinator(), nullptr) << "gone once the push has ended";
 }
@@ -467,7 +489,8 @@ TEST(NavigationSwipeFollowTest, TheScreenFollowsTheFingerUnderAnInteractiveCoord
     }
     s.touches.up(finger, {180, 400});
     s.run(1);
-    EXPECT_EQ(s.navigation->topViewController(), s.b) << "let go short of half way, slowly: the pop is cancelled";
+    EXPECT_EQ(s.navigation->topViewController(), s.b)
+        << "let go short of half way, slowly: the pop is cancelled";
     EXPECT_EQ(s.x(*s.b), 0);
     EXPECT_EQ(s.b->transitionCoordinator(), nullptr);
 }

@@ -7,9 +7,9 @@
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIScreen.hpp"
+#include "ui/UIViewController.hpp"
 #include "ui/UIViewControllerAnimatedTransitioning.hpp"
 #include "ui/UIViewControllerContextTransitioning.hpp"
-#include "ui/UIViewController.hpp"
 #include "ui/UIWindowScene.hpp"
 
 namespace navtest {
@@ -19,7 +19,9 @@ using Journal = std::vector<std::string>;
 // A controller that writes its appearance and containment callbacks as "<name>.<callback>".
 class Recorder : public ui::UIViewController {
 public:
-    Recorder(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) { title = name_; }
+    Recorder(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {
+        title = name_;
+    }
 
     void viewWillAppear(bool) override { note("willAppear"); }
     void viewDidAppear(bool) override { note("didAppear"); }
@@ -50,7 +52,9 @@ struct WindowFixture {
     std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make();
     ui::TouchDriver touches{window};
 
-    std::shared_ptr<Recorder> recorder(const std::string& name) { return std::make_shared<Recorder>(journal, name); }
+    std::shared_ptr<Recorder> recorder(const std::string& name) {
+        return std::make_shared<Recorder>(journal, name);
+    }
 
     // Shows `root` in the window and lets it finish appearing; the journal starts empty after.
     void show(const std::shared_ptr<ui::UIViewController>& root) {
@@ -78,12 +82,18 @@ struct WindowFixture {
 class FadeAnimator : public ui::UIViewControllerAnimatedTransitioning {
 public:
     explicit FadeAnimator(bool completes) : completes_(completes) {}
-    double transitionDuration(const std::shared_ptr<ui::UIViewControllerContextTransitioning>&) const override { return 0.2; }
-    void animateTransition(const std::shared_ptr<ui::UIViewControllerContextTransitioning>& context) override {
+    double transitionDuration(
+        const std::shared_ptr<ui::UIViewControllerContextTransitioning>&) const override {
+        return 0.2;
+    }
+    void animateTransition(
+        const std::shared_ptr<ui::UIViewControllerContextTransitioning>& context) override {
         auto to = context->view(ui::UITransitionContextViewKey::to);
         to->setAlpha(0);
         const bool completes = completes_;
-        ui::UIView::animate(0.2, [to] { to->setAlpha(1); }, [context, completes](bool) { context->completeTransition(completes); });
+        ui::UIView::animate(
+            0.2, [to] { to->setAlpha(1); },
+            [context, completes](bool) { context->completeTransition(completes); });
     }
 
 private:

@@ -37,13 +37,15 @@ TEST_F(TabBarTest, TappingATabSwitchesScreensWithTheirCallbacks) {
     EXPECT_EQ(home->appearance(), UIViewController::Appearance::appeared);
     tapTab(*sleep);
     EXPECT_EQ(tabs->selectedIndex(), 1u);
-    EXPECT_EQ(journal, (Journal{"Home.willDisappear", "Sleep.willAppear", "Home.didDisappear", "Sleep.didAppear"}));
+    EXPECT_EQ(journal,
+              (Journal{"Home.willDisappear", "Sleep.willAppear", "Home.didDisappear", "Sleep.didAppear"}));
     EXPECT_EQ(homeStack->viewIfLoaded()->superview(), nullptr);
     EXPECT_EQ(tabs->tabBar()->selectedItem().get(), &sleep->tabBarItem());
 
     journal.clear();
     tabs->setSelectedIndex(0);
-    EXPECT_EQ(journal, (Journal{"Sleep.willDisappear", "Home.willAppear", "Sleep.didDisappear", "Home.didAppear"}));
+    EXPECT_EQ(journal,
+              (Journal{"Sleep.willDisappear", "Home.willAppear", "Sleep.didDisappear", "Home.didAppear"}));
     journal.clear();
     tabs->setSelectedIndex(7);
     EXPECT_EQ(tabs->selectedIndex(), 0u) << "an index past the end changes nothing";
@@ -81,7 +83,8 @@ TEST_F(TabBarTest, TheDelegateMayRefuseATabAndHearsEachChoice) {
 TEST_F(TabBarTest, TheTabBarAddsToTheSafeAreaAndHidesForScreensThatAskIt) {
     const auto& bar = tabs->tabBar();
     EXPECT_EQ(bar->frame(), (CGRect{0, 844 - 34 - UITabBar::height, 390, UITabBar::height + 34}));
-    EXPECT_EQ(home->view()->safeAreaInsets(), (UIEdgeInsets{47 + UINavigationBar::height(), 0, 34 + UITabBar::height, 0}));
+    EXPECT_EQ(home->view()->safeAreaInsets(),
+              (UIEdgeInsets{47 + UINavigationBar::height(), 0, 34 + UITabBar::height, 0}));
 
     auto player = recorder("Player");
     player->hidesBottomBarWhenPushed = true;
@@ -123,8 +126,9 @@ namespace {
 
 struct FadingTabs : UITabBarControllerDelegate {
     bool completes = true;
-    std::shared_ptr<UIViewControllerAnimatedTransitioning> animationController(UITabBarController&, UIViewController&,
-                                                                              UIViewController&) override {
+    std::shared_ptr<UIViewControllerAnimatedTransitioning> animationController(UITabBarController&,
+                                                                               UIViewController&,
+                                                                               UIViewController&) override {
         return std::make_shared<navtest::FadeAnimator>(completes);
     }
 };
@@ -136,7 +140,8 @@ TEST_F(TabBarTest, TheDelegatesAnimatorRunsTheSwitchAndMayCancelIt) {
     EXPECT_EQ(journal, (Journal{"Home.willDisappear", "Sleep.willAppear"}));
     EXPECT_EQ(homeStack->viewIfLoaded()->superview(), tabs->view()) << "both are shown while the switch runs";
     run(1);
-    EXPECT_EQ(journal, (Journal{"Home.willDisappear", "Sleep.willAppear", "Home.didDisappear", "Sleep.didAppear"}));
+    EXPECT_EQ(journal,
+              (Journal{"Home.willDisappear", "Sleep.willAppear", "Home.didDisappear", "Sleep.didAppear"}));
     EXPECT_EQ(homeStack->viewIfLoaded()->superview(), nullptr);
 
     fading->completes = false;
@@ -145,8 +150,8 @@ TEST_F(TabBarTest, TheDelegatesAnimatorRunsTheSwitchAndMayCancelIt) {
     run(1);
     EXPECT_EQ(tabs->selectedViewController(), sleep);
     EXPECT_EQ(tabs->tabBar()->selectedItem().get(), &sleep->tabBarItem());
-    EXPECT_EQ(journal, (Journal{"Sleep.willDisappear", "Home.willAppear", "Sleep.willAppear", "Home.willDisappear",
-                                "Home.didDisappear", "Sleep.didAppear"}));
+    EXPECT_EQ(journal, (Journal{"Sleep.willDisappear", "Home.willAppear", "Sleep.willAppear",
+                                "Home.willDisappear", "Home.didDisappear", "Sleep.didAppear"}));
     EXPECT_EQ(homeStack->viewIfLoaded()->superview(), nullptr);
 }
 

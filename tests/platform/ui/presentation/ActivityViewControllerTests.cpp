@@ -46,9 +46,11 @@ struct ShareSheetTest : ::testing::Test, PresentationFixture {
         auto sheet = UIActivityViewController::make(std::move(items));
         std::weak_ptr<UIActivityViewController> weak = sheet;
         sheet->completionWithItemsHandler = [this, weak](std::optional<UIActivityType> type, bool completed,
-                                                         std::vector<UIActivityItem>, std::optional<foundation::Error> error) {
+                                                         std::vector<UIActivityItem>,
+                                                         std::optional<foundation::Error> error) {
             auto sheet = weak.lock();
-            outcomes.push_back({std::move(type), completed, std::move(error), sheet && !sheet->presentingViewController()});
+            outcomes.push_back(
+                {std::move(type), completed, std::move(error), sheet && !sheet->presentingViewController()});
         };
         root->present(sheet, true);
         time.run(1s);
@@ -117,7 +119,8 @@ TEST_F(ShareSheetTest, SavingAFileKeepsOnlyItsPlainName) {
     const auto source = std::filesystem::path(std::getenv("ZOVA_HOME")) / "..story.m4a";
     std::ofstream(source) << "audio";
     auto written = UIActivityViewController::saveItems(
-        {foundation::URL::fileURL(source), link("https://example.org/a"), UIImage(*CGImage::blank(2, 2))}, downloads);
+        {foundation::URL::fileURL(source), link("https://example.org/a"), UIImage(*CGImage::blank(2, 2))},
+        downloads);
     ASSERT_TRUE(written.has_value());
     ASSERT_EQ(written->size(), 3u);
     EXPECT_EQ((*written)[0], downloads / "story.m4a");
@@ -127,7 +130,8 @@ TEST_F(ShareSheetTest, SavingAFileKeepsOnlyItsPlainName) {
     EXPECT_EQ(contentsOf((*written)[2]).substr(1, 3), "PNG");
 
     // A file that is gone: the save fails and says so.
-    auto sheet = share({foundation::URL::fileURL(std::filesystem::path(std::getenv("ZOVA_HOME")) / "missing.m4a")});
+    auto sheet =
+        share({foundation::URL::fileURL(std::filesystem::path(std::getenv("ZOVA_HOME")) / "missing.m4a")});
     tap(sheet, UIActivityType::saveToFiles());
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(outcomes[0].completed);

@@ -17,17 +17,20 @@ namespace {
 using namespace presentationtest;
 
 struct AlertTest : ::testing::Test, PresentationFixture {
-    std::shared_ptr<UIAlertController> alert(UIAlertControllerStyle style, std::vector<std::pair<std::string, UIAlertActionStyle>> actions,
+    std::shared_ptr<UIAlertController> alert(UIAlertControllerStyle style,
+                                             std::vector<std::pair<std::string, UIAlertActionStyle>> actions,
                                              std::string title = "Delete the download?",
                                              std::string message = "It will no longer play offline.") {
         auto controller = UIAlertController::make(std::move(title), std::move(message), style);
         for (auto& [name, actionStyle] : actions) {
             std::weak_ptr<UIAlertController> weak = controller;
-            controller->addAction(UIAlertAction::make(name, actionStyle, [this, weak, name = name](UIAlertAction&) {
-                // The handler runs once the alert is gone.
-                auto shown = weak.lock();
-                journal.push_back(name + (shown && shown->presentingViewController() ? " (still shown)" : ""));
-            }));
+            controller->addAction(
+                UIAlertAction::make(name, actionStyle, [this, weak, name = name](UIAlertAction&) {
+                    // The handler runs once the alert is gone.
+                    auto shown = weak.lock();
+                    journal.push_back(name +
+                                      (shown && shown->presentingViewController() ? " (still shown)" : ""));
+                }));
         }
         return controller;
     }
@@ -46,8 +49,10 @@ TEST_F(AlertTest, ATapOnAnActionDismissesTheAlertThenRunsItsHandler) {
     using S = UIAlertActionStyle;
     for (auto style : {UIAlertControllerStyle::alert, UIAlertControllerStyle::actionSheet}) {
         for (const char* tapped : {"Keep", "Delete", "Cancel"}) {
-            SCOPED_TRACE(std::string(tapped) + (style == UIAlertControllerStyle::alert ? " in an alert" : " in a sheet"));
-            auto shown = alert(style, {{"Keep", S::defaultStyle}, {"Delete", S::destructive}, {"Cancel", S::cancel}});
+            SCOPED_TRACE(std::string(tapped) +
+                         (style == UIAlertControllerStyle::alert ? " in an alert" : " in a sheet"));
+            auto shown =
+                alert(style, {{"Keep", S::defaultStyle}, {"Delete", S::destructive}, {"Cancel", S::cancel}});
             show(shown);
             auto action = *std::find_if(shown->actions().begin(), shown->actions().end(),
                                         [&](const auto& a) { return a->title() == tapped; });
@@ -92,12 +97,18 @@ TEST_F(AlertTest, ActionsAreShownInThePlatformsOrder) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"two side by side: cancel first", UIAlertControllerStyle::alert, {{"OK", S::defaultStyle}, {"Cancel", S::cancel}},
+        {"two side by side: cancel first",
+         UIAlertControllerStyle::alert,
+         {{"OK", S::defaultStyle}, {"Cancel", S::cancel}},
          {"Cancel", "OK"}},
-        {"a stack: cancel last", UIAlertControllerStyle::alert,
-         {{"A", S::defaultStyle}, {"Cancel", S::cancel}, {"B", S::destructive}}, {"A", "B", "Cancel"}},
-        {"an action sheet: cancel last", UIAlertControllerStyle::actionSheet,
-         {{"Cancel", S::cancel}, {"Delete", S::destructive}, {"Share", S::defaultStyle}}, {"Delete", "Share", "Cancel"}},
+        {"a stack: cancel last",
+         UIAlertControllerStyle::alert,
+         {{"A", S::defaultStyle}, {"Cancel", S::cancel}, {"B", S::destructive}},
+         {"A", "B", "Cancel"}},
+        {"an action sheet: cancel last",
+         UIAlertControllerStyle::actionSheet,
+         {{"Cancel", S::cancel}, {"Delete", S::destructive}, {"Share", S::defaultStyle}},
+         {"Delete", "Share", "Cancel"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +139,8 @@ TEST_F(AlertTest, TheLayoutPlacesThePanelsWhereThePlatformDoes) {
     root->dismiss(false);
     time.run(1s);
 
-    auto sheet = alert(UIAlertControllerStyle::actionSheet, {{"Share", S::defaultStyle}, {"Cancel", S::cancel}});
+    auto sheet =
+        alert(UIAlertControllerStyle::actionSheet, {{"Share", S::defaultStyle}, {"Cancel", S::cancel}});
     show(sheet);
     const CGPoint cancelCenter = centerOf(*sheet->buttonFor(*sheet->actions()[1]));
     const CGPoint shareCenter = centerOf(*sheet->buttonFor(*sheet->actions()[0]));
@@ -139,7 +151,8 @@ TEST_F(AlertTest, TheLayoutPlacesThePanelsWhereThePlatformDoes) {
 
 TEST_F(AlertTest, ActionsThatDoNotFitScrollAndStayReachable) {
     std::vector<std::pair<std::string, UIAlertActionStyle>> many;
-    for (int i = 1; i <= 20; ++i) many.emplace_back("Track " + std::to_string(i), UIAlertActionStyle::defaultStyle);
+    for (int i = 1; i <= 20; ++i)
+        many.emplace_back("Track " + std::to_string(i), UIAlertActionStyle::defaultStyle);
     many.emplace_back("Cancel", UIAlertActionStyle::cancel);
     for (auto style : {UIAlertControllerStyle::actionSheet, UIAlertControllerStyle::alert}) {
         SCOPED_TRACE(style == UIAlertControllerStyle::alert ? "alert" : "action sheet");
@@ -166,7 +179,8 @@ TEST_F(AlertTest, ActionsThatDoNotFitScrollAndStayReachable) {
 
 TEST_F(AlertTest, ATapBesideAnActionSheetIsItsCancelActionButNotBesideAnAlert) {
     using S = UIAlertActionStyle;
-    auto sheet = alert(UIAlertControllerStyle::actionSheet, {{"Share", S::defaultStyle}, {"Cancel", S::cancel}});
+    auto sheet =
+        alert(UIAlertControllerStyle::actionSheet, {{"Share", S::defaultStyle}, {"Cancel", S::cancel}});
     show(sheet);
     fingers.tap({195, 150});
     time.run(1s);
@@ -191,10 +205,21 @@ TEST_F(AlertTest, EscapeCancelsAndReturnChoosesThePreferredAction) {
     };
     const Case cases[] = {
         {"escape", UIKey::escape, {{"Delete", S::destructive}, {"Cancel", S::cancel}}, -1, {"Cancel"}},
-        {"return with one other action", UIKey::returnKey, {{"Delete", S::destructive}, {"Cancel", S::cancel}}, -1,
+        {"return with one other action",
+         UIKey::returnKey,
+         {{"Delete", S::destructive}, {"Cancel", S::cancel}},
+         -1,
          {"Delete"}},
-        {"return with a preferred one", UIKey::returnKey, {{"A", S::defaultStyle}, {"B", S::defaultStyle}}, 1, {"B"}},
-        {"return with no clear choice", UIKey::returnKey, {{"A", S::defaultStyle}, {"B", S::defaultStyle}}, -1, {}},
+        {"return with a preferred one",
+         UIKey::returnKey,
+         {{"A", S::defaultStyle}, {"B", S::defaultStyle}},
+         1,
+         {"B"}},
+        {"return with no clear choice",
+         UIKey::returnKey,
+         {{"A", S::defaultStyle}, {"B", S::defaultStyle}},
+         -1,
+         {}},
         {"escape without a cancel action", UIKey::escape, {{"OK", S::defaultStyle}}, -1, {}},
     };
     for (const auto& c : cases) {
@@ -261,9 +286,11 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
     };
     const Case cases[] = {
         {"alert.png",
-         alert(UIAlertControllerStyle::alert, {{"Keep", S::cancel}, {"Delete", S::destructive}}), {195, 422}},
+         alert(UIAlertControllerStyle::alert, {{"Keep", S::cancel}, {"Delete", S::destructive}}),
+         {195, 422}},
         {"action-sheet.png",
-         alert(UIAlertControllerStyle::actionSheet, {{"Share", S::defaultStyle}, {"Delete", S::destructive}, {"Cancel", S::cancel}}),
+         alert(UIAlertControllerStyle::actionSheet,
+               {{"Share", S::defaultStyle}, {"Delete", S::destructive}, {"Cancel", S::cancel}}),
          {30, 700}},
         {"page-sheet.png", page, {195, 700}},
         {"large-page-sheet.png", large, {195, 300}, true, {195, 45}},
@@ -276,10 +303,12 @@ TEST_F(AlertTest, AlertsAndSheetsDarkenWhatIsBehindThem) {
         auto image = host->snapshot();
         ASSERT_TRUE(image.has_value());
         const CGFloat scale = UIScreen::main()->scale();
-        const auto behind = image->pixel(std::size_t(c.behindPoint.x * scale), std::size_t(c.behindPoint.y * scale));
+        const auto behind =
+            image->pixel(std::size_t(c.behindPoint.x * scale), std::size_t(c.behindPoint.y * scale));
         EXPECT_LT(behind.blue, 0.85) << "the presenter is dimmed";
         EXPECT_GT(behind.blue, 0.4);
-        const auto panel = image->pixel(std::size_t(c.panelPoint.x * scale), std::size_t(c.panelPoint.y * scale));
+        const auto panel =
+            image->pixel(std::size_t(c.panelPoint.x * scale), std::size_t(c.panelPoint.y * scale));
         if (c.lightPanel)
             EXPECT_GT(panel.red, 0.6) << "the panel is light";
         else

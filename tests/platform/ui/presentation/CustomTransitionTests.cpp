@@ -69,7 +69,8 @@ public:
         view->setFrame(context->finalFrame(*presented));
         context->containerView()->addSubview(view);
         UIView::performWithoutAnimation([&] { view->setAlpha(0); });
-        animator = UIViewPropertyAnimator::make(fadeDuration, UIViewAnimationCurve::linear, [view] { view->setAlpha(1); });
+        animator = UIViewPropertyAnimator::make(fadeDuration, UIViewAnimationCurve::linear,
+                                                [view] { view->setAlpha(1); });
         animator->addCompletion([context, view](UIViewAnimatingPosition position) {
             if (position == UIViewAnimatingPosition::start) view->removeFromSuperview();
             context->completeTransition(position == UIViewAnimatingPosition::end);
@@ -168,13 +169,15 @@ TEST_F(CustomTransitionTest, TheDelegatesAnimatorRunsTheTransitionInThePlatforms
     time.run(500ms);
     EXPECT_NEAR(shownAlpha(), 0.5, 0.05);
     time.run(1s);
-    EXPECT_EQ(take(), (Journal{"B.viewWillAppear", "animationControllerForPresented", "interactionControllerForPresentation",
-                               "animateTransition", "B.viewDidAppear", "animationEnded(true)", "presented"}));
+    EXPECT_EQ(take(), (Journal{"B.viewWillAppear", "animationControllerForPresented",
+                               "interactionControllerForPresentation", "animateTransition", "B.viewDidAppear",
+                               "animationEnded(true)", "presented"}));
 
     presented->dismiss(true, noting("dismissed"));
     time.run(2s);
-    EXPECT_EQ(take(), (Journal{"B.viewWillDisappear", "animationControllerForDismissed", "interactionControllerForDismissal",
-                               "animateTransition", "B.viewDidDisappear", "animationEnded(true)", "dismissed"}));
+    EXPECT_EQ(take(), (Journal{"B.viewWillDisappear", "animationControllerForDismissed",
+                               "interactionControllerForDismissal", "animateTransition", "B.viewDidDisappear",
+                               "animationEnded(true)", "dismissed"}));
     EXPECT_EQ(presented->view()->superview(), nullptr);
 }
 
@@ -247,9 +250,10 @@ TEST_F(CustomTransitionTest, ACancelledInteractiveDismissalKeepsThePresentation)
     EXPECT_TRUE(presented->isBeingDismissed());
     time.run(200ms);
     EXPECT_FALSE(presented->isBeingDismissed());
-    EXPECT_EQ(take(), (Journal{"B.viewWillDisappear", "animationControllerForDismissed", "interactionControllerForDismissal",
-                               "startInteractiveTransition", "animateTransition", "B.viewWillAppear", "B.viewDidAppear",
-                               "animationEnded(false)"}));
+    EXPECT_EQ(take(),
+              (Journal{"B.viewWillDisappear", "animationControllerForDismissed",
+                       "interactionControllerForDismissal", "startInteractiveTransition", "animateTransition",
+                       "B.viewWillAppear", "B.viewDidAppear", "animationEnded(false)"}));
     EXPECT_EQ(root->presentedViewController(), presented);
     EXPECT_EQ(presented->view()->window(), window);
     EXPECT_NEAR(shownAlpha(), 1, 0.01);
@@ -286,8 +290,9 @@ TEST_F(CustomTransitionTest, AnInteractionThatDoesNotWantAnInteractiveStartLetsT
     transitions->presentInteraction = interaction;
     root->present(presented, true, noting("presented"));
     time.run(2s);
-    EXPECT_EQ(take(), (Journal{"B.viewWillAppear", "animationControllerForPresented", "interactionControllerForPresentation",
-                               "animateTransition", "B.viewDidAppear", "animationEnded(true)", "presented"}));
+    EXPECT_EQ(take(), (Journal{"B.viewWillAppear", "animationControllerForPresented",
+                               "interactionControllerForPresentation", "animateTransition", "B.viewDidAppear",
+                               "animationEnded(true)", "presented"}));
 }
 
 TEST_F(CustomTransitionTest, AnInterruptibleAnimatorIsScrubbedInsteadOfTheLayers) {
@@ -328,7 +333,8 @@ TEST_F(CustomTransitionTest, TheCoordinatorRunsAlongsideAnimationsAndTellsHowThe
     time.run(1s);
     EXPECT_EQ(seen, (std::vector<std::string>{"completed"}));
     EXPECT_EQ(presented->transitionCoordinator(), nullptr);
-    EXPECT_FALSE(coordinator->animateAlongsideTransition(nullptr, [&](const auto&) { seen.push_back("late"); }));
+    EXPECT_FALSE(
+        coordinator->animateAlongsideTransition(nullptr, [&](const auto&) { seen.push_back("late"); }));
     EXPECT_EQ(seen.size(), 1u);
 }
 
@@ -344,11 +350,13 @@ public:
     }
     void presentationTransitionWillBegin() override { journal_.push_back("presentationTransitionWillBegin"); }
     void presentationTransitionDidEnd(bool completed) override {
-        journal_.push_back(completed ? "presentationTransitionDidEnd(true)" : "presentationTransitionDidEnd(false)");
+        journal_.push_back(completed ? "presentationTransitionDidEnd(true)"
+                                     : "presentationTransitionDidEnd(false)");
     }
     void dismissalTransitionWillBegin() override { journal_.push_back("dismissalTransitionWillBegin"); }
     void dismissalTransitionDidEnd(bool completed) override {
-        journal_.push_back(completed ? "dismissalTransitionDidEnd(true)" : "dismissalTransitionDidEnd(false)");
+        journal_.push_back(completed ? "dismissalTransitionDidEnd(true)"
+                                     : "dismissalTransitionDidEnd(false)");
     }
 
 private:
@@ -360,7 +368,8 @@ public:
     using RecordingTransitions::RecordingTransitions;
     Journal* journal = nullptr;
     std::shared_ptr<UIPresentationController> presentationControllerForPresented(
-        const std::shared_ptr<UIViewController>& presented, const std::shared_ptr<UIViewController>& presenting,
+        const std::shared_ptr<UIViewController>& presented,
+        const std::shared_ptr<UIViewController>& presenting,
         const std::shared_ptr<UIViewController>&) override {
         return std::make_shared<HalfPresentation>(*journal, presented, presenting);
     }
@@ -380,7 +389,8 @@ TEST_F(CustomTransitionTest, ACustomPresentationControllerPlacesThePresentedView
     time.run(1s);
     Journal phases;
     for (const auto& entry : take())
-        if (entry.find("Transition") != std::string::npos && entry.find("animate") == std::string::npos) phases.push_back(entry);
+        if (entry.find("Transition") != std::string::npos && entry.find("animate") == std::string::npos)
+            phases.push_back(entry);
     EXPECT_EQ(phases, (Journal{"presentationTransitionWillBegin", "presentationTransitionDidEnd(true)",
                                "dismissalTransitionWillBegin", "dismissalTransitionDidEnd(true)"}));
 }

@@ -42,8 +42,8 @@ TEST_F(ModalPresentationTest, EachStyleCallsTheAppearanceCallbacksInOrder) {
         EXPECT_TRUE(presented->isBeingPresented());
         time.run(1s);
         Journal expected = c.presenterDisappears
-                               ? Journal{"B.viewDidLoad", "Root.viewWillDisappear", "B.viewWillAppear", "B.viewDidAppear",
-                                         "Root.viewDidDisappear", "presented"}
+                               ? Journal{"B.viewDidLoad",   "Root.viewWillDisappear", "B.viewWillAppear",
+                                         "B.viewDidAppear", "Root.viewDidDisappear",  "presented"}
                                : Journal{"B.viewDidLoad", "B.viewWillAppear", "B.viewDidAppear", "presented"};
         EXPECT_EQ(take(), expected);
         EXPECT_EQ(root->presentedViewController(), presented);
@@ -56,10 +56,9 @@ TEST_F(ModalPresentationTest, EachStyleCallsTheAppearanceCallbacksInOrder) {
         presented->dismiss(true, noting("dismissed"));
         EXPECT_TRUE(presented->isBeingDismissed());
         time.run(1s);
-        expected = c.presenterDisappears
-                       ? Journal{"B.viewWillDisappear", "Root.viewWillAppear", "Root.viewDidAppear", "B.viewDidDisappear",
-                                 "dismissed"}
-                       : Journal{"B.viewWillDisappear", "B.viewDidDisappear", "dismissed"};
+        expected = c.presenterDisappears ? Journal{"B.viewWillDisappear", "Root.viewWillAppear",
+                                                   "Root.viewDidAppear", "B.viewDidDisappear", "dismissed"}
+                                         : Journal{"B.viewWillDisappear", "B.viewDidDisappear", "dismissed"};
         EXPECT_EQ(take(), expected);
         EXPECT_EQ(root->presentedViewController(), nullptr);
         EXPECT_EQ(presented->presentingViewController(), nullptr);
@@ -92,7 +91,8 @@ TEST_F(ModalPresentationTest, TheCoverVerticalAndCrossDissolveAnimationsMoveAndF
         CGFloat midY;  // halfway through, on screen
         CGFloat midAlpha;
     };
-    for (const auto& c : {Case{UIModalTransitionStyle::coverVertical, -1, 1}, Case{UIModalTransitionStyle::crossDissolve, 0, -1}}) {
+    for (const auto& c : {Case{UIModalTransitionStyle::coverVertical, -1, 1},
+                          Case{UIModalTransitionStyle::crossDissolve, 0, -1}}) {
         auto presented = controller("B");
         presented->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
         presented->modalTransitionStyle = c.transition;
@@ -169,8 +169,9 @@ TEST_F(ModalPresentationTest, CurrentContextPresentsInsideTheControllerThatDefin
     EXPECT_TRUE(context->view()->isHidden());
     EXPECT_FALSE(root->view()->isHidden());
     // The context's children leave with it.
-    EXPECT_EQ(take(), (Journal{"B.viewDidLoad", "Context.viewWillDisappear", "Inner.viewWillDisappear", "B.viewWillAppear",
-                               "B.viewDidAppear", "Inner.viewDidDisappear", "Context.viewDidDisappear", "presented"}));
+    EXPECT_EQ(take(), (Journal{"B.viewDidLoad", "Context.viewWillDisappear", "Inner.viewWillDisappear",
+                               "B.viewWillAppear", "B.viewDidAppear", "Inner.viewDidDisappear",
+                               "Context.viewDidDisappear", "presented"}));
     presented->dismiss(false);
     EXPECT_FALSE(context->view()->isHidden());
     EXPECT_EQ(context->presentedViewController(), nullptr);
@@ -198,8 +199,9 @@ TEST_F(ModalPresentationTest, DismissingAMiddleControllerDismissesWhatItPresents
     // Called on the root: B and C go in one animation, and the root comes back.
     root->dismiss(true, noting("dismissed"));
     time.run(1s);
-    EXPECT_EQ(take(), (Journal{"C.viewWillDisappear", "B.viewWillDisappear", "Root.viewWillAppear", "Root.viewDidAppear",
-                               "C.viewDidDisappear", "B.viewDidDisappear", "dismissed"}));
+    EXPECT_EQ(take(),
+              (Journal{"C.viewWillDisappear", "B.viewWillDisappear", "Root.viewWillAppear",
+                       "Root.viewDidAppear", "C.viewDidDisappear", "B.viewDidDisappear", "dismissed"}));
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(b->presentedViewController(), nullptr);
     EXPECT_EQ(c->presentingViewController(), nullptr);
@@ -213,10 +215,13 @@ class Adapting : public UIAdaptivePresentationControllerDelegate {
 public:
     explicit Adapting(Journal& journal) : journal_(journal) {}
     UIModalPresentationStyle style = UIModalPresentationStyle::none;
-    UIModalPresentationStyle adaptivePresentationStyle(UIPresentationController&, const UITraitCollection&) override {
+    UIModalPresentationStyle adaptivePresentationStyle(UIPresentationController&,
+                                                       const UITraitCollection&) override {
         return style;
     }
-    void presentationControllerDidDismiss(UIPresentationController&) override { journal_.push_back("didDismiss"); }
+    void presentationControllerDidDismiss(UIPresentationController&) override {
+        journal_.push_back("didDismiss");
+    }
 
 private:
     Journal& journal_;
@@ -262,12 +267,14 @@ TEST_F(ModalPresentationTest, AFullScreenPresentationAnswersForTheStatusBarButAS
         UIModalPresentationStyle style;
         bool speaks;
     };
-    for (const auto& c : {Case{UIModalPresentationStyle::fullScreen, true}, Case{UIModalPresentationStyle::overFullScreen, true},
+    for (const auto& c : {Case{UIModalPresentationStyle::fullScreen, true},
+                          Case{UIModalPresentationStyle::overFullScreen, true},
                           Case{UIModalPresentationStyle::pageSheet, false}}) {
         auto presented = std::make_shared<LightBar>(journal, "B");
         presented->modalPresentationStyle = c.style;
         root->present(presented, false);
-        EXPECT_EQ(bar.statusBarStyle(), c.speaks ? UIStatusBarStyle::lightContent : UIStatusBarStyle::defaultStyle);
+        EXPECT_EQ(bar.statusBarStyle(),
+                  c.speaks ? UIStatusBarStyle::lightContent : UIStatusBarStyle::defaultStyle);
         EXPECT_EQ(bar.isStatusBarHidden(), c.speaks);
         root->dismiss(false);
         EXPECT_EQ(bar.statusBarStyle(), UIStatusBarStyle::defaultStyle);

@@ -18,18 +18,20 @@ public:
     bool wraps = true;
     Journal events;
 
-    std::shared_ptr<UIViewController> viewControllerBefore(UIPageViewController&,
-                                                           const std::shared_ptr<UIViewController>& page) override {
+    std::shared_ptr<UIViewController> viewControllerBefore(
+        UIPageViewController&, const std::shared_ptr<UIViewController>& page) override {
         return neighbour(page, -1);
     }
-    std::shared_ptr<UIViewController> viewControllerAfter(UIPageViewController&,
-                                                          const std::shared_ptr<UIViewController>& page) override {
+    std::shared_ptr<UIViewController> viewControllerAfter(
+        UIPageViewController&, const std::shared_ptr<UIViewController>& page) override {
         return neighbour(page, 1);
     }
-    void willTransitionTo(UIPageViewController&, const std::vector<std::shared_ptr<UIViewController>>& pending) override {
+    void willTransitionTo(UIPageViewController&,
+                          const std::vector<std::shared_ptr<UIViewController>>& pending) override {
         events.push_back("willTransitionTo " + pending.front()->title);
     }
-    void didFinishAnimating(UIPageViewController&, bool finished, const std::vector<std::shared_ptr<UIViewController>>& previous,
+    void didFinishAnimating(UIPageViewController&, bool finished,
+                            const std::vector<std::shared_ptr<UIViewController>>& previous,
                             bool completed) override {
         events.push_back(std::string("didFinishAnimating ") + (finished ? "finished " : "") + "from " +
                          previous.front()->title + (completed ? " completed" : " fell back"));
@@ -58,14 +60,17 @@ struct PageTest : ::testing::Test, PresentationFixture {
         }
         pager->dataSource = source;
         pager->delegate = source;
-        pager->setViewControllers({source->pages[0]}, UIPageViewControllerNavigationDirection::forward, false);
+        pager->setViewControllers({source->pages[0]}, UIPageViewControllerNavigationDirection::forward,
+                                  false);
         root->addChild(pager);
         pager->view()->setFrame(root->view()->bounds());
         root->view()->addSubview(pager->view());
         pager->didMoveToParentViewController(root.get());
         time.run(100ms);
     }
-    std::string shown() const { return pager->viewControllers().empty() ? "" : pager->viewControllers().front()->title; }
+    std::string shown() const {
+        return pager->viewControllers().empty() ? "" : pager->viewControllers().front()->title;
+    }
 };
 
 TEST_F(PageTest, ASwipeTurnsThePageWhenFarOrFastEnough) {
@@ -77,14 +82,35 @@ TEST_F(PageTest, ASwipeTurnsThePageWhenFarOrFastEnough) {
         Journal events;
     };
     const Case cases[] = {
-        {"a long swipe to the left", 300, 60, 0.5, "B", {"willTransitionTo B", "didFinishAnimating finished from A completed"}},
-        {"a long swipe to the right", 60, 300, 0.5, "C", {"willTransitionTo C", "didFinishAnimating finished from A completed"}},
-        {"a short slow drag", 300, 240, 1.0, "A", {"willTransitionTo B", "didFinishAnimating finished from A fell back"}},
-        {"a short fast flick", 300, 220, 0.1, "B", {"willTransitionTo B", "didFinishAnimating finished from A completed"}},
+        {"a long swipe to the left",
+         300,
+         60,
+         0.5,
+         "B",
+         {"willTransitionTo B", "didFinishAnimating finished from A completed"}},
+        {"a long swipe to the right",
+         60,
+         300,
+         0.5,
+         "C",
+         {"willTransitionTo C", "didFinishAnimating finished from A completed"}},
+        {"a short slow drag",
+         300,
+         240,
+         1.0,
+         "A",
+         {"willTransitionTo B", "didFinishAnimating finished from A fell back"}},
+        {"a short fast flick",
+         300,
+         220,
+         0.1,
+         "B",
+         {"willTransitionTo B", "didFinishAnimating finished from A completed"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        pager->setViewControllers({source->pages[0]}, UIPageViewControllerNavigationDirection::forward, false);
+        pager->setViewControllers({source->pages[0]}, UIPageViewControllerNavigationDirection::forward,
+                                  false);
         source->events.clear();
         fingers.drag({c.from, 400}, {c.to, 400}, c.duration, 12);
         time.run(1s);
@@ -125,8 +151,8 @@ TEST_F(PageTest, ThePageFollowsTheFinger) {
 }
 
 TEST_F(PageTest, AVerticalPagerTurnsWithUpAndDownSwipesAndKeepsItsSpacing) {
-    auto vertical = std::make_shared<UIPageViewController>(UIPageViewControllerTransitionStyle::scroll,
-                                                           UIPageViewControllerNavigationOrientation::vertical, 12);
+    auto vertical = std::make_shared<UIPageViewController>(
+        UIPageViewControllerTransitionStyle::scroll, UIPageViewControllerNavigationOrientation::vertical, 12);
     vertical->dataSource = source;
     vertical->setViewControllers({source->pages[0]}, UIPageViewControllerNavigationDirection::forward, false);
     pager->view()->removeFromSuperview();
@@ -139,7 +165,8 @@ TEST_F(PageTest, AVerticalPagerTurnsWithUpAndDownSwipesAndKeepsItsSpacing) {
         fingers.move(finger, {195, y});
         fingers.wait(0.02);
     }
-    EXPECT_NEAR(source->pages[1]->view()->frame().minY(), 844 + 12 - 200, 1) << "the next page waits below, 12 points apart";
+    EXPECT_NEAR(source->pages[1]->view()->frame().minY(), 844 + 12 - 200, 1)
+        << "the next page waits below, 12 points apart";
     fingers.up(finger, {195, 400});
     time.run(1s);
     EXPECT_EQ(vertical->viewControllers().front(), source->pages[1]);

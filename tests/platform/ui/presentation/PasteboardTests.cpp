@@ -49,7 +49,9 @@ TEST(PasteboardTest, ItemsWithSeveralTypesAndPNGDataReadBack) {
     UIPasteboard board;
     auto png = UIImage(*CGImage::blank(3, 1)).pngData();
     ASSERT_TRUE(png.has_value());
-    board.setItems({{{"com.example.sticker", *png}, {UIPasteboard::pngType, *png}, {UIPasteboard::urlType, link("https://example.org/")}}});
+    board.setItems({{{"com.example.sticker", *png},
+                     {UIPasteboard::pngType, *png},
+                     {UIPasteboard::urlType, link("https://example.org/")}}});
     ASSERT_EQ(board.items().size(), 1u);
     EXPECT_EQ(std::get<foundation::Data>(board.items().front().at("com.example.sticker")), *png);
     EXPECT_EQ(board.url(), link("https://example.org/"));

@@ -51,7 +51,9 @@ struct PresentationFixture {
         time.run(100ms);
         journal.clear();
     }
-    std::shared_ptr<Recorder> controller(const std::string& name) { return std::make_shared<Recorder>(journal, name); }
+    std::shared_ptr<Recorder> controller(const std::string& name) {
+        return std::make_shared<Recorder>(journal, name);
+    }
     std::function<void()> noting(const std::string& what) {
         return [this, what] { journal.push_back(what); };
     }

@@ -2,12 +2,12 @@
 
 #include "PresentationTestSupport.hpp"
 #include "ui/CALayer.hpp"
-#include "ui/UISheetPresentationController.hpp"
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIScrollView.hpp"
-#include "ui/UIVisualEffectView.hpp"
+#include "ui/UISheetPresentationController.hpp"
 #include "ui/UISheetPresentationControllerDelegate.hpp"
 #include "ui/UIView.hpp"
+#include "ui/UIVisualEffectView.hpp"
 #include "ui/UIWindow.hpp"
 
 namespace {
@@ -28,12 +28,17 @@ public:
         journal_.push_back("shouldDismiss");
         return allowsDismissal;
     }
-    void presentationControllerWillDismiss(UIPresentationController&) override { journal_.push_back("willDismiss"); }
-    void presentationControllerDidDismiss(UIPresentationController&) override { journal_.push_back("didDismiss"); }
+    void presentationControllerWillDismiss(UIPresentationController&) override {
+        journal_.push_back("willDismiss");
+    }
+    void presentationControllerDidDismiss(UIPresentationController&) override {
+        journal_.push_back("didDismiss");
+    }
     void presentationControllerDidAttemptToDismiss(UIPresentationController&) override {
         journal_.push_back("didAttemptToDismiss");
     }
-    void sheetPresentationControllerDidChangeSelectedDetentIdentifier(UISheetPresentationController& sheet) override {
+    void sheetPresentationControllerDidChangeSelectedDetentIdentifier(
+        UISheetPresentationController& sheet) override {
         journal_.push_back("didChangeDetent " + sheet.currentDetentIdentifier().rawValue);
     }
 
@@ -78,13 +83,21 @@ TEST_F(SheetTest, TheSheetRestsAtItsSelectedDetent) {
         {"medium", {Detent::medium()}, std::nullopt, mediumTop},
         {"the smallest when none is selected", {Detent::large(), Detent::medium()}, std::nullopt, mediumTop},
         {"the selected one", {Detent::medium(), Detent::large()}, Detent::Identifier::large(), largeTop},
-        {"a custom height above the bottom inset", {Detent::custom([](const auto&) { return CGFloat(200); })},
-         std::nullopt, 844 - 34 - 200},
+        {"a custom height above the bottom inset",
+         {Detent::custom([](const auto&) { return CGFloat(200); })},
+         std::nullopt,
+         844 - 34 - 200},
         {"a custom height past the largest is the largest",
-         {Detent::custom([](const auto&) { return CGFloat(5000); })}, std::nullopt, largeTop},
+         {Detent::custom([](const auto&) { return CGFloat(5000); })},
+         std::nullopt,
+         largeTop},
         {"a detent that does not apply is skipped",
-         {Detent::custom([](const auto&) { return std::optional<CGFloat>(); }), Detent::medium()}, std::nullopt, mediumTop},
-        {"nothing applies: large", {Detent::custom([](const auto&) { return std::optional<CGFloat>(); })}, std::nullopt,
+         {Detent::custom([](const auto&) { return std::optional<CGFloat>(); }), Detent::medium()},
+         std::nullopt,
+         mediumTop},
+        {"nothing applies: large",
+         {Detent::custom([](const auto&) { return std::optional<CGFloat>(); })},
+         std::nullopt,
          largeTop},
     };
     for (const auto& c : cases) {
@@ -127,7 +140,8 @@ TEST_F(SheetTest, ABackgroundEffectShowsThroughAClearPresentedView) {
     ASSERT_NE(background, nullptr);
     ASSERT_EQ(background->superview(), sheet->cardView());
     const auto& layers = sheet->cardView()->subviews();
-    EXPECT_LT(std::find(layers.begin(), layers.end(), background), std::find(layers.begin(), layers.end(), presented->view()));
+    EXPECT_LT(std::find(layers.begin(), layers.end(), background),
+              std::find(layers.begin(), layers.end(), presented->view()));
     auto image = host->snapshot();
     ASSERT_TRUE(image.has_value());
     const auto pixel = image->pixel(195 * 3, 500 * 3);
@@ -170,13 +184,13 @@ TEST_F(SheetTest, SwipingDownDismissesWhenFarOrFastEnoughAndSpringsBackOtherwise
         fingers.drag({195, 300}, {195, 300 + c.distance}, c.duration, 20);
         time.run(1s);
         if (c.dismissed) {
-            EXPECT_EQ(take(), (Journal{"shouldDismiss", "willDismiss", "B.viewWillDisappear", "B.viewDidDisappear",
-                                       "didDismiss"}));
+            EXPECT_EQ(take(), (Journal{"shouldDismiss", "willDismiss", "B.viewWillDisappear",
+                                       "B.viewDidDisappear", "didDismiss"}));
             EXPECT_EQ(root->presentedViewController(), nullptr);
             EXPECT_EQ(window->subviews().size(), 1u);
         } else {
-            EXPECT_EQ(take(), (Journal{"shouldDismiss", "willDismiss", "B.viewWillDisappear", "B.viewWillAppear",
-                                       "B.viewDidAppear"}));
+            EXPECT_EQ(take(), (Journal{"shouldDismiss", "willDismiss", "B.viewWillDisappear",
+                                       "B.viewWillAppear", "B.viewDidAppear"}));
             EXPECT_EQ(root->presentedViewController(), presented);
             EXPECT_EQ(card().minY(), largeTop);
             EXPECT_EQ(sheet->cardView()->layer()->presentation()->frame().minY(), largeTop);
@@ -332,7 +346,8 @@ TEST_F(SheetTest, ATapOnTheDimmedAreaDismisses) {
     show();
     fingers.tap({195, 200});
     time.run(1s);
-    EXPECT_EQ(take(), (Journal{"shouldDismiss", "willDismiss", "B.viewWillDisappear", "B.viewDidDisappear", "didDismiss"}));
+    EXPECT_EQ(take(), (Journal{"shouldDismiss", "willDismiss", "B.viewWillDisappear", "B.viewDidDisappear",
+                               "didDismiss"}));
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 

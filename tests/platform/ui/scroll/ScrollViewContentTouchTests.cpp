@@ -33,7 +33,8 @@ struct PlainResponderView : UIView, UIResponder {
 struct ContentTouches : ::testing::Test, ScrollFixture {
     std::shared_ptr<Listening<PlainResponderView>> plain =
         std::make_shared<Listening<PlainResponderView>>(CGRect{0, 300, 390, 200});
-    std::shared_ptr<Listening<UIControl>> control = std::make_shared<Listening<UIControl>>(CGRect{0, 600, 390, 100});
+    std::shared_ptr<Listening<UIControl>> control =
+        std::make_shared<Listening<UIControl>>(CGRect{0, 600, 390, 100});
     ContentTouches() {
         scrollView->addSubview(plain);
         scrollView->addSubview(control);
@@ -78,10 +79,11 @@ TEST_F(ContentTouches, DragsScrollUnlessAHeldControlKeepsTheTouch) {
         CGFloat scrolled;
         Phases plainHears, controlHears;
     };
-    for (const Case& c : {Case{"quick drag on a view", {200, 450}, 0, 90, {}, {}},
-                          Case{"held drag on a view", {200, 450}, 0.2, 90, {"began", "cancelled"}, {}},
-                          Case{"quick drag on a control", {200, 650}, 0, 90, {}, {}},
-                          Case{"held drag on a control", {200, 650}, 0.2, 0, {}, {"began", "moved", "ended"}}}) {
+    for (const Case& c :
+         {Case{"quick drag on a view", {200, 450}, 0, 90, {}, {}},
+          Case{"held drag on a view", {200, 450}, 0.2, 90, {"began", "cancelled"}, {}},
+          Case{"quick drag on a control", {200, 650}, 0, 90, {}, {}},
+          Case{"held drag on a control", {200, 650}, 0.2, 0, {}, {"began", "moved", "ended"}}}) {
         scrollView->setContentOffset({0, 0});
         plain->heard.clear();
         control->heard.clear();

@@ -34,7 +34,8 @@ TEST_F(ScrollDrag, DragMovesTheContentOneToOneAndARestingReleaseStops) {
     EXPECT_DOUBLE_EQ(scrollView->contentOffset().y, 150);
     EXPECT_FALSE(scrollView->isTracking());
     EXPECT_FALSE(scrollView->isDragging());
-    EXPECT_EQ(delegate->events, (Events{"willBeginDragging", "didScroll", "willEndDragging", "didEndDragging"}));
+    EXPECT_EQ(delegate->events,
+              (Events{"willBeginDragging", "didScroll", "willEndDragging", "didEndDragging"}));
     EXPECT_EQ(delegate->velocity, (CGPoint{0, 0})) << "a finger that rested throws nothing";
 }
 
@@ -53,9 +54,9 @@ TEST_F(ScrollDrag, AFlingDeceleratesToThePredictedTargetInOrder) {
     settle();
     EXPECT_NEAR(scrollView->contentOffset().y, delegate->proposedTarget.y, 1);
     EXPECT_FALSE(scrollView->isDecelerating());
-    EXPECT_EQ(delegate->events, (Events{"willBeginDragging", "didScroll", "willEndDragging",
-                                        "didEndDragging(decelerate)", "willBeginDecelerating", "didScroll",
-                                        "didEndDecelerating"}));
+    EXPECT_EQ(delegate->events,
+              (Events{"willBeginDragging", "didScroll", "willEndDragging", "didEndDragging(decelerate)",
+                      "willBeginDecelerating", "didScroll", "didEndDecelerating"}));
 }
 
 TEST_F(ScrollDrag, TheDelegateMovesTheTargetAndTheContentLandsOnIt) {
@@ -155,7 +156,8 @@ TEST_F(ScrollDrag, AnOffsetTheDelegateSetsDuringADragSticks) {
     EXPECT_EQ(scrollView->contentOffset().y, 200);
     driver.wait(0.05);
     driver.move(finger, {200, 350});
-    EXPECT_DOUBLE_EQ(scrollView->contentOffset().y, 150) << "the drag carries on from where the delegate put it";
+    EXPECT_DOUBLE_EQ(scrollView->contentOffset().y, 150)
+        << "the drag carries on from where the delegate put it";
     driver.wait(0.3);
     driver.up(finger, {200, 350});
 }

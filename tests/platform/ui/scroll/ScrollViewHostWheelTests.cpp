@@ -18,7 +18,8 @@ TEST(ScrollHostWheel, NotchesScrollTheViewThatScrollsTheirWayUnderThePointer) {
     phone.size = {390, 844};
     phone.scale = 1;
     phone.safeAreaInsets = {};
-    auto app = std::make_shared<UIApplication>(UIScreen::make(phone), [](const foundation::URL&) { return false; });
+    auto app =
+        std::make_shared<UIApplication>(UIScreen::make(phone), [](const foundation::URL&) { return false; });
     auto window = UIWindow::make({0, 0, 390, 844});
     auto page = UIScrollView::make({0, 0, 390, 844});
     page->setContentSize({390, 3000});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScrollViewTestSupport.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UIKeyboard.hpp"
+#include "ui/UIResponder.hpp"
 #include "ui/UITextField.hpp"
 
 namespace {
@@ -22,17 +22,16 @@ TEST_F(ScrollInsets, AdjustedInsetAddsTheSafeAreaTheBehaviourAsksFor) {
     };
     const CGSize tall{390, 3000};
     const CGSize wide{3000, 100};
-    for (const Case& c : {Case{Behavior::never, tall, {5, 0, 5, 0}},
-                          Case{Behavior::always, tall, {52, 10, 39, 20}},
-                          Case{Behavior::automatic, tall, {52, 0, 39, 0}},
-                          Case{Behavior::automatic, wide, {52, 10, 39, 20}},
-                          Case{Behavior::scrollableAxes, tall, {52, 0, 39, 0}},
-                          Case{Behavior::scrollableAxes, wide, {5, 10, 5, 20}}}) {
+    for (const Case& c :
+         {Case{Behavior::never, tall, {5, 0, 5, 0}}, Case{Behavior::always, tall, {52, 10, 39, 20}},
+          Case{Behavior::automatic, tall, {52, 0, 39, 0}}, Case{Behavior::automatic, wide, {52, 10, 39, 20}},
+          Case{Behavior::scrollableAxes, tall, {52, 0, 39, 0}},
+          Case{Behavior::scrollableAxes, wide, {5, 10, 5, 20}}}) {
         scrollView->setContentInsetAdjustmentBehavior(c.behavior);
         scrollView->setContentSize(c.content);
         const UIEdgeInsets got = scrollView->adjustedContentInset();
-        EXPECT_EQ(got, c.expected) << int(c.behavior) << " " << c.content.width << ": " << got.top << " " << got.left
-                                   << " " << got.bottom << " " << got.right;
+        EXPECT_EQ(got, c.expected) << int(c.behavior) << " " << c.content.width << ": " << got.top << " "
+                                   << got.left << " " << got.bottom << " " << got.right;
     }
 }
 
@@ -151,7 +150,8 @@ TEST_F(NestedScroll, WheelEventsGoToTheScrollViewThatScrollsTheirWay) {
     inner->handleScrollEvent(wheel(250, 0));
     EXPECT_EQ(inner->contentOffset().x, 250);
     EXPECT_TRUE(inner->handleScrollEvent(wheel(0, 0, UIScrollEventPhase::ended)));
-    EXPECT_FALSE(inner->handleScrollEvent(wheel(0, 0, UIScrollEventPhase::ended))) << "no wheel gesture to end";
+    EXPECT_FALSE(inner->handleScrollEvent(wheel(0, 0, UIScrollEventPhase::ended)))
+        << "no wheel gesture to end";
 
     // A paging scroll view settles on the nearest page when the wheel comes to rest.
     inner->isPagingEnabled = true;

@@ -25,7 +25,8 @@ TEST_P(SolverSystems, SolvesToTheKnownAnswer) {
     const SystemCase& c = GetParam();
     Variable x("x"), y("y"), z("z");
     Solver solver;
-    for (const Constraint& constraint : c.build(x, y, z)) ASSERT_TRUE(solver.addConstraint(constraint).has_value());
+    for (const Constraint& constraint : c.build(x, y, z))
+        ASSERT_TRUE(solver.addConstraint(constraint).has_value());
     solver.updateVariables();
     EXPECT_NEAR(x.value(), c.x, 1e-6);
     EXPECT_NEAR(y.value(), c.y, 1e-6);
@@ -40,18 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::vector<Constraint>{x == 10, y == x * 2 + 5, z == x + y};
                    },
                    10, 25, 35},
-        SystemCase{"inequalityBoundsAWeakWish",
-                   [](auto& x, auto& y, auto&) {
-                       return std::vector<Constraint>{x <= 100, (x == 150) | weak, y >= x + 10, (y == 0) | weak};
-                   },
-                   100, 110, 0},
+        SystemCase{
+            "inequalityBoundsAWeakWish",
+            [](auto& x, auto& y, auto&) {
+                return std::vector<Constraint>{x <= 100, (x == 150) | weak, y >= x + 10, (y == 0) | weak};
+            },
+            100, 110, 0},
         // A row of three boxes that fill 300 with 10 gaps; the first wants 50, the others share.
-        SystemCase{"rowOfBoxes",
-                   [](auto& x, auto& y, auto& z) {
-                       return std::vector<Constraint>{x + y + z == 280, (x == 50) | strong, y == z, x >= 0,
-                                                      y >= 0};
-                   },
-                   50, 115, 115},
+        SystemCase{
+            "rowOfBoxes",
+            [](auto& x, auto& y, auto& z) {
+                return std::vector<Constraint>{x + y + z == 280, (x == 50) | strong, y == z, x >= 0, y >= 0};
+            },
+            50, 115, 115},
         SystemCase{"strongerPriorityWinsAConflict",
                    [](auto& x, auto&, auto&) {
                        return std::vector<Constraint>{(x == 10) | weak, (x == 20) | medium, (x == 30) | 251};
@@ -67,11 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::vector<Constraint>{(x == 500) | 999, x <= 40, y == x - 40};
                    },
                    40, 0, 0},
-        SystemCase{"greaterThanHolds",
-                   [](auto& x, auto& y, auto&) {
-                       return std::vector<Constraint>{x >= 12, (x == 0) | weak, y >= x * 0.5, (y <= 3) | strong};
-                   },
-                   12, 6, 0}),
+        SystemCase{
+            "greaterThanHolds",
+            [](auto& x, auto& y, auto&) {
+                return std::vector<Constraint>{x >= 12, (x == 0) | weak, y >= x * 0.5, (y <= 3) | strong};
+            },
+            12, 6, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solver, RefusesAnUnsatisfiableRequiredConstraintAndKeepsTheSolution) {
@@ -85,9 +88,9 @@ TEST(Solver, RefusesAnUnsatisfiableRequiredConstraintAndKeepsTheSolution) {
         const char* name;
         Constraint constraint;
     };
-    for (const Bad& bad : {Bad{"equalityAgainstInequality", x == 3}, Bad{"inequality", x <= 5},
-                           Bad{"viaAnother", y <= 14}, Bad{"constant", Constraint(Expression(1), RelationalOperator::equal,
-                                                                                    Expression(2))}}) {
+    for (const Bad& bad :
+         {Bad{"equalityAgainstInequality", x == 3}, Bad{"inequality", x <= 5}, Bad{"viaAnother", y <= 14},
+          Bad{"constant", Constraint(Expression(1), RelationalOperator::equal, Expression(2))}}) {
         SCOPED_TRACE(bad.name);
         auto result = solver.addConstraint(bad.constraint);
         ASSERT_FALSE(result.has_value());
@@ -179,7 +182,8 @@ TEST(Solver, ManyIncrementalChangesStayConsistent) {
         links.push_back(xs[i] == xs[i - 1] + 10);
         ASSERT_TRUE(solver.addConstraint(links.back()).has_value());
     }
-    for (std::size_t i = 0; i < xs.size(); ++i) ASSERT_TRUE(solver.addConstraint((xs[i] == 1000) | weak).has_value());
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        ASSERT_TRUE(solver.addConstraint((xs[i] == 1000) | weak).has_value());
     solver.updateVariables();
     EXPECT_NEAR(xs[49].value(), 490, 1e-6);
 

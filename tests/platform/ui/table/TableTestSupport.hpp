@@ -36,7 +36,8 @@ struct TextDataSource : UITableViewDataSource {
     std::ptrdiff_t numberOfRowsInSection(UITableView&, std::ptrdiff_t section) override {
         return std::ptrdiff_t(sections[std::size_t(section)].size());
     }
-    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override {
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView,
+                                                  const IndexPath& indexPath) override {
         ++cellsAsked;
         auto cell = tableView.dequeueReusableCell(identifier, indexPath);
         cell->textLabel()->setText(sections[std::size_t(indexPath.section)][std::size_t(indexPath.item)]);
@@ -68,14 +69,22 @@ struct RecordingTableDelegate : UITableViewDelegate {
         return std::string(name) + "(" + std::to_string(path.section) + "," + std::to_string(path.item) + ")";
     }
     bool shouldHighlightRowAt(UITableView&, const IndexPath&) override { return highlights; }
-    void didHighlightRowAt(UITableView&, const IndexPath& path) override { events.push_back(text("highlight", path)); }
-    void didUnhighlightRowAt(UITableView&, const IndexPath& path) override { events.push_back(text("unhighlight", path)); }
+    void didHighlightRowAt(UITableView&, const IndexPath& path) override {
+        events.push_back(text("highlight", path));
+    }
+    void didUnhighlightRowAt(UITableView&, const IndexPath& path) override {
+        events.push_back(text("unhighlight", path));
+    }
     std::optional<IndexPath> willSelectRowAt(UITableView&, const IndexPath& path) override {
         events.push_back(text("willSelect", path));
         return redirectSelection ? *redirectSelection : std::optional(path);
     }
-    void didSelectRowAt(UITableView&, const IndexPath& path) override { events.push_back(text("select", path)); }
-    void didDeselectRowAt(UITableView&, const IndexPath& path) override { events.push_back(text("deselect", path)); }
+    void didSelectRowAt(UITableView&, const IndexPath& path) override {
+        events.push_back(text("select", path));
+    }
+    void didDeselectRowAt(UITableView&, const IndexPath& path) override {
+        events.push_back(text("deselect", path));
+    }
 };
 
 // A phone-sized window filled by a plain table of text rows.

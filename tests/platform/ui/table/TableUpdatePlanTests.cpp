@@ -94,24 +94,32 @@ TEST(TableUpdatePlan, CountsThatDoNotAddUpAreExplained) {
          {2},
          {3},
          {},
-         "Invalid update: invalid number of rows in section 0. The number of rows contained in an existing section "
-         "after the update (3) must be equal to the number of rows contained in that section before the update (2), "
-         "plus or minus the number of rows inserted or deleted from that section (0 inserted, 0 deleted) and plus or "
+         "Invalid update: invalid number of rows in section 0. The number of rows contained in an existing "
+         "section "
+         "after the update (3) must be equal to the number of rows contained in that section before the "
+         "update (2), "
+         "plus or minus the number of rows inserted or deleted from that section (0 inserted, 0 deleted) and "
+         "plus or "
          "minus the number of rows moved into or out of that section (0 moved in, 0 moved out)."},
         {"a row moved out is counted",
          {2, 1},
          {2, 1},
          {.movedRows = {{at(0, 0), at(1, 0)}}},
-         "Invalid update: invalid number of rows in section 0. The number of rows contained in an existing section "
-         "after the update (2) must be equal to the number of rows contained in that section before the update (2), "
-         "plus or minus the number of rows inserted or deleted from that section (0 inserted, 0 deleted) and plus or "
+         "Invalid update: invalid number of rows in section 0. The number of rows contained in an existing "
+         "section "
+         "after the update (2) must be equal to the number of rows contained in that section before the "
+         "update (2), "
+         "plus or minus the number of rows inserted or deleted from that section (0 inserted, 0 deleted) and "
+         "plus or "
          "minus the number of rows moved into or out of that section (0 moved in, 1 moved out)."},
         {"a section disappears without a delete",
          {1, 1},
          {1},
          {},
-         "Invalid update: invalid number of sections. The number of sections contained in the table view after the "
-         "update (1) must be equal to the number of sections contained in the table view before the update (2), plus "
+         "Invalid update: invalid number of sections. The number of sections contained in the table view "
+         "after the "
+         "update (1) must be equal to the number of sections contained in the table view before the update "
+         "(2), plus "
          "or minus the number of sections inserted or deleted (0 inserted, 0 deleted)."},
         {"a delete past the end",
          {2},
@@ -131,7 +139,9 @@ TEST(TableUpdatePlan, CountsThatDoNotAddUpAreExplained) {
         {"an insert and a move into one place",
          {2},
          {2},
-         {.deletedRows = {{at(0, 1), fade}}, .insertedRows = {{at(0, 0), fade}}, .movedRows = {{at(0, 0), at(0, 0)}}},
+         {.deletedRows = {{at(0, 1), fade}},
+          .insertedRows = {{at(0, 0), fade}},
+          .movedRows = {{at(0, 0), at(0, 0)}}},
          "attempt to insert or move more than one row into row 0 of section 0"},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,8 @@ Sections shown(UITableView& table) {
 
 int cellsIn(const UITableView& table) {
     int count = 0;
-    for (const auto& subview : table.subviews()) count += std::dynamic_pointer_cast<UITableViewCell>(subview) ? 1 : 0;
+    for (const auto& subview : table.subviews())
+        count += std::dynamic_pointer_cast<UITableViewCell>(subview) ? 1 : 0;
     return count;
 }
 
@@ -50,11 +51,15 @@ TEST(BatchUpdateCases, RowsAndSectionsEndWhereTheBatchSaysOnceTheAnimationIsOver
         {"move a row across sections",
          {{"a", "b"}, {"c"}},
          {{"b"}, {"c", "a"}},
-         [](UITableView& t) { t.moveRow({0, 0}, {1, 1}); }},
+         [](UITableView& t) {
+             t.moveRow({0, 0}, {1, 1});
+         }},
         {"reload a row",
          {{"a", "b"}},
          {{"a", "B"}},
-         [](UITableView& t) { t.reloadRows({{1, 0}}, Animation::fade); }},
+         [](UITableView& t) {
+             t.reloadRows({{1, 0}}, Animation::fade);
+         }},
         {"delete a section and insert another",
          {{"a"}, {"b", "c"}},
          {{"b", "c"}, {"n", "m"}},
@@ -104,7 +109,8 @@ TEST_F(BatchUpdates, ALeavingRowFadesOutOnTheClockAndIsReusedAfterwards) {
         source->sections = {{"a", "c"}};
         tableView->deleteRows({{1, 0}}, Animation::fade);
     });
-    EXPECT_EQ(tableView->cellForRow({1, 0})->textLabel()->text(), "c") << "the table answers for the new rows at once";
+    EXPECT_EQ(tableView->cellForRow({1, 0})->textLabel()->text(), "c")
+        << "the table answers for the new rows at once";
     time.run(150ms);
     EXPECT_EQ(leaving->superview(), tableView) << "still fading";
     const float midway = leaving->layer()->presentation()->opacity();
@@ -174,7 +180,8 @@ TEST_F(BatchUpdates, CountsThatDisagreeWithTheDataSourceStopTheProgram) {
         tableView->performBatchUpdates([] {});
         FAIL() << "expected a stop";
     } catch (const foundation::FatalErrorRaised& error) {
-        EXPECT_NE(std::string(error.what()).find("Invalid update: invalid number of rows in section 0"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("Invalid update: invalid number of rows in section 0"),
+                  std::string::npos)
             << error.what();
     }
 }

@@ -26,7 +26,8 @@ TEST(TableViewCell, TheBuiltInStylesPlaceTitleAndDetail) {
     EXPECT_EQ(plain->textLabel()->frame().maxX(), 390 - UITableViewCell::contentMargin);
 
     const auto value1 = laidOut(Style::value1, "Reminder", "08:00");
-    EXPECT_EQ(value1->detailTextLabel()->frame().maxX(), 390 - UITableViewCell::contentMargin) << "value on the right";
+    EXPECT_EQ(value1->detailTextLabel()->frame().maxX(), 390 - UITableViewCell::contentMargin)
+        << "value on the right";
     EXPECT_LE(value1->textLabel()->frame().maxX(), value1->detailTextLabel()->frame().minX());
 
     const auto value2 = laidOut(Style::value2, "Phone", "+31 20 123");
@@ -96,7 +97,8 @@ TEST(TableViewCell, ASeparatorInsetOfItsOwnWinsOverTheTables) {
     fixture.tableView->setSeparatorStyle(UITableViewCellSeparatorStyle::none);
     fixture.layout();
     EXPECT_FALSE(fixture.tableView->cellForRow({0, 0})->separatorFrame());
-    EXPECT_EQ(fixture.tableView->cellForRow({0, 0})->contentView()->frame().height(), 44) << "no hairline to leave room for";
+    EXPECT_EQ(fixture.tableView->cellForRow({0, 0})->contentView()->frame().height(), 44)
+        << "no hairline to leave room for";
 }
 
 }  // namespace

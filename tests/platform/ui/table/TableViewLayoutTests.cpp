@@ -17,12 +17,27 @@ TEST_F(TableLayout, RowsHeadersAndFootersStackInEachStyle) {
     };
     // Two sections of two rows, titled headers; plain tables pad above each header.
     const std::vector<Case> cases{
-        {"plain", UITableView::Style::plain, {0, 22, 390, 28}, {0, 50, 390, 44}, {0, 94, 390, 44},
-         {0, 160, 390, 28}, {0, 188, 390, 44}},
-        {"grouped (footer gaps)", UITableView::Style::grouped, {0, 0, 390, 38}, {0, 38, 390, 44}, {0, 82, 390, 44},
-         {0, 144, 390, 38}, {0, 182, 390, 44}},
-        {"inset grouped (cards)", UITableView::Style::insetGrouped, {20, 0, 350, 38}, {20, 38, 350, 44},
-         {20, 82, 350, 44}, {20, 144, 350, 38}, {20, 182, 350, 44}},
+        {"plain",
+         UITableView::Style::plain,
+         {0, 22, 390, 28},
+         {0, 50, 390, 44},
+         {0, 94, 390, 44},
+         {0, 160, 390, 28},
+         {0, 188, 390, 44}},
+        {"grouped (footer gaps)",
+         UITableView::Style::grouped,
+         {0, 0, 390, 38},
+         {0, 38, 390, 44},
+         {0, 82, 390, 44},
+         {0, 144, 390, 38},
+         {0, 182, 390, 44}},
+        {"inset grouped (cards)",
+         UITableView::Style::insetGrouped,
+         {20, 0, 350, 38},
+         {20, 38, 350, 44},
+         {20, 82, 350, 44},
+         {20, 144, 350, 38},
+         {20, 182, 350, 44}},
     };
     for (const Case& c : cases) {
         TableFixture fixture(c.style);
@@ -57,7 +72,8 @@ TEST_F(TableLayout, OnlyRowsInViewHaveCellsAndScrolledAwayCellsAreReused) {
     const auto firstCells = tableView->visibleCells();
     ASSERT_FALSE(firstCells.empty());
     EXPECT_EQ(firstCells.front()->textLabel()->text(), "s0r0");
-    EXPECT_EQ(tableView->indexPathsForVisibleRows().back(), (IndexPath{19, 0})) << "844 points show rows 0 to 19";
+    EXPECT_EQ(tableView->indexPathsForVisibleRows().back(), (IndexPath{19, 0}))
+        << "844 points show rows 0 to 19";
     const int madeAtFirst = source->cellsAsked;
     EXPECT_LT(madeAtFirst, 25) << "only the screen and a little more";
 
@@ -83,7 +99,9 @@ TEST_F(TableLayout, DisplayCallbacksPairUpAsRowsComeAndGo) {
     struct Display : RecordingTableDelegate {
         std::set<IndexPath> shown;
         int unmatchedEnds = 0;
-        void willDisplayCell(UITableView&, UITableViewCell&, const IndexPath& path) override { shown.insert(path); }
+        void willDisplayCell(UITableView&, UITableViewCell&, const IndexPath& path) override {
+            shown.insert(path);
+        }
         void didEndDisplayingCell(UITableView&, UITableViewCell&, const IndexPath& path) override {
             if (shown.erase(path) == 0) ++unmatchedEnds;
         }
@@ -147,7 +165,8 @@ TEST_F(TableLayout, SeparatorsUseTheTableInsetAndColourAndGroupedSectionsEndWith
 TEST_F(TableLayout, DequeuingAnIdentifierNothingWasRegisteredForIsAProgrammingError) {
     EXPECT_EQ(tableView->dequeueReusableCell("unknown"), nullptr) << "the plain form just finds nothing";
     foundation::ScopedFatalErrorCapture capture;
-    EXPECT_THROW((void)tableView->dequeueReusableCell("unknown", IndexPath{0, 0}), foundation::FatalErrorRaised);
+    EXPECT_THROW((void)tableView->dequeueReusableCell("unknown", IndexPath{0, 0}),
+                 foundation::FatalErrorRaised);
 }
 
 }  // namespace

@@ -48,11 +48,13 @@ TEST_F(TableRender, SectionsCardsSeparatorsAndTheSelectedRowShow) {
     const auto title = tableView->cellForRow({0, 0})->textLabel();
     const CGRect text = title->convert(title->bounds(), nullptr);
     CGFloat darkest = 1;
-    for (CGFloat x = text.minX(); x < text.minX() + 60; x += 1) darkest = std::min(darkest, at(x, text.midY()).green);
+    for (CGFloat x = text.minX(); x < text.minX() + 60; x += 1)
+        darkest = std::min(darkest, at(x, text.midY()).green);
     EXPECT_LT(darkest, 0.5) << "the title text is drawn dark over the card";
     const CGColor line = at(plain.minX() + 40, plain.maxY() - 0.5);
     EXPECT_GT(line.red, line.green + 0.3) << "a red separator under the first row";
-    EXPECT_LT(at(plain.minX() + 5, plain.maxY() - 0.5).green - card.green, 0.01) << "inset from the card's edge";
+    EXPECT_LT(at(plain.minX() + 5, plain.maxY() - 0.5).green - card.green, 0.01)
+        << "inset from the card's edge";
     EXPECT_NEAR(at(10, plain.midY()).red, background.red, 0.01) << "the card is inset from the screen's side";
 }
 
@@ -68,7 +70,8 @@ TEST(TablePlainRender, AFloatingHeaderCoversTheRowsScrollingUnderIt) {
     const CGColor header = image.pixel(380, 10);
     const CGColor row = image.pixel(380, 200);
     EXPECT_LT(header.red, row.red - 0.02) << "the header's own background, not the row under it";
-    const auto title = std::static_pointer_cast<UITableViewHeaderFooterView>(fixture.tableView->headerView(0));
+    const auto title =
+        std::static_pointer_cast<UITableViewHeaderFooterView>(fixture.tableView->headerView(0));
     EXPECT_EQ(title->convert(title->bounds(), nullptr).minY(), 0) << "held at the top of the screen";
 }
 

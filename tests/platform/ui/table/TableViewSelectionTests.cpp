@@ -24,7 +24,8 @@ TEST_F(Selection, ARestingFingerHighlightsAfterTheDelayAndLiftingSelects) {
     EXPECT_EQ(delegate->events, (Events{"highlight(0,2)"}));
     EXPECT_TRUE(tableView->cellForRow({2, 0})->isHighlighted());
     driver.up(finger, pointIn(2));
-    EXPECT_EQ(delegate->events, (Events{"highlight(0,2)", "unhighlight(0,2)", "willSelect(0,2)", "select(0,2)"}));
+    EXPECT_EQ(delegate->events,
+              (Events{"highlight(0,2)", "unhighlight(0,2)", "willSelect(0,2)", "select(0,2)"}));
     EXPECT_EQ(tableView->indexPathForSelectedRow(), (IndexPath{2, 0}));
     const auto cell = tableView->cellForRow({2, 0});
     EXPECT_TRUE(cell->isSelected());
@@ -37,7 +38,8 @@ TEST_F(Selection, TapsSelectOneRowOrToggleSeveral) {
     EXPECT_EQ(tableView->indexPathsForSelectedRows(), (std::vector<IndexPath>{{4, 0}}));
     EXPECT_FALSE(tableView->cellForRow({1, 0})->isSelected());
     EXPECT_EQ(delegate->events.back(), "select(0,4)");
-    EXPECT_NE(std::find(delegate->events.begin(), delegate->events.end(), "deselect(0,1)"), delegate->events.end())
+    EXPECT_NE(std::find(delegate->events.begin(), delegate->events.end(), "deselect(0,1)"),
+              delegate->events.end())
         << "the previous row is deselected with the delegate told";
 
     tableView->setAllowsMultipleSelection(true);
@@ -126,7 +128,8 @@ TEST_F(ScrollToRow, EachPositionPutsTheRowInItsPlaceWithinTheInsets) {
     EXPECT_EQ(tableView->contentOffset().y, -100) << "never before the start";
 
     tableView->scrollToRow({30, 0}, UITableView::ScrollPosition::none, false);
-    EXPECT_EQ(tableView->contentOffset().y, 1364 - 694 - 100) << "from above: the least scroll shows it at the bottom";
+    EXPECT_EQ(tableView->contentOffset().y, 1364 - 694 - 100)
+        << "from above: the least scroll shows it at the bottom";
     const CGFloat before = tableView->contentOffset().y;
     tableView->scrollToRow({25, 0}, UITableView::ScrollPosition::none, false);
     EXPECT_EQ(tableView->contentOffset().y, before) << "already in view: no scroll";
@@ -135,7 +138,8 @@ TEST_F(ScrollToRow, EachPositionPutsTheRowInItsPlaceWithinTheInsets) {
     time.run(std::chrono::seconds(1));
     EXPECT_EQ(tableView->contentOffset().y, 2640 - 100) << "animated, it ends at the same place";
     layout();
-    EXPECT_EQ(tableView->indexPathsForVisibleRows().front(), (IndexPath{57, 0})) << "rows under the top inset show";
+    EXPECT_EQ(tableView->indexPathsForVisibleRows().front(), (IndexPath{57, 0}))
+        << "rows under the top inset show";
 }
 
 }  // namespace

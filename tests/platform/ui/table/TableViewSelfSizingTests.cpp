@@ -14,7 +14,8 @@ struct TextCell : UITableViewCell {
     static constexpr CGFloat horizontal = 16;
     std::shared_ptr<UILabel> label = UILabel::make();
 
-    TextCell(CellStyle style, std::optional<std::string> identifier) : UITableViewCell(style, std::move(identifier)) {
+    TextCell(CellStyle style, std::optional<std::string> identifier)
+        : UITableViewCell(style, std::move(identifier)) {
         label->setNumberOfLines(0);
         label->setTranslatesAutoresizingMaskIntoConstraints(false);
         contentView()->addSubview(label);
@@ -29,7 +30,9 @@ struct TextCell : UITableViewCell {
 
 struct TextSource : UITableViewDataSource {
     std::vector<std::string> texts;
-    std::ptrdiff_t numberOfRowsInSection(UITableView&, std::ptrdiff_t) override { return std::ptrdiff_t(texts.size()); }
+    std::ptrdiff_t numberOfRowsInSection(UITableView&, std::ptrdiff_t) override {
+        return std::ptrdiff_t(texts.size());
+    }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
         auto cell = std::static_pointer_cast<TextCell>(table.dequeueReusableCell("text", path));
         cell->label->setText(texts[std::size_t(path.item)]);
@@ -44,7 +47,8 @@ CGFloat expectedHeight(const std::string& text, CGFloat tableWidth) {
     label->setNumberOfLines(0);
     label->setText(text);
     const CGFloat textHeight =
-        label->sizeThatFits({tableWidth - 2 * TextCell::horizontal, UIView::layoutFittingExpandedSize.height}).height;
+        label->sizeThatFits({tableWidth - 2 * TextCell::horizontal, UIView::layoutFittingExpandedSize.height})
+            .height;
     return std::ceil(textHeight + 2 * TextCell::vertical) + 1.0 / 3;
 }
 
@@ -73,7 +77,8 @@ TEST_F(SelfSizing, RowsInViewAreFittedToTheirTextAndFarRowsKeepTheEstimate) {
     CGFloat y = 0;
     for (const auto& path : tableView->indexPathsForVisibleRows()) {
         const CGRect row = tableView->rectForRow(path);
-        EXPECT_NEAR(row.height(), expectedHeight(texts->texts[std::size_t(path.item)], 390), 1e-6) << path.item;
+        EXPECT_NEAR(row.height(), expectedHeight(texts->texts[std::size_t(path.item)], 390), 1e-6)
+            << path.item;
         EXPECT_NEAR(row.minY(), y, 1e-6) << "rows follow each other";
         y = row.maxY();
         const auto cell = std::static_pointer_cast<TextCell>(tableView->cellForRow(path));
@@ -125,7 +130,8 @@ TEST_F(SelfSizing, BuiltInSubtitleCellsGrowWithTheirText) {
     EXPECT_GT(longRow, shortRow + 30) << "several lines of detail";
     const auto cell = tableView->cellForRow({1, 0});
     EXPECT_LE(cell->detailTextLabel()->frame().maxY(), cell->contentView()->bounds().height());
-    EXPECT_GT(cell->detailTextLabel()->frame().minY(), cell->textLabel()->frame().minY()) << "subtitle under the title";
+    EXPECT_GT(cell->detailTextLabel()->frame().minY(), cell->textLabel()->frame().minY())
+        << "subtitle under the title";
 }
 
 TEST_F(SelfSizing, HeadersFitTheirConstrainedContentOrKeepTheirFrameHeight) {
@@ -174,17 +180,21 @@ TEST_F(SelfSizing, RowsMeasuredAboveTheScreenDoNotMoveWhatIsOnIt) {
     showTexts();
     tableView->scrollToRow({59, 0}, UITableView::ScrollPosition::bottom, false);
     layout();
-    const auto screenY = [&](const IndexPath& path) { return tableView->rectForRow(path).minY() - tableView->contentOffset().y; };
+    const auto screenY = [&](const IndexPath& path) {
+        return tableView->rectForRow(path).minY() - tableView->contentOffset().y;
+    };
     int measuredAbove = 0;
     for (int step = 0; step < 60 && tableView->contentOffset().y > 0; ++step) {
         const IndexPath watched = tableView->indexPathsForVisibleRows().back();
         const CGFloat before = screenY(watched);
-        const CGFloat estimatedAbove = tableView->rectForRow({std::max<std::ptrdiff_t>(0, watched.item - 25), 0}).height();
+        const CGFloat estimatedAbove =
+            tableView->rectForRow({std::max<std::ptrdiff_t>(0, watched.item - 25), 0}).height();
         tableView->setContentOffset({0, std::max<CGFloat>(0, tableView->contentOffset().y - 40)});
         const CGFloat moved = before - screenY(watched);
         layout();
         measuredAbove += estimatedAbove == 60 ? 1 : 0;
-        EXPECT_NEAR(screenY(watched) - before, -moved, 1e-6) << "row " << watched.item << " moved only with the scroll";
+        EXPECT_NEAR(screenY(watched) - before, -moved, 1e-6)
+            << "row " << watched.item << " moved only with the scroll";
     }
     EXPECT_GT(measuredAbove, 5) << "rows above the screen were still estimates on the way up";
 }

@@ -53,8 +53,9 @@ TEST(BrokenConstraints, ARequiredConstraintBrokenAtZeroSizeHoldsAgainWheneverItC
     EXPECT_EQ(f.card->frame().size, (CGSize{0, 0})) << "broken while the container has no size";
     EXPECT_TRUE(f.width->isActive());
     // In order: room for it, too narrow again (the others hold), room again.
-    for (const auto& [containerWidth, expected] : {std::pair{300.0, CGRect{0, 0, 100, 40}}, std::pair{60.0, CGRect{0, 0, 60, 40}},
-                                                   std::pair{300.0, CGRect{0, 0, 100, 40}}}) {
+    for (const auto& [containerWidth, expected] :
+         {std::pair{300.0, CGRect{0, 0, 100, 40}}, std::pair{60.0, CGRect{0, 0, 60, 40}},
+          std::pair{300.0, CGRect{0, 0, 100, 40}}}) {
         EXPECT_EQ(f.resize(containerWidth), expected) << containerWidth;
     }
 }

@@ -19,7 +19,9 @@ protected:
     void SetUp() override { root->addSubview(view); }
     CGFloat shownX() const { return view->layer()->presentation()->position().x; }
     std::shared_ptr<UIViewPropertyAnimator> slide() {
-        auto animator = UIViewPropertyAnimator::make(1, UIViewAnimationCurve::linear, [this] { view->setCenter({250, 50}); });
+        auto animator = UIViewPropertyAnimator::make(1, UIViewAnimationCurve::linear, [this] {
+            view->setCenter({250, 50});
+        });
         animator->addCompletion([this](UIViewAnimatingPosition p) { ends.push_back(p); });
         return animator;
     }

@@ -21,7 +21,8 @@ namespace {
 // Draws its text in `draw`, through the view drawing path (backing image at the screen scale).
 class TextView : public UIView {
 public:
-    TextView(std::string text, UIFont font, UIColor color) : text_(std::move(text)), font_(font), color_(color) {
+    TextView(std::string text, UIFont font, UIColor color)
+        : text_(std::move(text)), font_(font), color_(color) {
         setTranslatesAutoresizingMaskIntoConstraints(false);
         setBackgroundColor(std::nullopt);
     }
@@ -59,10 +60,11 @@ std::shared_ptr<UIWindow> sampleScreen() {
     background->gradient().setColors({hex("#1B2A5A").cgColor(), hex("#6A4C93").cgColor()});
     window->addSubview(background);
 
-    auto title = std::make_shared<TextView>("Good evening", UIFont::systemFont(32, UIFontWeight::bold), UIColor::white());
+    auto title = std::make_shared<TextView>("Good evening", UIFont::systemFont(32, UIFontWeight::bold),
+                                            UIColor::white());
     window->addSubview(title);
-    auto subtitle =
-        std::make_shared<TextView>("Wind down with a short session", UIFont::systemFont(17), UIColor::white(0.8, 1));
+    auto subtitle = std::make_shared<TextView>("Wind down with a short session", UIFont::systemFont(17),
+                                               UIColor::white(0.8, 1));
     window->addSubview(subtitle);
     NSLayoutConstraint::activate({
         title->leadingAnchor().constraintEqualTo(window->safeAreaLayoutGuide().leadingAnchor(), 24),
@@ -92,7 +94,8 @@ std::shared_ptr<UIWindow> sampleScreen() {
         symbol->layer()->setContentsGravity(CALayerContentsGravity::resizeAspect);
         icon->addSubview(symbol);
         card->addSubview(icon);
-        auto name = std::make_shared<TextView>(names[i], UIFont::systemFont(19, UIFontWeight::semibold), hex("#1B2A5A"));
+        auto name = std::make_shared<TextView>(names[i], UIFont::systemFont(19, UIFontWeight::semibold),
+                                               hex("#1B2A5A"));
         auto length = std::make_shared<TextView>(minutes[i], UIFont::systemFont(15), hex("#6B6B7B"));
         card->addSubview(name);
         card->addSubview(length);
@@ -117,7 +120,8 @@ std::shared_ptr<UIWindow> sampleScreen() {
     button->layer()->setBorderWidth(2);
     button->layer()->setBorderColor(CGColor::white().copy(0.6));
     window->addSubview(button);
-    auto label = std::make_shared<TextView>("Start", UIFont::systemFont(19, UIFontWeight::bold), hex("#1B2A5A"));
+    auto label =
+        std::make_shared<TextView>("Start", UIFont::systemFont(19, UIFontWeight::bold), hex("#1B2A5A"));
     button->addSubview(label);
     NSLayoutConstraint::activate({
         button->leadingAnchor().constraintEqualTo(window->leadingAnchor(), 20),
@@ -131,7 +135,8 @@ std::shared_ptr<UIWindow> sampleScreen() {
 }
 
 void writeFile(const std::filesystem::path& path, const foundation::Data& data) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
 }
 
 TEST(SampleScreen, RendersLikeItsReference) {

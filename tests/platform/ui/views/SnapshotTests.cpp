@@ -30,9 +30,9 @@ TEST(Snapshots, RenderTheViewAsItLooksInItsOwnBounds) {
     ASSERT_EQ(image.size(), (CGSize{20, 10}));
     const CGImage pixels = *image.cgImage();
     EXPECT_EQ(pixels.width(), 40u);
-    EXPECT_NEAR(pixels.pixel(5, 10).red, 1, 0.01);  // drawn half
+    EXPECT_NEAR(pixels.pixel(5, 10).red, 1, 0.01);    // drawn half
     EXPECT_NEAR(pixels.pixel(35, 10).blue, 1, 0.01);  // background half
-    const int drawn = view->draws;  // the first display (and the one-pixel trial)
+    const int drawn = view->draws;                    // the first display (and the one-pixel trial)
     (void)view->renderedImage(2);
     EXPECT_EQ(view->draws, drawn);  // the backing image is kept until setNeedsDisplay
     view->setNeedsDisplay();

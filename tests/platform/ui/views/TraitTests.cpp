@@ -9,7 +9,9 @@ namespace {
 class TraitWatcher : public UIView {
 public:
     using UIView::UIView;
-    void traitCollectionDidChange(const UITraitCollection& previous) override { changes.push_back(previous.userInterfaceStyle); }
+    void traitCollectionDidChange(const UITraitCollection& previous) override {
+        changes.push_back(previous.userInterfaceStyle);
+    }
     void tintColorDidChange() override { ++tintChanges; }
     void didMoveToWindow() override { windowMoves.push_back(window() != nullptr); }
     std::vector<UIUserInterfaceStyle> changes;

@@ -35,7 +35,8 @@ TEST_F(ViewAnimations, ChangesOutsideABlockTakeEffectAtOnce) {
 }
 
 TEST_F(ViewAnimations, AnimateSamplesTheCurveAndCompletes) {
-    UIView::animate(1, 0, UIViewAnimationOptions::curveLinear, [&] { view->setAlpha(0); }, record());
+    UIView::animate(
+        1, 0, UIViewAnimationOptions::curveLinear, [&] { view->setAlpha(0); }, record());
     EXPECT_EQ(view->alpha(), 0);  // the model takes the new value at once
     time.run(250ms);
     EXPECT_NEAR(shownAlpha(), 0.75, 1e-6);
@@ -51,11 +52,20 @@ TEST_F(ViewAnimations, AnimateSamplesTheCurveAndCompletes) {
 }
 
 TEST_F(ViewAnimations, InterruptedAnimationsCompleteUnfinishedAndStartFromWhatIsShown) {
-    UIView::animate(1, 0, UIViewAnimationOptions::curveLinear, [&] { view->setCenter({150, 50}); }, record());
+    UIView::animate(
+        1, 0, UIViewAnimationOptions::curveLinear,
+        [&] {
+            view->setCenter({150, 50});
+        },
+        record());
     time.run(500ms);
     EXPECT_NEAR(shownCenter().x, 100, 1e-6);
-    UIView::animate(1, 0, UIViewAnimationOptions::beginFromCurrentState | UIViewAnimationOptions::curveLinear,
-                    [&] { view->setCenter({50, 50}); }, record());
+    UIView::animate(
+        1, 0, UIViewAnimationOptions::beginFromCurrentState | UIViewAnimationOptions::curveLinear,
+        [&] {
+            view->setCenter({50, 50});
+        },
+        record());
     EXPECT_EQ(completions, std::vector<bool>{false});
     EXPECT_NEAR(shownCenter().x, 100, 1e-6);  // no jump
     time.run(500ms);
@@ -65,18 +75,18 @@ TEST_F(ViewAnimations, InterruptedAnimationsCompleteUnfinishedAndStartFromWhatIs
 }
 
 TEST_F(ViewAnimations, BlocksWithoutChangesCompleteOnTheNextTurn) {
-    UIView::animate(0.3, [] {}, record());
+    UIView::animate(
+        0.3, [] {}, record());
     EXPECT_TRUE(completions.empty());
     time.runUntilIdle();
     EXPECT_EQ(completions, std::vector<bool>{true});
-    UIView::performWithoutAnimation([&] {
-        UIView::animate(0.3, [&] { view->setAlpha(0.2); });
-    });
+    UIView::performWithoutAnimation([&] { UIView::animate(0.3, [&] { view->setAlpha(0.2); }); });
     EXPECT_TRUE(view->layer()->animationKeys().empty());
 }
 
 TEST_F(ViewAnimations, DelayHoldsTheOldValueAndRepeatAutoreverseRuns) {
-    UIView::animate(1, 0.5, UIViewAnimationOptions::curveLinear, [&] { view->setAlpha(0); }, record());
+    UIView::animate(
+        1, 0.5, UIViewAnimationOptions::curveLinear, [&] { view->setAlpha(0); }, record());
     time.run(400ms);
     EXPECT_NEAR(shownAlpha(), 1, 1e-6);
     time.run(600ms);
@@ -84,9 +94,11 @@ TEST_F(ViewAnimations, DelayHoldsTheOldValueAndRepeatAutoreverseRuns) {
     time.run(1s);
     EXPECT_EQ(completions, std::vector<bool>{true});
 
-    UIView::animate(1, 0, UIViewAnimationOptions::repeat | UIViewAnimationOptions::autoreverse |
-                              UIViewAnimationOptions::curveLinear,
-                    [&] { view->setAlpha(1); }, record());
+    UIView::animate(
+        1, 0,
+        UIViewAnimationOptions::repeat | UIViewAnimationOptions::autoreverse |
+            UIViewAnimationOptions::curveLinear,
+        [&] { view->setAlpha(1); }, record());
     time.run(1500ms);
     EXPECT_NEAR(shownAlpha(), 0.5, 1e-6);  // on its way back
     time.run(10s);
@@ -94,7 +106,12 @@ TEST_F(ViewAnimations, DelayHoldsTheOldValueAndRepeatAutoreverseRuns) {
 }
 
 TEST_F(ViewAnimations, SpringAnimationOvershootsTowardsTheTarget) {
-    UIView::animate(1, 0, 0.4, 0, UIViewAnimationOptions::none, [&] { view->setCenter({250, 50}); }, record());
+    UIView::animate(
+        1, 0, 0.4, 0, UIViewAnimationOptions::none,
+        [&] {
+            view->setCenter({250, 50});
+        },
+        record());
     CGFloat furthest = 0;
     for (int i = 0; i < 60; ++i) {
         time.run(std::chrono::milliseconds(1000 / 60));
@@ -115,7 +132,8 @@ TEST_F(ViewAnimations, LayoutInsideABlockAnimatesConstraintChanges) {
                                   box->topAnchor().constraintEqualTo(view->topAnchor())});
     view->layoutIfNeeded();
     width->setConstant(80);
-    UIView::animate(1, 0, UIViewAnimationOptions::curveLinear, [&] { view->layoutIfNeeded(); }, record());
+    UIView::animate(
+        1, 0, UIViewAnimationOptions::curveLinear, [&] { view->layoutIfNeeded(); }, record());
     EXPECT_EQ(box->frame().width(), 80);
     time.run(500ms);
     EXPECT_NEAR(box->layer()->presentation()->bounds().width(), 50, 1e-6);
@@ -133,8 +151,9 @@ TEST_F(ViewAnimations, AnimatingViewsTakeNoTouchesUnlessAllowed) {
 TEST_F(ViewAnimations, FlipTransitionTurnsTheOldLookAwayThenTheNewOneIn) {
     view->setFrame({0, 0, 40, 20});
     view->setBackgroundColor(UIColor::red());
-    UIView::transition(view, 1, UIViewAnimationOptions::transitionFlipFromRight | UIViewAnimationOptions::curveLinear,
-                       [&] { view->setBackgroundColor(UIColor::blue()); }, record());
+    UIView::transition(
+        view, 1, UIViewAnimationOptions::transitionFlipFromRight | UIViewAnimationOptions::curveLinear,
+        [&] { view->setBackgroundColor(UIColor::blue()); }, record());
     auto sample = [&](CGFloat x) {
         auto context = CGContext::bitmap(40, 20, 1);
         view->layer()->render(*context);
@@ -153,8 +172,9 @@ TEST_F(ViewAnimations, FlipTransitionTurnsTheOldLookAwayThenTheNewOneIn) {
 
 TEST_F(ViewAnimations, CrossDissolveTransitionCompletes) {
     view->setBackgroundColor(UIColor::red());
-    UIView::transition(view, 0.45, UIViewAnimationOptions::transitionCrossDissolve,
-                       [&] { view->setBackgroundColor(UIColor::blue()); }, record());
+    UIView::transition(
+        view, 0.45, UIViewAnimationOptions::transitionCrossDissolve,
+        [&] { view->setBackgroundColor(UIColor::blue()); }, record());
     EXPECT_EQ(view->layer()->animationKeys(), std::vector<std::string>{"transition"});
     time.run(500ms);
     EXPECT_EQ(completions, std::vector<bool>{true});

@@ -17,7 +17,8 @@ namespace cloud::backend {
 // its own queue; the file is shared by every process that names it.
 class BackendDatabase {
 public:
-    static std::expected<std::shared_ptr<BackendDatabase>, foundation::Error> open(const std::filesystem::path& file);
+    static std::expected<std::shared_ptr<BackendDatabase>, foundation::Error> open(
+        const std::filesystem::path& file);
 
     SqliteDatabase& sql() { return *sql_; }
     const TokenSigner& signer() const { return signer_; }

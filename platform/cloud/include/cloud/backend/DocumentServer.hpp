@@ -43,13 +43,15 @@ public:
     // The caller an ID token stands for (no token: nobody); unauthenticated for a bad token.
     std::expected<Caller, foundation::Error> authenticate(const std::optional<std::string>& idToken);
 
-    std::expected<std::optional<Document>, foundation::Error> get(const Caller& caller, std::string_view path);
+    std::expected<std::optional<Document>, foundation::Error> get(const Caller& caller,
+                                                                  std::string_view path);
     // With `versions`, also every document of the collection with its update time (whether it
     // matches or not), so a client can tell which cached documents are gone or outdated.
-    std::expected<std::vector<Document>, foundation::Error> query(const Caller& caller, const QuerySpec& query,
-                                                                  std::vector<DocumentVersion>* versions = nullptr);
+    std::expected<std::vector<Document>, foundation::Error> query(
+        const Caller& caller, const QuerySpec& query, std::vector<DocumentVersion>* versions = nullptr);
     // All writes or none.
-    std::expected<CommitResult, foundation::Error> commit(const Caller& caller, const std::vector<Write>& writes);
+    std::expected<CommitResult, foundation::Error> commit(const Caller& caller,
+                                                          const std::vector<Write>& writes);
 
     // Changes whenever another connection committed to the file.
     std::int64_t dataVersion() { return database_->sql().dataVersion(); }

@@ -25,8 +25,10 @@ public:
 
     explicit Outbox(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
-    std::expected<void, foundation::Error> sendMail(std::string_view to, std::string_view subject, std::string_view body) const;
-    std::expected<void, foundation::Error> sendText(std::string_view phoneNumber, std::string_view code) const;
+    std::expected<void, foundation::Error> sendMail(std::string_view to, std::string_view subject,
+                                                    std::string_view body) const;
+    std::expected<void, foundation::Error> sendText(std::string_view phoneNumber,
+                                                    std::string_view code) const;
 
     // Every delivered mail, oldest first (also those a mail reader moved to "cur").
     std::vector<Mail> mails() const;

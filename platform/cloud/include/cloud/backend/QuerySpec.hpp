@@ -13,7 +13,18 @@ namespace cloud::backend {
 // way (documents without an ordered or filtered field drop out; comparisons only match
 // values of the same kind; ties break by document path).
 struct QuerySpec {
-    enum class Operator { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual, in, notIn, arrayContains, arrayContainsAny };
+    enum class Operator {
+        equal,
+        notEqual,
+        less,
+        lessOrEqual,
+        greater,
+        greaterOrEqual,
+        in,
+        notIn,
+        arrayContains,
+        arrayContainsAny
+    };
     struct Filter {
         std::string field;
         Operator op = Operator::equal;

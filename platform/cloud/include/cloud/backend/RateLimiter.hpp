@@ -15,7 +15,8 @@ namespace cloud::backend {
 // further failure, at most an hour. A success clears a bucket.
 class RateLimiter {
 public:
-    RateLimiter(SqliteDatabase& database, int allowedFailures) : database_(database), allowedFailures_(allowedFailures) {}
+    RateLimiter(SqliteDatabase& database, int allowedFailures)
+        : database_(database), allowedFailures_(allowedFailures) {}
 
     // tooManyRequests while the bucket is blocked.
     std::optional<foundation::Error> check(std::string_view bucket);

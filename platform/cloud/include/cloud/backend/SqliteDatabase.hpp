@@ -55,7 +55,8 @@ public:
 
 private:
     friend class SqliteDatabase;
-    SqliteStatement(sqlite3_stmt* statement, sqlite3* database) : statement_(statement), database_(database) {}
+    SqliteStatement(sqlite3_stmt* statement, sqlite3* database)
+        : statement_(statement), database_(database) {}
     sqlite3_stmt* statement_ = nullptr;
     sqlite3* database_ = nullptr;
 };
@@ -64,7 +65,8 @@ private:
 // several processes can share the file. A connection belongs to one thread at a time.
 class SqliteDatabase {
 public:
-    static std::expected<std::unique_ptr<SqliteDatabase>, foundation::Error> open(const std::filesystem::path& path);
+    static std::expected<std::unique_ptr<SqliteDatabase>, foundation::Error> open(
+        const std::filesystem::path& path);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;

@@ -35,10 +35,9 @@ enum class ServerTimestampResolution { serverTime, null };
 // The document after `write`, from its `current` state (nothing: no document); nothing when
 // the write deletes it. Fails with invalidArgument (a transform where none may go, a merge
 // field missing from the data) or notFound (an update of a missing document).
-std::expected<std::optional<DocumentData>, foundation::Error> applyWrite(const Write& write,
-                                                                      const std::optional<DocumentData>& current,
-                                                                      Timestamp serverTime,
-                                                                      ServerTimestampResolution resolution);
+std::expected<std::optional<DocumentData>, foundation::Error> applyWrite(
+    const Write& write, const std::optional<DocumentData>& current, Timestamp serverTime,
+    ServerTimestampResolution resolution);
 
 // A field by dotted path, if present.
 const Value* valueAtFieldPath(const DocumentData& data, std::string_view dottedPath);

@@ -18,7 +18,9 @@ class Debounce final : public Relay<Input, Input, Failure> {
 public:
     Debounce(SubscriberPtr<Input, Failure> downstream, foundation::Duration interval,
              std::shared_ptr<foundation::Executor> executor)
-        : Relay<Input, Input, Failure>(std::move(downstream)), interval_(interval), executor_(std::move(executor)) {}
+        : Relay<Input, Input, Failure>(std::move(downstream)),
+          interval_(interval),
+          executor_(std::move(executor)) {}
 
 private:
     void onValue(const Input& value) override {

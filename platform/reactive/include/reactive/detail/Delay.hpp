@@ -14,7 +14,9 @@ class Delay final : public Relay<Input, Input, Failure> {
 public:
     Delay(SubscriberPtr<Input, Failure> downstream, foundation::Duration interval,
           std::shared_ptr<foundation::Executor> executor)
-        : Relay<Input, Input, Failure>(std::move(downstream)), interval_(interval), executor_(std::move(executor)) {}
+        : Relay<Input, Input, Failure>(std::move(downstream)),
+          interval_(interval),
+          executor_(std::move(executor)) {}
 
 private:
     void onValue(const Input& value) override {

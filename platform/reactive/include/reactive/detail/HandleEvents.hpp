@@ -10,7 +10,8 @@ namespace reactive::detail {
 template <class Input, class Failure>
 class HandleEvents final : public Relay<Input, Input, Failure> {
 public:
-    HandleEvents(SubscriberPtr<Input, Failure> downstream, std::shared_ptr<const EventHandlers<Input, Failure>> handlers)
+    HandleEvents(SubscriberPtr<Input, Failure> downstream,
+                 std::shared_ptr<const EventHandlers<Input, Failure>> handlers)
         : Relay<Input, Input, Failure>(std::move(downstream)), handlers_(std::move(handlers)) {}
 
 private:

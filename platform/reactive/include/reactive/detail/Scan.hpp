@@ -11,7 +11,8 @@ namespace reactive::detail {
 template <class Input, class Result, class Failure, class Accumulate>
 class Scan final : public Relay<Input, Result, Failure> {
 public:
-    Scan(SubscriberPtr<Result, Failure> downstream, Result initial, std::shared_ptr<const Accumulate> accumulate)
+    Scan(SubscriberPtr<Result, Failure> downstream, Result initial,
+         std::shared_ptr<const Accumulate> accumulate)
         : Relay<Input, Result, Failure>(std::move(downstream)),
           accumulated_(std::move(initial)),
           accumulate_(std::move(accumulate)) {}

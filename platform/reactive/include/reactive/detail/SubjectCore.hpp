@@ -24,7 +24,8 @@ template <class Output, class Failure>
 class SubjectSubscription final : public Subscription,
                                   public std::enable_shared_from_this<SubjectSubscription<Output, Failure>> {
 public:
-    SubjectSubscription(std::weak_ptr<SubjectCore<Output, Failure>> core, SubscriberPtr<Output, Failure> subscriber)
+    SubjectSubscription(std::weak_ptr<SubjectCore<Output, Failure>> core,
+                        SubscriberPtr<Output, Failure> subscriber)
         : core_(std::move(core)), subscriber_(std::move(subscriber)) {}
 
     void cancel() override {
@@ -48,7 +49,8 @@ public:
         if (subscriber) subscriber->receive(completion);
     }
     void begin() {
-        if (auto subscriber = current()) subscriber->receive(std::shared_ptr<Subscription>(this->shared_from_this()));
+        if (auto subscriber = current())
+            subscriber->receive(std::shared_ptr<Subscription>(this->shared_from_this()));
     }
 
     // Events numbered up to this one were queued before the subscriber joined.

@@ -17,9 +17,9 @@ struct Expression {
     double constant = 0;
 
     Expression() = default;
-    Expression(double constant) : constant(constant) {}  // NOLINT: reads like arithmetic
+    Expression(double constant) : constant(constant) {}             // NOLINT: reads like arithmetic
     Expression(const Variable& variable) : terms{{variable, 1}} {}  // NOLINT
-    Expression(Term term) : terms{std::move(term)} {}  // NOLINT
+    Expression(Term term) : terms{std::move(term)} {}               // NOLINT
     Expression(std::vector<Term> terms, double constant) : terms(std::move(terms)), constant(constant) {}
 
     // The value with the variables' current values.

@@ -24,7 +24,8 @@ CGSize resolvedSize(const NSCollectionLayoutSize& size, CGSize container) {
 }
 
 UIEdgeInsets leftToRight(const NSDirectionalEdgeInsets& insets) {
-    return {finiteOrZero(insets.top), finiteOrZero(insets.leading), finiteOrZero(insets.bottom), finiteOrZero(insets.trailing)};
+    return {finiteOrZero(insets.top), finiteOrZero(insets.leading), finiteOrZero(insets.bottom),
+            finiteOrZero(insets.trailing)};
 }
 
 UIEdgeInsets itemInsets(const NSCollectionLayoutItem& item) {
@@ -34,8 +35,11 @@ UIEdgeInsets itemInsets(const NSCollectionLayoutItem& item) {
     return insets;
 }
 
-GroupLayoutSolver::GroupLayoutSolver(std::ptrdiff_t section, std::ptrdiff_t itemCount, const SelfSizingCache* fitted)
-    : section_(section), fitted_(fitted), items_(static_cast<std::size_t>(std::max<std::ptrdiff_t>(itemCount, 0))) {}
+GroupLayoutSolver::GroupLayoutSolver(std::ptrdiff_t section, std::ptrdiff_t itemCount,
+                                     const SelfSizingCache* fitted)
+    : section_(section),
+      fitted_(fitted),
+      items_(static_cast<std::size_t>(std::max<std::ptrdiff_t>(itemCount, 0))) {}
 
 CGSize GroupLayoutSolver::place(const NSCollectionLayoutGroup& group, CGPoint origin, CGSize container) {
     return placeSized(group, origin, resolvedSize(group.layoutSize(), container));
@@ -48,8 +52,12 @@ GroupLayoutSolver::Edges GroupLayoutSolver::edgesOf(const NSCollectionLayoutItem
     const bool horizontalEdges = mainIsHorizontal == mainAxis;
     const auto& before = horizontalEdges ? item.edgeSpacing->leading : item.edgeSpacing->top;
     const auto& after = horizontalEdges ? item.edgeSpacing->trailing : item.edgeSpacing->bottom;
-    if (before) edges.before = std::max<CGFloat>(0, finiteOrZero(before->spacing())), edges.beforeFlexible = before->isFlexibleSpacing();
-    if (after) edges.after = std::max<CGFloat>(0, finiteOrZero(after->spacing())), edges.afterFlexible = after->isFlexibleSpacing();
+    if (before)
+        edges.before = std::max<CGFloat>(0, finiteOrZero(before->spacing())),
+        edges.beforeFlexible = before->isFlexibleSpacing();
+    if (after)
+        edges.after = std::max<CGFloat>(0, finiteOrZero(after->spacing())),
+        edges.afterFlexible = after->isFlexibleSpacing();
     return edges;
 }
 
@@ -59,12 +67,15 @@ CGSize GroupLayoutSolver::placeSized(const NSCollectionLayoutGroup& group, CGPoi
     const CGPoint inner{origin.x + insets.left, origin.y + insets.top};
     const CGSize innerSize{std::max<CGFloat>(0, size.width - insets.horizontal()),
                            std::max<CGFloat>(0, size.height - insets.vertical())};
-    const auto& mainDimension = horizontal ? group.layoutSize().widthDimension : group.layoutSize().heightDimension;
-    const auto& crossDimension = horizontal ? group.layoutSize().heightDimension : group.layoutSize().widthDimension;
+    const auto& mainDimension =
+        horizontal ? group.layoutSize().widthDimension : group.layoutSize().heightDimension;
+    const auto& crossDimension =
+        horizontal ? group.layoutSize().heightDimension : group.layoutSize().widthDimension;
     const bool mainFollowsContent = mainDimension.isEstimated();
     const bool crossFollowsContent = crossDimension.isEstimated();
     const CGFloat mainLength = mainOf(innerSize, horizontal);
-    const NSCollectionLayoutSpacing spacing = group.interItemSpacing.value_or(NSCollectionLayoutSpacing::fixed(0));
+    const NSCollectionLayoutSpacing spacing =
+        group.interItemSpacing.value_or(NSCollectionLayoutSpacing::fixed(0));
     const CGFloat gap = finiteOrZero(spacing.spacing());
     const auto& subitems = group.subitems();
 
@@ -81,7 +92,8 @@ CGSize GroupLayoutSolver::placeSized(const NSCollectionLayoutGroup& group, CGPoi
     for (std::size_t k = 0; hasItemsLeft(); ++k) {
         if (group.count() && static_cast<std::ptrdiff_t>(pieces.size()) == *group.count()) break;
         if (!group.count() && mainFollowsContent && k == subitems.size()) break;
-        const NSCollectionLayoutItem& child = group.count() ? *subitems.front() : *subitems[k % subitems.size()];
+        const NSCollectionLayoutItem& child =
+            group.count() ? *subitems.front() : *subitems[k % subitems.size()];
         Piece piece;
         piece.main = edgesOf(child, horizontal, true);
         piece.cross = edgesOf(child, horizontal, false);
@@ -89,7 +101,9 @@ CGSize GroupLayoutSolver::placeSized(const NSCollectionLayoutGroup& group, CGPoi
         if (countedLength) mainOf(slot, horizontal) = *countedLength;
         const CGFloat leadingGap = pieces.empty() ? 0 : gap;
         const CGFloat needed = leadingGap + piece.main.before + mainOf(slot, horizontal) + piece.main.after;
-        if (!pieces.empty() && !mainFollowsContent && !countedLength && cursor + needed > mainLength + fitTolerance) break;
+        if (!pieces.empty() && !mainFollowsContent && !countedLength &&
+            cursor + needed > mainLength + fitTolerance)
+            break;
 
         piece.mainStart = cursor + leadingGap + piece.main.before;
         const CGPoint at = horizontal ? CGPoint{inner.x + piece.mainStart, inner.y + piece.cross.before}
@@ -124,7 +138,8 @@ CGSize GroupLayoutSolver::placeSized(const NSCollectionLayoutGroup& group, CGPoi
         }
     }
     CGFloat crossExtent = 0;
-    for (const Piece& piece : pieces) crossExtent = std::max(crossExtent, piece.cross.before + piece.crossLength + piece.cross.after);
+    for (const Piece& piece : pieces)
+        crossExtent = std::max(crossExtent, piece.cross.before + piece.crossLength + piece.cross.after);
     const CGFloat crossLength = crossFollowsContent ? crossExtent : crossOf(innerSize, horizontal);
     for (const Piece& piece : pieces) {
         const int flexibleEdges = piece.cross.beforeFlexible + piece.cross.afterFlexible;
@@ -136,24 +151,30 @@ CGSize GroupLayoutSolver::placeSized(const NSCollectionLayoutGroup& group, CGPoi
     }
 
     CGSize taken = size;
-    if (mainFollowsContent) mainOf(taken, horizontal) = cursor + (horizontal ? insets.horizontal() : insets.vertical());
+    if (mainFollowsContent)
+        mainOf(taken, horizontal) = cursor + (horizontal ? insets.horizontal() : insets.vertical());
     if (crossFollowsContent) {
         const CGFloat cross = crossExtent + (horizontal ? insets.vertical() : insets.horizontal());
-        if (horizontal) taken.height = cross;
-        else taken.width = cross;
+        if (horizontal)
+            taken.height = cross;
+        else
+            taken.width = cross;
     }
     return taken;
 }
 
 CGSize GroupLayoutSolver::placeChild(const NSCollectionLayoutItem& child, CGPoint origin, CGSize slot) {
-    if (const auto* group = dynamic_cast<const NSCollectionLayoutGroup*>(&child)) return placeSized(*group, origin, slot);
+    if (const auto* group = dynamic_cast<const NSCollectionLayoutGroup*>(&child))
+        return placeSized(*group, origin, slot);
     return placeItem(child, origin, slot);
 }
 
 CGSize GroupLayoutSolver::placeItem(const NSCollectionLayoutItem& item, CGPoint origin, CGSize slot) {
     const UIEdgeInsets insets = itemInsets(item);
-    CGSize size{std::max<CGFloat>(0, slot.width - insets.horizontal()), std::max<CGFloat>(0, slot.height - insets.vertical())};
-    const SelfSizingAxes axes{item.layoutSize().widthDimension.isEstimated(), item.layoutSize().heightDimension.isEstimated()};
+    CGSize size{std::max<CGFloat>(0, slot.width - insets.horizontal()),
+                std::max<CGFloat>(0, slot.height - insets.vertical())};
+    const SelfSizingAxes axes{item.layoutSize().widthDimension.isEstimated(),
+                              item.layoutSize().heightDimension.isEstimated()};
     const foundation::IndexPath path(next_, section_);
     if (fitted_) {
         if (auto fit = fitted_->fitted(LayoutElementKey::cell(path), size, axes)) {
@@ -161,7 +182,8 @@ CGSize GroupLayoutSolver::placeItem(const NSCollectionLayoutItem& item, CGPoint 
             slot = {size.width + insets.horizontal(), size.height + insets.vertical()};
         }
     }
-    items_[static_cast<std::size_t>(next_)] = {CGRect{{origin.x + insets.left, origin.y + insets.top}, size}, axes};
+    items_[static_cast<std::size_t>(next_)] = {CGRect{{origin.x + insets.left, origin.y + insets.top}, size},
+                                               axes};
     ++next_;
     return slot;
 }

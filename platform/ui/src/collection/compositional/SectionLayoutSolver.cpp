@@ -17,11 +17,14 @@ bool isTop(NSRectAlignment alignment) {
 CGFloat horizontalPlace(NSRectAlignment alignment, CGFloat left, CGFloat roomWidth, CGFloat width) {
     switch (alignment) {
         case NSRectAlignment::topLeading:
-        case NSRectAlignment::bottomLeading: return left;
+        case NSRectAlignment::bottomLeading:
+            return left;
         case NSRectAlignment::topTrailing:
-        case NSRectAlignment::bottomTrailing: return left + roomWidth - width;
+        case NSRectAlignment::bottomTrailing:
+            return left + roomWidth - width;
         case NSRectAlignment::top:
-        case NSRectAlignment::bottom: break;
+        case NSRectAlignment::bottom:
+            break;
     }
     return left + (roomWidth - width) / 2;
 }
@@ -31,14 +34,18 @@ CGFloat finiteOrZero(CGFloat value) { return std::isfinite(value) ? value : 0; }
 }  // namespace
 
 LaidOutSupplementary placeBoundaryItem(const NSCollectionLayoutBoundarySupplementaryItem& item,
-                                       const foundation::IndexPath& indexPath, CGFloat left, CGFloat y, CGSize room,
-                                       const SelfSizingCache* fitted) {
+                                       const foundation::IndexPath& indexPath, CGFloat left, CGFloat y,
+                                       CGSize room, const SelfSizingCache* fitted) {
     const UIEdgeInsets insets = itemInsets(item);
     const CGSize slot = resolvedSize(item.layoutSize(), room);
-    CGSize size{std::max<CGFloat>(0, slot.width - insets.horizontal()), std::max<CGFloat>(0, slot.height - insets.vertical())};
-    const SelfSizingAxes axes{item.layoutSize().widthDimension.isEstimated(), item.layoutSize().heightDimension.isEstimated()};
+    CGSize size{std::max<CGFloat>(0, slot.width - insets.horizontal()),
+                std::max<CGFloat>(0, slot.height - insets.vertical())};
+    const SelfSizingAxes axes{item.layoutSize().widthDimension.isEstimated(),
+                              item.layoutSize().heightDimension.isEstimated()};
     if (fitted) {
-        if (auto fit = fitted->fitted(LayoutElementKey::supplementary(item.elementKind(), indexPath), size, axes)) size = *fit;
+        if (auto fit =
+                fitted->fitted(LayoutElementKey::supplementary(item.elementKind(), indexPath), size, axes))
+            size = *fit;
     }
     const CGFloat slotWidth = size.width + insets.horizontal();
     const CGFloat x = horizontalPlace(item.alignment(), left, room.width, slotWidth);
@@ -54,7 +61,8 @@ LaidOutSupplementary placeBoundaryItem(const NSCollectionLayoutBoundarySupplemen
 }
 
 SectionGeometry solveSection(const NSCollectionLayoutSection& section, std::ptrdiff_t sectionIndex,
-                             std::ptrdiff_t itemCount, const SectionRoom& room, const SelfSizingCache* fitted) {
+                             std::ptrdiff_t itemCount, const SectionRoom& room,
+                             const SelfSizingCache* fitted) {
     SectionGeometry geometry;
     geometry.provided = true;
     const UIEdgeInsets insets = leftToRight(section.contentInsets);
@@ -67,7 +75,8 @@ SectionGeometry solveSection(const NSCollectionLayoutSection& section, std::ptrd
     auto placeBoundaries = [&](bool top) {
         for (const auto& item : section.boundarySupplementaryItems) {
             if (!item || isTop(item->alignment()) != top) continue;
-            LaidOutSupplementary laidOut = placeBoundaryItem(*item, boundaryPath, contentLeft, cursor, content, fitted);
+            LaidOutSupplementary laidOut =
+                placeBoundaryItem(*item, boundaryPath, contentLeft, cursor, content, fitted);
             cursor += laidOut.frame.size.height + itemInsets(*item).vertical();
             geometry.supplementaries.push_back(std::move(laidOut));
         }
@@ -88,7 +97,8 @@ SectionGeometry solveSection(const NSCollectionLayoutSection& section, std::ptrd
     cursor += insets.bottom;
     placeBoundaries(false);
 
-    geometry.frame = CGRect{room.left, room.top, room.container.width, std::max<CGFloat>(0, cursor - room.top)};
+    geometry.frame =
+        CGRect{room.left, room.top, room.container.width, std::max<CGFloat>(0, cursor - room.top)};
     for (const auto& decoration : section.decorationItems) {
         if (!decoration) continue;
         const UIEdgeInsets decorationInsets = leftToRight(decoration->contentInsets);

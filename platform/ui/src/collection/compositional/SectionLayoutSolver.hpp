@@ -20,7 +20,8 @@ struct SectionRoom {
 // Lays out one section: top headers, then the content insets around the group's repetitions
 // (`interGroupSpacing` apart), then footers; backgrounds cover the whole section.
 SectionGeometry solveSection(const NSCollectionLayoutSection& section, std::ptrdiff_t sectionIndex,
-                             std::ptrdiff_t itemCount, const SectionRoom& room, const SelfSizingCache* fitted);
+                             std::ptrdiff_t itemCount, const SectionRoom& room,
+                             const SelfSizingCache* fitted);
 
 // A header or footer `width`-wide room starting at `left`, placed at `y`. Returns the element,
 // whose height the caller adds to its cursor.

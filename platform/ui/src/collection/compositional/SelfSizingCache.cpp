@@ -26,9 +26,17 @@ public:
             const auto& after = update.indexPathAfterUpdate;
             if (update.isSection) {
                 switch (update.updateAction) {
-                    case Action::remove: if (before) removedSections_.insert(before->section), droppedSections_.insert(before->section); break;
-                    case Action::reload: if (before) droppedSections_.insert(before->section); break;
-                    case Action::insert: if (after) insertedSections_.insert(after->section); break;
+                    case Action::remove:
+                        if (before)
+                            removedSections_.insert(before->section),
+                                droppedSections_.insert(before->section);
+                        break;
+                    case Action::reload:
+                        if (before) droppedSections_.insert(before->section);
+                        break;
+                    case Action::insert:
+                        if (after) insertedSections_.insert(after->section);
+                        break;
                     case Action::move:
                         if (before && after) {
                             removedSections_.insert(before->section);
@@ -36,14 +44,21 @@ public:
                             movedSections_[before->section] = after->section;
                         }
                         break;
-                    case Action::none: break;
+                    case Action::none:
+                        break;
                 }
                 continue;
             }
             switch (update.updateAction) {
-                case Action::remove: if (before) removedItems_.insert(*before), droppedItems_.insert(*before); break;
-                case Action::reload: if (before) droppedItems_.insert(*before); break;
-                case Action::insert: if (after) insertedItems_.insert(*after); break;
+                case Action::remove:
+                    if (before) removedItems_.insert(*before), droppedItems_.insert(*before);
+                    break;
+                case Action::reload:
+                    if (before) droppedItems_.insert(*before);
+                    break;
+                case Action::insert:
+                    if (after) insertedItems_.insert(*after);
+                    break;
                 case Action::move:
                     if (before && after) {
                         removedItems_.insert(*before);
@@ -51,7 +66,8 @@ public:
                         movedItems_[*before] = *after;
                     }
                     break;
-                case Action::none: break;
+                case Action::none:
+                    break;
             }
         }
     }
@@ -66,7 +82,8 @@ public:
         const auto newSection = section(old.section);
         if (!newSection || droppedItems_.contains(old)) return std::nullopt;
         if (auto moved = movedItems_.find(old); moved != movedItems_.end()) return moved->second;
-        const auto removedBefore = std::distance(removedItems_.lower_bound(IndexPath(0, old.section)), removedItems_.lower_bound(old));
+        const auto removedBefore = std::distance(removedItems_.lower_bound(IndexPath(0, old.section)),
+                                                 removedItems_.lower_bound(old));
         std::set<std::ptrdiff_t> inserted;
         for (auto it = insertedItems_.lower_bound(IndexPath(0, *newSection));
              it != insertedItems_.end() && it->section == *newSection; ++it)
@@ -78,7 +95,8 @@ private:
     static std::ptrdiff_t countBelow(const std::set<std::ptrdiff_t>& indices, std::ptrdiff_t index) {
         return std::distance(indices.begin(), indices.lower_bound(index));
     }
-    static std::ptrdiff_t shifted(std::ptrdiff_t old, std::ptrdiff_t removedBefore, const std::set<std::ptrdiff_t>& inserted) {
+    static std::ptrdiff_t shifted(std::ptrdiff_t old, std::ptrdiff_t removedBefore,
+                                  const std::set<std::ptrdiff_t>& inserted) {
         std::ptrdiff_t index = old - removedBefore;
         for (std::ptrdiff_t at : inserted)
             if (at <= index) ++index;
@@ -94,19 +112,22 @@ private:
 }  // namespace
 
 void SelfSizingCache::record(const LayoutElementKey& key, CGSize proposed, CGSize preferred) {
-    if (!std::isfinite(preferred.width) || !std::isfinite(preferred.height) || preferred.width < 0 || preferred.height < 0)
+    if (!std::isfinite(preferred.width) || !std::isfinite(preferred.height) || preferred.width < 0 ||
+        preferred.height < 0)
         return;
     entries_[key] = {proposed, preferred};
 }
 
-std::optional<CGSize> SelfSizingCache::fitted(const LayoutElementKey& key, CGSize proposed, SelfSizingAxes axes) const {
+std::optional<CGSize> SelfSizingCache::fitted(const LayoutElementKey& key, CGSize proposed,
+                                              SelfSizingAxes axes) const {
     if (!axes.width && !axes.height) return std::nullopt;
     auto found = entries_.find(key);
     if (found == entries_.end()) return std::nullopt;
     const Entry& entry = found->second;
     if (!axes.width && std::abs(entry.proposed.width - proposed.width) >= sameLength) return std::nullopt;
     if (!axes.height && std::abs(entry.proposed.height - proposed.height) >= sameLength) return std::nullopt;
-    return CGSize{axes.width ? entry.preferred.width : proposed.width, axes.height ? entry.preferred.height : proposed.height};
+    return CGSize{axes.width ? entry.preferred.width : proposed.width,
+                  axes.height ? entry.preferred.height : proposed.height};
 }
 
 void SelfSizingCache::applyUpdates(const std::vector<UICollectionViewUpdateItem>& updates) {

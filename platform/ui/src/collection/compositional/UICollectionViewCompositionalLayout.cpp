@@ -27,7 +27,8 @@ LayoutElementKey keyOf(const UICollectionViewLayoutAttributes& attributes) {
 // The room the sections get: the collection view inside its adjusted content inset, with the
 // sides of the reference insets (beyond what the content inset already keeps free) as the
 // container's insets.
-NSCollectionLayoutEnvironment environmentOf(const UICollectionView& view, UIContentInsetsReference reference) {
+NSCollectionLayoutEnvironment environmentOf(const UICollectionView& view,
+                                            UIContentInsetsReference reference) {
     const CGRect bounds = view.bounds();
     const UIEdgeInsets adjusted = view.adjustedContentInset();
     NSCollectionLayoutEnvironment environment;
@@ -36,7 +37,8 @@ NSCollectionLayoutEnvironment environmentOf(const UICollectionView& view, UICont
                                          std::max<CGFloat>(0, bounds.size.height - adjusted.vertical())};
     UIEdgeInsets sides;
     switch (reference) {
-        case UIContentInsetsReference::none: break;
+        case UIContentInsetsReference::none:
+            break;
         case UIContentInsetsReference::automatic:
         case UIContentInsetsReference::safeArea: {
             const UIEdgeInsets safe = view.safeAreaInsets();
@@ -51,8 +53,10 @@ NSCollectionLayoutEnvironment environmentOf(const UICollectionView& view, UICont
             break;
         }
     }
-    const bool leftToRight = environment.traitCollection.layoutDirection == UIUserInterfaceLayoutDirection::leftToRight;
-    environment.container.contentInsets = {0, leftToRight ? sides.left : sides.right, 0, leftToRight ? sides.right : sides.left};
+    const bool leftToRight =
+        environment.traitCollection.layoutDirection == UIUserInterfaceLayoutDirection::leftToRight;
+    environment.container.contentInsets = {0, leftToRight ? sides.left : sides.right, 0,
+                                           leftToRight ? sides.right : sides.left};
     return environment;
 }
 
@@ -83,19 +87,25 @@ struct UICollectionViewCompositionalLayout::State {
 };
 
 UICollectionViewCompositionalLayout::UICollectionViewCompositionalLayout(
-    std::shared_ptr<NSCollectionLayoutSection> section, UICollectionViewCompositionalLayoutConfiguration configuration)
+    std::shared_ptr<NSCollectionLayoutSection> section,
+    UICollectionViewCompositionalLayoutConfiguration configuration)
     : UICollectionViewCompositionalLayout(
-          [section = std::move(section)](std::ptrdiff_t, const NSCollectionLayoutEnvironment&) { return section; },
+          [section = std::move(section)](std::ptrdiff_t, const NSCollectionLayoutEnvironment&) {
+              return section;
+          },
           std::move(configuration)) {}
 
 UICollectionViewCompositionalLayout::UICollectionViewCompositionalLayout(
     UICollectionViewCompositionalLayoutSectionProvider sectionProvider,
     UICollectionViewCompositionalLayoutConfiguration configuration)
-    : sectionProvider_(std::move(sectionProvider)), configuration_(std::move(configuration)), state_(std::make_unique<State>()) {}
+    : sectionProvider_(std::move(sectionProvider)),
+      configuration_(std::move(configuration)),
+      state_(std::make_unique<State>()) {}
 
 UICollectionViewCompositionalLayout::~UICollectionViewCompositionalLayout() = default;
 
-void UICollectionViewCompositionalLayout::setConfiguration(UICollectionViewCompositionalLayoutConfiguration configuration) {
+void UICollectionViewCompositionalLayout::setConfiguration(
+    UICollectionViewCompositionalLayoutConfiguration configuration) {
     if (configuration == configuration_) return;
     configuration_ = std::move(configuration);
     invalidateLayout();
@@ -133,7 +143,8 @@ void UICollectionViewCompositionalLayout::publishAttributes() {
         if (const auto view = collectionView()) {
             const CGRect bounds = view->bounds();
             const UIEdgeInsets adjusted = view->adjustedContentInset();
-            compositional::pinBoundaryItems(shown, bounds.minY() + adjusted.top, bounds.maxY() - adjusted.bottom);
+            compositional::pinBoundaryItems(shown, bounds.minY() + adjusted.top,
+                                            bounds.maxY() - adjusted.bottom);
         }
     }
     state.items.clear();
@@ -141,20 +152,25 @@ void UICollectionViewCompositionalLayout::publishAttributes() {
     state.elements.clear();
     state.all.clear();
     auto addSupplementary = [&](const compositional::LaidOutSupplementary& element) {
-        auto attributes = makeAttributes(UICollectionViewLayoutAttributes::forSupplementaryView(element.kind, element.indexPath),
-                                         element.frame, element.zIndex);
+        auto attributes = makeAttributes(
+            UICollectionViewLayoutAttributes::forSupplementaryView(element.kind, element.indexPath),
+            element.frame, element.zIndex);
         // A kind at one index path names one element: the first laid out keeps it.
-        if (state.elements.try_emplace(LayoutElementKey::supplementary(element.kind, element.indexPath),
-                                       State::Element{attributes, element.selfSizing}).second)
+        if (state.elements
+                .try_emplace(LayoutElementKey::supplementary(element.kind, element.indexPath),
+                             State::Element{attributes, element.selfSizing})
+                .second)
             state.all.push_back(std::move(attributes));
     };
     for (std::size_t s = 0; s < shown.sections.size(); ++s) {
         const auto& section = shown.sections[s];
         const auto sectionIndex = static_cast<std::ptrdiff_t>(s);
         for (const auto& decoration : section.decorations) {
-            auto attributes = makeAttributes(UICollectionViewLayoutAttributes::forDecorationView(decoration.kind, decoration.indexPath),
-                                             decoration.frame, decoration.zIndex);
-            LayoutElementKey key{UICollectionElementCategory::decorationView, decoration.kind, decoration.indexPath};
+            auto attributes = makeAttributes(
+                UICollectionViewLayoutAttributes::forDecorationView(decoration.kind, decoration.indexPath),
+                decoration.frame, decoration.zIndex);
+            LayoutElementKey key{UICollectionElementCategory::decorationView, decoration.kind,
+                                 decoration.indexPath};
             if (state.elements.try_emplace(std::move(key), State::Element{attributes, {}}).second)
                 state.all.push_back(std::move(attributes));
         }
@@ -169,9 +185,9 @@ void UICollectionViewCompositionalLayout::publishAttributes() {
                 items.push_back(nullptr);
                 continue;
             }
-            auto attributes = makeAttributes(
-                UICollectionViewLayoutAttributes::forCell(foundation::IndexPath(static_cast<std::ptrdiff_t>(i), sectionIndex)),
-                item.frame, 0);
+            auto attributes = makeAttributes(UICollectionViewLayoutAttributes::forCell(foundation::IndexPath(
+                                                 static_cast<std::ptrdiff_t>(i), sectionIndex)),
+                                             item.frame, 0);
             items.push_back(attributes);
             state.all.push_back(std::move(attributes));
         }
@@ -179,39 +195,45 @@ void UICollectionViewCompositionalLayout::publishAttributes() {
     for (const auto& supplementary : shown.layoutSupplementaries) addSupplementary(supplementary);
 }
 
-CGSize UICollectionViewCompositionalLayout::collectionViewContentSize() const { return state_->geometry.contentSize; }
+CGSize UICollectionViewCompositionalLayout::collectionViewContentSize() const {
+    return state_->geometry.contentSize;
+}
 
-std::vector<Attributes> UICollectionViewCompositionalLayout::layoutAttributesForElementsInRect(const CGRect& rect) const {
+std::vector<Attributes> UICollectionViewCompositionalLayout::layoutAttributesForElementsInRect(
+    const CGRect& rect) const {
     std::vector<Attributes> found;
     for (const auto& attributes : state_->all)
         if (attributes->frame().intersects(rect)) found.push_back(attributes->copy());
     return found;
 }
 
-Attributes UICollectionViewCompositionalLayout::layoutAttributesForItem(const foundation::IndexPath& indexPath) const {
+Attributes UICollectionViewCompositionalLayout::layoutAttributesForItem(
+    const foundation::IndexPath& indexPath) const {
     const auto& items = state_->items;
-    if (indexPath.section < 0 || indexPath.section >= static_cast<std::ptrdiff_t>(items.size())) return nullptr;
+    if (indexPath.section < 0 || indexPath.section >= static_cast<std::ptrdiff_t>(items.size()))
+        return nullptr;
     const auto& section = items[static_cast<std::size_t>(indexPath.section)];
     if (indexPath.item < 0 || indexPath.item >= static_cast<std::ptrdiff_t>(section.size())) return nullptr;
     const auto& attributes = section[static_cast<std::size_t>(indexPath.item)];
     return attributes ? attributes->copy() : nullptr;
 }
 
-Attributes UICollectionViewCompositionalLayout::layoutAttributesForSupplementaryView(const std::string& kind,
-                                                                                    const foundation::IndexPath& indexPath) const {
+Attributes UICollectionViewCompositionalLayout::layoutAttributesForSupplementaryView(
+    const std::string& kind, const foundation::IndexPath& indexPath) const {
     auto found = state_->elements.find(LayoutElementKey::supplementary(kind, indexPath));
     return found == state_->elements.end() ? nullptr : found->second.attributes->copy();
 }
 
-Attributes UICollectionViewCompositionalLayout::layoutAttributesForDecorationView(const std::string& kind,
-                                                                                 const foundation::IndexPath& indexPath) const {
+Attributes UICollectionViewCompositionalLayout::layoutAttributesForDecorationView(
+    const std::string& kind, const foundation::IndexPath& indexPath) const {
     auto found = state_->elements.find({UICollectionElementCategory::decorationView, kind, indexPath});
     return found == state_->elements.end() ? nullptr : found->second.attributes->copy();
 }
 
 // Compared with the bounds the layout was last solved for, so the answer is the same whether the
 // collection view asks before or after it takes the new bounds.
-bool UICollectionViewCompositionalLayout::shouldInvalidateLayoutForBoundsChange(const CGRect& newBounds) const {
+bool UICollectionViewCompositionalLayout::shouldInvalidateLayoutForBoundsChange(
+    const CGRect& newBounds) const {
     const CGRect& solvedFor = state_->solvedBounds;
     return newBounds.size != solvedFor.size || (state_->hasPinned && newBounds.origin != solvedFor.origin);
 }
@@ -231,11 +253,14 @@ UICollectionViewLayout::SelfSizingAxes UICollectionViewCompositionalLayout::self
 }
 
 bool UICollectionViewCompositionalLayout::shouldInvalidateLayoutForPreferredLayoutAttributes(
-    const UICollectionViewLayoutAttributes& preferred, const UICollectionViewLayoutAttributes& original) const {
+    const UICollectionViewLayoutAttributes& preferred,
+    const UICollectionViewLayoutAttributes& original) const {
     const SelfSizingAxes axes = selfSizingAxesForAttributes(original);
     const CGSize wanted = preferred.size();
     const CGSize laidOut = original.size();
-    if (!std::isfinite(wanted.width) || !std::isfinite(wanted.height) || wanted.width < 0 || wanted.height < 0) return false;
+    if (!std::isfinite(wanted.width) || !std::isfinite(wanted.height) || wanted.width < 0 ||
+        wanted.height < 0)
+        return false;
     return (axes.width && std::abs(wanted.width - laidOut.width) > sizeTolerance) ||
            (axes.height && std::abs(wanted.height - laidOut.height) > sizeTolerance);
 }
@@ -246,7 +271,8 @@ void UICollectionViewCompositionalLayout::invalidateLayoutForPreferredLayoutAttr
     invalidateLayout();
 }
 
-void UICollectionViewCompositionalLayout::prepareForCollectionViewUpdates(const std::vector<UICollectionViewUpdateItem>& items) {
+void UICollectionViewCompositionalLayout::prepareForCollectionViewUpdates(
+    const std::vector<UICollectionViewUpdateItem>& items) {
     if (state_->fitted.empty()) return;
     state_->fitted.applyUpdates(items);
     // The fitted sizes now name the elements' new places: lay out again so the attributes the

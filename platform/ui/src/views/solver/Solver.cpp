@@ -158,7 +158,8 @@ struct Solver::Tableau {
             Symbol entering = enteringSymbol(objective);
             if (!entering.isValid()) return {};
             Symbol leaving = leavingSymbol(entering);
-            if (!leaving.isValid()) return std::unexpected(error(SolverErrorKind::internalError, "unbounded objective"));
+            if (!leaving.isValid())
+                return std::unexpected(error(SolverErrorKind::internalError, "unbounded objective"));
             pivot(leaving, entering);
         }
     }
@@ -168,7 +169,8 @@ struct Solver::Tableau {
             Symbol leaving = state.infeasible.back();
             state.infeasible.pop_back();
             auto it = state.rows.find(leaving);
-            if (it == state.rows.end() || nearZero(it->second.constant()) || it->second.constant() >= 0) continue;
+            if (it == state.rows.end() || nearZero(it->second.constant()) || it->second.constant() >= 0)
+                continue;
             Symbol entering;
             double best = std::numeric_limits<double>::max();
             for (const auto& [symbol, c] : it->second.cells()) {
@@ -179,7 +181,8 @@ struct Solver::Tableau {
                     entering = symbol;
                 }
             }
-            if (!entering.isValid()) return std::unexpected(error(SolverErrorKind::internalError, "dual optimise failed"));
+            if (!entering.isValid())
+                return std::unexpected(error(SolverErrorKind::internalError, "dual optimise failed"));
             pivot(leaving, entering);
         }
         return {};
@@ -281,7 +284,8 @@ Solver& Solver::operator=(Solver&&) noexcept = default;
 std::expected<void, SolverError> Solver::addConstraint(const Constraint& constraint) {
     Tableau& t = *tableau_;
     if (t.constraints.contains(constraint))
-        return std::unexpected(error(SolverErrorKind::duplicateConstraint, "the constraint is already in the solver"));
+        return std::unexpected(
+            error(SolverErrorKind::duplicateConstraint, "the constraint is already in the solver"));
 
     Tag tag;
     Row row = t.makeRow(constraint, tag);
@@ -318,7 +322,8 @@ std::expected<void, SolverError> Solver::removeConstraint(const Constraint& cons
     Tableau& t = *tableau_;
     auto found = t.constraints.find(constraint);
     if (found == t.constraints.end())
-        return std::unexpected(error(SolverErrorKind::unknownConstraint, "the constraint is not in the solver"));
+        return std::unexpected(
+            error(SolverErrorKind::unknownConstraint, "the constraint is not in the solver"));
     const Tag tag = found->second;
     t.constraints.erase(found);
 
@@ -329,7 +334,8 @@ std::expected<void, SolverError> Solver::removeConstraint(const Constraint& cons
     if (t.state.rows.erase(tag.marker) == 0) {
         Symbol leaving = t.markerLeavingSymbol(tag.marker);
         if (!leaving.isValid())
-            return std::unexpected(error(SolverErrorKind::internalError, "no row to remove the constraint from"));
+            return std::unexpected(
+                error(SolverErrorKind::internalError, "no row to remove the constraint from"));
         Row row = std::move(t.state.rows.at(leaving));
         t.state.rows.erase(leaving);
         row.solveFor(leaving, tag.marker);
@@ -339,14 +345,18 @@ std::expected<void, SolverError> Solver::removeConstraint(const Constraint& cons
     return t.optimize(t.state.objective);
 }
 
-bool Solver::hasConstraint(const Constraint& constraint) const { return tableau_->constraints.contains(constraint); }
+bool Solver::hasConstraint(const Constraint& constraint) const {
+    return tableau_->constraints.contains(constraint);
+}
 
 std::expected<void, SolverError> Solver::addEditVariable(const Variable& variable, double priority) {
     Tableau& t = *tableau_;
     if (t.edits.contains(variable))
-        return std::unexpected(error(SolverErrorKind::duplicateEditVariable, "the variable is already edited"));
+        return std::unexpected(
+            error(SolverErrorKind::duplicateEditVariable, "the variable is already edited"));
     if (strength::clamp(priority) >= strength::required)
-        return std::unexpected(error(SolverErrorKind::requiredEditVariable, "an edit variable cannot be required"));
+        return std::unexpected(
+            error(SolverErrorKind::requiredEditVariable, "an edit variable cannot be required"));
     Constraint constraint(Expression(variable), RelationalOperator::equal, Expression(), priority);
     if (auto added = addConstraint(constraint); !added) return added;
     t.edits.emplace(variable, EditInfo{t.constraints.at(constraint), constraint, 0});

@@ -36,12 +36,14 @@ struct Choices {
 };
 
 std::shared_ptr<BackgroundSoundsInteraction> makeInteraction(std::optional<std::string> current, float volume,
-                                                            Choices& choices) {
+                                                             Choices& choices) {
     auto melodies = AudioMelodyManager::allMelodies();
     std::optional<MelodyFile> currentMelody;
     if (current) currentMelody = AudioMelodyManager::melody(*current);
     auto interaction = BackgroundSoundsInteraction::make(melodies, currentMelody, volume);
-    interaction->backgroundSoundsChanged = [&choices](const MelodyFile& melody) { choices.picked.push_back(melody.urlTitle); };
+    interaction->backgroundSoundsChanged = [&choices](const MelodyFile& melody) {
+        choices.picked.push_back(melody.urlTitle);
+    };
     interaction->backgroundSoundsDisabled = [&choices] { ++choices.disabled; };
     interaction->volumeChanged = [&choices](float value) { choices.volumes.push_back(value); };
     interaction->volumeFinished = [&choices](float value) { choices.finished.push_back(value); };
@@ -68,7 +70,8 @@ TEST(BackgroundSoundsSheetModelTest, MarksTheCurrentChoiceAndEnablesTheSliderOnl
         ASSERT_EQ(model.rows.size(), 14u);
         EXPECT_EQ(model.rows[0].title, "Off");
         EXPECT_EQ(model.rows[0].image, std::optional<std::string>("melody_disabled"));
-        for (std::size_t row = 0; row < model.rows.size(); ++row) EXPECT_EQ(model.rows[row].isSelected, row == c.selectedRow) << row;
+        for (std::size_t row = 0; row < model.rows.size(); ++row)
+            EXPECT_EQ(model.rows[row].isSelected, row == c.selectedRow) << row;
         ASSERT_TRUE(model.closeButton);
         EXPECT_EQ(model.closeButton->title, "Done");
     }
@@ -97,9 +100,13 @@ protected:
         app->windowScene()->makeKeyAndVisible(window);
         time.run(100ms);
     }
-    std::shared_ptr<Sheet> presentedSheet() const { return std::dynamic_pointer_cast<Sheet>(screen->presentedViewController()); }
-    static std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root, const std::string& text) {
-        if (auto found = std::dynamic_pointer_cast<ui::UILabel>(root); found && found->text() == text) return found;
+    std::shared_ptr<Sheet> presentedSheet() const {
+        return std::dynamic_pointer_cast<Sheet>(screen->presentedViewController());
+    }
+    static std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root,
+                                              const std::string& text) {
+        if (auto found = std::dynamic_pointer_cast<ui::UILabel>(root); found && found->text() == text)
+            return found;
         for (const auto& subview : root->subviews()) {
             if (auto found = label(subview, text)) return found;
         }
@@ -111,8 +118,8 @@ protected:
     }
 
     testsupport::ManualTime time;
-    std::shared_ptr<ui::UIApplication> app =
-        std::make_shared<ui::UIApplication>(ui::UIScreen::main(), [](const foundation::URL&) { return false; });
+    std::shared_ptr<ui::UIApplication> app = std::make_shared<ui::UIApplication>(
+        ui::UIScreen::main(), [](const foundation::URL&) { return false; });
     std::shared_ptr<ui::HeadlessHost> host = ui::HeadlessHost::make(app);
     std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     std::shared_ptr<ui::UIViewController> screen = ui::UIViewController::make();

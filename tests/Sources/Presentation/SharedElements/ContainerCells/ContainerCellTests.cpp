@@ -149,8 +149,9 @@ TEST(CellRegistration, CellsAreRegisteredAndDequeuedByTypeAndAnUnregisteredTypeS
         zova::dequeueReusableCell<PlainCell>(*view, {0, 0});
         FAIL() << "no stop";
     } catch (const foundation::FatalErrorRaised& error) {
-        EXPECT_NE(std::string(error.what()).find("Could not dequeue cell with identifier: "
-                                                 "CollectionViewContainerCellBase<PlainView>"),
+        EXPECT_NE(std::string(error.what())
+                      .find("Could not dequeue cell with identifier: "
+                            "CollectionViewContainerCellBase<PlainView>"),
                   std::string::npos)
             << error.what();
     }
@@ -176,8 +177,8 @@ TEST(CellRegistration, AViewWithAnInterfaceFileComesFromIt) {
 }
 
 TEST(TableContainerCell, HostsTheViewAndForwardsLikeTheCollectionCell) {
-    auto cell = std::make_shared<TableViewContainerCellBase<PressableView>>(ui::UITableViewCell::CellStyle::defaultStyle,
-                                                                             "row");
+    auto cell = std::make_shared<TableViewContainerCellBase<PressableView>>(
+        ui::UITableViewCell::CellStyle::defaultStyle, "row");
     EXPECT_EQ(cell->containedView()->superview(), cell->contentView());
     EXPECT_EQ(cell->contentView()->tag, 103103);
     cell->configure({"Sleep"});

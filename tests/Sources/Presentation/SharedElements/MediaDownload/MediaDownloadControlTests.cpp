@@ -64,8 +64,12 @@ protected:
         view_->setBarItem(barItem_);
         settle();
     }
-    void settle() { foundation::RunLoop::main().runUntil([] { return false; }, 50ms); }
-    bool runUntil(const std::function<bool()>& done) { return foundation::RunLoop::main().runUntil(done, 30s); }
+    void settle() {
+        foundation::RunLoop::main().runUntil([] { return false; }, 50ms);
+    }
+    bool runUntil(const std::function<bool()>& done) {
+        return foundation::RunLoop::main().runUntil(done, 30s);
+    }
     std::string symbol() const { return view_->symbolName() ? view_->symbolName() : ""; }
 
     testsupport::ManualTime time_;
@@ -91,7 +95,8 @@ TEST_F(MediaDownloadControlTest, EachStatusHasItsSymbolRingAndRemovalQuestion) {
         {DownloadStatus::notDownloaded(), MediaDownloadView::kNotDownloadedSymbol, 0, 0, false},
         {DownloadStatus::downloading(0.4), MediaDownloadView::kDownloadingSymbol, 1, 0.4, false},
         {DownloadStatus::downloaded(), MediaDownloadView::kDownloadedSymbol, 0, 0.4, true},
-        {DownloadStatus::failed(foundation::Error{"d", 1, "no", {}}), MediaDownloadView::kNotDownloadedSymbol, 0, 0, false},
+        {DownloadStatus::failed(foundation::Error{"d", 1, "no", {}}), MediaDownloadView::kNotDownloadedSymbol,
+         0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe(c.status));
@@ -117,7 +122,8 @@ TEST_F(MediaDownloadControlTest, ATrackDownloadShowsItsProgressThenTheDownloaded
     show(Track{url});
     EXPECT_EQ(symbol(), MediaDownloadView::kNotDownloadedSymbol);
     std::vector<std::string> seen;
-    auto watch = viewModel_->currentStatus.projectedValue().sink([&](const DownloadStatus& status) { seen.push_back(describe(status)); });
+    auto watch = viewModel_->currentStatus.projectedValue().sink(
+        [&](const DownloadStatus& status) { seen.push_back(describe(status)); });
 
     foundation::runBlocking(viewModel_->start(Track{url}));
     ASSERT_TRUE(runUntil([&] { return viewModel_->currentStatus.get().kind() == Kind::downloaded; }));

@@ -44,14 +44,16 @@ protected:
     }
 
     static void setHost(const std::string& host) {
-        foundation::UserDefaults::standard()->set(ContentAPISettings::kHostKey, foundation::PropertyList(host));
+        foundation::UserDefaults::standard()->set(ContentAPISettings::kHostKey,
+                                                  foundation::PropertyList(host));
     }
     // A host where nothing listens: requests fail at once, as offline.
     static void goOffline() { setHost("http://127.0.0.1:1"); }
 
     // What the server answers for `kind` ("cards" …) in `language`.
     void serve(const std::string& kind, Language language, const std::string& body) {
-        std::ofstream(catalogue_ / (kind + "-" + std::string(code(language)) + ".json"), std::ios::binary) << body;
+        std::ofstream(catalogue_ / (kind + "-" + std::string(code(language)) + ".json"), std::ios::binary)
+            << body;
     }
 
     std::vector<std::string> diagnosticsStartingWith(std::string_view prefix) {
@@ -69,7 +71,8 @@ protected:
     }
 
     static std::filesystem::path cacheFile(Language language, const std::string& name) {
-        return foundation::FileManager::defaultManager().url(foundation::SearchPathDirectory::cachesDirectory) /
+        return foundation::FileManager::defaultManager().url(
+                   foundation::SearchPathDirectory::cachesDirectory) /
                "strapi-cache" / std::string(code(language)) / name;
     }
 
@@ -83,8 +86,9 @@ inline std::string cardsJSON(const std::vector<std::string>& titles) {
     std::string json = R"({"data":[)";
     for (std::size_t i = 0; i < titles.size(); ++i) {
         if (i) json += ",";
-        json += R"({"id":)" + std::to_string(i + 1) + R"(,"documentId":"c)" + std::to_string(i + 1) + R"(","title":")" +
-                titles[i] + R"(","cover":{"id":1,"documentId":"m","url":"u"},"type":"breathing"})";
+        json += R"({"id":)" + std::to_string(i + 1) + R"(,"documentId":"c)" + std::to_string(i + 1) +
+                R"(","title":")" + titles[i] +
+                R"(","cover":{"id":1,"documentId":"m","url":"u"},"type":"breathing"})";
     }
     return json + "]}";
 }

@@ -14,7 +14,8 @@ TEST_F(NetworkClientTest, AcceptsOnlySuccessfulStatuses) {
         server_->setFailureStatus(status);
         auto cards = run(fetcher->fetchCards());
         ASSERT_FALSE(cards) << status;
-        EXPECT_TRUE(foundation::URLError::is(cards.error(), foundation::URLError::badServerResponse)) << status;
+        EXPECT_TRUE(foundation::URLError::is(cards.error(), foundation::URLError::badServerResponse))
+            << status;
     }
     // 204 has no body: the envelope cannot be read, which is a decoding error, not an empty list.
     server_->setFailureStatus(204);

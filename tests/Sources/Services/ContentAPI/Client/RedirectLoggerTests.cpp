@@ -15,8 +15,9 @@ std::optional<foundation::URLRequest> redirect(const std::string& from, const st
     foundation::URLRequest next(*foundation::URL::make(to));
     next.setValue("token", RedirectLogger::kAppCheckHeader);
     std::optional<foundation::URLRequest> followed;
-    RedirectLogger().willPerformHTTPRedirection(*session, *task, response, next,
-                                                [&](std::optional<foundation::URLRequest> request) { followed = std::move(request); });
+    RedirectLogger().willPerformHTTPRedirection(
+        *session, *task, response, next,
+        [&](std::optional<foundation::URLRequest> request) { followed = std::move(request); });
     session->invalidateAndCancel();
     return followed;
 }
@@ -27,17 +28,21 @@ TEST_F(RedirectLoggerTest, FollowsAndLogsEveryRedirect) {
     ASSERT_TRUE(followed);
     EXPECT_EQ(followed->url.absoluteString(), "https://media.zova.app/b.png");
     EXPECT_EQ(followed->value(RedirectLogger::kAppCheckHeader), "token");
-    EXPECT_EQ(diagnosticsStartingWith("➡️ Redirect from https://media.zova.app/a.png ➡️ To https://media.zova.app/b.png").size(),
+    EXPECT_EQ(diagnosticsStartingWith(
+                  "➡️ Redirect from https://media.zova.app/a.png ➡️ To https://media.zova.app/b.png")
+                  .size(),
               1u);
 }
 
 TEST_F(RedirectLoggerTest, TheAttestationHeaderStaysOnTheAppsOwnHTTPSHosts) {
     setHost("content.zova.app");
-    EXPECT_EQ(redirect("https://media.zova.app/a", "https://content.zova.app/b")->value(RedirectLogger::kAppCheckHeader),
+    EXPECT_EQ(redirect("https://media.zova.app/a", "https://content.zova.app/b")
+                  ->value(RedirectLogger::kAppCheckHeader),
               "token");
     EXPECT_FALSE(redirect("https://media.zova.app/a", "https://cdn.elsewhere.example/b")
                      ->value(RedirectLogger::kAppCheckHeader));
-    EXPECT_FALSE(redirect("https://media.zova.app/a", "http://media.zova.app/b")->value(RedirectLogger::kAppCheckHeader));
+    EXPECT_FALSE(redirect("https://media.zova.app/a", "http://media.zova.app/b")
+                     ->value(RedirectLogger::kAppCheckHeader));
 }
 
 }  // namespace

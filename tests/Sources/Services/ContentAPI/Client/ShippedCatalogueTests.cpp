@@ -46,7 +46,8 @@ std::vector<T> decodedInFull(const char* kind, Language language) {
 void expectShippedFile(const std::string& address, const std::string& where) {
     constexpr std::string_view prefix = "zova-resource:///";
     ASSERT_TRUE(address.starts_with(prefix)) << where << ": " << address;
-    EXPECT_TRUE(std::filesystem::is_regular_file(foundation::Bundle::main()->resourcePath() / address.substr(prefix.size())))
+    EXPECT_TRUE(std::filesystem::is_regular_file(foundation::Bundle::main()->resourcePath() /
+                                                 address.substr(prefix.size())))
         << where << ": " << address;
 }
 

@@ -11,9 +11,20 @@ using StrapiCacheTest = zova::testing::ContentClientTest;
 using Cards = std::vector<Card>;
 
 Cards twoCards() {
-    Card card{1, "c1", std::nullopt, std::nullopt, "One", std::nullopt, {1, "m", "https://media.zova.app/a.png"},
-              AppDomain::CardType::breathing, AppDomain::Content::breathing(), false, false, std::nullopt,
-              ContentCoding::parseDate("2024-05-01"), std::nullopt};
+    Card card{1,
+              "c1",
+              std::nullopt,
+              std::nullopt,
+              "One",
+              std::nullopt,
+              {1, "m", "https://media.zova.app/a.png"},
+              AppDomain::CardType::breathing,
+              AppDomain::Content::breathing(),
+              false,
+              false,
+              std::nullopt,
+              ContentCoding::parseDate("2024-05-01"),
+              std::nullopt};
     Card other = card;
     other.id = 2;
     other.documentId = "c2";
@@ -36,7 +47,8 @@ TEST_F(StrapiCacheTest, KeepsOneFilePerLanguageAndKind) {
     EXPECT_TRUE(std::filesystem::exists(cacheFile(Language::german, "cards.json")));
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(cache->baseDirectory())) {
-        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), cache->baseDirectory()));
+        if (entry.is_regular_file())
+            files.push_back(std::filesystem::relative(entry.path(), cache->baseDirectory()));
     }
     EXPECT_EQ(files, std::vector<std::string>{"de/cards.json"});
 
@@ -53,7 +65,9 @@ TEST_F(StrapiCacheTest, WritesTheSameBytesForTheSameList) {
     const std::string first = fileText(cacheFile(Language::english, "cards.json"));
     run(cache->save(cards, "cards.json", Language::english));
     EXPECT_EQ(fileText(cacheFile(Language::english, "cards.json")), first);
-    EXPECT_TRUE(first.starts_with(R"({"data":[{"coming_soon":false,"cover":{"document_id":"m","id":1,"url":)")) << first;
+    EXPECT_TRUE(
+        first.starts_with(R"({"data":[{"coming_soon":false,"cover":{"document_id":"m","id":1,"url":)"))
+        << first;
     EXPECT_NE(first.find(R"("released_at":"2024-05-01T00:00:00.000Z")"), std::string::npos) << first;
 }
 

@@ -121,7 +121,8 @@ TEST_F(RepositoryTest, BundleOnlyReadsTheShippedCopy) {
 TEST_F(RepositoryTest, OneBadElementKeepsThePreviousCache) {
     serve("cards", Language::english, cardsJSON({"Good"}));
     ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
-    const auto before = foundation::FileManager::defaultManager().contents(cacheFile(Language::english, "cards.json"));
+    const auto before =
+        foundation::FileManager::defaultManager().contents(cacheFile(Language::english, "cards.json"));
     serve("cards", Language::english,
           R"({"data":[{"id":1,"documentId":"a","title":"A","cover":{"id":1,"documentId":"m","url":"u"}},)"
           R"({"id":2,"documentId":"b","title":"B"}]})");
@@ -129,27 +130,35 @@ TEST_F(RepositoryTest, OneBadElementKeepsThePreviousCache) {
     ASSERT_TRUE(cards);
     EXPECT_EQ(titles(cards->value), std::vector<std::string>{"Good"});
     EXPECT_FALSE(cards->isNewData);
-    EXPECT_EQ(foundation::FileManager::defaultManager().contents(cacheFile(Language::english, "cards.json")), before);
+    EXPECT_EQ(foundation::FileManager::defaultManager().contents(cacheFile(Language::english, "cards.json")),
+              before);
 }
 
 TEST_F(RepositoryTest, FetchesTheFourListsAtOnce) {
     for (const char* kind : {"cards", "people", "pages", "daily-practices"}) {
         auto shipped = foundation::FileManager::defaultManager().contents(
-            std::filesystem::path(ZOVA_CONTENT_FIXTURES) / "shipped" / "catalogue" / (std::string(kind) + "-en.json"));
+            std::filesystem::path(ZOVA_CONTENT_FIXTURES) / "shipped" / "catalogue" /
+            (std::string(kind) + "-en.json"));
         ASSERT_TRUE(shipped);
         serve(kind, Language::english, foundation::stringFromData(*shipped));
     }
     server_->setDelay(std::chrono::milliseconds(300));
     auto repository = std::make_shared<StrapiRepository>();
     const auto policy = FetchPolicy::serverFirst(15);
-    auto people = foundation::launch(foundation::mainExecutor(), repository->fetchPeople("people.json", "people", policy));
-    auto cards = foundation::launch(foundation::mainExecutor(), repository->fetchCards("cards.json", "cards", policy));
-    auto pages = foundation::launch(foundation::mainExecutor(), repository->fetchPages("pages.json", "pages", policy));
-    auto practices = foundation::launch(foundation::mainExecutor(),
-                                        repository->fetchDailyPractices("daily-practices.json", "daily-practices", policy));
+    auto people = foundation::launch(foundation::mainExecutor(),
+                                     repository->fetchPeople("people.json", "people", policy));
+    auto cards =
+        foundation::launch(foundation::mainExecutor(), repository->fetchCards("cards.json", "cards", policy));
+    auto pages =
+        foundation::launch(foundation::mainExecutor(), repository->fetchPages("pages.json", "pages", policy));
+    auto practices = foundation::launch(
+        foundation::mainExecutor(),
+        repository->fetchDailyPractices("daily-practices.json", "daily-practices", policy));
     // Four requests of 300 ms each, in flight together: well within one second.
     ASSERT_TRUE(foundation::RunLoop::main().runUntil(
-        [&] { return people.isFinished() && cards.isFinished() && pages.isFinished() && practices.isFinished(); },
+        [&] {
+            return people.isFinished() && cards.isFinished() && pages.isFinished() && practices.isFinished();
+        },
         std::chrono::seconds(1)));
     EXPECT_EQ(people.result()->value.size(), 2u);
     EXPECT_TRUE(cards.result()->isNewData);

@@ -29,7 +29,8 @@ TEST(StrapiURL, AppendsTheCurrentLanguageCode) {
     }
     AppConfiguration::setLanguage(Language::german);
     EXPECT_EQ(StrapiURL::cards().absoluteString(), "https://content.zova.app/api/cards?locale=de");
-    EXPECT_EQ(StrapiURL::dailyPractices().absoluteString(), "https://content.zova.app/api/daily-practices?locale=de");
+    EXPECT_EQ(StrapiURL::dailyPractices().absoluteString(),
+              "https://content.zova.app/api/daily-practices?locale=de");
     EXPECT_EQ(StrapiURL::pages().absoluteString(), "https://content.zova.app/api/pages?locale=de");
 }
 
@@ -48,7 +49,8 @@ TEST(ContentAPISettings, OwnHostsAreTheContentAndMediaHosts) {
     setHost("http://127.0.0.1:8080");
     foundation::UserDefaults::standard()->set(ContentAPISettings::kMediaHostsKey,
                                               foundation::PropertyList("media.example, cdn.example"));
-    EXPECT_EQ(ContentAPISettings::ownHosts(), (std::vector<std::string>{"127.0.0.1", "media.example", "cdn.example"}));
+    EXPECT_EQ(ContentAPISettings::ownHosts(),
+              (std::vector<std::string>{"127.0.0.1", "media.example", "cdn.example"}));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ using zova::testing::decodeList;
 constexpr const char* kCover = R"("cover":{"id":1,"documentId":"m","url":"u"})";
 
 std::string card(const std::string& fields) {
-    return std::string(R"({"id":1,"documentId":"d","title":"T",)") + kCover + (fields.empty() ? "" : ",") + fields + "}";
+    return std::string(R"({"id":1,"documentId":"d","title":"T",)") + kCover + (fields.empty() ? "" : ",") +
+           fields + "}";
 }
 
 // A good card beside the one under test: one bad element must fail the whole list.
@@ -26,17 +27,22 @@ TEST(Card, StrictFieldsFailTheWholeList) {
     const std::string cases[] = {
         R"({"documentId":"d","title":"T","cover":{"id":1,"documentId":"m","url":"u"}})",           // no id
         R"({"id":"1","documentId":"d","title":"T","cover":{"id":1,"documentId":"m","url":"u"}})",  // id text
-        R"({"id":1.5,"documentId":"d","title":"T","cover":{"id":1,"documentId":"m","url":"u"}})",  // id fraction
-        R"({"id":1,"title":"T","cover":{"id":1,"documentId":"m","url":"u"}})",                      // no documentId
-        R"({"id":1,"documentId":"d","title":null,"cover":{"id":1,"documentId":"m","url":"u"}})",   // title null
-        R"({"id":1,"documentId":"d","title":"T"})",                                                   // no cover
-        R"({"id":1,"documentId":"d","title":"T","cover":null})",                                     // cover null
-        R"({"id":1,"documentId":"d","title":"T","cover":{"id":1,"documentId":"m"}})",               // cover without url
-        card(R"("type":"session")"),                                                                 // session, no recordings
+        R"({"id":1.5,"documentId":"d","title":"T","cover":{"id":1,"documentId":"m","url":"u"}})",  // id
+                                                                                                   // fraction
+        R"({"id":1,"title":"T","cover":{"id":1,"documentId":"m","url":"u"}})",  // no documentId
+        R"({"id":1,"documentId":"d","title":null,"cover":{"id":1,"documentId":"m","url":"u"}})",  // title
+                                                                                                  // null
+        R"({"id":1,"documentId":"d","title":"T"})",                                               // no cover
+        R"({"id":1,"documentId":"d","title":"T","cover":null})",                       // cover null
+        R"({"id":1,"documentId":"d","title":"T","cover":{"id":1,"documentId":"m"}})",  // cover without url
+        card(R"("type":"session")"),  // session, no recordings
         card(R"("type":"course","course":null)"),
-        card(R"("type":"soundSet","soundSet":[{"id":1,"title":"x"}])"),                             // bad sound-set item
-        card(R"("type":"bedtimeStory","recordings":[{"duration":"10","audio":{"id":1,"documentId":"m","url":"u"}}])"),
-        card(R"("type":"course","course":[{"__component":"set.session","id":1,"title":"x"}])"),    // session, no recordings
+        card(R"("type":"soundSet","soundSet":[{"id":1,"title":"x"}])"),  // bad sound-set item
+        card(
+            R"("type":"bedtimeStory","recordings":[{"duration":"10","audio":{"id":1,"documentId":"m","url":"u"}}])"),
+        card(
+            R"("type":"course","course":[{"__component":"set.session","id":1,"title":"x"}])"),  // session, no
+                                                                                                // recordings
         "[]",
     };
     for (const auto& element : cases) EXPECT_FALSE(listWith(element)) << element;
@@ -74,10 +80,11 @@ TEST(Card, TypeChoosesWhichContentKeyIsRead) {
     };
     const std::string audio = R"("audio":{"id":1,"documentId":"m","url":"u"})";
     const Case cases[] = {
-        {R"("type":"musicSet","soundSet":[{"id":1,"title":"s","sound":{)" + audio + "}}]", Content::Kind::soundSet},
+        {R"("type":"musicSet","soundSet":[{"id":1,"title":"s","sound":{)" + audio + "}}]",
+         Content::Kind::soundSet},
         {R"("type":"music","sound":{)" + audio + "}", Content::Kind::sound},
         {R"("type":"sound","sound":{"duration":"long",)" + audio + "}", std::nullopt},  // lenient kind
-        {R"("type":"article","article":{"references":[]})", std::nullopt},             // article without body
+        {R"("type":"article","article":{"references":[]})", std::nullopt},  // article without body
         {R"("type":"breathing","recordings":5,"sound":"x")", Content::Kind::breathing},
         {R"("type":"session","recordings":[],"sound":{"bad":1})", Content::Kind::session},
         {R"("type":"course","course":[])", Content::Kind::course},  // an empty set decodes
@@ -125,8 +132,20 @@ TEST(Card, EncodedForTheCacheDecodesToItself) {
 }
 
 TEST(Card, BuiltInCodeLosesWhatNoJSONFormHolds) {
-    Card built{1, "d", std::nullopt, std::nullopt, "T", std::nullopt, {1, "m", "u"}, std::nullopt,
-               Content::breathing(), false, false, std::nullopt, std::nullopt, std::string("parent")};
+    Card built{1,
+               "d",
+               std::nullopt,
+               std::nullopt,
+               "T",
+               std::nullopt,
+               {1, "m", "u"},
+               std::nullopt,
+               Content::breathing(),
+               false,
+               false,
+               std::nullopt,
+               std::nullopt,
+               std::string("parent")};
     auto back = zova::testing::decodeOne<Card>(zova::testing::encode(built));
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->parentDocumentId);

@@ -33,10 +33,11 @@ TEST(ContentRecords, OptionalFieldsAreReadOnlyWhenPresent) {
 }
 
 TEST(ContentRecords, CourseItemsRoundTripInEachCase) {
-    auto items = decodeList<CourseItem>(std::string(R"([{"__component":"set.session","id":1,"item_legacy_id":3,)") +
-                                        R"("title":"s","special":"sleepStory","recordings":[{"audio":)" + kMedia +
-                                        R"(}]},{"__component":"set.article","id":2,"title":"a","article":)"
-                                        R"({"body":"b","references":[{"title":"r"}]}},{"__component":7}])");
+    auto items =
+        decodeList<CourseItem>(std::string(R"([{"__component":"set.session","id":1,"item_legacy_id":3,)") +
+                               R"("title":"s","special":"sleepStory","recordings":[{"audio":)" + kMedia +
+                               R"(}]},{"__component":"set.article","id":2,"title":"a","article":)"
+                               R"({"body":"b","references":[{"title":"r"}]}},{"__component":7}])");
     ASSERT_TRUE(items) << items.error().description();
     ASSERT_EQ(items->size(), 3u);
     auto again = decodeList<CourseItem>(encode(*items));
@@ -88,16 +89,19 @@ TEST(Pages, BadSectionsFailTheList) {
 
 TEST(People, StrictAndOptionalFields) {
     const std::string avatar = std::string(R"("avatar":)") + kMedia;
-    auto people = decodeList<Person>(R"([{"id":1,"documentId":"a","name":"A",)" + avatar +
-                                     R"(},{"id":2,"documentId":"b","name":"B",)" + avatar + R"(,"gender":null}])");
+    auto people =
+        decodeList<Person>(R"([{"id":1,"documentId":"a","name":"A",)" + avatar +
+                           R"(},{"id":2,"documentId":"b","name":"B",)" + avatar + R"(,"gender":null}])");
     ASSERT_TRUE(people);
     EXPECT_FALSE(people->at(0).gender);
     EXPECT_FALSE(people->at(1).gender);
-    EXPECT_EQ(encode(people->at(0)), R"({"avatar":{"document_id":"m","id":1,"url":"u"},"document_id":"a","id":1,"name":"A"})");
+    EXPECT_EQ(encode(people->at(0)),
+              R"({"avatar":{"document_id":"m","id":1,"url":"u"},"document_id":"a","id":1,"name":"A"})");
 
-    for (const std::string& json : {R"([{"id":1,"documentId":"a","name":"A",)" + avatar + R"(,"gender":"other"}])",
-                                   std::string(R"([{"id":1,"documentId":"a","name":"A"}])"),
-                                   std::string(R"([{"id":1,"documentId":"a","name":"A","avatar":{"id":1,"documentId":"m"}}])")}) {
+    for (const std::string& json :
+         {R"([{"id":1,"documentId":"a","name":"A",)" + avatar + R"(,"gender":"other"}])",
+          std::string(R"([{"id":1,"documentId":"a","name":"A"}])"),
+          std::string(R"([{"id":1,"documentId":"a","name":"A","avatar":{"id":1,"documentId":"m"}}])")}) {
         EXPECT_FALSE(decodeList<Person>(json)) << json;
     }
     Person changed = people->at(0);
@@ -116,7 +120,8 @@ TEST(DailyPractices, RecordingsAreRequiredAndDatesOptional) {
     EXPECT_EQ(*fromCache, *practices);
 
     EXPECT_FALSE(decodeList<DailySession>("[" + base + "}]"));
-    EXPECT_FALSE(decodeList<DailySession>(R"([{"id":1,"documentId":"d","title":"t","cover":{"id":1,"documentId":"m"},"recordings":[]}])"));
+    EXPECT_FALSE(decodeList<DailySession>(
+        R"([{"id":1,"documentId":"d","title":"t","cover":{"id":1,"documentId":"m"},"recordings":[]}])"));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST(ContentCoding, WritesDatesWithMillisecondsInUTC) {
 }
 
 TEST(ContentCoding, EncoderWritesSnakeCaseSortedCompactKeys) {
-    AppDomain::DailySession practice{7, "dp", "long", "Title", std::nullopt, {1, "m", "u"},
-                                     ContentCoding::parseDate("2024-05-01"), {}};
+    AppDomain::DailySession practice{
+        7, "dp", "long", "Title", std::nullopt, {1, "m", "u"}, ContentCoding::parseDate("2024-05-01"), {}};
     EXPECT_EQ(zova::testing::encode(practice),
               R"({"cover":{"document_id":"m","id":1,"url":"u"},"date":"2024-05-01T00:00:00.000Z",)"
               R"("document_id":"dp","id":7,"item_long_id":"long","recordings":[],"title":"Title"})");

@@ -27,10 +27,12 @@ void expectAgreement(const std::string& json) {
 
 TEST(FastReading, AgreesWithTheDecoderOnEveryFixture) {
     expectAgreement<std::vector<AppDomain::Card>>(zova::testing::fixtureData("cards-every-kind.json"));
-    expectAgreement<std::vector<AppDomain::Person>>(zova::testing::fixtureData("shipped/catalogue/people-en.json"));
+    expectAgreement<std::vector<AppDomain::Person>>(
+        zova::testing::fixtureData("shipped/catalogue/people-en.json"));
     expectAgreement<std::vector<AppDomain::DailySession>>(
         zova::testing::fixtureData("shipped/catalogue/daily-practices-en.json"));
-    expectAgreement<std::vector<AppDomain::Section>>(R"([{"id":1,"cards":null},{"id":2,"cards":[]},{"id":3,"special":"sos"}])");
+    expectAgreement<std::vector<AppDomain::Section>>(
+        R"([{"id":1,"cards":null},{"id":2,"cards":[]},{"id":3,"special":"sos"}])");
 }
 
 TEST(FastReading, AgreesOnStrictLenientAndKeyForms) {
@@ -44,13 +46,15 @@ TEST(FastReading, AgreesOnStrictLenientAndKeyForms) {
         R"({"id":1,"DOCUMENT_ID":"d","title":"T",)" + cover + "}",
         R"({"id":1,"documentId":"a","documentId":"b","title":"T",)" + cover + "}",
         R"({"id":1,"document_id":"a","documentId":"b","title":"T",)" + cover + "}",
-        R"({"id":1,"documentId":"d","title":"T",)" + cover + R"(,"type":"Course","ordered":"yes","released_at":"bad"})",
+        R"({"id":1,"documentId":"d","title":"T",)" + cover +
+            R"(,"type":"Course","ordered":"yes","released_at":"bad"})",
         R"({"id":1,"documentId":"d","title":"T",)" + cover + R"(,"type":"session"})",
         R"({"id":1,"documentId":"d","title":"T",)" + cover + R"(,"type":"sound","sound":{"duration":"x"}})",
         R"({"id":1,"documentId":"d","title":"T",)" + cover + R"(,"type":"musicSet","sound_set":[]})",
         R"({"id":1,"documentId":"d","title":"T",)" + cover +
             R"(,"type":"course","course":[{"__component":"set.session","id":1,"title":"s","recordings":[]},{"__component":null}]})",
-        R"({"id":1,"documentId":"d","title":"T",)" + cover + R"(,"released_at":"2024-05-01T12:00:00+02:00","item_legacy_id":9223372036854775807})",
+        R"({"id":1,"documentId":"d","title":"T",)" + cover +
+            R"(,"released_at":"2024-05-01T12:00:00+02:00","item_legacy_id":9223372036854775807})",
         R"({"id":9223372036854775808,"documentId":"d","title":"T",)" + cover + "}",
         R"([])",
         R"("card")",
@@ -59,13 +63,16 @@ TEST(FastReading, AgreesOnStrictLenientAndKeyForms) {
 }
 
 TEST(FastReading, SnakeCaseKeysMatchAsTheDecoderConvertsThem) {
-    const char* keys[] = {"document_id", "documentId", "DOCUMENT_ID", "item__long_id", "_private", "__component",
-                          "trailing_", "a_b_c", "released_At", "_0", "_", "", "x_y_"};
-    const char* wanted[] = {"documentId", "itemLongId", "_private", "__component", "trailing_", "aBC", "releasedAt",
-                            "_0", "_", "", "xY_", "document_id"};
+    const char* keys[] = {"document_id", "documentId", "DOCUMENT_ID", "item__long_id", "_private",
+                          "__component", "trailing_",  "a_b_c",       "released_At",   "_0",
+                          "_",           "",           "x_y_"};
+    const char* wanted[] = {"documentId", "itemLongId", "_private",   "__component",
+                            "trailing_",  "aBC",        "releasedAt", "_0",
+                            "_",          "",           "xY_",        "document_id"};
     for (const char* key : keys) {
         for (const char* want : wanted) {
-            EXPECT_EQ(foundation::snakeCaseKeyMatches(key, want), foundation::convertFromSnakeCase(key) == want)
+            EXPECT_EQ(foundation::snakeCaseKeyMatches(key, want),
+                      foundation::convertFromSnakeCase(key) == want)
                 << key << " / " << want;
         }
     }

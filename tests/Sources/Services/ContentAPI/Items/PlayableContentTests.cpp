@@ -28,7 +28,8 @@ TEST_F(PlayableTest, EachKindOpensAsItsTargetSays) {
         {"c-musicset", Target::setContent, std::nullopt, MeditationKind::music()},
         {"c-music", Target::singleContent, PlayableContent::Case::playerItem, MeditationKind::music()},
         {"c-article", Target::singleContent, PlayableContent::Case::articleItem, std::nullopt},
-        {"c-breathing", Target::singleContent, PlayableContent::Case::playerItem, MeditationKind::breathing()},
+        {"c-breathing", Target::singleContent, PlayableContent::Case::playerItem,
+         MeditationKind::breathing()},
         {"c-untyped", Target::noContent, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {

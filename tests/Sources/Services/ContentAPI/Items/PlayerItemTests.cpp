@@ -31,7 +31,8 @@ TEST_F(PlayerItemTest, PreferredVersionFollowsTheSavedChoice) {
     const auto male = person("p-ben");
 
     // Nothing saved: no gender and 10 minutes.
-    auto item = itemWith({version(male, 10), version(ungendered, 20), version(std::nullopt, 10), version(male, 5)});
+    auto item =
+        itemWith({version(male, 10), version(ungendered, 20), version(std::nullopt, 10), version(male, 5)});
     EXPECT_EQ(item.preferredAudio(), item.audios[2]);
     item = itemWith({version(male, 10), version(ungendered, 20)});
     EXPECT_EQ(item.preferredAudio(), item.audios[1]);

@@ -19,8 +19,9 @@ void setArticlesHidden(std::optional<std::string> value) {
 TEST_F(SetItemTest, ACourseListsItsSessionsAndArticles) {
     const auto& course = card("c-course");
     // Items: session, article, unknown, session.
-    for (std::optional<std::string> value : {std::optional<std::string>(), std::optional<std::string>("TRUE"),
-                                             std::optional<std::string>("1"), std::optional<std::string>("false")}) {
+    for (std::optional<std::string> value :
+         {std::optional<std::string>(), std::optional<std::string>("TRUE"), std::optional<std::string>("1"),
+          std::optional<std::string>("false")}) {
         setArticlesHidden(value);
         auto entries = AppDomain::setItems(course);
         ASSERT_EQ(entries.size(), 3u) << value.value_or("none");
@@ -49,7 +50,7 @@ TEST_F(SetItemTest, EntryAccessorsReadTheEntryAndTheSetCard) {
     EXPECT_EQ(session.title(), "Day one");
     EXPECT_EQ(session.contentType(), AppDomain::CardType::session);
     EXPECT_EQ(session.kind(), MeditationKind::open(600));  // its special "open10"
-    EXPECT_EQ(session.duration(), 10);                      // 10.5 minutes
+    EXPECT_EQ(session.duration(), 10);                     // 10.5 minutes
     ASSERT_EQ(session.audios().size(), 2u);
     EXPECT_EQ(session.audios()[1].mentor, person("p-ben"));
     EXPECT_EQ(entries[2].kind(), MeditationKind::regular());
@@ -118,7 +119,8 @@ TEST_F(SetItemTest, EntriesOfDifferentSetsWithTheSameIdAreUnequal) {
     EXPECT_EQ(entries[0].id(), others[0].id());
     EXPECT_NE(entries[0], others[0]);
     EXPECT_EQ(entries[0], AppDomain::setItems(card("c-course"))[0]);
-    EXPECT_EQ(std::hash<SetItem>{}(entries[0]), std::hash<SetItem>{}(AppDomain::setItems(card("c-course"))[0]));
+    EXPECT_EQ(std::hash<SetItem>{}(entries[0]),
+              std::hash<SetItem>{}(AppDomain::setItems(card("c-course"))[0]));
 }
 
 TEST(LongLegacyItemId, SameItemByEitherIdentifier) {

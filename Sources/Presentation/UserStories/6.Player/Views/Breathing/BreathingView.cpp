@@ -60,10 +60,13 @@ void BreathingView::setUp() {
     // The container fills what the insets leave, as far as it can; the ring is the largest
     // square inside it.
     auto fillWidth = containerView_->widthAnchor().constraintEqualTo(widthAnchor(), 1, -2 * kSideInset);
-    auto fillHeight = containerView_->heightAnchor().constraintEqualTo(heightAnchor(), 1, -2 * kVerticalInset);
+    auto fillHeight =
+        containerView_->heightAnchor().constraintEqualTo(heightAnchor(), 1, -2 * kVerticalInset);
     auto ringWidth = progressView_->widthAnchor().constraintEqualTo(containerView_->widthAnchor());
-    auto ringHeight = progressView_->heightAnchor().constraintLessThanOrEqualTo(containerView_->heightAnchor());
-    for (const auto& wish : {fillWidth, fillHeight, ringWidth}) wish->setPriority(ui::layoutPriority::defaultHigh);
+    auto ringHeight =
+        progressView_->heightAnchor().constraintLessThanOrEqualTo(containerView_->heightAnchor());
+    for (const auto& wish : {fillWidth, fillHeight, ringWidth})
+        wish->setPriority(ui::layoutPriority::defaultHigh);
 
     ui::NSLayoutConstraint::activate({
         containerView_->centerXAnchor().constraintEqualTo(centerXAnchor()),
@@ -85,12 +88,14 @@ void BreathingView::setUp() {
     });
 }
 
-void BreathingView::update(bool playing, MeditationPlayer::ApplicationState applicationPlayerState, double progress) {
+void BreathingView::update(bool playing, MeditationPlayer::ApplicationState applicationPlayerState,
+                           double progress) {
     using ApplicationState = MeditationPlayer::ApplicationState;
     const auto phase = progress < kInhaleShare ? BreathingState::inhale : BreathingState::exhale;
     // The word only follows the pass forward: a report that moves back inside a pass (after a
     // pause, say) never flips it, a new pass or a return to the foreground does.
-    const bool movesOn = !currentStage_ || (progress == 0 && *currentStage_ >= 1) || *currentStage_ < progress ||
+    const bool movesOn = !currentStage_ || (progress == 0 && *currentStage_ >= 1) ||
+                         *currentStage_ < progress ||
                          applicationPlayerState == ApplicationState::willBecomeForeground;
     if (phase != state_ && movesOn) showWord(phase);
 
@@ -136,7 +141,8 @@ void BreathingView::drawPlaying(double progress) {
     };
     const double next = above(progress);
     const double duration = (next - progress) * kPassSeconds;
-    const bool onStage = std::find(breathingStages_.begin(), breathingStages_.end(), progress) != breathingStages_.end();
+    const bool onStage =
+        std::find(breathingStages_.begin(), breathingStages_.end(), progress) != breathingStages_.end();
     if (onStage || !currentStage_) {
         progressView_->animateSegment(below(progress), progress, progress, next, duration);
     } else {

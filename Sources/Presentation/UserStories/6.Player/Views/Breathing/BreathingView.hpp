@@ -26,7 +26,8 @@ public:
     struct ConfigurationModel {
         bool playing = false;
         double progress = 0;
-        MeditationPlayer::ApplicationState applicationPlayerState = MeditationPlayer::ApplicationState::foreground;
+        MeditationPlayer::ApplicationState applicationPlayerState =
+            MeditationPlayer::ApplicationState::foreground;
 
         friend bool operator==(const ConfigurationModel&, const ConfigurationModel&) = default;
     };
@@ -72,8 +73,8 @@ struct std::hash<zova::BreathingView::ConfigurationModel> {
     std::size_t operator()(const zova::BreathingView::ConfigurationModel& model) const noexcept {
         std::size_t seed = std::hash<bool>{}(model.playing);
         seed ^= std::hash<double>{}(model.progress) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-        seed ^= std::hash<int>{}(static_cast<int>(model.applicationPlayerState)) + 0x9e3779b97f4a7c15ULL + (seed << 6) +
-                (seed >> 2);
+        seed ^= std::hash<int>{}(static_cast<int>(model.applicationPlayerState)) + 0x9e3779b97f4a7c15ULL +
+                (seed << 6) + (seed >> 2);
         return seed;
     }
 };

@@ -65,9 +65,7 @@ protected:
         time.runUntilIdle();
     }
     void send(const Report& report) { view->update(report.playing, report.app, report.progress); }
-    std::string word() const {
-        return view->titleLabel()->attributedText().string();
-    }
+    std::string word() const { return view->titleLabel()->attributedText().string(); }
 
     testsupport::ManualTime time;
     std::shared_ptr<ui::UIWindow> window;
@@ -83,14 +81,26 @@ TEST_F(BreathingViewTest, TheWordFollowsThePassForwardOnly) {
     };
     const Case cases[] = {
         {"the first report always sets the word", {{true, App::foreground, 0.7}}, Phase::exhale, "Exhale"},
-        {"the in-breath is below 0.4", {{true, App::foreground, 0.0}, {true, App::foreground, 0.3}}, Phase::inhale, "Inhale"},
-        {"0.4 starts the out-breath", {{true, App::foreground, 0.3}, {true, App::foreground, 0.4}}, Phase::exhale, "Exhale"},
-        {"0.0 after 1.0 is a new pass", {{true, App::foreground, 0.9}, {true, App::foreground, 1.0}, {true, App::foreground, 0.0}},
-         Phase::inhale, "Inhale"},
+        {"the in-breath is below 0.4",
+         {{true, App::foreground, 0.0}, {true, App::foreground, 0.3}},
+         Phase::inhale,
+         "Inhale"},
+        {"0.4 starts the out-breath",
+         {{true, App::foreground, 0.3}, {true, App::foreground, 0.4}},
+         Phase::exhale,
+         "Exhale"},
+        {"0.0 after 1.0 is a new pass",
+         {{true, App::foreground, 0.9}, {true, App::foreground, 1.0}, {true, App::foreground, 0.0}},
+         Phase::inhale,
+         "Inhale"},
         {"a report that moves back never flips it",
-         {{true, App::foreground, 0.5}, {false, App::foreground, 0.3}, {true, App::foreground, 0.3}}, Phase::exhale, "Exhale"},
-        {"returning to the foreground does", {{true, App::foreground, 0.5}, {false, App::willBecomeForeground, 0.3}},
-         Phase::inhale, "Inhale"},
+         {{true, App::foreground, 0.5}, {false, App::foreground, 0.3}, {true, App::foreground, 0.3}},
+         Phase::exhale,
+         "Exhale"},
+        {"returning to the foreground does",
+         {{true, App::foreground, 0.5}, {false, App::willBecomeForeground, 0.3}},
+         Phase::inhale,
+         "Inhale"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +139,8 @@ TEST_F(BreathingViewTest, EachReportMovesTheSegmentToTheNextTenth) {
         EXPECT_NEAR(move->duration, c.move.duration, 1e-9);
         // The resting values are the targets; the glow rests at the end's scale.
         EXPECT_NEAR(view->progressView()->segmentLayer()->strokeEnd(), c.move.endTo, 1e-9);
-        EXPECT_NEAR(view->progressView()->glowLayer()->transform().m11, ZovaProgressView::glowScale(c.move.endTo), 1e-9);
+        EXPECT_NEAR(view->progressView()->glowLayer()->transform().m11,
+                    ZovaProgressView::glowScale(c.move.endTo), 1e-9);
     }
 }
 
@@ -148,9 +159,11 @@ TEST_F(BreathingViewTest, AtTheEndOfAPassTheSegmentClosesAtTheTopAtOnce) {
 TEST_F(BreathingViewTest, ARepeatedReportChangesNothing) {
     send({true, App::foreground, 0.2});
     time.run(400ms);
-    const auto before = view->progressView()->segmentLayer()->animation(ZovaProgressView::kSegmentAnimationKey);
+    const auto before =
+        view->progressView()->segmentLayer()->animation(ZovaProgressView::kSegmentAnimationKey);
     send({true, App::foreground, 0.2});
-    EXPECT_EQ(view->progressView()->segmentLayer()->animation(ZovaProgressView::kSegmentAnimationKey), before);
+    EXPECT_EQ(view->progressView()->segmentLayer()->animation(ZovaProgressView::kSegmentAnimationKey),
+              before);
 }
 
 TEST_F(BreathingViewTest, PausingFreezesTheRingAndTheForegroundRedrawsIt) {
@@ -158,9 +171,12 @@ TEST_F(BreathingViewTest, PausingFreezesTheRingAndTheForegroundRedrawsIt) {
     time.run(500ms);
     send({false, App::foreground, 0.5});
     EXPECT_TRUE(view->progressView()->isPaused());
-    const double frozen = view->progressView()->segmentLayer()->presentation()->value("strokeEnd").transform(number).value();
+    const double frozen =
+        view->progressView()->segmentLayer()->presentation()->value("strokeEnd").transform(number).value();
     time.run(3s);
-    EXPECT_DOUBLE_EQ(view->progressView()->segmentLayer()->presentation()->value("strokeEnd").transform(number).value(), frozen);
+    EXPECT_DOUBLE_EQ(
+        view->progressView()->segmentLayer()->presentation()->value("strokeEnd").transform(number).value(),
+        frozen);
     EXPECT_NEAR(frozen, 0.55, 0.01);
 
     send({false, App::willBecomeForeground, 0.6});
@@ -182,7 +198,8 @@ TEST(ZovaProgressViewTest, TheGlowGrowsWithTheInBreathAndShrinksWithTheOut) {
 void writePNG(const std::filesystem::path& path, const ui::UIImage& image) {
     const auto data = image.pngData();
     ASSERT_TRUE(data);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data->data()), std::streamsize(data->size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data->data()), std::streamsize(data->size()));
 }
 
 // Renders three moments of a pass for a person to look at: mid in-breath, the turn, and late
@@ -194,7 +211,8 @@ TEST_F(BreathingViewTest, RendersThePhasesOfAPass) {
         double lastReport;
         const char* file;
     };
-    const Moment moments[] = {{0.2, "breathing-inhale.png"}, {0.4, "breathing-turn.png"}, {0.8, "breathing-exhale.png"}};
+    const Moment moments[] = {
+        {0.2, "breathing-inhale.png"}, {0.4, "breathing-turn.png"}, {0.8, "breathing-exhale.png"}};
     for (const auto& moment : moments) {
         SetUp();
         const int reports = static_cast<int>(std::lround(moment.lastReport * 10));
