@@ -1,44 +1,70 @@
 #include "Presentation/SharedElements/ProgressRings/CircleLoader.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include <numbers>
 
 #include "ui/CATransaction.hpp"
 #include "ui/UIBezierPath.hpp"
-#include "ui/UIColor.hpp"
 
 namespace zova {
 
-CircleLoader::CircleLoader() : trackCircle_(ui::CAShapeLayer::make()), fillCircle_(ui::CAShapeLayer::make()) {
-    for (const auto& circle : {trackCircle_, fillCircle_}) {
-        circle->setFillColor(std::nullopt);
-        circle->setLineWidth(kLineWidth);
-        layer()->addSublayer(circle);
+namespace {
+
+// The track ring's colour: the theme's muted blue, faint.
+constexpr ui::CGFloat kUnfillRed = 0x5A / 255.0, kUnfillGreen = 0x65 / 255.0, kUnfillBlue = 0x8E / 255.0;
+constexpr ui::CGFloat kUnfillAlpha = 0.15;
+constexpr ui::CGFloat kStopFraction = 1.0 / 3;
+
+}  // namespace
+
+CircleLoader::CircleLoader(const ui::CGRect& frame)
+    : UIView(frame),
+      unfillColor_(ui::UIColor(kUnfillRed, kUnfillGreen, kUnfillBlue, kUnfillAlpha)),
+      circleLayer_(ui::CAShapeLayer::make()),
+      fillCircleLayer_(ui::CAShapeLayer::make()),
+      stopLayer_(ui::CAShapeLayer::make()) {
+    circleLayer_->setStrokeColor(unfillColor_.cgColor());
+    fillCircleLayer_->setStrokeColor(fillColor_.cgColor());
+    fillCircleLayer_->setOpacity(1);
+    fillCircleLayer_->lineCap = ui::CGLineCap::round;
+    fillCircleLayer_->setStrokeEnd(fill_);
+    for (const auto& ring : {circleLayer_, fillCircleLayer_}) {
+        ring->setFillColor(std::nullopt);
+        ring->setLineWidth(lineWidth_);
     }
-    trackCircle_->setStrokeColor(ui::UIColor::white().withAlphaComponent(0.25).cgColor());
-    fillCircle_->setStrokeColor(ui::UIColor::white().cgColor());
-    fillCircle_->lineCap = ui::CGLineCap::round;
-    fillCircle_->setStrokeEnd(0);
+    stopLayer_->setFillColor(fillColor_.cgColor());
+    layer()->addSublayer(stopLayer_);
+    layer()->addSublayer(circleLayer_);
+    layer()->addSublayer(fillCircleLayer_);
 }
 
 void CircleLoader::setFill(ui::CGFloat fill) {
-    fill_ = std::clamp<ui::CGFloat>(fill, 0, 1);
-    fillCircle_->setStrokeEnd(fill_);
+    fill_ = fill;
+    ui::CATransaction::begin();
+    ui::CATransaction::setDisableActions(true);
+    fillCircleLayer_->setStrokeEnd(fill_);
+    ui::CATransaction::commit();
 }
 
 void CircleLoader::layoutSubviews() {
     UIView::layoutSubviews();
     const auto area = bounds();
-    const ui::CGFloat radius =
-        std::max<ui::CGFloat>(0, std::min(area.size.width, area.size.height) / 2 - kLineWidth / 2);
-    const auto circle = ui::UIBezierPath::arc({area.size.width / 2, area.size.height / 2}, radius, -M_PI / 2,
-                                              3 * M_PI / 2, true);
+    const ui::CGRect ring{{(area.size.width - kDiameter) / 2, (area.size.height - kDiameter) / 2},
+                          {kDiameter, kDiameter}};
+    const ui::CGFloat stopSide = kDiameter * kStopFraction;
+    const ui::CGRect stop{{(area.size.width - stopSide) / 2, (area.size.height - stopSide) / 2},
+                          {stopSide, stopSide}};
+    constexpr double pi = std::numbers::pi;
+    const auto circle = ui::UIBezierPath::arc({kDiameter / 2, kDiameter / 2}, (kDiameter - lineWidth_) / 2,
+                                              -pi / 2, 3 * pi / 2, true);
     ui::CATransaction::begin();
     ui::CATransaction::setDisableActions(true);
-    for (const auto& ring : {trackCircle_, fillCircle_}) {
-        ring->setFrame(area);
-        ring->setPath(circle.cgPath());
+    for (const auto& layer : {circleLayer_, fillCircleLayer_}) {
+        layer->setFrame(ring);
+        layer->setPath(circle.cgPath());
     }
+    stopLayer_->setFrame(stop);
+    stopLayer_->setPath(
+        ui::UIBezierPath::roundedRect({{0, 0}, {stopSide, stopSide}}, kStopCornerRadius).cgPath());
     ui::CATransaction::commit();
 }
 
