@@ -51,4 +51,9 @@ bool LaunchDelegate::open(ui::UIApplication&, const foundation::URL& url,
     return false;
 }
 
+void LaunchDelegate::willTerminate(ui::UIApplication&) {
+    // The bus thread ends while everything it calls into is still alive.
+    media::MPRISService::stop();
+}
+
 }  // namespace zova

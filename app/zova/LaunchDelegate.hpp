@@ -12,6 +12,7 @@ public:
                             const ui::UIApplicationLaunchOptions& options) override;
     bool open(ui::UIApplication& application, const foundation::URL& url,
               const ui::UIApplicationOpenURLOptions& options) override;
+    void willTerminate(ui::UIApplication& application) override;
 };
 
 }  // namespace zova

@@ -79,6 +79,31 @@ struct Service {
     std::mutex mutex;
     Snapshot snapshot;
     std::shared_ptr<void> observer;
+
+    Service() = default;
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+    // Never leaves a joinable thread behind (that would end the process in std::terminate),
+    // whoever drops the last reference.
+    ~Service() { shutDown(); }
+
+    // Ends the bus thread first, so nothing dispatches while the connection goes.
+    void shutDown() {
+        stopping.store(true);
+        if (thread.joinable()) {
+            if (thread.get_id() == std::this_thread::get_id()) {
+                thread.detach();
+            } else {
+                thread.join();
+            }
+        }
+        observer.reset();
+        if (connection == nullptr) return;
+        dbus_connection_unregister_object_path(connection, kObjectPath);
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+        connection = nullptr;
+    }
 };
 
 std::mutex gServiceMutex;
@@ -371,6 +396,19 @@ void refreshSnapshot(Service& service) {
     dbus_message_unref(signal);
 }
 
+// However the process ends (a return from main or std::exit), the service stops before the
+// statics its thread and its observer reach are destroyed: those are built before the exit
+// handler is registered, so they are destroyed after it has run.
+void stopAtExit() {
+    static const bool registered = [] {
+        (void)foundation::RunLoop::main();
+        (void)MPNowPlayingInfoCenter::defaultCenter();
+        (void)MPRemoteCommandCenter::shared();
+        return std::atexit([] { MPRISService::stop(); }) == 0;
+    }();
+    (void)registered;
+}
+
 }  // namespace
 
 bool MPRISService::startIfAvailable(const std::string& busName, const std::string& identity) {
@@ -398,11 +436,9 @@ bool MPRISService::startIfAvailable(const std::string& busName, const std::strin
     service->identity = identity;
     service->connection = connection;
     static const DBusObjectPathVTable table = {nullptr, &handleMessage, nullptr, nullptr, nullptr, nullptr};
-    if (!dbus_connection_register_object_path(connection, kObjectPath, &table, service.get())) {
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
-        return false;
-    }
+    // On failure the service's destructor closes the connection.
+    if (!dbus_connection_register_object_path(connection, kObjectPath, &table, service.get())) return false;
+    stopAtExit();
     std::weak_ptr<Service> weak = service;
     foundation::RunLoop::main().perform([weak] {
         auto service = weak.lock();
@@ -412,7 +448,7 @@ bool MPRISService::startIfAvailable(const std::string& busName, const std::strin
         });
         refreshSnapshot(*service);
     });
-    // The thread ends before the service does (`stop` joins it).
+    // The thread ends before the service does (its destructor joins it).
     service->thread = std::thread([raw = service.get()] {
         while (!raw->stopping.load() && dbus_connection_read_write_dispatch(raw->connection, 100)) {
         }
@@ -432,13 +468,7 @@ void MPRISService::stop() {
         std::lock_guard lock(gServiceMutex);
         service = std::exchange(gService, nullptr);
     }
-    if (service == nullptr) return;
-    service->stopping.store(true);
-    if (service->thread.joinable()) service->thread.join();
-    service->observer.reset();
-    dbus_connection_unregister_object_path(service->connection, kObjectPath);
-    dbus_connection_close(service->connection);
-    dbus_connection_unref(service->connection);
+    if (service != nullptr) service->shutDown();
 }
 
 }  // namespace media

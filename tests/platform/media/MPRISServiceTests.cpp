@@ -72,7 +72,7 @@ TEST(MPRISService, WithoutASessionBusItStaysOff) {
 
 TEST(MPRISService, DesktopControlsReachTheRemoteCommands) {
     PrivateBus bus;
-    if (!bus.isUp()) GTEST_SKIP() << "no dbus-daemon here";
+    ASSERT_TRUE(bus.isUp()) << "no dbus-daemon here (scripts/bootstrap installs it)";
     ASSERT_TRUE(MPRISService::startIfAvailable("zovatest", "Zova"));
     auto& center = MPRemoteCommandCenter::shared();
     std::vector<std::string> heard;
