@@ -6,7 +6,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "Sha256.hpp"
+#include "cryptokit/SHA256.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/FileManager.hpp"
@@ -43,7 +43,7 @@ std::string DiskStorage::checkedExtension(std::string_view pathExtension) {
 
 fs::path DiskStorage::path(std::string_view key, std::string_view pathExtension) const {
     // Hex digits and a listed extension: the name can be nothing but a file in the folder.
-    const auto name = detail::sha256Hex(key) + checkedExtension(pathExtension);
+    const auto name = cryptokit::SHA256::hash(key).hexString() + checkedExtension(pathExtension);
     auto file = folder_ / name;
     foundation::precondition(file.parent_path() == folder_, "image cache file outside its folder");
     return file;
