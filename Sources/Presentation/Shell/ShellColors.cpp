@@ -1,25 +1,11 @@
 #include "Presentation/Shell/ShellColors.hpp"
 
-#include "Core/Drawing/HexColor.hpp"
+#include "Core/Theme/ThemeManager.hpp"
 
 namespace zova {
-namespace {
 
-ui::UIColor sameInEveryAppearance(const char* hex) {
-    const ui::UIColor color = colorWithHex(hex);
-    return ui::UIColor::dynamic([color](const ui::UITraitCollection&) { return color; });
-}
+ui::UIColor stackBackgroundColor() { return ThemeManager::color(PaletteColor::hex172042); }
 
-}  // namespace
-
-ui::UIColor stackBackgroundColor() {
-    static const ui::UIColor color = sameInEveryAppearance("172042");
-    return color;
-}
-
-ui::UIColor navigationBarTintColor() {
-    static const ui::UIColor color = sameInEveryAppearance("F1F1F1");
-    return color;
-}
+ui::UIColor navigationBarTintColor() { return ThemeManager::color(PaletteColor::hexF1F1F1); }
 
 }  // namespace zova
