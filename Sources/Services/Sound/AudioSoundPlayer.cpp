@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Services/Sound/SoundDebugLog.hpp"
+#include "Services/DebugLogsService/DebugLog.hpp"
 #include "media/AVAudioPlayer.hpp"
 
 namespace zova {
@@ -45,7 +45,7 @@ void AudioSoundPlayer::audioPlayerDidFinishPlaying(media::AVAudioPlayer& player,
 void AudioSoundPlayer::audioPlayerDecodeErrorDidOccur(media::AVAudioPlayer&,
                                                       const std::optional<foundation::Error>& error) {
     // The completion stays: the player may still finish.
-    soundDebugLog("Sound playback error: " + (error ? error->localizedDescription : std::string("nil")));
+    debugLog("Sound playback error: " + (error ? error->localizedDescription : std::string("nil")));
 }
 
 }  // namespace zova

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "Core/Runtime/NoDestructor.hpp"
+#include "Services/DebugLogsService/DebugLog.hpp"
 #include "Services/Sound/AudioSoundPlayer.hpp"
-#include "Services/Sound/SoundDebugLog.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "media/AVAudioSession.hpp"
@@ -55,7 +55,7 @@ std::shared_ptr<Sound> Sound::make(const foundation::URL& url, bool shouldSetCat
     for (int i = 0; i < count; ++i) {
         auto player = globals().playerFactory(url);
         if (!player) {
-            soundDebugLog("Sound initialization error: " + player.error().localizedDescription);
+            debugLog("Sound initialization error: " + player.error().localizedDescription);
             continue;
         }
         players.push_back(std::move(*player));

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "Services/ContentAPI/Client/RedirectLogger.hpp"
+#include "Services/DebugLogsService/DebugLog.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/PlayerContract/DebugPrint.hpp"
-#include "Services/StreamingPlayer/StreamingDebugLog.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/RunLoop.hpp"
 #include "foundation/Timer.hpp"
@@ -64,7 +64,7 @@ AudioStreamingPlayer::~AudioStreamingPlayer() {
     if (watchdog_) watchdog_->invalidate();
     removeObservers();
     if (player_) player_->pause();
-    streamingDebugLog("\n\nAudioStreamingPlayer DEINIT\n\n");
+    debugLog("\n\nAudioStreamingPlayer DEINIT\n\n");
 }
 
 void AudioStreamingPlayer::startWatchdog() {
@@ -100,21 +100,21 @@ std::optional<float> AudioStreamingPlayer::playerRate() const {
 }
 
 void AudioStreamingPlayer::play() {
-    streamingDebugLog("isSeekingInProgress = " + text(isSeekingInProgress_));
+    debugLog("isSeekingInProgress = " + text(isSeekingInProgress_));
     if (isSeekingInProgress_) return;
-    streamingDebugLog("--- player.play() ---");
+    debugLog("--- player.play() ---");
     if (player_) player_->play();
     isPlaying_ = true;
 }
 
 void AudioStreamingPlayer::pause() {
-    streamingDebugLog("--- player.pause() ---");
+    debugLog("--- player.pause() ---");
     if (player_) player_->pause();
     isPlaying_ = false;
 }
 
 void AudioStreamingPlayer::stop() {
-    streamingDebugLog("--- player.stop() ---");
+    debugLog("--- player.stop() ---");
     if (player_) player_->pause();
     isPlaying_ = false;
     ++generation_;  // a pending token answer or retry finds the stream stopped
@@ -127,8 +127,7 @@ void AudioStreamingPlayer::goTo(double seconds) {
     isSeekingInProgress_ = true;
     const bool needToHandleRateManually = !player_ || player_->rate() != 0.0f;
     if (needToHandleRateManually) {
-        streamingDebugLog("go(to seconds: " + decimal(seconds) +
-                          " needToHandleRateManually player.rate = .zero");
+        debugLog("go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = .zero");
         if (player_) player_->setRate(0);
     }
     const double target = std::isnan(seconds) ? 0.0 : std::min(duration_, std::max(seconds, 0.0));
@@ -139,13 +138,13 @@ void AudioStreamingPlayer::goTo(double seconds) {
                       media::CMTime::zero(), [weak, seconds](bool finished) {
                           auto self = weak.lock();
                           if (!self || !finished) return;
-                          streamingDebugLog("go(to seconds: " + decimal(seconds) + " - isSuccess");
+                          debugLog("go(to seconds: " + decimal(seconds) + " - isSuccess");
                           self->isSeekingInProgress_ = false;
                           self->newSecondsSnapshotDuringSeeking_.reset();
                       });
     }
     if (needToHandleRateManually) {
-        streamingDebugLog("go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = 1");
+        debugLog("go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = 1");
         if (player_) player_->setRate(1.0f);
     }
 }
@@ -157,7 +156,7 @@ void AudioStreamingPlayer::haltForBuffering() {
 // MARK: loading
 
 void AudioStreamingPlayer::setupOrReloadStream() {
-    streamingDebugLog("--setupOrReloadStream--");
+    debugLog("--setupOrReloadStream--");
     removeObservers();
     const unsigned generation = ++generation_;
     std::weak_ptr<AudioStreamingPlayer> weak = weak_from_this();
@@ -182,7 +181,7 @@ void AudioStreamingPlayer::setupAsset(const std::optional<std::string>& token) {
     if (token && RedirectLogger::mayCarryAppCheck(foundation::URLRequest(url_))) {
         options.httpHeaderFields.set(kAppCheckHeader, *token);
     }
-    streamingDebugLog("Player - actualURL: " + url_.absoluteString());
+    debugLog("Player - actualURL: " + url_.absoluteString());
     auto asset = media::AVURLAsset::make(url_, options);
     auto item = media::AVPlayerItem::make(asset, {"duration"});
     if (player_) {
@@ -272,8 +271,7 @@ void AudioStreamingPlayer::loadDuration() {
             } else if (result->isValid() && !result->isIndefinite()) {
                 self->setupBufferObservers(media::CMTimeGetSeconds(*result));
             } else {
-                streamingDebugLog(
-                    "\nplayerItem.duration == .invalid || playerItem.duration == .indefinite\n");
+                debugLog("\nplayerItem.duration == .invalid || playerItem.duration == .indefinite\n");
                 self->retryLater(kReloadDelay, std::nullopt, &AudioStreamingPlayer::setupOrReloadStream);
             }
         });
@@ -330,9 +328,9 @@ void AudioStreamingPlayer::likelyToKeepUpChanged() {
     if (!item) return;
     const bool likely = item->isPlaybackLikelyToKeepUp();
     const bool empty = item->isPlaybackBufferEmpty();
-    streamingDebugLog("\nsetupPlaybackIsLikelyToKeepUpObserver\nisPlaybackLikelyToKeepUp = " + text(likely) +
-                      "\nisPlaybackBufferEmpty = " + text(empty) +
-                      "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
+    debugLog("\nsetupPlaybackIsLikelyToKeepUpObserver\nisPlaybackLikelyToKeepUp = " + text(likely) +
+             "\nisPlaybackBufferEmpty = " + text(empty) +
+             "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
     if (likely && !empty) {
         if (auto delegate = this->delegate()) delegate->audioPlayableIsReadyToPlay(*this, true);
     }
@@ -344,9 +342,9 @@ void AudioStreamingPlayer::bufferEmptyChanged() {
     const auto& item = player_->currentItem();
     if (!item) return;
     const bool empty = item->isPlaybackBufferEmpty();
-    streamingDebugLog("\nsetupIsPlaybackBufferEmptyObserver:\nisPlaybackLikelyToKeepUp = " +
-                      text(item->isPlaybackLikelyToKeepUp()) + "\nisPlaybackBufferEmpty = " + text(empty) +
-                      "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
+    debugLog("\nsetupIsPlaybackBufferEmptyObserver:\nisPlaybackLikelyToKeepUp = " +
+             text(item->isPlaybackLikelyToKeepUp()) + "\nisPlaybackBufferEmpty = " + text(empty) +
+             "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
     if (auto delegate = this->delegate()) {
         if (empty) {
             delegate->audioPlayableIsBuffering(*this, true);
@@ -360,9 +358,9 @@ void AudioStreamingPlayer::bufferEmptyChanged() {
 void AudioStreamingPlayer::timeControlStatusChanged() {
     const auto status = player_->timeControlStatus();
     const auto& reason = player_->reasonForWaitingToPlay();
-    streamingDebugLog("\nsetupTimeControlStatusObserver:\nplayer.timeControlStatus = " +
-                      std::to_string(static_cast<int>(status)) +
-                      ", reason = " + (reason ? "Optional(" + *reason + ")" : "nil") + "\n");
+    debugLog("\nsetupTimeControlStatusObserver:\nplayer.timeControlStatus = " +
+             std::to_string(static_cast<int>(status)) +
+             ", reason = " + (reason ? "Optional(" + *reason + ")" : "nil") + "\n");
     if (status != media::AVPlayerTimeControlStatus::waitingToPlayAtSpecifiedRate || !reason) return;
     if (*reason == media::AVPlayerWaitingToMinimizeStallsReason) {
         if (auto delegate = this->delegate()) delegate->audioPlayableIsBuffering(*this, true);
@@ -416,7 +414,7 @@ void AudioStreamingPlayer::watchdogTick() {
     for (const auto& range : item->loadedTimeRanges()) {
         if (!range.containsTime(now)) continue;
         if (range.end() > now && item->isPlaybackLikelyToKeepUp() && isPlaying_ && player_->rate() != 1.0f) {
-            streamingDebugLog("Player - player?.rate != 1.0");
+            debugLog("Player - player?.rate != 1.0");
             player_->setRate(1.0f);
         }
         return;
