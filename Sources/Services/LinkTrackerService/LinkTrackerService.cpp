@@ -2,7 +2,7 @@
 
 #include "Core/Locator/Locator.hpp"
 #include "Core/Runtime/NoDestructor.hpp"
-#include "Core/Runtime/WaitUntilValue.hpp"
+#include "Core/Runtime/WaitUntil.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"

@@ -4,7 +4,6 @@
 
 #include <atomic>
 
-#include "Core/Runtime/WaitUntilValue.hpp"
 #include "FakeAuthService.hpp"
 #include "MetricsTestSupport.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
@@ -147,28 +146,4 @@ TEST_F(LinkTrackerFixture, ATokenNeverReplacesASignedInAccount) {
     ASSERT_TRUE(settled(*tracker));
     EXPECT_TRUE(tracker->resolvingStatistics()->value()->resolved);
     EXPECT_TRUE(auth->customTokens.empty());
-}
-
-TEST(WaitUntilValue, ReturnsAPresentValueAtOnceAndOtherwiseTheFirstPresentOneFromAnyThread) {
-    LinkTrackerStatisticsSubject present(LinkTrackerStatistics{true, std::nullopt});
-    EXPECT_TRUE(foundation::runBlocking(waitUntilValue(present)).resolved);
-
-    // The wait subscribes first; the values then come from another thread.
-    LinkTrackerStatisticsSubject later(std::nullopt);
-    std::optional<LinkTrackerStatistics> received;
-    auto handle = foundation::launch(foundation::mainExecutor(), [&]() -> foundation::Task<void> {
-        received = co_await waitUntilValue(later);
-    });
-    foundation::RunLoop::main().runUntilIdle();
-    ASSERT_FALSE(received);
-    std::atomic<bool> sent{false};
-    foundation::DispatchQueue::global()->async([&later, &sent] {
-        later.send(std::nullopt);  // absent values are skipped
-        later.send(LinkTrackerStatistics{false, std::nullopt});
-        later.send(LinkTrackerStatistics{true, std::nullopt});
-        sent = true;
-    });
-    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return handle.isFinished() && sent; }));
-    ASSERT_TRUE(received);
-    EXPECT_FALSE(received->resolved);
 }

@@ -8,7 +8,6 @@
 #include "ContentServer.hpp"
 #include "Services/ReachabilityService/MainQueueDispatch.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
-#include "Services/ReachabilityService/WaitUntilTrue.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/TaskHandle.hpp"
@@ -83,23 +82,6 @@ TEST(AsyncInMainIfNeed, RunsAtOnceOnTheMainThreadElseLater) {
     EXPECT_FALSE(ranOnMain);
     foundation::RunLoop::main().runUntilIdle();
     EXPECT_TRUE(ranOnMain);
-}
-
-TEST(WaitUntilTrue, ReturnsOnceTheSubjectTurnsTrue) {
-    reactive::CurrentValueSubject<bool> already(true);
-    foundation::runBlocking(waitUntilTrue(already));
-
-    reactive::CurrentValueSubject<bool> subject(false);
-    auto waiting = foundation::launch(foundation::mainExecutor(), waitUntilTrue(subject));
-    foundation::RunLoop::main().runUntilIdle();
-    EXPECT_FALSE(waiting.isFinished());
-    subject.send(false);
-    foundation::RunLoop::main().runUntilIdle();
-    EXPECT_FALSE(waiting.isFinished());
-    subject.send(true);
-    subject.send(true);  // resumes once only
-    EXPECT_TRUE(
-        foundation::RunLoop::main().runUntil([&] { return waiting.isFinished(); }, std::chrono::seconds(5)));
 }
 
 }  // namespace
