@@ -1,5 +1,6 @@
 #include "Presentation/SharedElements/BackgroundSounds/BackgroundSoundsSheetView.hpp"
 
+#include "Core/Theme/SheetTheme.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Controls.hpp"
@@ -16,20 +17,12 @@ namespace {
 
 using namespace declarative;
 
-constexpr double kIconSide = 24;
-constexpr double kRowHeight = 52;
-constexpr double kSidePadding = 20;
-constexpr double kCornerRadius = 14;
-
-Color sheetBackground() { return Color(0.11, 0.12, 0.26); }
-Color rowBackground() { return Color(1, 1, 1, 0.06); }
-
 View icon(const std::string& name) {
     return Image(name)
         .resizable()
         .renderingMode(Image::TemplateRenderingMode::template_)
         .scaledToFit()
-        .frame(kIconSide, kIconSide);
+        .frame(SheetTheme::iconSide, SheetTheme::iconSide);
 }
 
 }  // namespace
@@ -56,39 +49,44 @@ View BackgroundSoundsSheetView::sliderRow() const {
         if (isEditing || !finished) return;
         finished(static_cast<float>(touched.get() ? volume.get() : start));
     };
-    return HStack(12, {icon(slider.minimumImage), Slider(value, {0, 1}, editing), icon(slider.maximumImage)})
+    return HStack(SheetTheme::sliderSpacing,
+                  {icon(slider.minimumImage), Slider(value, {0, 1}, editing), icon(slider.maximumImage)})
         .disabled(!enabled)
-        .opacity(enabled ? 1 : 0.4)
-        .padding(EdgeSet::horizontal, kSidePadding);
+        .opacity(enabled ? 1 : SheetTheme::disabledOpacity)
+        .padding(EdgeSet::horizontal, SheetTheme::sidePadding);
 }
 
 View BackgroundSoundsSheetView::row(int index) const {
     const auto& entry = sheet.rows[static_cast<std::size_t>(index)];
     std::vector<View> content;
     if (entry.image) content.push_back(icon(*entry.image));
-    content.push_back(Text(entry.title).font(Font::system(17, Font::Weight::medium)).lineLimit(1));
+    content.push_back(
+        Text(entry.title).font(Font::system(SheetTheme::rowFontSize, Font::Weight::medium)).lineLimit(1));
     content.push_back(Spacer());
     if (isSelected(index)) content.push_back(icon(ActionSheetModel::kSelectedImage));
     auto pick = [picked = pickedRow, index, action = entry.action] {
         picked.set(index);
         if (action) action();
     };
-    return HStack(14, std::move(content))
-        .padding(EdgeSet::horizontal, 16)
-        .frame(FlexibleFrame{.maxWidth = infinity, .minHeight = kRowHeight, .maxHeight = kRowHeight})
-        .background(rowBackground(), RoundedRectangle(kCornerRadius))
+    return HStack(SheetTheme::rowContentSpacing, std::move(content))
+        .padding(EdgeSet::horizontal, SheetTheme::rowInnerPadding)
+        .frame(FlexibleFrame{
+            .maxWidth = infinity, .minHeight = SheetTheme::rowHeight, .maxHeight = SheetTheme::rowHeight})
+        .background(Color(SheetTheme::rowColor()), RoundedRectangle(SheetTheme::cornerRadius))
         .contentShape(Rectangle())
         .onTapGesture(std::move(pick));
 }
 
 View BackgroundSoundsSheetView::body() const {
     std::vector<View> sections;
-    sections.push_back(
-        Text(sheet.title).font(Font::system(20, Font::Weight::bold)).padding(EdgeSet::top, 24));
+    sections.push_back(Text(sheet.title)
+                           .font(Font::system(SheetTheme::titleFontSize, Font::Weight::bold))
+                           .padding(EdgeSet::top, SheetTheme::titleTopPadding));
     if (sheet.slider) sections.push_back(sliderRow());
     const int rows = static_cast<int>(sheet.rows.size());
-    sections.push_back(ScrollView(VStack(8, {ForEach(0, rows, [this](int index) { return row(index); })})
-                                      .padding(EdgeSet::horizontal, kSidePadding)));
+    sections.push_back(ScrollView(
+        VStack(SheetTheme::rowSpacing, {ForEach(0, rows, [this](int index) { return row(index); })})
+            .padding(EdgeSet::horizontal, SheetTheme::sidePadding)));
     if (sheet.closeButton) {
         auto close = [action = sheet.closeButton->action, dismiss = dismiss] {
             if (action) action();
@@ -96,17 +94,20 @@ View BackgroundSoundsSheetView::body() const {
         };
         sections.push_back(
             Button(close, Text(sheet.closeButton->title)
-                              .font(Font::system(17, Font::Weight::semibold))
-                              .frame(FlexibleFrame{.maxWidth = infinity, .minHeight = 50, .maxHeight = 50})
-                              .background(Color(1, 1, 1, 0.14), RoundedRectangle(kCornerRadius)))
-                .tint(Color::white())
-                .padding(EdgeSet::horizontal, kSidePadding)
-                .padding(EdgeSet::bottom, 12));
+                              .font(Font::system(SheetTheme::buttonFontSize, Font::Weight::semibold))
+                              .frame(FlexibleFrame{.maxWidth = infinity,
+                                                   .minHeight = SheetTheme::buttonHeight,
+                                                   .maxHeight = SheetTheme::buttonHeight})
+                              .background(Color(SheetTheme::buttonColor()),
+                                          RoundedRectangle(SheetTheme::cornerRadius)))
+                .tint(Color(SheetTheme::contentColor()))
+                .padding(EdgeSet::horizontal, SheetTheme::sidePadding)
+                .padding(EdgeSet::bottom, SheetTheme::bottomPadding));
     }
-    return VStack(16, std::move(sections))
-        .foregroundColor(Color::white())
+    return VStack(SheetTheme::sectionSpacing, std::move(sections))
+        .foregroundColor(Color(SheetTheme::contentColor()))
         .frame(FlexibleFrame{.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::top()})
-        .background(sheetBackground());
+        .background(Color(SheetTheme::backgroundColor()));
 }
 
 }  // namespace zova
