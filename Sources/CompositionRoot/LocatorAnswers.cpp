@@ -8,7 +8,7 @@
 #include "Services/ABTestService/ABTestService.hpp"
 #include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
 #include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
-#include "Services/ContentAPI/Items/RemoteConfigValues.hpp"
+#include "Services/ContentItems/RemoteConfigValues.hpp"
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"

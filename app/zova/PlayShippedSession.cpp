@@ -8,7 +8,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/MeditationPlayableDelegate.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"

@@ -6,7 +6,7 @@
 
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/HealthKitService/IHealthKitService.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"

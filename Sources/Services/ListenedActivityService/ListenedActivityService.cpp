@@ -1,7 +1,7 @@
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 
 #include "Core/Settings/UserSettings.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 
 namespace zova {
 

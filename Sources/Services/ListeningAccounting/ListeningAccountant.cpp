@@ -5,7 +5,7 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/Language.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/HealthKitService/IHealthKitService.hpp"
 #include "Services/ListenedActivityService/IListenedActivityService.hpp"
 #include "foundation/Date.hpp"

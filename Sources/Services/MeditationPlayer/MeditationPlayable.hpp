@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "Services/ContentAPI/Items/PlayerAudio.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerAudio.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/PlayerContract/MeditationPlayablePlayingState.hpp"
 #include "Services/PlayerContract/MeditationPlayableStatus.hpp"
 #include "Services/PlayerContract/RepeatMode.hpp"

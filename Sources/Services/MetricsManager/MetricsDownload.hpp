@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "Services/ContentAPI/Domain/Card.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 
 namespace zova {
 

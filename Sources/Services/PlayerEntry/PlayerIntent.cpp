@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 
 namespace zova {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/PlayerContract/DebugPrint.hpp"
 
 namespace zova {

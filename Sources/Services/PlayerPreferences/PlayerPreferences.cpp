@@ -5,7 +5,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/AudioMelody/AudioMelodyPlayer.hpp"
 #include "Services/AudioMelody/MelodyFile.hpp"
-#include "Services/ContentAPI/Items/PlayerAudio.hpp"
+#include "Services/ContentItems/PlayerAudio.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"
 
 namespace zova {

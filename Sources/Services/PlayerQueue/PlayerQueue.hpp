@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/PlayerContract/PlaybackModesStore.hpp"
 #include "Services/PlayerContract/RepeatMode.hpp"
 #include "Services/PlayerContract/ShuffleMode.hpp"

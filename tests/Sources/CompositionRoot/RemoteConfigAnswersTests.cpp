@@ -5,7 +5,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Services/ABTestService/IABTestConfigurator.hpp"
 #include "Services/ABTestService/IABTestService.hpp"
-#include "Services/ContentAPI/Items/RemoteConfigValues.hpp"
+#include "Services/ContentItems/RemoteConfigValues.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/App.hpp"
 #include "cloud/RemoteConfigTemplate.hpp"

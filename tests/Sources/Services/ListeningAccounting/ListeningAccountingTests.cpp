@@ -3,7 +3,7 @@
 #include <future>
 
 #include "Core/Settings/UserSettings.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/RecordingHealthStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Core/Settings/UserSettings.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/PlayerContract/DebugPrint.hpp"
 #include "Services/PlayerEntry/BreathingWalkthroughFlow.hpp"
 #include "Services/PlayerEntry/PlayerOpening.hpp"

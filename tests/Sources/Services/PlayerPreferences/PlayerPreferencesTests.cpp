@@ -5,7 +5,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "Services/AudioMelody/AudioMelodyPlayer.hpp"
-#include "Services/ContentAPI/Items/PlayerAudio.hpp"
+#include "Services/ContentItems/PlayerAudio.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"
 #include "Services/PlayerPreferences/PlayerPreferences.hpp"
 #include "Services/PlayerPreferences/SleepTimerFollow.hpp"

@@ -7,7 +7,7 @@
 
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
-#include "Services/ContentAPI/Items/PlayerAudio.hpp"
+#include "Services/ContentItems/PlayerAudio.hpp"
 #include "Services/ContentStore/MeditationAvailability.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"
 

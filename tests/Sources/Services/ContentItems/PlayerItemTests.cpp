@@ -1,6 +1,6 @@
 #include "CatalogueFixture.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 
 namespace zova {
 namespace {

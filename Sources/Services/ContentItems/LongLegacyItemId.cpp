@@ -1,4 +1,4 @@
-#include "Services/ContentAPI/Items/LongLegacyItemId.hpp"
+#include "Services/ContentItems/LongLegacyItemId.hpp"
 
 namespace zova {
 

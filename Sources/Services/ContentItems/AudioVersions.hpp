@@ -7,7 +7,7 @@
 #include "Services/ContentAPI/Domain/Recording.hpp"
 #include "Services/ContentAPI/Domain/RelationOne.hpp"
 #include "Services/ContentAPI/Domain/Sound.hpp"
-#include "Services/ContentAPI/Items/PlayerAudio.hpp"
+#include "Services/ContentItems/PlayerAudio.hpp"
 
 namespace zova {
 

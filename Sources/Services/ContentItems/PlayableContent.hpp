@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "Services/ContentAPI/Items/ArticleReaderItem.hpp"
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/ArticleReaderItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 
 namespace zova {
 

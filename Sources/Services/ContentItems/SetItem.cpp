@@ -1,9 +1,9 @@
-#include "Services/ContentAPI/Items/SetItem.hpp"
+#include "Services/ContentItems/SetItem.hpp"
 
-#include "Services/ContentAPI/Items/AudioVersions.hpp"
-#include "Services/ContentAPI/Items/CardDerivations.hpp"
-#include "Services/ContentAPI/Items/ContentMinutes.hpp"
-#include "Services/ContentAPI/Items/PlayableContent.hpp"
+#include "Services/ContentItems/AudioVersions.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/ContentMinutes.hpp"
+#include "Services/ContentItems/PlayableContent.hpp"
 
 namespace zova {
 

@@ -1,7 +1,7 @@
-#include "Services/ContentAPI/Items/ArticleReaderItem.hpp"
+#include "Services/ContentItems/ArticleReaderItem.hpp"
 
-#include "Services/ContentAPI/Items/AudioVersions.hpp"
-#include "Services/ContentAPI/Items/ContentMinutes.hpp"
+#include "Services/ContentItems/AudioVersions.hpp"
+#include "Services/ContentItems/ContentMinutes.hpp"
 
 namespace zova {
 

@@ -1,4 +1,4 @@
-#include "Services/ContentAPI/Items/ContentMinutes.hpp"
+#include "Services/ContentItems/ContentMinutes.hpp"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "CatalogueFixture.hpp"
 #include "Core/Constants/StringLocalization.hpp"
-#include "Services/ContentAPI/Items/CardDerivations.hpp"
-#include "Services/ContentAPI/Items/CardOpeningTarget.hpp"
-#include "Services/ContentAPI/Items/CardPlayState.hpp"
-#include "Services/ContentAPI/Items/PlayableContent.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/CardOpeningTarget.hpp"
+#include "Services/ContentItems/CardPlayState.hpp"
+#include "Services/ContentItems/PlayableContent.hpp"
 
 namespace zova {
 namespace {

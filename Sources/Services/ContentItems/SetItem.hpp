@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Services/ContentAPI/Domain/Card.hpp"
-#include "Services/ContentAPI/Items/LongLegacyItemId.hpp"
-#include "Services/ContentAPI/Items/PlayerAudio.hpp"
+#include "Services/ContentItems/LongLegacyItemId.hpp"
+#include "Services/ContentItems/PlayerAudio.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"
 #include "foundation/URL.hpp"
 

@@ -1,6 +1,6 @@
-#include "Services/ContentAPI/Items/AudioVersions.hpp"
+#include "Services/ContentItems/AudioVersions.hpp"
 
-#include "Services/ContentAPI/Items/ContentMinutes.hpp"
+#include "Services/ContentItems/ContentMinutes.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 
 namespace zova {

@@ -1,4 +1,4 @@
-#include "Services/ContentAPI/Items/RemoteConfigValues.hpp"
+#include "Services/ContentItems/RemoteConfigValues.hpp"
 
 #include <mutex>
 

@@ -1,12 +1,12 @@
-#include "Services/ContentAPI/Items/PlayerItem.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 
 #include <algorithm>
 
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentAPI/Domain/Gender.hpp"
-#include "Services/ContentAPI/Items/AudioVersions.hpp"
-#include "Services/ContentAPI/Items/CardDerivations.hpp"
-#include "Services/ContentAPI/Items/SetItem.hpp"
+#include "Services/ContentItems/AudioVersions.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/SetItem.hpp"
 
 namespace zova {
 namespace {

@@ -1,8 +1,8 @@
 #include "CatalogueFixture.hpp"
-#include "Services/ContentAPI/Items/CardDerivations.hpp"
-#include "Services/ContentAPI/Items/PlayableContent.hpp"
-#include "Services/ContentAPI/Items/RemoteConfigValues.hpp"
-#include "Services/ContentAPI/Items/SetItem.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/PlayableContent.hpp"
+#include "Services/ContentItems/RemoteConfigValues.hpp"
+#include "Services/ContentItems/SetItem.hpp"
 
 namespace zova {
 namespace {

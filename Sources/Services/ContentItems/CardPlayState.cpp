@@ -1,4 +1,4 @@
-#include "Services/ContentAPI/Items/CardPlayState.hpp"
+#include "Services/ContentItems/CardPlayState.hpp"
 
 namespace zova {
 

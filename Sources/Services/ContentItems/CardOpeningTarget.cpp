@@ -1,4 +1,4 @@
-#include "Services/ContentAPI/Items/CardOpeningTarget.hpp"
+#include "Services/ContentItems/CardOpeningTarget.hpp"
 
 namespace zova {
 
