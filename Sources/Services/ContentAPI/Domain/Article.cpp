@@ -1,37 +1,25 @@
 #include "Services/ContentAPI/Domain/Article.hpp"
 
-#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
-#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 
 namespace zova::AppDomain {
+namespace {
+
+constexpr RecordFields kFields{
+    fields::optional("author", &Article::author),
+    fields::optional("duration", &Article::duration),
+    fields::required("body", &Article::body),
+    fields::required("references", &Article::references),
+};
+
+}  // namespace
 
 std::expected<Article, foundation::DecodingError> Article::decode(const foundation::Decoder& decoder) {
-    auto container = decoder.container();
-    if (!container) return std::unexpected(std::move(container.error()));
-    Article value;
-    std::optional<foundation::DecodingError> error;
-    if (!optional(*container, "author", value.author, error) ||
-        !optional(*container, "duration", value.duration, error) ||
-        !required(*container, "body", value.body, error) ||
-        !required(*container, "references", value.references, error)) {
-        return std::unexpected(std::move(*error));
-    }
-    return value;
+    return kFields.decode(decoder);
 }
 
-bool Article::readFast(const foundation::JSONView& input, Article& value) {
-    const foundation::JSONObjectView json(input);
-    return json.isObject() && fastOptional(json, "author", value.author) &&
-           fastOptional(json, "duration", value.duration) && fastRequired(json, "body", value.body) &&
-           fastRequired(json, "references", value.references);
-}
+bool Article::readFast(const foundation::JSONView& json, Article& out) { return kFields.readFast(json, out); }
 
-void Article::encode(foundation::Encoder& encoder) const {
-    auto container = encoder.container();
-    container.encodeIfPresent("author", author);
-    container.encodeIfPresent("duration", duration);
-    container.encode("body", body);
-    container.encode("references", references);
-}
+void Article::encode(foundation::Encoder& encoder) const { kFields.encode(encoder, *this); }
 
 }  // namespace zova::AppDomain

@@ -1,30 +1,25 @@
 #include "Services/ContentAPI/Domain/ArticleReference.hpp"
 
-#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
-#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 
 namespace zova::AppDomain {
+namespace {
+
+constexpr RecordFields kFields{
+    fields::required("title", &ArticleReference::title),
+};
+
+}  // namespace
 
 std::expected<ArticleReference, foundation::DecodingError> ArticleReference::decode(
     const foundation::Decoder& decoder) {
-    auto container = decoder.container();
-    if (!container) return std::unexpected(std::move(container.error()));
-    ArticleReference value;
-    std::optional<foundation::DecodingError> error;
-    if (!required(*container, "title", value.title, error)) {
-        return std::unexpected(std::move(*error));
-    }
-    return value;
+    return kFields.decode(decoder);
 }
 
-bool ArticleReference::readFast(const foundation::JSONView& input, ArticleReference& value) {
-    const foundation::JSONObjectView json(input);
-    return json.isObject() && fastRequired(json, "title", value.title);
+bool ArticleReference::readFast(const foundation::JSONView& json, ArticleReference& out) {
+    return kFields.readFast(json, out);
 }
 
-void ArticleReference::encode(foundation::Encoder& encoder) const {
-    auto container = encoder.container();
-    container.encode("title", title);
-}
+void ArticleReference::encode(foundation::Encoder& encoder) const { kFields.encode(encoder, *this); }
 
 }  // namespace zova::AppDomain

@@ -1,44 +1,30 @@
 #include "Services/ContentAPI/Domain/CourseSession.hpp"
 
-#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
-#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 
 namespace zova::AppDomain {
+namespace {
+
+constexpr RecordFields kFields{
+    fields::required("id", &CourseSession::id),
+    fields::optional("itemLongId", &CourseSession::itemLongId),
+    fields::optional("itemLegacyId", &CourseSession::itemLegacyId),
+    fields::required("title", &CourseSession::title),
+    fields::required("recordings", &CourseSession::recordings),
+    fields::optional("special", &CourseSession::special),
+};
+
+}  // namespace
 
 std::expected<CourseSession, foundation::DecodingError> CourseSession::decode(
     const foundation::Decoder& decoder) {
-    auto container = decoder.container();
-    if (!container) return std::unexpected(std::move(container.error()));
-    CourseSession value;
-    std::optional<foundation::DecodingError> error;
-    if (!required(*container, "id", value.id, error) ||
-        !optional(*container, "itemLongId", value.itemLongId, error) ||
-        !optional(*container, "itemLegacyId", value.itemLegacyId, error) ||
-        !required(*container, "title", value.title, error) ||
-        !required(*container, "recordings", value.recordings, error) ||
-        !optional(*container, "special", value.special, error)) {
-        return std::unexpected(std::move(*error));
-    }
-    return value;
+    return kFields.decode(decoder);
 }
 
-bool CourseSession::readFast(const foundation::JSONView& input, CourseSession& value) {
-    const foundation::JSONObjectView json(input);
-    return json.isObject() && fastRequired(json, "id", value.id) &&
-           fastOptional(json, "itemLongId", value.itemLongId) &&
-           fastOptional(json, "itemLegacyId", value.itemLegacyId) &&
-           fastRequired(json, "title", value.title) && fastRequired(json, "recordings", value.recordings) &&
-           fastOptional(json, "special", value.special);
+bool CourseSession::readFast(const foundation::JSONView& json, CourseSession& out) {
+    return kFields.readFast(json, out);
 }
 
-void CourseSession::encode(foundation::Encoder& encoder) const {
-    auto container = encoder.container();
-    container.encode("id", id);
-    container.encodeIfPresent("itemLongId", itemLongId);
-    container.encodeIfPresent("itemLegacyId", itemLegacyId);
-    container.encode("title", title);
-    container.encode("recordings", recordings);
-    container.encodeIfPresent("special", special);
-}
+void CourseSession::encode(foundation::Encoder& encoder) const { kFields.encode(encoder, *this); }
 
 }  // namespace zova::AppDomain

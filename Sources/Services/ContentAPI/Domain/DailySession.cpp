@@ -1,48 +1,32 @@
 #include "Services/ContentAPI/Domain/DailySession.hpp"
 
-#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
-#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 
 namespace zova::AppDomain {
+namespace {
+
+constexpr RecordFields kFields{
+    fields::required("id", &DailySession::id),
+    fields::required("documentId", &DailySession::documentId),
+    fields::optional("itemLongId", &DailySession::itemLongId),
+    fields::required("title", &DailySession::title),
+    fields::optional("subtitle", &DailySession::subtitle),
+    fields::required("cover", &DailySession::cover),
+    fields::optional("date", &DailySession::date),
+    fields::required("recordings", &DailySession::recordings),
+};
+
+}  // namespace
 
 std::expected<DailySession, foundation::DecodingError> DailySession::decode(
     const foundation::Decoder& decoder) {
-    auto container = decoder.container();
-    if (!container) return std::unexpected(std::move(container.error()));
-    DailySession value;
-    std::optional<foundation::DecodingError> error;
-    if (!required(*container, "id", value.id, error) ||
-        !required(*container, "documentId", value.documentId, error) ||
-        !optional(*container, "itemLongId", value.itemLongId, error) ||
-        !required(*container, "title", value.title, error) ||
-        !optional(*container, "subtitle", value.subtitle, error) ||
-        !required(*container, "cover", value.cover, error) ||
-        !optional(*container, "date", value.date, error) ||
-        !required(*container, "recordings", value.recordings, error)) {
-        return std::unexpected(std::move(*error));
-    }
-    return value;
+    return kFields.decode(decoder);
 }
 
-bool DailySession::readFast(const foundation::JSONView& input, DailySession& value) {
-    const foundation::JSONObjectView json(input);
-    return json.isObject() && fastRequired(json, "id", value.id) &&
-           fastRequired(json, "documentId", value.documentId) &&
-           fastOptional(json, "itemLongId", value.itemLongId) && fastRequired(json, "title", value.title) &&
-           fastOptional(json, "subtitle", value.subtitle) && fastRequired(json, "cover", value.cover) &&
-           fastOptional(json, "date", value.date) && fastRequired(json, "recordings", value.recordings);
+bool DailySession::readFast(const foundation::JSONView& json, DailySession& out) {
+    return kFields.readFast(json, out);
 }
 
-void DailySession::encode(foundation::Encoder& encoder) const {
-    auto container = encoder.container();
-    container.encode("id", id);
-    container.encode("documentId", documentId);
-    container.encodeIfPresent("itemLongId", itemLongId);
-    container.encode("title", title);
-    container.encodeIfPresent("subtitle", subtitle);
-    container.encode("cover", cover);
-    container.encodeIfPresent("date", date);
-    container.encode("recordings", recordings);
-}
+void DailySession::encode(foundation::Encoder& encoder) const { kFields.encode(encoder, *this); }
 
 }  // namespace zova::AppDomain

@@ -1,33 +1,24 @@
 #include "Services/ContentAPI/Domain/Media.hpp"
 
-#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 
 namespace zova::AppDomain {
+namespace {
+
+constexpr RecordFields kFields{
+    fields::required("id", &Media::id),
+    fields::required("documentId", &Media::documentId),
+    fields::required("url", &Media::url),
+};
+
+}  // namespace
 
 std::expected<Media, foundation::DecodingError> Media::decode(const foundation::Decoder& decoder) {
-    auto container = decoder.container();
-    if (!container) return std::unexpected(std::move(container.error()));
-    Media media;
-    auto id = container->decode<std::int64_t>("id");
-    if (!id) return std::unexpected(std::move(id.error()));
-    auto documentId = container->decode<std::string>("documentId");
-    if (!documentId) return std::unexpected(std::move(documentId.error()));
-    auto url = container->decode<std::string>("url");
-    if (!url) return std::unexpected(std::move(url.error()));
-    return Media{*id, std::move(*documentId), std::move(*url)};
+    return kFields.decode(decoder);
 }
 
-void Media::encode(foundation::Encoder& encoder) const {
-    auto container = encoder.container();
-    container.encode("id", id);
-    container.encode("documentId", documentId);
-    container.encode("url", url);
-}
+bool Media::readFast(const foundation::JSONView& json, Media& out) { return kFields.readFast(json, out); }
 
-bool Media::readFast(const foundation::JSONView& input, Media& media) {
-    const foundation::JSONObjectView json(input);
-    return json.isObject() && fastRequired(json, "id", media.id) &&
-           fastRequired(json, "documentId", media.documentId) && fastRequired(json, "url", media.url);
-}
+void Media::encode(foundation::Encoder& encoder) const { kFields.encode(encoder, *this); }
 
 }  // namespace zova::AppDomain

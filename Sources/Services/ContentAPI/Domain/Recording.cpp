@@ -1,34 +1,26 @@
 #include "Services/ContentAPI/Domain/Recording.hpp"
 
-#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
-#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 
 namespace zova::AppDomain {
+namespace {
+
+constexpr RecordFields kFields{
+    fields::optional("narrator", &Recording::narrator),
+    fields::optional("duration", &Recording::duration),
+    fields::required("audio", &Recording::audio),
+};
+
+}  // namespace
 
 std::expected<Recording, foundation::DecodingError> Recording::decode(const foundation::Decoder& decoder) {
-    auto container = decoder.container();
-    if (!container) return std::unexpected(std::move(container.error()));
-    Recording value;
-    std::optional<foundation::DecodingError> error;
-    if (!optional(*container, "narrator", value.narrator, error) ||
-        !optional(*container, "duration", value.duration, error) ||
-        !required(*container, "audio", value.audio, error)) {
-        return std::unexpected(std::move(*error));
-    }
-    return value;
+    return kFields.decode(decoder);
 }
 
-bool Recording::readFast(const foundation::JSONView& input, Recording& value) {
-    const foundation::JSONObjectView json(input);
-    return json.isObject() && fastOptional(json, "narrator", value.narrator) &&
-           fastOptional(json, "duration", value.duration) && fastRequired(json, "audio", value.audio);
+bool Recording::readFast(const foundation::JSONView& json, Recording& out) {
+    return kFields.readFast(json, out);
 }
 
-void Recording::encode(foundation::Encoder& encoder) const {
-    auto container = encoder.container();
-    container.encodeIfPresent("narrator", narrator);
-    container.encodeIfPresent("duration", duration);
-    container.encode("audio", audio);
-}
+void Recording::encode(foundation::Encoder& encoder) const { kFields.encode(encoder, *this); }
 
 }  // namespace zova::AppDomain

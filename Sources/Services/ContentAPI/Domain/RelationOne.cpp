@@ -1,30 +1,26 @@
 #include "Services/ContentAPI/Domain/RelationOne.hpp"
 
-#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 
 namespace zova::AppDomain {
+namespace {
+
+constexpr RecordFields kFields{
+    fields::required("id", &RelationOne::id),
+    fields::required("documentId", &RelationOne::documentId),
+};
+
+}  // namespace
 
 std::expected<RelationOne, foundation::DecodingError> RelationOne::decode(
     const foundation::Decoder& decoder) {
-    auto container = decoder.container();
-    if (!container) return std::unexpected(std::move(container.error()));
-    auto id = container->decode<std::int64_t>("id");
-    if (!id) return std::unexpected(std::move(id.error()));
-    auto documentId = container->decode<std::string>("documentId");
-    if (!documentId) return std::unexpected(std::move(documentId.error()));
-    return RelationOne{*id, std::move(*documentId)};
+    return kFields.decode(decoder);
 }
 
-void RelationOne::encode(foundation::Encoder& encoder) const {
-    auto container = encoder.container();
-    container.encode("id", id);
-    container.encode("documentId", documentId);
+bool RelationOne::readFast(const foundation::JSONView& json, RelationOne& out) {
+    return kFields.readFast(json, out);
 }
 
-bool RelationOne::readFast(const foundation::JSONView& input, RelationOne& relation) {
-    const foundation::JSONObjectView json(input);
-    return json.isObject() && fastRequired(json, "id", relation.id) &&
-           fastRequired(json, "documentId", relation.documentId);
-}
+void RelationOne::encode(foundation::Encoder& encoder) const { kFields.encode(encoder, *this); }
 
 }  // namespace zova::AppDomain

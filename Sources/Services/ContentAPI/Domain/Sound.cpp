@@ -1,32 +1,23 @@
 #include "Services/ContentAPI/Domain/Sound.hpp"
 
-#include "Services/ContentAPI/Domain/DecodingSteps.hpp"
-#include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 
 namespace zova::AppDomain {
+namespace {
+
+constexpr RecordFields kFields{
+    fields::optional("duration", &Sound::duration),
+    fields::required("audio", &Sound::audio),
+};
+
+}  // namespace
 
 std::expected<Sound, foundation::DecodingError> Sound::decode(const foundation::Decoder& decoder) {
-    auto container = decoder.container();
-    if (!container) return std::unexpected(std::move(container.error()));
-    Sound value;
-    std::optional<foundation::DecodingError> error;
-    if (!optional(*container, "duration", value.duration, error) ||
-        !required(*container, "audio", value.audio, error)) {
-        return std::unexpected(std::move(*error));
-    }
-    return value;
+    return kFields.decode(decoder);
 }
 
-bool Sound::readFast(const foundation::JSONView& input, Sound& value) {
-    const foundation::JSONObjectView json(input);
-    return json.isObject() && fastOptional(json, "duration", value.duration) &&
-           fastRequired(json, "audio", value.audio);
-}
+bool Sound::readFast(const foundation::JSONView& json, Sound& out) { return kFields.readFast(json, out); }
 
-void Sound::encode(foundation::Encoder& encoder) const {
-    auto container = encoder.container();
-    container.encodeIfPresent("duration", duration);
-    container.encode("audio", audio);
-}
+void Sound::encode(foundation::Encoder& encoder) const { kFields.encode(encoder, *this); }
 
 }  // namespace zova::AppDomain

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "ContentTestSupport.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/DailySession.hpp"
@@ -11,6 +14,23 @@
 namespace zova {
 namespace {
 
+// Equal values; records that are not comparable (pages) compare by what the encoder writes of
+// them, which holds every field.
+template <class T>
+constexpr bool kComparable = std::equality_comparable<T>;
+// A vector's operator== is declared for every element type; what counts is the element's.
+template <class T>
+constexpr bool kComparable<std::vector<T>> = kComparable<T>;
+
+template <class T>
+void expectSame(const T& actual, const T& expected, const std::string& json) {
+    if constexpr (kComparable<T>) {
+        EXPECT_EQ(actual, expected) << json;
+    } else {
+        EXPECT_EQ(zova::testing::encode(actual), zova::testing::encode(expected)) << json;
+    }
+}
+
 // The fast reader must agree with the full decoder: the same value, or nothing where the
 // decoder fails.
 template <class T>
@@ -20,9 +40,158 @@ void expectAgreement(const std::string& json) {
     ASSERT_TRUE(document) << json;
     auto fast = AppDomain::fastRead<T>(document->root());
     ASSERT_EQ(fast.has_value(), full.has_value()) << json << (full ? "" : "\n" + full.error().description());
-    if (fast) {
-        EXPECT_EQ(*fast, *full) << json;
+    if (fast) expectSame(*fast, *full, json);
+}
+
+// The "data" array of a catalogue file, as text.
+std::string dataOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    auto tree = foundation::JSONDecoder::parse(text.str());
+    if (!tree) return "<not JSON>";
+    return *(*tree)["data"].serialized();
+}
+
+// Both decoders agree on the list, which decodes, and what the encoder writes of it decodes to
+// the same list again.
+template <class T>
+void expectListAgreesAndRoundTrips(const std::string& json, const std::string& name) {
+    SCOPED_TRACE(name);
+    expectAgreement<std::vector<T>>(json);
+    auto list = zova::testing::decodeList<T>(json);
+    ASSERT_TRUE(list) << list.error().description();
+    EXPECT_FALSE(list->empty());
+    auto again = zova::testing::decodeList<T>(zova::testing::encode(*list));
+    ASSERT_TRUE(again);
+    expectSame(*again, *list, name);
+}
+
+TEST(FastReading, AgreesWithTheDecoderOnEveryShippedCatalogueFile) {
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZOVA_SHIPPED_CATALOGUE)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".json") continue;
+        const std::string json = dataOf(entry.path());
+        if (name.starts_with("cards-")) {
+            expectListAgreesAndRoundTrips<AppDomain::Card>(json, name);
+        } else if (name.starts_with("people-")) {
+            expectListAgreesAndRoundTrips<AppDomain::Person>(json, name);
+        } else if (name.starts_with("pages-")) {
+            expectListAgreesAndRoundTrips<AppDomain::Page>(json, name);
+        } else if (name.starts_with("daily-practices-")) {
+            expectListAgreesAndRoundTrips<AppDomain::DailySession>(json, name);
+        } else {
+            ADD_FAILURE() << "a catalogue file of no known list: " << name;
+        }
+        ++files;
     }
+    // Four lists in each language.
+    EXPECT_GE(files, 4u);
+    EXPECT_EQ(files % 4, 0u);
+}
+
+// What a member may wrongly hold: every JSON type, numbers out of range or with a fraction,
+// texts that are valid raw values or dates elsewhere.
+const foundation::JSONValue& spoiler(std::size_t index) {
+    static const foundation::JSONValue kSpoilers[] = {
+        nullptr,
+        false,
+        0,
+        -7,
+        2.5,
+        18446744073709551615ull,
+        "",
+        "x",
+        "course",
+        "breathing",
+        "2024-05-01",
+        foundation::JSONValue::Array{},
+        foundation::JSONValue::Object{},
+    };
+    return kSpoilers[index % std::size(kSpoilers)];
+}
+constexpr std::size_t kSpoilerCount = 13;
+// Elements of an array spoiled in turn: the first ones stand for the rest.
+constexpr std::size_t kSpoiledElements = 2;
+
+using Use = std::function<void(const foundation::JSONValue&)>;
+
+// Calls `use` with every copy of `value` in which one member or element, at any depth, is
+// removed or replaced by a spoiler.
+void forEachSpoiled(const foundation::JSONValue& value, const Use& use) {
+    const auto replaced = [&](auto place, const foundation::JSONValue& by) {
+        foundation::JSONValue copy = value;
+        place(copy) = by;
+        use(copy);
+    };
+    const auto spoilIn = [&](auto place, const foundation::JSONValue& inner) {
+        for (std::size_t index = 0; index < kSpoilerCount; ++index) replaced(place, spoiler(index));
+        forEachSpoiled(inner, [&](const foundation::JSONValue& spoiled) { replaced(place, spoiled); });
+    };
+    if (const auto* object = value.objectValue()) {
+        for (const auto& member : *object) {
+            foundation::JSONValue without = value;
+            without.objectValue()->erase(member.key);
+            use(without);
+            spoilIn(
+                [&](foundation::JSONValue & copy) -> auto& { return (*copy.objectValue())[member.key]; },
+                member.value);
+        }
+    } else if (const auto* array = value.arrayValue()) {
+        for (std::size_t index = 0; index < std::min(array->size(), kSpoiledElements); ++index) {
+            spoilIn(
+                [&](foundation::JSONValue & copy) -> auto& { return (*copy.arrayValue())[index]; },
+                (*array)[index]);
+        }
+    }
+}
+
+// Both decoders agree on every spoiled copy of each record: the same value, or both fail.
+template <class T>
+void expectAgreementOnSpoiledRecords(const std::vector<foundation::JSONValue>& records) {
+    std::size_t failures = 0;
+    for (const auto& record : records) {
+        forEachSpoiled(record, [&](const foundation::JSONValue& spoiled) {
+            const std::string json = *spoiled.serialized();
+            expectAgreement<T>(json);
+            if (!zova::testing::decodeOne<T>(json)) ++failures;
+        });
+    }
+    // The spoilers reach the strict fields: some copies must fail.
+    EXPECT_GT(failures, 0u);
+}
+
+// One record of each card type (and of each other list) from the shipped catalogue and the
+// fixture of every kind.
+std::vector<foundation::JSONValue> sampleRecords(const std::string& json, bool onePerType) {
+    std::vector<foundation::JSONValue> records;
+    std::vector<std::string> types;
+    auto list = foundation::JSONDecoder::parse(json);
+    if (!list || !list->arrayValue()) return records;
+    for (const auto& record : *list->arrayValue()) {
+        const auto* type = record["type"].stringValue();
+        const std::string kind = type ? *type : "";
+        if (std::find(types.begin(), types.end(), kind) != types.end()) continue;
+        types.push_back(kind);
+        records.push_back(record);
+        if (!onePerType) break;
+    }
+    return records;
+}
+
+TEST(FastReading, AgreesWithTheDecoderOnEverySpoiledRecord) {
+    const std::filesystem::path shipped(ZOVA_SHIPPED_CATALOGUE);
+    auto cards = sampleRecords(dataOf(shipped / "cards-en.json"), true);
+    for (auto& card : sampleRecords(zova::testing::fixtureData("cards-every-kind.json"), true)) {
+        cards.push_back(std::move(card));
+    }
+    expectAgreementOnSpoiledRecords<AppDomain::Card>(cards);
+    expectAgreementOnSpoiledRecords<AppDomain::Person>(
+        sampleRecords(dataOf(shipped / "people-en.json"), false));
+    expectAgreementOnSpoiledRecords<AppDomain::Page>(sampleRecords(dataOf(shipped / "pages-en.json"), false));
+    expectAgreementOnSpoiledRecords<AppDomain::DailySession>(
+        sampleRecords(dataOf(shipped / "daily-practices-en.json"), false));
 }
 
 TEST(FastReading, AgreesWithTheDecoderOnEveryFixture) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "Services/ContentAPI/Domain/Card.hpp"
+#include "foundation/Decoder.hpp"
+#include "foundation/Encoder.hpp"
+#include "foundation/JSONView.hpp"
+
+namespace zova::AppDomain {
+
+// The field of a card's table that holds its content (see RecordFields.hpp). The content is
+// read from the key the card's type names ("course", "recordings", "soundSet", "sound",
+// "article"), which must therefore come earlier in the table, and written under the key of
+// its kind. A course's, session's, bedtime story's or set's content that fails fails the card;
+// a sound's or article's leaves the card without content. A card without a type has none.
+struct CardContentField {
+    using Record = Card;
+
+    bool decode(const foundation::KeyedDecodingContainer& container, Card& card,
+                std::optional<foundation::DecodingError>& error) const;
+    bool readFast(const foundation::JSONObjectView& json, Card& card) const;
+    void encode(foundation::KeyedEncodingContainer& container, const Card& card) const;
+};
+
+}  // namespace zova::AppDomain
