@@ -9,6 +9,7 @@
 #include "foundation/URL.hpp"
 #include "ui/UIApplicationDelegate.hpp"
 #include "ui/UIApplicationState.hpp"
+#include "ui/UIResponder.hpp"
 #include "ui/UIUserInterfaceLayoutDirection.hpp"
 
 namespace ui {
@@ -21,7 +22,9 @@ class UIWindowScene;
 // and windows, and links to other apps. The host and `UIApplicationMain` drive the state
 // changes; each calls the delegate first, then posts the platform's notification on the
 // default centre (object: the application). Main thread only.
-class UIApplication : public std::enable_shared_from_this<UIApplication> {
+//
+// The application ends the responder chain: the shared one is every window's next responder.
+class UIApplication : public UIResponder {
 public:
     // Opens a link outside the app (a web page in the desktop's browser); true when handed on.
     using URLOpener = std::function<bool(const foundation::URL&)>;
@@ -55,6 +58,13 @@ public:
     // The process's application, made on first use when `UIApplicationMain` has not made it.
     static std::shared_ptr<UIApplication> shared();
     static void setShared(std::shared_ptr<UIApplication> application);
+
+    std::shared_ptr<UIApplication> shared_from_this() {
+        return std::static_pointer_cast<UIApplication>(UIResponder::shared_from_this());
+    }
+    std::weak_ptr<UIApplication> weak_from_this() {
+        return std::static_pointer_cast<UIApplication>(UIResponder::weak_from_this().lock());
+    }
 
     std::shared_ptr<UIApplicationDelegate> delegate() const { return delegate_; }
     void setDelegate(std::shared_ptr<UIApplicationDelegate> delegate) { delegate_ = std::move(delegate); }

@@ -18,7 +18,6 @@
 #include "ui/UICollectionViewLayoutAttributes.hpp"
 #include "ui/UICollectionViewScrollPosition.hpp"
 #include "ui/UICollectionViewUpdateItem.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UIScrollView.hpp"
 
 namespace ui {
@@ -41,7 +40,7 @@ struct UpdatePlan;
 // attributes to their new place and to its final attributes on the way out, on the shared
 // clock. A touch on an item highlights it and, lifted on it, selects it. Main thread only;
 // always held by `std::shared_ptr` (use `make`).
-class UICollectionView : public UIScrollView, public UIResponder {
+class UICollectionView : public UIScrollView {
 public:
     // How long batch updates and animated layout changes take.
     static constexpr double updateAnimationDuration = 0.3;
@@ -152,8 +151,6 @@ public:
     void layoutMarginsDidChange() override;
 
     // UIResponder
-    std::shared_ptr<UIResponder> next() const override;
-    std::shared_ptr<UIResponder> responderPointer() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
     void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;

@@ -7,7 +7,6 @@
 
 #include "ui/OptionSet.hpp"
 #include "ui/UIAction.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UIView.hpp"
 
 namespace ui {
@@ -52,7 +51,7 @@ enum class UIControlContentVerticalAlignment { center, top, bottom, fill };
 // A view that turns touches into events for its targets and actions: it tracks a touch from
 // touch-down, highlights while the finger is inside (with a generous margin around the
 // bounds, as a finger is imprecise), and reports touch-up inside or outside, or cancel.
-class UIControl : public UIView, public UIResponder {
+class UIControl : public UIView {
 public:
     // How far outside its bounds a tracked finger still counts as inside.
     static constexpr CGFloat touchTrackingMargin = 70;
@@ -118,8 +117,6 @@ public:
     virtual void cancelTracking(const UIEvent* event);
 
     // UIResponder
-    std::shared_ptr<UIResponder> next() const override;
-    std::shared_ptr<UIResponder> responderPointer() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
     void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "ui/UIEvent.hpp"
 #include "ui/UIKey.hpp"
@@ -10,17 +8,20 @@
 
 namespace ui {
 
-class UIView;
-class UIGestureRecognizer;
+class UIWindow;
 
 // An object that takes part in event handling: touches travel up the chain of `next()`
 // responders until one handles them, key presses start at the first responder.
 //
-// Views that handle events (controls, text views, views of the app) derive from both UIView
-// and UIResponder; their `next()` is the nearest responder among their superviews. At most one
-// responder is first at a time (main thread); when a responder that takes text becomes first,
-// the keyboard appears and its frame notifications are posted.
-class UIResponder {
+// Views, view controllers and the application are responders. The chain runs from a view to
+// the controller whose root view it is (if any), else to its superview; from a controller to
+// the controller that presented it, else to its view's superview; from a window to the
+// application. At most one responder is first at a time (main thread); when a responder that
+// takes text becomes first, the keyboard appears and its frame notifications are posted.
+//
+// Always held by `std::shared_ptr` (the chain and the first-responder role hand out shared
+// pointers to it); the subclasses' `shared_from_this` answer their own type.
+class UIResponder : public std::enable_shared_from_this<UIResponder> {
 public:
     // Keyboard notifications and their user-info keys (values: `CGRect` frames in screen
     // coordinates, `double` duration in seconds, `int` curve (a UIViewAnimationCurve raw value),
@@ -44,6 +45,7 @@ public:
     UIResponder(const UIResponder&) = delete;
     UIResponder& operator=(const UIResponder&) = delete;
 
+    // The next responder in the chain; nothing at its end.
     virtual std::shared_ptr<UIResponder> next() const { return nullptr; }
 
     virtual bool canBecomeFirstResponder() const { return false; }
@@ -64,29 +66,18 @@ public:
     // Key presses from a hardware keyboard; the default passes them on. True when handled.
     virtual bool pressKey(UIKey key, UIKeyModifierFlags modifiers);
 
-    // A view's say over a recogniser attached to it that is about to begin.
-    virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& /*recognizer*/) { return true; }
-
     // Whether the keyboard shows while this is first (text inputs say yes).
     virtual bool showsKeyboard() const { return false; }
 
-    // A shared pointer to this responder (the object that owns it). Views answer through
-    // `shared_from_this`.
-    virtual std::shared_ptr<UIResponder> responderPointer() = 0;
-
 protected:
-    friend bool endEditing(UIView& view, bool force);
-
     // Hooks after the role changed.
     virtual void didBecomeFirstResponder() {}
     virtual void didResignFirstResponder() {}
+    // The window the keyboard rises in while this is first (a view's own window).
+    virtual std::shared_ptr<UIWindow> keyboardWindow() const { return nullptr; }
+    // Takes the role away even from a responder that refuses to give it up (a forced
+    // `endEditing`, a view leaving its window). Nothing happens when this is not first.
+    void relinquishFirstResponder();
 };
-
-// The nearest responder at `view` or above it; nothing when no view up the tree is one.
-std::shared_ptr<UIResponder> responderForView(const std::shared_ptr<UIView>& view);
-
-// endEditing(_:): asks the first responder to resign when it is `view` or inside it; with
-// `force` it resigns even when it would refuse. True when no text input inside stays first.
-bool endEditing(UIView& view, bool force);
 
 }  // namespace ui

@@ -13,7 +13,6 @@
 #include "foundation/IndexPath.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIEdgeInsets.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UIScrollView.hpp"
 #include "ui/UITableViewCell.hpp"
 #include "ui/UITableViewCellSeparatorStyle.hpp"
@@ -50,7 +49,7 @@ struct TableUpdatePlan;
 //
 // A touch that rests on a row highlights it after the scroll view's delay, lifting selects
 // it, scrolling cancels it. Always held by `std::shared_ptr`; main thread only.
-class UITableView : public UIScrollView, public UIResponder {
+class UITableView : public UIScrollView {
 public:
     using Style = UITableViewStyle;
     using RowAnimation = UITableViewRowAnimation;
@@ -210,8 +209,6 @@ public:
     void layoutSubviews() override;
 
     // UIResponder
-    std::shared_ptr<UIResponder> next() const override;
-    std::shared_ptr<UIResponder> responderPointer() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
     void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;

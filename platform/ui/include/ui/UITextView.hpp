@@ -10,7 +10,6 @@
 #include "ui/UIEdgeInsets.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UIKeyInput.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UITextInputTraits.hpp"
 #include "ui/UITextViewDelegate.hpp"
 #include "ui/UIView.hpp"
@@ -25,7 +24,7 @@ enum class UITextGranularity { character, word, sentence, paragraph, line, docum
 // bounds, padded at the line ends, flowing around exclusion paths). Selectable text reports
 // tapped links to its delegate. A view that does not scroll has the text's height as its
 // intrinsic height at its width; one that scrolls has none.
-class UITextView : public UIView, public UIResponder, public UIKeyInput, public UITextInputTraits {
+class UITextView : public UIView, public UIKeyInput, public UITextInputTraits {
 public:
     static constexpr const char* textDidBeginEditingNotification =
         "UITextViewTextDidBeginEditingNotification";
@@ -91,8 +90,6 @@ public:
     void deleteBackward() override;
 
     // UIResponder
-    std::shared_ptr<UIResponder> next() const override;
-    std::shared_ptr<UIResponder> responderPointer() override;
     bool canBecomeFirstResponder() const override { return editable_ || selectable_; }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;

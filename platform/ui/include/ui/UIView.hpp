@@ -18,6 +18,7 @@
 #include "ui/UIImage.hpp"
 #include "ui/UILayoutGuide.hpp"
 #include "ui/UILayoutPriority.hpp"
+#include "ui/UIResponder.hpp"
 #include "ui/UITraitCollection.hpp"
 #include "ui/UIUserInterfaceStyle.hpp"
 #include "ui/UIViewAnimationOptions.hpp"
@@ -25,6 +26,7 @@
 
 namespace ui {
 
+class UIGestureRecognizer;
 class UIWindow;
 class ViewLayerAdapter;
 
@@ -32,8 +34,11 @@ class ViewLayerAdapter;
 // look, layout (once per run-loop turn, never inside a setter), Auto Layout, drawing, hit
 // testing, traits and view animations. Always held by `std::shared_ptr`; main thread only.
 //
+// A view is a responder: its `next()` is the view controller whose root view it is, else its
+// superview, so touches it leaves unhandled travel up the tree.
+//
 // Subclasses with their own layer class pass the layer to the constructor.
-class UIView : public LayoutItem, public std::enable_shared_from_this<UIView> {
+class UIView : public UIResponder, public LayoutItem {
 public:
     static constexpr CGFloat noIntrinsicMetric = -1;
     static constexpr CGSize layoutFittingCompressedSize{0, 0};
@@ -44,6 +49,29 @@ public:
     UIView(const UIView&) = delete;
     UIView& operator=(const UIView&) = delete;
     static std::shared_ptr<UIView> make(const CGRect& frame = {}) { return std::make_shared<UIView>(frame); }
+
+    // Shared pointers to this view (it is held by one).
+    std::shared_ptr<UIView> shared_from_this() {
+        return std::static_pointer_cast<UIView>(UIResponder::shared_from_this());
+    }
+    std::shared_ptr<const UIView> shared_from_this() const {
+        return std::static_pointer_cast<const UIView>(UIResponder::shared_from_this());
+    }
+    std::weak_ptr<UIView> weak_from_this() {
+        return std::static_pointer_cast<UIView>(UIResponder::weak_from_this().lock());
+    }
+    std::weak_ptr<const UIView> weak_from_this() const {
+        return std::static_pointer_cast<const UIView>(UIResponder::weak_from_this().lock());
+    }
+
+    // UIResponder: the managing view controller, else the superview.
+    std::shared_ptr<UIResponder> next() const override;
+    // Asks the first responder to resign when it is this view or one inside it; with `force`
+    // it resigns even when it would refuse. True when no responder inside stays first.
+    bool endEditing(bool force);
+    // The view's say over a recogniser attached to it (or to a view above) that is about to
+    // begin.
+    virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& /*recognizer*/) { return true; }
 
     const std::shared_ptr<CALayer>& layer() const { return layer_; }
     // The view whose backing layer `layer` is (the platform's "layer.delegate as a view").
@@ -225,12 +253,17 @@ public:
     UIEdgeInsets controllerSafeAreaInsets() const { return controllerSafeArea_; }
     void setControllerSafeAreaInsets(UIEdgeInsets insets);
     std::function<void(UIWindow* newWindow, bool didMove)> windowMoveHook;
+    // Internal, for view controllers: the controller whose root view this is (the view's
+    // next responder while it lives).
+    void setViewController(std::weak_ptr<UIResponder> controller) { viewController_ = std::move(controller); }
 
 protected:
     // Resolves colours (and anything else trait-dependent) again; subclasses extend it.
     virtual void traitsDidChangeInternally() {}
     // Recomputes the traits of this view and those below, telling each whose traits changed.
     void updateTraitsRecursively();
+    // UIResponder: the keyboard rises in this view's window.
+    std::shared_ptr<UIWindow> keyboardWindow() const override { return window(); }
 
 private:
     friend class ViewTree;
@@ -238,6 +271,7 @@ private:
     std::shared_ptr<CALayer> layer_;
     std::shared_ptr<ViewLayerAdapter> adapter_;
     std::weak_ptr<UIView> superview_;
+    std::weak_ptr<UIResponder> viewController_;
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::vector<std::shared_ptr<UILayoutGuide>> guides_;
     std::shared_ptr<UILayoutGuide> safeAreaGuide_;

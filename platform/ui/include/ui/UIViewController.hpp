@@ -8,6 +8,7 @@
 #include "ui/CGSize.hpp"
 #include "ui/UIEdgeInsets.hpp"
 #include "ui/UIModalPresentationStyle.hpp"
+#include "ui/UIResponder.hpp"
 #include "ui/UIStatusBarStyle.hpp"
 #include "ui/UITraitCollection.hpp"
 #include "ui/UIView.hpp"
@@ -31,7 +32,10 @@ class UIViewControllerTransitionCoordinator;
 // controller (`viewWillLayoutSubviews`, `viewDidLayoutSubviews`, `traitCollectionDidChange`).
 // A view a subclass installs itself reports nothing of the kind unless it calls
 // `viewWillLayoutSubviews`/`viewDidLayoutSubviews` from its own `layoutSubviews`.
-class UIViewController : public std::enable_shared_from_this<UIViewController> {
+//
+// A controller is a responder between its root view and what lies above: its `next()` is the
+// controller that presented it, else its view's superview.
+class UIViewController : public UIResponder {
 public:
     // Where the controller is between the appearance callbacks.
     enum class Appearance { disappeared, appearing, appeared, disappearing };
@@ -41,6 +45,23 @@ public:
     UIViewController(const UIViewController&) = delete;
     UIViewController& operator=(const UIViewController&) = delete;
     static std::shared_ptr<UIViewController> make() { return std::make_shared<UIViewController>(); }
+
+    // Shared pointers to this controller (it is held by one).
+    std::shared_ptr<UIViewController> shared_from_this() {
+        return std::static_pointer_cast<UIViewController>(UIResponder::shared_from_this());
+    }
+    std::shared_ptr<const UIViewController> shared_from_this() const {
+        return std::static_pointer_cast<const UIViewController>(UIResponder::shared_from_this());
+    }
+    std::weak_ptr<UIViewController> weak_from_this() {
+        return std::static_pointer_cast<UIViewController>(UIResponder::weak_from_this().lock());
+    }
+    std::weak_ptr<const UIViewController> weak_from_this() const {
+        return std::static_pointer_cast<const UIViewController>(UIResponder::weak_from_this().lock());
+    }
+
+    // UIResponder: the presenting controller while presented, else the view's superview.
+    std::shared_ptr<UIResponder> next() const override;
 
     // The root view, loaded on first access: `loadView`, then `viewDidLoad` once.
     const std::shared_ptr<UIView>& view();

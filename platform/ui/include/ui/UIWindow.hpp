@@ -26,6 +26,14 @@ public:
     // The traits of a view outside any window: light, at the default display scale.
     static UITraitCollection defaultTraits();
 
+    // UIResponder: after a window comes the application.
+    std::shared_ptr<UIResponder> next() const override;
+    // The first responder when it is in this window: the window itself or a responder whose
+    // chain runs through it.
+    std::shared_ptr<UIResponder> firstResponder() const;
+    // Internal, for the application: the responder every window passes events on to.
+    static void setApplicationResponder(std::weak_ptr<UIResponder> application);
+
 private:
     UITraitCollection traits_;
     UIEdgeInsets safeArea_;

@@ -61,11 +61,12 @@ UIApplication::~UIApplication() = default;
 
 std::shared_ptr<UIApplication> UIApplication::shared() {
     auto& application = sharedApplication();
-    if (!application) application = std::make_shared<UIApplication>();
+    if (!application) setShared(std::make_shared<UIApplication>());
     return application;
 }
 
 void UIApplication::setShared(std::shared_ptr<UIApplication> application) {
+    UIWindow::setApplicationResponder(application);
     sharedApplication() = std::move(application);
 }
 

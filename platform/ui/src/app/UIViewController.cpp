@@ -26,7 +26,15 @@ bool isShown(UIViewController::Appearance appearance) {
 
 UIViewController::UIViewController() = default;
 UIViewController::~UIViewController() {
-    if (view_) view_->windowMoveHook = nullptr;
+    if (view_) {
+        view_->windowMoveHook = nullptr;
+        view_->setViewController({});
+    }
+}
+
+std::shared_ptr<UIResponder> UIViewController::next() const {
+    if (auto presenting = presentingViewController()) return presenting;
+    return view_ ? view_->superview() : nullptr;
 }
 
 const std::shared_ptr<UIView>& UIViewController::view() {
@@ -47,10 +55,12 @@ void UIViewController::loadViewIfNeeded() {
 void UIViewController::setView(std::shared_ptr<UIView> view) {
     if (view_ && view_ != view) {
         view_->windowMoveHook = nullptr;
+        view_->setViewController({});
         view_->setControllerSafeAreaInsets({});
     }
     view_ = std::move(view);
     if (!view_) return;
+    view_->setViewController(UIResponder::weak_from_this());
     view_->windowMoveHook = [weak = weak_from_this()](UIWindow* window, bool didMove) {
         if (auto self = weak.lock()) self->viewMovedWindow(window != nullptr, didMove);
     };

@@ -643,15 +643,6 @@ void UICollectionView::scrollToItem(const IndexPath& indexPath, UICollectionView
 
 // MARK: Touches
 
-std::shared_ptr<UIResponder> UICollectionView::next() const {
-    auto parent = superview();
-    return parent ? responderForView(parent) : nullptr;
-}
-
-std::shared_ptr<UIResponder> UICollectionView::responderPointer() {
-    return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
-}
-
 void UICollectionView::touchesBegan(const UITouchSet& touches, const UIEvent& /*event*/) {
     if (trackedTouch_ || touches.empty() || !allowsSelection) return;
     auto touch = touches.front();

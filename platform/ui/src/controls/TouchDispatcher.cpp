@@ -8,7 +8,6 @@
 #include "foundation/FatalError.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIControl.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UIStepper.hpp"
 #include "ui/UISwitch.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
@@ -167,8 +166,7 @@ struct TouchDispatcher::State {
             delegate && !delegate->gestureRecognizerShouldBegin(recognizer))
             return false;
         // The recogniser's view has its say too.
-        if (auto* view = dynamic_cast<UIResponder*>(recognizer.view().get());
-            view && !view->gestureRecognizerShouldBegin(recognizer))
+        if (auto view = recognizer.view(); view && !view->gestureRecognizerShouldBegin(recognizer))
             return false;
         return !controlKeepsTap(recognizer);
     }
@@ -204,8 +202,9 @@ std::vector<std::shared_ptr<UIGestureRecognizer>> recognizersFor(const std::shar
     return found;
 }
 
+// The touch's view hears first; what it leaves unhandled travels up its responder chain.
 void deliverToView(const TouchRecord& record, UITouchPhase phase, const UIEvent& event) {
-    auto responder = responderForView(record.touch->view());
+    auto responder = record.touch->view();
     if (!responder) return;
     const UITouchSet touches{record.touch};
     switch (phase) {

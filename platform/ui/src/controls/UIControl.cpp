@@ -114,15 +114,6 @@ void UIControl::cancelTracking(const UIEvent*) {
     setHighlighted(false);
 }
 
-std::shared_ptr<UIResponder> UIControl::next() const {
-    auto parent = superview();
-    return parent ? responderForView(parent) : nullptr;
-}
-
-std::shared_ptr<UIResponder> UIControl::responderPointer() {
-    return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
-}
-
 bool UIControl::isInsideTrackingArea(const UITouch& touch) const {
     const CGPoint point = touch.location(this);
     return bounds().insetBy(-touchTrackingMargin, -touchTrackingMargin).contains(point);

@@ -227,15 +227,6 @@ void UITextView::postNotification(const char* name) {
                                                           std::static_pointer_cast<void>(shared_from_this()));
 }
 
-std::shared_ptr<UIResponder> UITextView::next() const {
-    auto parent = superview();
-    return parent ? responderForView(parent) : nullptr;
-}
-
-std::shared_ptr<UIResponder> UITextView::responderPointer() {
-    return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
-}
-
 bool UITextView::becomeFirstResponder() {
     if (isFirstResponder()) return true;
     if (!canBecomeFirstResponder()) return false;

@@ -23,13 +23,4 @@ bool AlertRootView::pressKey(UIKey key, UIKeyModifierFlags modifiers) {
     return UIResponder::pressKey(key, modifiers);
 }
 
-std::shared_ptr<UIResponder> AlertRootView::next() const {
-    auto parent = superview();
-    return parent ? responderForView(parent) : nullptr;
-}
-
-std::shared_ptr<UIResponder> AlertRootView::responderPointer() {
-    return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
-}
-
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "ui/UIResponder.hpp"
 #include "ui/UIView.hpp"
 
 namespace ui {
@@ -13,15 +12,13 @@ class UIAlertController;
 // bounds and tells the controller about its layout passes. While the alert is shown it is the
 // first responder, so a hardware keyboard's Escape picks the cancel action and Return the
 // preferred one.
-class AlertRootView final : public UIView, public UIResponder {
+class AlertRootView final : public UIView {
 public:
     AlertRootView(const CGRect& frame, std::weak_ptr<UIAlertController> controller);
     void layoutSubviews() override;
 
     bool canBecomeFirstResponder() const override { return true; }
     bool pressKey(UIKey key, UIKeyModifierFlags modifiers) override;
-    std::shared_ptr<UIResponder> next() const override;
-    std::shared_ptr<UIResponder> responderPointer() override;
 
 private:
     std::weak_ptr<UIAlertController> controller_;

@@ -2,7 +2,6 @@
 
 #include "ui/UIAlertController.hpp"
 #include "ui/UIPresentationController.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIViewControllerAnimatedTransitioning.hpp"
 #include "ui/UIViewControllerContextTransitioning.hpp"
@@ -30,10 +29,10 @@ public:
     void presentationTransitionDidEnd(bool completed) override {
         if (!completed) return dimming_->removeFromSuperview();
         // The shown alert takes the keyboard's Escape and Return.
-        if (auto root = std::dynamic_pointer_cast<UIResponder>(presentedView())) root->becomeFirstResponder();
+        if (auto root = presentedView()) root->becomeFirstResponder();
     }
     void dismissalTransitionWillBegin() override {
-        if (auto root = std::dynamic_pointer_cast<UIResponder>(presentedView())) root->resignFirstResponder();
+        if (auto root = presentedView()) root->resignFirstResponder();
         fade(0);
     }
     void dismissalTransitionDidEnd(bool completed) override {

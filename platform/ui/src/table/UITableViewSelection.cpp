@@ -98,15 +98,6 @@ void UITableView::setRowHighlighted(const IndexPath& indexPath, bool highlighted
 
 // MARK: Touches
 
-std::shared_ptr<UIResponder> UITableView::next() const {
-    const auto parent = superview();
-    return parent ? responderForView(parent) : nullptr;
-}
-
-std::shared_ptr<UIResponder> UITableView::responderPointer() {
-    return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
-}
-
 void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent&) {
     if (touches.empty() || touchedRow_) return;
     touchHighlighted_ = false;

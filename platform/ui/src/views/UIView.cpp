@@ -352,6 +352,9 @@ void UIView::moveToSuperview(UIView* newSuperview, std::size_t index) {
     const bool windowChanges = oldWindow != newWindow;
     if (windowChanges)
         forEachInSubtree(*this, [&](UIView& v) {
+            // A responder that leaves its window gives up the first-responder role (and the
+            // keyboard falls), whether or not it would resign.
+            if (oldWindow) v.relinquishFirstResponder();
             v.willMoveToWindow(newWindow.get());
             if (v.windowMoveHook) v.windowMoveHook(newWindow.get(), false);
         });
@@ -390,6 +393,23 @@ void UIView::removeFromSuperview() {
     if (!superview()) return;
     auto keep = shared_from_this();
     moveToSuperview(nullptr, 0);
+}
+
+std::shared_ptr<UIResponder> UIView::next() const {
+    if (auto controller = viewController_.lock()) return controller;
+    return superview();
+}
+
+bool UIView::endEditing(bool force) {
+    UIView* first = nullptr;
+    forEachInSubtree(*this, [&](UIView& v) {
+        if (v.isFirstResponder()) first = &v;
+    });
+    if (!first) return true;
+    if (first->resignFirstResponder()) return true;
+    if (!force) return false;
+    first->relinquishFirstResponder();
+    return true;
 }
 
 }  // namespace ui

@@ -3,6 +3,14 @@
 #include "ui/UIGraphicsImageRenderer.hpp"
 
 namespace ui {
+namespace {
+
+std::weak_ptr<UIResponder>& applicationResponder() {
+    static std::weak_ptr<UIResponder> application;
+    return application;
+}
+
+}  // namespace
 
 UITraitCollection UIWindow::defaultTraits() {
     UITraitCollection traits;
@@ -26,6 +34,20 @@ void UIWindow::setWindowSafeAreaInsets(UIEdgeInsets insets) {
     if (insets == safeArea_) return;
     safeArea_ = insets;
     setNeedsLayout();
+}
+
+std::shared_ptr<UIResponder> UIWindow::next() const { return applicationResponder().lock(); }
+
+void UIWindow::setApplicationResponder(std::weak_ptr<UIResponder> application) {
+    applicationResponder() = std::move(application);
+}
+
+std::shared_ptr<UIResponder> UIWindow::firstResponder() const {
+    auto first = currentFirstResponder();
+    for (auto responder = first; responder; responder = responder->next()) {
+        if (responder.get() == this) return first;
+    }
+    return nullptr;
 }
 
 }  // namespace ui

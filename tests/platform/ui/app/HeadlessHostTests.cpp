@@ -183,16 +183,13 @@ TEST_F(HostFixture, TheMouseTapsAndTheWheelScrollsTheViewUnderThePointer) {
 
 // The least a text input is: it takes the first-responder role, shows the keyboard and
 // keeps what it is typed.
-class Field : public UIView, public UIResponder, public UIKeyInput {
+class Field : public UIView, public UIKeyInput {
 public:
     using UIView::UIView;
     std::string text;
     std::vector<UIKey> keys;
     bool canBecomeFirstResponder() const override { return true; }
     bool showsKeyboard() const override { return true; }
-    std::shared_ptr<UIResponder> responderPointer() override {
-        return std::dynamic_pointer_cast<Field>(shared_from_this());
-    }
     bool hasText() const override { return !text.empty(); }
     void insertText(std::string_view typed) override { text += typed; }
     void deleteBackward() override {

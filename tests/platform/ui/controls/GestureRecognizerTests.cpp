@@ -12,7 +12,6 @@
 #include "ui/UILongPressGestureRecognizer.hpp"
 #include "ui/UIPanGestureRecognizer.hpp"
 #include "ui/UIPinchGestureRecognizer.hpp"
-#include "ui/UIResponder.hpp"
 #include "ui/UIScreenEdgePanGestureRecognizer.hpp"
 #include "ui/UISwipeGestureRecognizer.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
@@ -127,12 +126,9 @@ TEST_F(GestureFixture, AGestureUnderWayThatFailsIsCancelled) {
     EXPECT_EQ(highlight->state(), State::possible);
 }
 
-struct Picky : UIView, UIResponder {
+struct Picky : UIView {
     bool allow = false;
     bool gestureRecognizerShouldBegin(UIGestureRecognizer&) override { return allow; }
-    std::shared_ptr<UIResponder> responderPointer() override {
-        return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
-    }
 };
 
 TEST_F(GestureFixture, TheViewMayStopItsRecognizerFromBeginning) {

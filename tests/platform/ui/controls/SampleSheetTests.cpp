@@ -149,7 +149,7 @@ TEST(ControlsSampleSheet, RendersEveryControl) {
     const CGColor green = cg->pixel(std::size_t(switchPoint.x * 3), std::size_t(switchPoint.y * 3));
     EXPECT_GT(green.green, green.red + 0.2);
     EXPECT_GT(body->frame().height(), UIFont::systemFont(17).lineHeight() * 1.5) << "the body wraps";
-    endEditing(*window, true);
+    window->endEditing(true);
 
     if (const char* path = std::getenv("ZOVA_UI_SAMPLE_PNG")) {
         auto png = image.pngData();

@@ -23,7 +23,7 @@ struct FieldFixture : ::testing::Test {
         window->setWindowSafeAreaInsets({47, 0, 34, 0});
         window->addSubview(field);
     }
-    void TearDown() override { endEditing(*window, true); }
+    void TearDown() override { window->endEditing(true); }
 };
 
 TEST_F(FieldFixture, DeleteBackwardRemovesWholeCharacters) {
@@ -159,9 +159,9 @@ TEST_F(FieldFixture, EndEditingForcesAStubbornField) {
     field->addTarget([&](UIControl&) { ++ended; }, UIControlEvents::editingDidEnd);
     field->becomeFirstResponder();
     EXPECT_FALSE(field->resignFirstResponder());
-    EXPECT_FALSE(endEditing(*window, false));
+    EXPECT_FALSE(window->endEditing(false));
     EXPECT_TRUE(field->isFirstResponder());
-    EXPECT_TRUE(endEditing(*window, true));
+    EXPECT_TRUE(window->endEditing(true));
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(ended, 1);

@@ -23,7 +23,7 @@ struct TextViewFixture : ::testing::Test {
         window->addSubview(view);
         view->setFont(UIFont::systemFont(17));
     }
-    void TearDown() override { endEditing(*window, true); }
+    void TearDown() override { window->endEditing(true); }
 };
 
 struct LinkDelegate : UITextViewDelegate {

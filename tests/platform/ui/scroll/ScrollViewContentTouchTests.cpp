@@ -3,7 +3,6 @@
 #include "ScrollViewTestSupport.hpp"
 #include "ui/UIControl.hpp"
 #include "ui/UIPanGestureRecognizer.hpp"
-#include "ui/UIResponder.hpp"
 
 namespace {
 
@@ -23,16 +22,8 @@ struct Listening : Base {
     void touchesCancelled(const UITouchSet&, const UIEvent&) override { heard.push_back("cancelled"); }
 };
 
-struct PlainResponderView : UIView, UIResponder {
-    using UIView::UIView;
-    std::shared_ptr<UIResponder> responderPointer() override {
-        return std::shared_ptr<UIResponder>(shared_from_this(), static_cast<UIResponder*>(this));
-    }
-};
-
 struct ContentTouches : ::testing::Test, ScrollFixture {
-    std::shared_ptr<Listening<PlainResponderView>> plain =
-        std::make_shared<Listening<PlainResponderView>>(CGRect{0, 300, 390, 200});
+    std::shared_ptr<Listening<UIView>> plain = std::make_shared<Listening<UIView>>(CGRect{0, 300, 390, 200});
     std::shared_ptr<Listening<UIControl>> control =
         std::make_shared<Listening<UIControl>>(CGRect{0, 600, 390, 100});
     ContentTouches() {

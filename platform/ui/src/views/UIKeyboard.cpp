@@ -66,8 +66,7 @@ bool UIKeyboard::sendKey(UIKey key, UIKeyModifierFlags modifiers) {
 
 namespace detail {
 
-void keyboardFocusMoved(const UIView* newInput) {
-    auto window = newInput ? newInput->window() : nullptr;
+void keyboardFocusMoved(const UIWindow* window) {
     const CGRect end =
         window ? UIKeyboard::frameIn(*window) : shownFrame(kDefaultScreen, kDefaultBottomInset);
     auto& state = keyboard();

@@ -1,8 +1,7 @@
 #include "ui/UIResponder.hpp"
 
 #include "KeyboardPresenter.hpp"
-#include "foundation/RunLoop.hpp"
-#include "ui/UIView.hpp"
+#include "ui/UIWindow.hpp"
 
 namespace ui {
 namespace {
@@ -39,7 +38,8 @@ std::shared_ptr<UIResponder> UIResponder::currentFirstResponder() { return state
 
 bool UIResponder::becomeFirstResponder() {
     if (isFirstResponder()) return true;
-    if (!canBecomeFirstResponder()) return false;
+    // Only a responder held by a shared pointer can be first (the role is held weakly).
+    if (!canBecomeFirstResponder() || weak_from_this().expired()) return false;
     auto& s = state();
     if (auto previous = s.current.lock()) {
         s.transferring = true;
@@ -47,11 +47,11 @@ bool UIResponder::becomeFirstResponder() {
         s.transferring = false;
         if (!resigned) return false;
     }
-    s.current = responderPointer();
+    s.current = weak_from_this();
     s.raw = this;
     didBecomeFirstResponder();
     if (showsKeyboard()) {
-        detail::keyboardFocusMoved(dynamic_cast<const UIView*>(this));
+        detail::keyboardFocusMoved(keyboardWindow().get());
     } else {
         detail::keyboardFocusLost();
     }
@@ -90,28 +90,13 @@ bool UIResponder::pressKey(UIKey key, UIKeyModifierFlags modifiers) {
     return false;
 }
 
-std::shared_ptr<UIResponder> responderForView(const std::shared_ptr<UIView>& view) {
-    for (auto current = view; current; current = current->superview()) {
-        if (auto* responder = dynamic_cast<UIResponder*>(current.get())) {
-            return std::shared_ptr<UIResponder>(current, responder);
-        }
-    }
-    return nullptr;
-}
-
-bool endEditing(UIView& view, bool force) {
-    auto first = UIResponder::currentFirstResponder();
-    auto* firstView = dynamic_cast<UIView*>(first.get());
-    if (!firstView || !(firstView == &view || firstView->isDescendant(view))) return true;
-    if (first->resignFirstResponder()) return true;
-    if (!force) return false;
-    // Forced: take the role away even from a responder that refuses to give it up.
+void UIResponder::relinquishFirstResponder() {
+    if (!isFirstResponder()) return;
     auto& s = state();
     s.current.reset();
     s.raw = nullptr;
-    first->didResignFirstResponder();
-    detail::keyboardFocusLost();
-    return true;
+    didResignFirstResponder();
+    if (!s.transferring) detail::keyboardFocusLost();
 }
 
 }  // namespace ui
