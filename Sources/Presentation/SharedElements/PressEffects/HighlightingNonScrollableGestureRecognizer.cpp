@@ -17,7 +17,8 @@ bool isButton(const ui::UIView& view) {
 // brought into `root`'s space first, so nested buttons are found where they are drawn.
 bool pointOnInnerButton(const ui::UIView& root, const ui::UIView& view, ui::CGPoint point) {
     for (const auto& subview : view.subviews()) {
-        if (isButton(*subview) && root.convertFrom(subview->bounds(), subview.get()).contains(point)) return true;
+        if (isButton(*subview) && root.convertFrom(subview->bounds(), subview.get()).contains(point))
+            return true;
         if (pointOnInnerButton(root, *subview, point)) return true;
     }
     return false;

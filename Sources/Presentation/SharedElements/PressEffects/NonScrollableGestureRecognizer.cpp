@@ -30,7 +30,8 @@ void NonScrollableGestureRecognizer::touchesEnded(const ui::UITouchSet& touches,
     setState(State::ended);
 }
 
-void NonScrollableGestureRecognizer::touchesCancelled(const ui::UITouchSet& touches, const ui::UIEvent& event) {
+void NonScrollableGestureRecognizer::touchesCancelled(const ui::UITouchSet& touches,
+                                                      const ui::UIEvent& event) {
     UIGestureRecognizer::touchesCancelled(touches, event);
     setState(State::cancelled);
 }

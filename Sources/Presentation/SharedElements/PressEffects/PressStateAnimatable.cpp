@@ -23,12 +23,13 @@ void run(const PressStateAnimatable::Callback& callback, ui::UIGestureRecognizer
 
 ui::CGFloat PressStateAnimatable::defaultPressScale() {
     return ui::UIDevice::current().userInterfaceIdiom() == ui::UIUserInterfaceIdiom::pad ? padPressScale
-                                                                                          : phonePressScale;
+                                                                                         : phonePressScale;
 }
 
 std::shared_ptr<ui::UIGestureRecognizer> PressStateAnimatable::addHighlightingGesture(
     const std::shared_ptr<ui::UIView>& view, GestureRecognizerType mode, Callback action) {
-    return addHighlighting(view, mode, {.onBegan = nullptr, .onEnded = std::move(action), .onCancelled = nullptr},
+    return addHighlighting(view, mode,
+                           {.onBegan = nullptr, .onEnded = std::move(action), .onCancelled = nullptr},
                            defaultPressScale(), highlightDuration);
 }
 
@@ -36,7 +37,9 @@ std::shared_ptr<ui::UIGestureRecognizer> PressStateAnimatable::addHighlightingGe
     const std::shared_ptr<ui::UIView>& view, std::function<void(const std::shared_ptr<ui::UIView>&)> action) {
     Callback onEnded = nullptr;
     if (action)
-        onEnded = [action = std::move(action)](ui::UIGestureRecognizer& recognizer) { action(recognizer.view()); };
+        onEnded = [action = std::move(action)](ui::UIGestureRecognizer& recognizer) {
+            action(recognizer.view());
+        };
     return addHighlightingGesture(view, GestureRecognizerType::default_, std::move(onEnded));
 }
 
@@ -48,8 +51,8 @@ std::shared_ptr<ui::UIGestureRecognizer> PressStateAnimatable::addHighlightGestu
 }
 
 std::shared_ptr<ui::UIGestureRecognizer> PressStateAnimatable::addHighlighting(
-    const std::shared_ptr<ui::UIView>& view, GestureRecognizerType mode, Callbacks callbacks, ui::CGFloat scale,
-    double duration) {
+    const std::shared_ptr<ui::UIView>& view, GestureRecognizerType mode, Callbacks callbacks,
+    ui::CGFloat scale, double duration) {
     auto recognizer = makeHighlightingRecognizer(view, mode, std::move(callbacks), scale, duration);
     removeGestureRecognizers<ui::UIGestureRecognizer>(*view);
     recognizer->cancelsTouchesInView = false;
@@ -65,7 +68,8 @@ void PressStateAnimatable::removeHighlighting(const std::shared_ptr<ui::UIView>&
 std::shared_ptr<ui::UIGestureRecognizer> PressStateAnimatable::makeHighlightingRecognizer(
     const std::weak_ptr<ui::UIView>& view, GestureRecognizerType mode, Callbacks callbacks, ui::CGFloat scale,
     double duration) {
-    auto handler = [view, callbacks = std::move(callbacks), scale, duration](ui::UIGestureRecognizer& recognizer) {
+    auto handler = [view, callbacks = std::move(callbacks), scale,
+                    duration](ui::UIGestureRecognizer& recognizer) {
         const auto target = view.lock();
         if (!target) return;
         switch (recognizer.state()) {

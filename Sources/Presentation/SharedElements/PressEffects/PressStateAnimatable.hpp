@@ -40,11 +40,11 @@ public:
         Callback action = nullptr);
     // Mode `default`; the action receives the view (absent once it is gone).
     static std::shared_ptr<ui::UIGestureRecognizer> addHighlightingGesture(
-        const std::shared_ptr<ui::UIView>& view, std::function<void(const std::shared_ptr<ui::UIView>&)> action);
+        const std::shared_ptr<ui::UIView>& view,
+        std::function<void(const std::shared_ptr<ui::UIView>&)> action);
     // Mode `default` with a caller-given scale and duration.
-    static std::shared_ptr<ui::UIGestureRecognizer> addHighlightGesture(const std::shared_ptr<ui::UIView>& view,
-                                                                        Callback action, ui::CGFloat scale,
-                                                                        double duration);
+    static std::shared_ptr<ui::UIGestureRecognizer> addHighlightGesture(
+        const std::shared_ptr<ui::UIView>& view, Callback action, ui::CGFloat scale, double duration);
     // The core: builds the recogniser for `mode` and attaches it to `view`.
     static std::shared_ptr<ui::UIGestureRecognizer> addHighlighting(const std::shared_ptr<ui::UIView>& view,
                                                                     GestureRecognizerType mode,
@@ -59,10 +59,9 @@ public:
                                   double duration);
 
     // The recogniser for `mode`, whose handler runs the callbacks and the press animation.
-    static std::shared_ptr<ui::UIGestureRecognizer> makeHighlightingRecognizer(const std::weak_ptr<ui::UIView>& view,
-                                                                               GestureRecognizerType mode,
-                                                                               Callbacks callbacks,
-                                                                               ui::CGFloat scale, double duration);
+    static std::shared_ptr<ui::UIGestureRecognizer> makeHighlightingRecognizer(
+        const std::weak_ptr<ui::UIView>& view, GestureRecognizerType mode, Callbacks callbacks,
+        ui::CGFloat scale, double duration);
 
     // Removes every recogniser of class `Recognizer` (subclasses included) from `view`; true
     // when it removed any. `ui::UIGestureRecognizer` removes all of them.

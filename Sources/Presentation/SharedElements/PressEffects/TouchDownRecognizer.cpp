@@ -21,7 +21,8 @@ void TouchDownRecognizer::touchesBegan(const ui::UITouchSet& touches, const ui::
 void TouchDownRecognizer::touchesMoved(const ui::UITouchSet& touches, const ui::UIEvent& event) {
     UIGestureRecognizer::touchesMoved(touches, event);
     if (touches.empty()) return;
-    if (std::abs(beginPoint_.y - touches.front()->locationInWindow().y) > verticalSlop) setState(State::cancelled);
+    if (std::abs(beginPoint_.y - touches.front()->locationInWindow().y) > verticalSlop)
+        setState(State::cancelled);
 }
 
 void TouchDownRecognizer::touchesEnded(const ui::UITouchSet& touches, const ui::UIEvent& event) {

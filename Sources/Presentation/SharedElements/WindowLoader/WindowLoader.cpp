@@ -7,7 +7,6 @@
 
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "ui/UIActivityIndicatorView.hpp"
-#include "ui/UIResponder.hpp"
 
 namespace zova {
 
@@ -70,7 +69,7 @@ std::shared_ptr<ui::UIWindow> WindowLoader::showWindowLoader() {
     auto* views = entry(*window);
     if (views && views->views.contains(registryKey)) return window;
     if (!views) views = &registry().emplace_back(WindowViews{.window = window, .views = {}});
-    ui::endEditing(*window, true);
+    window->endEditing(true);
     auto overlay = makeOverlay(*window);
     views->views[registryKey] = overlay;
     overlay->setAlpha(0);
@@ -88,7 +87,8 @@ std::shared_ptr<ui::UIWindow> WindowLoader::hideWindowLoader() {
     auto overlay = found->second;
     views->views.erase(found);
     ui::UIView::animate(
-        fadeOutDuration, [overlay] { overlay->setAlpha(0); }, [overlay](bool) { overlay->removeFromSuperview(); });
+        fadeOutDuration, [overlay] { overlay->setAlpha(0); },
+        [overlay](bool) { overlay->removeFromSuperview(); });
     return window;
 }
 

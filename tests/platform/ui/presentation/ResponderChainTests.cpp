@@ -69,7 +69,8 @@ struct ResponderChainTest : ::testing::Test, PresentationFixture {
     // The chain from `start` to its end.
     static std::vector<const UIResponder*> chain(const std::shared_ptr<UIResponder>& start) {
         std::vector<const UIResponder*> found;
-        for (auto responder = start; responder; responder = responder->next()) found.push_back(responder.get());
+        for (auto responder = start; responder; responder = responder->next())
+            found.push_back(responder.get());
         return found;
     }
 };
@@ -82,9 +83,9 @@ TEST_F(ResponderChainTest, NextRunsFromViewsThroughTheirControllersToTheWindowAn
     child->didMoveToParentViewController(root.get());
     auto leaf = add<UIView>(child->view(), {0, 0, 50, 50});
 
-    EXPECT_EQ(chain(leaf), (std::vector<const UIResponder*>{leaf.get(), child->view().get(), child.get(),
-                                                             panel.get(), root->view().get(), root.get(),
-                                                             window.get(), app.get()}));
+    EXPECT_EQ(chain(leaf),
+              (std::vector<const UIResponder*>{leaf.get(), child->view().get(), child.get(), panel.get(),
+                                               root->view().get(), root.get(), window.get(), app.get()}));
     EXPECT_EQ(app->next(), nullptr);
 
     // A view leaving its controller no longer leads to it.

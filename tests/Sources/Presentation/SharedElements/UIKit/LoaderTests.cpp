@@ -15,9 +15,11 @@ namespace {
 using kittest::KitFixture;
 
 std::size_t overlaysOn(const ui::UIWindow& window) {
-    return static_cast<std::size_t>(std::count_if(window.subviews().begin(), window.subviews().end(), [](const auto& v) {
-        return v->backgroundColor() && *v->backgroundColor() == ui::UIColor::black().withAlphaComponent(0.5);
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(window.subviews().begin(), window.subviews().end(), [](const auto& v) {
+            return v->backgroundColor() &&
+                   *v->backgroundColor() == ui::UIColor::black().withAlphaComponent(0.5);
+        }));
 }
 
 TEST(WindowLoaderTest, ShowsOneFadingOverlayPerWindowAndHidesIt) {
@@ -37,7 +39,8 @@ TEST(WindowLoaderTest, ShowsOneFadingOverlayPerWindowAndHidesIt) {
     ASSERT_NE(indicator, nullptr);
     EXPECT_TRUE(indicator->isAnimating());
     EXPECT_EQ(indicator->frame().size, (ui::CGSize{50, 50}));
-    EXPECT_EQ(indicator->center(), (ui::CGPoint{f.window->bounds().size.width / 2, f.window->bounds().size.height / 2}));
+    EXPECT_EQ(indicator->center(),
+              (ui::CGPoint{f.window->bounds().size.width / 2, f.window->bounds().size.height / 2}));
 
     EXPECT_EQ(WindowLoader::hideWindowLoader(), f.window);
     EXPECT_EQ(WindowLoader::loader(*f.window), nullptr);
@@ -68,7 +71,8 @@ TEST(WindowLoaderTest, SwallowsTouchesWhileShown) {
 
 TEST(WindowLoaderTest, DoesNothingWithoutAKeyWindow) {
     testsupport::ManualTime time;
-    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(), [](const foundation::URL&) { return false; });
+    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
+                                                   [](const foundation::URL&) { return false; });
     ui::UIApplication::setShared(app);
     EXPECT_EQ(WindowLoader::showWindowLoader(), nullptr);
     EXPECT_EQ(WindowLoader::hideWindowLoader(), nullptr);
@@ -85,7 +89,8 @@ TEST(CircleLoaderTest, DrawsA22PointRingCentredWhateverItsSize) {
         EXPECT_EQ(loader->circleLayer()->frame(), (ui::CGRect{{origin, origin}, {22, 22}}));
         EXPECT_EQ(loader->fillCircleLayer()->frame(), loader->circleLayer()->frame());
         const ui::CGFloat stop = 22.0 / 3;
-        EXPECT_EQ(loader->stopLayer()->frame(), (ui::CGRect{{(side - stop) / 2, (side - stop) / 2}, {stop, stop}}));
+        EXPECT_EQ(loader->stopLayer()->frame(),
+                  (ui::CGRect{{(side - stop) / 2, (side - stop) / 2}, {stop, stop}}));
     }
     auto loader = CircleLoader::make();
     EXPECT_EQ(loader->intrinsicContentSize(), (ui::CGSize{22, 22}));

@@ -96,7 +96,8 @@ TEST(PressStateAnimatableTest, NonScrollablePressGivesWayAfterTenPointsVerticall
         SCOPED_TRACE(drag);
         PressFixture f;
         // Scale 1 keeps the view unshrunk, so its points are the window's.
-        PressStateAnimatable::addHighlighting(f.view, GestureRecognizerType::nonScrollable, f.noting(), 1, 0.15);
+        PressStateAnimatable::addHighlighting(f.view, GestureRecognizerType::nonScrollable, f.noting(), 1,
+                                              0.15);
         const auto finger = f.fingers.down({100, 230});
         f.fingers.move(finger, {100, 230 + drag});
         f.fingers.up(finger, {100, 230 + drag});
@@ -114,7 +115,8 @@ TEST(PressStateAnimatableTest, NonScrollablePressLeavesTouchesOnInnerButtonsToTh
     f.view->addSubview(holder);
     int buttonTaps = 0;
     button->addTarget([&buttonTaps](ui::UIControl&) { ++buttonTaps; }, ui::UIControlEvents::touchUpInside);
-    PressStateAnimatable::addHighlighting(f.view, GestureRecognizerType::nonScrollable, f.noting(), 0.96, 0.15);
+    PressStateAnimatable::addHighlighting(f.view, GestureRecognizerType::nonScrollable, f.noting(), 0.96,
+                                          0.15);
     f.settle();
     // The button sits at x 100…140, y 210…250 in the window.
     f.fingers.tap({120, 230});
@@ -177,7 +179,8 @@ TEST(TouchDownRecognizerTest, CancelsOnlyOnAVerticalDragPastTenPoints) {
         ui::CGPoint to;
         State last;
     };
-    const Case cases[] = {{{100, 240}, State::ended}, {{100, 240.5}, State::cancelled}, {{200, 230}, State::ended}};
+    const Case cases[] = {
+        {{100, 240}, State::ended}, {{100, 240.5}, State::cancelled}, {{200, 230}, State::ended}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to.y);
         PressFixture f;
@@ -198,8 +201,8 @@ TEST(TouchDownRecognizerTest, CancelsOnlyOnAVerticalDragPastTenPoints) {
 TEST(TouchGestureRecognizerTest, StaysChangedOutsideWhenToldNotToCancel) {
     PressFixture f;
     std::vector<State> states;
-    auto recognizer =
-        std::make_shared<TouchGestureRecognizer>([&states](ui::UIGestureRecognizer& r) { states.push_back(r.state()); });
+    auto recognizer = std::make_shared<TouchGestureRecognizer>(
+        [&states](ui::UIGestureRecognizer& r) { states.push_back(r.state()); });
     recognizer->cancelWhenOutside = false;
     ui::addGestureRecognizer(f.view, recognizer);
     const auto finger = f.fingers.down({100, 230});
