@@ -11,9 +11,15 @@ class CallNode final : public ExprNode {
 public:
     CallNode(std::string name, std::vector<ExprNodePtr> arguments)
         : ExprNode(std::move(name)), arguments_(std::move(arguments)) {}
+    ~CallNode() override { releaseSubtrees(); }
+    CallNode(const CallNode&) = delete;
+    CallNode& operator=(const CallNode&) = delete;
 
     const std::vector<ExprNodePtr>& arguments() const { return arguments_; }
     std::string description() const override;
+
+protected:
+    void releaseChildren(std::vector<ExprNodePtr>& out) override;
 
 private:
     std::vector<ExprNodePtr> arguments_;

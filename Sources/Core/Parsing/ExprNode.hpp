@@ -27,6 +27,14 @@ public:
         return lhs.description() == rhs.description();
     }
 
+protected:
+    // Moves the node's children into `out`, leaving it childless.
+    virtual void releaseChildren(std::vector<std::shared_ptr<ExprNode>>& out) { (void)out; }
+    // Frees the subtrees only this node holds with a loop instead of nested destructors, so a
+    // tree of any depth (a long chain of operators) is freed without running out of stack. Each
+    // node with children calls it from its destructor.
+    void releaseSubtrees() noexcept;
+
 private:
     std::string name_;
 };

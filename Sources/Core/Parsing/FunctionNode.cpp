@@ -17,6 +17,8 @@ FunctionNode::FunctionNode(std::shared_ptr<PrototypeNode> prototype, ExprNodePtr
     foundation::precondition(body_ != nullptr, "FunctionNode needs a body");
 }
 
+void FunctionNode::releaseChildren(std::vector<ExprNodePtr>& out) { out.push_back(std::move(body_)); }
+
 std::string FunctionNode::description() const {
     return "FunctionNode(prototype: " + prototype_->description() + ", body: " + body_->description() + ")";
 }

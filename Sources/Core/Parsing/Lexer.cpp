@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "foundation/NSRegularExpression.hpp"
+#include "foundation/UnicodeText.hpp"
 
 namespace zova {
 namespace {
@@ -83,23 +84,6 @@ const foundation::NSRegularExpression* compiledPattern(std::string_view pattern)
     return found->second ? &*found->second : nullptr;
 }
 
-// Bytes of the UTF-8 scalar at the front of `text`; a malformed lead byte counts as one.
-std::size_t firstScalarLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = 1;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    if (length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
-}
-
 }  // namespace
 
 std::vector<Token> Lexer::tokenize() const {
@@ -122,7 +106,7 @@ std::vector<Token> Lexer::tokenize() const {
             break;
         }
         if (!matched) {
-            const std::size_t length = firstScalarLength(rest);
+            const std::size_t length = foundation::scalarOffset(rest, 1);
             tokens.push_back(Token::other(std::string(rest.substr(0, length)), SourceRange{1, 2}));
             rest.remove_prefix(length);
         }

@@ -16,6 +16,8 @@ std::string ParseError::description() const {
             return "expectArgumentList";
         case Kind::expectFunctionName:
             return "expectFunctionName";
+        case Kind::nestingTooDeep:
+            return "nestingTooDeep";
     }
     return "unknown";
 }

@@ -14,6 +14,8 @@ struct ParseError {
         expectExpression,
         expectArgumentList,
         expectFunctionName,
+        // Parentheses and argument lists nested deeper than the parser follows.
+        nestingTooDeep,
     };
 
     Kind kind = Kind::unexpectToken;
@@ -26,6 +28,7 @@ struct ParseError {
     static ParseError unexpectToken() { return {Kind::unexpectToken, {}}; }
     static ParseError expectExpression() { return {Kind::expectExpression, {}}; }
     static ParseError expectArgumentList() { return {Kind::expectArgumentList, {}}; }
+    static ParseError nestingTooDeep() { return {Kind::nestingTooDeep, {}}; }
 
     // "undefinedOperator(\"%\")", "expectExpression", … for logs and test output.
     std::string description() const;

@@ -15,6 +15,7 @@ Parser::Parser(std::vector<Token> tokens)
 
 std::expected<std::vector<ExprNodePtr>, ParseError> Parser::parse() {
     index_ = 0;
+    depth_ = 0;
     std::vector<ExprNodePtr> nodes;
     while (!atEnd()) {
         NodeResult node;
@@ -39,6 +40,13 @@ std::expected<std::vector<ExprNodePtr>, ParseError> Parser::parse() {
 
 Parser::NodeResult Parser::parsePrimary() {
     if (atEnd()) return std::unexpected(ParseError::expectExpression());
+    // Every nested parenthesis and argument comes through here.
+    if (depth_ >= kMaxNestingDepth) return std::unexpected(ParseError::nestingTooDeep());
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
     switch (current()->kind) {
         case Token::Kind::parensOpen:
             return parseParens();

@@ -21,8 +21,13 @@ namespace zova {
 //   primary    := identifier | identifier "(" [ expression { "," expression } ] ")"
 //               | number | "(" expression ")"
 //   expression := primary { operator primary }
+//
+// Parentheses and argument lists nest at most `kMaxNestingDepth` deep (deeper texts fail with
+// `nestingTooDeep`), so outside text can never run the recursive descent out of stack.
 class Parser {
 public:
+    static constexpr int kMaxNestingDepth = 100;
+
     explicit Parser(std::vector<Token> tokens);
 
     // Every failure is an error; no partial result is kept.
@@ -46,6 +51,7 @@ private:
 
     std::vector<Token> tokens_;
     std::size_t index_ = 0;
+    int depth_ = 0;
     std::map<std::string, int, std::less<>> operatorPrecedence_;
 };
 

@@ -101,6 +101,56 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"scale(1.2.3)", ParseError::expectExpression()},
         ErrorCase{"scale(1 1.2.3)", ParseError::undefinedOperator("1.2.3")}));
 
+std::string repeated(std::string_view piece, std::size_t count) {
+    std::string text;
+    text.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+// Parentheses (or calls) `depth` deep around one number.
+std::string nestedParentheses(std::size_t depth) { return repeated("(", depth) + "1" + repeated(")", depth); }
+std::string nestedCalls(std::size_t depth) { return repeated("f(", depth) + "1" + repeated(")", depth); }
+
+TEST(Parser, NestingBeyondTheLimitIsAnErrorNotACrash) {
+    const auto limit = static_cast<std::size_t>(Parser::kMaxNestingDepth);
+    EXPECT_TRUE(parseText(nestedParentheses(limit)));
+    EXPECT_TRUE(parseText(nestedCalls(limit)));
+    EXPECT_TRUE(parseText("x(" + nestedParentheses(limit - 1) + " + 2)"));
+    // 30,000 levels ran the recursive descent out of stack.
+    for (const std::string& text : {nestedParentheses(limit + 1), nestedCalls(limit + 1),
+                                    nestedParentheses(30'000), repeated("(", 30'000)}) {
+        const auto result = parseText(text);
+        ASSERT_FALSE(result) << text.size();
+        EXPECT_EQ(result.error(), ParseError::nestingTooDeep());
+    }
+    EXPECT_EQ(ParseError::nestingTooDeep().description(), "nestingTooDeep");
+}
+
+TEST(Parser, AVeryLongOperatorChainParsesAndIsFreedWithoutRecursion) {
+    // Chained "+" make a tree as deep as the chain is long, whose nested destructors ran out of
+    // stack (a million crashed; this many do as well).
+    constexpr std::size_t kOperands = 300'000;
+    auto result = parseText("x(1" + repeated(" + 1", kOperands - 1) + ")");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->size(), 1u);
+    const auto* call = dynamic_cast<const CallNode*>(result->front().get());
+    ASSERT_NE(call, nullptr);
+    const auto* top = dynamic_cast<const BinaryOpNode*>(call->arguments().front().get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->name(), "+");
+    result->clear();
+
+    // A subtree still held elsewhere survives the tree it was part of.
+    ExprNodePtr shared = std::make_shared<NumberNode>(7.0f);
+    ExprNodePtr chain = shared;
+    for (int i = 0; i < 200'000; ++i)
+        chain = std::make_shared<BinaryOpNode>("-", std::move(chain), std::make_shared<NumberNode>(1.0f));
+    chain.reset();
+    EXPECT_EQ(shared.use_count(), 1);
+    EXPECT_EQ(shared->description(), "NumberNode(value: 7.0)");
+}
+
 TEST(Parser, ParseStartsOverOnEveryCall) {
     Parser parser(Lexer("fade scale(2)").tokenize());
     const auto first = parser.parse();
