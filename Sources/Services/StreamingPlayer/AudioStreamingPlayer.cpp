@@ -6,6 +6,7 @@
 #include "Services/DebugLogsService/DebugLog.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/PlayerContract/DebugPrint.hpp"
+#include "foundation/ClampedInteger.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/RunLoop.hpp"
 #include "foundation/Timer.hpp"
@@ -124,28 +125,37 @@ void AudioStreamingPlayer::stop() {
 void AudioStreamingPlayer::seekBy(double seconds) { goTo(currentTime() + seconds); }
 
 void AudioStreamingPlayer::goTo(double seconds) {
+    // Without a platform player (its token may still be coming) there is nothing to move and no
+    // seek that would ever land: marking one in progress would drop every later play.
+    if (!player_) {
+        debugLog("go(to seconds: " + decimal(seconds) + " - no player yet, nothing to seek");
+        return;
+    }
     isSeekingInProgress_ = true;
-    const bool needToHandleRateManually = !player_ || player_->rate() != 0.0f;
+    const unsigned seek = ++seekSerial_;
+    const bool needToHandleRateManually = player_->rate() != 0.0f;
     if (needToHandleRateManually) {
         debugLog("go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = .zero");
-        if (player_) player_->setRate(0);
+        player_->setRate(0);
     }
     const double target = std::isnan(seconds) ? 0.0 : std::min(duration_, std::max(seconds, 0.0));
     newSecondsSnapshotDuringSeeking_ = target;
-    if (player_) {
-        std::weak_ptr<AudioStreamingPlayer> weak = weak_from_this();
-        player_->seek(media::CMTimeMake(static_cast<std::int64_t>(target), 1), media::CMTime::zero(),
-                      media::CMTime::zero(), [weak, seconds](bool finished) {
-                          auto self = weak.lock();
-                          if (!self || !finished) return;
-                          debugLog("go(to seconds: " + decimal(seconds) + " - isSuccess");
-                          self->isSeekingInProgress_ = false;
-                          self->newSecondsSnapshotDuringSeeking_.reset();
-                      });
-    }
+    std::weak_ptr<AudioStreamingPlayer> weak = weak_from_this();
+    // The duration of a stream that has none yet may be NaN or infinite, and so the target.
+    player_->seek(
+        media::CMTimeMake(foundation::clampedInteger<std::int64_t>(target), 1), media::CMTime::zero(),
+        media::CMTime::zero(), [weak, seconds, seek](bool finished) {
+            auto self = weak.lock();
+            // A seek cut short by a newer one leaves the flag to the newer one; any
+            // other ending (landed, no item, item replaced) ends the seek.
+            if (!self || self->seekSerial_ != seek) return;
+            debugLog("go(to seconds: " + decimal(seconds) + (finished ? " - isSuccess" : " - not finished"));
+            self->isSeekingInProgress_ = false;
+            self->newSecondsSnapshotDuringSeeking_.reset();
+        });
     if (needToHandleRateManually) {
         debugLog("go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = 1");
-        if (player_) player_->setRate(1.0f);
+        player_->setRate(1.0f);
     }
 }
 

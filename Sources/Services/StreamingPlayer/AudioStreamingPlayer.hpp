@@ -115,6 +115,8 @@ private:
     bool isPlaying_ = false;
     bool isSeekingInProgress_ = false;
     std::optional<double> newSecondsSnapshotDuringSeeking_;
+    // Counts seeks, so that only the latest one's completion ends "seeking in progress".
+    unsigned seekSerial_ = 0;
     media::KeyValueObservation statusObserver_;
     media::KeyValueObservation loadedTimeRangesObserver_;
     media::KeyValueObservation playbackIsLikelyToKeepUpObserver_;

@@ -135,6 +135,47 @@ TEST_F(StreamFixture, SeeksClampAndReportTheirTargetUntilTheyLand) {
     EXPECT_EQ(stream->playerRate(), std::optional<float>(1.0f));
 }
 
+TEST_F(StreamFixture, ASeekBeforeThePlayerExistsLeavesPlayWorking) {
+    // The attestation token is still coming, so there is no platform player yet.
+    AudioStreamingPlayer::TokenCompletion pendingToken;
+    stream = AudioStreamingPlayer::make(
+        *foundation::URL::make(server->origin() + "/session.wav"), false,
+        [&](AudioStreamingPlayer::TokenCompletion completion) { pendingToken = std::move(completion); });
+    stream->setDelegate(delegate);
+    stream->setupOrReloadStream();
+    ASSERT_TRUE(pendingToken);
+    ASSERT_EQ(stream->player(), nullptr);
+    stream->seekBy(-15);
+    stream->goTo(2);
+    EXPECT_FALSE(stream->isSeekingInProgress()) << "no seek can land without a player";
+    EXPECT_EQ(stream->currentTime(), 0.0);
+
+    pendingToken(std::string("secret-token"));
+    ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; }));
+    stream->play();
+    EXPECT_TRUE(stream->isPlaying()) << "the early seek must not drop later plays";
+    time.run(1500ms);
+    EXPECT_GT(stream->rate(), 0.0f);
+    EXPECT_GT(stream->currentTime(), 0.0);
+}
+
+TEST_F(StreamFixture, ASeekCutShortByAReloadOrANewerSeekEndsSeeking) {
+    open("/session.wav");
+    ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; }));
+    // The first seek is cut short by the second; only the second's end clears the flag.
+    stream->goTo(1);
+    stream->goTo(3);
+    EXPECT_DOUBLE_EQ(stream->currentTime(), 3.0);
+    ASSERT_TRUE(runUntil([&] { return !stream->isSeekingInProgress(); }, 2s));
+
+    // A reload replaces the item under a running seek, which then never lands.
+    stream->goTo(2);
+    stream->setupOrReloadStream();
+    ASSERT_TRUE(runUntil([&] { return !stream->isSeekingInProgress(); }, 2s));
+    stream->play();
+    EXPECT_TRUE(stream->isPlaying());
+}
+
 TEST_F(StreamFixture, TheWatchdogResumesAHaltedStreamThatIsWantedAndBuffered) {
     open("/session.wav");
     ASSERT_TRUE(runUntil([&] { return delegate->ready > 0; }));
