@@ -10,6 +10,7 @@
 #include "foundation/FatalError.hpp"
 #include "foundation/PropertyList.hpp"
 #include "foundation/TextCase.hpp"
+#include "foundation/UnicodeText.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "widgets/WidgetCenter.hpp"
 
@@ -20,7 +21,10 @@ using Key = UserSettingsKey;
 
 constexpr std::string_view productionBundleIdentifier = "app.zovahome.zova";
 
-std::string firstTwoCharacters(std::string_view text) { return std::string(text.substr(0, 2)); }
+// The first two characters as a person counts them, never half of one ("日本語" gives "日本").
+std::string firstTwoCharacters(std::string_view text) {
+    return std::string(foundation::prefixGraphemes(text, 2));
+}
 
 bool contains(const std::vector<std::string_view>& regions, std::string_view region) {
     return std::find(regions.begin(), regions.end(), region) != regions.end();

@@ -1,6 +1,7 @@
 #include "Services/RequestManager/RequestManager.hpp"
 
 #include "Services/RequestManager/MessageError.hpp"
+#include "foundation/UnicodeText.hpp"
 
 namespace zova {
 namespace {
@@ -12,25 +13,7 @@ std::shared_ptr<DispatchQueue> concurrentQueue(const char* label, QualityOfServi
     return DispatchQueue::make(label, DispatchQueue::Attributes::concurrent, qos);
 }
 
-bool isValidUTF8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = byte < 0x80           ? 1
-                             : (byte >> 5) == 0x6  ? 2
-                             : (byte >> 4) == 0xE  ? 3
-                             : (byte >> 3) == 0x1E ? 4
-                                                   : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
-// At most `limit` bytes of `text`, cut at a character boundary, with "…" when cut.
+// At most `limit` bytes of valid UTF-8 `text`, cut at a character boundary, with "…" when cut.
 std::string excerpt(std::string_view text, std::size_t limit) {
     if (text.size() <= limit) return std::string(text);
     std::size_t end = limit;
@@ -66,7 +49,7 @@ const std::shared_ptr<DispatchQueue>& RequestManager::queue(QualityOfService qos
 
 void RequestManager::append(const std::map<std::string, std::string>& parameters, MultipartFormData& form) {
     for (const auto& [key, value] : parameters) {
-        if (!isValidUTF8(value)) continue;
+        if (!foundation::isValidUTF8(value)) continue;
         form.append(foundation::dataFromString(value), key);
     }
 }
@@ -84,7 +67,7 @@ void RequestManager::handle(const DataResponse& response, const Completion& comp
     }
     std::string message = "Error while decoding response: " + parsed.error().message;
     // Only the start of the body: answers can be large and may hold what no log should keep.
-    if (isValidUTF8(body)) message += "\nfrom: " + excerpt(body, kBodyExcerptLength);
+    if (foundation::isValidUTF8(body)) message += "\nfrom: " + excerpt(body, kBodyExcerptLength);
     completion(std::nullopt, makeMessageError(std::move(message)));
 }
 

@@ -116,6 +116,18 @@ TEST_F(DeviceLocale, SetLanguageStoresTheChoiceAndAnswersTextsFromItsFolder) {
     EXPECT_EQ(english->localizedString("base_cancel"), "Cancel");
 }
 
+TEST(AppConfiguration, TheKeptPreviousLanguageIsCutByCharactersNotBytes) {
+    const auto defaults = foundation::UserDefaults::standard();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"日本語", "日本"}, {"ñu-ES", "ñu"}, {"e\u0301s", "e\u0301s"}, {"x", "x"}};
+    for (const auto& [previous, kept] : cases) {
+        defaults->set(Key::appleLanguages, foundation::PropertyList::Array{previous});
+        AppConfiguration::setLanguage(Language::french);
+        EXPECT_EQ(defaults->stringArray(Key::appleLanguages), (std::vector<std::string>{"fr", kept}))
+            << previous;
+    }
+}
+
 TEST(AppConfiguration, SetLanguageWithNoPreviousLanguagesStoresOnlyTheChoice) {
     foundation::UserDefaults::standard()->removeObject(Key::appleLanguages);
     AppConfiguration::setLanguage(Language::french);

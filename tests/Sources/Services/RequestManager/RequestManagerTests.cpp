@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Services/RequestManager/JSONPrettyPrinting.hpp"
 #include "Services/RequestManager/MessageError.hpp"
 #include "Services/RequestManager/RequestManager.hpp"
@@ -62,6 +66,28 @@ TEST(RequestManager, ParsesBodiesAndExplainsThoseThatAreNotJSON) {
     const auto& description = large.error->localizedDescription;
     EXPECT_LT(description.size(), 400u);
     EXPECT_TRUE(description.ends_with(std::string(RequestManager::kBodyExcerptLength, 'x') + "…"));
+}
+
+// Byte sequences that look like UTF-8 to a check of lead and continuation bits only.
+const std::vector<std::pair<std::string, std::string>>& notUTF8() {
+    static const std::vector<std::pair<std::string, std::string>> cases{
+        {"overlong NUL", "\xC0\x80"},    {"overlong slash", "\xE0\x80\xAF"},
+        {"surrogate", "\xED\xA0\x80"},   {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"lead F5", "\xF5\x80\x80\x80"}, {"lead F7", "\xF7\xBF\xBF\xBF"},
+    };
+    return cases;
+}
+
+TEST(RequestManager, NeverQuotesOrSendsWhatIsNotUTF8) {
+    for (const auto& [name, bytes] : notUTF8()) {
+        auto handled = handle(foundation::dataFromString("<p>" + bytes + "</p>"));
+        ASSERT_TRUE(handled.error) << name;
+        EXPECT_EQ(handled.error->localizedDescription.find("\nfrom: "), std::string::npos) << name;
+
+        MultipartFormData form;
+        RequestManager::append({{"field", "a" + bytes}}, form);
+        EXPECT_TRUE(form.parts().empty()) << name;
+    }
 }
 
 TEST(RequestManager, HandsTransportFailuresOnUnchanged) {

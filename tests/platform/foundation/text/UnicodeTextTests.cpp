@@ -73,7 +73,8 @@ TEST(UnicodeText, ConvertsScalarsBothWays) {
 
 TEST(UnicodeText, RepairsInvalidUtf8) {
     EXPECT_TRUE(isValidUTF8("Zoë " + kFamily));
-    for (const char* bad : {"\xFF", "\xC3", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF"})
+    for (const char* bad : {"\xFF", "\xC3", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF", "\xC0\x80",
+                            "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF7\xBF\xBF\xBF"})
         EXPECT_FALSE(isValidUTF8(bad));
     EXPECT_EQ(repairingUTF8("a\xFF"
                             "b"),
