@@ -26,6 +26,12 @@ void step(foundation::Date start, double duration, double interval,
 void runElapsedProgress(foundation::Date start, double duration, double interval,
                         std::function<void(double fraction)> update) {
     if (!update) return;
+    // A duration that is no positive number has nothing to wait for: it is over at once
+    // (a negative one would otherwise never reach 1).
+    if (!(duration > 0) || !std::isfinite(duration)) {
+        update(1);
+        return;
+    }
     if (!(interval > 0) || !std::isfinite(interval)) interval = 1.0 / 60;
     step(start, duration, interval, std::make_shared<std::function<void(double)>>(std::move(update)));
 }

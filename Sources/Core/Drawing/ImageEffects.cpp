@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -32,9 +33,13 @@ bool isGrey(const ui::UIColor& color) {
 std::size_t blurKernelSize(ui::CGFloat radius, ui::CGFloat scale) {
     const ui::CGFloat inputRadius = radius * scale;
     // A box of this width, applied three times, approximates a Gaussian with σ = inputRadius.
-    auto size = static_cast<std::size_t>(std::floor(inputRadius * 3.0 * std::sqrt(2 * M_PI) / 4 + 0.5));
+    const double width = std::floor(inputRadius * 3.0 * std::sqrt(2 * M_PI) / 4 + 0.5);
+    // No radius (negative, NaN) is no blur: the one-pixel box; a box wider than any bitmap
+    // blurs no more than the widest one.
+    if (!(width >= 1)) return 1;
+    auto size = static_cast<std::size_t>(std::min(width, double(kMaxBlurKernelSize)));
     if (size % 2 != 1) size += 1;
-    return size;
+    return std::min(size, kMaxBlurKernelSize);
 }
 
 std::optional<ui::UIImage> applyBlur(const ui::UIImage& image, ui::CGFloat radius,

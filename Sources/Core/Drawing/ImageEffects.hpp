@@ -28,8 +28,12 @@ std::optional<ui::UIImage> applyLightEffect(const ui::UIImage& image, ui::CGFloa
 // saturation −1.
 std::optional<ui::UIImage> applyTintEffect(const ui::UIImage& image, const ui::UIColor& color);
 
+// The widest box a blur uses, well past the width of any bitmap the app draws.
+inline constexpr std::size_t kMaxBlurKernelSize = 65'537;
+
 // The odd box size for a blur of `radius` points at `scale`: the box whose three passes come
-// closest to a Gaussian of that radius in pixels.
+// closest to a Gaussian of that radius in pixels. 1 (no blur) for a radius that is no positive
+// number, at most `kMaxBlurKernelSize`.
 std::size_t blurKernelSize(ui::CGFloat radius, ui::CGFloat scale);
 
 }  // namespace zova

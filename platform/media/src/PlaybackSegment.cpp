@@ -1,5 +1,6 @@
 #include "PlaybackSegment.hpp"
 
+#include "foundation/ClampedInteger.hpp"
 #include "media/AudioFormat.hpp"
 
 #include <chrono>
@@ -19,7 +20,8 @@ PlaybackSegment::PlaybackSegment(DecoderFactory factory, double startSeconds, in
                                  std::function<void()> notify)
     : factory_(std::move(factory)),
       startSeconds_(std::isfinite(startSeconds) ? std::max(0.0, startSeconds) : 0.0),
-      startFrame_(static_cast<std::int64_t>(std::llround(startSeconds_ * AudioFormat::kSampleRate))),
+      startFrame_(
+          foundation::clampedInteger<std::int64_t>(std::round(startSeconds_ * AudioFormat::kSampleRate))),
       passesLeft_(extraPasses),
       notify_(std::move(notify)),
       ring_(kRingFrames * AudioFormat::kChannels) {}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/ClampedInteger.hpp"
 #include "foundation/Clock.hpp"
 
 namespace cloud {
@@ -27,7 +28,8 @@ Timestamp::Timestamp(foundation::Date date) {
     if (!std::isfinite(value)) return;
     const double whole = std::floor(value);
     auto nanos = static_cast<std::int64_t>(std::llround((value - whole) * 1e9));
-    auto secs = static_cast<std::int64_t>(whole);
+    // A finite date can still lie beyond what 64-bit seconds hold: it ends at the nearest end.
+    auto secs = foundation::clampedInteger<std::int64_t>(whole);
     if (nanos >= kNanosPerSecond) {
         nanos -= kNanosPerSecond;
         secs += 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Core/Drawing/DrawnIcons.hpp"
 #include "Core/Drawing/ImageEffects.hpp"
@@ -47,6 +48,21 @@ TEST(ImageEffects, KernelIsOddAndGrowsWithRadiusTimesScale) {
     }
     EXPECT_EQ(blurKernelSize(10, 1), blurKernelSize(5, 2));
     EXPECT_GT(blurKernelSize(20, 3), blurKernelSize(20, 1));
+}
+
+TEST(ImageEffects, KernelOfARadiusThatIsNoPositiveNumberIsOneAndHugeRadiiAreCapped) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    // -3 gave 18446744073709551611, NaN 9223372036854775809, infinity was undefined.
+    for (double radius : {-3.0, 0.0, std::nan(""), -kInfinity})
+        EXPECT_EQ(blurKernelSize(radius, 2), 1u) << radius;
+    EXPECT_EQ(blurKernelSize(3, std::nan("")), 1u);
+    for (double radius : {kInfinity, 1e300, 1e9})
+        EXPECT_EQ(blurKernelSize(radius, 2), kMaxBlurKernelSize) << radius;
+    EXPECT_EQ(kMaxBlurKernelSize % 2, 1u);
+    // Such radii blur (or not) without failing.
+    const ui::UIImage image = halves({8, 4});
+    for (double radius : {kInfinity, std::nan(""), -3.0})
+        EXPECT_TRUE(applyBlur(image, radius, std::nullopt, 1, std::nullopt)) << radius;
 }
 
 TEST(ImageEffects, BlurSoftensEdgesAndTintCovers) {

@@ -73,6 +73,19 @@ TEST(ElapsedProgress, ReportsAtOnceThenStepsToExactlyOne) {
     EXPECT_EQ(future.size(), 5u);
 }
 
+TEST(ElapsedProgress, ADurationThatIsNoPositiveNumberEndsAtOnce) {
+    testsupport::ManualTime time;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (double duration : {-3.0, 0.0, std::nan(""), kInfinity, -kInfinity}) {
+        std::vector<double> reported;
+        runElapsedProgress(foundation::Date::now(), duration, 0.25,
+                           [&](double fraction) { reported.push_back(fraction); });
+        // A negative duration gave ever more negative fractions and never ended.
+        time.run(std::chrono::seconds(5));
+        EXPECT_EQ(reported, std::vector<double>{1}) << duration;
+    }
+}
+
 TEST(ElapsedProgress, NonPositiveIntervalStillEnds) {
     testsupport::ManualTime time;
     int calls = 0;
