@@ -249,6 +249,7 @@ private:
     void recordChange(const std::function<void(collection::UpdatePlan&)>& change);
     void commitUpdates(const collection::UpdatePlan& plan, bool layoutChange,
                        std::vector<Completion> completions);
+    class UpdateCommit;
     void animationFinished();
 };
 

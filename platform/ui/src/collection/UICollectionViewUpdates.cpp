@@ -135,153 +135,207 @@ void UICollectionView::reconfigureItems(const std::vector<IndexPath>& indexPaths
     }
 }
 
-void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool layoutChange,
-                                     std::vector<Completion> completions) {
-    const auto before = itemCounts_;
-    collection::UpdateMapping mapping;
-    if (layoutChange) {
-        mapping = collection::identityMapping(before);
-    } else {
-        needsReload_ = true;
-        loadCountsIfNeeded();
-        mapping = collection::resolveUpdate(plan, before, itemCounts_);
+// One commit of batch updates (or of an animated layout change): where the elements on screen
+// go, what follows them, and one animation to every element's end state.
+class UICollectionView::UpdateCommit {
+public:
+    UpdateCommit(UICollectionView& view, bool layoutChange) : view_(view), layoutChange_(layoutChange) {}
+
+    void run(const collection::UpdatePlan& plan, std::vector<Completion> completions) {
+        resolve(plan);
+        splitShown();
+        followSelection();
+        relayout();
+        placeWanted();
+        sendAway();
+        animate(std::move(completions));
     }
 
-    // Where the elements on screen go.
-    auto sectionAfter = [&](std::ptrdiff_t section) -> std::optional<std::ptrdiff_t> {
-        if (section < 0 || static_cast<std::size_t>(section) >= mapping.sectionAfter.size())
-            return std::nullopt;
-        return mapping.sectionAfter[static_cast<std::size_t>(section)];
-    };
-    std::map<ElementKey, ShownElement> staying;
-    std::vector<std::pair<ElementKey, ShownElement>> departing;
-    for (auto& [key, element] : std::exchange(shown_, {})) {
-        std::optional<ElementKey> moved;
-        if (key.category == UICollectionElementCategory::cell) {
-            if (auto path = mapping.after(key.indexPath)) moved = ElementKey{key.category, {}, *path};
-        } else if (auto section = sectionAfter(key.indexPath.section)) {
-            moved = ElementKey{key.category, key.kind, IndexPath::forItem(key.indexPath.item, *section)};
-        }
-        if (moved)
-            staying.emplace(std::move(*moved), std::move(element));
-        else
-            departing.emplace_back(key, std::move(element));
-    }
-
-    // Selection follows its items; a touch in progress ends.
-    std::vector<IndexPath> selected;
-    for (const auto& path : selected_)
-        if (auto after = mapping.after(path)) selected.push_back(*after);
-    std::sort(selected.begin(), selected.end());
-    selected_ = std::move(selected);
-    if (highlighted_) {
-        const auto path = *std::exchange(highlighted_, std::nullopt);
-        if (auto d = collectionDelegate()) d->didUnhighlightItemAt(*this, path);
-    }
-    trackedTouch_.reset();
-    for (auto& [key, element] : staying)
-        if (key.category == UICollectionElementCategory::cell) {
-            auto& cell = static_cast<UICollectionViewCell&>(*element.view);
-            cell.setHighlighted(false);
-            cell.setSelected(std::binary_search(selected_.begin(), selected_.end(), key.indexPath));
-        }
-
-    // The layout for the new data.
-    layout_->invalidated_ = true;
-    prepareLayoutIfNeeded();
-    if (!layoutChange) layout_->prepareForCollectionViewUpdates(mapping.items);
-    {
-        const CGPoint proposed = layout_->targetContentOffsetForProposedContentOffset(contentOffset());
-        const CGPoint lowest = minimumContentOffset();
-        const CGPoint highest = maximumContentOffset();
-        const CGPoint target{std::clamp(proposed.x, lowest.x, std::max(lowest.x, highest.x)),
-                             std::clamp(proposed.y, lowest.y, std::max(lowest.y, highest.y))};
-        if (target != contentOffset() && !isDragging() && !isDecelerating()) setContentOffset(target);
-    }
-
-    // Every element's end state, applied in one animation block. Elements coming on screen
-    // start from the layout's initial attributes (faded in when the layout gives none and
-    // they are new); those leaving end at its final attributes (faded out when it gives none).
+private:
     struct Change {
         std::shared_ptr<UICollectionReusableView> view;
         Attributes end;
     };
-    std::vector<Change> changes;
-    for (auto& [key, attributes] : wantedElements()) {
-        if (auto found = staying.find(key); found != staying.end()) {
-            auto element = std::move(found->second);
-            staying.erase(found);
-            element.attributes = attributes;
-            placeInZOrder(element.view, attributes->zIndex);
-            changes.push_back({element.view, attributes});
-            shown_.emplace(key, std::move(element));
-            continue;
+
+    UICollectionView& view_;
+    const bool layoutChange_;
+    collection::UpdateMapping mapping_;
+    std::map<ElementKey, ShownElement> staying_;
+    std::vector<std::pair<ElementKey, ShownElement>> departing_;
+    std::vector<Change> changes_;
+
+    void resolve(const collection::UpdatePlan& plan) {
+        const auto before = view_.itemCounts_;
+        if (layoutChange_) {
+            mapping_ = collection::identityMapping(before);
+            return;
         }
+        view_.needsReload_ = true;
+        view_.loadCountsIfNeeded();
+        mapping_ = collection::resolveUpdate(plan, before, view_.itemCounts_);
+    }
+
+    std::optional<std::ptrdiff_t> sectionAfter(std::ptrdiff_t section) const {
+        if (section < 0 || static_cast<std::size_t>(section) >= mapping_.sectionAfter.size())
+            return std::nullopt;
+        return mapping_.sectionAfter[static_cast<std::size_t>(section)];
+    }
+
+    // Where the elements on screen go: under their new keys, or away.
+    void splitShown() {
+        for (auto& [key, element] : std::exchange(view_.shown_, {})) {
+            std::optional<ElementKey> moved;
+            if (key.category == UICollectionElementCategory::cell) {
+                if (auto path = mapping_.after(key.indexPath)) moved = ElementKey{key.category, {}, *path};
+            } else if (auto section = sectionAfter(key.indexPath.section)) {
+                moved = ElementKey{key.category, key.kind, IndexPath::forItem(key.indexPath.item, *section)};
+            }
+            if (moved)
+                staying_.emplace(std::move(*moved), std::move(element));
+            else
+                departing_.emplace_back(key, std::move(element));
+        }
+    }
+
+    // Selection follows its items; a touch in progress ends.
+    void followSelection() {
+        std::vector<IndexPath> selected;
+        for (const auto& path : view_.selected_)
+            if (auto after = mapping_.after(path)) selected.push_back(*after);
+        std::sort(selected.begin(), selected.end());
+        view_.selected_ = std::move(selected);
+        if (view_.highlighted_) {
+            const auto path = *std::exchange(view_.highlighted_, std::nullopt);
+            if (auto d = view_.collectionDelegate()) d->didUnhighlightItemAt(view_, path);
+        }
+        view_.trackedTouch_.reset();
+        for (auto& [key, element] : staying_)
+            if (key.category == UICollectionElementCategory::cell) {
+                auto& cell = static_cast<UICollectionViewCell&>(*element.view);
+                cell.setHighlighted(false);
+                cell.setSelected(
+                    std::binary_search(view_.selected_.begin(), view_.selected_.end(), key.indexPath));
+            }
+    }
+
+    // The layout for the new data, and the offset it proposes for it.
+    void relayout() {
+        auto& layout = *view_.layout_;
+        layout.invalidated_ = true;
+        view_.prepareLayoutIfNeeded();
+        if (!layoutChange_) layout.prepareForCollectionViewUpdates(mapping_.items);
+        const CGPoint proposed = layout.targetContentOffsetForProposedContentOffset(view_.contentOffset());
+        const CGPoint lowest = view_.minimumContentOffset();
+        const CGPoint highest = view_.maximumContentOffset();
+        const CGPoint target{std::clamp(proposed.x, lowest.x, std::max(lowest.x, highest.x)),
+                             std::clamp(proposed.y, lowest.y, std::max(lowest.y, highest.y))};
+        if (target != view_.contentOffset() && !view_.isDragging() && !view_.isDecelerating())
+            view_.setContentOffset(target);
+    }
+
+    // Where an element coming on screen starts: the layout's initial attributes, else faded in
+    // when it is new, else where it ends.
+    Attributes appearing(const ElementKey& key, const Attributes& end) const {
+        auto& layout = *view_.layout_;
         Attributes start;
         bool isNew = false;
         switch (key.category) {
             case UICollectionElementCategory::cell:
-                start = layout_->initialLayoutAttributesForAppearingItem(key.indexPath);
-                isNew = mapping.isNew(key.indexPath);
+                start = layout.initialLayoutAttributesForAppearingItem(key.indexPath);
+                isNew = mapping_.isNew(key.indexPath);
                 break;
-            case UICollectionElementCategory::supplementaryView:
+            case UICollectionElementCategory::supplementaryView: {
                 start =
-                    layout_->initialLayoutAttributesForAppearingSupplementaryElement(key.kind, key.indexPath);
-                isNew = static_cast<std::size_t>(key.indexPath.section) < mapping.isNewSection.size() &&
-                        mapping.isNewSection[static_cast<std::size_t>(key.indexPath.section)];
+                    layout.initialLayoutAttributesForAppearingSupplementaryElement(key.kind, key.indexPath);
+                const auto section = static_cast<std::size_t>(key.indexPath.section);
+                isNew = section < mapping_.isNewSection.size() && mapping_.isNewSection[section];
                 break;
+            }
             case UICollectionElementCategory::decorationView: {
-                start =
-                    layout_->initialLayoutAttributesForAppearingDecorationElement(key.kind, key.indexPath);
-                const auto inserted = layout_->indexPathsToInsertForDecorationViewOfKind(key.kind);
+                start = layout.initialLayoutAttributesForAppearingDecorationElement(key.kind, key.indexPath);
+                const auto inserted = layout.indexPathsToInsertForDecorationViewOfKind(key.kind);
                 isNew = std::find(inserted.begin(), inserted.end(), key.indexPath) != inserted.end();
                 break;
             }
         }
-        if (!start) start = isNew && !layoutChange ? faded(attributes) : attributes;
-        auto view = showNewElement(key, start);
-        if (!view) continue;
-        shown_[key].attributes = attributes;
-        changes.push_back({view, attributes});
+        if (start) return start;
+        return isNew && !layoutChange_ ? faded(end) : end;
     }
-    // Elements that stay but leave the visible rect go to their new place, then away.
-    for (auto& [key, element] : staying) {
-        auto end = attributesFor(key);
-        changes.push_back({element.view, end ? end : element.attributes});
-        leaving_.emplace_back(key, std::move(element));
-    }
-    for (auto& [key, element] : departing) {
+
+    // Where an element leaving ends: the layout's final attributes, else faded out in place.
+    Attributes disappearing(const ElementKey& key, const Attributes& current) const {
+        auto& layout = *view_.layout_;
         Attributes end;
         switch (key.category) {
             case UICollectionElementCategory::cell:
-                end = layout_->finalLayoutAttributesForDisappearingItem(key.indexPath);
+                end = layout.finalLayoutAttributesForDisappearingItem(key.indexPath);
                 break;
             case UICollectionElementCategory::supplementaryView:
-                end = layout_->finalLayoutAttributesForDisappearingSupplementaryElement(key.kind,
-                                                                                        key.indexPath);
+                end =
+                    layout.finalLayoutAttributesForDisappearingSupplementaryElement(key.kind, key.indexPath);
                 break;
             case UICollectionElementCategory::decorationView:
-                end = layout_->finalLayoutAttributesForDisappearingDecorationElement(key.kind, key.indexPath);
+                end = layout.finalLayoutAttributesForDisappearingDecorationElement(key.kind, key.indexPath);
                 break;
         }
-        changes.push_back({element.view, end ? end : faded(element.attributes)});
-        leaving_.emplace_back(key, std::move(element));
+        return end ? end : faded(current);
     }
 
-    ++runningAnimations_;
-    std::weak_ptr<UIView> weak = shared_from_this();
-    UIView::animate(
-        updateAnimationDuration,
-        [&] {
-            for (const auto& change : changes) applyAttributes(*change.view, *change.end);
-            if (!layoutChange) layout_->finalizeCollectionViewUpdates();
-        },
-        [weak, completions = std::move(completions)](bool finished) {
-            if (auto strong = std::static_pointer_cast<UICollectionView>(weak.lock()))
-                strong->animationFinished();
-            for (const auto& completion : completions)
-                if (completion) completion(finished);
-        });
+    // Every element the layout wants on screen: those staying move, the others come on.
+    void placeWanted() {
+        for (auto& [key, attributes] : view_.wantedElements()) {
+            if (auto found = staying_.find(key); found != staying_.end()) {
+                auto element = std::move(found->second);
+                staying_.erase(found);
+                element.attributes = attributes;
+                view_.placeInZOrder(element.view, attributes->zIndex);
+                changes_.push_back({element.view, attributes});
+                view_.shown_.emplace(key, std::move(element));
+                continue;
+            }
+            auto view = view_.showNewElement(key, appearing(key, attributes));
+            if (!view) continue;
+            view_.shown_[key].attributes = attributes;
+            changes_.push_back({view, attributes});
+        }
+    }
+
+    // Elements that stay but leave the visible rect go to their new place, then away; the
+    // departing ones to their final place.
+    void sendAway() {
+        for (auto& [key, element] : staying_) {
+            auto end = view_.attributesFor(key);
+            changes_.push_back({element.view, end ? end : element.attributes});
+            view_.leaving_.emplace_back(key, std::move(element));
+        }
+        for (auto& [key, element] : departing_) {
+            changes_.push_back({element.view, disappearing(key, element.attributes)});
+            view_.leaving_.emplace_back(key, std::move(element));
+        }
+    }
+
+    // Every end state in one animation block.
+    void animate(std::vector<Completion> completions) {
+        ++view_.runningAnimations_;
+        std::weak_ptr<UIView> weak = view_.shared_from_this();
+        UIView::animate(
+            updateAnimationDuration,
+            [&] {
+                for (const auto& change : changes_) applyAttributes(*change.view, *change.end);
+                if (!layoutChange_) view_.layout_->finalizeCollectionViewUpdates();
+            },
+            [weak, completions = std::move(completions)](bool finished) {
+                if (auto strong = std::static_pointer_cast<UICollectionView>(weak.lock()))
+                    strong->animationFinished();
+                for (const auto& completion : completions)
+                    if (completion) completion(finished);
+            });
+    }
+};
+
+void UICollectionView::commitUpdates(const collection::UpdatePlan& plan, bool layoutChange,
+                                     std::vector<Completion> completions) {
+    UpdateCommit(*this, layoutChange).run(plan, std::move(completions));
 }
 
 void UICollectionView::animationFinished() {

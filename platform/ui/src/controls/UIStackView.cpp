@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "foundation/RunLoop.hpp"
 
@@ -153,65 +154,52 @@ UIEdgeInsets UIStackView::contentInsets() const {
 
 namespace {
 
-struct Item {
-    std::size_t index;
-    CGSize size;
-    CGFloat spacingAfter;
-};
-
-}  // namespace
-
-std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
-    std::vector<CGRect> frames(arranged_.size(), CGRect{});
+// The visible arranged views along the axis: their lengths, the gaps after them and, once
+// distributed, where each starts.
+struct Run {
+    struct Item {
+        std::size_t index;  // in the arranged views
+        CGSize size;
+        UILayoutPriority hugging;
+        UILayoutPriority resistance;
+    };
     std::vector<Item> items;
-    for (std::size_t i = 0; i < arranged_.size(); ++i) {
-        if (arranged_[i]->isHidden()) continue;
-        const auto custom = customSpacing_.find(arranged_[i].get());
-        const CGFloat base = spacing_ == spacingUseSystem ? systemSpacing : spacing_;
-        CGFloat gap = custom == customSpacing_.end() ? base : custom->second;
-        if (gap == spacingUseSystem) gap = systemSpacing;
-        items.push_back({i, fittingSize(*arranged_[i]), gap});
-    }
-    if (items.empty()) return frames;
-    items.back().spacingAfter = 0;
-
-    const UIEdgeInsets insets = contentInsets();
-    const CGRect area{bounds.minX() + insets.left, bounds.minY() + insets.top,
-                      std::max<CGFloat>(0, bounds.width() - insets.left - insets.right),
-                      std::max<CGFloat>(0, bounds.height() - insets.top - insets.bottom)};
-    const CGFloat length = along(area.size, axis_);
-    const CGFloat thickness = across(area.size, axis_);
-    const std::size_t n = items.size();
-
-    std::vector<CGFloat> sizes(n);
-    std::vector<CGFloat> gaps(n);
+    std::vector<CGFloat> sizes;
+    std::vector<CGFloat> gaps;
+    std::vector<CGFloat> starts;
     CGFloat gapsTotal = 0;
     CGFloat content = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        sizes[i] = along(items[i].size, axis_);
-        gaps[i] = items[i].spacingAfter;
-        gapsTotal += gaps[i];
-        content += sizes[i];
+
+    std::size_t count() const { return items.size(); }
+
+    void measure(NSLayoutConstraintAxis axis) {
+        const std::size_t n = count();
+        sizes.resize(n);
+        starts.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            sizes[i] = along(items[i].size, axis);
+            gapsTotal += gaps[i];
+            content += sizes[i];
+        }
     }
 
     // Fill: the extra room goes to the view that hugs least; a shortfall comes out of the
     // views that resist compression least. Among equals the later view gives or takes.
-    auto fill = [&] {
+    void fill(CGFloat length) {
+        const std::size_t n = count();
         CGFloat extra = length - content - gapsTotal;
         if (extra > 0) {
             std::size_t chosen = n - 1;
             for (std::size_t i = n - 1; i-- > 0;) {
-                if (arranged_[items[i].index]->contentHuggingPriority(axis_) <
-                    arranged_[items[chosen].index]->contentHuggingPriority(axis_))
-                    chosen = i;
+                if (items[i].hugging < items[chosen].hugging) chosen = i;
             }
             sizes[chosen] += extra;
         } else if (extra < 0) {
             std::vector<std::size_t> order(n);
             std::iota(order.begin(), order.end(), 0);
             std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-                const auto pa = arranged_[items[a].index]->contentCompressionResistancePriority(axis_);
-                const auto pb = arranged_[items[b].index]->contentCompressionResistancePriority(axis_);
+                const auto pa = items[a].resistance;
+                const auto pb = items[b].resistance;
                 return pa != pb ? pa < pb : a > b;
             });
             for (std::size_t i : order) {
@@ -221,96 +209,118 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
                 if (extra >= 0) break;
             }
         }
-    };
+    }
 
-    std::vector<CGFloat> starts(n);
-    auto placeInOrder = [&] {
+    void placeInOrder() {
         CGFloat position = 0;
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < count(); ++i) {
             starts[i] = position;
             position += sizes[i] + gaps[i];
         }
-    };
-
-    switch (distribution_) {
-        case UIStackViewDistribution::fill:
-            fill();
-            placeInOrder();
-            break;
-        case UIStackViewDistribution::fillEqually: {
-            const CGFloat each = std::max<CGFloat>(0, (length - gapsTotal) / CGFloat(n));
-            std::fill(sizes.begin(), sizes.end(), each);
-            placeInOrder();
-            break;
-        }
-        case UIStackViewDistribution::fillProportionally: {
-            const CGFloat room = std::max<CGFloat>(0, length - gapsTotal);
-            for (std::size_t i = 0; i < n; ++i)
-                sizes[i] = content > 0 ? room * sizes[i] / content : room / CGFloat(n);
-            placeInOrder();
-            break;
-        }
-        case UIStackViewDistribution::equalSpacing: {
-            const CGFloat free = length - content;
-            if (n > 1 && free >= gapsTotal) {
-                const CGFloat gap = free / CGFloat(n - 1);
-                for (std::size_t i = 0; i + 1 < n; ++i) gaps[i] = gap;
-            } else {
-                fill();
-            }
-            placeInOrder();
-            break;
-        }
-        case UIStackViewDistribution::equalCentering: {
-            if (n == 1) {
-                fill();
-                placeInOrder();
-                break;
-            }
-            // Centres evenly spaced from the first view's to the last one's, as long as the
-            // views keep at least their spacing apart.
-            const CGFloat first = sizes.front() / 2;
-            const CGFloat last = length - sizes.back() / 2;
-            const CGFloat step = (last - first) / CGFloat(n - 1);
-            bool fits = length >= content + gapsTotal;
-            for (std::size_t i = 0; fits && i + 1 < n; ++i) {
-                fits = step - sizes[i] / 2 - sizes[i + 1] / 2 >= gaps[i] - 1e-9;
-            }
-            if (fits) {
-                for (std::size_t i = 0; i < n; ++i) starts[i] = first + step * CGFloat(i) - sizes[i] / 2;
-            } else {
-                fill();
-                placeInOrder();
-            }
-            break;
-        }
     }
 
-    for (std::size_t i = 0; i < n; ++i) {
-        const CGFloat own = across(items[i].size, axis_);
-        CGFloat crossSize = thickness;
-        CGFloat crossStart = 0;
-        switch (alignment_) {
-            case UIStackViewAlignment::fill:
+    // Centres evenly spaced from the first view's to the last one's, as long as the views keep
+    // at least their spacing apart; false (nothing placed) when they would not.
+    bool centreEvenly(CGFloat length) {
+        const std::size_t n = count();
+        const CGFloat first = sizes.front() / 2;
+        const CGFloat last = length - sizes.back() / 2;
+        const CGFloat step = (last - first) / CGFloat(n - 1);
+        bool fits = length >= content + gapsTotal;
+        for (std::size_t i = 0; fits && i + 1 < n; ++i) {
+            fits = step - sizes[i] / 2 - sizes[i + 1] / 2 >= gaps[i] - 1e-9;
+        }
+        if (!fits) return false;
+        for (std::size_t i = 0; i < n; ++i) starts[i] = first + step * CGFloat(i) - sizes[i] / 2;
+        return true;
+    }
+
+    void distribute(UIStackViewDistribution distribution, CGFloat length) {
+        const std::size_t n = count();
+        switch (distribution) {
+            case UIStackViewDistribution::fill:
+                fill(length);
                 break;
-            case UIStackViewAlignment::leading:
-            case UIStackViewAlignment::firstBaseline:
-                crossSize = std::min(own, thickness);
+            case UIStackViewDistribution::fillEqually:
+                std::fill(sizes.begin(), sizes.end(),
+                          std::max<CGFloat>(0, (length - gapsTotal) / CGFloat(n)));
                 break;
-            case UIStackViewAlignment::center:
-                crossSize = std::min(own, thickness);
-                crossStart = (thickness - crossSize) / 2;
+            case UIStackViewDistribution::fillProportionally: {
+                const CGFloat room = std::max<CGFloat>(0, length - gapsTotal);
+                for (std::size_t i = 0; i < n; ++i)
+                    sizes[i] = content > 0 ? room * sizes[i] / content : room / CGFloat(n);
                 break;
-            case UIStackViewAlignment::trailing:
-            case UIStackViewAlignment::lastBaseline:
-                crossSize = std::min(own, thickness);
-                crossStart = thickness - crossSize;
+            }
+            case UIStackViewDistribution::equalSpacing: {
+                const CGFloat free = length - content;
+                if (n > 1 && free >= gapsTotal) {
+                    const CGFloat gap = free / CGFloat(n - 1);
+                    for (std::size_t i = 0; i + 1 < n; ++i) gaps[i] = gap;
+                } else {
+                    fill(length);
+                }
+                break;
+            }
+            case UIStackViewDistribution::equalCentering:
+                if (n > 1 && centreEvenly(length)) return;
+                fill(length);
                 break;
         }
-        CGRect frame = horizontal(axis_)
-                           ? CGRect{area.minX() + starts[i], area.minY() + crossStart, sizes[i], crossSize}
-                           : CGRect{area.minX() + crossStart, area.minY() + starts[i], crossSize, sizes[i]};
-        frames[items[i].index] = frame;
+        placeInOrder();
+    }
+};
+
+// Where a view of thickness `own` sits across the axis: its start and its thickness.
+std::pair<CGFloat, CGFloat> placeAcross(UIStackViewAlignment alignment, CGFloat own, CGFloat thickness) {
+    switch (alignment) {
+        case UIStackViewAlignment::fill:
+            return {0, thickness};
+        case UIStackViewAlignment::leading:
+        case UIStackViewAlignment::firstBaseline:
+            return {0, std::min(own, thickness)};
+        case UIStackViewAlignment::center:
+            return {(thickness - std::min(own, thickness)) / 2, std::min(own, thickness)};
+        case UIStackViewAlignment::trailing:
+        case UIStackViewAlignment::lastBaseline:
+            return {thickness - std::min(own, thickness), std::min(own, thickness)};
+    }
+    return {0, thickness};
+}
+
+}  // namespace
+
+std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
+    std::vector<CGRect> frames(arranged_.size(), CGRect{});
+    Run run;
+    for (std::size_t i = 0; i < arranged_.size(); ++i) {
+        const UIView& view = *arranged_[i];
+        if (view.isHidden()) continue;
+        const auto custom = customSpacing_.find(&view);
+        const CGFloat base = spacing_ == spacingUseSystem ? systemSpacing : spacing_;
+        CGFloat gap = custom == customSpacing_.end() ? base : custom->second;
+        if (gap == spacingUseSystem) gap = systemSpacing;
+        run.items.push_back({i, fittingSize(view), view.contentHuggingPriority(axis_),
+                             view.contentCompressionResistancePriority(axis_)});
+        run.gaps.push_back(gap);
+    }
+    if (run.items.empty()) return frames;
+    run.gaps.back() = 0;
+
+    const UIEdgeInsets insets = contentInsets();
+    const CGRect area{bounds.minX() + insets.left, bounds.minY() + insets.top,
+                      std::max<CGFloat>(0, bounds.width() - insets.left - insets.right),
+                      std::max<CGFloat>(0, bounds.height() - insets.top - insets.bottom)};
+    const CGFloat thickness = across(area.size, axis_);
+    run.measure(axis_);
+    run.distribute(distribution_, along(area.size, axis_));
+
+    for (std::size_t i = 0; i < run.count(); ++i) {
+        const auto [crossStart, crossSize] =
+            placeAcross(alignment_, across(run.items[i].size, axis_), thickness);
+        frames[run.items[i].index] =
+            horizontal(axis_)
+                ? CGRect{area.minX() + run.starts[i], area.minY() + crossStart, run.sizes[i], crossSize}
+                : CGRect{area.minX() + crossStart, area.minY() + run.starts[i], crossSize, run.sizes[i]};
     }
     return frames;
 }
