@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "Core/Constants/StringLocalization.hpp"
@@ -97,6 +101,63 @@ TEST(ShippedTables, EveryLanguageTranslatesEveryEnglishKey) {
     }
     const auto german = foundation::Bundle::atPath(shipped / "de.lproj");
     EXPECT_EQ(german->localizedString("base_cancel", "", "Localizable"), "Abbrechen");
+}
+
+// The text keys the app's code names as literals: every argument of `localized` or
+// `localizedFor` written as a literal, and every other literal in a section of keys those calls
+// or the English table use ("base_…", "cards_…"), such as keys kept in tables or handed to a
+// sheet. Analytics event names share some prefixes and are no texts: their folder is left out.
+std::set<std::string> keysNamedInCode(const std::filesystem::path& source) {
+    const std::regex lookup(R"re(localized(?:For)?\(\s*"([^"\\]+)")re");
+    const std::regex literal(R"re("([a-z]+)_([A-Za-z0-9_]+)")re");
+    std::map<std::string, std::string> contents;
+    for (const auto* folder : {"Sources", "app"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".hpp") continue;
+            if (entry.path().string().find("/MetricsManager/") != std::string::npos) continue;
+            std::ifstream file(entry.path());
+            std::ostringstream text;
+            text << file.rdbuf();
+            contents[entry.path().string()] = text.str();
+        }
+    }
+    std::set<std::string> keys;
+    std::set<std::string> sections;
+    std::ifstream englishTable(source / "resources/en.lproj/Localizable.strings");
+    for (std::string line; std::getline(englishTable, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, literal) && match.position(0) == 0) sections.insert(match[1]);
+    }
+    for (const auto& [path, text] : contents) {
+        for (std::sregex_iterator it(text.begin(), text.end(), lookup), end; it != end; ++it) {
+            keys.insert((*it)[1]);
+            sections.insert(std::string((*it)[1]).substr(0, std::string((*it)[1]).find('_')));
+        }
+    }
+    for (const auto& [path, text] : contents) {
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            if (sections.contains((*it)[1])) keys.insert((*it)[0].str().substr(1, (*it)[0].length() - 2));
+        }
+    }
+    return keys;
+}
+
+// A key without a text shows the raw key to the user.
+TEST(ShippedTables, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
+    const std::filesystem::path source = std::getenv("ZOVA_SOURCE_DIR");
+    const auto keys = keysNamedInCode(source);
+    ASSERT_TRUE(keys.contains("cards_meditation_type")) << "the scan finds the card type labels";
+    ASSERT_TRUE(keys.contains("player_melodyTitles_rain")) << "the scan finds keys kept in tables";
+    for (const Language language : allLanguages) {
+        const auto bundle = foundation::Bundle::atPath(std::filesystem::path(ZOVA_SHIPPED_RESOURCES) /
+                                                       (std::string(rawValue(language)) + ".lproj"));
+        ASSERT_NE(bundle, nullptr) << rawValue(language);
+        for (const auto& key : keys) {
+            const std::string text = bundle->localizedString(key, "\x1f", "Localizable");
+            EXPECT_TRUE(text != "\x1f" && !text.empty()) << rawValue(language) << " has no text for " << key;
+        }
+    }
 }
 
 }  // namespace
