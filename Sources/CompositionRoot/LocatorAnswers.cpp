@@ -61,7 +61,8 @@ template <>
 std::shared_ptr<IHealthKitService> Locator::resolve<IHealthKitService>() const {
     return sharedInstance<IHealthKitService>([] {
         return std::make_shared<HealthKitService>(std::make_shared<RecordingHealthStore>(),
-                                                  Locator::shared().resolve<UserSettings>());
+                                                  Locator::shared().resolve<UserSettings>(),
+                                                  Locator::shared().resolve<IDebugLogsService>());
     });
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/RecordingHealthStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
@@ -141,10 +145,22 @@ void save(HealthKitService& service, MindfulSessionSample sample) {
     done.get_future().wait();
 }
 
+struct LinesDebugLog : IDebugLogsService {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    void log(std::string_view message, std::optional<DebugLogKind>) override {
+        std::lock_guard lock(mutex);
+        lines.emplace_back(message);
+    }
+    std::string logs() const override { return {}; }
+};
+
 TEST(HealthKitService, SavesOnlyWhenAllowedAvailableAndAuthorised) {
     auto settings = std::make_shared<UserSettings>();
     auto store = std::make_shared<RecordingHealthStore>();
-    HealthKitService service(store, settings);
+    auto debugLog = std::make_shared<LinesDebugLog>();
+    HealthKitService service(store, settings, debugLog);
+    testing::internal::CaptureStderr();
     const MindfulSessionSample sample{foundation::Date{100}, foundation::Date{160}, 0};
 
     save(service, sample);  // the setting never set counts as on
@@ -168,6 +184,12 @@ TEST(HealthKitService, SavesOnlyWhenAllowedAvailableAndAuthorised) {
     store->setSaveError(std::nullopt);
     save(service, sample);
     EXPECT_EQ(store->samples(), (std::vector<MindfulSessionSample>{sample, sample}));
+    // The outcomes go to the debug log, never to standard error.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(debugLog->lines,
+              (std::vector<std::string>{"New data was saved to HealthKit",
+                                        "New data failed to be saved to HealthKit with error = disk full",
+                                        "New data was saved to HealthKit"}));
 }
 
 }  // namespace
