@@ -75,6 +75,23 @@ void BM_BoxBlurOfAScreenStrip(benchmark::State& state) {
 }
 BENCHMARK(BM_BoxBlurOfAScreenStrip)->Unit(benchmark::kMillisecond);
 
+// A screenshot's encoding: a phone screen of text over filled shapes, as a PNG.
+void BM_PNGOfAPhoneScreen(benchmark::State& state) {
+    CGContext context = phoneContext();
+    context.setFillColor(CGColor{0.09, 0.13, 0.26, 1});
+    context.fill({0, 0, 390, 844});
+    const TextLayout layout(paragraph(), {.width = 358});
+    for (int row = 0; row < 6; ++row) {
+        context.setFillColor(CGColor{0.2, 0.2, 0.5, 1});
+        context.addPath(UIBezierPath::roundedRect({16, 40.0 + row * 130, 358, 120}, 16).cgPath());
+        context.fillPath();
+        layout.draw(context, {24, 50.0 + row * 130});
+    }
+    const UIImage screen(*context.makeImage(), 3);
+    for (auto _ : state) benchmark::DoNotOptimize(screen.pngData());
+}
+BENCHMARK(BM_PNGOfAPhoneScreen)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

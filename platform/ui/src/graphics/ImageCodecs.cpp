@@ -170,9 +170,9 @@ std::expected<foundation::Data, foundation::Error> encodePNG(const CGImage& imag
     png.width = png_uint_32(image.width());
     png.height = png_uint_32(image.height());
     png.format = PNG_FORMAT_BGRA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, nullptr))
-        return std::unexpected(imageError(40, std::string("PNG encoding failed: ") + png.message));
+    // A buffer of the largest size the encoding can take lets libpng compress once; asking it
+    // for the exact size first would run the whole compressor twice.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     foundation::Data out(size);
     if (!png_image_write_to_memory(&png, out.data(), &size, 0, pixels.data(), 0, nullptr))
         return std::unexpected(imageError(40, std::string("PNG encoding failed: ") + png.message));
