@@ -34,8 +34,10 @@ inline std::string tableViewDescription(const ui::UITableView& view) {
 }  // namespace detail
 
 // The data source a screen installs on a table view to drive it by snapshots: it gives a cell
-// provider once, then applies snapshots; every stage of an apply lands in one batch update of
-// the table. The table's questions are answered from what it shows (the core's sections).
+// provider once, then applies snapshots. An apply plays its staged changeset onto the table
+// (see `reload`): in one batch update when the stages' positions agree, otherwise one batch
+// update per stage, in order; a table outside any window gets one reload of the last data. The
+// table's questions are answered from what it shows (the core's sections).
 // Rows are never editable or movable through it, and it gives headers and footers no titles.
 //
 // `make` installs it as the table's data source at once (the table then sees no sections
