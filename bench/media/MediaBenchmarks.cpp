@@ -3,6 +3,7 @@
 #include "media/AVAudioPlayer.hpp"
 #include "media/AVPlayer.hpp"
 #include "media/AudioEngine.hpp"
+#include "media/WavWriter.hpp"
 
 #include "foundation/BackgroundActivity.hpp"
 #include "foundation/Clock.hpp"
@@ -14,7 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -26,16 +27,15 @@ std::filesystem::path scratch() {
         auto path = std::filesystem::temp_directory_path() / "zova-media-bench";
         std::filesystem::create_directories(path);
         const int rate = 44100, seconds = 30;
-        std::ofstream out(path / "long.wav", std::ios::binary);
-        auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        const std::uint32_t bytes = rate * seconds * 4;
-        out.write("RIFF", 4), put32(36 + bytes), out.write("WAVEfmt ", 8), put32(16), put16(1), put16(2);
-        put32(rate), put32(rate * 4), put16(4), put16(16), out.write("data", 4), put32(bytes);
+        std::vector<float> samples;
+        samples.reserve(std::size_t(rate) * seconds * 2);
         for (int frame = 0; frame < rate * seconds; ++frame) {
-            const auto sample = static_cast<std::int16_t>(16000 * std::sin(2 * M_PI * 440.0 * frame / rate));
-            put16(static_cast<std::uint16_t>(sample)), put16(static_cast<std::uint16_t>(sample));
+            const auto sample =
+                static_cast<float>(16000.0 / 32767 * std::sin(2 * M_PI * 440.0 * frame / rate));
+            samples.insert(samples.end(), 2, sample);
         }
+        if (!media::writeWav(path / "long.wav", {rate, 2, media::WavWriter::SampleFormat::pcm16}, samples))
+            std::abort();
         return path;
     }();
     return folder;

@@ -8,6 +8,7 @@
 #include "media/AVAudioPlayer.hpp"
 #include "media/AVPlayer.hpp"
 #include "media/AudioEngine.hpp"
+#include "media/WavWriter.hpp"
 
 #include "foundation/Clock.hpp"
 #include "foundation/RunLoop.hpp"
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -29,27 +29,15 @@ std::filesystem::path writeTone(const std::string& name, double seconds,
                                 const std::function<double(double)>& signal) {
     const auto path = std::filesystem::temp_directory_path() / name;
     const int rate = 48000;
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(path, std::ios::binary);
-    auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4), put32(36 + frames * 2), out.write("WAVEfmt ", 8), put32(16), put16(1), put16(1);
-    put32(rate), put32(rate * 2), put16(2), put16(16), out.write("data", 4), put32(frames * 2);
-    for (std::uint32_t frame = 0; frame < frames; ++frame) {
-        put16(static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(std::lround(32767 * signal(double(frame) / rate)))));
+    std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t frame = 0; frame < samples.size(); ++frame)
+        samples[frame] = static_cast<float>(signal(double(frame) / rate));
+    if (auto written = media::writeWav(path, {rate, 1, media::WavWriter::SampleFormat::pcm16}, samples);
+        !written) {
+        std::fprintf(stderr, "%s\n", written.error().localizedDescription.c_str());
+        std::exit(1);
     }
     return path;
-}
-
-void writeFloatWav(const std::filesystem::path& path, const std::vector<float>& stereo) {
-    std::ofstream out(path, std::ios::binary);
-    auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto bytes = static_cast<std::uint32_t>(stereo.size() * 4);
-    out.write("RIFF", 4), put32(36 + bytes), out.write("WAVEfmt ", 8), put32(16), put16(3), put16(2);
-    put32(48000), put32(48000 * 8), put16(8), put16(32), out.write("data", 4), put32(bytes);
-    out.write(reinterpret_cast<const char*>(stereo.data()), bytes);
 }
 
 }  // namespace
@@ -105,7 +93,10 @@ int main(int argc, char** argv) {
                 player->currentTime().seconds());
     if (!device) {
         const auto rendered = engine.takeCapturedOutput();
-        writeFloatWav(argv[1], rendered);
+        if (auto written = media::writeWav(argv[1], {}, rendered); !written) {
+            std::fprintf(stderr, "%s\n", written.error().localizedDescription.c_str());
+            return 1;
+        }
         std::printf("wrote %zu frames to %s\n", rendered.size() / 2, argv[1]);
     }
     player.reset();

@@ -4,37 +4,34 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "media/WavWriter.hpp"
 
 namespace testsupport {
 
 // Writes a 16-bit PCM WAV of `seconds` at `rate` Hz with `channels` equal channels, the sample
-// at time t given by `signal` (clamped to −1…1).
+// at time t given by `signal` (clamped to −1…1). Fixtures that cannot be written end the test.
 inline void writeWav(const std::filesystem::path& path, double seconds, int rate, int channels,
                      const std::function<double(double t)>& signal) {
-    const auto frames = static_cast<std::uint32_t>(std::llround(seconds * rate));
-    const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(channels) * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    put32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    put32(16);
-    put16(1);
-    put16(static_cast<std::uint16_t>(channels));
-    put32(static_cast<std::uint32_t>(rate));
-    put32(static_cast<std::uint32_t>(rate * channels * 2));
-    put16(static_cast<std::uint16_t>(channels * 2));
-    put16(16);
-    out.write("data", 4);
-    put32(dataBytes);
-    for (std::uint32_t frame = 0; frame < frames; ++frame) {
-        const double value = std::clamp(signal(static_cast<double>(frame) / rate), -1.0, 1.0);
-        const auto sample = static_cast<std::int16_t>(std::lround(value * 32767));
-        for (int channel = 0; channel < channels; ++channel) put16(static_cast<std::uint16_t>(sample));
+    const auto frames = static_cast<std::uint64_t>(std::llround(seconds * rate));
+    auto writer = media::WavWriter::create(path, {rate, channels, media::WavWriter::SampleFormat::pcm16});
+    if (!writer) throw std::runtime_error(writer.error().localizedDescription);
+    std::vector<float> slice;
+    constexpr std::uint64_t kSliceFrames = 4096;
+    for (std::uint64_t frame = 0; frame < frames; frame += kSliceFrames) {
+        slice.clear();
+        for (std::uint64_t at = frame; at < std::min(frames, frame + kSliceFrames); ++at) {
+            const auto value = static_cast<float>(signal(static_cast<double>(at) / rate));
+            slice.insert(slice.end(), static_cast<std::size_t>(channels), value);
+        }
+        if (auto appended = writer->append(slice); !appended)
+            throw std::runtime_error(appended.error().localizedDescription);
     }
+    if (auto finished = writer->finish(); !finished)
+        throw std::runtime_error(finished.error().localizedDescription);
 }
 
 // A sine tone as a signal for `writeWav`.
