@@ -1,6 +1,10 @@
 #include "ui/SDLHost.hpp"
 
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "SDLEventSource.hpp"
 #include "SDLHandles.hpp"
@@ -60,6 +64,24 @@ UIKeyModifierFlags modifiersFor(Uint16 mod) {
     return flags;
 }
 
+// Without a display SDL falls back to drivers that show nothing, and a window no one can see
+// would wait for ever for a person to close it. Those drivers serve only when named in
+// SDL_VIDEODRIVER (as tests do); otherwise the host refuses to start.
+std::optional<foundation::Error> invisibleDriverNotAskedFor() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return std::nullopt;
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy") return std::nullopt;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && std::string_view(asked).find(name) != std::string_view::npos) return std::nullopt;
+    return foundation::Error{
+        "ZovaHostErrorDomain",
+        14,
+        "No display was found (the only video driver left is SDL's \"" + std::string(name) +
+            "\", which shows nothing; set SDL_VIDEODRIVER=" + std::string(name) + " to use it anyway)",
+        {}};
+}
+
 }  // namespace
 
 struct SDLHost::Impl {
@@ -80,6 +102,7 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
     std::shared_ptr<UIApplication> application, SDLHostOptions options) {
     auto impl = std::make_unique<Impl>();
     if (!impl->video.ok()) return std::unexpected(sdlError(10, "The video system could not start"));
+    if (auto invisible = invisibleDriverNotAskedFor()) return std::unexpected(*invisible);
     const Uint32 wakeType = SDL_RegisterEvents(1);
     if (wakeType == static_cast<Uint32>(-1)) return std::unexpected(sdlError(11, "No event type is left"));
 

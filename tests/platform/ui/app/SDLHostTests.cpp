@@ -59,6 +59,22 @@ struct SDLHostFixture : ::testing::Test {
     }
 };
 
+// With no display SDL falls back to its offscreen driver: a window no one sees, which nothing
+// would ever close. The host refuses the drivers that show nothing unless they were named.
+TEST(SDLHostWithoutDisplay, RefusesTheDriversThatShowNothingUnlessNamed) {
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    auto app =
+        std::make_shared<UIApplication>(UIScreen::make(), [](const foundation::URL&) { return false; });
+    auto made = SDLHost::make(app, {"Zova", CGSize{200, 400}});
+    ASSERT_FALSE(made) << "a window opened on " << SDL_GetCurrentVideoDriver();
+    if (made.error().code == 10) GTEST_SKIP() << "SDL has no video driver at all here";
+    EXPECT_EQ(made.error().code, 14);
+    EXPECT_NE(made.error().localizedDescription.find("SDL_VIDEODRIVER="), std::string::npos)
+        << made.error().localizedDescription;
+}
+
 TEST_F(SDLHostFixture, OpensPresentsTakesTheMouseAndClosesOnQuit) {
     auto made = SDLHost::make(app, {"Zova", CGSize{200, 400}});
     ASSERT_TRUE(made) << made.error().localizedDescription;
