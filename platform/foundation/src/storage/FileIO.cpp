@@ -91,7 +91,7 @@ std::expected<void, Error> writeFileAtomically(const std::filesystem::path& path
         ::unlink(temporary.c_str());
         return std::unexpected(fileError(code, path, FileOperation::writing));
     };
-    ::fchmod(file.get(), 0644);
+    // mkostemp makes the file 0600: what the app writes is the user's alone.
     if (!writeAll(file.get(), data)) return fail(errno);
     if (::fsync(file.get()) != 0) return fail(errno);
     if (!file.close()) return fail(errno);

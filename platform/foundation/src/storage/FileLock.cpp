@@ -11,7 +11,7 @@
 namespace foundation::storage {
 
 std::expected<FileLock, Error> FileLock::acquire(const std::filesystem::path& lockFile) {
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return std::unexpected(fileError(errno, lockFile, FileOperation::writing));
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno == EINTR) continue;

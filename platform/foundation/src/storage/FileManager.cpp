@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -68,6 +69,31 @@ std::expected<void, Error> fromErrorCode(const std::error_code& error, const fs:
     return std::unexpected(fileError(error.value(), path, operation));
 }
 
+// `folder` made if missing (0700), when it is then a real folder (no link) of this user; one
+// left open to others is closed first.
+std::optional<fs::path> ownPrivateFolder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return std::nullopt;
+    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) return std::nullopt;
+    return folder;
+}
+
+// Every missing folder on the way to `path` made 0700 (whatever the umask): the app's folders
+// are the user's alone.
+std::error_code createPrivateDirectories(const fs::path& path) {
+    fs::path partial;
+    for (const auto& part : path) {
+        partial /= part;
+        if (part.empty() || ::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        return {errno, std::generic_category()};
+    }
+    std::error_code error;
+    if (!fs::is_directory(path, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
+    return error;
+}
+
 }  // namespace
 
 FileManager& FileManager::defaultManager() {
@@ -103,20 +129,30 @@ std::expected<fs::path, Error> FileManager::createdURL(SearchPathDirectory direc
 }
 
 fs::path FileManager::temporaryDirectory() const {
-    fs::path folder;
     if (auto home = zovaHome()) {
-        folder = *home / "tmp";
-    } else {
-        std::error_code error;
-        fs::path system = fs::temp_directory_path(error);
-        folder = (error ? fs::path("/tmp") : system) / ("zova-" + std::to_string(::getuid()));
+        const fs::path folder = *home / "tmp";
+        // Always there, as on the platform, and private to the user.
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            std::error_code ignored;
+            fs::create_directories(folder, ignored);
+        }
+        return folder;
     }
-    // Always there, as on the platform, and private to the user.
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        std::error_code ignored;
-        fs::create_directories(folder, ignored);
-    }
-    return folder;
+    std::error_code error;
+    const fs::path system = fs::temp_directory_path(error);
+    const fs::path shared = error ? fs::path("/tmp") : system;
+    const fs::path folder = shared / ("zova-" + std::to_string(::getuid()));
+    if (auto usable = ownPrivateFolder(folder)) return *usable;
+    // Someone else's folder, or a link, stands at the well-known name: files put there could be
+    // read or swapped by another user. This process uses a fresh private folder instead.
+    static const fs::path fallback = [&] {
+        std::string pattern = (shared / ("zova-" + std::to_string(::getuid()) + "-XXXXXX")).string();
+        const char* made = ::mkdtemp(pattern.data());
+        std::fprintf(stderr, "zova: %s is not a private folder of this user; using %s\n", folder.c_str(),
+                     made ? made : "no temporary folder");
+        return made ? fs::path(made) : folder;
+    }();
+    return fallback;
 }
 
 std::optional<fs::path> FileManager::containerURL(std::string_view identifier) const {
@@ -146,8 +182,8 @@ std::expected<void, Error> FileManager::createDirectory(const fs::path& path,
     }
     std::error_code error;
     if (withIntermediateDirectories) {
-        fs::create_directories(path, error);
-    } else if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+        error = createPrivateDirectories(path);
+    } else if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
         return std::unexpected(fileError(errno, path, FileOperation::writing));
     }
     return fromErrorCode(error, path, FileOperation::writing);

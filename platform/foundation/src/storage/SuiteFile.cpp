@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -104,11 +105,27 @@ bool SuiteFile::refreshLocked() {
     return true;
 }
 
+void SuiteFile::removeOrphanedTemporaries() {
+    if (std::exchange(orphansRemoved_, true)) return;
+    // Writers make their temporary file only under the suite's lock, so with the lock held any
+    // ".<name>.tmp-XXXXXX" beside the file is left from a writer that was killed mid-write.
+    const std::string prefix = "." + file_.filename().string() + ".tmp-";
+    std::error_code error;
+    for (fs::directory_iterator it(file_.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
 std::expected<void, Error> SuiteFile::commit(const SuiteChanges& changes) {
     std::error_code ignored;
     fs::create_directories(file_.parent_path(), ignored);
     auto lock = FileLock::acquire(lockFile_);
     if (!lock) return std::unexpected(lock.error());
+    removeOrphanedTemporaries();
     refreshLocked();
     PropertyList::Dictionary merged = contents_;
     for (const auto& [key, value] : changes) {

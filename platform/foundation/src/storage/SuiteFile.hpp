@@ -45,11 +45,14 @@ private:
     LoadResult load(const Signature& signature);
     void moveCorruptFileAside();
     bool refreshLocked();
+    // Once per instance, under the lock: removes what killed writers left.
+    void removeOrphanedTemporaries();
 
     std::filesystem::path file_;
     std::filesystem::path lockFile_;
     PropertyList::Dictionary contents_;
     std::optional<Signature> seen_;
+    bool orphansRemoved_ = false;
 };
 
 }  // namespace foundation::storage

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -144,4 +147,43 @@ TEST(FileManager, TheTemporaryFolderAlwaysExists) {
     const fs::path folder = files().temporaryDirectory();
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(files().write(Data{1}, folder / "shot.png"));
+}
+
+// What the app keeps is the user's alone, whatever umask it was started with.
+TEST(FileManager, WrittenFilesAreTheUsersAloneAndSoAreTheFoldersItMakes) {
+    const mode_t previous = ::umask(022);
+    ASSERT_TRUE(files().createDirectory(home() / "made" / "deeper", true));
+    ASSERT_TRUE(files().write(Data{1, 2, 3}, home() / "made" / "deeper" / "data.bin"));
+    ASSERT_TRUE(files().createDirectory(home() / "single", false));
+    ::umask(previous);
+    for (const auto& [path, mode] :
+         {std::pair{home() / "made", fs::perms(0700)}, std::pair{home() / "made" / "deeper", fs::perms(0700)},
+          std::pair{home() / "single", fs::perms(0700)},
+          std::pair{home() / "made" / "deeper" / "data.bin", fs::perms(0600)}})
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, mode) << path;
+    EXPECT_FALSE(files().createDirectory(home() / "made" / "deeper" / "data.bin" / "below", true));
+}
+
+// The shared temporary folder has a well-known name, so another user may have put a link or
+// a folder of their own there first. Only a real folder of this user, closed to others, is used.
+TEST(FileManager, TheSharedTemporaryFolderIsUsedOnlyWhenItIsPrivate) {
+    const fs::path scratch = home();
+    ScopedEnvironment noHome("ZOVA_HOME", nullptr);
+    ScopedEnvironment tmp("TMPDIR", scratch.c_str());
+    const fs::path wellKnown = scratch / ("zova-" + std::to_string(::getuid()));
+
+    fs::create_directory(wellKnown);
+    fs::permissions(wellKnown, fs::perms::all);
+    EXPECT_EQ(files().temporaryDirectory(), wellKnown) << "an open folder of this user is closed and used";
+    EXPECT_EQ(fs::status(wellKnown).permissions() & fs::perms::all, fs::perms(0700));
+
+    fs::remove(wellKnown);
+    fs::create_directory(scratch / "elsewhere");
+    fs::create_directory_symlink(scratch / "elsewhere", wellKnown);
+    const fs::path used = files().temporaryDirectory();
+    EXPECT_NE(used, wellKnown) << "a link is not followed";
+    EXPECT_FALSE(fs::is_symlink(used));
+    EXPECT_EQ(fs::status(used).permissions() & fs::perms::all, fs::perms(0700));
+    EXPECT_EQ(files().temporaryDirectory(), used) << "the same stand-in for the whole process";
+    fs::remove_all(used);
 }

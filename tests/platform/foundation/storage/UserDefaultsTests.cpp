@@ -249,3 +249,17 @@ TEST(UserDefaults, ConcurrentWritersInOneProcessLoseNothing) {
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(UserDefaults::makePersistent(home() / "threads.plist")->dictionaryRepresentation().size(), 80u);
 }
+
+// A writer killed between making its temporary file and renaming it leaves the file behind;
+// the next write (under the suite's lock, so no live writer is midway) removes it.
+TEST(UserDefaults, TemporaryFilesOfKilledWritersAreRemovedByTheNextWrite) {
+    auto standard = UserDefaults::standard();
+    const fs::path folder = standard->filePath().parent_path();
+    const std::string file = standard->filePath().filename().string();
+    writeText(folder / ("." + file + ".tmp-Ab12Cd"), "<plist>half");
+    writeText(folder / ("." + file + ".tmp-x9Y8z7"), "");
+    writeText(folder / "unrelated.tmp-Ab12Cd", "kept");
+    standard->set("CustomLanguage", "ja");
+    EXPECT_TRUE(standard->synchronize());
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{file, file + ".lock", "unrelated.tmp-Ab12Cd"}));
+}
