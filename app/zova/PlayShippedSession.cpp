@@ -1,7 +1,6 @@
 #include "PlayShippedSession.hpp"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "foundation/Clock.hpp"
 #include "foundation/RunLoop.hpp"
 #include "media/AudioEngine.hpp"
+#include "media/WavWriter.hpp"
 
 namespace zova {
 namespace {
@@ -49,24 +49,22 @@ std::optional<PlayerItem> findShippedItem(std::string_view id) {
     return std::nullopt;
 }
 
-void writeFloatWav(const std::filesystem::path& path, const std::vector<float>& stereo) {
-    std::ofstream out(path, std::ios::binary);
-    auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto bytes = static_cast<std::uint32_t>(stereo.size() * sizeof(float));
-    out.write("RIFF", 4);
-    put32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    put32(16);
-    put16(3);  // IEEE float
-    put16(2);
-    put32(48000);
-    put32(48000 * 8);
-    put16(8);
-    put16(32);
-    out.write("data", 4);
-    put32(bytes);
-    out.write(reinterpret_cast<const char*>(stereo.data()), bytes);
+// The WAV file of a render, opened before anything plays so that a path that cannot be written
+// fails at once; nullopt (after saying why) when it cannot be used.
+std::optional<media::WavWriter> openRender(const std::filesystem::path& path, double seconds) {
+    const media::WavWriter::Format format;  // the mixer's output: 48 kHz stereo floats
+    if (seconds * format.sampleRate > double(media::WavWriter::maxFrames(format))) {
+        std::fprintf(stderr, "zova: %.0f s do not fit in one WAV file; ask for at most %.0f s\n", seconds,
+                     double(media::WavWriter::maxFrames(format)) / format.sampleRate);
+        return std::nullopt;
+    }
+    auto writer = media::WavWriter::create(path, format);
+    if (!writer) {
+        std::fprintf(stderr, "zova: the mix cannot be rendered: %s\n",
+                     writer.error().localizedDescription.c_str());
+        return std::nullopt;
+    }
+    return std::move(*writer);
 }
 
 }  // namespace
@@ -78,6 +76,11 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
         std::fprintf(stderr, "zova: no shipped session, story, sound or breathing card is called %.*s\n",
                      static_cast<int>(id.size()), id.data());
         return 1;
+    }
+    std::optional<media::WavWriter> render;
+    if (wavFile) {
+        render = openRender(*wavFile, seconds);
+        if (!render) return 1;
     }
     std::shared_ptr<foundation::ManualClock> manual;
     if (wavFile) {
@@ -101,23 +104,27 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
     loop.runUntilIdle();
     player->play(false);  // timer and breathing sessions wait to be asked; streams start when ready
 
-    std::vector<float> mix;
+    // Each step's mix goes straight to the file: a long render holds no more than one step.
+    std::expected<void, foundation::Error> written;
     const auto step = std::chrono::milliseconds(250);
-    for (double played = 0; played < seconds && !listener->finished && !listener->failed; played += 0.25) {
+    for (double played = 0; played < seconds && !listener->finished && !listener->failed && written;
+         played += 0.25) {
         loop.runFor(step);
-        if (wavFile) {
-            auto chunk = media::AudioEngine::shared().takeCapturedOutput();
-            mix.insert(mix.end(), chunk.begin(), chunk.end());
-        }
+        if (render) written = render->append(media::AudioEngine::shared().takeCapturedOutput());
     }
     player->close();
     player.reset();
     loop.runUntilIdle();
-    if (wavFile) {
-        writeFloatWav(*wavFile, mix);
-        std::fprintf(stderr, "zova: wrote %.2f s of the mix to %s\n", double(mix.size()) / 2 / 48000,
-                     wavFile->c_str());
+    if (render) {
         foundation::Clock::setShared(nullptr);
+        if (written) written = render->finish();
+        if (!written) {
+            std::fprintf(stderr, "zova: the mix could not be written: %s\n",
+                         written.error().localizedDescription.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "zova: wrote %.2f s of the mix to %s\n",
+                     double(render->frames()) / render->format().sampleRate, wavFile->c_str());
     }
     return listener->failed ? 1 : 0;
 }

@@ -1,0 +1,136 @@
+#include "CommandLine.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace zova::app {
+namespace {
+
+constexpr int kLargestSide = 10000;
+
+constexpr const char* kHelp =
+    "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL] [--size WxH]\n"
+    "       zova [--home DIR] --push FILE\n"
+    "       zova [--headless] [--home DIR] --play ID [--render FILE.wav] [--seconds N]\n"
+    "\n"
+    "Options:\n"
+    "  --headless         no window and no sound device; runs the launch and exits once the\n"
+    "                     run loop is idle\n"
+    "  --screenshot FILE  writes the screen as a PNG once the launch has settled, then exits\n"
+    "  --size WxH         the screen in points (default 390x844, a phone at scale 3)\n"
+    "  --open URL         hands a link to the app at launch\n"
+    "  --home DIR         the data root (created when missing; else $ZOVA_HOME, else the XDG\n"
+    "                     folders)\n"
+    "  --push FILE        puts a push payload (JSON) into the app's push inbox and exits\n"
+    "  --play ID          (developer) plays a shipped session (title, document id or long id)\n"
+    "                     through the session player, without the screens\n"
+    "  --render FILE.wav  with --play: renders the mix to a WAV file under a manual clock\n"
+    "  --seconds N        with --play: plays at most N seconds (default 3600)\n"
+    "  -h, --help         shows this text\n"
+    "\n"
+    "Environment:\n"
+    "  ZOVA_HOME                      the data root when --home is not given\n"
+    "  XDG_DATA_HOME, XDG_CACHE_HOME  the data and cache folders without one ($HOME/.local/share,\n"
+    "                                 $HOME/.cache)\n"
+    "  ZOVA_RESOURCES                 the folder the app's resources are read from\n"
+    "  ZOVA_CONTENT_API_HOST          the content API host (else the setting ContentAPIHost)\n"
+    "  ZOVA_MEDIA_HOSTS               the hosts, comma-separated, that serve the catalogue's media\n"
+    "  ZOVA_REACHABILITY_PROBE_URL    the address probed to tell whether the network is there\n"
+    "  ZOVA_CLOUD_BACKEND             the cloud back end's SQLite file (share one between data\n"
+    "                                 roots like two devices of one user)\n"
+    "  ZOVA_CLOUD_SECRET_FILE         the back end's key file (else beside the back end)\n"
+    "  ZOVA_CLOUD_OFFLINE=1           the cloud back end cannot be reached\n"
+    "  ZOVA_CLOUD_AUTH_DOMAIN         the domain of sign-in links\n"
+    "  ZOVA_REMOTE_CONFIG_FILE        the remote-configuration values (JSON)\n"
+    "  ZOVA_APP_CHECK_DEBUG_TOKEN     the app-attestation debug token\n"
+    "  ZOVA_AUDIO_OUTPUT=headless     plays into no sound device\n"
+    "  SDL_VIDEODRIVER                the window system; \"offscreen\" and \"dummy\" only when named\n"
+    "                                 here (without a display, use --headless)\n"
+    "  SDL_AUDIODRIVER                the sound system\n";
+
+}  // namespace
+
+void printHelp(std::FILE* to) { std::fputs(kHelp, to); }
+
+std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    const std::pair<std::string_view, std::string CommandLine::*> valued[] = {
+        {"--home", &CommandLine::home},   {"--screenshot", &CommandLine::screenshot},
+        {"--open", &CommandLine::openURL}, {"--size", &CommandLine::size},
+        {"--push", &CommandLine::push},   {"--play", &CommandLine::play},
+        {"--render", &CommandLine::render}, {"--seconds", &CommandLine::seconds},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            line.headless = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            continue;
+        }
+        bool known = false;
+        for (const auto& [name, member] : valued) {
+            if (arg != name) continue;
+            known = true;
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "zova: %s wants a value (see zova --help)\n", argv[i]);
+                return std::nullopt;
+            }
+            line.*member = argv[++i];
+        }
+        if (!known) {
+            std::fprintf(stderr, "zova: unknown option %s (see zova --help)\n", argv[i]);
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+std::optional<ui::CGSize> parseSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto side = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        const auto* end = part.data() + part.size();
+        auto [ptr, ec] = std::from_chars(part.data(), end, value);
+        if (ec != std::errc() || ptr != end || value < 1 || value > kLargestSide) return std::nullopt;
+        return value;
+    };
+    auto width = side(text.substr(0, x));
+    auto height = side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return ui::CGSize{static_cast<ui::CGFloat>(*width), static_cast<ui::CGFloat>(*height)};
+}
+
+std::optional<double> parseSeconds(std::string_view text) {
+    double seconds = 0;
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+    if (ec != std::errc() || ptr != end || !std::isfinite(seconds) || !(seconds > 0)) return std::nullopt;
+    return seconds;
+}
+
+std::optional<std::string> unusableDataRoot(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return "it cannot be created: " + error.message();
+    if (!std::filesystem::is_directory(folder, error)) return "it is not a folder";
+    // Permission bits do not tell everything (read-only mounts, /proc, root): try it.
+    std::string probe = (folder / ".zova-write-check-XXXXXX").string();
+    const int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0) return std::string("nothing can be written in it: ") + std::strerror(errno);
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
+}  // namespace zova::app

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "testsupport/RunProgram.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::runProgram;
+
+fs::path scratch() { return fs::path(std::getenv("ZOVA_HOME")); }
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(ZovaProgram, HelpGoesToStandardOutputWithEveryFlagAndTheEnvironment) {
+    const auto result = runProgram(ZOVA_PROGRAM, {"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.standardError, "");
+    for (const char* word : {"--headless", "--screenshot", "--size", "--open", "--home", "--push", "--play",
+                             "--render", "--seconds", "ZOVA_HOME", "ZOVA_CONTENT_API_HOST", "ZOVA_CLOUD_BACKEND",
+                             "SDL_VIDEODRIVER", "XDG_DATA_HOME"})
+        EXPECT_TRUE(contains(result.standardOutput, word)) << word;
+    EXPECT_TRUE(contains(result.standardOutput, "the data root")) << "flags come with their meaning";
+
+    const auto unknown = runProgram(ZOVA_PROGRAM, {"--frobnicate"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(contains(unknown.standardError, "--frobnicate"));
+}
+
+// A data root that cannot keep anything used to run with exit 0 and lose everything unseen.
+TEST(ZovaProgram, AnUnusableDataRootFailsWithAClearMessage) {
+    const auto file = scratch() / "a-file";
+    std::ofstream(file) << "not a folder";
+    std::vector<std::string> unusable{file.string(), "/proc/zova-home", (file / "below").string()};
+    if (::geteuid() != 0) {
+        const auto readOnly = scratch() / "read-only";
+        fs::create_directories(readOnly);
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+        unusable.push_back(readOnly.string());
+    }
+    for (const auto& home : unusable) {
+        const auto result = runProgram(ZOVA_PROGRAM, {"--headless", "--home", home});
+        EXPECT_EQ(result.exitCode, 1) << home;
+        EXPECT_TRUE(contains(result.standardError, "cannot be used")) << home << ": " << result.standardError;
+    }
+}
+
+TEST(ZovaProgram, SecondsMustBeAFiniteNumberAboveZero) {
+    for (const char* seconds : {"inf", "infinity", "nan", "-1", "0", "1e999", "2s"}) {
+        const auto result =
+            runProgram(ZOVA_PROGRAM, {"--headless", "--play", "Box Breathing", "--seconds", seconds});
+        EXPECT_EQ(result.exitCode, 2) << seconds;
+        EXPECT_TRUE(contains(result.standardError, "--seconds")) << seconds;
+    }
+}
+
+// "wrote …" and exit 0 with no file was the answer to a path that cannot be written.
+TEST(ZovaProgram, ARenderThatCannotBeWrittenFails) {
+    for (const auto& path : {std::string("/nonexistent-folder/mix.wav"), scratch().string()}) {
+        const auto result = runProgram(ZOVA_PROGRAM, {"--play", "Box Breathing", "--render", path, "--seconds", "1"});
+        EXPECT_EQ(result.exitCode, 1) << path;
+        EXPECT_FALSE(contains(result.standardError, "wrote")) << result.standardError;
+        EXPECT_TRUE(contains(result.standardError, path)) << result.standardError;
+    }
+}
+
+// The mix goes to the file as it is rendered, and the header says how much there is.
+TEST(ZovaProgram, ARenderIsAWholeWavFile) {
+    const auto path = scratch() / "mix.wav";
+    const auto result =
+        runProgram(ZOVA_PROGRAM, {"--play", "Box Breathing", "--render", path.string(), "--seconds", "1"});
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    EXPECT_TRUE(contains(result.standardError, "wrote 1.00 s")) << result.standardError;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_EQ(bytes.size(), 44u + 48000u * 8u);
+    std::uint32_t dataBytes = 0;
+    std::memcpy(&dataBytes, bytes.data() + 40, 4);
+    EXPECT_EQ(dataBytes, 48000u * 8u);
+}
+
+// Without a display SDL used to pick its offscreen driver: nothing showed and the app never
+// returned. It now stops at once and points to --headless.
+TEST(ZovaProgram, WithoutADisplayTheWindowIsRefusedAndHeadlessSuggested) {
+    const auto result = runProgram(
+        ZOVA_PROGRAM, {"--home", (scratch() / "home").string()},
+        {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+        std::chrono::seconds(30));
+    EXPECT_FALSE(result.timedOut) << "the app waited for a window no one can see";
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(contains(result.standardError, "--headless")) << result.standardError;
+}
+
+// The user's data (settings, back end, caches, outboxes) is theirs alone.
+TEST(ZovaProgram, UserDataIsReadableByTheUserAlone) {
+    const auto home = scratch() / "home";
+    const auto result = runProgram(ZOVA_PROGRAM, {"--headless", "--home", home.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);
+        if (S_ISLNK(info.st_mode)) continue;
+        files += S_ISREG(info.st_mode) ? 1 : 0;
+        EXPECT_EQ(info.st_mode & 077, 0u) << entry.path() << " is open to others: " << std::oct
+                                          << (info.st_mode & 0777);
+    }
+    EXPECT_GT(files, 0) << "the launch keeps something";
+}
+
+}  // namespace
