@@ -12,6 +12,7 @@
 #include "Services/MeditationPlayer/MeditationPlayableDelegate.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
 #include "Services/PlayerContract/DebugPrint.hpp"
+#include "foundation/BackgroundActivity.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/RunLoop.hpp"
 #include "media/AudioEngine.hpp"
@@ -19,6 +20,9 @@
 
 namespace zova {
 namespace {
+
+// At most this long (real time) for background work to finish at the end of a session.
+constexpr auto kBackgroundDrainLimit = std::chrono::seconds(5);
 
 struct ConsoleListener final : MeditationPlayableDelegate {
     bool finished = false;
@@ -115,6 +119,9 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
     player->close();
     player.reset();
     loop.runUntilIdle();
+    // What the session's end set off on worker queues (the listening record, the health-store
+    // save and their debug-log lines) finishes before the process-wide objects it uses go.
+    foundation::BackgroundActivity::waitUntilQuiet(kBackgroundDrainLimit);
     if (render) {
         foundation::Clock::setShared(nullptr);
         if (written) written = render->finish();
