@@ -62,9 +62,9 @@ void printHelp(std::FILE* to) { std::fputs(kHelp, to); }
 std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
     CommandLine line;
     const std::pair<std::string_view, std::string CommandLine::*> valued[] = {
-        {"--home", &CommandLine::home},   {"--screenshot", &CommandLine::screenshot},
-        {"--open", &CommandLine::openURL}, {"--size", &CommandLine::size},
-        {"--push", &CommandLine::push},   {"--play", &CommandLine::play},
+        {"--home", &CommandLine::home},     {"--screenshot", &CommandLine::screenshot},
+        {"--open", &CommandLine::openURL},  {"--size", &CommandLine::size},
+        {"--push", &CommandLine::push},     {"--play", &CommandLine::play},
         {"--render", &CommandLine::render}, {"--seconds", &CommandLine::seconds},
     };
     for (int i = 1; i < argc; ++i) {

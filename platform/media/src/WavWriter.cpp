@@ -17,7 +17,9 @@ constexpr std::uint16_t kFloatTag = 3;
 // Samples are converted in slices of this many, so an append needs no buffer of its own size.
 constexpr std::size_t kSliceSamples = 8192;
 
-int bytesPerSample(WavWriter::SampleFormat format) { return format == WavWriter::SampleFormat::pcm16 ? 2 : 4; }
+int bytesPerSample(WavWriter::SampleFormat format) {
+    return format == WavWriter::SampleFormat::pcm16 ? 2 : 4;
+}
 
 void putLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -67,8 +69,10 @@ std::uint64_t WavWriter::maxFrames(Format format) {
     return (std::uint64_t{UINT32_MAX} - kHeaderBytes) / blockAlign;
 }
 
-std::expected<WavWriter, foundation::Error> WavWriter::create(const std::filesystem::path& path, Format format) {
-    if (!validFormat(format)) return std::unexpected(wavError(EINVAL, path, "No WAV sample format for", false));
+std::expected<WavWriter, foundation::Error> WavWriter::create(const std::filesystem::path& path,
+                                                              Format format) {
+    if (!validFormat(format))
+        return std::unexpected(wavError(EINVAL, path, "No WAV sample format for", false));
     std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "wb"));
     if (!file) return std::unexpected(wavError(errno, path, "Cannot write"));
     const auto empty = header(format, 0);
@@ -109,7 +113,8 @@ std::expected<void, foundation::Error> WavWriter::append(std::span<const float> 
 
 std::expected<void, foundation::Error> WavWriter::finish() {
     if (!file_) return failure(EBADF, "Already finished:", false);
-    const auto blockAlign = static_cast<std::uint64_t>(format_.channels) * bytesPerSample(format_.sampleFormat);
+    const auto blockAlign =
+        static_cast<std::uint64_t>(format_.channels) * bytesPerSample(format_.sampleFormat);
     const auto sized = header(format_, static_cast<std::uint32_t>(frames_ * blockAlign));
     std::FILE* file = file_.get();
     const bool written = std::fseek(file, 0, SEEK_SET) == 0 &&

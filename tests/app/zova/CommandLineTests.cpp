@@ -20,15 +20,17 @@ using testsupport::runProgram;
 
 fs::path scratch() { return fs::path(std::getenv("ZOVA_HOME")); }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(ZovaProgram, HelpGoesToStandardOutputWithEveryFlagAndTheEnvironment) {
     const auto result = runProgram(ZOVA_PROGRAM, {"--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.standardError, "");
     for (const char* word : {"--headless", "--screenshot", "--size", "--open", "--home", "--push", "--play",
-                             "--render", "--seconds", "ZOVA_HOME", "ZOVA_CONTENT_API_HOST", "ZOVA_CLOUD_BACKEND",
-                             "SDL_VIDEODRIVER", "XDG_DATA_HOME"})
+                             "--render", "--seconds", "ZOVA_HOME", "ZOVA_CONTENT_API_HOST",
+                             "ZOVA_CLOUD_BACKEND", "SDL_VIDEODRIVER", "XDG_DATA_HOME"})
         EXPECT_TRUE(contains(result.standardOutput, word)) << word;
     EXPECT_TRUE(contains(result.standardOutput, "the data root")) << "flags come with their meaning";
 
@@ -67,7 +69,8 @@ TEST(ZovaProgram, SecondsMustBeAFiniteNumberAboveZero) {
 // "wrote …" and exit 0 with no file was the answer to a path that cannot be written.
 TEST(ZovaProgram, ARenderThatCannotBeWrittenFails) {
     for (const auto& path : {std::string("/nonexistent-folder/mix.wav"), scratch().string()}) {
-        const auto result = runProgram(ZOVA_PROGRAM, {"--play", "Box Breathing", "--render", path, "--seconds", "1"});
+        const auto result =
+            runProgram(ZOVA_PROGRAM, {"--play", "Box Breathing", "--render", path, "--seconds", "1"});
         EXPECT_EQ(result.exitCode, 1) << path;
         EXPECT_FALSE(contains(result.standardError, "wrote")) << result.standardError;
         EXPECT_TRUE(contains(result.standardError, path)) << result.standardError;
@@ -112,8 +115,8 @@ TEST(ZovaProgram, UserDataIsReadableByTheUserAlone) {
         ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);
         if (S_ISLNK(info.st_mode)) continue;
         files += S_ISREG(info.st_mode) ? 1 : 0;
-        EXPECT_EQ(info.st_mode & 077, 0u) << entry.path() << " is open to others: " << std::oct
-                                          << (info.st_mode & 0777);
+        EXPECT_EQ(info.st_mode & 077, 0u)
+            << entry.path() << " is open to others: " << std::oct << (info.st_mode & 0777);
     }
     EXPECT_GT(files, 0) << "the launch keeps something";
 }

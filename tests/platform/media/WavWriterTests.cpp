@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "foundation/URL.hpp"
@@ -20,7 +20,9 @@ namespace {
 using Format = WavWriter::Format;
 using SampleFormat = WavWriter::SampleFormat;
 
-std::filesystem::path scratch(const char* name) { return std::filesystem::path(std::getenv("ZOVA_HOME")) / name; }
+std::filesystem::path scratch(const char* name) {
+    return std::filesystem::path(std::getenv("ZOVA_HOME")) / name;
+}
 
 std::vector<unsigned char> bytesOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,10 +63,13 @@ TEST(WavWriter, AppendsInPiecesAndTheDecoderReadsTheWholeFile) {
 
 TEST(WavWriter, PCMClampsLoudSamplesAndSilencesNaN) {
     const auto path = scratch("clamped.wav");
-    ASSERT_TRUE(writeWav(path, {8000, 1, SampleFormat::pcm16}, std::vector<float>{2.0f, -2.0f, std::numeric_limits<float>::quiet_NaN()}));
+    ASSERT_TRUE(writeWav(path, {8000, 1, SampleFormat::pcm16},
+                         std::vector<float>{2.0f, -2.0f, std::numeric_limits<float>::quiet_NaN()}));
     const auto bytes = bytesOf(path);
     ASSERT_EQ(bytes.size(), 44u + 6u);
-    const auto sample = [&](std::size_t i) { return std::int16_t(bytes[44 + 2 * i] | bytes[45 + 2 * i] << 8); };
+    const auto sample = [&](std::size_t i) {
+        return std::int16_t(bytes[44 + 2 * i] | bytes[45 + 2 * i] << 8);
+    };
     EXPECT_EQ(sample(0), 32767);
     EXPECT_EQ(sample(1), -32767);
     EXPECT_EQ(sample(2), 0);
@@ -93,7 +98,8 @@ TEST(WavWriter, WriteFailuresAreErrorsNamingTheFile) {
 TEST(WavWriter, RefusesPartialFramesBadFormatsAndUseAfterFinish) {
     auto writer = WavWriter::create(scratch("frames.wav"), {48000, 2, SampleFormat::float32});
     ASSERT_TRUE(writer);
-    EXPECT_FALSE(writer->append(std::vector<float>{0.1f, 0.2f, 0.3f})) << "three samples are not stereo frames";
+    EXPECT_FALSE(writer->append(std::vector<float>{0.1f, 0.2f, 0.3f}))
+        << "three samples are not stereo frames";
     ASSERT_TRUE(writer->finish());
     EXPECT_FALSE(writer->append(std::vector<float>{0.1f, 0.2f}));
     EXPECT_FALSE(writer->finish());

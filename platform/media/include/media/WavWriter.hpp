@@ -25,7 +25,8 @@ public:
     };
 
     // Creates (or truncates) `path`; an error says why the file cannot be written.
-    static std::expected<WavWriter, foundation::Error> create(const std::filesystem::path& path, Format format);
+    static std::expected<WavWriter, foundation::Error> create(const std::filesystem::path& path,
+                                                              Format format);
     // The most frames a WAV file of `format` can hold.
     static std::uint64_t maxFrames(Format format);
 

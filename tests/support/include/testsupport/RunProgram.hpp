@@ -20,8 +20,8 @@ namespace testsupport {
 
 // What a program run by `runProgram` did.
 struct ProgramResult {
-    int exitCode = -1;          // -1 when it did not exit by itself
-    bool timedOut = false;      // still running at the limit, then killed
+    int exitCode = -1;      // -1 when it did not exit by itself
+    bool timedOut = false;  // still running at the limit, then killed
     std::string standardOutput;
     std::string standardError;
 };
@@ -29,7 +29,8 @@ struct ProgramResult {
 // Runs `program` with `arguments` and this process's environment changed by `environment`
 // (nullopt unsets a variable), in a process group of its own. A program still running after
 // `limit` is killed with its group: a hang fails the test instead of blocking the suite.
-inline ProgramResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+inline ProgramResult runProgram(const std::filesystem::path& program,
+                                const std::vector<std::string>& arguments,
                                 const std::map<std::string, std::optional<std::string>>& environment = {},
                                 std::chrono::seconds limit = std::chrono::seconds(60)) {
     const auto folder = std::filesystem::path(std::getenv("ZOVA_HOME"));
