@@ -20,8 +20,8 @@ namespace zova {
 // executor, and the subscription lives only until then. `name` names the continuation in
 // diagnostics.
 template <class Output, class Failure, class Accepts>
-foundation::Task<Output> waitUntil(const reactive::CurrentValueSubject<Output, Failure>& subject, Accepts accepts,
-                                   const char* name) {
+foundation::Task<Output> waitUntil(const reactive::CurrentValueSubject<Output, Failure>& subject,
+                                   Accepts accepts, const char* name) {
     if (auto current = subject.value(); accepts(current)) co_return current;
 
     struct Waiting {
@@ -62,7 +62,8 @@ foundation::Task<Output> waitUntil(const reactive::CurrentValueSubject<Output, F
 // Returns at once when `subject` holds true; else suspends until it first sends true.
 template <class Failure>
 foundation::Task<void> waitUntilTrue(const reactive::CurrentValueSubject<bool, Failure>& subject) {
-    co_await waitUntil(subject, [](bool value) { return value; }, "waitUntilTrue()");
+    co_await waitUntil(
+        subject, [](bool value) { return value; }, "waitUntilTrue()");
 }
 
 // The first present value of a subject that holds an optional: at once when it holds one, else

@@ -19,10 +19,17 @@ TEST(ClampedInteger, TruncatesWhatFitsAndClampsWhatDoesNot) {
         double value;
         std::int64_t expected;
     } cases[] = {
-        {3.9, 3},          {-3.9, -3},         {0.0, 0},           {std::nan(""), 0},
-        {kInfinity, kMax64}, {-kInfinity, kMin64}, {1e300, kMax64},  {-1e300, kMin64},
+        {3.9, 3},
+        {-3.9, -3},
+        {0.0, 0},
+        {std::nan(""), 0},
+        {kInfinity, kMax64},
+        {-kInfinity, kMin64},
+        {1e300, kMax64},
+        {-1e300, kMin64},
         // 2^63 does not fit; -2^63 does; the largest double below 2^63 fits.
-        {9223372036854775808.0, kMax64}, {-9223372036854775808.0, kMin64},
+        {9223372036854775808.0, kMax64},
+        {-9223372036854775808.0, kMin64},
         {9223372036854774784.0, 9223372036854774784},
     };
     for (const auto& c : cases) EXPECT_EQ(clampedInteger<std::int64_t>(c.value), c.expected) << c.value;
