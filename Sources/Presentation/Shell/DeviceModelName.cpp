@@ -11,7 +11,7 @@ namespace {
 using Table = std::unordered_map<std::string_view, std::string_view>;
 
 // The identifiers the maker publishes, with the names it gives them.
-const Table& modelTable() {
+const Table& modelTable() {  // NOLINT(readability-function-size): a table
     static const Table table{
         {"iPod5,1", "iPod touch (5th generation)"},
         {"iPod7,1", "iPod touch (6th generation)"},

@@ -2,7 +2,7 @@
 
 namespace cloud {
 
-const char* authErrorCodeName(AuthErrorCode code) {
+const char* authErrorCodeName(AuthErrorCode code) {  // NOLINT(readability-function-size): one case per code
     switch (code) {
         case AuthErrorCode::invalidCustomToken:
             return "ERROR_INVALID_CUSTOM_TOKEN";

@@ -5,7 +5,7 @@
 namespace foundation {
 namespace {
 
-const char* describe(URLError::Code code) {
+const char* describe(URLError::Code code) {  // NOLINT(readability-function-size): one case per code
     switch (code) {
         case URLError::cancelled:
             return "cancelled";

@@ -93,7 +93,8 @@ std::string HTTPURLResponse::description() const {
                        static_cast<const void*>(this), url().absoluteString(), statusCode_, headers);
 }
 
-std::string HTTPURLResponse::localizedString(int statusCode) {
+std::string HTTPURLResponse::localizedString(
+    int statusCode) {  // NOLINT(readability-function-size): one case per code
     switch (statusCode) {
         case 100:
             return "continue";

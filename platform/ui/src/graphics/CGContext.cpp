@@ -69,7 +69,7 @@ void addStops(cairo_pattern_t* pattern, const CGGradient& gradient) {
 
 cairo_t* cairoOf(CGContext& context) { return context.impl().cr.get(); }
 
-cairo_operator_t cairoOperator(CGBlendMode mode) {
+cairo_operator_t cairoOperator(CGBlendMode mode) {  // NOLINT(readability-function-size): one case per mode
     switch (mode) {
         case CGBlendMode::normal:
             return CAIRO_OPERATOR_OVER;

@@ -58,7 +58,7 @@ void PrintTo(const KeyCase& keyCase, std::ostream* out) { *out << keyCase.key; }
 const Date someDate{1700000000};
 const PropertyList wrongType = PropertyList::Dictionary{{"unexpected", PropertyList(true)}};
 
-std::vector<KeyCase> keyCases() {
+std::vector<KeyCase> keyCases() {  // NOLINT(readability-function-size): a table
     return {
         {"moodWalkthroughShown", Suite::standard, READ(moodWalkthroughShown), plist(false), true},
         {"allMeditationRatings", Suite::standard, READ(allMeditationRatings), PropertyList::Array{},

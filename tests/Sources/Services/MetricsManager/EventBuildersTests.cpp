@@ -74,7 +74,7 @@ const AppDomain::Person kAnna = person("p-1", "Anna");
 const AppDomain::Person kBo = person("p-2", "Bo");
 const std::string A = "<absent>";
 
-std::vector<Case> cases() {
+std::vector<Case> cases() {  // NOLINT(readability-function-size): a table
     using M = MetricsManager;
     using R = MetricsToRemindersScreen;
     return {
