@@ -19,6 +19,7 @@ namespace zova::AppDomain {
 // lenient fields), but telling only whether it read. A caller whose read fails decodes again
 // with the full decoder, which names the failure precisely. Records provide
 //     static bool readFast(const foundation::JSONView& json, T& out);   // fills `out`
+// derived, like their `decode` and `encode`, from the record's field table (RecordFields.hpp).
 template <class T>
 struct FastReader {
     static bool read(const foundation::JSONView& json, T& out) requires requires {
