@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <ctime>
@@ -13,6 +14,7 @@
 namespace zova::contentserver {
 namespace {
 
+constexpr int kLargestPort = 65535;
 constexpr std::array<const char*, 4> kKinds{"cards", "daily-practices", "pages", "people"};
 
 bool isValidLocale(const std::string& locale) {
@@ -44,6 +46,29 @@ ContentServer::ContentServer(std::filesystem::path root)
     auto& server = implementation_->server;
     // One request per connection: no idle keep-alive connection holds up `stop`.
     server.set_keep_alive_max_count(1);
+    // The library's default also sets SO_REUSEPORT, with which a second server binds the same
+    // port and takes a share of the requests unseen. Only a quick restart's reuse is allowed.
+    server.set_socket_options([](int socket) {
+        int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+        RequestLog log;
+        {
+            std::lock_guard lock(mutex_);
+            log = requestLog_;
+        }
+        if (!log) return;
+        std::string target = request.path;
+        if (!request.params.empty()) {
+            char separator = '?';
+            for (const auto& [name, value] : request.params) {
+                target += separator + name + "=" + value;
+                separator = '&';
+            }
+        }
+        log(request.method + " " + target + " " + std::to_string(response.status));
+    });
     server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
         ++requests_;
         if (!waitDelay()) {
@@ -109,6 +134,7 @@ bool ContentServer::waitDelay() {
 
 std::expected<int, std::string> ContentServer::start(const std::string& host, int port) {
     auto& server = implementation_->server;
+    if (port < 0 || port > kLargestPort) return std::unexpected("no such port: " + std::to_string(port));
     const int bound =
         port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
     if (bound <= 0) return std::unexpected("cannot listen on " + host + ":" + std::to_string(port));
@@ -126,6 +152,7 @@ std::expected<int, std::string> ContentServer::start(const std::string& host, in
 
 std::expected<void, std::string> ContentServer::run(const std::string& host, int port) {
     auto& server = implementation_->server;
+    if (port <= 0 || port > kLargestPort) return std::unexpected("no such port: " + std::to_string(port));
     if (!server.bind_to_port(host, port))
         return std::unexpected("cannot listen on " + host + ":" + std::to_string(port));
     host_ = host;
@@ -157,5 +184,10 @@ void ContentServer::setFailureStatus(std::optional<int> status) {
 }
 
 void ContentServer::setDropConnections(bool drop) { drop_ = drop; }
+
+void ContentServer::setRequestLog(RequestLog log) {
+    std::lock_guard lock(mutex_);
+    requestLog_ = std::move(log);
+}
 
 }  // namespace zova::contentserver

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,8 +19,8 @@ namespace zova::contentserver {
 //   GET /api/cards?locale=de           <root>/cards-de.json   (likewise daily-practices, pages,
 //                                       people; a locale is 1 to 8 letters, digits or "-")
 //   GET /<path>                         <root>/<path>, with single and multiple byte ranges
-// Nothing outside the folder is served. For tests it can answer every request late, answer
-// with a fixed failure status, or drop the connection before the body ends.
+// Nothing outside the folder is served, and no second server can share its port. For tests it can answer
+// every request late, answer with a fixed failure status, or drop the connection before the body ends.
 class ContentServer {
 public:
     explicit ContentServer(std::filesystem::path root);
@@ -42,6 +43,9 @@ public:
     // Every request answers this status (with a short text body); nothing restores normal answers.
     void setFailureStatus(std::optional<int> status);
     void setDropConnections(bool drop);
+    // Called (on a server thread) with one line per answered request: "GET /path?query 200".
+    using RequestLog = std::function<void(const std::string& line)>;
+    void setRequestLog(RequestLog log);
     // Requests received so far.
     std::size_t requestCount() const { return requests_.load(); }
 
@@ -63,6 +67,7 @@ private:
     bool stopping_ = false;
     std::chrono::milliseconds delay_{0};
     std::optional<int> failureStatus_;
+    RequestLog requestLog_;
 };
 
 }  // namespace zova::contentserver

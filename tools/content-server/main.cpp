@@ -7,59 +7,116 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "ContentServer.hpp"
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: zova-content-server [--root DIR] [--host HOST] [--port N] [--delay-ms N] "
-                 "[--fail-status N]\n");
+constexpr const char* kUsage =
+    "usage: zova-content-server [--root DIR] [--host HOST] [--port N] [--delay-ms N] [--fail-status N]\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Serves a catalogue folder at the content API's paths: GET /api/cards?locale=en answers\n"
+    "<root>/cards-en.json (likewise daily-practices, pages, people), and every other path a file\n"
+    "of the folder, with byte ranges. Each request is logged on standard error. Stop it with\n"
+    "Ctrl-C (SIGINT) or SIGTERM.\n"
+    "\n"
+    "Options:\n"
+    "  --root DIR          the catalogue folder (default: the source tree's resources/catalogue)\n"
+    "  --host HOST         the address to listen on (default 127.0.0.1)\n"
+    "  --port N            the port, 1 to 65535, or 0 for any free one (default 8080)\n"
+    "  --delay-ms N        answers every request N milliseconds late\n"
+    "  --fail-status N     answers every request with HTTP status N (100 to 599)\n"
+    "  -h, --help          shows this text\n"
+    "\n"
+    "Point the app at it with ZOVA_CONTENT_API_HOST=http://127.0.0.1:<port> (or the setting\n"
+    "ContentAPIHost).\n";
+
+constexpr int kLargestPort = 65535;
+constexpr int kLongestDelayMs = 600'000;
+
+int usage(const char* why) {
+    std::fprintf(stderr, "zova-content-server: %s\n%s(see --help)\n", why, kUsage);
     return 2;
 }
 
-std::optional<int> number(const char* text) {
+std::optional<int> number(const char* text, int low, int high) {
     char* end = nullptr;
+    errno = 0;
     const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 1'000'000) return std::nullopt;
+    if (end == text || *end != '\0' || errno != 0 || value < low || value > high) return std::nullopt;
     return static_cast<int>(value);
+}
+
+struct Options {
+    std::string root = ZOVA_DEFAULT_CATALOGUE;
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    int delayMs = 0;
+    std::optional<int> failStatus;
+};
+
+// The options, or the exit status after saying what is wrong (or showing the help).
+std::variant<Options, int> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (i + 1 >= argc) return usage((std::string(argv[i]) + " wants a value").c_str());
+        const char* value = argv[++i];
+        std::optional<int> parsed;
+        if (option == "--root") {
+            options.root = value;
+            continue;
+        }
+        if (option == "--host") {
+            options.host = value;
+            continue;
+        }
+        if (option == "--port") {
+            parsed = number(value, 0, kLargestPort);
+            if (parsed) options.port = *parsed;
+        } else if (option == "--delay-ms") {
+            parsed = number(value, 0, kLongestDelayMs);
+            if (parsed) options.delayMs = *parsed;
+        } else if (option == "--fail-status") {
+            parsed = number(value, 100, 599);
+            if (parsed) options.failStatus = *parsed;
+        } else {
+            return usage(("unknown option " + std::string(option)).c_str());
+        }
+        if (!parsed) return usage((std::string(option) + " does not take " + value).c_str());
+    }
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string root = "resources/catalogue";
-    std::string host = "127.0.0.1";
-    int port = 8080;
-    int delayMs = 0;
-    std::optional<int> failStatus;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (i + 1 >= argc) return usage();
-        const char* value = argv[++i];
-        if (option == "--root") {
-            root = value;
-        } else if (option == "--host") {
-            host = value;
-        } else if (option == "--port" || option == "--delay-ms" || option == "--fail-status") {
-            auto parsed = number(value);
-            if (!parsed) return usage();
-            if (option == "--port")
-                port = *parsed;
-            else if (option == "--delay-ms")
-                delayMs = *parsed;
-            else
-                failStatus = *parsed;
-        } else {
-            return usage();
-        }
+    auto parsed = parse(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const auto& options = std::get<Options>(parsed);
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.root, error)) {
+        std::fprintf(stderr,
+                     "zova-content-server: %s is not a folder; every answer would be 404 (give "
+                     "--root DIR)\n",
+                     options.root.c_str());
+        return 1;
     }
     // The signals are taken by sigwait below, not by handlers, so stopping runs as plain code.
     sigset_t signals;
@@ -68,15 +125,16 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    zova::contentserver::ContentServer server(root);
-    server.setDelay(std::chrono::milliseconds(delayMs));
-    server.setFailureStatus(failStatus);
-    auto bound = server.start(host, port);
+    zova::contentserver::ContentServer server(options.root);
+    server.setDelay(std::chrono::milliseconds(options.delayMs));
+    server.setFailureStatus(options.failStatus);
+    server.setRequestLog([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    auto bound = server.start(options.host, options.port);
     if (!bound) {
-        std::fprintf(stderr, "%s\n", bound.error().c_str());
+        std::fprintf(stderr, "zova-content-server: %s\n", bound.error().c_str());
         return 1;
     }
-    std::fprintf(stderr, "Serving %s on %s\n", root.c_str(), server.origin().c_str());
+    std::fprintf(stderr, "Serving %s on %s\n", options.root.c_str(), server.origin().c_str());
     int received = 0;
     sigwait(&signals, &received);
     server.stop();
