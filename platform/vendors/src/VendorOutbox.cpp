@@ -1,5 +1,8 @@
 #include "vendors/VendorOutbox.hpp"
 
+#include <cstdio>
+#include <string>
+
 #include "cloud/backend/SqliteDatabase.hpp"
 #include "foundation/FileManager.hpp"
 
@@ -27,20 +30,61 @@ std::shared_ptr<VendorOutbox> VendorOutbox::make(std::filesystem::path file) {
 VendorOutbox::VendorOutbox(std::filesystem::path file) : file_(std::move(file)) {}
 VendorOutbox::~VendorOutbox() = default;
 
+namespace {
+
+using Database = std::unique_ptr<cloud::backend::SqliteDatabase>;
+
+std::expected<Database, foundation::Error> openWithSchema(const std::filesystem::path& file) {
+    auto opened = cloud::backend::SqliteDatabase::open(file);
+    if (!opened) return std::unexpected(opened.error());
+    if (auto schema = (*opened)->executeScript(
+            "CREATE TABLE IF NOT EXISTS vendor_outbox (id INTEGER PRIMARY KEY, vendor TEXT NOT NULL, "
+            "kind TEXT NOT NULL, "
+            "payload TEXT NOT NULL, created REAL NOT NULL, sent INTEGER NOT NULL);"
+            "CREATE INDEX IF NOT EXISTS vendor_outbox_vendor ON vendor_outbox (vendor, id);");
+        !schema) {
+        return std::unexpected(schema.error());
+    }
+    return std::move(*opened);
+}
+
+bool isDamaged(const foundation::Error& error) {
+    const long primary = error.code & 0xff;
+    return error.domain == cloud::backend::kSqliteErrorDomain &&
+           (primary == 11 /* SQLITE_CORRUPT */ || primary == 26 /* SQLITE_NOTADB */);
+}
+
+// Keeps a damaged outbox (and its journal files) as "<file>.corrupt-<seconds>" for a person to
+// look at, and says so; the outbox starts again empty instead of dropping every event.
+void moveDamagedAside(const std::filesystem::path& file, const foundation::Error& why) {
+    const auto stamp = std::to_string(static_cast<long long>(foundation::Date::now().timeIntervalSince1970));
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        auto from = file;
+        from += suffix;
+        auto to = file;
+        to += std::string(suffix) + ".corrupt-" + stamp;
+        std::error_code ignored;
+        std::filesystem::rename(from, to, *suffix ? ignored : error);
+    }
+    std::fprintf(stderr, "vendors: %s is not a readable outbox (%s); %s and starting an empty one\n",
+                 file.c_str(), why.localizedDescription.c_str(),
+                 error ? ("could not move it aside: " + error.message()).c_str()
+                       : ("kept it as " + file.string() + ".corrupt-" + stamp).c_str());
+}
+
+}  // namespace
+
 std::expected<cloud::backend::SqliteDatabase*, foundation::Error> VendorOutbox::database() const {
     if (!database_) {
         std::error_code ignored;
         std::filesystem::create_directories(file_.parent_path(), ignored);
-        auto opened = cloud::backend::SqliteDatabase::open(file_);
-        if (!opened) return std::unexpected(opened.error());
-        if (auto schema = (*opened)->executeScript(
-                "CREATE TABLE IF NOT EXISTS vendor_outbox (id INTEGER PRIMARY KEY, vendor TEXT NOT NULL, "
-                "kind TEXT NOT NULL, "
-                "payload TEXT NOT NULL, created REAL NOT NULL, sent INTEGER NOT NULL);"
-                "CREATE INDEX IF NOT EXISTS vendor_outbox_vendor ON vendor_outbox (vendor, id);");
-            !schema) {
-            return std::unexpected(schema.error());
+        auto opened = openWithSchema(file_);
+        if (!opened && isDamaged(opened.error())) {
+            moveDamagedAside(file_, opened.error());
+            opened = openWithSchema(file_);
         }
+        if (!opened) return std::unexpected(opened.error());
         database_ = std::move(*opened);
     }
     return database_.get();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "VendorTestSupport.hpp"
 #include "testsupport/ManualTime.hpp"
@@ -79,6 +82,33 @@ TEST(OutboxRowsTest, EachCallWritesWhatItWouldSend) {
     }
     EXPECT_EQ(vendortest::outboxText().find("project-token"), std::string::npos);
     vendors::Mixpanel::reset();
+}
+
+}  // namespace
+
+namespace {
+
+// An outbox that is not a database used to make every call fail, so each event was dropped
+// without a word. It is kept aside for a person to look at, and a new outbox takes the events.
+TEST(OutboxRowsTest, AJunkOutboxIsMovedAsideAndEventsAreKeptInANewOne) {
+    const auto file = foundation::FileManager::dataRoot() / "junk-outbox" / "outbox.sqlite";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << std::string(4096, 'j');
+    auto outbox = vendors::VendorOutbox::make(file);
+    testing::internal::CaptureStderr();
+    auto recorded = outbox->record("mixpanel", "track", {{"event", std::string("open")}});
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(recorded) << recorded.error().localizedDescription;
+    EXPECT_EQ(outbox->rows()->size(), 1u);
+    EXPECT_NE(said.find("kept it as"), std::string::npos) << said;
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with("outbox.sqlite.corrupt-")) {
+            ++aside;
+            EXPECT_EQ(std::filesystem::file_size(entry.path()), 4096u) << "the junk is kept as it was";
+        }
+    }
+    EXPECT_EQ(aside, 1);
 }
 
 }  // namespace
