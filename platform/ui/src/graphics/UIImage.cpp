@@ -82,6 +82,18 @@ bool isSafeResourceName(std::string_view name) {
     return true;
 }
 
+// Whether `path`, with every link resolved, is still inside `folder` (links resolved too): a
+// link in the resources must not lead the app to read files from anywhere else.
+bool staysInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto real = std::filesystem::canonical(path, error);
+    if (error) return false;
+    const auto root = std::filesystem::canonical(folder, error);
+    if (error) return false;
+    const auto relative = real.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 std::optional<foundation::Data> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -299,6 +311,7 @@ std::optional<UIImage> UIImage::named(std::string_view name) {
         const std::filesystem::path path = folder / (base + suffix);
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) continue;
+        if (!staysInside(path, folder)) return std::nullopt;
         auto image = fromFile(path);
         if (!image) return std::nullopt;
         std::lock_guard lock(cacheMutex);
@@ -323,6 +336,7 @@ std::optional<UIImage> UIImage::systemName(std::string_view name,
         std::lock_guard lock(cacheMutex);
         if (auto it = cache.find(key); it != cache.end()) return it->second;
     }
+    if (!staysInside(path, path.parent_path())) return std::nullopt;
     auto bytes = readFile(path);
     if (!bytes) return std::nullopt;
     const std::string css =

@@ -193,6 +193,25 @@ TEST(UIImage, NamedAssetsLoadFromTheResourcesFolderAtTheirScale) {
     EXPECT_EQ(*UIImage::named("dot"), *image);
 }
 
+// A link in the images folder may lead to another image of the folder, never out of it.
+TEST(UIImage, NamedAssetsDoNotFollowLinksOutOfTheResources) {
+    const auto home = std::filesystem::path(std::getenv("ZOVA_HOME"));
+    const auto folder = home / "resources";
+    std::filesystem::create_directories(folder / "Images" / "inner");
+    const foundation::Data png = *sampleImage().pngData();
+    for (const auto& path : {home / "outside.png", folder / "Images" / "inner" / "dot.png"})
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    std::filesystem::create_symlink(home / "outside.png", folder / "Images" / "escape.png");
+    std::filesystem::create_directory_symlink(home, folder / "Images" / "up");
+    std::filesystem::create_symlink("inner/dot.png", folder / "Images" / "alias.png");
+    UIImage::setResourcesDirectory(folder);
+    EXPECT_FALSE(UIImage::named("escape")) << "a link to a file outside";
+    EXPECT_FALSE(UIImage::named("up/outside")) << "a linked folder outside";
+    EXPECT_TRUE(UIImage::named("alias")) << "a link that stays inside";
+    EXPECT_TRUE(UIImage::named("inner/dot"));
+}
+
 TEST(UIImage, ResizableImagesKeepTheirCorners) {
     // 3 × 3: a red frame around a blue centre pixel.
     const UIImage framed = UIGraphicsImageRenderer(CGSize{3, 3}, scaleOne()).image([](auto& context) {
