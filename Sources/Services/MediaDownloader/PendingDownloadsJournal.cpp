@@ -8,12 +8,20 @@
 namespace zova {
 namespace {
 
+// Only network transfers are restarted: a "file:" (or any other) address in the journal would
+// have the next launch copy whatever local file it names into the media folder.
+bool isTransfer(const foundation::URL& url) {
+    const auto scheme = url.scheme();
+    return scheme == "http" || scheme == "https";
+}
+
 std::vector<foundation::URL> urlsOf(const foundation::JSONValue& list) {
     std::vector<foundation::URL> urls;
     if (const auto* array = list.arrayValue()) {
         for (const auto& item : *array) {
             if (const auto* text = item.stringValue()) {
-                if (auto url = foundation::URL::make(*text)) urls.push_back(std::move(*url));
+                auto url = foundation::URL::make(*text);
+                if (url && isTransfer(*url)) urls.push_back(std::move(*url));
             }
         }
     }
@@ -22,7 +30,9 @@ std::vector<foundation::URL> urlsOf(const foundation::JSONValue& list) {
 
 foundation::JSONValue listOf(const std::vector<foundation::URL>& urls) {
     foundation::JSONValue::Array array;
-    for (const auto& url : urls) array.emplace_back(url.absoluteString());
+    for (const auto& url : urls) {
+        if (isTransfer(url)) array.emplace_back(url.absoluteString());
+    }
     return foundation::JSONValue(std::move(array));
 }
 

@@ -12,13 +12,16 @@ namespace {
 
 using testsupport::runProgram;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(ContentServerProgram, HelpExplainsEveryOptionOnStandardOutput) {
     const auto result = runProgram(ZOVA_CONTENT_SERVER, {"--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.standardError, "");
-    for (const char* word : {"--root", "--host", "--port", "--delay-ms", "--fail-status", "ZOVA_CONTENT_API_HOST"})
+    for (const char* word :
+         {"--root", "--host", "--port", "--delay-ms", "--fail-status", "ZOVA_CONTENT_API_HOST"})
         EXPECT_TRUE(contains(result.standardOutput, word)) << word;
 }
 

@@ -226,6 +226,31 @@ TEST_F(MediaDownloaderTest, DownloadsCutOffByACrashStartAgainAndLeaveNoHalfFile)
         runUntil([&] { return !std::filesystem::exists(folder / PendingDownloadsJournal::kFileName); }));
 }
 
+// The journal restarts transfers; a "file:" address in it would copy a local file of any name.
+TEST(PendingDownloadsJournal, KeepsOnlyNetworkAddresses) {
+    const auto folder = std::filesystem::path(std::getenv("ZOVA_HOME")) / "journal";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / PendingDownloadsJournal::kFileName)
+        << R"({"tracks": ["https://media.example/a.mp3", "file:///etc/passwd", "http://media.example/b.mp3",)"
+        << R"( "zova-resource:///catalogue/c.mp3", "ftp://media.example/d.mp3"],)"
+        << R"( "albums": [{"setId": "s", "urls": ["file:///home/someone/secret", "https://media.example/e.mp3"]}]})";
+    const auto read = PendingDownloadsJournal(folder).read();
+    EXPECT_EQ(read.tracks, (std::vector{*foundation::URL::make("https://media.example/a.mp3"),
+                                        *foundation::URL::make("http://media.example/b.mp3")}));
+    ASSERT_EQ(read.albums.size(), 1u);
+    EXPECT_EQ(read.albums[0].urls, std::vector{*foundation::URL::make("https://media.example/e.mp3")});
+
+    PendingDownloadsJournal::Entries local;
+    local.tracks = {foundation::URL::fileURL("/etc/passwd"),
+                    *foundation::URL::make("https://media.example/a.mp3")};
+    PendingDownloadsJournal(folder).write(local);
+    std::ifstream in(folder / PendingDownloadsJournal::kFileName);
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(written.find("file:"), std::string::npos) << written;
+    EXPECT_NE(written.find("a.mp3"), std::string::npos) << written;
+    EXPECT_EQ(written.find("passwd"), std::string::npos) << written;
+}
+
 TEST_F(MediaDownloaderTest, AnAlbumFetchesItsMissingTracksOneAfterAnother) {
     const std::vector urls{serve("set/1.mp3"), serve("set/2.mp3"), serve("set/3.mp3")};
     // The second track is on the device already.
