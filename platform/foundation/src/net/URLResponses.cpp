@@ -93,8 +93,8 @@ std::string HTTPURLResponse::description() const {
                        static_cast<const void*>(this), url().absoluteString(), statusCode_, headers);
 }
 
-std::string HTTPURLResponse::localizedString(
-    int statusCode) {  // NOLINT(readability-function-size): one case per code
+// NOLINTNEXTLINE(readability-function-size): one case per code
+std::string HTTPURLResponse::localizedString(int statusCode) {
     switch (statusCode) {
         case 100:
             return "continue";
