@@ -103,9 +103,10 @@ struct LocalizationOverrideSlot {
     Bundle::LocalizationOverride resolver;
 };
 
+// Never destroyed: texts may be looked up on worker threads while the process exits.
 LocalizationOverrideSlot& localizationOverride() {
-    static LocalizationOverrideSlot slot;
-    return slot;
+    static auto* slot = new LocalizationOverrideSlot();
+    return *slot;
 }
 
 }  // namespace
@@ -144,9 +145,11 @@ std::shared_ptr<Bundle> Bundle::atPath(const fs::path& path) {
     if (!fs::is_directory(path, error)) return nullptr;
     const fs::path absolute = fs::absolute(path, error).lexically_normal();
     // One instance per folder, as the platform keeps them, so its tables are read only once.
-    static std::mutex mutex;
-    static std::map<fs::path, std::shared_ptr<Bundle>> bundles;
-    std::lock_guard lock(mutex);
+    // Never destroyed: worker threads may look texts up while the process exits.
+    static auto* mutex = new std::mutex();
+    static auto* bundlesByPath = new std::map<fs::path, std::shared_ptr<Bundle>>();
+    auto& bundles = *bundlesByPath;
+    std::lock_guard lock(*mutex);
     auto& bundle = bundles[absolute];
     if (!bundle) bundle = std::make_shared<Bundle>(absolute, std::make_shared<State>());
     return bundle;

@@ -24,11 +24,13 @@ icu::Locale icuLocale(std::string_view identifier) {
 }  // namespace
 
 std::string icuPluralCategory(std::string_view languageTag, double count) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<icu::PluralRules>, std::less<>> cache;
+    // Never destroyed: texts may be formatted on worker threads while the process exits.
+    static auto* mutex = new std::mutex();
+    static auto* rulesByTag = new std::map<std::string, std::shared_ptr<icu::PluralRules>, std::less<>>();
+    auto& cache = *rulesByTag;
     std::shared_ptr<icu::PluralRules> rules;
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(*mutex);
         auto found = cache.find(languageTag);
         if (found == cache.end()) {
             UErrorCode status = U_ZERO_ERROR;

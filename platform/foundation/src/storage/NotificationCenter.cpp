@@ -59,8 +59,10 @@ bool NotificationObserver::isActive() const { return registration_ && registrati
 NotificationCenter::NotificationCenter(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
 std::shared_ptr<NotificationCenter> NotificationCenter::defaultCenter() {
-    static const std::shared_ptr<NotificationCenter> center = make();
-    return center;
+    // Never destroyed: worker threads (a log write, a settings change) may still post while the
+    // process exits, after function-local statics have been torn down.
+    static const auto* center = new std::shared_ptr<NotificationCenter>(make());
+    return *center;
 }
 
 std::shared_ptr<NotificationCenter> NotificationCenter::make() {

@@ -119,9 +119,11 @@ std::shared_ptr<UserDefaults> UserDefaults::standard() {
 std::shared_ptr<UserDefaults> UserDefaults::suite(const std::string& name) {
     if (!storage::isPlainFileName(name) || name == "NSGlobalDomain" || name == standardSuiteName())
         return nullptr;
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::shared_ptr<UserDefaults>> suites;
-    std::lock_guard lock(mutex);
+    // Never destroyed, like the standard suite: worker threads may ask for one during exit.
+    static auto* mutex = new std::mutex();
+    static auto* suitesByName = new std::unordered_map<std::string, std::shared_ptr<UserDefaults>>();
+    auto& suites = *suitesByName;
+    std::lock_guard lock(*mutex);
     if (auto found = suites.find(name); found != suites.end()) return found->second;
     fs::path file;
     if (name.starts_with("group.")) {
