@@ -5,6 +5,7 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <string_view>
@@ -16,6 +17,25 @@ namespace {
 bool sizeAllowed(std::size_t width, std::size_t height) {
     return width > 0 && height > 0 && width <= kMaxDecodedSide && height <= kMaxDecodedSide &&
            width * height <= kMaxDecodedPixels;
+}
+
+// Deflate cannot shrink data by more than about 1032:1, and a PNG's rows hold at least one bit
+// per pixel and a filter byte: a file too short for the pixels it claims is refused before any
+// pixel memory is taken.
+constexpr std::size_t kDeflateMaxRatio = 1032;
+bool pngCanHold(std::size_t fileBytes, std::size_t width, std::size_t height) {
+    const std::size_t leastRawBytes = height * (1 + (width + 7) / 8);
+    return fileBytes * kDeflateMaxRatio >= leastRawBytes;
+}
+
+// libjpeg decodes at 1/1, 1/2, 1/4 or 1/8 of the size; the largest that fits the budget, if any.
+std::optional<unsigned> jpegScaleDenominator(std::size_t width, std::size_t height) {
+    for (unsigned denominator : {1u, 2u, 4u, 8u}) {
+        const std::size_t w = (width + denominator - 1) / denominator;
+        const std::size_t h = (height + denominator - 1) / denominator;
+        if (sizeAllowed(w, h)) return denominator;
+    }
+    return std::nullopt;
 }
 
 // Converts straight-alpha B, G, R, A bytes (memory order) into a premultiplied ARGB32 surface.
@@ -75,6 +95,23 @@ void jpegSilence(j_common_ptr, int) {}
 
 }  // namespace
 
+std::optional<PixelSize> fitPixelBudget(double width, double height, std::size_t budget) {
+    if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height) || budget == 0)
+        return std::nullopt;
+    const double side = double(kMaxDecodedSide);
+    double factor = std::min({1.0, side / width, side / height});
+    factor = std::min(factor, std::sqrt(double(budget) / (width * height)));
+    auto fit = [&](double extent) { return std::max<std::size_t>(1, std::size_t(std::floor(extent * factor))); };
+    // Rounded up when the size fits as it is; down (within the budget) when it was scaled.
+    if (factor >= 1.0) {
+        const PixelSize exact{std::size_t(std::ceil(width - 1e-6)), std::size_t(std::ceil(height - 1e-6))};
+        if (exact.width * exact.height <= budget && exact.width <= kMaxDecodedSide &&
+            exact.height <= kMaxDecodedSide)
+            return exact;
+    }
+    return PixelSize{fit(width), fit(height)};
+}
+
 foundation::Error imageError(long code, std::string description) {
     return {kUIGraphicsErrorDomain, code, std::move(description), {}};
 }
@@ -108,6 +145,10 @@ std::expected<SurfacePtr, foundation::Error> decodePNG(std::span<const std::uint
         png_image_free(&image);
         return std::unexpected(imageError(11, "PNG: image too large"));
     }
+    if (!pngCanHold(bytes.size(), image.width, image.height)) {
+        png_image_free(&image);
+        return std::unexpected(imageError(12, "PNG: the file is too short for the size it claims"));
+    }
     image.format = PNG_FORMAT_BGRA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
@@ -131,11 +172,19 @@ std::expected<SurfacePtr, foundation::Error> decodeJPEG(std::span<const std::uin
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-        !sizeAllowed(info.image_width, info.image_height)) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width > kMaxDecodedSide * 8 ||
+        info.image_height > kMaxDecodedSide * 8) {
         jpeg_destroy_decompress(&info);
         return std::unexpected(imageError(21, "JPEG: missing header or image too large"));
     }
+    // A photo larger than the budget is decoded at a fraction of its size instead.
+    const auto denominator = jpegScaleDenominator(info.image_width, info.image_height);
+    if (!denominator) {
+        jpeg_destroy_decompress(&info);
+        return std::unexpected(imageError(21, "JPEG: missing header or image too large"));
+    }
+    info.scale_num = 1;
+    info.scale_denom = *denominator;
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
     const std::size_t width = info.output_width, height = info.output_height, rowBytes = width * 4;
@@ -153,13 +202,28 @@ std::expected<SurfacePtr, foundation::Error> decodeWebP(std::span<const std::uin
     int width = 0, height = 0;
     if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height))
         return std::unexpected(imageError(30, "WebP: the data is not a readable image"));
-    if (!sizeAllowed(std::size_t(width), std::size_t(height)))
-        return std::unexpected(imageError(31, "WebP: image too large"));
-    const std::size_t rowBytes = std::size_t(width) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * std::size_t(height));
-    if (!WebPDecodeBGRAInto(bytes.data(), bytes.size(), pixels.data(), pixels.size(), int(rowBytes)))
+    // Larger than the budget: decoded scaled down to fit it (WebP decodes at any size).
+    const auto fitted = fitPixelBudget(double(width), double(height));
+    if (!fitted) return std::unexpected(imageError(31, "WebP: image too large"));
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config))
         return std::unexpected(imageError(30, "WebP: the data is not a readable image"));
-    return surfaceFromStraightBGRA(pixels.data(), std::size_t(width), std::size_t(height), rowBytes);
+    if (fitted->width != std::size_t(width) || fitted->height != std::size_t(height)) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = int(fitted->width);
+        config.options.scaled_height = int(fitted->height);
+    }
+    const std::size_t rowBytes = fitted->width * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * fitted->height);
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = pixels.data();
+    config.output.u.RGBA.stride = int(rowBytes);
+    config.output.u.RGBA.size = pixels.size();
+    const bool decoded = WebPDecode(bytes.data(), bytes.size(), &config) == VP8_STATUS_OK;
+    WebPFreeDecBuffer(&config.output);
+    if (!decoded) return std::unexpected(imageError(30, "WebP: the data is not a readable image"));
+    return surfaceFromStraightBGRA(pixels.data(), fitted->width, fitted->height, rowBytes);
 }
 
 std::expected<foundation::Data, foundation::Error> encodePNG(const CGImage& image) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,9 +20,20 @@ enum class ImageFormat { unknown, png, jpeg, webp, svg };
 // Recognised from the first bytes (SVG: an XML text whose root element is svg).
 ImageFormat sniffImageFormat(std::span<const std::uint8_t> bytes);
 
-// Limits against decompression bombs: either side at most 16384 pixels, 64 Mpx in all.
+// The pixel budget of one image, wherever it is decoded or rasterised (64 MB as ARGB32): either
+// side at most 16384 pixels, 16 Mpx in all. Beyond it an image is decoded or rendered smaller
+// where the format allows, or refused.
 inline constexpr std::size_t kMaxDecodedSide = 16384;
-inline constexpr std::size_t kMaxDecodedPixels = 64u * 1024u * 1024u;
+inline constexpr std::size_t kMaxDecodedPixels = 4096u * 4096u;
+
+struct PixelSize {
+    std::size_t width = 0;
+    std::size_t height = 0;
+};
+
+// `width × height` (rounded up, at least one pixel each) scaled down, keeping the aspect, so that
+// it fits `budget` pixels and the side limit; nothing when the size is not a usable number.
+std::optional<PixelSize> fitPixelBudget(double width, double height, std::size_t budget = kMaxDecodedPixels);
 
 std::expected<SurfacePtr, foundation::Error> decodePNG(std::span<const std::uint8_t> bytes);
 std::expected<SurfacePtr, foundation::Error> decodeJPEG(std::span<const std::uint8_t> bytes);

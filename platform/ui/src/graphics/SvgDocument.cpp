@@ -2,9 +2,43 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "ImageCodecs.hpp"
 
 namespace ui {
+namespace {
+
+// Filtered rendering is never given fewer pixels than this, so a small icon with a shadow stays sharp.
+constexpr std::size_t kLeastFilteredPixels = 256 * 256;
+// What one filter primitive may cost, in pixels it processes: one blur over 2 Mpx.
+constexpr std::size_t kFilterPixelsPerPrimitive = 2u * 1024u * 1024u;
+
+// Filter primitives (<fe...> elements, with or without a prefix) and CSS filter functions.
+std::size_t countFilterPrimitives(std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::size_t count = 0;
+    for (std::size_t at = text.find("fe"); at != std::string_view::npos; at = text.find("fe", at + 2)) {
+        const bool elementStart = at > 0 && (text[at - 1] == '<' || text[at - 1] == ':');
+        const bool named = at + 2 < text.size() && text[at + 2] >= 'A' && text[at + 2] <= 'Z';
+        if (elementStart && named) ++count;
+    }
+    for (std::size_t at = text.find("filter"); at != std::string_view::npos; at = text.find("filter", at + 6))
+        if (at + 6 < text.size() && (text[at + 6] == ':' || text[at + 6] == '=')) ++count;
+    return count;
+}
+
+}  // namespace
+
+SvgDocument::SvgDocument(RsvgHandle* handle, CGSize size, std::size_t filterPrimitives)
+    : handle_(handle),
+      size_(size),
+      filterPrimitives_(filterPrimitives),
+      pixelBudget_(filterPrimitives == 0
+                       ? kMaxDecodedPixels
+                       : std::clamp(kFilterPixelsPerPrimitive / filterPrimitives, kLeastFilteredPixels,
+                                    kMaxDecodedPixels)) {}
 
 std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::parse(
     std::span<const std::uint8_t> bytes, const std::string& stylesheet) {
@@ -40,7 +74,7 @@ std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::pars
         g_object_unref(handle);
         return std::unexpected(imageError(51, "SVG: the document has no usable size"));
     }
-    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, {width, height}));
+    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, {width, height}, countFilterPrimitives(bytes)));
 }
 
 SvgDocument::~SvgDocument() { g_object_unref(handle_); }

@@ -31,11 +31,18 @@ public:
     CGSize intrinsicSize() const { return size_; }
     // Draws the document fitted into `viewport` (user space of `cr`), keeping its aspect.
     void render(cairo_t* cr, const CGRect& viewport) const;
+    // The most pixels the document may be rasterised to: the image budget, divided among its
+    // filter primitives (a blur or a lighting pass costs far more per pixel than a path does).
+    std::size_t pixelBudget() const { return pixelBudget_; }
+    // Drawn straight onto a target only while this holds; otherwise through a bitmap under budget.
+    bool isCheapToRenderDirectly() const { return filterPrimitives_ == 0; }
 
 private:
-    SvgDocument(RsvgHandle* handle, CGSize size) : handle_(handle), size_(size) {}
+    SvgDocument(RsvgHandle* handle, CGSize size, std::size_t filterPrimitives);
     RsvgHandle* handle_;
     CGSize size_;
+    std::size_t filterPrimitives_;
+    std::size_t pixelBudget_;
     mutable std::mutex mutex_;  // librsvg handles are not safe to use from two threads at once
 };
 

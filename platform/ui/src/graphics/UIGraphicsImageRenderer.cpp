@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "ImageCodecs.hpp"
 #include "ui/UIGraphics.hpp"
 
 namespace ui {
@@ -34,11 +35,15 @@ UIGraphicsImageRenderer::UIGraphicsImageRenderer(const CGRect& bounds, UIGraphic
     : bounds_(bounds), format_(format) {}
 
 UIImage UIGraphicsImageRenderer::image(const Actions& actions) const {
-    const CGFloat scale = format_.scale > 0 && std::isfinite(format_.scale) ? format_.scale : 1;
+    CGFloat scale = format_.scale > 0 && std::isfinite(format_.scale) ? format_.scale : 1;
     const CGRect bounds = bounds_.standardized();
     if (bounds.isNull() || !(bounds.width() > 0) || !(bounds.height() > 0) ||
         !std::isfinite(bounds.width()) || !std::isfinite(bounds.height()))
         return UIImage();
+    // An image larger than the pixel budget is drawn at a lower scale: the same size in points,
+    // fewer pixels.
+    const double wanted = bounds.width() * scale * bounds.height() * scale;
+    if (wanted > double(kMaxDecodedPixels)) scale *= std::sqrt(double(kMaxDecodedPixels) / wanted);
     // Whole pixels; a size a hair over a pixel boundary from rounding does not add a pixel.
     const auto pixels = [scale](CGFloat points) {
         return std::size_t(std::max(1.0, std::ceil(points * scale - 1e-6)));

@@ -383,9 +383,13 @@ std::optional<CGImage> UIImage::cgImage() const {
     if (!impl_->vector) return std::nullopt;
     std::lock_guard lock(impl_->raster.mutex);
     if (impl_->raster.image) return impl_->raster.image;
-    const std::size_t w = std::size_t(std::max(1.0, std::ceil(impl_->size.width * impl_->scale - 1e-6)));
-    const std::size_t h = std::size_t(std::max(1.0, std::ceil(impl_->size.height * impl_->scale - 1e-6)));
-    auto context = CGContext::bitmap(w, h, impl_->scale);
+    // At its size and scale, or fewer pixels when that is beyond the document's budget.
+    const auto pixels = fitPixelBudget(impl_->size.width * impl_->scale, impl_->size.height * impl_->scale,
+                                       impl_->vector->pixelBudget());
+    if (!pixels) return std::nullopt;
+    const CGFloat scale = std::min(double(pixels->width) / impl_->size.width,
+                                   double(pixels->height) / impl_->size.height);
+    auto context = CGContext::bitmap(pixels->width, pixels->height, scale);
     if (!context) return std::nullopt;
     impl_->vector->render(cairoOf(*context), {0, 0, impl_->size.width, impl_->size.height});
     impl_->raster.image = context->makeImage();
@@ -521,16 +525,25 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
     std::optional<CGImage> bitmap = impl->vector && !impl->resizable ? std::nullopt : impl->bitmap;
     const cairo_filter_t filter = cairoFilter(context.impl().state().interpolation);
     cairo_t* cr = cairoOf(context);
-    // A vector image under a plain scale is drawn from a bitmap of exactly the pixels it covers.
+    // A vector image under a plain scale is drawn from a bitmap of exactly the pixels it covers;
+    // one with filters always is, at most at its pixel budget (drawn straight, its filters would
+    // run over every pixel of the target, without bound).
     bool vectorAsBitmap = false;
     if (impl->vector && !impl->resizable) {
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
-        const double pw = std::abs(rect.width() * m.xx), ph = std::abs(rect.height() * m.yy);
-        if (m.xy == 0 && m.yx == 0 && pw >= 1 && ph >= 1 && pw <= 4096 && ph <= 4096) {
+        const double pw = std::abs(rect.width()) * std::hypot(m.xx, m.yx);
+        const double ph = std::abs(rect.height()) * std::hypot(m.xy, m.yy);
+        const bool plainScale = m.xy == 0 && m.yx == 0;
+        const std::size_t budget = impl->vector->pixelBudget();
+        const bool covered = pw >= 1 && ph >= 1 && pw * ph <= double(budget);
+        if (plainScale && covered) {
             bitmap = rasterAt(*impl, std::size_t(std::lround(pw)), std::size_t(std::lround(ph)));
-            vectorAsBitmap = bitmap.has_value();
+        } else if (!impl->vector->isCheapToRenderDirectly()) {
+            if (auto pixels = fitPixelBudget(pw, ph, budget)) bitmap = rasterAt(*impl, pixels->width, pixels->height);
         }
+        vectorAsBitmap = bitmap.has_value();
+        if (!vectorAsBitmap && !impl->vector->isCheapToRenderDirectly()) return;
     }
     cairo_new_path(cr);
     double x1 = rect.minX(), y1 = rect.minY(), x2 = rect.maxX(), y2 = rect.maxY();
