@@ -38,6 +38,12 @@ std::optional<unsigned> jpegScaleDenominator(std::size_t width, std::size_t heig
     return std::nullopt;
 }
 
+std::expected<DecodedImage, foundation::Error> decoded(std::expected<SurfacePtr, foundation::Error> surface,
+                                                       PixelSize declared) {
+    if (!surface) return std::unexpected(surface.error());
+    return DecodedImage{std::move(*surface), declared};
+}
+
 // Converts straight-alpha B, G, R, A bytes (memory order) into a premultiplied ARGB32 surface.
 std::expected<SurfacePtr, foundation::Error> surfaceFromStraightBGRA(const std::uint8_t* pixels,
                                                                      std::size_t width, std::size_t height,
@@ -101,7 +107,9 @@ std::optional<PixelSize> fitPixelBudget(double width, double height, std::size_t
     const double side = double(kMaxDecodedSide);
     double factor = std::min({1.0, side / width, side / height});
     factor = std::min(factor, std::sqrt(double(budget) / (width * height)));
-    auto fit = [&](double extent) { return std::max<std::size_t>(1, std::size_t(std::floor(extent * factor))); };
+    auto fit = [&](double extent) {
+        return std::max<std::size_t>(1, std::size_t(std::floor(extent * factor)));
+    };
     // Rounded up when the size fits as it is; down (within the budget) when it was scaled.
     if (factor >= 1.0) {
         const PixelSize exact{std::size_t(std::ceil(width - 1e-6)), std::size_t(std::ceil(height - 1e-6))};
@@ -135,7 +143,7 @@ ImageFormat sniffImageFormat(std::span<const std::uint8_t> bytes) {
     return ImageFormat::unknown;
 }
 
-std::expected<SurfacePtr, foundation::Error> decodePNG(std::span<const std::uint8_t> bytes) {
+std::expected<DecodedImage, foundation::Error> decodePNG(std::span<const std::uint8_t> bytes) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -155,10 +163,12 @@ std::expected<SurfacePtr, foundation::Error> decodePNG(std::span<const std::uint
         png_image_free(&image);
         return std::unexpected(imageError(10, std::string("PNG: ") + image.message));
     }
-    return surfaceFromStraightBGRA(pixels.data(), image.width, image.height, PNG_IMAGE_ROW_STRIDE(image));
+    return decoded(
+        surfaceFromStraightBGRA(pixels.data(), image.width, image.height, PNG_IMAGE_ROW_STRIDE(image)),
+        {image.width, image.height});
 }
 
-std::expected<SurfacePtr, foundation::Error> decodeJPEG(std::span<const std::uint8_t> bytes) {
+std::expected<DecodedImage, foundation::Error> decodeJPEG(std::span<const std::uint8_t> bytes) {
     // Everything with a destructor lives before setjmp, so the error jump skips none.
     std::vector<std::uint8_t> pixels;
     jpeg_decompress_struct info;
@@ -188,6 +198,7 @@ std::expected<SurfacePtr, foundation::Error> decodeJPEG(std::span<const std::uin
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
     const std::size_t width = info.output_width, height = info.output_height, rowBytes = width * 4;
+    const PixelSize declared{info.image_width, info.image_height};
     pixels.resize(rowBytes * height);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels.data() + std::size_t(info.output_scanline) * rowBytes;
@@ -195,10 +206,10 @@ std::expected<SurfacePtr, foundation::Error> decodeJPEG(std::span<const std::uin
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return surfaceFromStraightBGRA(pixels.data(), width, height, rowBytes);
+    return decoded(surfaceFromStraightBGRA(pixels.data(), width, height, rowBytes), declared);
 }
 
-std::expected<SurfacePtr, foundation::Error> decodeWebP(std::span<const std::uint8_t> bytes) {
+std::expected<DecodedImage, foundation::Error> decodeWebP(std::span<const std::uint8_t> bytes) {
     int width = 0, height = 0;
     if (!WebPGetInfo(bytes.data(), bytes.size(), &width, &height))
         return std::unexpected(imageError(30, "WebP: the data is not a readable image"));
@@ -220,10 +231,11 @@ std::expected<SurfacePtr, foundation::Error> decodeWebP(std::span<const std::uin
     config.output.u.RGBA.rgba = pixels.data();
     config.output.u.RGBA.stride = int(rowBytes);
     config.output.u.RGBA.size = pixels.size();
-    const bool decoded = WebPDecode(bytes.data(), bytes.size(), &config) == VP8_STATUS_OK;
+    const bool ok = WebPDecode(bytes.data(), bytes.size(), &config) == VP8_STATUS_OK;
     WebPFreeDecBuffer(&config.output);
-    if (!decoded) return std::unexpected(imageError(30, "WebP: the data is not a readable image"));
-    return surfaceFromStraightBGRA(pixels.data(), fitted->width, fitted->height, rowBytes);
+    if (!ok) return std::unexpected(imageError(30, "WebP: the data is not a readable image"));
+    return decoded(surfaceFromStraightBGRA(pixels.data(), fitted->width, fitted->height, rowBytes),
+                   {std::size_t(width), std::size_t(height)});
 }
 
 std::expected<foundation::Data, foundation::Error> encodePNG(const CGImage& image) {

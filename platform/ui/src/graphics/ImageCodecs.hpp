@@ -35,9 +35,16 @@ struct PixelSize {
 // it fits `budget` pixels and the side limit; nothing when the size is not a usable number.
 std::optional<PixelSize> fitPixelBudget(double width, double height, std::size_t budget = kMaxDecodedPixels);
 
-std::expected<SurfacePtr, foundation::Error> decodePNG(std::span<const std::uint8_t> bytes);
-std::expected<SurfacePtr, foundation::Error> decodeJPEG(std::span<const std::uint8_t> bytes);
-std::expected<SurfacePtr, foundation::Error> decodeWebP(std::span<const std::uint8_t> bytes);
+// A decoded bitmap and the size its file declares: the surface has fewer pixels than that when
+// the image was decoded smaller to fit the budget.
+struct DecodedImage {
+    SurfacePtr surface;
+    PixelSize declared;
+};
+
+std::expected<DecodedImage, foundation::Error> decodePNG(std::span<const std::uint8_t> bytes);
+std::expected<DecodedImage, foundation::Error> decodeJPEG(std::span<const std::uint8_t> bytes);
+std::expected<DecodedImage, foundation::Error> decodeWebP(std::span<const std::uint8_t> bytes);
 
 std::expected<foundation::Data, foundation::Error> encodePNG(const CGImage& image);
 std::expected<foundation::Data, foundation::Error> encodeJPEG(const CGImage& image, int quality);

@@ -35,10 +35,9 @@ SvgDocument::SvgDocument(RsvgHandle* handle, CGSize size, std::size_t filterPrim
     : handle_(handle),
       size_(size),
       filterPrimitives_(filterPrimitives),
-      pixelBudget_(filterPrimitives == 0
-                       ? kMaxDecodedPixels
-                       : std::clamp(kFilterPixelsPerPrimitive / filterPrimitives, kLeastFilteredPixels,
-                                    kMaxDecodedPixels)) {}
+      pixelBudget_(filterPrimitives == 0 ? kMaxDecodedPixels
+                                         : std::clamp(kFilterPixelsPerPrimitive / filterPrimitives,
+                                                      kLeastFilteredPixels, kMaxDecodedPixels)) {}
 
 std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::parse(
     std::span<const std::uint8_t> bytes, const std::string& stylesheet) {
@@ -74,7 +73,8 @@ std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::pars
         g_object_unref(handle);
         return std::unexpected(imageError(51, "SVG: the document has no usable size"));
     }
-    return std::shared_ptr<SvgDocument>(new SvgDocument(handle, {width, height}, countFilterPrimitives(bytes)));
+    return std::shared_ptr<SvgDocument>(
+        new SvgDocument(handle, {width, height}, countFilterPrimitives(bytes)));
 }
 
 SvgDocument::~SvgDocument() { g_object_unref(handle_); }

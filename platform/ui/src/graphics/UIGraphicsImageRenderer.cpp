@@ -40,15 +40,15 @@ UIImage UIGraphicsImageRenderer::image(const Actions& actions) const {
     if (bounds.isNull() || !(bounds.width() > 0) || !(bounds.height() > 0) ||
         !std::isfinite(bounds.width()) || !std::isfinite(bounds.height()))
         return UIImage();
-    // An image larger than the pixel budget is drawn at a lower scale: the same size in points,
-    // fewer pixels.
-    const double wanted = bounds.width() * scale * bounds.height() * scale;
-    if (wanted > double(kMaxDecodedPixels)) scale *= std::sqrt(double(kMaxDecodedPixels) / wanted);
-    // Whole pixels; a size a hair over a pixel boundary from rounding does not add a pixel.
-    const auto pixels = [scale](CGFloat points) {
-        return std::size_t(std::max(1.0, std::ceil(points * scale - 1e-6)));
-    };
-    auto context = CGContext::bitmap(pixels(bounds.width()), pixels(bounds.height()), scale);
+    // Whole pixels (a size a hair over a pixel boundary from rounding does not add a pixel); an
+    // image larger than the pixel budget is drawn at a lower scale: the same size in points, fewer
+    // pixels.
+    const auto pixels = fitPixelBudget(bounds.width() * scale, bounds.height() * scale);
+    if (!pixels) return UIImage();
+    if (pixels->width < std::ceil(bounds.width() * scale - 1e-6) ||
+        pixels->height < std::ceil(bounds.height() * scale - 1e-6))
+        scale = std::min(double(pixels->width) / bounds.width(), double(pixels->height) / bounds.height());
+    auto context = CGContext::bitmap(pixels->width, pixels->height, scale);
     if (!context) return UIImage();
     if (format_.opaque) {
         context->setFillColor(CGColor::black());

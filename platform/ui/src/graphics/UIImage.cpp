@@ -216,32 +216,30 @@ void paintContent(const UIImage::Impl& impl, const CGImage* bitmap, cairo_t* cr,
     }
 }
 
-std::expected<UIImage, foundation::Error> imageFromBytes(
-    std::span<const std::uint8_t> bytes, CGFloat scale,
-    const std::function<UIImage(CGImage, std::shared_ptr<SvgDocument>, CGFloat)>& make) {
-    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
-    std::expected<SurfacePtr, foundation::Error> surface = std::unexpected(imageError(1, "not an image"));
-    switch (sniffImageFormat(bytes)) {
+std::expected<DecodedImage, foundation::Error> decodeBitmap(ImageFormat format,
+                                                            std::span<const std::uint8_t> bytes) {
+    switch (format) {
         case ImageFormat::png:
-            surface = decodePNG(bytes);
-            break;
+            return decodePNG(bytes);
         case ImageFormat::jpeg:
-            surface = decodeJPEG(bytes);
-            break;
+            return decodeJPEG(bytes);
         case ImageFormat::webp:
-            surface = decodeWebP(bytes);
-            break;
-        case ImageFormat::svg: {
-            auto document = SvgDocument::parse(bytes);
-            if (!document) return std::unexpected(document.error());
-            auto blank = CGImage::blank(1, 1);
-            return make(*blank, *document, scale);
-        }
+            return decodeWebP(bytes);
+        case ImageFormat::svg:
         case ImageFormat::unknown:
-            return std::unexpected(imageError(1, "the data is not an image of a known format"));
+            break;
     }
-    if (!surface) return std::unexpected(surface.error());
-    return make(imageFromSurface(std::move(*surface)), nullptr, scale);
+    return std::unexpected(imageError(1, "the data is not an image of a known format"));
+}
+
+// A bitmap decoded smaller than its file declares keeps the declared size in points: it shows
+// at the same size, with fewer pixels per point.
+UIImage bitmapImage(DecodedImage decoded, CGFloat scale) {
+    CGImage bitmap = imageFromSurface(std::move(decoded.surface));
+    if (bitmap.width() == decoded.declared.width && bitmap.height() == decoded.declared.height)
+        return UIImage(bitmap, scale);
+    const CGSize size{double(decoded.declared.width) / scale, double(decoded.declared.height) / scale};
+    return UIImage(bitmap, double(bitmap.width()) / size.width, size);
 }
 
 // The vector image rendered at exactly `width × height` pixels, cached per size.
@@ -267,14 +265,20 @@ UIImage::UIImage(const CGImage& image, CGFloat scale, CGSize size) : UIImage(ima
 }
 
 std::expected<UIImage, foundation::Error> UIImage::fromData(const foundation::Data& data, CGFloat scale) {
-    return imageFromBytes(data, scale, [](CGImage bitmap, std::shared_ptr<SvgDocument> vector, CGFloat s) {
-        if (!vector) return UIImage(bitmap, s);
-        auto impl = std::make_shared<Impl>();
-        impl->size = vector->intrinsicSize();
-        impl->scale = s;
-        impl->vector = std::move(vector);
-        return UIImage(std::shared_ptr<const Impl>(std::move(impl)));
-    });
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+    const ImageFormat format = sniffImageFormat(data);
+    if (format != ImageFormat::svg) {
+        auto decoded = decodeBitmap(format, data);
+        if (!decoded) return std::unexpected(decoded.error());
+        return bitmapImage(std::move(*decoded), scale);
+    }
+    auto document = SvgDocument::parse(data);
+    if (!document) return std::unexpected(document.error());
+    auto impl = std::make_shared<Impl>();
+    impl->size = (*document)->intrinsicSize();
+    impl->scale = scale;
+    impl->vector = std::move(*document);
+    return UIImage(std::shared_ptr<const Impl>(std::move(impl)));
 }
 
 std::expected<UIImage, foundation::Error> UIImage::fromFile(const std::filesystem::path& path) {
@@ -387,8 +391,8 @@ std::optional<CGImage> UIImage::cgImage() const {
     const auto pixels = fitPixelBudget(impl_->size.width * impl_->scale, impl_->size.height * impl_->scale,
                                        impl_->vector->pixelBudget());
     if (!pixels) return std::nullopt;
-    const CGFloat scale = std::min(double(pixels->width) / impl_->size.width,
-                                   double(pixels->height) / impl_->size.height);
+    const CGFloat scale =
+        std::min(double(pixels->width) / impl_->size.width, double(pixels->height) / impl_->size.height);
     auto context = CGContext::bitmap(pixels->width, pixels->height, scale);
     if (!context) return std::nullopt;
     impl_->vector->render(cairoOf(*context), {0, 0, impl_->size.width, impl_->size.height});
@@ -540,7 +544,8 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
         if (plainScale && covered) {
             bitmap = rasterAt(*impl, std::size_t(std::lround(pw)), std::size_t(std::lround(ph)));
         } else if (!impl->vector->isCheapToRenderDirectly()) {
-            if (auto pixels = fitPixelBudget(pw, ph, budget)) bitmap = rasterAt(*impl, pixels->width, pixels->height);
+            if (auto pixels = fitPixelBudget(pw, ph, budget))
+                bitmap = rasterAt(*impl, pixels->width, pixels->height);
         }
         vectorAsBitmap = bitmap.has_value();
         if (!vectorAsBitmap && !impl->vector->isCheapToRenderDirectly()) return;
