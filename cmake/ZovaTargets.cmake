@@ -74,6 +74,19 @@ function(zova_library)
   if(ARG_ALIAS)
     add_library(${ARG_ALIAS} ALIAS ${ARG_NAME})
   endif()
+  # The system's own libraries (Sources/), which the composition root links all of.
+  if(ARG_INCLUDE_ROOT STREQUAL "${PROJECT_SOURCE_DIR}/Sources")
+    set_property(GLOBAL APPEND PROPERTY ZOVA_SYSTEM_LIBRARIES ${ARG_NAME})
+  endif()
+endfunction()
+
+# Links `target` (the composition root) with every library of Sources/ but itself. Deferred to
+# the end of the configure step, when every folder has defined its library, so that a new
+# service needs no edit outside its own folder to be linked into the app.
+function(zova_link_system_libraries target)
+  get_property(libraries GLOBAL PROPERTY ZOVA_SYSTEM_LIBRARIES)
+  list(REMOVE_ITEM libraries ${target})
+  target_link_libraries(${target} PUBLIC ${libraries})
 endfunction()
 
 # zova_test(NAME name [DEPS libs...] [SOURCE_DIRS dirs...])

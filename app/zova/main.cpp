@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "CommandLine.hpp"
+#include "CompositionRoot/AppAnswers.hpp"
+#include "Core/Locator/Locator.hpp"
 #include "LaunchDelegate.hpp"
 #include "PlayShippedSession.hpp"
 #include "cloud/Messaging.hpp"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     // What the app keeps is the user's alone: its files are made 0600 and its folders 0700.
     ::umask(077);
     if (!options.home.empty()) ::setenv("ZOVA_HOME", options.home.c_str(), 1);
+    // Every answer the locator gives is registered before anything asks for one.
+    zova::registerAppAnswers(zova::Locator::shared());
     // A data root that cannot keep anything would lose every setting and download unseen.
     const auto dataRoot = foundation::FileManager::dataRoot();
     if (auto why = zova::app::unusableDataRoot(dataRoot)) {

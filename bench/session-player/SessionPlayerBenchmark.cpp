@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(home);
     ::setenv("ZOVA_HOME", home.c_str(), 1);
     foundation::RunLoop::bindMainThread();
+    registerAppAnswers(Locator::shared());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/RunLoop.hpp"
+#include "testsupport/ProcessSetUp.hpp"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     ::setenv("ZOVA_HOME", home, 1);
     ::setenv("ZOVA_RESOURCES", ZOVA_SOURCE_DIR "/resources", 0);
     ::setenv("ZOVA_SOURCE_DIR", ZOVA_SOURCE_DIR, 0);
+    testsupport::ProcessSetUp::runAll();
 
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;

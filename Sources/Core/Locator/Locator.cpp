@@ -1,11 +1,46 @@
 #include "Core/Locator/Locator.hpp"
 
+#include <string>
+
+#include "Core/Runtime/NoDestructor.hpp"
+#include "foundation/FatalError.hpp"
+
 namespace zova {
 
-// Stateless, so a plain function-local static is enough (and nothing is torn down at exit).
+// Never destroyed: shared instances live until the process ends, and tearing them down during
+// exit (while queues may still run work that reaches them) would only add ways to crash.
 Locator& Locator::shared() {
-    static Locator locator;
-    return locator;
+    static NoDestructor<Locator> locator{ConstructionKey{}};
+    return locator.get();
+}
+
+Locator::Answer::Answer(Lifetime lifetime, std::function<std::shared_ptr<void>()> make)
+    : lifetime_(lifetime), make_(std::move(make)) {}
+
+// The maker runs outside the registry's lock, so it may resolve what it needs itself.
+std::shared_ptr<void> Locator::Answer::get() {
+    if (lifetime_ == Lifetime::fresh) return make_();
+    std::call_once(made_, [this] { instance_ = make_(); });
+    return instance_;
+}
+
+std::shared_ptr<Locator::Answer> Locator::find(Key key) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = answers_.find(key);
+    return found == answers_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Locator::Answer> Locator::answer(Key key, std::string_view name) const {
+    auto found = find(key);
+    if (!found) {
+        foundation::fatalError("Locator: no answer is registered for " + std::string(name));
+    }
+    return found;
+}
+
+void Locator::store(Key key, std::shared_ptr<Answer> answer) {
+    const std::scoped_lock lock(mutex_);
+    answers_[key] = std::move(answer);
 }
 
 }  // namespace zova

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
-#include "Core/Runtime/NoDestructor.hpp"
+#include "Core/Locator/Lifetime.hpp"
+#include "Core/Locator/LocatorEntry.hpp"
 
 namespace zova {
 
@@ -12,95 +18,86 @@ namespace zova {
 //
 //   std::shared_ptr<IDebugLogsService> debugLogsService = Locator::shared().resolve<IDebugLogsService>();
 //
-// Which concrete type answers, and whether each request gets a fresh instance or the one
-// process-wide instance, is fixed in code: each answer is a specialisation of `resolve`,
-// declared below and defined by the composition root (Sources/CompositionRoot), which sits at
-// the top of the library graph and so may name every concrete type. A program (or test) that
-// resolves links `zova::locator`. Nothing is registered at run time.
+// The answers are a registry keyed by type. Each type that can be asked for declares its
+// `LocatorEntry` beside itself; the composition root (Sources/CompositionRoot) registers, once at
+// start-up, which concrete type answers each entry and with which lifetime. Libraries below it
+// depend only on this header, never on the composition root, so the answers need no particular
+// link order. A test registers the answers its code asks for.
 //
-// Safe from any thread: shared instances are made once, on their first request.
+// Asking for a type without a registered answer is a wiring fault and goes to the fatal-error
+// handler with the entry's name. Safe from any thread: a shared instance is made once, by its
+// first request; makers may themselves resolve other answers.
 class Locator {
+    // Only `shared()` makes a locator; the key lets it construct one in place.
+    class ConstructionKey {
+        friend class Locator;
+        ConstructionKey() = default;
+    };
+
 public:
     static Locator& shared();
 
+    explicit Locator(ConstructionKey) {}
     Locator(const Locator&) = delete;
     Locator& operator=(const Locator&) = delete;
 
-    template <class Service>
-    std::shared_ptr<Service> resolve() const;
-
-    // The two lifetimes, for the composition root's answers.
-    // Fresh: a new instance on every request.
-    template <class Concrete, class... Arguments>
-    static std::shared_ptr<Concrete> fresh(Arguments&&... arguments) {
-        return std::make_shared<Concrete>(std::forward<Arguments>(arguments)...);
+    template <Locatable Service>
+    std::shared_ptr<Service> resolve() const {
+        return std::static_pointer_cast<Service>(answer(key<Service>(), LocatorEntry<Service>::name)->get());
     }
-    // Shared: `make` runs on the first request (once, even when requests race) and its object
-    // is handed out until the process ends. Each answer calls it from its own definition, so
-    // the lambda's type keeps every answer's instance apart.
-    template <class Service, class Make>
-    static std::shared_ptr<Service> sharedInstance(Make&& make) {
-        static NoDestructor<std::shared_ptr<Service>> instance(std::forward<Make>(make)());
-        return instance.get();
+
+    // Registers `make` as the answer for `Service`. Registering again replaces the answer (and
+    // forgets a shared instance already made), which tests use to put their own answer in place.
+    template <Locatable Service, class Make>
+    requires std::convertible_to<std::invoke_result_t<Make&>, std::shared_ptr<Service>>
+    void registerAnswer(Lifetime lifetime, Make make) {
+        store(key<Service>(),
+              std::make_shared<Answer>(lifetime, [make = std::move(make)]() mutable -> std::shared_ptr<void> {
+                  return std::shared_ptr<Service>(make());
+              }));
+    }
+    template <Locatable Service, class Make>
+    void registerFresh(Make make) {
+        registerAnswer<Service>(Lifetime::fresh, std::move(make));
+    }
+    template <Locatable Service, class Make>
+    void registerShared(Make make) {
+        registerAnswer<Service>(Lifetime::shared, std::move(make));
+    }
+
+    template <Locatable Service>
+    bool isRegistered() const {
+        return find(key<Service>()) != nullptr;
     }
 
 private:
-    Locator() = default;
+    using Key = const void*;
+
+    // One registered answer, its lifetime and (for a shared one) its instance once made.
+    class Answer {
+    public:
+        Answer(Lifetime lifetime, std::function<std::shared_ptr<void>()> make);
+        std::shared_ptr<void> get();
+
+    private:
+        Lifetime lifetime_;
+        std::function<std::shared_ptr<void>()> make_;
+        std::once_flag made_;
+        std::shared_ptr<void> instance_;
+    };
+
+    template <class Service>
+    static Key key() {
+        return &LocatorEntry<Service>::name;
+    }
+
+    std::shared_ptr<Answer> find(Key key) const;
+    // The answer for `key`; the fatal-error handler, naming `name`, when there is none.
+    std::shared_ptr<Answer> answer(Key key, std::string_view name) const;
+    void store(Key key, std::shared_ptr<Answer> answer);
+
+    mutable std::mutex mutex_;
+    std::unordered_map<Key, std::shared_ptr<Answer>> answers_;
 };
-
-// The answers. Each issue that adds a service adds its declaration here and its definition in
-// the composition root.
-class UserSettings;
-class IDebugLogsService;
-class IReachabilityService;
-class ThemeManager;
-class TextParser;
-class IListenedActivityService;
-class IHealthKitService;
-class RemoteConfigService;
-class IABTestService;
-class IABTestConfigurator;
-class ZovaAppCheckProviderFactory;
-class MetricsManager;
-class IAudioSourceFactory;
-class IBreathingPlayerFactory;
-class IDownloadedMediaLookup;
-class MediaDownloader;
-class IDataMigrationService;
-
-template <>
-std::shared_ptr<UserSettings> Locator::resolve<UserSettings>() const;  // fresh
-template <>
-std::shared_ptr<IDebugLogsService> Locator::resolve<IDebugLogsService>() const;  // shared
-template <>
-std::shared_ptr<IReachabilityService> Locator::resolve<IReachabilityService>() const;  // fresh
-template <>
-std::shared_ptr<ThemeManager> Locator::resolve<ThemeManager>() const;  // shared
-template <>
-std::shared_ptr<TextParser> Locator::resolve<TextParser>() const;  // fresh
-template <>
-std::shared_ptr<IListenedActivityService> Locator::resolve<IListenedActivityService>() const;  // shared
-template <>
-std::shared_ptr<IHealthKitService> Locator::resolve<IHealthKitService>() const;  // shared
-template <>
-std::shared_ptr<RemoteConfigService> Locator::resolve<RemoteConfigService>() const;  // shared
-template <>
-std::shared_ptr<IABTestService> Locator::resolve<IABTestService>() const;  // fresh
-template <>
-std::shared_ptr<IABTestConfigurator> Locator::resolve<IABTestConfigurator>() const;  // fresh
-template <>
-std::shared_ptr<ZovaAppCheckProviderFactory> Locator::resolve<ZovaAppCheckProviderFactory>() const;  // shared
-template <>
-std::shared_ptr<MetricsManager> Locator::resolve<MetricsManager>() const;  // shared
-template <>
-std::shared_ptr<IDataMigrationService> Locator::resolve<IDataMigrationService>() const;  // fresh
-template <>
-std::shared_ptr<IAudioSourceFactory> Locator::resolve<IAudioSourceFactory>() const;  // fresh
-template <>
-std::shared_ptr<IBreathingPlayerFactory> Locator::resolve<IBreathingPlayerFactory>() const;  // fresh
-template <>
-std::shared_ptr<IDownloadedMediaLookup> Locator::resolve<IDownloadedMediaLookup>() const;  // fresh
-template <>
-std::shared_ptr<MediaDownloader> Locator::resolve<MediaDownloader>() const;  // shared
 
 }  // namespace zova

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Settings/Cached.hpp"
 #include "Core/Settings/NameSpaceReadable.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
@@ -174,6 +175,11 @@ private:
     mutable std::shared_ptr<foundation::UserDefaults> defaults_;
     mutable std::once_flag sharedDefaultsOnce_;
     mutable std::shared_ptr<foundation::UserDefaults> sharedDefaults_;
+};
+
+template <>
+struct LocatorEntry<UserSettings> {
+    static constexpr std::string_view name = "UserSettings";
 };
 
 }  // namespace zova

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "ui/NSMutableAttributedString.hpp"
 #include "ui/TextAttributes.hpp"
 #include "ui/UIColor.hpp"
@@ -40,6 +41,11 @@ private:
     // The pass itself. `marker` must not be empty.
     void apply(std::string_view marker, const ui::TextAttributes& attributes, std::string_view text,
                ui::NSMutableAttributedString& string) const;
+};
+
+template <>
+struct LocatorEntry<TextParser> {
+    static constexpr std::string_view name = "TextParser";
 };
 
 }  // namespace zova

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Theme/PaletteColor.hpp"
 #include "Core/Theme/Theme.hpp"
 #include "ui/UIColor.hpp"
@@ -81,6 +82,11 @@ public:
 
 private:
     ThemeManager() = default;
+};
+
+template <>
+struct LocatorEntry<ThemeManager> {
+    static constexpr std::string_view name = "ThemeManager";
 };
 
 }  // namespace zova

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Locator/LocatorEntry.hpp"
+
 namespace zova {
 
 // Sets up what depends on the A/B tests once the app's data has loaded. Called from the app's
@@ -9,6 +11,11 @@ class IABTestConfigurator {
 public:
     virtual ~IABTestConfigurator() = default;
     virtual void configureABTests(bool remoteConfigLoaded) = 0;
+};
+
+template <>
+struct LocatorEntry<IABTestConfigurator> {
+    static constexpr std::string_view name = "IABTestConfigurator";
 };
 
 }  // namespace zova

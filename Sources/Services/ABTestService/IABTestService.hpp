@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/ABTestService/ABTest.hpp"
 
 namespace zova {
@@ -19,6 +20,11 @@ public:
     virtual std::map<std::string, std::string> testValues() const = 0;
     // On exactly when the text is "true".
     virtual bool isOn(ABTest test) const = 0;
+};
+
+template <>
+struct LocatorEntry<IABTestService> {
+    static constexpr std::string_view name = "IABTestService";
 };
 
 }  // namespace zova

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/AppCheck.hpp"
 #include "cloud/AppCheckProvider.hpp"
@@ -49,6 +50,11 @@ public:
 
 private:
     Collaborators collaborators_;
+};
+
+template <>
+struct LocatorEntry<ZovaAppCheckProviderFactory> {
+    static constexpr std::string_view name = "ZovaAppCheckProviderFactory";
 };
 
 }  // namespace zova

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "cloud/AuthCredential.hpp"
 #include "cloud/AuthDataResult.hpp"
 #include "foundation/Error.hpp"
@@ -18,6 +19,11 @@ public:
     // Signs the current anonymous user in with `credential` and asks the back end to merge the
     // anonymous user's data into the account. The completion runs on the main thread.
     virtual void migrate(const cloud::AuthCredential& credential, Completion completion) = 0;
+};
+
+template <>
+struct LocatorEntry<IDataMigrationService> {
+    static constexpr std::string_view name = "IDataMigrationService";
 };
 
 }  // namespace zova

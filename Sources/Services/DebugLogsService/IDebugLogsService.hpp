@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/DebugLogsService/DebugLogKind.hpp"
 
 namespace zova {
@@ -21,6 +22,11 @@ public:
     virtual void log(std::string_view message, std::optional<DebugLogKind> kind = std::nullopt) = 0;
     // The whole stored log, including every entry logged before the call; empty when none.
     virtual std::string logs() const = 0;
+};
+
+template <>
+struct LocatorEntry<IDebugLogsService> {
+    static constexpr std::string_view name = "IDebugLogsService";
 };
 
 }  // namespace zova

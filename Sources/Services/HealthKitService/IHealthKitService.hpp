@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/HealthKitService/MindfulSessionSample.hpp"
 
 namespace zova {
@@ -15,6 +16,11 @@ public:
     virtual ~IHealthKitService() = default;
     // Asynchronous, off the main thread; never retried.
     virtual void saveMindfulSession(MindfulSessionSample sample, Completion completion = {}) = 0;
+};
+
+template <>
+struct LocatorEntry<IHealthKitService> {
+    static constexpr std::string_view name = "IHealthKitService";
 };
 
 }  // namespace zova

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/ListenedActivityService/ListenedActivityModel.hpp"
 
 namespace zova {
@@ -18,6 +19,11 @@ public:
     // Hands the open record on for `item` (counting the session unless it is music) and forgets
     // it; nothing when no record is open.
     virtual void syncSession(const PlayerItem& item) = 0;
+};
+
+template <>
+struct LocatorEntry<IListenedActivityService> {
+    static constexpr std::string_view name = "IListenedActivityService";
 };
 
 }  // namespace zova

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/MediaDownloader/DownloadRetryPolicy.hpp"
 #include "Services/MediaDownloader/DownloadStatus.hpp"
 #include "foundation/Actor.hpp"
@@ -156,6 +157,11 @@ private:
     // Albums whose download runs, with their addresses (for the index).
     std::unordered_map<std::string, std::vector<foundation::URL>> runningAlbums_;
     std::uint64_t nextTransferId_ = 1;
+};
+
+template <>
+struct LocatorEntry<MediaDownloader> {
+    static constexpr std::string_view name = "MediaDownloader";
 };
 
 }  // namespace zova

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "foundation/URL.hpp"
 
 namespace zova {
@@ -23,6 +24,11 @@ public:
                                                      std::weak_ptr<AudioPlayableDelegate> delegate) = 0;
     // The breathing loop over the app's "breathing.mp3"; nothing when it cannot be made.
     virtual std::shared_ptr<AudioPlayable> makeBreathing(std::weak_ptr<AudioPlayableDelegate> delegate) = 0;
+};
+
+template <>
+struct LocatorEntry<IAudioSourceFactory> {
+    static constexpr std::string_view name = "IAudioSourceFactory";
 };
 
 }  // namespace zova

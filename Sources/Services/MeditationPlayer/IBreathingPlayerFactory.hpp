@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "foundation/URL.hpp"
 
 namespace zova {
@@ -16,6 +17,11 @@ public:
     virtual ~IBreathingPlayerFactory() = default;
     virtual std::shared_ptr<AudioPlayable> makeBreathingPlayer(
         const foundation::URL& resource, std::weak_ptr<AudioPlayableDelegate> delegate) = 0;
+};
+
+template <>
+struct LocatorEntry<IBreathingPlayerFactory> {
+    static constexpr std::string_view name = "IBreathingPlayerFactory";
 };
 
 }  // namespace zova

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "foundation/URL.hpp"
 
 namespace zova {
@@ -12,6 +13,11 @@ class IDownloadedMediaLookup {
 public:
     virtual ~IDownloadedMediaLookup() = default;
     virtual std::optional<foundation::URL> localFileURL(const foundation::URL& remoteURL) const = 0;
+};
+
+template <>
+struct LocatorEntry<IDownloadedMediaLookup> {
+    static constexpr std::string_view name = "IDownloadedMediaLookup";
 };
 
 }  // namespace zova

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Settings/Cached.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/AudioMelody/MelodyFile.hpp"
@@ -195,6 +196,11 @@ private:
     std::optional<foundation::PersonNameComponentsFormatter> nameFormatter_;
     Cached<std::optional<foundation::Date>> launchTime_{std::string(kLaunchTimeKey)};
     std::optional<foundation::DateFormatter> shortDateFormatter_;
+};
+
+template <>
+struct LocatorEntry<MetricsManager> {
+    static constexpr std::string_view name = "MetricsManager";
 };
 
 }  // namespace zova

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Locator/LocatorEntry.hpp"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +19,11 @@ public:
     // answered 200 and its "Date" header, or with `defaultResult` and no date when no HTTP answer
     // came within `timeout` seconds.
     virtual void check(bool defaultResult, double timeout, Completion completion) = 0;
+};
+
+template <>
+struct LocatorEntry<IReachabilityService> {
+    static constexpr std::string_view name = "IReachabilityService";
 };
 
 }  // namespace zova

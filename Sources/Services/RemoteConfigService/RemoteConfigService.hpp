@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/RemoteConfigService/RemoteConfigDataState.hpp"
 #include "cloud/RemoteConfig.hpp"
 #include "foundation/Clock.hpp"
@@ -66,6 +67,11 @@ private:
 
     std::shared_ptr<cloud::RemoteConfig> remoteConfig_;
     int failures_ = 0;
+};
+
+template <>
+struct LocatorEntry<RemoteConfigService> {
+    static constexpr std::string_view name = "RemoteConfigService";
 };
 
 }  // namespace zova

@@ -4,16 +4,20 @@
 #include <thread>
 #include <vector>
 
+#include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "Services/ReachabilityService/ReachabilityService.hpp"
+#include "testsupport/ProcessSetUp.hpp"
 
 namespace zova {
 namespace {
 
-TEST(Locator, OneSharedLocator) { EXPECT_EQ(&Locator::shared(), &Locator::shared()); }
+// Every test of this suite asks the app's own answers.
+const testsupport::ProcessSetUp answers([] { registerAppAnswers(Locator::shared()); });
 
 TEST(Locator, FreshAnswersAreDistinctAndUserSettingsShareTheirValues) {
     const auto first = Locator::shared().resolve<UserSettings>();
@@ -47,6 +51,13 @@ TEST(Locator, EachTextParserRequestGetsItsOwn) {
     const auto first = Locator::shared().resolve<TextParser>();
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, Locator::shared().resolve<TextParser>());
+}
+
+TEST(Locator, EveryReachabilityRequestGetsItsOwnService) {
+    auto first = Locator::shared().resolve<IReachabilityService>();
+    ASSERT_TRUE(first);
+    EXPECT_NE(first, Locator::shared().resolve<IReachabilityService>());
+    EXPECT_NE(dynamic_cast<ReachabilityService*>(first.get()), nullptr);
 }
 
 }  // namespace

@@ -6,11 +6,19 @@
 #include "Presentation/Shell/SplashScreenController.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "ShellTestSupport.hpp"
 #include "declarative/Text.hpp"
+#include "testsupport/ProcessSetUp.hpp"
 
 namespace {
+
+// The one answer this suite's code asks the locator for.
+const testsupport::ProcessSetUp answers([] {
+    zova::Locator::shared().registerShared<zova::IDebugLogsService>(
+        [] { return zova::DebugLogsService::make(); });
+});
 
 using namespace zova;
 using namespace shelltest;

@@ -3,15 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "../LinkTrackerService/FakeAuthService.hpp"
+#include "Core/Locator/Locator.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/UserDefaults.hpp"
+#include "testsupport/ProcessSetUp.hpp"
 #include "vendors/VendorOutbox.hpp"
 
 using namespace zova;
 
 namespace {
+
+// The one answer this suite's code asks the locator for.
+const testsupport::ProcessSetUp answers([] {
+    zova::Locator::shared().registerShared<zova::IDebugLogsService>(
+        [] { return zova::DebugLogsService::make(); });
+});
 
 struct RecordingParser : IDeepLinkParser {
     std::vector<std::map<std::string, std::string>> handled;

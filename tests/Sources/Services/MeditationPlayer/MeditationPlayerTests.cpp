@@ -3,12 +3,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CompositionRoot/AppAnswers.hpp"
+#include "Core/Locator/Locator.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "Services/AudioMelody/AudioMelodyPlayer.hpp"
 #include "foundation/FatalError.hpp"
+#include "testsupport/ProcessSetUp.hpp"
 
 namespace zova::playertest {
 namespace {
+
+// The player's standard collaborators come from the app's own answers.
+const testsupport::ProcessSetUp answers([] { zova::registerAppAnswers(zova::Locator::shared()); });
 
 using namespace std::chrono_literals;
 using State = MeditationPlayablePlayingState;

@@ -86,19 +86,3 @@ TEST(AsyncInMainIfNeed, RunsAtOnceOnTheMainThreadElseLater) {
 
 }  // namespace
 }  // namespace zova
-
-#include "Core/Locator/Locator.hpp"
-
-namespace zova {
-namespace {
-
-TEST(ReachabilityLocator, EveryRequestGetsItsOwnService) {
-    auto first = Locator::shared().resolve<IReachabilityService>();
-    auto second = Locator::shared().resolve<IReachabilityService>();
-    ASSERT_TRUE(first);
-    EXPECT_NE(first, second);
-    EXPECT_NE(dynamic_cast<ReachabilityService*>(first.get()), nullptr);
-}
-
-}  // namespace
-}  // namespace zova

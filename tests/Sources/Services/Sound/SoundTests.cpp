@@ -2,15 +2,24 @@
 
 #include <chrono>
 
+#include "Core/Locator/Locator.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/Sound/Sound.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "media/AVAudioSession.hpp"
 #include "media/AudioEngine.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "testsupport/ProcessSetUp.hpp"
 
 namespace zova {
 namespace {
+
+// The one answer this suite's code asks the locator for.
+const testsupport::ProcessSetUp answers([] {
+    zova::Locator::shared().registerShared<zova::IDebugLogsService>(
+        [] { return zova::DebugLogsService::make(); });
+});
 
 using namespace std::chrono_literals;
 

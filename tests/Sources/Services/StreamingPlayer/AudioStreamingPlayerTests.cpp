@@ -7,6 +7,7 @@
 
 #include "ContentServer.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/StreamingPlayer/AudioStreamingPlayer.hpp"
@@ -16,10 +17,17 @@
 #include "media/AudioEngine.hpp"
 #include "media/MediaError.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "testsupport/ProcessSetUp.hpp"
 #include "testsupport/WavWriter.hpp"
 
 namespace zova {
 namespace {
+
+// The one answer this suite's code asks the locator for.
+const testsupport::ProcessSetUp answers([] {
+    zova::Locator::shared().registerShared<zova::IDebugLogsService>(
+        [] { return zova::DebugLogsService::make(); });
+});
 
 using namespace std::chrono_literals;
 

@@ -3,13 +3,21 @@
 #include <vector>
 
 #include "Core/Locator/Locator.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/TimePlayer/AudioTimePlayer.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "testsupport/ProcessSetUp.hpp"
 
 namespace zova {
 namespace {
+
+// The one answer this suite's code asks the locator for.
+const testsupport::ProcessSetUp answers([] {
+    zova::Locator::shared().registerShared<zova::IDebugLogsService>(
+        [] { return zova::DebugLogsService::make(); });
+});
 
 using namespace std::chrono_literals;
 

@@ -1,0 +1,139 @@
+// The app's answers to the locator: which concrete type serves each request, and for how long.
+#include "CompositionRoot/AppAnswers.hpp"
+
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Core/TextHighlighting/TextParser.hpp"
+#include "Core/Theme/ThemeManager.hpp"
+#include "Services/ABTestService/ABTestConfigurator.hpp"
+#include "Services/ABTestService/ABTestService.hpp"
+#include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
+#include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
+#include "Services/ContentItems/RemoteConfigValues.hpp"
+#include "Services/DataMigrationService/DataMigrationService.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "Services/HealthKitService/HealthKitService.hpp"
+#include "Services/HealthKitService/RecordingHealthStore.hpp"
+#include "Services/ListenedActivityService/ListenedActivityService.hpp"
+#include "Services/MediaDownloader/DownloadedMediaLookup.hpp"
+#include "Services/MediaDownloader/MediaDownloader.hpp"
+#include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
+#include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/ReachabilityService/ReachabilityService.hpp"
+#include "Services/RemoteConfigService/RemoteConfigService.hpp"
+#include "cloud/Auth.hpp"
+#include "cloud/Crashlytics.hpp"
+#include "cloud/RemoteConfig.hpp"
+
+namespace zova {
+namespace {
+
+template <class Concrete>
+auto fresh() {
+    return [] { return std::make_shared<Concrete>(); };
+}
+
+// Every diagnostic line also goes to the crash reports as a breadcrumb.
+std::shared_ptr<IDebugLogsService> makeDebugLogs() {
+    return DebugLogsService::make(
+        [](const std::string& entry) { cloud::Crashlytics::crashlytics()->log(entry); });
+}
+
+// The app's one remote configuration, fetched from its first request on; the content items
+// read their keys through it.
+std::shared_ptr<RemoteConfigService> makeRemoteConfig() {
+    auto service = RemoteConfigService::make(cloud::RemoteConfig::remoteConfig());
+    RemoteConfigValues::setReader(
+        [service](std::string_view key) -> std::optional<std::string> { return service->stringValue(key); });
+    return service;
+}
+
+// The attestation provider factory, installed before the back end is configured, and the
+// app's one way to an attestation token; it reports failed checks against the default app.
+std::shared_ptr<ZovaAppCheckProviderFactory> makeAppCheckProviderFactory() {
+    return std::make_shared<ZovaAppCheckProviderFactory>(ZovaAppCheckProviderFactory::Collaborators{
+        [] { return cloud::AppCheck::appCheck(); },
+        [] { return cloud::Crashlytics::crashlytics(); },
+        Locator::shared().resolve<IDebugLogsService>(),
+        []() -> std::optional<std::string> {
+            if (auto user = cloud::Auth::auth()->currentUser()) return user->uid();
+            return std::nullopt;
+        },
+        [] { return AppConfiguration::isSandboxReceipt(); },
+    });
+}
+
+// The single entry for analytics: every screen and service reports to the same manager. The
+// A/B-test service is made on first use and kept; the account reaches analytics through
+// `setUserAccount` until the account service is here to answer `currentAccount`.
+std::shared_ptr<MetricsManager> makeMetrics() {
+    auto remoteConfig = Locator::shared().resolve<RemoteConfigService>();
+    MetricsManager::Dependencies dependencies;
+    dependencies.abTestValues = [abTests = std::shared_ptr<IABTestService>()]() mutable {
+        if (!abTests) abTests = Locator::shared().resolve<IABTestService>();
+        return abTests->testValues();
+    };
+    dependencies.remoteConfigKeys = [remoteConfig] { return remoteConfig->remoteKeys(); };
+    dependencies.remoteConfigFetched = remoteConfig->fetched.eraseToAnyPublisher();
+    return MetricsManager::make(std::move(dependencies));
+}
+
+// The session player's sources: streams carry the attestation token of the app's one provider
+// factory; the timer rings the singing bowl; the breathing loop comes from its own factory.
+std::shared_ptr<IAudioSourceFactory> makeAudioSourceFactory() {
+    return std::make_shared<DefaultAudioSourceFactory>(DefaultAudioSourceFactory::Parts{
+        [](AudioStreamingPlayer::TokenCompletion completion) {
+            Locator::shared().resolve<ZovaAppCheckProviderFactory>()->checkAppToken(false,
+                                                                                    std::move(completion));
+        },
+        StreamRetryPolicy{},
+        AudioTimePlayer::ringSingingBowl,
+        Locator::shared().resolve<IBreathingPlayerFactory>(),
+    });
+}
+
+}  // namespace
+
+void registerAppAnswers(Locator& locator) {
+    // All of its state lives in the store and the cached-value registry, so every holder gets
+    // its own instance and still sees the same values.
+    locator.registerFresh<UserSettings>(fresh<UserSettings>());
+    locator.registerShared<IDebugLogsService>(makeDebugLogs);
+    // No state of its own: every holder gets a new one.
+    locator.registerFresh<IReachabilityService>(fresh<ReachabilityService>());
+    // One open listening record for the whole app: the player that opens it may be gone before
+    // it is handed over.
+    locator.registerShared<IListenedActivityService>(
+        [] { return std::make_shared<ListenedActivityService>(Locator::shared().resolve<UserSettings>()); });
+    // The desktop has no health store; the recording one stands in for it.
+    locator.registerShared<IHealthKitService>([] {
+        return std::make_shared<HealthKitService>(std::make_shared<RecordingHealthStore>(),
+                                                  Locator::shared().resolve<UserSettings>(),
+                                                  Locator::shared().resolve<IDebugLogsService>());
+    });
+    // The palette's one manager; the same instance its own accessors use.
+    locator.registerShared<ThemeManager>([] { return ThemeManager::shared(); });
+    // Holds no state: each screen keeps its own.
+    locator.registerFresh<TextParser>(fresh<TextParser>());
+    locator.registerShared<RemoteConfigService>(makeRemoteConfig);
+    // No state of their own: they read the shared remote configuration when asked.
+    locator.registerFresh<IABTestService>(
+        [] { return std::make_shared<ABTestService>(Locator::shared().resolve<RemoteConfigService>()); });
+    locator.registerFresh<IABTestConfigurator>([] {
+        return std::make_shared<ABTestConfigurator>(Locator::shared().resolve<IABTestService>(),
+                                                    Locator::shared().resolve<IDebugLogsService>());
+    });
+    locator.registerShared<ZovaAppCheckProviderFactory>(makeAppCheckProviderFactory);
+    locator.registerShared<MetricsManager>(makeMetrics);
+    // The anonymous-account merge after a sign-in: a new one for each caller.
+    locator.registerFresh<IDataMigrationService>(fresh<DataMigrationService>());
+    locator.registerFresh<IAudioSourceFactory>(makeAudioSourceFactory);
+    // Breathing sessions loop their sound; sessions downloaded for offline use play their file.
+    locator.registerFresh<IBreathingPlayerFactory>(fresh<BreathingPlayerFactory>());
+    locator.registerFresh<IDownloadedMediaLookup>(fresh<DownloadedMediaLookup>());
+    locator.registerShared<MediaDownloader>([] { return MediaDownloader::shared(); });
+}
+
+}  // namespace zova
