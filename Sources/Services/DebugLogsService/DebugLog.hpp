@@ -9,7 +9,6 @@ namespace zova {
 
 // Hands a line to the app's debug logger (the one the locator answers), in debug builds only;
 // release builds drop it. For the players' and sounds' traces, which are noise for support.
-// Inline, so the locator is asked from the caller's own library.
 inline void debugLog([[maybe_unused]] std::string_view line) {
 #ifndef NDEBUG
     if (auto logs = Locator::shared().resolve<IDebugLogsService>()) logs->log(line);
