@@ -19,6 +19,7 @@ constexpr const char* kHelp =
     "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL] [--size WxH]\n"
     "       zova [--home DIR] --push FILE\n"
     "       zova [--headless] [--home DIR] --play ID [--render FILE.wav] [--seconds N]\n"
+    "       zova [--home DIR] --notification-agent [--seconds N]\n"
     "\n"
     "Options:\n"
     "  --headless         no window and no sound device; runs the launch and exits once the\n"
@@ -32,7 +33,11 @@ constexpr const char* kHelp =
     "  --play ID          (developer) plays a shipped session (title, document id or long id)\n"
     "                     through the session player, without the screens\n"
     "  --render FILE.wav  with --play: renders the mix to a WAV file under a manual clock\n"
-    "  --seconds N        with --play: plays at most N seconds (default 3600)\n"
+    "  --seconds N        with --play: plays at most N seconds (default 3600); with\n"
+    "                     --notification-agent: runs at most N seconds\n"
+    "  --notification-agent\n"
+    "                     delivers the app's reminders while the app is closed (through the\n"
+    "                     desktop's notification service; a click opens the app), until stopped\n"
     "  -h, --help         shows this text\n"
     "\n"
     "Environment:\n"
@@ -71,6 +76,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--headless") {
             line.headless = true;
+            continue;
+        }
+        if (arg == "--notification-agent") {
+            line.notificationAgent = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

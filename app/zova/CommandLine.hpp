@@ -14,6 +14,7 @@ namespace zova::app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool notificationAgent = false;  // delivers reminders while the app is closed
     std::string home;
     std::string screenshot;
     std::string openURL;

@@ -11,6 +11,7 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "LaunchDelegate.hpp"
+#include "NotificationAgentMode.hpp"
 #include "PlayShippedSession.hpp"
 #include "cloud/Messaging.hpp"
 #include "foundation/FileManager.hpp"
@@ -48,6 +49,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+
+    if (options.notificationAgent) {
+        std::optional<double> seconds;
+        if (!options.seconds.empty() && !(seconds = zova::app::parseSeconds(options.seconds))) {
+            std::fprintf(stderr, "zova: --seconds wants a finite number above zero\n");
+            return 2;
+        }
+        return zova::app::runNotificationAgent(argv[0], seconds);
     }
 
     if (options.headless)

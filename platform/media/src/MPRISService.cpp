@@ -5,7 +5,7 @@
 
 #include "foundation/RunLoop.hpp"
 
-#include <dbus/dbus.h>
+#include "sessionbus/SessionBus.hpp"
 
 #include <atomic>
 #include <cmath>
@@ -100,8 +100,7 @@ struct Service {
         observer.reset();
         if (connection == nullptr) return;
         dbus_connection_unregister_object_path(connection, kObjectPath);
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
+        sessionbus::closeConnection(connection);
         connection = nullptr;
     }
 };
@@ -111,44 +110,13 @@ std::shared_ptr<Service> gService;  // while running
 
 // --- marshalling ---------------------------------------------------------------------------
 
-void appendVariant(DBusMessageIter* into, const char* signature, int type, const void* value) {
-    DBusMessageIter variant;
-    dbus_message_iter_open_container(into, DBUS_TYPE_VARIANT, signature, &variant);
-    dbus_message_iter_append_basic(&variant, type, value);
-    dbus_message_iter_close_container(into, &variant);
-}
-
-void appendString(DBusMessageIter* into, const std::string& text) {
-    const char* value = text.c_str();
-    appendVariant(into, "s", DBUS_TYPE_STRING, &value);
-}
-void appendBool(DBusMessageIter* into, bool flag) {
-    dbus_bool_t value = flag ? TRUE : FALSE;
-    appendVariant(into, "b", DBUS_TYPE_BOOLEAN, &value);
-}
-void appendDouble(DBusMessageIter* into, double number) {
-    appendVariant(into, "d", DBUS_TYPE_DOUBLE, &number);
-}
-void appendInt64(DBusMessageIter* into, std::int64_t number) {
-    dbus_int64_t value = number;
-    appendVariant(into, "x", DBUS_TYPE_INT64, &value);
-}
-void appendStringArray(DBusMessageIter* into, const std::vector<std::string>& texts) {
-    DBusMessageIter variant, array;
-    dbus_message_iter_open_container(into, DBUS_TYPE_VARIANT, "as", &variant);
-    dbus_message_iter_open_container(&variant, DBUS_TYPE_ARRAY, "s", &array);
-    for (const auto& text : texts) {
-        const char* value = text.c_str();
-        dbus_message_iter_append_basic(&array, DBUS_TYPE_STRING, &value);
-    }
-    dbus_message_iter_close_container(&variant, &array);
-    dbus_message_iter_close_container(into, &variant);
-}
-
-void openEntry(DBusMessageIter* dictionary, DBusMessageIter* entry, const char* key) {
-    dbus_message_iter_open_container(dictionary, DBUS_TYPE_DICT_ENTRY, nullptr, entry);
-    dbus_message_iter_append_basic(entry, DBUS_TYPE_STRING, &key);
-}
+using sessionbus::appendBool;
+using sessionbus::appendDouble;
+using sessionbus::appendInt64;
+using sessionbus::appendString;
+using sessionbus::appendStringArray;
+using sessionbus::appendVariant;
+using sessionbus::openEntry;
 
 void appendMetadata(DBusMessageIter* into, const Snapshot& snapshot) {
     DBusMessageIter variant, dictionary, entry;
@@ -414,22 +382,15 @@ void stopAtExit() {
 bool MPRISService::startIfAvailable(const std::string& busName, const std::string& identity) {
     std::lock_guard lock(gServiceMutex);
     if (gService != nullptr) return true;
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) return false;
-    dbus_threads_init_default();
+    DBusConnection* connection = sessionbus::openSessionConnection();
+    if (connection == nullptr) return false;
     DBusError error;
     dbus_error_init(&error);
-    DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-    if (connection == nullptr) {
-        dbus_error_free(&error);
-        return false;
-    }
-    dbus_connection_set_exit_on_disconnect(connection, FALSE);
     const std::string name = std::string("org.mpris.MediaPlayer2.") + busName;
     const int owned = dbus_bus_request_name(connection, name.c_str(), DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
     if (owned != DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER) {
         dbus_error_free(&error);
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
+        sessionbus::closeConnection(connection);
         return false;
     }
     auto service = std::make_shared<Service>();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "NotificationStore.hpp"
+#include "foundation/Clock.hpp"
+
+namespace notifications {
+
+// Wakes the main thread when the soonest pending request of a store is due, and at the latest
+// after `longestWait` (the store may change in another process, and the wall clock may move).
+class DeliveryTimer : public std::enable_shared_from_this<DeliveryTimer> {
+public:
+    DeliveryTimer(std::shared_ptr<NotificationStore> store, std::function<void()> onDue,
+                  foundation::Duration longestWait);
+    ~DeliveryTimer();
+
+    // (Re)reads the store and schedules the next wake; safe from the main thread only.
+    void arm();
+    void stop();
+
+private:
+    std::shared_ptr<NotificationStore> store_;
+    std::function<void()> onDue_;
+    foundation::Duration longestWait_;
+    std::shared_ptr<foundation::Clock> clock_;
+    std::optional<foundation::Clock::Token> token_;
+    bool stopped_ = false;
+};
+
+// Moves the requests due at `now` from pending to delivered (repeating ones are re-armed) and
+// returns those to show. Requests more than `lateLimit` overdue (nothing was running at their
+// time) are recorded as delivered without being shown, so a week away brings no flood.
+std::vector<UNNotification> claimDue(NotificationStore& store, foundation::Date now,
+                                     foundation::TimeInterval lateLimit = 15 * 60);
+
+// When `request` fires first if added at `addedAt`; none when it never would.
+std::optional<foundation::Date> firstFireDate(const UNNotificationRequest& request, foundation::Date addedAt);
+
+}  // namespace notifications

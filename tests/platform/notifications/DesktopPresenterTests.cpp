@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "FakeNotificationServer.hpp"
+#include "foundation/RunLoop.hpp"
+#include "notifications/DesktopNotificationPresenter.hpp"
+
+using namespace notifications;
+using namespace notifications::testing;
+using namespace std::chrono_literals;
+
+TEST(DesktopNotificationPresenter, NeedsASessionBus) {
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(DesktopNotificationPresenter::makeIfAvailable(), nullptr);
+}
+
+TEST(DesktopNotificationPresenter, ShowsThroughTheServiceAndHearsClicksOnItsOwnNotices) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << "no dbus-daemon here (scripts/bootstrap installs it)";
+    FakeNotificationServer server;
+    ASSERT_TRUE(server.isUp());
+    auto presenter = DesktopNotificationPresenter::makeIfAvailable("Zova");
+    ASSERT_NE(presenter, nullptr);
+    std::mutex mutex;
+    std::vector<std::string> clicked;
+    presenter->setActivationHandler([&](const std::string& identifier) {
+        std::lock_guard lock(mutex);
+        clicked.push_back(identifier);
+    });
+    UNNotificationContent content;
+    content.body = "Breathe in, breathe out.";  // no title: the app's name stands in
+    presenter->present({{"affirmation_3", content, std::nullopt}, {}},
+                       UNNotificationPresentationOption::banner);
+    auto& loop = foundation::RunLoop::main();
+    ASSERT_TRUE(loop.runUntil([&] { return server.shown().size() == 1; }, 5s));
+    const auto shown = server.shown()[0];
+    EXPECT_EQ(shown.appName, "Zova");
+    EXPECT_EQ(shown.summary, "Zova");
+    EXPECT_EQ(shown.body, "Breathe in, breathe out.");
+
+    server.click(99);  // not one of ours
+    server.click(shown.id);
+    ASSERT_TRUE(loop.runUntil(
+        [&] {
+            std::lock_guard lock(mutex);
+            return !clicked.empty();
+        },
+        5s));
+    std::this_thread::sleep_for(100ms);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(clicked, std::vector<std::string>{"affirmation_3"});
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sessionbus/SessionBus.hpp"
+
+namespace notifications::testing {
+
+// A session bus of the test's own, so the test never touches the desktop's.
+class PrivateBus {
+public:
+    PrivateBus() {
+        std::string printed;
+        if (FILE* pipe =
+                ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) printed += buffer;
+            ::pclose(pipe);
+        }
+        const auto newline = printed.find('\n');
+        if (newline == std::string::npos) return;
+        address_ = printed.substr(0, newline);
+        pid_ = std::atoi(printed.c_str() + newline + 1);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
+    }
+    ~PrivateBus() {
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
+    }
+    bool isUp() const { return !address_.empty() && pid_ > 0; }
+
+private:
+    std::string address_;
+    int pid_ = 0;
+};
+
+// Plays the desktop's notification service: answers Notify with growing ids, keeps what it was
+// asked to show, and can click a notice (the ActionInvoked signal).
+class FakeNotificationServer {
+public:
+    struct Shown {
+        std::uint32_t id;
+        std::string appName, summary, body;
+    };
+
+    FakeNotificationServer() {
+        connection_ = sessionbus::openSessionConnection();
+        if (connection_ == nullptr) return;
+        DBusError error;
+        dbus_error_init(&error);
+        owned_ =
+            dbus_bus_request_name(connection_, "org.freedesktop.Notifications", DBUS_NAME_FLAG_DO_NOT_QUEUE,
+                                  &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
+        dbus_error_free(&error);
+        dbus_connection_add_filter(connection_, &FakeNotificationServer::handle, this, nullptr);
+        thread_ = std::thread([this] {
+            while (!stopping_.load() && dbus_connection_read_write_dispatch(connection_, 20)) {
+            }
+        });
+    }
+    ~FakeNotificationServer() {
+        stopping_.store(true);
+        if (thread_.joinable()) thread_.join();
+        sessionbus::closeConnection(connection_);
+    }
+    bool isUp() const { return owned_; }
+    std::vector<Shown> shown() const {
+        std::lock_guard lock(mutex_);
+        return shown_;
+    }
+    void click(std::uint32_t id) {
+        DBusMessage* signal = dbus_message_new_signal("/org/freedesktop/Notifications",
+                                                      "org.freedesktop.Notifications", "ActionInvoked");
+        const char* action = "default";
+        dbus_message_append_args(signal, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &action, DBUS_TYPE_INVALID);
+        dbus_connection_send(connection_, signal, nullptr);
+        dbus_connection_flush(connection_);
+        dbus_message_unref(signal);
+    }
+
+private:
+    static DBusHandlerResult handle(DBusConnection* connection, DBusMessage* message, void* context) {
+        auto& server = *static_cast<FakeNotificationServer*>(context);
+        if (!dbus_message_is_method_call(message, "org.freedesktop.Notifications", "Notify"))
+            return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+        const char *app = nullptr, *icon = nullptr, *summary = nullptr, *body = nullptr;
+        std::uint32_t replaces = 0;
+        DBusMessageIter iter;
+        dbus_message_iter_init(message, &iter);
+        dbus_message_iter_get_basic(&iter, &app);
+        dbus_message_iter_next(&iter);
+        dbus_message_iter_get_basic(&iter, &replaces);
+        dbus_message_iter_next(&iter);
+        dbus_message_iter_get_basic(&iter, &icon);
+        dbus_message_iter_next(&iter);
+        dbus_message_iter_get_basic(&iter, &summary);
+        dbus_message_iter_next(&iter);
+        dbus_message_iter_get_basic(&iter, &body);
+        std::uint32_t id = 0;
+        {
+            std::lock_guard lock(server.mutex_);
+            id = static_cast<std::uint32_t>(server.shown_.size() + 1);
+            server.shown_.push_back({id, app, summary, body});
+        }
+        DBusMessage* reply = dbus_message_new_method_return(message);
+        dbus_message_append_args(reply, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+        dbus_connection_send(connection, reply, nullptr);
+        dbus_message_unref(reply);
+        return DBUS_HANDLER_RESULT_HANDLED;
+    }
+
+    DBusConnection* connection_ = nullptr;
+    bool owned_ = false;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<Shown> shown_;
+};
+
+}  // namespace notifications::testing
