@@ -103,193 +103,260 @@ bool UpdateMapping::isNew(const IndexPath& after) const {
 
 namespace {
 
-UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& before,
-                      const std::vector<std::ptrdiff_t>& after) {
-    const std::size_t oldSections = before.size();
-    const std::size_t newSections = after.size();
-    UpdateMapping mapping;
+// Resolves one plan against the counts before and after, in phases: the sections' changes
+// checked and mapped, then the items' changes within the sections that stay, then what the
+// layout hears.
+class Resolver {
+public:
+    Resolver(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& before,
+             const std::vector<std::ptrdiff_t>& after)
+        : plan_(plan),
+          before_(before),
+          after_(after),
+          oldSections_(before.size()),
+          newSections_(after.size()) {}
 
-    // Sections.
-    const auto deleted = sortedUnique(plan.deletedSections);
-    const auto reloaded = sortedUnique(plan.reloadedSections);
-    const auto inserted = sortedUnique(plan.insertedSections);
-    std::vector<std::ptrdiff_t> moveSources, moveTargets;
-    for (const auto& [from, to] : plan.movedSections) moveSources.push_back(from), moveTargets.push_back(to);
-    for (auto s : deleted) requireSection(s, oldSections, "delete", "before");
-    for (auto s : reloaded) requireSection(s, oldSections, "reload", "before");
-    for (auto s : moveSources) requireSection(s, oldSections, "move", "before");
-    for (auto s : inserted) requireSection(s, newSections, "insert", "after");
-    for (auto s : moveTargets) requireSection(s, newSections, "move a section to", "after");
-    requireDistinct(moveSources, "move section");
-    requireDistinct(moveTargets, "move a section to section");
-    requireDisjoint(deleted, reloaded, "delete and reload section");
-    requireDisjoint(sortedUnique(moveSources), deleted, "move and delete section");
-    requireDisjoint(sortedUnique(moveSources), reloaded, "move and reload section");
-    requireDisjoint(sortedUnique(moveTargets), inserted, "move a section to an inserted section");
+    UpdateMapping run() {
+        checkSections();
+        mapSections();
+        collectItemChanges();
+        markItemChanges();
+        for (std::size_t j = 0; j < newSections_; ++j)
+            if (!mapping_.isNewSection[j]) mapItemsOfSection(j);
+        tellLayout();
+        return std::move(mapping_);
+    }
 
-    const std::size_t expectedSections = oldSections - deleted.size() + inserted.size();
-    if (expectedSections != newSections)
-        invalid("invalid number of sections. The number of sections after the update (" +
-                str(std::ptrdiff_t(newSections)) + ") must be equal to the number before the update (" +
-                str(std::ptrdiff_t(oldSections)) + "), plus or minus the number inserted or deleted (" +
-                str(std::ptrdiff_t(inserted.size())) + " inserted, " + str(std::ptrdiff_t(deleted.size())) +
-                " deleted)");
+private:
+    const UpdatePlan& plan_;
+    const std::vector<std::ptrdiff_t>& before_;
+    const std::vector<std::ptrdiff_t>& after_;
+    const std::size_t oldSections_;
+    const std::size_t newSections_;
+    UpdateMapping mapping_;
 
+    std::vector<std::ptrdiff_t> deleted_, reloaded_, inserted_, moveSources_, moveTargets_;
     // Place by place after the update: the old section there (-1: inserted).
-    std::vector<std::ptrdiff_t> sourceSection(newSections, -2);
-    for (auto s : inserted) sourceSection[static_cast<std::size_t>(s)] = -1;
-    for (const auto& [from, to] : plan.movedSections) sourceSection[static_cast<std::size_t>(to)] = from;
-    std::vector<bool> oldGone(oldSections, false);
-    for (auto s : deleted) oldGone[static_cast<std::size_t>(s)] = true;
-    for (auto s : moveSources) oldGone[static_cast<std::size_t>(s)] = true;
-    std::size_t nextKept = 0;
-    for (auto& source : sourceSection) {
-        if (source != -2) continue;
-        while (nextKept < oldSections && oldGone[nextKept]) ++nextKept;
-        source = static_cast<std::ptrdiff_t>(nextKept++);
+    std::vector<std::ptrdiff_t> sourceSection_;
+
+    std::vector<IndexPath> itemDeletes_, itemReloads_, itemInserts_, itemMoveSources_, itemMoveTargets_;
+    std::vector<std::vector<bool>> itemGone_, itemReloaded_;
+    // Per old section, and per new one.
+    std::vector<std::ptrdiff_t> deletesIn_, movesOutOf_, insertsIn_, movesInto_;
+
+    bool oldSectionSurvives(std::ptrdiff_t s) const {
+        return mapping_.sectionAfter[static_cast<std::size_t>(s)].has_value();
     }
-    mapping.sectionAfter.assign(oldSections, std::nullopt);
-    mapping.isNewSection.assign(newSections, false);
-    std::vector<bool> oldReloaded(oldSections, false);
-    for (auto s : reloaded) oldReloaded[static_cast<std::size_t>(s)] = true;
-    for (std::size_t j = 0; j < newSections; ++j) {
-        const auto source = sourceSection[j];
-        if (source < 0 || oldReloaded[static_cast<std::size_t>(source)]) {
-            mapping.isNewSection[j] = true;
-            continue;
+    bool newSectionIsNew(std::ptrdiff_t s) const {
+        return mapping_.isNewSection[static_cast<std::size_t>(s)];
+    }
+
+    void checkSections() {
+        deleted_ = sortedUnique(plan_.deletedSections);
+        reloaded_ = sortedUnique(plan_.reloadedSections);
+        inserted_ = sortedUnique(plan_.insertedSections);
+        for (const auto& [from, to] : plan_.movedSections)
+            moveSources_.push_back(from), moveTargets_.push_back(to);
+        for (auto s : deleted_) requireSection(s, oldSections_, "delete", "before");
+        for (auto s : reloaded_) requireSection(s, oldSections_, "reload", "before");
+        for (auto s : moveSources_) requireSection(s, oldSections_, "move", "before");
+        for (auto s : inserted_) requireSection(s, newSections_, "insert", "after");
+        for (auto s : moveTargets_) requireSection(s, newSections_, "move a section to", "after");
+        requireDistinct(moveSources_, "move section");
+        requireDistinct(moveTargets_, "move a section to section");
+        requireDisjoint(deleted_, reloaded_, "delete and reload section");
+        requireDisjoint(sortedUnique(moveSources_), deleted_, "move and delete section");
+        requireDisjoint(sortedUnique(moveSources_), reloaded_, "move and reload section");
+        requireDisjoint(sortedUnique(moveTargets_), inserted_, "move a section to an inserted section");
+
+        const std::size_t expectedSections = oldSections_ - deleted_.size() + inserted_.size();
+        if (expectedSections != newSections_)
+            invalid("invalid number of sections. The number of sections after the update (" +
+                    str(std::ptrdiff_t(newSections_)) + ") must be equal to the number before the update (" +
+                    str(std::ptrdiff_t(oldSections_)) + "), plus or minus the number inserted or deleted (" +
+                    str(std::ptrdiff_t(inserted_.size())) + " inserted, " +
+                    str(std::ptrdiff_t(deleted_.size())) + " deleted)");
+    }
+
+    void mapSections() {
+        sourceSection_.assign(newSections_, -2);
+        for (auto s : inserted_) sourceSection_[static_cast<std::size_t>(s)] = -1;
+        for (const auto& [from, to] : plan_.movedSections)
+            sourceSection_[static_cast<std::size_t>(to)] = from;
+        std::vector<bool> oldGone(oldSections_, false);
+        for (auto s : deleted_) oldGone[static_cast<std::size_t>(s)] = true;
+        for (auto s : moveSources_) oldGone[static_cast<std::size_t>(s)] = true;
+        std::size_t nextKept = 0;
+        for (auto& source : sourceSection_) {
+            if (source != -2) continue;
+            while (nextKept < oldSections_ && oldGone[nextKept]) ++nextKept;
+            source = static_cast<std::ptrdiff_t>(nextKept++);
         }
-        mapping.sectionAfter[static_cast<std::size_t>(source)] = static_cast<std::ptrdiff_t>(j);
+        mapping_.sectionAfter.assign(oldSections_, std::nullopt);
+        mapping_.isNewSection.assign(newSections_, false);
+        std::vector<bool> oldReloaded(oldSections_, false);
+        for (auto s : reloaded_) oldReloaded[static_cast<std::size_t>(s)] = true;
+        for (std::size_t j = 0; j < newSections_; ++j) {
+            const auto source = sourceSection_[j];
+            if (source < 0 || oldReloaded[static_cast<std::size_t>(source)]) {
+                mapping_.isNewSection[j] = true;
+                continue;
+            }
+            mapping_.sectionAfter[static_cast<std::size_t>(source)] = static_cast<std::ptrdiff_t>(j);
+        }
     }
-    auto oldSectionSurvives = [&](std::ptrdiff_t s) {
-        return mapping.sectionAfter[static_cast<std::size_t>(s)].has_value();
-    };
-    auto newSectionIsNew = [&](std::ptrdiff_t s) {
-        return mapping.isNewSection[static_cast<std::size_t>(s)];
-    };
 
-    // Items. Changes inside sections that are deleted, reloaded or inserted are part of those.
-    std::vector<IndexPath> itemDeletes, itemReloads, itemInserts;
-    for (const auto& path : plan.deletedItems) {
-        requireItem(path, before, "delete", "before");
-        if (oldSectionSurvives(path.section)) itemDeletes.push_back(path);
+    // Changes inside sections that are deleted, reloaded or inserted are part of those.
+    void collectItemChanges() {
+        for (const auto& path : plan_.deletedItems) {
+            requireItem(path, before_, "delete", "before");
+            if (oldSectionSurvives(path.section)) itemDeletes_.push_back(path);
+        }
+        for (const auto& path : plan_.reloadedItems) {
+            requireItem(path, before_, "reload", "before");
+            if (oldSectionSurvives(path.section)) itemReloads_.push_back(path);
+        }
+        for (const auto& path : plan_.insertedItems) {
+            requireItem(path, after_, "insert", "after");
+            if (!newSectionIsNew(path.section)) itemInserts_.push_back(path);
+        }
+        for (const auto& [from, to] : plan_.movedItems) {
+            requireItem(from, before_, "move", "before");
+            requireItem(to, after_, "move an item to", "after");
+            if (!oldSectionSurvives(from.section))
+                invalid("attempt to move item " + str(from) +
+                        " out of a section that is deleted or reloaded");
+            if (newSectionIsNew(to.section))
+                invalid("attempt to move item " + str(from) + " into a section that is inserted or reloaded");
+            itemMoveSources_.push_back(from);
+            itemMoveTargets_.push_back(to);
+        }
+        itemDeletes_ = sortedUnique(itemDeletes_);
+        itemReloads_ = sortedUnique(itemReloads_);
+        itemInserts_ = sortedUnique(itemInserts_);
+        requireDistinct(itemMoveSources_, "move item");
+        requireDistinct(itemMoveTargets_, "move an item to");
+        requireDisjoint(itemDeletes_, itemReloads_, "delete and reload item");
+        requireDisjoint(sortedUnique(itemMoveSources_), itemDeletes_, "move and delete item");
+        requireDisjoint(sortedUnique(itemMoveSources_), itemReloads_, "move and reload item");
+        requireDisjoint(sortedUnique(itemMoveTargets_), itemInserts_, "move an item to an inserted item");
     }
-    for (const auto& path : plan.reloadedItems) {
-        requireItem(path, before, "reload", "before");
-        if (oldSectionSurvives(path.section)) itemReloads.push_back(path);
-    }
-    for (const auto& path : plan.insertedItems) {
-        requireItem(path, after, "insert", "after");
-        if (!newSectionIsNew(path.section)) itemInserts.push_back(path);
-    }
-    std::vector<IndexPath> itemMoveSources, itemMoveTargets;
-    for (const auto& [from, to] : plan.movedItems) {
-        requireItem(from, before, "move", "before");
-        requireItem(to, after, "move an item to", "after");
-        if (!oldSectionSurvives(from.section))
-            invalid("attempt to move item " + str(from) + " out of a section that is deleted or reloaded");
-        if (newSectionIsNew(to.section))
-            invalid("attempt to move item " + str(from) + " into a section that is inserted or reloaded");
-        itemMoveSources.push_back(from);
-        itemMoveTargets.push_back(to);
-    }
-    itemDeletes = sortedUnique(itemDeletes);
-    itemReloads = sortedUnique(itemReloads);
-    itemInserts = sortedUnique(itemInserts);
-    requireDistinct(itemMoveSources, "move item");
-    requireDistinct(itemMoveTargets, "move an item to");
-    requireDisjoint(itemDeletes, itemReloads, "delete and reload item");
-    requireDisjoint(sortedUnique(itemMoveSources), itemDeletes, "move and delete item");
-    requireDisjoint(sortedUnique(itemMoveSources), itemReloads, "move and reload item");
-    requireDisjoint(sortedUnique(itemMoveTargets), itemInserts, "move an item to an inserted item");
 
-    mapping.itemAfter.resize(oldSections);
-    for (std::size_t i = 0; i < oldSections; ++i)
-        mapping.itemAfter[i].assign(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, before[i])),
-                                    std::nullopt);
-    mapping.isNewItem.resize(newSections);
-    for (std::size_t j = 0; j < newSections; ++j)
-        mapping.isNewItem[j].assign(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after[j])),
-                                    newSectionIsNew(std::ptrdiff_t(j)));
+    // Every old item starts without a place after; every new place starts new only in new
+    // sections. Deleted and moved-away old items are gone, reloaded ones come anew; and how
+    // many items each section loses and gains.
+    void markItemChanges() {
+        mapping_.itemAfter.resize(oldSections_);
+        for (std::size_t i = 0; i < oldSections_; ++i)
+            mapping_.itemAfter[i].assign(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, before_[i])),
+                                         std::nullopt);
+        mapping_.isNewItem.resize(newSections_);
+        for (std::size_t j = 0; j < newSections_; ++j)
+            mapping_.isNewItem[j].assign(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after_[j])),
+                                         newSectionIsNew(std::ptrdiff_t(j)));
+        itemGone_.resize(oldSections_);
+        itemReloaded_.resize(oldSections_);
+        for (std::size_t i = 0; i < oldSections_; ++i) {
+            itemGone_[i].assign(mapping_.itemAfter[i].size(), false);
+            itemReloaded_[i].assign(mapping_.itemAfter[i].size(), false);
+        }
+        for (const auto& p : itemDeletes_) itemGone_[std::size_t(p.section)][std::size_t(p.item)] = true;
+        for (const auto& p : itemMoveSources_) itemGone_[std::size_t(p.section)][std::size_t(p.item)] = true;
+        for (const auto& p : itemReloads_) itemReloaded_[std::size_t(p.section)][std::size_t(p.item)] = true;
 
-    std::vector<std::vector<bool>> itemGone(oldSections), itemReloaded(oldSections);
-    for (std::size_t i = 0; i < oldSections; ++i) {
-        itemGone[i].assign(mapping.itemAfter[i].size(), false);
-        itemReloaded[i].assign(mapping.itemAfter[i].size(), false);
+        deletesIn_.assign(oldSections_, 0);
+        movesOutOf_.assign(oldSections_, 0);
+        insertsIn_.assign(newSections_, 0);
+        movesInto_.assign(newSections_, 0);
+        for (const auto& p : itemDeletes_) ++deletesIn_[std::size_t(p.section)];
+        for (const auto& p : itemMoveSources_) ++movesOutOf_[std::size_t(p.section)];
+        for (const auto& p : itemInserts_) ++insertsIn_[std::size_t(p.section)];
+        for (const auto& p : itemMoveTargets_) ++movesInto_[std::size_t(p.section)];
     }
-    for (const auto& p : itemDeletes) itemGone[std::size_t(p.section)][std::size_t(p.item)] = true;
-    for (const auto& p : itemMoveSources) itemGone[std::size_t(p.section)][std::size_t(p.item)] = true;
-    for (const auto& p : itemReloads) itemReloaded[std::size_t(p.section)][std::size_t(p.item)] = true;
 
-    std::vector<std::ptrdiff_t> deletesIn(oldSections, 0), movesOutOf(oldSections, 0);
-    for (const auto& p : itemDeletes) ++deletesIn[std::size_t(p.section)];
-    for (const auto& p : itemMoveSources) ++movesOutOf[std::size_t(p.section)];
-    std::vector<std::ptrdiff_t> insertsIn(newSections, 0), movesInto(newSections, 0);
-    for (const auto& p : itemInserts) ++insertsIn[std::size_t(p.section)];
-    for (const auto& p : itemMoveTargets) ++movesInto[std::size_t(p.section)];
-
-    for (std::size_t j = 0; j < newSections; ++j) {
-        if (mapping.isNewSection[j]) continue;
-        const auto i = static_cast<std::size_t>(sourceSection[j]);
-        const auto expected = before[i] - deletesIn[i] - movesOutOf[i] + insertsIn[j] + movesInto[j];
-        if (expected != after[j])
+    // The new section j, which was the old section i, must hold what stayed plus what came.
+    void checkItemCount(std::size_t j, std::size_t i) const {
+        const auto deletesIn = deletesIn_[i];
+        const auto movesOutOf = movesOutOf_[i];
+        const auto insertsIn = insertsIn_[j];
+        const auto movesInto = movesInto_[j];
+        const auto expected = before_[i] - deletesIn - movesOutOf + insertsIn + movesInto;
+        if (expected != after_[j])
             invalid("invalid number of items in section " + str(std::ptrdiff_t(j)) +
-                    ". The number of items after the update (" + str(after[j]) +
-                    ") must be equal to the number before the update (" + str(before[i]) +
-                    "), plus or minus the number inserted or deleted (" + str(insertsIn[j]) + " inserted, " +
-                    str(deletesIn[i]) + " deleted) and plus or minus the number moved in or out (" +
-                    str(movesInto[j]) + " moved in, " + str(movesOutOf[i]) + " moved out)");
-        // Place by place: an inserted item, a moved one, or the next old item that stays.
-        std::vector<std::optional<IndexPath>> source(static_cast<std::size_t>(after[j]));
+                    ". The number of items after the update (" + str(after_[j]) +
+                    ") must be equal to the number before the update (" + str(before_[i]) +
+                    "), plus or minus the number inserted or deleted (" + str(insertsIn) + " inserted, " +
+                    str(deletesIn) + " deleted) and plus or minus the number moved in or out (" +
+                    str(movesInto) + " moved in, " + str(movesOutOf) + " moved out)");
+    }
+
+    // Place by place in the new section j: an inserted item (none), a moved one, or the next
+    // old item of section i that stays.
+    std::vector<std::optional<IndexPath>> sourcesOfSection(std::size_t j, std::size_t i) const {
+        std::vector<std::optional<IndexPath>> source(static_cast<std::size_t>(after_[j]));
         std::vector<bool> fixed(source.size(), false);
-        for (const auto& p : itemInserts)
+        for (const auto& p : itemInserts_)
             if (std::size_t(p.section) == j) fixed[std::size_t(p.item)] = true;
-        for (std::size_t m = 0; m < itemMoveTargets.size(); ++m)
-            if (std::size_t(itemMoveTargets[m].section) == j) {
-                fixed[std::size_t(itemMoveTargets[m].item)] = true;
-                source[std::size_t(itemMoveTargets[m].item)] = itemMoveSources[m];
+        for (std::size_t m = 0; m < itemMoveTargets_.size(); ++m)
+            if (std::size_t(itemMoveTargets_[m].section) == j) {
+                fixed[std::size_t(itemMoveTargets_[m].item)] = true;
+                source[std::size_t(itemMoveTargets_[m].item)] = itemMoveSources_[m];
             }
         std::size_t next = 0;
         for (std::size_t k = 0; k < source.size(); ++k) {
             if (fixed[k]) continue;
-            while (next < itemGone[i].size() && itemGone[i][next]) ++next;
+            while (next < itemGone_[i].size() && itemGone_[i][next]) ++next;
             source[k] = IndexPath::forItem(std::ptrdiff_t(next++), std::ptrdiff_t(i));
         }
+        return source;
+    }
+
+    void mapItemsOfSection(std::size_t j) {
+        const auto i = static_cast<std::size_t>(sourceSection_[j]);
+        checkItemCount(j, i);
+        const auto source = sourcesOfSection(j, i);
         for (std::size_t k = 0; k < source.size(); ++k) {
             if (!source[k]) {
-                mapping.isNewItem[j][k] = true;
+                mapping_.isNewItem[j][k] = true;
                 continue;
             }
             const auto& old = *source[k];
-            if (itemReloaded[std::size_t(old.section)][std::size_t(old.item)]) {
-                mapping.isNewItem[j][k] = true;
+            if (itemReloaded_[std::size_t(old.section)][std::size_t(old.item)]) {
+                mapping_.isNewItem[j][k] = true;
                 continue;
             }
-            mapping.itemAfter[std::size_t(old.section)][std::size_t(old.item)] =
+            mapping_.itemAfter[std::size_t(old.section)][std::size_t(old.item)] =
                 IndexPath::forItem(std::ptrdiff_t(k), std::ptrdiff_t(j));
         }
     }
 
-    // What the layout hears.
-    for (auto s : deleted)
-        mapping.items.push_back(updateItem(Action::remove, sectionPath(s), std::nullopt, true));
-    for (auto s : inserted)
-        mapping.items.push_back(updateItem(Action::insert, std::nullopt, sectionPath(s), true));
-    for (auto s : reloaded) {
-        std::optional<IndexPath> place;
-        for (std::size_t j = 0; j < newSections; ++j)
-            if (sourceSection[j] == s) place = sectionPath(std::ptrdiff_t(j));
-        mapping.items.push_back(updateItem(Action::reload, sectionPath(s), place, true));
+    void tellLayout() {
+        auto& items = mapping_.items;
+        for (auto s : deleted_)
+            items.push_back(updateItem(Action::remove, sectionPath(s), std::nullopt, true));
+        for (auto s : inserted_)
+            items.push_back(updateItem(Action::insert, std::nullopt, sectionPath(s), true));
+        for (auto s : reloaded_) {
+            std::optional<IndexPath> place;
+            for (std::size_t j = 0; j < newSections_; ++j)
+                if (sourceSection_[j] == s) place = sectionPath(std::ptrdiff_t(j));
+            items.push_back(updateItem(Action::reload, sectionPath(s), place, true));
+        }
+        for (const auto& [from, to] : plan_.movedSections)
+            items.push_back(updateItem(Action::move, sectionPath(from), sectionPath(to), true));
+        for (const auto& p : itemDeletes_)
+            items.push_back(updateItem(Action::remove, p, std::nullopt, false));
+        for (const auto& p : itemInserts_)
+            items.push_back(updateItem(Action::insert, std::nullopt, p, false));
+        for (const auto& p : itemReloads_) items.push_back(updateItem(Action::reload, p, p, false));
+        for (std::size_t m = 0; m < itemMoveSources_.size(); ++m)
+            items.push_back(updateItem(Action::move, itemMoveSources_[m], itemMoveTargets_[m], false));
     }
-    for (const auto& [from, to] : plan.movedSections)
-        mapping.items.push_back(updateItem(Action::move, sectionPath(from), sectionPath(to), true));
-    for (const auto& p : itemDeletes)
-        mapping.items.push_back(updateItem(Action::remove, p, std::nullopt, false));
-    for (const auto& p : itemInserts)
-        mapping.items.push_back(updateItem(Action::insert, std::nullopt, p, false));
-    for (const auto& p : itemReloads) mapping.items.push_back(updateItem(Action::reload, p, p, false));
-    for (std::size_t m = 0; m < itemMoveSources.size(); ++m)
-        mapping.items.push_back(updateItem(Action::move, itemMoveSources[m], itemMoveTargets[m], false));
-    return mapping;
+};
+
+UpdateMapping resolve(const UpdatePlan& plan, const std::vector<std::ptrdiff_t>& before,
+                      const std::vector<std::ptrdiff_t>& after) {
+    return Resolver(plan, before, after).run();
 }
 
 }  // namespace
