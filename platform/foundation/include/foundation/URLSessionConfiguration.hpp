@@ -5,7 +5,9 @@
 #include "foundation/URLProtocolClass.hpp"
 #include "foundation/URLRequest.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace foundation {
@@ -26,6 +28,10 @@ struct URLSessionConfiguration {
     TimeInterval timeoutIntervalForRequest = 60;
     // Seconds a whole task may take.
     TimeInterval timeoutIntervalForResource = 7 * 24 * 3600;
+    // The most body bytes a task takes, counted as delivered (after any content decoding, so a
+    // small compressed answer that inflates beyond it counts in full); a task that receives
+    // more fails with `URLError::dataLengthExceedsMaximum`. Nothing: no limit.
+    std::optional<std::uint64_t> maximumResponseBytes;
     // Added to every request that does not set the field itself.
     HTTPHeaderFields httpAdditionalHeaders;
     int httpMaximumConnectionsPerHost = 6;

@@ -279,31 +279,41 @@ void URLSessionTaskCore::didLoadData(std::uint64_t generation, const std::uint8_
         std::lock_guard lock(mutex_);
         if (finished_ || generation != generation_) return;
         lastActivity_ = clock_->now();
-        received_ += static_cast<std::int64_t>(count);
-        const auto delegate = retainedTask_ ? progressDelegateLocked() : nullptr;
-        if (kind_ == Kind::download) {
-            if (!openDownloadFileLocked()) {
-                stop = finishLocked(URLError::make(URLError::cannotCreateFile, currentRequest_.url));
-            } else if (std::fwrite(bytes, 1, count, file_) != count) {
-                stop = finishLocked(URLError::make(URLError::cannotWriteToFile, currentRequest_.url));
-            } else if (delegate) {
-                const auto total = received_;
-                const auto expected = response_ ? response_->expectedContentLength() : -1;
-                post([self = shared_from_this(), delegate, task = retainedTask_, count, total, expected] {
-                    delegate->didWriteData(*self->session_, static_cast<URLSessionDownloadTask&>(*task),
-                                           static_cast<std::int64_t>(count), total, expected);
-                });
-            }
+        const auto& maximum = session_->configuration().maximumResponseBytes;
+        if (maximum && static_cast<std::uint64_t>(received_) + count > *maximum) {
+            stop = finishLocked(URLError::make(URLError::dataLengthExceedsMaximum, currentRequest_.url));
         } else {
-            if (dataCompletion_) body_.insert(body_.end(), bytes, bytes + count);
-            if (delegate)
-                post([self = shared_from_this(), delegate, task = retainedTask_,
-                      chunk = Data(bytes, bytes + count)] {
-                    delegate->didReceiveData(*self->session_, static_cast<URLSessionDataTask&>(*task), chunk);
-                });
+            received_ += static_cast<std::int64_t>(count);
+            stop = takeDataLocked(bytes, count);
         }
     }
     stopOutsideLock(stop);
+}
+
+std::shared_ptr<URLProtocol> URLSessionTaskCore::takeDataLocked(const std::uint8_t* bytes,
+                                                                std::size_t count) {
+    const auto delegate = retainedTask_ ? progressDelegateLocked() : nullptr;
+    if (kind_ == Kind::download) {
+        if (!openDownloadFileLocked())
+            return finishLocked(URLError::make(URLError::cannotCreateFile, currentRequest_.url));
+        if (std::fwrite(bytes, 1, count, file_) != count)
+            return finishLocked(URLError::make(URLError::cannotWriteToFile, currentRequest_.url));
+        if (delegate) {
+            const auto total = received_;
+            const auto expected = response_ ? response_->expectedContentLength() : -1;
+            post([self = shared_from_this(), delegate, task = retainedTask_, count, total, expected] {
+                delegate->didWriteData(*self->session_, static_cast<URLSessionDownloadTask&>(*task),
+                                       static_cast<std::int64_t>(count), total, expected);
+            });
+        }
+        return nullptr;
+    }
+    if (dataCompletion_) body_.insert(body_.end(), bytes, bytes + count);
+    if (delegate)
+        post([self = shared_from_this(), delegate, task = retainedTask_, chunk = Data(bytes, bytes + count)] {
+            delegate->didReceiveData(*self->session_, static_cast<URLSessionDataTask&>(*task), chunk);
+        });
+    return nullptr;
 }
 
 void URLSessionTaskCore::didFinishLoading(std::uint64_t generation) {

@@ -61,6 +61,9 @@ private:
     void onWatchdog();
     std::optional<Clock::TimePoint> nextDeadlineLocked() const;
     bool openDownloadFileLocked();
+    // Keeps received bytes (the download file, the body) and tells the delegate; the caller
+    // holds the lock. Gives the protocol to stop when the bytes cannot be kept.
+    std::shared_ptr<URLProtocol> takeDataLocked(const std::uint8_t* bytes, std::size_t count);
     // The delegate that hears data and progress reports: the task's own, else the session's
     // for tasks without a completion handler.
     std::shared_ptr<URLSessionDelegate> progressDelegateLocked() const;

@@ -52,6 +52,11 @@ public:
         server_.Get("/big", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(bigBody(), "application/octet-stream");
         });
+        // A few kilobytes, sent packed, that unpack to 8 MiB of spaces.
+        server_.Get("/packed", [](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(packedSpaces(), "application/octet-stream");
+        });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(mutex_);
             ++slowArrivals_;
@@ -85,6 +90,21 @@ public:
         }();
         return body;
     }
+
+    static const std::string& packedSpaces() {
+        static const std::string packed = [] {
+            const std::string spaces(kPackedSpacesSize, ' ');
+            std::string out;
+            httplib::detail::gzip_compressor().compress(spaces.data(), spaces.size(), true,
+                                                        [&](const char* data, std::size_t size) {
+                                                            out.append(data, size);
+                                                            return true;
+                                                        });
+            return out;
+        }();
+        return packed;
+    }
+    static constexpr std::size_t kPackedSpacesSize = std::size_t{8} << 20;
 
     // Waits (for real, briefly) until the slow endpoint has a request in hand.
     bool waitForSlowRequest() {

@@ -224,6 +224,36 @@ TEST_F(URLSessionTest, ResourceTimeLimitCountsFromTheStart) {
     EXPECT_TRUE(URLError::is(outcome->error(), URLError::timedOut));
 }
 
+TEST_F(URLSessionTest, TheResponseLimitCountsTheBodyAsUnpacked) {
+    constexpr std::uint64_t kMiB = 1 << 20;
+    const struct {
+        std::string path;
+        std::uint64_t limit;
+        bool fits;
+    } cases[] = {
+        {"/big", kMiB, true},
+        {"/big", kMiB - 1, false},
+        // Packed, the answer is far below the limit; what counts is the 8 MiB it unpacks to.
+        {"/packed", kMiB, false},
+        {"/packed", 8 * kMiB, true},
+    };
+    for (const auto& c : cases) {
+        auto configuration = URLSessionConfiguration::defaultConfiguration();
+        configuration.maximumResponseBytes = c.limit;
+        const auto result = load(request(c.path), session(configuration));
+        if (c.fits) {
+            ASSERT_TRUE(result) << c.path << " " << result.error().localizedDescription;
+            EXPECT_EQ(result->data.size(), c.path == "/big" ? kMiB : 8 * kMiB);
+            if (c.path == "/packed") {
+                EXPECT_LT(nettest::LocalHTTPServer::packedSpaces().size(), 64u << 10) << "sent packed";
+            }
+        } else {
+            ASSERT_FALSE(result) << c.path << " " << c.limit;
+            EXPECT_TRUE(URLError::is(result.error(), URLError::dataLengthExceedsMaximum)) << c.path;
+        }
+    }
+}
+
 TEST_F(URLSessionTest, CancellingEndsTheTaskWithCancelled) {
     struct Recorder : URLSessionDelegate {
         std::optional<Error> completedWith;
