@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -96,8 +97,11 @@ public:
         const std::filesystem::path& path) const;
     std::expected<FileAttributes, Error> attributesOfItem(const std::filesystem::path& path) const;
 
-    // The whole file.
+    // The whole file; only regular files are read (a device, a FIFO or a folder fails), and a
+    // file longer than `maximumBytes` fails with `fileReadTooLarge`. Without a limit of the
+    // caller's, at most 1 GiB.
     std::expected<Data, Error> contents(const std::filesystem::path& path) const;
+    std::expected<Data, Error> contents(const std::filesystem::path& path, std::size_t maximumBytes) const;
     // `atomic`: written to a temporary file in the same folder, flushed to disk and renamed
     // over `path`, so readers see the old file or the new one, never a part.
     // `withoutOverwriting`: fails (fileWriteFileExists) when `path` exists.

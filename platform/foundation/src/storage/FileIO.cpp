@@ -54,16 +54,26 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::expected<Data, Error> readWholeFile(const std::filesystem::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::expected<Data, Error> readWholeFile(const std::filesystem::path& path, std::size_t maximumBytes) {
+    // Non-blocking, so that opening a FIFO without a writer returns at once; for a regular file
+    // the flag changes nothing.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return std::unexpected(fileError(errno, path, FileOperation::reading));
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
         return std::unexpected(fileError(errno, path, FileOperation::reading));
     if (S_ISDIR(info.st_mode))
         return std::unexpected(fileError(CocoaError::fileReadUnknown, path, "Is a directory"));
+    if (!S_ISREG(info.st_mode))
+        return std::unexpected(fileError(CocoaError::fileReadUnknown, path, "Not a regular file"));
+    const auto tooLarge = [&] {
+        return std::unexpected(
+            fileError(CocoaError::fileReadTooLarge, path,
+                      "Larger than the " + std::to_string(maximumBytes) + " bytes this file may have"));
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maximumBytes) return tooLarge();
     Data data;
-    if (info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
+    data.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -72,6 +82,8 @@ std::expected<Data, Error> readWholeFile(const std::filesystem::path& path) {
             return std::unexpected(fileError(errno, path, FileOperation::reading));
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (static_cast<std::size_t>(n) > maximumBytes - data.size()) return tooLarge();
         data.insert(data.end(), buffer, buffer + n);
     }
     return data;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <expected>
 #include <filesystem>
 
@@ -8,8 +9,14 @@
 
 namespace foundation::storage {
 
-// The whole file, read through one descriptor.
-std::expected<Data, Error> readWholeFile(const std::filesystem::path& path);
+// The most any whole-file read takes unless its caller asks for less.
+inline constexpr std::size_t kDefaultReadLimit = std::size_t{1} << 30;
+
+// The whole file, read through one descriptor. Only regular files are read (a device such as
+// /dev/zero, a FIFO or a folder fails at once, without blocking), and only up to `maximumBytes`:
+// a longer file fails with `fileReadTooLarge` instead of filling memory.
+std::expected<Data, Error> readWholeFile(const std::filesystem::path& path,
+                                         std::size_t maximumBytes = kDefaultReadLimit);
 
 // Writes `data` to a temporary file beside `path`, flushes it to disk, and then either renames
 // it over `path` (`replace`) or links it in only when nothing is there yet. The temporary file

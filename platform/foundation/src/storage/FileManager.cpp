@@ -264,6 +264,10 @@ std::expected<Data, Error> FileManager::contents(const fs::path& path) const {
     return storage::readWholeFile(path);
 }
 
+std::expected<Data, Error> FileManager::contents(const fs::path& path, std::size_t maximumBytes) const {
+    return storage::readWholeFile(path, maximumBytes);
+}
+
 std::expected<void, Error> FileManager::write(const Data& data, const fs::path& path,
                                               WritingOptions options) const {
     return storage::writeFileAtomically(

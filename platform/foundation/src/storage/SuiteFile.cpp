@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "FileErrors.hpp"
 #include "FileIO.hpp"
 #include "FileLock.hpp"
 #include "foundation/PropertyListSerialization.hpp"
@@ -19,10 +20,11 @@ namespace fs = std::filesystem;
 
 SuiteFile::SuiteFile(fs::path file) : file_(std::move(file)), lockFile_(file_.string() + ".lock") {}
 
-std::optional<SuiteFile::Signature> SuiteFile::currentSignature() const {
+std::optional<SuiteFile::Signature> SuiteFile::currentSignature() {
     struct stat info {};
     if (::stat(file_.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return Signature{};
+        reportUnreadable(fileError(errno, file_, FileOperation::reading));
         return std::nullopt;
     }
     Signature signature;
@@ -36,16 +38,29 @@ std::optional<SuiteFile::Signature> SuiteFile::currentSignature() const {
 }
 
 SuiteFile::LoadResult SuiteFile::load(const Signature& signature) {
-    auto data = readWholeFile(file_);
+    auto data = readWholeFile(file_, kMaximumFileBytes);
     if (!data) {
-        // Gone between the stat and the read: the next look will see what is there.
+        // No permission, not a regular file, too large, an I/O error, or gone between the stat
+        // and the read: the next look tries again, and nothing writes over it meanwhile.
+        reportUnreadable(data.error());
         return LoadResult::unreadable;
     }
+    unreadable_.reset();
     auto parsed = PropertyListSerialization::propertyList(*data);
     if (!parsed || parsed->dictionaryIf() == nullptr) return LoadResult::corrupt;
     contents_ = std::move(*parsed->dictionaryIf());
     seen_ = signature;
     return LoadResult::loaded;
+}
+
+void SuiteFile::reportUnreadable(const Error& error) {
+    const bool reported = unreadable_.has_value();
+    unreadable_ = error;
+    if (reported) return;
+    fmt::print(stderr,
+               "UserDefaults: {} cannot be read ({}); it is left as it is, and changes are kept in "
+               "memory only until it can be read\n",
+               file_.string(), error.localizedDescription);
 }
 
 void SuiteFile::moveCorruptFileAside() {
@@ -68,6 +83,7 @@ bool SuiteFile::refresh() {
         const bool changed = !contents_.empty();
         contents_.clear();
         seen_ = signature;
+        unreadable_.reset();
         return changed;
     }
     switch (load(*signature)) {
@@ -95,6 +111,7 @@ bool SuiteFile::refreshLocked() {
     if (!signature->exists) {
         contents_.clear();
         seen_ = signature;
+        unreadable_.reset();
         return true;
     }
     if (load(*signature) == LoadResult::corrupt) {
@@ -127,6 +144,8 @@ std::expected<void, Error> SuiteFile::commit(const SuiteChanges& changes) {
     if (!lock) return std::unexpected(lock.error());
     removeOrphanedTemporaries();
     refreshLocked();
+    // What could not be read is not replaced by what little this process knows of it.
+    if (unreadable_) return std::unexpected(*unreadable_);
     PropertyList::Dictionary merged = contents_;
     for (const auto& [key, value] : changes) {
         if (value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -17,9 +18,15 @@ using SuiteChanges = std::map<std::string, std::optional<PropertyList>, std::les
 
 // The file of one user-defaults suite, shared with other processes. Remembers what it last
 // read or wrote (by device, inode, size and modification time) so that a replaced file is
-// noticed and re-read. Not thread-safe: its owner serialises calls.
+// noticed and re-read. A file that exists but cannot be read (no permission, not a regular
+// file, too large, a failing disk) is never written over, since that would lose every setting
+// in it: commits fail until it can be read again, and the first failure is reported on stderr.
+// Not thread-safe: its owner serialises calls.
 class SuiteFile {
 public:
+    // The largest settings file read.
+    static constexpr std::size_t kMaximumFileBytes = std::size_t{32} << 20;
+
     explicit SuiteFile(std::filesystem::path file);
 
     const std::filesystem::path& path() const { return file_; }
@@ -41,8 +48,9 @@ private:
     };
     enum class LoadResult { loaded, corrupt, unreadable };
 
-    std::optional<Signature> currentSignature() const;
+    std::optional<Signature> currentSignature();
     LoadResult load(const Signature& signature);
+    void reportUnreadable(const Error& error);
     void moveCorruptFileAside();
     bool refreshLocked();
     // Once per instance, under the lock: removes what killed writers left.
@@ -53,6 +61,8 @@ private:
     PropertyList::Dictionary contents_;
     std::optional<Signature> seen_;
     bool orphansRemoved_ = false;
+    // Why the file on disk could not be read at the last look; nothing once it could.
+    std::optional<Error> unreadable_;
 };
 
 }  // namespace foundation::storage

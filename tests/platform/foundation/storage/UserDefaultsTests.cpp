@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +37,36 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 void writeText(const fs::path& file, std::string_view text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// While it lives, the calling thread obeys file permissions even as root (it drops the
+// capabilities that override them from its effective set, and restores them after), so that
+// a file at mode 000 really cannot be read.
+class ObeyingFilePermissions {
+public:
+    ObeyingFilePermissions() {
+        if (::geteuid() != 0) return;
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = ::syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~ObeyingFilePermissions() {
+        if (dropped_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    ObeyingFilePermissions(const ObeyingFilePermissions&) = delete;
+    ObeyingFilePermissions& operator=(const ObeyingFilePermissions&) = delete;
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -176,6 +209,63 @@ TEST(UserDefaults, ACorruptFileReadsAsEmptyAndIsKeptAside) {
 
     defaults->set("key", "value");
     EXPECT_EQ(UserDefaults::makePersistent(file)->string("key"), "value");
+}
+
+TEST(UserDefaults, AFileThatCannotBeReadIsNeverWrittenOverAndIsReportedOnce) {
+    const fs::path file = home() / "Library" / "Preferences" / "locked.plist";
+    {
+        auto before = UserDefaults::makePersistent(file);
+        before->set("volume", 7);
+        before->set("name", "Zoë");
+    }
+    const std::string stored = readText(file);
+    fs::permissions(file, fs::perms::none);
+
+    testing::internal::CaptureStderr();
+    {
+        ObeyingFilePermissions obeying;
+        // A fresh instance, as at the next launch: its first look finds the file unreadable.
+        auto defaults = UserDefaults::makePersistent(file);
+        EXPECT_FALSE(defaults->object("volume"));
+        defaults->set("theme", "dark");
+        defaults->set("volume", 3);
+        // What this process set is still seen by it, but nothing reached the file.
+        EXPECT_EQ(defaults->string("theme"), "dark");
+        EXPECT_EQ(defaults->integer("volume"), 3);
+        EXPECT_FALSE(defaults->synchronize());
+    }
+    const std::string messages = testing::internal::GetCapturedStderr();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    // The old code wrote only the new keys over it: every other setting was lost.
+    EXPECT_EQ(readText(file), stored);
+    EXPECT_EQ(UserDefaults::makePersistent(file)->string("name"), "Zoë");
+    const std::string line = "UserDefaults: " + file.string() + " cannot be read";
+    EXPECT_NE(messages.find(line), std::string::npos) << messages;
+    EXPECT_EQ(messages.find(line), messages.rfind(line)) << "reported once: " << messages;
+}
+
+TEST(UserDefaults, OnlyRegularSettingsFilesOfASaneSizeAreRead) {
+    const fs::path folder = home() / "odd";
+    fs::create_directories(folder);
+    const fs::path fifo = folder / "fifo.plist";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path device = folder / "zero.plist";
+    fs::create_symlink("/dev/zero", device);
+    const fs::path huge = folder / "huge.plist";
+    writeText(huge, "");
+    fs::resize_file(huge, (std::uintmax_t{32} << 20) + 1);  // sparse: no disk space taken
+    testing::internal::CaptureStderr();
+    for (const fs::path& file : {fifo, device, huge}) {
+        // Neither blocks on the FIFO nor reads /dev/zero until memory runs out.
+        auto defaults = UserDefaults::makePersistent(file);
+        EXPECT_TRUE(defaults->dictionaryRepresentation().empty()) << file;
+        defaults->set("key", 1);
+        EXPECT_FALSE(defaults->synchronize()) << file;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_EQ(fs::file_size(huge), (std::uintmax_t{32} << 20) + 1);
 }
 
 TEST(UserDefaults, AValidDocumentThatIsNotADictionaryCountsAsCorrupt) {
