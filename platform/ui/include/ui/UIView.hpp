@@ -13,6 +13,7 @@
 #include "ui/LayoutItem.hpp"
 #include "ui/NSDirectionalEdgeInsets.hpp"
 #include "ui/NSLayoutConstraint.hpp"
+#include "ui/UIAccessibilityTraits.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIEdgeInsets.hpp"
 #include "ui/UIImage.hpp"
@@ -114,6 +115,13 @@ public:
     bool isOpaque = true;
     bool isMultipleTouchEnabled = false;
     std::string accessibilityLabel;
+    // Accessibility: whether the view is one element, what it is, and the value read after its
+    // label. An adjustable element changes its value on `accessibilityIncrement/Decrement`.
+    bool isAccessibilityElement = false;
+    UIAccessibilityTraits accessibilityTraits = UIAccessibilityTraits::none;
+    std::string accessibilityValue;
+    virtual void accessibilityIncrement() {}
+    virtual void accessibilityDecrement() {}
     UISemanticContentAttribute semanticContentAttribute = UISemanticContentAttribute::unspecified;
     UIUserInterfaceLayoutDirection effectiveUserInterfaceLayoutDirection() const;
 

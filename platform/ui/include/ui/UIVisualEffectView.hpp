@@ -26,6 +26,10 @@ public:
     const std::shared_ptr<UIVisualEffect>& effect() const { return effect_; }
     void setEffect(std::shared_ptr<UIVisualEffect> effect);
     const std::shared_ptr<UIView>& contentView() const { return contentView_; }
+    // How much of the effect shows, 0 (none) to 1 (all): what an effect animation paused part
+    // of the way shows. The blur radius and the tint's opacity are scaled by it.
+    CGFloat effectIntensity() const { return intensity_; }
+    void setEffectIntensity(CGFloat intensity);
 
     // Captures and blurs the backdrop now (the per-turn refresh calls this).
     void updateBackdrop();
@@ -35,6 +39,7 @@ public:
 
 private:
     std::shared_ptr<UIVisualEffect> effect_;
+    CGFloat intensity_ = 1;
     std::shared_ptr<UIView> contentView_ = UIView::make();
     std::size_t observer_ = 0;
     std::uint64_t capturedAt_ = 0;

@@ -96,6 +96,14 @@ void UIVisualEffectView::layoutSubviews() {
 
 void UIVisualEffectView::didMoveToWindow() { captured_ = false; }
 
+void UIVisualEffectView::setEffectIntensity(CGFloat intensity) {
+    intensity = std::clamp<CGFloat>(intensity, 0, 1);
+    if (intensity == intensity_) return;
+    intensity_ = intensity;
+    captured_ = false;
+    refreshIfChanged();
+}
+
 void UIVisualEffectView::refreshIfChanged() {
     if (!effect_ || !window()) return;
     if (captured_ && CALayer::changeCount() == capturedAt_) return;
@@ -123,7 +131,10 @@ void UIVisualEffectView::updateBackdrop() {
     }
     // Unchanged behind (another view's change moved the counter): keep what is shown, so
     // effect views never keep refreshing each other.
-    const UIColor tint = blurEffect->tintColor().resolvedColor(traitCollection());
+    UIColor tint = blurEffect->tintColor().resolvedColor(traitCollection());
+    CGFloat red = 0, green = 0, blue = 0, alpha = 0;
+    tint.getRed(&red, &green, &blue, &alpha);
+    tint = tint.withAlphaComponent(alpha * intensity_);
     const std::uint8_t* pixels = bitmap->data();
     std::vector<std::uint8_t> backdrop(pixels, pixels + bitmap->bytesPerRow() * height);
     if (captured_ && backdrop == lastBackdrop_ && tint == lastTint_) {
@@ -132,7 +143,7 @@ void UIVisualEffectView::updateBackdrop() {
     }
     lastBackdrop_ = std::move(backdrop);
     lastTint_ = tint;
-    blur(*bitmap, blurEffect->blurRadius() * backdropScale);
+    blur(*bitmap, blurEffect->blurRadius() * intensity_ * backdropScale);
     bitmap->setFillColor(tint);
     bitmap->fill(area);
     if (auto image = bitmap->makeImage()) {
