@@ -1,0 +1,68 @@
+// zova-uikit-sheet [FILE.png] [--loader FILE.png] [--language CODE]: draws the UI kit's sample
+// sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
+// shows the window loader over it.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
+#include "SampleSheetController.hpp"
+#include "foundation/Clock.hpp"
+#include "foundation/Locale.hpp"
+#include "foundation/RunLoop.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIImage.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+bool writeFrame(const ui::HeadlessHost& host, const std::string& path) {
+    const auto frame = host.lastFrame();
+    if (!frame) return false;
+    const auto png = ui::UIImage(*frame, ui::UIScreen::main()->scale()).pngData();
+    if (!png) return false;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string sheet = "uikit-sheet.png", loader;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--loader" && i + 1 < argc)
+            loader = argv[++i];
+        else if (arg == "--language" && i + 1 < argc)
+            foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
+        else
+            sheet = argv[i];
+    }
+    auto clock = foundation::ManualClock::install();
+    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(), [](const foundation::URL&) { return false; });
+    ui::UIApplication::setShared(app);
+    auto host = ui::HeadlessHost::make(app);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleSheetController>());
+    app->windowScene()->makeKeyAndVisible(window);
+    using namespace std::chrono_literals;
+    foundation::RunLoop::main().runFor(2s);
+    if (!writeFrame(*host, sheet)) {
+        std::fprintf(stderr, "zova-uikit-sheet: could not write %s\n", sheet.c_str());
+        return 1;
+    }
+    if (!loader.empty()) {
+        zova::WindowLoader::showWindowLoader();
+        foundation::RunLoop::main().runFor(1s);
+        if (!writeFrame(*host, loader)) return 1;
+    }
+    ui::UIApplication::setShared(nullptr);
+    return 0;
+}
