@@ -22,6 +22,13 @@ constexpr ui::CGFloat margin = 16, sectionSpacing = 10, rowSpacing = 8, tileHeig
 
 ComponentsFactory factory;
 
+// A height of the view's own, before a stack arranges it (so it does not fight the frame's
+// translated constraints meanwhile).
+void fixHeight(ui::UIView& view, ui::CGFloat height) {
+    view.setTranslatesAutoresizingMaskIntoConstraints(false);
+    view.heightAnchor().constraintEqualToConstant(height)->setActive(true);
+}
+
 std::shared_ptr<ui::UIView> sectionTitle(const char* key) {
     auto label = factory.smallTitleLabel(localized(key));
     label->setTextAlignment(ui::NSTextAlignment::natural);
@@ -68,10 +75,11 @@ std::shared_ptr<ui::UIView> buttons() {
 
 std::shared_ptr<ui::UIView> tags() {
     auto outlined = factory.createTagListView();
-    for (const char* key : {"kitSample_tagCalm", "kitSample_tagSleep", "kitSample_tagFocus", "kitSample_tagStress",
-                            "kitSample_tagGratitude"})
+    for (const char* key : {"kitSample_tagCalm", "kitSample_tagSleep", "kitSample_tagFocus",
+                            "kitSample_tagStress", "kitSample_tagGratitude"})
         outlined->addTag(localized(key));
-    outlined->selectTags(std::set<std::string>{localized("kitSample_tagSleep"), localized("kitSample_tagFocus")});
+    outlined->selectTags(
+        std::set<std::string>{localized("kitSample_tagSleep"), localized("kitSample_tagFocus")});
     auto habit = outlined->addTag(localized("kitSample_habitAlcohol"));
     outlined->applyHabitLook(*habit);
     auto emoji = factory.createMoodEmojiListView(KitColors::rowBackground(), false);
@@ -80,13 +88,15 @@ std::shared_ptr<ui::UIView> tags() {
     calm->setSelected(true);
     calm->setHabitIndicator(true);
     emoji->addTag(localized("kitSample_moodTired"), "😴");
-    return IComponentsFactory::createVerticalStack({sectionTitle("kitSample_tags"), outlined, emoji}, rowSpacing);
+    return IComponentsFactory::createVerticalStack({sectionTitle("kitSample_tags"), outlined, emoji},
+                                                   rowSpacing);
 }
 
 std::shared_ptr<ui::UIView> barButtons() {
     std::vector<std::shared_ptr<ui::UIView>> buttons;
-    for (auto style : {BarButton::Style::zova, BarButton::Style::dismiss, BarButton::Style::pop, BarButton::Style::back,
-                       BarButton::Style::forward, BarButton::Style::calendar, BarButton::Style::user})
+    for (auto style :
+         {BarButton::Style::zova, BarButton::Style::dismiss, BarButton::Style::pop, BarButton::Style::back,
+          BarButton::Style::forward, BarButton::Style::calendar, BarButton::Style::user})
         buttons.push_back(BarButton::make(style, std::nullopt, KitColors::whiteFill()));
     auto stack = IComponentsFactory::createHorizontalStack(buttons, rowSpacing);
     stack->setAlignment(ui::UIStackViewAlignment::center);
@@ -105,13 +115,14 @@ std::shared_ptr<ui::UIView> progress() {
     spinner->startAnimating();
     rings.push_back(spinner);
     auto breathing = ZovaProgressView::make(ui::UIColor::white(), {ui::UIColor::white()}, 4);
-    breathing->setProgress(0, 0.35);
-    breathing->heightAnchor().constraintEqualToConstant(ringSide)->setActive(true);
+    breathing->setSegment(0, 0.35);
+    fixHeight(*breathing, ringSide);
     rings.push_back(breathing);
-    return IComponentsFactory::createVerticalStack({sectionTitle("kitSample_progress"), row(rings)}, rowSpacing);
+    return IComponentsFactory::createVerticalStack({sectionTitle("kitSample_progress"), row(rings)},
+                                                   rowSpacing);
 }
 
-std::shared_ptr<ui::UIView> gradientTile(bool horizontal, bool diagonal, ui::CAGradientLayerType type) {
+std::shared_ptr<GradientView> gradientTile(bool horizontal, bool diagonal, ui::CAGradientLayerType type) {
     auto tile = GradientView::make();
     tile->setColors({KitColors::accent(), KitColors::screenBackground()});
     tile->horizontalMode = horizontal;
@@ -119,7 +130,7 @@ std::shared_ptr<ui::UIView> gradientTile(bool horizontal, bool diagonal, ui::CAG
     tile->type = type;
     tile->layer()->setCornerRadius(12);
     tile->setClipsToBounds(true);
-    tile->heightAnchor().constraintEqualToConstant(tileHeight)->setActive(true);
+    fixHeight(*tile, tileHeight);
     return tile;
 }
 
@@ -128,18 +139,23 @@ std::shared_ptr<ui::UIView> surfaces() {
     card->setBackgroundColor(KitColors::rowBackground());
     card->layer()->setCornerRadius(12);
     Shadow::raised().apply(*card->layer());
-    card->heightAnchor().constraintEqualToConstant(tileHeight)->setActive(true);
-    // A blur over a striped backdrop of tags.
+    fixHeight(*card, tileHeight);
+    // A blur over the top half of a gradient backdrop with a word on it.
     auto backdrop = ui::UIView::make();
     backdrop->setClipsToBounds(true);
     backdrop->layer()->setCornerRadius(12);
-    backdrop->heightAnchor().constraintEqualToConstant(tileHeight)->setActive(true);
+    fixHeight(*backdrop, tileHeight);
     auto stripes = gradientTile(true, false, ui::CAGradientLayerType::axial);
     stripes->setColors({KitColors::star(), KitColors::accent(), KitColors::tag(), KitColors::red()});
     stripes->setFrame({{0, 0}, {200, tileHeight}});
     stripes->setTranslatesAutoresizingMaskIntoConstraints(true);
     stripes->autoresizingMask = ui::UIViewAutoresizing::flexibleWidth;
     backdrop->addSubview(stripes);
+    // Sharp text across both halves shows what the blur does to what lies behind it.
+    auto words = factory.largeTitleLabel(localized("kitSample_blur"));
+    words->setFrame({{12, 0}, {188, tileHeight}});
+    words->setTranslatesAutoresizingMaskIntoConstraints(true);
+    backdrop->addSubview(words);
     auto blur = LocalDynamicBlurView::make({{0, 0}, {200, tileHeight / 2}});
     blur->setBlurRadius(6);
     blur->setTrackingMode(BlurTrackingMode::common);

@@ -22,14 +22,13 @@
 
 namespace {
 
-bool writeFrame(const ui::HeadlessHost& host, const std::string& path) {
-    const auto frame = host.lastFrame();
-    if (!frame) return false;
-    const auto png = ui::UIImage(*frame, ui::UIScreen::main()->scale()).pngData();
-    if (!png) return false;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
-    return static_cast<bool>(out);
+bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
+    if (auto written = host.screenshot(path); !written) {
+        std::fprintf(stderr, "zova-uikit-sheet: could not write %s: %s\n", path.c_str(),
+                     written.error().localizedDescription.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -46,7 +45,8 @@ int main(int argc, char** argv) {
             sheet = argv[i];
     }
     auto clock = foundation::ManualClock::install();
-    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(), [](const foundation::URL&) { return false; });
+    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
+                                                   [](const foundation::URL&) { return false; });
     ui::UIApplication::setShared(app);
     auto host = ui::HeadlessHost::make(app);
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
@@ -54,10 +54,7 @@ int main(int argc, char** argv) {
     app->windowScene()->makeKeyAndVisible(window);
     using namespace std::chrono_literals;
     foundation::RunLoop::main().runFor(2s);
-    if (!writeFrame(*host, sheet)) {
-        std::fprintf(stderr, "zova-uikit-sheet: could not write %s\n", sheet.c_str());
-        return 1;
-    }
+    if (!writeFrame(*host, sheet)) return 1;
     if (!loader.empty()) {
         zova::WindowLoader::showWindowLoader();
         foundation::RunLoop::main().runFor(1s);

@@ -9,7 +9,8 @@
 namespace zova {
 
 std::optional<ui::CGImage> boxBlurred(const ui::CGImage& image, std::size_t kernel, int iterations,
-                                      const std::optional<ui::UIColor>& blendColor, ui::CGBlendMode blendMode) {
+                                      const std::optional<ui::UIColor>& blendColor,
+                                      ui::CGBlendMode blendMode) {
     const std::size_t width = image.width(), height = image.height(), rowBytes = image.bytesPerRow();
     if (width == 0 || height == 0) return std::nullopt;
     kernel |= 1;

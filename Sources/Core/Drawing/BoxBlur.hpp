@@ -14,6 +14,7 @@ namespace zova {
 // Gaussian; with a blend colour the whole result is then filled with it in `blendMode`.
 // `kernel` is made odd. Nothing when memory runs out.
 std::optional<ui::CGImage> boxBlurred(const ui::CGImage& image, std::size_t kernel, int iterations,
-                                      const std::optional<ui::UIColor>& blendColor, ui::CGBlendMode blendMode);
+                                      const std::optional<ui::UIColor>& blendColor,
+                                      ui::CGBlendMode blendMode);
 
 }  // namespace zova

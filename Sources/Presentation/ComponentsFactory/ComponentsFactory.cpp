@@ -6,8 +6,8 @@
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIAction.hpp"
-#include "ui/UIButton.hpp"
 #include "ui/UIApplication.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIWindow.hpp"
 
 namespace zova {
@@ -39,16 +39,18 @@ std::shared_ptr<BarButton> classicBarButton(BarButton::Style style, const std::o
             if (completion) completion();
         },
         ComponentsFactory::barButtonPressScale, PressStateAnimatable::highlightDuration);
-    if (image) button->imageView()->setImage(image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate));
+    if (image)
+        button->imageView()->setImage(image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate));
     return button;
 }
 
 std::shared_ptr<ui::UIView> glassButton(const std::optional<ui::UIImage>& image,
                                         const std::optional<ui::UIColor>& imageColor,
                                         IComponentsFactory::Action completion) {
-    auto button = ui::UIButton::make(ui::UIButtonType::system, ui::UIAction::make([completion](ui::UIAction&) {
-                                         if (completion) completion();
-                                     }));
+    auto button =
+        ui::UIButton::make(ui::UIButtonType::system, ui::UIAction::make([completion](ui::UIAction&) {
+                               if (completion) completion();
+                           }));
     auto configuration = ui::UIButtonConfiguration::clearGlass();
     if (image) configuration.image = image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
     configuration.baseForegroundColor = imageColor;
@@ -59,7 +61,8 @@ std::shared_ptr<ui::UIView> glassButton(const std::optional<ui::UIImage>& image,
     return button;
 }
 
-std::shared_ptr<BottomButton> bottomButton(const BottomButtonModel& model, IComponentsFactory::Action action) {
+std::shared_ptr<BottomButton> bottomButton(const BottomButtonModel& model,
+                                           IComponentsFactory::Action action) {
     auto button = BottomButton::make();
     button->addHighlightingGesture(GestureRecognizerType::button, std::move(action));
     button->configure(model);
@@ -90,12 +93,14 @@ std::shared_ptr<ui::UIView> ComponentsFactory::createEmptyView(ui::CGFloat heigh
     return view;
 }
 
-std::shared_ptr<ui::UIView> ComponentsFactory::createBarButton(BarButton::Style style, std::optional<ui::UIImage> image,
+std::shared_ptr<ui::UIView> ComponentsFactory::createBarButton(BarButton::Style style,
+                                                               std::optional<ui::UIImage> image,
                                                                std::optional<ui::UIColor> imageColor,
                                                                std::optional<ui::UIColor> backgroundColor,
                                                                Action completion) const {
     if (KitDevice::isSystem26OrLater()) return glassButton(image, imageColor, std::move(completion));
-    return classicBarButton(style, image, std::move(imageColor), std::move(backgroundColor), std::move(completion));
+    return classicBarButton(style, image, std::move(imageColor), std::move(backgroundColor),
+                            std::move(completion));
 }
 
 std::shared_ptr<BarButton> ComponentsFactory::createThinBarButton(const ui::UIImage& image,
@@ -118,7 +123,8 @@ std::shared_ptr<ui::UILabel> ComponentsFactory::smallTitleLabel(std::optional<st
 std::shared_ptr<ui::UILabel> ComponentsFactory::largeSubtitleLabel(std::optional<std::string> text) const {
     return label(text, KitFonts::largeSubtitle());
 }
-std::shared_ptr<ui::UILabel> ComponentsFactory::verySmallSubtitleLabel(std::optional<std::string> text) const {
+std::shared_ptr<ui::UILabel> ComponentsFactory::verySmallSubtitleLabel(
+    std::optional<std::string> text) const {
     return label(text, KitFonts::verySmallSubtitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::normalSubtitleLabel(std::optional<std::string> text) const {
@@ -136,7 +142,8 @@ std::shared_ptr<BottomButton> ComponentsFactory::primaryActionButton(const std::
     return bottomButton(model, std::move(action));
 }
 
-std::shared_ptr<BottomButton> ComponentsFactory::secondaryActionButton(const std::string& text, Action action) const {
+std::shared_ptr<BottomButton> ComponentsFactory::secondaryActionButton(const std::string& text,
+                                                                       Action action) const {
     BottomButtonModel model;
     model.text = text;
     model.backgroundColor = ui::UIColor::clear();
@@ -165,8 +172,8 @@ std::shared_ptr<BottomButton> ComponentsFactory::shareButton(Action action) cons
 }
 
 std::shared_ptr<ui::UIView> ComponentsFactory::shareBarButton(Action action) const {
-    return createBarButton(BarButton::Style::zova, ui::UIImage::named("share"), KitColors::text(), std::nullopt,
-                           std::move(action));
+    return createBarButton(BarButton::Style::zova, ui::UIImage::named("share"), KitColors::text(),
+                           std::nullopt, std::move(action));
 }
 
 std::shared_ptr<ui::UIView> ComponentsFactory::giftBarButton(Action action) const {
@@ -186,7 +193,8 @@ std::shared_ptr<ui::UIView> ComponentsFactory::closeButton(Action action) const 
 std::shared_ptr<BarButton> ComponentsFactory::closeThinButton(Action action) const {
     const auto background = KitDevice::isSystem26OrLater() ? KitColors::blackFill() : ui::UIColor::clear();
     return classicBarButton(BarButton::Style::zova, ui::UIImage::named("icon_close"),
-                            ui::UIColor::white().withAlphaComponent(closeTintAlpha), background, std::move(action));
+                            ui::UIColor::white().withAlphaComponent(closeTintAlpha), background,
+                            std::move(action));
 }
 
 std::shared_ptr<URLImageView> ComponentsFactory::cardBackgroundImageView() const {

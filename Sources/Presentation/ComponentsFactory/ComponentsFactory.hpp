@@ -19,20 +19,24 @@ public:
                                                 std::optional<ui::UIColor> imageColor,
                                                 std::optional<ui::UIColor> backgroundColor,
                                                 Action completion) const override;
-    std::shared_ptr<BarButton> createThinBarButton(const ui::UIImage& image, std::optional<ui::UIColor> imageColor,
+    std::shared_ptr<BarButton> createThinBarButton(const ui::UIImage& image,
+                                                   std::optional<ui::UIColor> imageColor,
                                                    std::optional<ui::UIColor> backgroundColor,
                                                    Action completion) const override;
     std::shared_ptr<TagListView> createTagListView() const override;
-    std::shared_ptr<TagListView> createMoodEmojiListView(const ui::UIColor& color, bool flexibleHeight) const override;
+    std::shared_ptr<TagListView> createMoodEmojiListView(const ui::UIColor& color,
+                                                         bool flexibleHeight) const override;
     std::shared_ptr<ui::UILabel> largeTitleLabel(std::optional<std::string> text) const override;
     std::shared_ptr<ui::UILabel> normalTitleLabel(std::optional<std::string> text) const override;
     std::shared_ptr<ui::UILabel> smallTitleLabel(std::optional<std::string> text) const override;
     std::shared_ptr<ui::UILabel> largeSubtitleLabel(std::optional<std::string> text) const override;
     std::shared_ptr<ui::UILabel> verySmallSubtitleLabel(std::optional<std::string> text) const override;
     std::shared_ptr<ui::UILabel> normalSubtitleLabel(std::optional<std::string> text) const override;
-    std::shared_ptr<BottomButton> primaryActionButton(const std::string& text, std::optional<ui::UIImage> image,
+    std::shared_ptr<BottomButton> primaryActionButton(const std::string& text,
+                                                      std::optional<ui::UIImage> image,
                                                       Action action) const override;
-    std::shared_ptr<BottomButton> secondaryActionButton(const std::string& text, Action action) const override;
+    std::shared_ptr<BottomButton> secondaryActionButton(const std::string& text,
+                                                        Action action) const override;
     std::shared_ptr<BottomButton> notNowActionButton(Action action) const override;
     std::shared_ptr<BottomButton> shareButton(Action action) const override;
     std::shared_ptr<ui::UIView> shareBarButton(Action action) const override;

@@ -9,8 +9,8 @@ namespace {
 
 // The outlined tag chips of the rating and mood screens.
 struct OutlinedTags {
-    static constexpr ui::CGFloat largePhoneFont = 15, font = 14, borderWidth = 1.25, paddingY = 10, paddingX = 15,
-                                 margin = 8, cornerRadius = 24;
+    static constexpr ui::CGFloat largePhoneFont = 15, font = 14, borderWidth = 1.25, paddingY = 10,
+                                 paddingX = 15, margin = 8, cornerRadius = 24;
 };
 
 // The emoji grid of the mood screens: compact metrics on the smallest phones.
@@ -20,10 +20,20 @@ struct EmojiGrid {
     static constexpr ui::CGFloat cornerRadius = 20;
     static EmojiGrid current() {
         if (KitDevice::isSmallPhone())
-            return {.font = KitFonts::bold(13), .paddingY = 10, .interItemY = 8, .paddingX = 0, .margin = 9,
-                    .emoji = 34, .side = 80};
-        return {.font = KitFonts::bold(15), .paddingY = 15, .interItemY = 10, .paddingX = 4, .margin = 12,
-                .emoji = 40, .side = 100};
+            return {.font = KitFonts::bold(13),
+                    .paddingY = 10,
+                    .interItemY = 8,
+                    .paddingX = 0,
+                    .margin = 9,
+                    .emoji = 34,
+                    .side = 80};
+        return {.font = KitFonts::bold(15),
+                .paddingY = 15,
+                .interItemY = 10,
+                .paddingX = 4,
+                .margin = 12,
+                .emoji = 40,
+                .side = 100};
     }
 };
 
@@ -31,7 +41,8 @@ struct EmojiGrid {
 
 std::shared_ptr<TagListView> ComponentsFactory::createTagListView() const {
     auto list = TagListView::make();
-    list->setTextFont(KitFonts::regular(KitDevice::isLargePhone() ? OutlinedTags::largePhoneFont : OutlinedTags::font));
+    list->setTextFont(
+        KitFonts::regular(KitDevice::isLargePhone() ? OutlinedTags::largePhoneFont : OutlinedTags::font));
     list->setAlignment(TagListView::Alignment::leading);
     list->setTextColor(KitColors::tag());
     list->setSelectedTextColor(ui::UIColor::white());

@@ -24,7 +24,8 @@ public:
     virtual ~IComponentsFactory() = default;
 
     virtual std::shared_ptr<ui::UIView> createEmptyView(ui::CGFloat height) const = 0;
-    virtual std::shared_ptr<ui::UIView> createBarButton(BarButton::Style style, std::optional<ui::UIImage> image,
+    virtual std::shared_ptr<ui::UIView> createBarButton(BarButton::Style style,
+                                                        std::optional<ui::UIImage> image,
                                                         std::optional<ui::UIColor> imageColor,
                                                         std::optional<ui::UIColor> backgroundColor,
                                                         Action completion) const = 0;
@@ -44,7 +45,8 @@ public:
     virtual std::shared_ptr<BottomButton> primaryActionButton(const std::string& text,
                                                               std::optional<ui::UIImage> image,
                                                               Action action) const = 0;
-    virtual std::shared_ptr<BottomButton> secondaryActionButton(const std::string& text, Action action) const = 0;
+    virtual std::shared_ptr<BottomButton> secondaryActionButton(const std::string& text,
+                                                                Action action) const = 0;
     virtual std::shared_ptr<BottomButton> notNowActionButton(Action action) const = 0;
     virtual std::shared_ptr<BottomButton> shareButton(Action action) const = 0;
     virtual std::shared_ptr<ui::UIView> shareBarButton(Action action) const = 0;

@@ -60,6 +60,8 @@ public:
 
     UIEdgeInsets contentEdgeInsets() const { return contentInsets_; }
     void setContentEdgeInsets(UIEdgeInsets insets);
+    // Title and image insets narrow the room that part is placed in (it keeps its measured size,
+    // cut to the room, and its alignment places it there); configured buttons ignore them.
     UIEdgeInsets titleEdgeInsets() const { return titleInsets_; }
     void setTitleEdgeInsets(UIEdgeInsets insets);
     UIEdgeInsets imageEdgeInsets() const { return imageInsets_; }

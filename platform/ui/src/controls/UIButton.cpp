@@ -22,6 +22,28 @@ constexpr CGFloat kDisabledForegroundAlpha = 0.3;
 
 CGSize ceilSize(CGSize size) { return {std::ceil(size.width), std::ceil(size.height)}; }
 
+// Edge insets narrow the room a title or image is laid out in: the part keeps its measured
+// size (cut to what room is left) and moves as its alignment places it in the narrowed room
+// (a centred part by half the difference of opposite insets, an edge-aligned one by its edge's
+// inset). Negative insets widen the room.
+CGRect placedWithEdgeInsets(CGRect frame, const UIEdgeInsets& insets, const CGRect& inner,
+                            UIControlContentHorizontalAlignment horizontal,
+                            UIControlContentVerticalAlignment vertical) {
+    if (insets == UIEdgeInsets{}) return frame;
+    const CGFloat roomWidth = std::max<CGFloat>(0, inner.width() - insets.left - insets.right);
+    const CGFloat roomHeight = std::max<CGFloat>(0, inner.height() - insets.top - insets.bottom);
+    const CGSize size{std::min(frame.width(), roomWidth), std::min(frame.height(), roomHeight)};
+    CGFloat dx = (insets.left - insets.right) / 2 + (frame.width() - size.width) / 2;
+    using H = UIControlContentHorizontalAlignment;
+    if (horizontal == H::left || horizontal == H::leading) dx = insets.left;
+    if (horizontal == H::right || horizontal == H::trailing) dx = frame.width() - size.width - insets.right;
+    CGFloat dy = (insets.top - insets.bottom) / 2 + (frame.height() - size.height) / 2;
+    if (vertical == UIControlContentVerticalAlignment::top) dy = insets.top;
+    if (vertical == UIControlContentVerticalAlignment::bottom)
+        dy = frame.height() - size.height - insets.bottom;
+    return {frame.minX() + dx, frame.minY() + dy, size.width, size.height};
+}
+
 }  // namespace
 
 UIButton::UIButton(UIButtonType type) : UIControl(CGRect{}), type_(type) {
@@ -416,8 +438,10 @@ void UIButton::layoutSubviews() {
             break;
     }
     if (!configuration_) {
-        imageFrame = imageFrame.inset(imageInsets_).isNull() ? imageFrame : imageFrame.inset(imageInsets_);
-        titleFrame = titleFrame.inset(titleInsets_).isNull() ? titleFrame : titleFrame.inset(titleInsets_);
+        imageFrame = placedWithEdgeInsets(imageFrame, imageInsets_, inner, contentHorizontalAlignment,
+                                          contentVerticalAlignment);
+        titleFrame = placedWithEdgeInsets(titleFrame, titleInsets_, inner, contentHorizontalAlignment,
+                                          contentVerticalAlignment);
     }
     // Never wider than the room there is: long titles truncate.
     titleFrame.size.width =

@@ -154,6 +154,48 @@ TEST_F(ButtonFixture, IntrinsicSizeIsContentPlusInsets) {
                 1e-6);
 }
 
+// Title insets move the title within the button; they never shrink a title that fits, so its
+// text is not cut.
+TEST_F(ButtonFixture, TitleInsetsPlaceTheTitleWithoutCuttingIt) {
+    auto button = UIButton::make(UIButtonType::custom);
+    button->setTitle("Calm", UIControlState::normal);
+    button->setFrame({0, 0, 200, 100});
+    button->layoutIfNeeded();
+    const CGRect plain = button->titleLabel()->frame();
+    using H = UIControlContentHorizontalAlignment;
+    using V = UIControlContentVerticalAlignment;
+    struct Case {
+        UIEdgeInsets insets;
+        H horizontal;
+        V vertical;
+        CGFloat dx, dy;
+    };
+    const Case cases[] = {
+        {{40, 8, 2, 8}, H::center, V::center, 0, 19},  // room for an emoji above: the title moves down
+        {{0, 20, 0, 0}, H::center, V::center, 10, 0},
+        {{0, 6, 0, 0}, H::left, V::top, 6, 0},
+        {{4, 0, 0, 6}, H::right, V::bottom, -6, 0},
+    };
+    for (const auto& c : cases) {
+        button->contentHorizontalAlignment = c.horizontal;
+        button->contentVerticalAlignment = c.vertical;
+        button->setTitleEdgeInsets({});
+        button->setNeedsLayout();
+        button->layoutIfNeeded();
+        const CGRect base = button->titleLabel()->frame();
+        button->setTitleEdgeInsets(c.insets);
+        button->layoutIfNeeded();
+        const CGRect moved = button->titleLabel()->frame();
+        EXPECT_EQ(moved.size, plain.size) << c.dx << "," << c.dy;
+        EXPECT_NEAR(moved.minX() - base.minX(), c.dx, 1e-6);
+        EXPECT_NEAR(moved.minY() - base.minY(), c.dy, 1e-6);
+    }
+    // Insets wider than the room cut the title to what is left.
+    button->setTitleEdgeInsets({0, 90, 0, 90});
+    button->layoutIfNeeded();
+    EXPECT_NEAR(button->titleLabel()->frame().width(), 20, 1e-6);
+}
+
 TEST_F(ButtonFixture, TapSendsTouchUpInsideAndThePrimaryAction) {
     auto window = UIWindow::make({0, 0, 390, 844});
     int primary = 0;

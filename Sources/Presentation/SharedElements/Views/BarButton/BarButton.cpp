@@ -35,10 +35,11 @@ std::optional<ui::UIImage> roleImage(BarButton::Style style) {
         case S::user:
             return ui::UIImage::named("icon_user");
         case S::dismiss:
-            return ui::UIImage::systemName("xmark", ui::UIImageSymbolConfiguration{.pointSize = BarButton::dismissSymbolSize});
+            return ui::UIImage::systemName(
+                "xmark", ui::UIImageSymbolConfiguration{.pointSize = BarButton::dismissSymbolSize});
         case S::pop:
-            return ui::UIImage::systemName("chevron.backward",
-                                           ui::UIImageSymbolConfiguration{.pointSize = BarButton::popSymbolSize});
+            return ui::UIImage::systemName(
+                "chevron.backward", ui::UIImageSymbolConfiguration{.pointSize = BarButton::popSymbolSize});
     }
     return std::nullopt;
 }
@@ -70,7 +71,8 @@ void BarButton::buildBackground(const std::optional<ui::UIColor>& backgroundColo
     if (style_ == Style::user) return;
     backgroundView_->layer()->setCornerRadius(length / 2);
     backgroundView_->setClipsToBounds(true);
-    blurView_ = ui::UIVisualEffectView::make(ui::UIBlurEffect::make(ui::UIBlurEffect::Style::systemUltraThinMaterialDark));
+    blurView_ = ui::UIVisualEffectView::make(
+        ui::UIBlurEffect::make(ui::UIBlurEffect::Style::systemUltraThinMaterialDark));
     blurView_->setClipsToBounds(true);
     const bool blurredStyle = style_ == Style::dismiss || style_ == Style::pop;
     if (blurredStyle && !backgroundColor) {
@@ -83,7 +85,8 @@ void BarButton::buildBackground(const std::optional<ui::UIColor>& backgroundColo
 }
 
 void BarButton::buildImage() {
-    if (auto image = roleImage(style_)) imageView_->setImage(image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate));
+    if (auto image = roleImage(style_))
+        imageView_->setImage(image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate));
     imageView_->setTintColor(imageColor_.value_or(ui::UIColor::white()));
     imageView_->setClipsToBounds(true);
     imageView_->contentMode =

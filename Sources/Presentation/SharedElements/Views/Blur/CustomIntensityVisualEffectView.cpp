@@ -13,8 +13,10 @@ CustomIntensityVisualEffectView::CustomIntensityVisualEffectView(std::shared_ptr
 }
 
 std::shared_ptr<CustomIntensityVisualEffectView> CustomIntensityVisualEffectView::make(
-    std::shared_ptr<ui::UIVisualEffect> effect, ui::CGFloat intensity, std::optional<ui::UIColor> blendColor) {
-    return std::make_shared<CustomIntensityVisualEffectView>(std::move(effect), intensity, std::move(blendColor));
+    std::shared_ptr<ui::UIVisualEffect> effect, ui::CGFloat intensity,
+    std::optional<ui::UIColor> blendColor) {
+    return std::make_shared<CustomIntensityVisualEffectView>(std::move(effect), intensity,
+                                                             std::move(blendColor));
 }
 
 void CustomIntensityVisualEffectView::update(std::shared_ptr<ui::UIVisualEffect> effect,

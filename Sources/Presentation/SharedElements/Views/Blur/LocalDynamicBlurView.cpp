@@ -22,7 +22,8 @@ bool isAncestor(const ui::CALayer& candidate, const ui::CALayer& of) {
 
 // Hides, front to back, the sublayers of `layer` that lie in front of `blur`'s branch, and
 // `blur` itself; returns what it hid so exactly those can be shown again.
-void hideInFront(const ui::CALayer& layer, const ui::CALayer& blur, std::vector<std::shared_ptr<ui::CALayer>>& hidden) {
+void hideInFront(const ui::CALayer& layer, const ui::CALayer& blur,
+                 std::vector<std::shared_ptr<ui::CALayer>>& hidden) {
     const auto& sublayers = layer.sublayers();
     for (auto it = sublayers.rbegin(); it != sublayers.rend(); ++it) {
         const auto& sublayer = *it;
@@ -44,7 +45,8 @@ bool capturesAtScreenScale(BlurCaptureQuality quality) {
 
 }  // namespace
 
-LocalDynamicBlurView::LocalDynamicBlurView(Private, const ui::CGRect& frame) : UIView(frame, BlurLayer::make()) {
+LocalDynamicBlurView::LocalDynamicBlurView(Private, const ui::CGRect& frame)
+    : UIView(frame, BlurLayer::make()) {
     isUserInteractionEnabled = false;
 }
 
@@ -109,7 +111,8 @@ std::optional<ui::UIImage> LocalDynamicBlurView::snapshot() const {
     // `render` draws in the superlayer's space: bring the rectangle's corner to the origin.
     const auto frame = targetLayer->frame();
     const auto bounds = targetLayer->bounds();
-    context->translateBy(-frame.minX() + bounds.minX() - rect.minX(), -frame.minY() + bounds.minY() - rect.minY());
+    context->translateBy(-frame.minX() + bounds.minX() - rect.minX(),
+                         -frame.minY() + bounds.minY() - rect.minY());
     if (quality() == BlurCaptureQuality::default_ || quality() == BlurCaptureQuality::low)
         context->setInterpolationQuality(ui::CGInterpolationQuality::none);
     std::vector<std::shared_ptr<ui::CALayer>> hidden;
@@ -180,7 +183,8 @@ void LocalDynamicBlurView::recreateDisplayLink() {
     dropDisplayLink();
     // With `none` the link would sit in a mode that never runs: there is nothing to add.
     if (trackingMode_ == BlurTrackingMode::none) return;
-    std::weak_ptr<LocalDynamicBlurView> weak = std::static_pointer_cast<LocalDynamicBlurView>(shared_from_this());
+    std::weak_ptr<LocalDynamicBlurView> weak =
+        std::static_pointer_cast<LocalDynamicBlurView>(shared_from_this());
     displayLink_ = ui::CADisplayLink::make([weak](ui::CADisplayLink&) {
         if (auto view = weak.lock()) view->displayLayer();
     });

@@ -46,17 +46,22 @@ void BottomButton::addHighlightingGesture(GestureRecognizerType mode, std::funct
     auto release = [weak](ui::UIGestureRecognizer&) {
         if (auto button = weak.lock()) button->setHighlighted(false);
     };
-    PressStateAnimatable::addHighlighting(
-        shared_from_this(), mode,
-        {.onBegan = [weak](ui::UIGestureRecognizer&) { if (auto button = weak.lock()) button->setHighlighted(true); },
-         .onEnded = [weak, action = std::move(action)](ui::UIGestureRecognizer&) {
-             auto button = weak.lock();
-             if (!button) return;
-             button->setHighlighted(false);
-             if (action) action();
-         },
-         .onCancelled = release},
-        PressStateAnimatable::defaultPressScale(), PressStateAnimatable::highlightDuration);
+    PressStateAnimatable::addHighlighting(shared_from_this(), mode,
+                                          {.onBegan =
+                                               [weak](ui::UIGestureRecognizer&) {
+                                                   if (auto button = weak.lock())
+                                                       button->setHighlighted(true);
+                                               },
+                                           .onEnded =
+                                               [weak, action = std::move(action)](ui::UIGestureRecognizer&) {
+                                                   auto button = weak.lock();
+                                                   if (!button) return;
+                                                   button->setHighlighted(false);
+                                                   if (action) action();
+                                               },
+                                           .onCancelled = release},
+                                          PressStateAnimatable::defaultPressScale(),
+                                          PressStateAnimatable::highlightDuration);
 }
 
 void BottomButton::build() {
@@ -167,9 +172,10 @@ void BottomButton::applyImage(const BottomButtonModel& model) {
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     imageView_->setAlpha(1);
     imageloader::ImageOptions options;
-    options.downloader = AppImageDownloaders::named(AppImageDownloaders::zovaImageDownloader, 1, imageDownloadTimeout);
-    options.processor = std::make_shared<imageloader::DownsamplingImageProcessor>(
-        ui::CGSize{remoteImageSide * ui::UIScreen::main()->scale(), remoteImageSide * ui::UIScreen::main()->scale()});
+    options.downloader =
+        AppImageDownloaders::named(AppImageDownloaders::zovaImageDownloader, 1, imageDownloadTimeout);
+    options.processor = std::make_shared<imageloader::DownsamplingImageProcessor>(ui::CGSize{
+        remoteImageSide * ui::UIScreen::main()->scale(), remoteImageSide * ui::UIScreen::main()->scale()});
     URLImageView::load(imageView_, *model.imageURL, std::move(options));
 }
 
@@ -184,7 +190,8 @@ void BottomButton::applyTitle(const BottomButtonModel& model) {
         titleLabel_->setText("");
         return;
     }
-    titleLabel_->setText(model.showOnlyUntilSpacing ? model.text->substr(0, model.text->find(' ')) : *model.text);
+    titleLabel_->setText(model.showOnlyUntilSpacing ? model.text->substr(0, model.text->find(' '))
+                                                    : *model.text);
 }
 
 void BottomButton::applyBlur(const BottomButtonBlur& blur) {
@@ -350,7 +357,8 @@ void BottomButton::setHighlighted(bool highlighted) {
         if (button->blurred_ && button->blurredView_)
             button->blurredView_->setAlpha(button->blurAlpha_ * pressedBlurFactor);
         else if (button->enabledColor_)
-            button->setBackgroundColor(lighter(*button->enabledColor_, pressedDarkening).value_or(*button->enabledColor_));
+            button->setBackgroundColor(
+                lighter(*button->enabledColor_, pressedDarkening).value_or(*button->enabledColor_));
     });
 }
 

@@ -49,7 +49,8 @@ public:
 
     void configure(const BottomButtonModel& model);
     void updateAvailability(bool available);
-    void setTitle(const std::optional<std::string>& title, const std::optional<std::string>& value, bool animated);
+    void setTitle(const std::optional<std::string>& title, const std::optional<std::string>& value,
+                  bool animated);
     void setAttributedTitle(const ui::NSAttributedString& title);
     void setImage(const ui::UIImage& image);
     void setProgress(float progress);

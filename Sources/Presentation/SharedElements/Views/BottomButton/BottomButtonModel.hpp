@@ -21,8 +21,8 @@ namespace zova {
 struct BottomButtonState {
     enum class Kind { regular, mini, custom };
     Kind kind = Kind::regular;
-    ui::CGFloat height = 0;               // custom only
-    std::optional<ui::CGFloat> width;     // custom only
+    ui::CGFloat height = 0;            // custom only
+    std::optional<ui::CGFloat> width;  // custom only
 
     static BottomButtonState regular() { return {}; }
     static BottomButtonState mini() { return {.kind = Kind::mini, .height = 0, .width = std::nullopt}; }

@@ -5,11 +5,13 @@
 namespace zova {
 
 GradientDirection GradientDirection::of(bool horizontalMode, bool diagonalMode) {
-    if (horizontalMode) return diagonalMode ? GradientDirection{{1, 0}, {0, 1}} : GradientDirection{{0, 0.5}, {1, 0.5}};
+    if (horizontalMode)
+        return diagonalMode ? GradientDirection{{1, 0}, {0, 1}} : GradientDirection{{0, 0.5}, {1, 0.5}};
     return diagonalMode ? GradientDirection{{0, 0}, {1, 1}} : GradientDirection{{0.5, 0}, {0.5, 1}};
 }
 
-GradientView::GradientView(const ui::CGRect& frame) : UIView(frame), gradientLayer_(std::make_shared<ui::CAGradientLayer>()) {
+GradientView::GradientView(const ui::CGRect& frame)
+    : UIView(frame), gradientLayer_(std::make_shared<ui::CAGradientLayer>()) {
     show({startColor_, endColor_});
     layer()->addSublayer(gradientLayer_);
 }

@@ -28,7 +28,8 @@ private:
 // for "zovaImageDownloader" with one connection per host always gets the same downloader.
 struct AppImageDownloaders {
     static constexpr const char* zovaImageDownloader = "zovaImageDownloader";
-    static std::shared_ptr<imageloader::ImageDownloader> named(const std::string& name, int connectionsPerHost,
+    static std::shared_ptr<imageloader::ImageDownloader> named(const std::string& name,
+                                                               int connectionsPerHost,
                                                                foundation::TimeInterval timeout);
 };
 

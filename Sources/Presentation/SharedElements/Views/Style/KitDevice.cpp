@@ -12,7 +12,9 @@ namespace {
 constexpr int glassSystemVersion = 26;
 }
 
-bool KitDevice::isPad() { return ui::UIDevice::current().userInterfaceIdiom() == ui::UIUserInterfaceIdiom::pad; }
+bool KitDevice::isPad() {
+    return ui::UIDevice::current().userInterfaceIdiom() == ui::UIUserInterfaceIdiom::pad;
+}
 
 bool KitDevice::isSmallPhone() { return Screen::current() == Screen::iPhone::iPhone5; }
 

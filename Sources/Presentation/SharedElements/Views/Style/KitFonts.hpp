@@ -7,7 +7,9 @@ namespace zova {
 // The kit's type styles: the system font of the default design at the app's fixed sizes.
 struct KitFonts {
     static ui::UIFont bold(ui::CGFloat size) { return ui::UIFont::systemFont(size, ui::UIFontWeight::bold); }
-    static ui::UIFont regular(ui::CGFloat size) { return ui::UIFont::systemFont(size, ui::UIFontWeight::regular); }
+    static ui::UIFont regular(ui::CGFloat size) {
+        return ui::UIFont::systemFont(size, ui::UIFontWeight::regular);
+    }
 
     static ui::UIFont largeTitle() { return bold(25); }
     static ui::UIFont normalTitle() { return bold(22); }

@@ -252,8 +252,8 @@ std::shared_ptr<TagView> TagListView::addTagView(const std::shared_ptr<TagView>&
     return tag;
 }
 
-std::vector<std::shared_ptr<TagView>> TagListView::addTagViews(const std::vector<std::shared_ptr<TagView>>& tags,
-                                                               bool isAutomatic) {
+std::vector<std::shared_ptr<TagView>> TagListView::addTagViews(
+    const std::vector<std::shared_ptr<TagView>>& tags, bool isAutomatic) {
     for (const auto& tag : tags) addTagView(tag, isAutomatic);
     return tags;
 }
@@ -347,7 +347,8 @@ void setAlphaExcept(const std::vector<std::shared_ptr<TagView>>& tags, const std
                     ui::CGFloat alpha, bool animated) {
     auto apply = [tags, except, alpha] {
         for (const auto& tag : tags)
-            if (std::find(except.begin(), except.end(), tag->titleText()) == except.end()) tag->setAlpha(alpha);
+            if (std::find(except.begin(), except.end(), tag->titleText()) == except.end())
+                tag->setAlpha(alpha);
     };
     if (animated)
         ui::UIView::animate(fadeDuration, apply);
@@ -421,7 +422,8 @@ void TagListView::removeButtonPressed(TagCloseButton& button) {
 
 namespace zova {
 
-void TagListView::layOutRow(ui::UIView& row, ui::CGFloat rowWidth, ui::CGFloat frameWidth, Alignment resolved) {
+void TagListView::layOutRow(ui::UIView& row, ui::CGFloat rowWidth, ui::CGFloat frameWidth,
+                            Alignment resolved) {
     const ui::CGFloat used = rowWidth - marginX_;
     ui::CGFloat x = 0;
     if (resolved == Alignment::center) x = (frameWidth - used) * 0.5;
@@ -442,7 +444,8 @@ void TagListView::rearrangeViews(bool isAutomatic) {
     const auto resolved = resolve(alignment_, rightToLeft);
     const ui::CGFloat frameWidth = frame().size.width;
     frameWidthWhenRearranged_ = frameWidth;
-    const auto rowTransform = rightToLeft ? ui::CGAffineTransform::scale(-1, 1) : ui::CGAffineTransform::identity();
+    const auto rowTransform =
+        rightToLeft ? ui::CGAffineTransform::scale(-1, 1) : ui::CGAffineTransform::identity();
 
     int currentRow = 0;
     int currentRowTagCount = 0;
@@ -461,7 +464,8 @@ void TagListView::rearrangeViews(bool isAutomatic) {
             rowView->setTransform(rowTransform);
             rowViews_.push_back(rowView);
             addSubview(rowView);
-            tag->setFrame({tag->frame().origin, {std::min(tag->frame().size.width, frameWidth), tagViewHeight_}});
+            tag->setFrame(
+                {tag->frame().origin, {std::min(tag->frame().size.width, frameWidth), tagViewHeight_}});
             currentRowTagCount = 0;
             currentRowWidth = 0;
         }

@@ -20,7 +20,8 @@ class TagListViewDelegate {
 public:
     virtual ~TagListViewDelegate() = default;
     virtual void tagPressed(const std::string& /*title*/, TagView& /*tagView*/, TagListView& /*sender*/) {}
-    virtual void tagRemoveButtonPressed(const std::string& /*title*/, TagView& /*tagView*/, TagListView& /*sender*/) {}
+    virtual void tagRemoveButtonPressed(const std::string& /*title*/, TagView& /*tagView*/,
+                                        TagListView& /*sender*/) {}
 };
 
 // Tag chips laid out in wrapping rows, left to right (mirrored for right-to-left layouts),
@@ -78,7 +79,8 @@ public:
     std::weak_ptr<TagListViewDelegate> delegate;
 
     // Creating tags.
-    std::shared_ptr<TagView> createNewTagView(const std::string& title, const std::optional<std::string>& emoji);
+    std::shared_ptr<TagView> createNewTagView(const std::string& title,
+                                              const std::optional<std::string>& emoji);
     std::shared_ptr<TagView> addTag(const std::string& title);
     std::shared_ptr<TagView> addTag(const std::string& title, const std::string& emoji);
     // Habit tags (the orange look of alcohol, smoking and gambling) take `KitColors::warning()`.

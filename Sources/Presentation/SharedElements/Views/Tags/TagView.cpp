@@ -235,8 +235,9 @@ void TagView::reloadStyles() {
         return;
     }
     setBackgroundColor(tagBackgroundColor_);
-    layer()->setBorderColor(borderColor_ ? std::optional(borderColor_->resolvedColor(traitCollection()).cgColor())
-                                         : std::nullopt);
+    layer()->setBorderColor(borderColor_
+                                ? std::optional(borderColor_->resolvedColor(traitCollection()).cgColor())
+                                : std::nullopt);
     setTitleColor(textColor_, ui::UIControlState::normal);
 }
 
@@ -280,8 +281,9 @@ void TagView::layoutSubviews() {
     }
     if (enableEmojiView_) {
         const ui::CGFloat titleTop = titleLabel()->superview() ? titleLabel()->frame().minY() : 0;
-        emojiView_->setFrame({{(explicitWidth - emojiSize_.width) * 0.5, titleTop - interItemYSpacing - emojiSize_.height},
-                              emojiSize_});
+        emojiView_->setFrame(
+            {{(explicitWidth - emojiSize_.width) * 0.5, titleTop - interItemYSpacing - emojiSize_.height},
+             emojiSize_});
         const auto emoji = emojiView_->frame();
         habitIndicatorView_->setFrame(
             {{emoji.maxX() - habitIndicatorSide, emoji.minY()}, {habitIndicatorSide, habitIndicatorSide}});

@@ -27,7 +27,8 @@ public:
     struct Private {};
     TagView(Private, const std::string& title, const std::optional<std::string>& emoji);
     // init(title:emoji:)
-    static std::shared_ptr<TagView> make(const std::string& title, const std::optional<std::string>& emoji = {});
+    static std::shared_ptr<TagView> make(const std::string& title,
+                                         const std::optional<std::string>& emoji = {});
     // init(copying:): the other tag's title, font, emoji and their frames; follow with
     // `copyStyle(from:)` for its look.
     static std::shared_ptr<TagView> copying(const TagView& other);
@@ -59,7 +60,9 @@ public:
     ui::CGFloat explicitWidth = 0;
     const ui::UIColor& tagBackgroundColor() const { return tagBackgroundColor_; }
     void setTagBackgroundColor(ui::UIColor color);
-    const std::optional<ui::UIColor>& highlightedBackgroundColor() const { return highlightedBackgroundColor_; }
+    const std::optional<ui::UIColor>& highlightedBackgroundColor() const {
+        return highlightedBackgroundColor_;
+    }
     void setHighlightedBackgroundColor(std::optional<ui::UIColor> color);
     const std::optional<ui::UIColor>& selectedBorderColor() const { return selectedBorderColor_; }
     void setSelectedBorderColor(std::optional<ui::UIColor> color);

@@ -161,7 +161,8 @@ TEST(BottomButtonTest, BlurBackgroundsFollowTheModel) {
     auto button = BottomButton::make();
     auto model = textModel("Blur");
     model.blurred = BottomButtonBlur{
-        .style = BottomButtonBlur::AppleBlur{.effect = ui::UIBlurEffect::make(ui::UIBlurEffect::Style::systemThinMaterialDark),
+        .style = BottomButtonBlur::AppleBlur{.effect = ui::UIBlurEffect::make(
+                                                 ui::UIBlurEffect::Style::systemThinMaterialDark),
                                              .intensity = 0.5,
                                              .backgroundColor = std::nullopt},
         .alpha = 0.8};

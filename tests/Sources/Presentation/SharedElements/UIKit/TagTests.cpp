@@ -27,10 +27,11 @@ TEST(TagListViewTest, WrapsRowsAndPlacesThemByAlignment) {
         ui::CGFloat firstRowX;
     };
     // Two 40-point tags and a 5-point margin take 85 of 100 points.
-    const Case cases[] = {{TagListView::Alignment::left, false, 0},     {TagListView::Alignment::leading, false, 0},
-                          {TagListView::Alignment::center, false, 7.5}, {TagListView::Alignment::right, false, 15},
-                          {TagListView::Alignment::trailing, false, 15}, {TagListView::Alignment::leading, true, 15},
-                          {TagListView::Alignment::trailing, true, 0}};
+    const Case cases[] = {
+        {TagListView::Alignment::left, false, 0},      {TagListView::Alignment::leading, false, 0},
+        {TagListView::Alignment::center, false, 7.5},  {TagListView::Alignment::right, false, 15},
+        {TagListView::Alignment::trailing, false, 15}, {TagListView::Alignment::leading, true, 15},
+        {TagListView::Alignment::trailing, true, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.alignment));
         SCOPED_TRACE(c.rightToLeft);
