@@ -14,7 +14,8 @@
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
-#include "Services/HealthKitService/RecordingHealthStore.hpp"
+#include "Services/HealthKitService/PlatformHealthStore.hpp"
+#include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/MediaDownloader/DownloadedMediaLookup.hpp"
 #include "Services/MediaDownloader/MediaDownloader.hpp"
@@ -25,6 +26,7 @@
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
+#include "cloud/Firestore.hpp"
 #include "cloud/RemoteConfig.hpp"
 
 namespace zova {
@@ -105,11 +107,18 @@ void registerAppAnswers(Locator& locator) {
     locator.registerFresh<IReachabilityService>(fresh<ReachabilityService>());
     // One open listening record for the whole app: the player that opens it may be gone before
     // it is handed over.
-    locator.registerShared<IListenedActivityService>(
-        [] { return std::make_shared<ListenedActivityService>(Locator::shared().resolve<UserSettings>()); });
-    // The desktop has no health store; the recording one stands in for it.
+    locator.registerShared<IListenedActivityService>([] {
+        auto& locator = Locator::shared();
+        ListenedActivityService::Dependencies dependencies;
+        dependencies.settings = locator.resolve<UserSettings>();
+        dependencies.store =
+            std::make_shared<CloudListenedActivityStore>(cloud::Firestore::firestore(), cloud::Auth::auth());
+        dependencies.debugLogs = locator.resolve<IDebugLogsService>();
+        return std::make_shared<ListenedActivityService>(std::move(dependencies));
+    });
+    // The platform's health store (on the desktop, a file under the data root).
     locator.registerShared<IHealthKitService>([] {
-        return std::make_shared<HealthKitService>(std::make_shared<RecordingHealthStore>(),
+        return std::make_shared<HealthKitService>(std::make_shared<PlatformHealthStore>(),
                                                   Locator::shared().resolve<UserSettings>(),
                                                   Locator::shared().resolve<IDebugLogsService>());
     });

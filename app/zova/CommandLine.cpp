@@ -20,6 +20,7 @@ constexpr const char* kHelp =
     "       zova [--home DIR] --push FILE\n"
     "       zova [--headless] [--home DIR] --play ID [--render FILE.wav] [--seconds N]\n"
     "       zova [--home DIR] --notification-agent [--seconds N]\n"
+    "       zova [--home DIR] --listening-history\n"
     "\n"
     "Options:\n"
     "  --headless         no window and no sound device; runs the launch and exits once the\n"
@@ -38,6 +39,8 @@ constexpr const char* kHelp =
     "  --notification-agent\n"
     "                     delivers the app's reminders while the app is closed (through the\n"
     "                     desktop's notification service; a click opens the app), until stopped\n"
+    "  --listening-history (developer) prints the signed-in user's latest listening records,\n"
+    "                     newest first, one a line: time, content id, seconds, completed\n"
     "  -h, --help         shows this text\n"
     "\n"
     "Environment:\n"
@@ -80,6 +83,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         }
         if (arg == "--notification-agent") {
             line.notificationAgent = true;
+            continue;
+        }
+        if (arg == "--listening-history") {
+            line.listeningHistory = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

@@ -15,6 +15,7 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     bool notificationAgent = false;  // delivers reminders while the app is closed
+    bool listeningHistory = false;   // developer aid: prints the user's listening records
     std::string home;
     std::string screenshot;
     std::string openURL;

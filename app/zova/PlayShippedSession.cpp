@@ -116,6 +116,9 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
         loop.runFor(step);
         if (render) written = render->append(media::AudioEngine::shared().takeCapturedOutput());
     }
+    // As closing the player screen does: the stretch so far goes into the listening record,
+    // which the player hands over as it goes.
+    if (!listener->finished) player->pause(false);
     player->close();
     player.reset();
     loop.runUntilIdle();

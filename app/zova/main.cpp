@@ -11,6 +11,7 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "LaunchDelegate.hpp"
+#include "ListeningHistory.hpp"
 #include "NotificationAgentMode.hpp"
 #include "PlayShippedSession.hpp"
 #include "cloud/Messaging.hpp"
@@ -63,7 +64,10 @@ int main(int argc, char** argv) {
     if (options.headless)
         media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
 
+    if (options.listeningHistory) return zova::printListeningHistory();
+
     if (!options.play.empty()) {
+        if (!zova::ensureSignedIn()) return 1;
         double seconds = 3600;
         if (!options.seconds.empty()) {
             const auto given = zova::app::parseSeconds(options.seconds);
@@ -75,7 +79,9 @@ int main(int argc, char** argv) {
         }
         std::optional<std::filesystem::path> wav;
         if (!options.render.empty()) wav = options.render;
-        return zova::playShippedSession(options.play, wav, seconds);
+        const int played = zova::playShippedSession(options.play, wav, seconds);
+        zova::sendPendingWrites();
+        return played;
     }
 
     ui::UIApplicationHostOptions host;

@@ -10,6 +10,7 @@
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/HealthKitService/IHealthKitService.hpp"
+#include "Services/ListenedActivityService/IListenedActivityStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/MeditationPlayer/IAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
@@ -53,7 +54,13 @@ struct StillSources final : IAudioSourceFactory {
     }
 };
 
+struct NoRecords final : IListenedActivityStore {
+    void save(const ListenedActivityModel&, SaveCompletion) override {}
+    void latestRecords(RecordsCompletion) const override {}
+};
+
 struct NoHealth final : IHealthKitService {
+    void requestAuthorization(std::function<void(bool)> completion) override { completion(false); }
     void saveMindfulSession(MindfulSessionSample, Completion) override {}
 };
 
@@ -62,7 +69,8 @@ std::shared_ptr<MeditationPlayer> makePlayer(const std::shared_ptr<StillSources>
     auto settings = std::make_shared<UserSettings>();
     MeditationPlayer::Collaborators parts;
     parts.settings = settings;
-    parts.listenedActivity = std::make_shared<ListenedActivityService>(settings);
+    parts.listenedActivity =
+        std::make_shared<ListenedActivityService>(settings, std::make_shared<NoRecords>());
     parts.healthKit = std::make_shared<NoHealth>();
     parts.sources = sources;
     PlayerItem item;

@@ -37,4 +37,14 @@ void HealthKitService::saveMindfulSession(MindfulSessionSample sample, Completio
     });
 }
 
+void HealthKitService::requestAuthorization(std::function<void(bool authorized)> completion) {
+    healthStore_->requestAuthorization([store = healthStore_, completion = std::move(completion)] {
+        const bool authorized = store->mindfulSessionAuthorizationStatus() ==
+                                IHealthStore::AuthorizationStatus::sharingAuthorized;
+        foundation::DispatchQueue::main()->async([completion, authorized] {
+            if (completion) completion(authorized);
+        });
+    });
+}
+
 }  // namespace zova

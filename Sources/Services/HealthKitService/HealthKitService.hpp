@@ -19,6 +19,7 @@ public:
                      std::shared_ptr<IDebugLogsService> debugLogs = nullptr);
 
     void saveMindfulSession(MindfulSessionSample sample, Completion completion = {}) override;
+    void requestAuthorization(std::function<void(bool authorized)> completion) override;
 
 private:
     std::shared_ptr<IHealthStore> healthStore_;

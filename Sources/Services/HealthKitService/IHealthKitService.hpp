@@ -16,6 +16,9 @@ public:
     virtual ~IHealthKitService() = default;
     // Asynchronous, off the main thread; never retried.
     virtual void saveMindfulSession(MindfulSessionSample sample, Completion completion = {}) = 0;
+    // Asks for leave to write mindful sessions; `completion` (on the main queue) answers whether
+    // writing them is authorised now. A request that cannot be made answers false.
+    virtual void requestAuthorization(std::function<void(bool authorized)> completion) = 0;
 };
 
 template <>

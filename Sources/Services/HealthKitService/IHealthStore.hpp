@@ -19,6 +19,8 @@ public:
     virtual bool isHealthDataAvailable() const = 0;
     virtual AuthorizationStatus mindfulSessionAuthorizationStatus() const = 0;
     virtual void save(const MindfulSessionSample& sample, SaveCompletion completion) = 0;
+    // Asks the person for leave to write mindful sessions (once); then the status tells.
+    virtual void requestAuthorization(std::function<void()> completion) = 0;
 };
 
 }  // namespace zova

@@ -16,9 +16,9 @@ public:
 
     // The open record; none before the item's first stretch or completion mark.
     virtual std::optional<ListenedActivityModel>& listenedActivityModel() = 0;
-    // Hands the open record on for `item` (counting the session unless it is music) and forgets
-    // it; nothing when no record is open.
-    virtual void syncSession(const PlayerItem& item) = 0;
+    // The session of `item` ended: counts it and the day streak (unless it is music), hands the
+    // record to the durable store and forgets it. A commit with no open record counts nothing.
+    virtual void commitListenedActivity(const PlayerItem& item) = 0;
 };
 
 template <>

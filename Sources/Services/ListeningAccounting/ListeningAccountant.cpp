@@ -53,7 +53,8 @@ void ListeningAccountant::recordListening(const PlayerItem& item) {
     const auto& settings = *services_.settings;
     settings.set(foundation::PropertyList(settings.temporarySecondsOfListening() + seconds),
                  UserSettingsKey::temporarySecondsOfListening);
-    openRecord(item, end.timeIntervalSince1970).append(MindfulNonInterruptibleSessionModel{start, end});
+    openRecord(item, end.timeIntervalSince1970)
+        .addNonInterruptibleSession(MindfulNonInterruptibleSessionModel{start, end});
     currentListeningSeconds_ = 0;
 }
 
@@ -69,7 +70,7 @@ void ListeningAccountant::markSessionCompleted(const PlayerItem& item) {
 }
 
 void ListeningAccountant::closeListeningRecord(const PlayerItem& item) {
-    services_.listenedActivity->syncSession(item);
+    services_.listenedActivity->commitListenedActivity(item);
 }
 
 }  // namespace zova

@@ -78,6 +78,27 @@ TEST(ZovaProgram, ARenderThatCannotBeWrittenFails) {
 }
 
 // The mix goes to the file as it is rendered, and the header says how much there is.
+// What one launch listened to is in the history the next launch reports, also when the back
+// end could not be reached while it played.
+TEST(ZovaProgram, ASessionPlayedIsInTheNextLaunchsListeningHistory) {
+    const auto wav = (scratch() / "mix.wav").string();
+    auto history = runProgram(ZOVA_PROGRAM, {"--listening-history"});
+    EXPECT_EQ(history.exitCode, 1) << "nobody signed in yet";
+    auto played = runProgram(ZOVA_PROGRAM,
+                             {"--headless", "--play", "Box Breathing", "--render", wav, "--seconds", "4"});
+    ASSERT_EQ(played.exitCode, 0) << played.standardError;
+    played =
+        runProgram(ZOVA_PROGRAM, {"--headless", "--play", "Box Breathing", "--render", wav, "--seconds", "6"},
+                   {{"ZOVA_CLOUD_OFFLINE", "1"}});
+    ASSERT_EQ(played.exitCode, 0) << played.standardError;
+
+    history = runProgram(ZOVA_PROGRAM, {"--listening-history"});
+    ASSERT_EQ(history.exitCode, 0) << history.standardError;
+    const std::string boxBreathing = "51ba1315-4667-558a-9153-6d89e7b45478";
+    EXPECT_EQ(history.standardOutput, "2026-01-01T00:00:06Z " + boxBreathing + " 6s listening\n" +
+                                          "2026-01-01T00:00:04Z " + boxBreathing + " 4s listening\n");
+}
+
 TEST(ZovaProgram, ARenderIsAWholeWavFile) {
     const auto path = scratch() / "mix.wav";
     const auto result =

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "Core/Settings/UserSettings.hpp"
+#include "RecordingHealthStore.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
-#include "Services/HealthKitService/RecordingHealthStore.hpp"
+#include "Services/ListenedActivityService/IListenedActivityStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/ListeningAccounting/ListeningAccountant.hpp"
 #include "foundation/NotificationCenter.hpp"
@@ -21,8 +22,20 @@ namespace {
 using State = MeditationPlayablePlayingState;
 
 struct SamplesHealthKit : IHealthKitService {
+    void requestAuthorization(std::function<void(bool)> completion) override { completion(false); }
     std::vector<MindfulSessionSample> samples;
     void saveMindfulSession(MindfulSessionSample sample, Completion) override { samples.push_back(sample); }
+};
+
+struct MemoryListenedActivityStore final : IListenedActivityStore {
+    std::vector<ListenedActivityModel> saved;
+    void save(const ListenedActivityModel& record, SaveCompletion completion) override {
+        saved.push_back(record);
+        if (completion) completion({});
+    }
+    void latestRecords(RecordsCompletion completion) const override {
+        if (completion) completion(saved);
+    }
 };
 
 PlayerItem sleepStory(std::optional<std::string> longId = "story-1") {
@@ -39,7 +52,9 @@ PlayerItem sleepStory(std::optional<std::string> longId = "story-1") {
 struct AccountingFixture : ::testing::Test {
     testsupport::ManualTime time;
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
-    std::shared_ptr<ListenedActivityService> activity = std::make_shared<ListenedActivityService>(settings);
+    std::shared_ptr<MemoryListenedActivityStore> records = std::make_shared<MemoryListenedActivityStore>();
+    std::shared_ptr<ListenedActivityService> activity =
+        std::make_shared<ListenedActivityService>(settings, records);
     std::shared_ptr<SamplesHealthKit> health = std::make_shared<SamplesHealthKit>();
     int finishedTold = 0;
     ListeningAccountant accountant{{settings, activity, health}, true, [this] { ++finishedTold; }};
@@ -75,7 +90,7 @@ TEST_F(AccountingFixture, StretchesGoToTheCounterTheRecordAndTheHealthStore) {
     EXPECT_EQ(record.nonInterruptibleSessions[0].endDate, begin + 60.0);
     EXPECT_EQ(record.nonInterruptibleSessions[2].endDate - record.nonInterruptibleSessions[2].startDate,
               10.0);
-    EXPECT_EQ(record.date, begin + 60.0) << "the end of the stretch that opened it";
+    EXPECT_EQ(record.date, record.nonInterruptibleSessions[2].endDate) << "the end of the latest stretch";
     EXPECT_EQ(record.meditationId, "story-1");
     EXPECT_EQ(record.setId, "set-9");
     EXPECT_TRUE(record.fromDaily);
@@ -101,14 +116,14 @@ TEST_F(AccountingFixture, SleepStoryPlayedToItsEnd) {
 
     accountant.closeListeningRecord(item);
     EXPECT_FALSE(activity->listenedActivityModel().has_value());
-    ASSERT_EQ(activity->pendingRecords().size(), 1u);
-    EXPECT_TRUE(activity->pendingRecords()[0].completed);
-    EXPECT_EQ(activity->pendingRecords()[0].nonInterruptibleSessions.size(), 1u);
+    ASSERT_EQ(records->saved.size(), 1u);
+    EXPECT_TRUE(records->saved[0].completed);
+    EXPECT_EQ(records->saved[0].nonInterruptibleSessions.size(), 1u);
     EXPECT_EQ(health->samples.size(), 1u);
     EXPECT_EQ(settings->temporarySessionsCount(), 1);
 
     accountant.closeListeningRecord(item);
-    EXPECT_EQ(activity->pendingRecords().size(), 1u) << "nothing open, nothing written";
+    EXPECT_EQ(records->saved.size(), 1u) << "nothing open, nothing written";
 }
 
 TEST_F(AccountingFixture, CompletingTwiceKeepsTheFirstRecord) {
@@ -135,7 +150,7 @@ TEST_F(AccountingFixture, MusicIsNotCountedAsASession) {
     accountant.markSessionCompleted(music);
     accountant.closeListeningRecord(music);
     EXPECT_EQ(settings->temporarySessionsCount(), 0);
-    EXPECT_EQ(activity->pendingRecords().size(), 1u) << "the record is still handed over";
+    EXPECT_EQ(records->saved.size(), 1u) << "the record is still handed over";
 }
 
 // The save goes off the main thread; wait for it.

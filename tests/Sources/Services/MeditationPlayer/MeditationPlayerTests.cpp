@@ -167,7 +167,7 @@ TEST_F(PlayerFixture, ATimedSessionRingsItsBellAndFinishes) {
     time.run(2s);
     EXPECT_EQ(sources->bells, 1);
     EXPECT_EQ(listener->finished, 1);
-    ASSERT_TRUE(activity->listenedActivityModel() || !activity->pendingRecords().empty());
+    ASSERT_TRUE(activity->listenedActivityModel() || !records->saved.empty());
 }
 
 TEST_F(PlayerFixture, PausingAnOpenSessionCompletesItFromOneMinuteOn) {

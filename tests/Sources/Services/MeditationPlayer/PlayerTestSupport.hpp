@@ -13,6 +13,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/HealthKitService/IHealthKitService.hpp"
+#include "Services/ListenedActivityService/IListenedActivityStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/MeditationPlayer/IAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
@@ -122,7 +123,19 @@ struct MapDownloads : IDownloadedMediaLookup {
     }
 };
 
+struct MemoryListenedActivityStore final : IListenedActivityStore {
+    std::vector<ListenedActivityModel> saved;
+    void save(const ListenedActivityModel& record, SaveCompletion completion) override {
+        saved.push_back(record);
+        if (completion) completion({});
+    }
+    void latestRecords(RecordsCompletion completion) const override {
+        if (completion) completion(saved);
+    }
+};
+
 struct NoHealth : IHealthKitService {
+    void requestAuthorization(std::function<void(bool)> completion) override { completion(false); }
     int samples = 0;
     void saveMindfulSession(MindfulSessionSample, Completion) override { ++samples; }
 };
@@ -176,7 +189,9 @@ inline PlayerItem audioItem(MeditationKind kind,
 struct PlayerFixture : ::testing::Test {
     testsupport::ManualTime time;
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
-    std::shared_ptr<ListenedActivityService> activity = std::make_shared<ListenedActivityService>(settings);
+    std::shared_ptr<MemoryListenedActivityStore> records = std::make_shared<MemoryListenedActivityStore>();
+    std::shared_ptr<ListenedActivityService> activity =
+        std::make_shared<ListenedActivityService>(settings, records);
     std::shared_ptr<NoHealth> health = std::make_shared<NoHealth>();
     std::shared_ptr<FakeSources> sources = std::make_shared<FakeSources>();
     std::shared_ptr<MapDownloads> downloads = std::make_shared<MapDownloads>();

@@ -1,4 +1,4 @@
-#include "Services/HealthKitService/RecordingHealthStore.hpp"
+#include "RecordingHealthStore.hpp"
 
 namespace zova {
 

@@ -7,13 +7,13 @@
 
 namespace zova {
 
-// The desktop has no health store: this one keeps the saved samples in memory (available and
-// authorised unless told otherwise), so the rest of the app behaves as on a device that has one.
+// A health store in memory for tests: available and authorised unless told otherwise.
 class RecordingHealthStore final : public IHealthStore {
 public:
     bool isHealthDataAvailable() const override;
     AuthorizationStatus mindfulSessionAuthorizationStatus() const override;
     void save(const MindfulSessionSample& sample, SaveCompletion completion) override;
+    void requestAuthorization(std::function<void()> completion) override { completion(); }
 
     void setAvailable(bool available);
     void setAuthorizationStatus(AuthorizationStatus status);
