@@ -1,10 +1,12 @@
-// The document store against raw SQLite with the same rows: 10,000 listening records written
-// in one batch, and a query of the newest 100 of them. Both sides use the same machine and file
-// system in the same run; the store's side includes its rule checks, transforms, the server's
-// JSON rows and the client cache.
+// The document store against raw SQLite with the same rows: 10,000 (and 100,000) listening
+// records written in one batch, and a query of the newest 100 of them. Both sides use the same machine and
+// file system in the same run; the store's side includes its rule checks, transforms, the server's JSON rows
+// and the client cache.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,8 +18,6 @@
 #include "foundation/RunLoop.hpp"
 
 namespace {
-
-constexpr int kRecords = 10'000;
 
 std::filesystem::path benchRoot() {
     static const std::filesystem::path root = [] {
@@ -61,9 +61,9 @@ struct Store {
                      "users/" + signedIn->user->uid() + "/listenedActivity"};
     }
 
-    void writeBatch(int firstIndex) {
+    void writeBatch(int firstIndex, int count) {
         auto batch = db->batch();
-        for (int i = firstIndex; i < firstIndex + kRecords; ++i) {
+        for (int i = firstIndex; i < firstIndex + count; ++i) {
             batch.setData(listeningRecord(i), db->collection(collection).document(std::to_string(i)), true);
         }
         auto error =
@@ -72,21 +72,29 @@ struct Store {
     }
 };
 
-void DocumentStoreBatchOf10000Writes(benchmark::State& state) {
+void DocumentStoreBatchOfWrites(benchmark::State& state) {
     static int run = 0;
+    const auto count = static_cast<int>(state.range(0));
     auto store = Store::make(fmt::format("batch-{}", run++));
     int first = 0;
     for (auto _ : state) {
-        store.writeBatch(first);
-        first += kRecords;
+        store.writeBatch(first, count);
+        first += count;
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
-void DocumentStoreNewest100Of10000(benchmark::State& state) {
-    auto store = Store::make("query");
-    store.writeBatch(0);
+void DocumentStoreNewest100(benchmark::State& state) {
+    auto store = Store::make(fmt::format("query-{}", state.range(0)));
+    store.writeBatch(0, static_cast<int>(state.range(0)));
     auto query = store.db->collection(store.collection).order("date", true).limit(100);
+    // The first ordered query of a collection makes the index of its field: a one-time cost,
+    // measured on its own.
+    const auto started = std::chrono::steady_clock::now();
+    (void)await<std::expected<cloud::QuerySnapshot, foundation::Error>>(
+        [&](auto done) { query.getDocuments(cloud::FirestoreSource::server, std::move(done)); });
+    state.counters["first_query_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     for (auto _ : state) {
         auto result = await<std::expected<cloud::QuerySnapshot, foundation::Error>>(
             [&](auto done) { query.getDocuments(cloud::FirestoreSource::server, std::move(done)); });
@@ -110,11 +118,11 @@ struct RawTable {
         return RawTable{std::move(*sql)};
     }
 
-    void insert(int firstIndex) {
+    void insert(int firstIndex, int count) {
         auto transaction = sql->begin(true);
         auto statement =
             sql->prepare("INSERT OR REPLACE INTO records(path, parent, date, data) VALUES(?, ?, ?, ?)");
-        for (int i = firstIndex; i < firstIndex + kRecords; ++i) {
+        for (int i = firstIndex; i < firstIndex + count; ++i) {
             statement->reset();
             statement->bind(1, fmt::format("users/u/listenedActivity/{}", i))
                 .bind(2, "users/u/listenedActivity");
@@ -126,20 +134,21 @@ struct RawTable {
     }
 };
 
-void RawSqliteInsertOf10000Rows(benchmark::State& state) {
+void RawSqliteInsertOfRows(benchmark::State& state) {
     static int run = 0;
+    const auto count = static_cast<int>(state.range(0));
     auto table = RawTable::make(fmt::format("raw-insert-{}", run++));
     int first = 0;
     for (auto _ : state) {
-        table.insert(first);
-        first += kRecords;
+        table.insert(first, count);
+        first += count;
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
-void RawSqliteNewest100Of10000(benchmark::State& state) {
-    auto table = RawTable::make("raw-query");
-    table.insert(0);
+void RawSqliteNewest100(benchmark::State& state) {
+    auto table = RawTable::make(fmt::format("raw-query-{}", state.range(0)));
+    table.insert(0, static_cast<int>(state.range(0)));
     auto statement =
         table.sql->prepare("SELECT path, data FROM records WHERE parent = ? ORDER BY date DESC LIMIT 100");
     for (auto _ : state) {
@@ -157,10 +166,37 @@ void RawSqliteNewest100Of10000(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(DocumentStoreBatchOf10000Writes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(RawSqliteInsertOf10000Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(DocumentStoreNewest100Of10000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RawSqliteNewest100Of10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The fastest of several repetitions (--benchmark_repetitions) is the figure least disturbed
+// by other work on a shared machine.
+double fastest(const std::vector<double>& times) { return *std::ranges::min_element(times); }
+
+// Each size in its own back end; the batches of one run land on top of each other.
+BENCHMARK(DocumentStoreBatchOfWrites)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(RawSqliteInsertOfRows)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(DocumentStoreNewest100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(RawSqliteNewest100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
 
 int main(int argc, char** argv) {
     foundation::RunLoop::bindMainThread();

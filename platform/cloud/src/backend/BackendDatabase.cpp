@@ -15,7 +15,11 @@ constexpr const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS documents(
   path TEXT PRIMARY KEY, parent TEXT NOT NULL, data TEXT NOT NULL,
   create_s INTEGER NOT NULL, create_ns INTEGER NOT NULL, update_s INTEGER NOT NULL, update_ns INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS documents_parent ON documents(parent);
+DROP INDEX IF EXISTS documents_parent;
+CREATE TABLE IF NOT EXISTS indexed_fields(parent TEXT NOT NULL, field TEXT NOT NULL, PRIMARY KEY(parent, field)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS field_index(
+  parent TEXT NOT NULL, field TEXT NOT NULL, key BLOB NOT NULL, path TEXT NOT NULL,
+  PRIMARY KEY(parent, field, key, path)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS users(
   uid TEXT PRIMARY KEY, email TEXT UNIQUE COLLATE NOCASE, email_verified INTEGER NOT NULL DEFAULT 0,
   password_hash TEXT, display_name TEXT, photo_url TEXT, phone_number TEXT UNIQUE,

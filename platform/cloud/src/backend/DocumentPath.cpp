@@ -23,25 +23,52 @@ std::optional<std::vector<std::string>> DocumentPath::segments(std::string_view 
     return parts;
 }
 
-std::optional<std::string> DocumentPath::normalised(std::string_view path) {
-    auto parts = segments(path);
-    if (!parts || parts->empty()) return std::nullopt;
-    std::string joined;
-    for (const auto& part : *parts) {
-        if (!joined.empty()) joined += '/';
-        joined += part;
+namespace {
+
+std::string_view trimmed(std::string_view path) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    return path;
+}
+
+// The number of segments of a trimmed path, or none when one of them is not valid; the same
+// rules as `segments`, without copying them (every write checks its path several times).
+std::optional<std::size_t> segmentCount(std::string_view path) {
+    if (path.empty()) return 0;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const auto end = path.find('/', start);
+        const auto part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (part.empty() || part == "." || part == "..") return std::nullopt;
+        for (unsigned char c : part) {
+            if (c < 0x20 || c == 0x7f) return std::nullopt;
+        }
+        ++count;
+        if (end == std::string_view::npos) return count;
+        start = end + 1;
     }
-    return joined;
+}
+
+}  // namespace
+
+std::optional<std::string> DocumentPath::normalised(std::string_view path) {
+    // Valid segments joined by single slashes are the trimmed text itself.
+    const auto inner = trimmed(path);
+    const auto count = segmentCount(inner);
+    if (!count || *count == 0) return std::nullopt;
+    return std::string(inner);
 }
 
 bool DocumentPath::isDocumentPath(std::string_view path) {
-    auto parts = segments(path);
-    return parts && !parts->empty() && parts->size() % 2 == 0;
+    const auto count = segmentCount(trimmed(path));
+    return count && *count != 0 && *count % 2 == 0;
 }
 
 bool DocumentPath::isCollectionPath(std::string_view path) {
-    auto parts = segments(path);
-    return parts && parts->size() % 2 == 1;
+    const auto count = segmentCount(trimmed(path));
+    return count && *count % 2 == 1;
 }
 
 std::string DocumentPath::parent(std::string_view documentPath) {

@@ -15,6 +15,14 @@ foundation::Error invalidPath(std::string_view path) {
     return makeFirestoreError(FirestoreErrorCode::invalidArgument, "Not a valid path: " + std::string(path));
 }
 
+// The documents of one collection: its documents and those of its subcollections share the
+// beginning of their paths, which the path's own index finds.
+constexpr const char* kInCollection = "WHERE path > ?1 AND path < ?2 AND parent = ?3";
+
+void bindCollection(SqliteStatement& statement, const std::string& collection) {
+    statement.bind(1, collection + "/").bind(2, collection + "0").bind(3, collection);
+}
+
 }  // namespace
 
 std::expected<Caller, foundation::Error> DocumentServer::authenticate(
@@ -53,7 +61,7 @@ std::expected<std::optional<DocumentServer::Document>, foundation::Error> Docume
     if (!data)
         return std::unexpected(
             makeFirestoreError(FirestoreErrorCode::dataLoss, "A stored document is damaged: " + path));
-    return std::optional<Document>(Document{path, std::move(*data), updated});
+    return std::optional<Document>(Document{path, std::move(*data), updated, {}});
 }
 
 std::expected<std::optional<DocumentServer::Document>, foundation::Error> DocumentServer::get(
@@ -68,19 +76,48 @@ std::expected<std::optional<DocumentServer::Document>, foundation::Error> Docume
     return document;
 }
 
+std::expected<SqliteStatement*, foundation::Error> DocumentServer::statement(const std::string& sql) {
+    auto cached = statements_.find(sql);
+    if (cached == statements_.end()) {
+        auto prepared = database_->sql().prepare(sql);
+        if (!prepared) return std::unexpected(storeError(prepared.error()));
+        cached = statements_.emplace(sql, std::move(*prepared)).first;
+    }
+    cached->second.reset();
+    return &cached->second;
+}
+
+std::shared_ptr<const DocumentData> DocumentServer::decoded(const std::string& path, Timestamp updated,
+                                                            const SqliteStatement& row, int dataColumn) {
+    auto cached = decoded_.find(path);
+    if (cached != decoded_.end() && cached->second.updateTime == updated) return cached->second.data;
+    auto data = decodeDocument(row.columnText(dataColumn));
+    if (!data) return nullptr;  // a damaged row never takes the whole query down
+    if (decoded_.size() >= kDecodedLimit) decoded_.clear();
+    auto shared = std::make_shared<const DocumentData>(std::move(*data));
+    decoded_.insert_or_assign(path, Decoded{updated, shared});
+    return shared;
+}
+
 std::expected<std::vector<DocumentServer::Document>, foundation::Error> DocumentServer::query(
-    const Caller& caller, const QuerySpec& spec, std::vector<DocumentVersion>* versions) {
+    const Caller& caller, const QuerySpec& spec) {
     auto collection = DocumentPath::normalised(spec.collectionPath);
     if (!collection || !DocumentPath::isCollectionPath(*collection))
         return std::unexpected(invalidPath(spec.collectionPath));
     QuerySpec normalisedSpec = spec;
     normalisedSpec.collectionPath = *collection;
     if (auto denied = SecurityRules::checkQuery(caller, normalisedSpec)) return std::unexpected(*denied);
+    if (auto plan = planWalk(normalisedSpec); plan && ensureIndex(*collection, plan->field))
+        return walk(normalisedSpec, *plan);
+    return scan(normalisedSpec);
+}
 
-    auto statement =
-        database_->sql().prepare("SELECT path, update_s, update_ns, data FROM documents WHERE parent = ?");
-    if (!statement) return std::unexpected(storeError(statement.error()));
-    statement->bind(1, *collection);
+DocumentServer::Answer DocumentServer::scan(const QuerySpec& spec) {
+    auto rows =
+        statement(std::string("SELECT path, update_s, update_ns, data FROM documents ") + kInCollection);
+    if (!rows) return std::unexpected(rows.error());
+    auto* statement = *rows;
+    bindCollection(*statement, spec.collectionPath);
     std::vector<std::string> paths;
     std::vector<Decoded> documents;
     for (;;) {
@@ -90,28 +127,126 @@ std::expected<std::vector<DocumentServer::Document>, foundation::Error> Document
         auto path = statement->columnText(0);
         const Timestamp updated(statement->columnInt64(1),
                                 static_cast<std::int32_t>(statement->columnInt64(2)));
-        if (versions != nullptr) versions->push_back(DocumentVersion{path, updated});
-        auto cached = decoded_.find(path);
-        if (cached == decoded_.end() || cached->second.updateTime != updated) {
-            auto data = decodeDocument(statement->columnText(3));
-            if (!data) continue;  // a damaged row never takes the whole query down
-            if (decoded_.size() >= kDecodedLimit) decoded_.clear();
-            cached = decoded_
-                         .insert_or_assign(
-                             path, Decoded{updated, std::make_shared<const DocumentData>(std::move(*data))})
-                         .first;
-        }
-        documents.push_back(cached->second);
+        auto data = decoded(path, updated, *statement, 3);
+        if (!data) continue;
+        documents.push_back(Decoded{updated, std::move(data)});
         paths.push_back(std::move(path));
     }
+    statement->reset();
     std::vector<QuerySpec::CandidateView> views;
     views.reserve(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) views.push_back({&paths[i], documents[i].data.get()});
     std::vector<Document> result;
-    for (auto index : normalisedSpec.rank(views)) {
-        result.push_back(Document{paths[index], *documents[index].data, documents[index].updateTime});
+    for (auto index : spec.rank(views)) {
+        result.push_back(Document{paths[index], *documents[index].data, documents[index].updateTime, {}});
     }
     return result;
+}
+
+DocumentServer::Answer DocumentServer::walk(const QuerySpec& spec, const WalkPlan& plan) {
+    std::string sql =
+        "SELECT k.key, d.path, d.update_s, d.update_ns, d.data FROM field_index k JOIN documents d ON d.path "
+        "= "
+        "k.path WHERE k.parent = ?1 AND k.field = ?2";
+    if (plan.lower) sql += " AND k.key >= ?3";
+    if (plan.upper) sql += plan.upperInclusive ? " AND k.key <= ?4" : " AND k.key < ?4";
+    sql += plan.descending ? " ORDER BY k.key DESC" : " ORDER BY k.key";
+    auto prepared = statement(sql);
+    if (!prepared) return std::unexpected(prepared.error());
+    auto* rows = *prepared;
+    rows->bind(1, spec.collectionPath).bind(2, plan.field);
+    if (plan.lower) rows->bindBytes(3, *plan.lower);
+    if (plan.upper) rows->bindBytes(4, *plan.upper);
+    WalkCollector collector(spec, plan);
+    std::map<std::string, Timestamp> updateTimes;
+    for (;;) {
+        auto row = rows->step();
+        if (!row) return std::unexpected(storeError(row.error()));
+        if (!*row) break;
+        const auto key = rows->columnBytes(0);
+        if (!collector.wants(key)) break;
+        auto path = rows->columnText(1);
+        const Timestamp updated(rows->columnInt64(2), static_cast<std::int32_t>(rows->columnInt64(3)));
+        auto data = decoded(path, updated, *rows, 4);
+        // An entry that no longer matches its document (changed by an older writer) is passed.
+        const Value* value = data ? valueAtFieldPath(*data, plan.field) : nullptr;
+        if (value == nullptr || orderKey(*value) != key) continue;
+        updateTimes.insert_or_assign(path, updated);
+        collector.offer(key, std::move(path), std::move(data));
+    }
+    rows->reset();
+    std::vector<Document> result;
+    for (auto& entry : collector.finish()) {
+        const auto updated = updateTimes.at(entry.path);
+        result.push_back(Document{std::move(entry.path), *entry.data, updated, {}});
+    }
+    return result;
+}
+
+std::expected<void, foundation::Error> DocumentServer::dropIndexesUnder(SqliteDatabase& sql,
+                                                                        const std::string& root) {
+    for (const char* table : {"field_index", "indexed_fields"}) {
+        auto remove = sql.prepare(std::string("DELETE FROM ") + table +
+                                  " WHERE parent = ?1 OR substr(parent, 1, length(?1) + 1) = ?1 || '/'");
+        if (!remove) return std::unexpected(remove.error());
+        remove->bind(1, root);
+        if (auto ran = remove->run(); !ran) return std::unexpected(ran.error());
+    }
+    return {};
+}
+
+std::expected<std::vector<std::string>, foundation::Error> DocumentServer::indexedFields(
+    const std::string& parent) {
+    auto prepared = statement("SELECT field FROM indexed_fields WHERE parent = ?");
+    if (!prepared) return std::unexpected(prepared.error());
+    auto* rows = *prepared;
+    rows->bind(1, parent);
+    std::vector<std::string> fields;
+    for (;;) {
+        auto row = rows->step();
+        if (!row) return std::unexpected(storeError(row.error()));
+        if (!*row) break;
+        fields.push_back(rows->columnText(0));
+    }
+    rows->reset();
+    return fields;
+}
+
+bool DocumentServer::ensureIndex(const std::string& parent, const std::string& field) {
+    // Asked each time: another process may have dropped the index since.
+    if (auto fields = indexedFields(parent); fields && std::ranges::find(*fields, field) != fields->end())
+        return true;
+    auto transaction = database_->sql().begin(true);
+    if (!transaction) return false;
+    auto fields = indexedFields(parent);
+    if (!fields) return false;
+    if (std::ranges::find(*fields, field) == fields->end()) {
+        auto rows = statement(std::string("SELECT path, data FROM documents ") + kInCollection);
+        auto insert = database_->sql().prepare(
+            "INSERT OR REPLACE INTO field_index(parent, field, key, path) VALUES(?, ?, ?, ?)");
+        auto registration =
+            database_->sql().prepare("INSERT INTO indexed_fields(parent, field) VALUES(?, ?)");
+        if (!rows || !insert || !registration) return false;
+        bindCollection(**rows, parent);
+        for (;;) {
+            auto row = (*rows)->step();
+            if (!row) return false;
+            if (!*row) break;
+            auto data = decodeDocument((*rows)->columnText(1));
+            const Value* value = data ? valueAtFieldPath(*data, field) : nullptr;
+            if (value == nullptr) continue;
+            insert->reset();
+            insert->bind(1, parent)
+                .bind(2, field)
+                .bindBytes(3, orderKey(*value))
+                .bind(4, (*rows)->columnText(0));
+            if (!insert->run()) return false;
+        }
+        (*rows)->reset();
+        registration->bind(1, parent).bind(2, field);
+        if (!registration->run() || !transaction->commit()) return false;
+    }
+    return true;
 }
 
 std::expected<Timestamp, foundation::Error> DocumentServer::commitTime() {
@@ -130,6 +265,49 @@ std::expected<Timestamp, foundation::Error> DocumentServer::commitTime() {
     return Timestamp(ns / 1'000'000'000, static_cast<std::int32_t>(ns % 1'000'000'000));
 }
 
+namespace {
+
+std::optional<std::string> keyOf(const DocumentData* data, const std::string& field) {
+    if (data == nullptr) return std::nullopt;
+    const Value* value = valueAtFieldPath(*data, field);
+    if (value == nullptr) return std::nullopt;
+    return orderKey(*value);
+}
+
+}  // namespace
+
+std::expected<void, foundation::Error> DocumentServer::writeIndexChanges(
+    const std::vector<IndexChange>& changes) {
+    if (changes.empty()) return {};
+    auto remove =
+        statement("DELETE FROM field_index WHERE parent = ? AND field = ? AND key = ? AND path = ?");
+    if (!remove) return std::unexpected(remove.error());
+    auto* removal = *remove;
+    auto insert = database_->sql().prepare(
+        "INSERT OR REPLACE INTO field_index(parent, field, key, path) VALUES(?, ?, ?, ?)");
+    if (!insert) return std::unexpected(storeError(insert.error()));
+    for (const auto& change : changes) {
+        if (change.before == change.after) continue;
+        if (change.before) {
+            removal->reset();
+            removal->bind(1, change.parent)
+                .bind(2, change.field)
+                .bindBytes(3, *change.before)
+                .bind(4, change.path);
+            if (auto ok = removal->run(); !ok) return std::unexpected(storeError(ok.error()));
+        }
+        if (change.after) {
+            insert->reset();
+            insert->bind(1, change.parent)
+                .bind(2, change.field)
+                .bindBytes(3, *change.after)
+                .bind(4, change.path);
+            if (auto ok = insert->run(); !ok) return std::unexpected(storeError(ok.error()));
+        }
+    }
+    return {};
+}
+
 std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::commit(
     const Caller& caller, const std::vector<Write>& writes) {
     auto& sql = database_->sql();
@@ -139,60 +317,89 @@ std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::c
     // document by its update time.
     auto stamp = commitTime();
     if (!stamp) return std::unexpected(stamp.error());
-    const Timestamp now = *stamp;
+    auto states = applyAll(caller, writes, *stamp);
+    if (!states) return std::unexpected(states.error());
+    auto result = store(std::move(*states), *stamp);
+    if (!result) return result;
+    if (auto ok = transaction->commit(); !ok) return std::unexpected(storeError(ok.error()));
+    return result;
+}
+
+std::expected<DocumentServer::Staged, foundation::Error> DocumentServer::applyAll(
+    const Caller& caller, const std::vector<Write>& writes, Timestamp now) {
+    Staged staged;
+    staged.states.reserve(writes.size());
+    staged.slots.reserve(writes.size());
     // Later writes of one batch see the earlier ones.
-    std::map<std::string, std::optional<Document>> states;
-    std::vector<std::string> order;
     for (const auto& write : writes) {
         auto path = DocumentPath::normalised(write.path);
         if (!path || !DocumentPath::isDocumentPath(*path)) return std::unexpected(invalidPath(write.path));
-        if (!states.contains(*path)) {
+        auto [slot, first] = staged.slots.try_emplace(*path, staged.states.size());
+        if (first) {
             auto loaded = load(*path);
             if (!loaded) return std::unexpected(loaded.error());
-            states.emplace(*path, std::move(*loaded));
-            order.push_back(*path);
+            auto parent = DocumentPath::parent(*path);
+            auto fields = staged.indexedFields.find(parent);
+            if (fields == staged.indexedFields.end()) {
+                auto listed = indexedFields(parent);
+                if (!listed) return std::unexpected(listed.error());
+                fields = staged.indexedFields.emplace(parent, std::move(*listed)).first;
+            }
+            const DocumentData* before = *loaded ? &(*loaded)->data : nullptr;
+            for (const auto& field : fields->second)
+                staged.indexChanges.push_back(
+                    IndexChange{parent, field, *path, keyOf(before, field), {}, staged.states.size()});
+            staged.states.emplace_back(*path, std::move(*loaded));
         }
-        auto& state = states[*path];
+        auto& state = staged.states[slot->second].second;
         std::optional<DocumentData> before;
-        if (state) before = state->data;
+        if (state) before = std::move(state->data);
         auto after = applyWrite(write, before, now, ServerTimestampResolution::serverTime);
         if (!after) return std::unexpected(after.error());
         if (auto denied = SecurityRules::checkWrite(caller, *path, before, *after))
             return std::unexpected(*denied);
         if (*after) {
-            state = Document{*path, std::move(**after), now};
+            state = Document{*path, std::move(**after), now, {}};
         } else {
             state.reset();
         }
     }
-    auto upsert = sql.prepare(
+    return staged;
+}
+
+std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::store(Staged staged,
+                                                                                     Timestamp now) {
+    auto upsert = statement(
         "INSERT INTO documents(path, parent, data, create_s, create_ns, update_s, update_ns) VALUES(?, ?, ?, "
         "?, ?, ?, ?) "
         "ON CONFLICT(path) DO UPDATE SET data = excluded.data, update_s = excluded.update_s, update_ns = "
         "excluded.update_ns");
-    auto remove = sql.prepare("DELETE FROM documents WHERE path = ?");
-    if (!upsert) return std::unexpected(storeError(upsert.error()));
+    if (!upsert) return std::unexpected(upsert.error());
+    auto* writeRow = *upsert;
+    auto remove = database_->sql().prepare("DELETE FROM documents WHERE path = ?");
     if (!remove) return std::unexpected(storeError(remove.error()));
-    CommitResult result;
-    for (const auto& path : order) {
-        const auto& state = states[path];
+    for (auto& change : staged.indexChanges) {
+        const auto& state = staged.states[change.slot].second;
+        change.after = keyOf(state ? &state->data : nullptr, change.field);
+    }
+    if (auto ok = writeIndexChanges(staged.indexChanges); !ok) return std::unexpected(ok.error());
+    for (auto& [path, state] : staged.states) {
         if (state) {
-            upsert->reset();
-            upsert->bind(1, path).bind(2, DocumentPath::parent(path)).bind(3, encodeDocument(state->data));
-            upsert->bind(4, now.seconds())
+            state->encoded = encodeDocument(state->data);
+            writeRow->reset();
+            writeRow->bind(1, path).bind(2, DocumentPath::parent(path)).bind(3, state->encoded);
+            writeRow->bind(4, now.seconds())
                 .bind(5, now.nanoseconds())
                 .bind(6, now.seconds())
                 .bind(7, now.nanoseconds());
-            if (auto ok = upsert->run(); !ok) return std::unexpected(storeError(ok.error()));
+            if (auto ok = writeRow->run(); !ok) return std::unexpected(storeError(ok.error()));
         } else {
             remove->reset();
             remove->bind(1, path);
             if (auto ok = remove->run(); !ok) return std::unexpected(storeError(ok.error()));
         }
-        result.emplace_back(path, state);
     }
-    if (auto ok = transaction->commit(); !ok) return std::unexpected(storeError(ok.error()));
-    return result;
+    return std::move(staged.states);
 }
 
 }  // namespace cloud::backend

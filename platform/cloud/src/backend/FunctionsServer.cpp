@@ -133,6 +133,10 @@ std::expected<void, foundation::Error> moveUserDocuments(SqliteDatabase& sql, co
     if (!remove) return std::unexpected(remove.error());
     remove->bind(1, fromRoot);
     if (auto ran = remove->run(); !ran) return std::unexpected(ran.error());
+    for (const auto& root : {fromRoot, toRoot}) {
+        if (auto dropped = DocumentServer::dropIndexesUnder(sql, root); !dropped)
+            return std::unexpected(dropped.error());
+    }
     auto removeUser = sql.prepare("DELETE FROM users WHERE uid = ? AND is_anonymous = 1");
     if (!removeUser) return std::unexpected(removeUser.error());
     removeUser->bind(1, from);

@@ -13,14 +13,40 @@ foundation::Error denied() {
 
 enum class Area { ownUser, moods, shared, closed };
 
+// The first two segments of a path and how many it has, without copying them (every write of
+// a batch is checked); none for a path that is not valid.
+struct Head {
+    std::string_view root;
+    std::string_view second;
+    std::size_t count = 0;
+};
+
+std::optional<Head> headOf(std::string_view path) {
+    if (!DocumentPath::isDocumentPath(path) && !DocumentPath::isCollectionPath(path)) return std::nullopt;
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    if (path.empty()) return std::nullopt;
+    Head head;
+    std::size_t start = 0;
+    for (;;) {
+        const auto end = path.find('/', start);
+        const auto part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (head.count == 0) head.root = part;
+        if (head.count == 1) head.second = part;
+        ++head.count;
+        if (end == std::string_view::npos) return head;
+        start = end + 1;
+    }
+}
+
 Area areaOf(const Caller& caller, std::string_view path) {
-    auto segments = DocumentPath::segments(path);
-    if (!segments || segments->empty()) return Area::closed;
-    const auto& root = (*segments)[0];
-    if (root == "users" && segments->size() >= 2 && caller.uid && (*segments)[1] == *caller.uid)
+    const auto head = headOf(path);
+    if (!head) return Area::closed;
+    if (head->root == "users" && head->count >= 2 && caller.uid && head->second == *caller.uid)
         return Area::ownUser;
-    if (root == "moods" && segments->size() <= 2) return Area::moods;
-    if (root == "var") return Area::shared;
+    if (head->root == "moods" && head->count <= 2) return Area::moods;
+    if (head->root == "var") return Area::shared;
     return Area::closed;
 }
 

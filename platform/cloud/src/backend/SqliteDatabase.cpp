@@ -61,6 +61,11 @@ SqliteStatement& SqliteStatement::bind(int index, const foundation::Data& blob) 
     sqlite3_bind_blob64(statement_, index, blob.data(), blob.size(), SQLITE_TRANSIENT);
     return *this;
 }
+SqliteStatement& SqliteStatement::bindBytes(int index, std::string_view bytes) {
+    // A zero-length blob is bound from a valid pointer so that it stays a blob, not NULL.
+    sqlite3_bind_blob64(statement_, index, bytes.data() ? bytes.data() : "", bytes.size(), SQLITE_TRANSIENT);
+    return *this;
+}
 SqliteStatement& SqliteStatement::bindNull(int index) {
     sqlite3_bind_null(statement_, index);
     return *this;
@@ -104,6 +109,11 @@ foundation::Data SqliteStatement::columnBlob(int index) const {
     const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, index));
     const int size = sqlite3_column_bytes(statement_, index);
     return bytes != nullptr ? foundation::Data(bytes, bytes + size) : foundation::Data();
+}
+std::string SqliteStatement::columnBytes(int index) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, index));
+    const int size = sqlite3_column_bytes(statement_, index);
+    return bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
 }
 bool SqliteStatement::columnIsNull(int index) const {
     return sqlite3_column_type(statement_, index) == SQLITE_NULL;

@@ -124,14 +124,9 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
                                        std::optional<std::map<std::string, DocumentData>> base) {
     const bool fromServer = base.has_value();
     std::map<std::string, DocumentData> candidates;
-    if (base) {
-        candidates = std::move(*base);
-    } else if (store_) {
-        for (auto& [path, data] : store_->remoteInCollection(spec.collectionPath))
-            candidates[path] = std::move(data);
-    }
+    if (base) candidates = std::move(*base);
     // One pass over the queue: each queued write of this collection applied in order on top of
-    // what the cache holds.
+    // what the server answered or the cache holds.
     std::map<std::string, std::optional<DocumentData>> overlays;
     if (const auto uid = currentUid()) {
         const Timestamp stamp = Timestamp::now();
@@ -141,10 +136,10 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
                 if (DocumentPath::parent(write.path) != spec.collectionPath) continue;
                 auto [entry, inserted] = overlays.try_emplace(write.path);
                 if (inserted) {
-                    auto cached = candidates.find(write.path);
-                    if (cached != candidates.end()) {
-                        entry->second = cached->second;
-                    } else if (fromServer && store_) {
+                    auto answered = candidates.find(write.path);
+                    if (answered != candidates.end()) {
+                        entry->second = answered->second;
+                    } else if (store_) {
                         // Not in the server's answer: what the cache knows of it is current.
                         if (auto known = store_->remote(write.path)) entry->second = *known;
                     }
@@ -154,6 +149,13 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
                 if (next) entry->second = std::move(*next);
             }
         }
+    }
+    if (!fromServer && store_) {
+        // The cache's own answer without the documents the queue changes: nothing beyond it can
+        // rank within the limit once those are added back.
+        std::set<std::string> changed;
+        for (const auto& [path, data] : overlays) changed.insert(path);
+        for (auto& entry : store_->answer(spec, changed)) candidates.emplace(entry.path, *entry.data);
     }
     for (auto& [path, data] : overlays) {
         if (data) {
@@ -176,26 +178,41 @@ QueryState FirestoreClient::localQuery(const backend::QuerySpec& spec, bool from
     return state;
 }
 
-void FirestoreClient::storeServerDocuments(
-    const std::vector<backend::DocumentServer::Document>& documents,
-    const std::vector<backend::DocumentServer::DocumentVersion>& versions,
-    const std::string& collectionPath) {
+void FirestoreClient::storeServerDocuments(const std::vector<backend::DocumentServer::Document>& documents,
+                                           const backend::QuerySpec& spec) {
     if (!store_) return;
     auto transaction = store_->begin();
-    std::map<std::string, Timestamp> onServer;
-    for (const auto& version : versions) onServer.emplace(version.path, version.updateTime);
     std::set<std::string> returned;
     for (const auto& document : documents) {
-        store_->putRemote(document.path, document.data, document.updateTime);
+        if (store_->remoteUpdateTime(document.path) != document.updateTime)
+            store_->putRemote(document.path, document.data, document.updateTime, document.encoded);
         returned.insert(document.path);
     }
-    // A cached document the server no longer has, or has changed since, is forgotten: the
-    // cache must not answer with it later.
-    for (const auto& [path, cachedTime] : store_->remoteVersions(collectionPath)) {
-        if (returned.contains(path)) continue;
-        auto server = onServer.find(path);
-        if (server == onServer.end() ? cachedTime.has_value() : cachedTime != server->second)
-            store_->forgetRemote(path);
+    // The server's answer is the truth for the stretch of the collection it covers: a cached
+    // document that would answer the query in its place is gone or outdated on the server,
+    // and the cache must not answer with it later. Each round forgets at least one (bounded
+    // should the cache file refuse to forget).
+    bool forgot = true;
+    for (int round = 0; forgot && round < 1000; ++round) {
+        forgot = false;
+        for (const auto& entry : store_->answer(spec)) {
+            if (returned.contains(entry.path)) continue;
+            store_->forgetRemote(entry.path);
+            forgot = true;
+        }
+    }
+    if (transaction) (void)transaction->commit();
+}
+
+void FirestoreClient::storeCommitted(backend::DocumentServer::CommitResult& result) {
+    if (!store_) return;
+    auto transaction = store_->begin();
+    for (auto& [path, document] : result) {
+        if (document) {
+            store_->putRemote(path, document->data, document->updateTime, document->encoded);
+        } else {
+            store_->putRemote(path, std::nullopt);
+        }
     }
     if (transaction) (void)transaction->commit();
 }
@@ -244,10 +261,9 @@ std::expected<QueryState, foundation::Error> FirestoreClient::readQuery(const ba
     if (source != FirestoreSource::cache) {
         auto who = caller();
         if (who) {
-            std::vector<backend::DocumentServer::DocumentVersion> versions;
-            auto answer = documentServer_->query(*who, spec, &versions);
+            auto answer = documentServer_->query(*who, spec);
             if (answer) {
-                storeServerDocuments(*answer, versions, spec.collectionPath);
+                storeServerDocuments(*answer, spec);
                 std::map<std::string, DocumentData> base;
                 for (auto& document : *answer) base.emplace(document.path, std::move(document.data));
                 return localQuery(spec, false, std::move(base));
@@ -299,7 +315,11 @@ void FirestoreClient::write(std::vector<backend::Write> writes, Done done) {
                                                "Not a document path: " + write.path));
             }
             write.path = *path;
-            // Misused transforms are the caller's mistake: refuse the batch before it is queued.
+        }
+        // The server refuses a batch with misused transforms itself.
+        if (self->commitDirectly(*uid, writes, done)) return;
+        // Misused transforms are the caller's mistake: refuse the batch before it is queued.
+        for (const auto& write : writes) {
             auto checked = backend::applyWrite(write, DocumentData{}, Timestamp(),
                                                backend::ServerTimestampResolution::null);
             if (!checked && checked.error().code == static_cast<long>(FirestoreErrorCode::invalidArgument)) {
@@ -316,6 +336,29 @@ void FirestoreClient::write(std::vector<backend::Write> writes, Done done) {
         self->flush();
         self->scheduleTick();
     });
+}
+
+bool FirestoreClient::commitDirectly(const std::string& uid, std::vector<backend::Write>& writes,
+                                     Done& done) {
+    // Batches of one user reach the server in the order they were made.
+    const bool queuedBefore =
+        std::ranges::any_of(pending_, [&](const LocalStore::Batch& b) { return b.uid == uid; });
+    if (queuedBefore || !online() || now() < nextFlushAttempt_) return false;
+    auto who = caller();
+    if (!who) return false;
+    auto result = documentServer_->commit(*who, writes);
+    if (!result && isRetryable(result.error())) return false;
+    std::optional<foundation::Error> error;
+    if (!result) error = result.error();
+    // The server has the batch: the caller may go on while the cache takes it (reads come
+    // after it on this queue).
+    onMain([done = std::move(done), error = std::move(error)]() mutable {
+        if (done) done(std::move(error));
+    });
+    if (result) storeCommitted(*result);
+    raiseLocal();
+    completeWaiters();
+    return true;
 }
 
 void FirestoreClient::flush() {
@@ -341,17 +384,7 @@ void FirestoreClient::flush() {
         const auto id = batch->id;
         store_->removeBatch(id);
         pending_.erase(batch);
-        if (result) {
-            auto transaction = store_->begin();
-            for (const auto& [path, document] : *result) {
-                if (document) {
-                    store_->putRemote(path, document->data, document->updateTime);
-                } else {
-                    store_->putRemote(path, std::nullopt);
-                }
-            }
-            if (transaction) (void)transaction->commit();
-        }
+        if (result) storeCommitted(*result);
         changed = true;
         if (auto completion = completions_.extract(id)) {
             std::optional<foundation::Error> error;

@@ -78,8 +78,11 @@ private:
     QueryState localQuery(const backend::QuerySpec& spec, bool fromCache,
                           std::optional<std::map<std::string, DocumentData>> base = std::nullopt);
     void storeServerDocuments(const std::vector<backend::DocumentServer::Document>& documents,
-                              const std::vector<backend::DocumentServer::DocumentVersion>& versions,
-                              const std::string& collectionPath);
+                              const backend::QuerySpec& spec);
+    void storeCommitted(backend::DocumentServer::CommitResult& result);
+    // Sends a batch at once when nothing of its user waits in the queue before it; false when
+    // it must be queued (offline, or the server could not take it now).
+    bool commitDirectly(const std::string& uid, std::vector<backend::Write>& writes, Done& done);
 
     std::expected<DocumentState, foundation::Error> readDocument(const std::string& path,
                                                                  FirestoreSource source);

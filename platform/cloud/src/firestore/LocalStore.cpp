@@ -8,19 +8,34 @@ namespace cloud {
 
 namespace {
 constexpr const char* kSchema = R"SQL(
-CREATE TABLE IF NOT EXISTS remote_documents(path TEXT PRIMARY KEY, parent TEXT NOT NULL, data TEXT, update_s INTEGER, update_ns INTEGER);
-CREATE INDEX IF NOT EXISTS remote_documents_parent ON remote_documents(parent);
+CREATE TABLE IF NOT EXISTS cached_documents(path TEXT PRIMARY KEY, parent TEXT NOT NULL, data TEXT, update_s INTEGER, update_ns INTEGER) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS mutation_queue(batch_id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, writes TEXT NOT NULL);
 )SQL";
-}
-
-namespace {
+// Caches of earlier versions kept documents in a table with a second index; their rows move
+// to the one-tree table (a collection is found by its paths' common beginning).
+constexpr const char* kMoveOldCache = R"SQL(
+BEGIN IMMEDIATE;
+INSERT OR IGNORE INTO cached_documents SELECT path, parent, data, update_s, update_ns FROM remote_documents;
+DROP TABLE remote_documents;
+COMMIT;
+)SQL";
 
 std::expected<std::unique_ptr<backend::SqliteDatabase>, foundation::Error> openWithSchema(
     const std::filesystem::path& file) {
     auto sql = backend::SqliteDatabase::open(file);
     if (!sql) return std::unexpected(sql.error());
     if (auto ok = (*sql)->executeScript(kSchema); !ok) return std::unexpected(ok.error());
+    auto old =
+        (*sql)->prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'remote_documents'");
+    if (!old) return std::unexpected(old.error());
+    auto found = old->step();
+    old->reset();
+    if (found && *found) {
+        if (auto ok = (*sql)->executeScript(kMoveOldCache); !ok) {
+            (void)(*sql)->executeScript("ROLLBACK");
+            return std::unexpected(ok.error());
+        }
+    }
     return std::move(*sql);
 }
 
@@ -55,81 +70,199 @@ std::expected<std::unique_ptr<LocalStore>, foundation::Error> LocalStore::open(
     return std::make_unique<LocalStore>(std::move(*sql));
 }
 
+const LocalStore::Memo* LocalStore::memo(const std::string& path) {
+    auto found = memos_.find(path);
+    return found != memos_.end() ? &found->second : nullptr;
+}
+
+namespace {
+
+std::optional<std::string> keyAt(const DocumentData* data, const std::string& field) {
+    if (data == nullptr) return std::nullopt;
+    const Value* value = backend::valueAtFieldPath(*data, field);
+    if (value == nullptr) return std::nullopt;
+    return backend::orderKey(*value);
+}
+
+}  // namespace
+
+void LocalStore::remember(const std::string& path, Memo entry) {
+    if (memos_.size() >= kMemoLimit && !memos_.contains(path)) {
+        // Memory is a cache of the file: past the bound it starts again from the file.
+        memos_.clear();
+        collections_.clear();
+    }
+    auto held = collections_.find(backend::DocumentPath::parent(path));
+    if (held != collections_.end()) {
+        auto& collection = held->second;
+        auto before = collection.documents.find(path);
+        const DocumentData* old = before != collection.documents.end() ? before->second.get() : nullptr;
+        for (auto& [field, index] : collection.indexes) {
+            if (auto key = keyAt(old, field)) index.erase({*key, path});
+            if (auto key = keyAt(entry.data.get(), field)) index.insert({*key, path});
+        }
+        if (entry.data) {
+            collection.documents.insert_or_assign(path, entry.data);
+        } else {
+            collection.documents.erase(path);
+        }
+    }
+    memos_.insert_or_assign(path, std::move(entry));
+}
+
 LocalStore::Cached LocalStore::remote(const std::string& path) {
-    auto statement = sql_->prepare("SELECT data FROM remote_documents WHERE path = ?");
+    if (const auto* known = memo(path)) {
+        if (!known->data) return std::optional<DocumentData>();
+        return std::optional<DocumentData>(*known->data);
+    }
+    auto statement = sql_->prepare("SELECT data, update_s, update_ns FROM cached_documents WHERE path = ?");
     if (!statement) return std::nullopt;
     statement->bind(1, path);
     auto row = statement->step();
     if (!row || !*row) return std::nullopt;
-    if (statement->columnIsNull(0)) return std::optional<DocumentData>();
+    std::optional<Timestamp> time;
+    if (!statement->columnIsNull(1))
+        time = Timestamp(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
+    if (statement->columnIsNull(0)) {
+        remember(path, Memo{time, nullptr});
+        return std::optional<DocumentData>();
+    }
     auto data = backend::decodeDocument(statement->columnText(0));
     if (!data) return std::nullopt;  // a damaged row reads as not cached
+    remember(path, Memo{time, std::make_shared<const DocumentData>(*data)});
     return std::optional<DocumentData>(std::move(*data));
 }
 
+std::optional<Timestamp> LocalStore::remoteUpdateTime(const std::string& path) {
+    if (memo(path) == nullptr) (void)remote(path);
+    const auto* known = memo(path);
+    return known != nullptr ? known->updateTime : std::nullopt;
+}
+
 void LocalStore::putRemote(const std::string& path, const std::optional<DocumentData>& data,
-                           std::optional<Timestamp> updateTime) {
+                           std::optional<Timestamp> updateTime, std::string_view encoded) {
     if (!putStatement_) {
         auto prepared = sql_->prepare(
-            "INSERT OR REPLACE INTO remote_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, "
+            "INSERT OR REPLACE INTO cached_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, "
             "?, ?, ?)");
         if (!prepared) return;
         putStatement_.emplace(std::move(*prepared));
     }
     auto* statement = &*putStatement_;
     statement->reset();
-    statement->bind(1, path).bind(2, backend::DocumentPath::parent(path));
-    if (data) {
-        statement->bind(3, backend::encodeDocument(*data));
-    } else {
+    const auto parent = backend::DocumentPath::parent(path);
+    statement->bind(1, path).bind(2, parent);
+    if (!data) {
         statement->bindNull(3);
+    } else if (!encoded.empty()) {
+        statement->bind(3, encoded);
+    } else {
+        statement->bind(3, backend::encodeDocument(*data));
     }
     if (updateTime) {
         statement->bind(4, updateTime->seconds()).bind(5, updateTime->nanoseconds());
     } else {
         statement->bindNull(4).bindNull(5);
     }
-    (void)statement->run();
-}
-
-std::map<std::string, std::optional<Timestamp>> LocalStore::remoteVersions(
-    const std::string& collectionPath) {
-    std::map<std::string, std::optional<Timestamp>> versions;
-    auto statement = sql_->prepare("SELECT path, update_s, update_ns FROM remote_documents WHERE parent = ?");
-    if (!statement) return versions;
-    statement->bind(1, collectionPath);
-    for (;;) {
-        auto row = statement->step();
-        if (!row || !*row) break;
-        std::optional<Timestamp> time;
-        if (!statement->columnIsNull(1))
-            time = Timestamp(statement->columnInt64(1), static_cast<std::int32_t>(statement->columnInt64(2)));
-        versions.emplace(statement->columnText(0), time);
+    if (!statement->run()) return;
+    // Memory follows the file only for what was read from it before.
+    if (memos_.contains(path) || collections_.contains(parent)) {
+        remember(path, Memo{updateTime, data ? std::make_shared<const DocumentData>(*data) : nullptr});
     }
-    return versions;
 }
 
 void LocalStore::forgetRemote(const std::string& path) {
-    auto statement = sql_->prepare("DELETE FROM remote_documents WHERE path = ?");
+    auto statement = sql_->prepare("DELETE FROM cached_documents WHERE path = ?");
     if (!statement) return;
     statement->bind(1, path);
     (void)statement->run();
+    remember(path, Memo{std::nullopt, nullptr});
+    memos_.erase(path);
 }
 
-std::vector<std::pair<std::string, DocumentData>> LocalStore::remoteInCollection(
-    const std::string& collectionPath) {
-    std::vector<std::pair<std::string, DocumentData>> documents;
-    auto statement =
-        sql_->prepare("SELECT path, data FROM remote_documents WHERE parent = ? AND data IS NOT NULL");
-    if (!statement) return documents;
-    statement->bind(1, collectionPath);
-    for (;;) {
+LocalStore::Collection& LocalStore::collection(const std::string& parent) {
+    auto held = collections_.find(parent);
+    if (held != collections_.end()) return held->second;
+    Collection loaded;
+    auto statement = sql_->prepare(
+        "SELECT path, data, update_s, update_ns FROM cached_documents WHERE path > ?1 AND path < ?2 AND "
+        "parent = "
+        "?3 AND data IS NOT NULL");
+    // The collection's documents and those of its subcollections share the path's beginning.
+    if (statement) statement->bind(1, parent + "/").bind(2, parent + "0").bind(3, parent);
+    while (statement) {
         auto row = statement->step();
         if (!row || !*row) break;
-        if (auto data = backend::decodeDocument(statement->columnText(1)))
-            documents.emplace_back(statement->columnText(0), std::move(*data));
+        auto path = statement->columnText(0);
+        if (const auto* known = memo(path)) {
+            if (known->data) loaded.documents.emplace(path, known->data);
+            continue;
+        }
+        auto data = backend::decodeDocument(statement->columnText(1));
+        if (!data) continue;
+        std::optional<Timestamp> time;
+        if (!statement->columnIsNull(2))
+            time = Timestamp(statement->columnInt64(2), static_cast<std::int32_t>(statement->columnInt64(3)));
+        auto shared = std::make_shared<const DocumentData>(std::move(*data));
+        memos_.insert_or_assign(path, Memo{time, shared});
+        loaded.documents.emplace(std::move(path), std::move(shared));
     }
-    return documents;
+    return collections_.emplace(parent, std::move(loaded)).first->second;
+}
+
+std::set<std::pair<std::string, std::string>>& LocalStore::index(Collection& collection,
+                                                                 const std::string& field) {
+    auto held = collection.indexes.find(field);
+    if (held != collection.indexes.end()) return held->second;
+    std::set<std::pair<std::string, std::string>> entries;
+    for (const auto& [path, data] : collection.documents) {
+        if (auto key = keyAt(data.get(), field)) entries.emplace(std::move(*key), path);
+    }
+    return collection.indexes.emplace(field, std::move(entries)).first->second;
+}
+
+std::vector<backend::WalkCollector::Entry> LocalStore::answer(const backend::QuerySpec& query,
+                                                              const std::set<std::string>& skip) {
+    auto& held = collection(query.collectionPath);
+    const auto plan = backend::planWalk(query);
+    if (!plan) {
+        std::vector<backend::WalkCollector::Entry> all;
+        for (const auto& [path, data] : held.documents) {
+            if (!skip.contains(path)) all.push_back({path, data});
+        }
+        std::vector<backend::QuerySpec::CandidateView> views;
+        for (const auto& entry : all) views.push_back({&entry.path, entry.data.get()});
+        std::vector<backend::WalkCollector::Entry> ranked;
+        for (auto i : query.rank(views)) ranked.push_back(std::move(all[i]));
+        return ranked;
+    }
+    if (plan->lower && plan->upper &&
+        (*plan->lower > *plan->upper || (*plan->lower == *plan->upper && !plan->upperInclusive)))
+        return {};
+    auto& entries = index(held, plan->field);
+    // The stretch of the index the plan's range covers; the successor of a key is the key
+    // followed by a zero byte.
+    auto first = plan->lower ? entries.lower_bound({*plan->lower, {}}) : entries.begin();
+    auto last = !plan->upper
+                    ? entries.end()
+                    : entries.lower_bound({plan->upperInclusive ? *plan->upper + '\0' : *plan->upper, {}});
+    backend::WalkCollector collector(query, *plan);
+    auto visit = [&](const std::pair<std::string, std::string>& entry) {
+        if (skip.contains(entry.second)) return true;
+        if (!collector.wants(entry.first)) return false;
+        collector.offer(entry.first, entry.second, held.documents.at(entry.second));
+        return true;
+    };
+    if (plan->descending) {
+        for (auto it = last; it != first;) {
+            if (!visit(*--it)) break;
+        }
+    } else {
+        for (auto it = first; it != last; ++it) {
+            if (!visit(*it)) break;
+        }
+    }
+    return collector.finish();
 }
 
 std::expected<std::int64_t, foundation::Error> LocalStore::addBatch(

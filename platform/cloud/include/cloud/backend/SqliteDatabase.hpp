@@ -38,6 +38,8 @@ public:
     SqliteStatement& bind(int index, const std::string& text) { return bind(index, std::string_view(text)); }
     SqliteStatement& bind(int index, const std::optional<std::string>& text);
     SqliteStatement& bind(int index, const foundation::Data& blob);
+    // Bytes that are not text (keys compared byte by byte).
+    SqliteStatement& bindBytes(int index, std::string_view bytes);
     SqliteStatement& bindNull(int index);
 
     // Runs to the next row: true with a row, false when done.
@@ -51,6 +53,7 @@ public:
     std::string columnText(int index) const;
     std::optional<std::string> columnOptionalText(int index) const;
     foundation::Data columnBlob(int index) const;
+    std::string columnBytes(int index) const;
     bool columnIsNull(int index) const;
 
 private:
