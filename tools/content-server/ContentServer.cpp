@@ -94,22 +94,36 @@ ContentServer::ContentServer(std::filesystem::path root)
         return httplib::Server::HandlerResponse::Unhandled;
     });
     for (const char* kind : kKinds) {
-        server.Get(std::string("/api/") + kind,
-                   [this, kind](const httplib::Request& request, httplib::Response& response) {
-                       const auto locale = request.get_param_value("locale");
-                       if (!isValidLocale(locale)) {
-                           response.status = 400;
-                           response.set_content("a locale is required", "text/plain");
-                           return;
-                       }
-                       auto body = readFile(root_ / (std::string(kind) + "-" + locale + ".json"));
-                       if (!body) {
-                           response.status = 404;
-                           response.set_content("no such catalogue", "text/plain");
-                           return;
-                       }
-                       response.set_content(std::move(*body), "application/json");
-                   });
+        server.Get(std::string("/api/") + kind, [this, kind](const httplib::Request& request,
+                                                             httplib::Response& response) {
+            const auto locale = request.get_param_value("locale");
+            if (!isValidLocale(locale)) {
+                response.status = 400;
+                response.set_content("a locale is required", "text/plain");
+                return;
+            }
+            auto body = readFile(root_ / (std::string(kind) + "-" + locale + ".json"));
+            if (!body) {
+                response.status = 404;
+                response.set_content("no such catalogue", "text/plain");
+                return;
+            }
+            std::chrono::milliseconds trickle;
+            {
+                std::lock_guard lock(mutex_);
+                trickle = trickle_;
+            }
+            if (trickle.count() <= 0) {
+                response.set_content(std::move(*body), "application/json");
+                return;
+            }
+            const std::size_t length = body->size();
+            response.set_content_provider(length, "application/json",
+                                          [this, trickle, body = std::move(*body)](
+                                              std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return waitFor(trickle) && sink.write(body.data() + offset, 1);
+                                          });
+        });
     }
     // Origin servers with a clock send the date of each answer.
     server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
@@ -127,9 +141,18 @@ ContentServer::ContentServer(std::filesystem::path root)
 ContentServer::~ContentServer() { stop(); }
 
 bool ContentServer::waitDelay() {
+    std::chrono::milliseconds delay;
+    {
+        std::lock_guard lock(mutex_);
+        delay = delay_;
+    }
+    return waitFor(delay);
+}
+
+bool ContentServer::waitFor(std::chrono::milliseconds interval) {
     std::unique_lock lock(mutex_);
-    if (delay_.count() <= 0) return !stopping_;
-    return !stopped_.wait_for(lock, delay_, [this] { return stopping_; });
+    if (interval.count() <= 0) return !stopping_;
+    return !stopped_.wait_for(lock, interval, [this] { return stopping_; });
 }
 
 std::expected<int, std::string> ContentServer::start(const std::string& host, int port) {
@@ -184,6 +207,11 @@ void ContentServer::setFailureStatus(std::optional<int> status) {
 }
 
 void ContentServer::setDropConnections(bool drop) { drop_ = drop; }
+
+void ContentServer::setTrickle(std::chrono::milliseconds interval) {
+    std::lock_guard lock(mutex_);
+    trickle_ = interval;
+}
 
 void ContentServer::setRequestLog(RequestLog log) {
     std::lock_guard lock(mutex_);

@@ -20,7 +20,8 @@ namespace zova::contentserver {
 //                                       people; a locale is 1 to 8 letters, digits or "-")
 //   GET /<path>                         <root>/<path>, with single and multiple byte ranges
 // Nothing outside the folder is served, and no second server can share its port. For tests it can answer
-// every request late, answer with a fixed failure status, or drop the connection before the body ends.
+// every request late, answer with a fixed failure status, drop the connection before the body ends,
+// or send the catalogue lists slowly, a byte at a time.
 class ContentServer {
 public:
     explicit ContentServer(std::filesystem::path root);
@@ -43,6 +44,8 @@ public:
     // Every request answers this status (with a short text body); nothing restores normal answers.
     void setFailureStatus(std::optional<int> status);
     void setDropConnections(bool drop);
+    // Each list's body goes out one byte per `interval` (zero: at once).
+    void setTrickle(std::chrono::milliseconds interval);
     // Called (on a server thread) with one line per answered request: "GET /path?query 200".
     using RequestLog = std::function<void(const std::string& line)>;
     void setRequestLog(RequestLog log);
@@ -54,6 +57,8 @@ private:
 
     // Waits out the delay; false when the server stops meanwhile.
     bool waitDelay();
+    // Waits `interval`; false when the server stops meanwhile.
+    bool waitFor(std::chrono::milliseconds interval);
 
     std::filesystem::path root_;
     std::unique_ptr<Implementation> implementation_;
@@ -66,6 +71,7 @@ private:
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::chrono::milliseconds delay_{0};
+    std::chrono::milliseconds trickle_{0};
     std::optional<int> failureStatus_;
     RequestLog requestLog_;
 };

@@ -1,8 +1,11 @@
 #include "Services/ContentAPI/Client/ContentAPISettings.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
+#include "foundation/ClampedInteger.hpp"
 #include "foundation/URL.hpp"
 #include "foundation/UserDefaults.hpp"
 
@@ -27,7 +30,29 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
+// A stored positive number, else nothing.
+std::optional<double> positiveNumber(std::string_view key) {
+    const double value = foundation::UserDefaults::standard()->real(key);
+    if (!std::isfinite(value) || value <= 0) return std::nullopt;
+    return value;
+}
+
 }  // namespace
+
+std::uint64_t ContentAPISettings::maximumBytes(const ListLimit& limit) {
+    const auto value = positiveNumber(limit.key);
+    if (!value || *value < 1) return limit.defaultBytes;
+    return foundation::clampedInteger<std::uint64_t>(*value);
+}
+
+std::uint64_t ContentAPISettings::largestListBytes() {
+    return std::max({maximumBytes(kCardsLimit), maximumBytes(kDailyPracticesLimit), maximumBytes(kPagesLimit),
+                     maximumBytes(kPeopleLimit)});
+}
+
+double ContentAPISettings::loadTimeLimit() {
+    return positiveNumber(kLoadTimeLimitKey).value_or(kDefaultLoadTimeLimit);
+}
 
 std::string ContentAPISettings::baseURL() {
     auto host = setting("ZOVA_CONTENT_API_HOST", kHostKey).value_or(std::string(kDefaultHost));

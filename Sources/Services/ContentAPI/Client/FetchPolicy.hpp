@@ -6,7 +6,7 @@ namespace zova {
 //   serverFirst(timeout)  the server within `timeout` seconds, else the cache file, else the
 //                         shipped copy;
 //   cacheFirst            the cache file when it decodes, without asking the server; else as
-//                         serverFirst without a time limit;
+//                         serverFirst with the load time limit of the settings (ContentAPISettings);
 //   bundleOnly            the shipped copy only.
 // A timeout that is negative or not a number counts as zero; an infinite one as no limit.
 struct FetchPolicy {

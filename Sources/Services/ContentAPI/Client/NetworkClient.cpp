@@ -11,12 +11,13 @@
 namespace zova {
 
 foundation::Task<std::expected<foundation::Data, foundation::Error>> NetworkClient::load(
-    foundation::URL url) {
+    foundation::URL url, std::uint64_t maximumBytes) {
     co_await foundation::resumeOn(foundation::DispatchQueue::global());
     ContentDiagnostics::write("NetworkClient - Start fetching data from " + url.absoluteString());
 
     auto configuration = foundation::URLSessionConfiguration::defaultConfiguration();
     configuration.httpMaximumConnectionsPerHost = 1;
+    configuration.maximumResponseBytes = maximumBytes;
     auto session = foundation::URLSession::make(std::move(configuration));
     auto result = co_await session->data(foundation::URLRequest(url));
     session->finishTasksAndInvalidate();

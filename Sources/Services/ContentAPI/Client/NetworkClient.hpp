@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <expected>
 #include <memory>
 
@@ -14,10 +15,11 @@
 
 namespace zova {
 
-// One GET per call on a session of its own; a status outside 200…299 (or no HTTP answer) is
-// `badServerResponse`; the body is decoded as the {"data": …} envelope with the content decoder.
-// Transport and decoding failures are passed on as the platform's errors. Nothing is retried
-// and no header of this layer's own is sent. Safe to use from several tasks at once.
+// One GET per call on a session of its own; a body longer than `maximumBytes` (counted as
+// inflated) fails with `dataLengthExceedsMaximum` as soon as it crosses the limit; a status
+// outside 200…299 (or no HTTP answer) is `badServerResponse`; the body is decoded as the {"data": …} envelope
+// with the content decoder. Transport and decoding failures are passed on as the platform's errors. Nothing
+// is retried and no header of this layer's own is sent. Safe to use from several tasks at once.
 class NetworkClient {
 public:
     NetworkClient() : decoder_(ContentCoding::makeDecoder()) {}
@@ -25,8 +27,9 @@ public:
     // The list in the envelope of `url`'s answer. Runs on the shared pool; cancelling the
     // calling task cancels the request.
     template <class List>
-    foundation::Task<std::expected<List, foundation::Error>> fetch(foundation::URL url) const {
-        auto body = co_await load(std::move(url));
+    foundation::Task<std::expected<List, foundation::Error>> fetch(foundation::URL url,
+                                                                   std::uint64_t maximumBytes) const {
+        auto body = co_await load(std::move(url), maximumBytes);
         if (!body) co_return std::unexpected(std::move(body.error()));
         co_return decode<List>(*body);
     }
@@ -45,7 +48,8 @@ public:
 
 private:
     // The body of a successful answer.
-    static foundation::Task<std::expected<foundation::Data, foundation::Error>> load(foundation::URL url);
+    static foundation::Task<std::expected<foundation::Data, foundation::Error>> load(
+        foundation::URL url, std::uint64_t maximumBytes);
 
     foundation::JSONDecoder decoder_;
     // Reused by every answer of this client (the four lists of one load, for instance).

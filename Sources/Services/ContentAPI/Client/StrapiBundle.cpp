@@ -1,5 +1,6 @@
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 
+#include "Services/ContentAPI/Client/ContentAPISettings.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/FileManager.hpp"
 
@@ -9,7 +10,8 @@ std::optional<foundation::Data> StrapiBundle::read(const std::string& baseName, 
     auto name = baseName + "-" + std::string(code(language));
     auto path = foundation::Bundle::main()->path(name, "json", kSubdirectory);
     if (!path) return std::nullopt;
-    auto contents = foundation::FileManager::defaultManager().contents(*path);
+    auto contents =
+        foundation::FileManager::defaultManager().contents(*path, ContentAPISettings::largestListBytes());
     if (!contents) return std::nullopt;
     return std::move(*contents);
 }

@@ -5,6 +5,7 @@
 
 #include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Services/ContentAPI/Client/ContentAPISettings.hpp"
 #include "foundation/FileManager.hpp"
 
 namespace zova {
@@ -61,8 +62,8 @@ foundation::Task<std::optional<foundation::Data>> StrapiCache::storedData(std::s
 }
 
 std::optional<foundation::Data> StrapiCache::readFile(const std::string& fileName, Language language) const {
-    auto contents =
-        foundation::FileManager::defaultManager().contents(languageDirectory(language) / fileName);
+    auto contents = foundation::FileManager::defaultManager().contents(
+        languageDirectory(language) / fileName, ContentAPISettings::largestListBytes());
     if (!contents) return std::nullopt;
     return std::move(*contents);
 }

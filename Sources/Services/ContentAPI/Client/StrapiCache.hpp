@@ -22,7 +22,8 @@ namespace zova {
 //   <caches>/strapi-cache/<language code>/<file name>     e.g. strapi-cache/de/cards.json
 // A file holds the content encoder's bytes of {"data": [...]} (snake-case keys, sorted, no
 // white space, UTF-8). Files are replaced whole (written aside, then renamed), never expired.
-// Nothing is reported: an unreadable file reads as nothing, an undecodable one as nothing after
+// Nothing is reported: an unreadable file (among them one that is not a regular file, or larger
+// than the largest list's size limit) reads as nothing, an undecodable one as nothing after
 // the diagnostic "StrapiCache parsing error: …", and failed writes are dropped.
 class StrapiCache final : public foundation::Actor {
 public:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Settings/Language.hpp"
+#include "Services/ContentAPI/Client/ContentAPISettings.hpp"
 #include "Services/ContentAPI/Client/NetworkClient.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/DailySession.hpp"
@@ -26,7 +27,8 @@ public:
 
     const std::shared_ptr<NetworkClient>& client() const { return client_; }
 
-    // The lists in `language` (the repository passes the language its load started with).
+    // The lists in `language` (the repository passes the language its load started with), each
+    // within its size limit (see ContentAPISettings).
     ListTask<AppDomain::Card> fetchCards(Language language);
     ListTask<AppDomain::DailySession> fetchDailyPractices(Language language);
     ListTask<AppDomain::Page> fetchPages(Language language);
@@ -40,7 +42,8 @@ public:
 
 private:
     template <class T>
-    ListTask<T> fetchList(std::string_view path, Language language);
+    ListTask<T> fetchList(std::string_view path, const ContentAPISettings::ListLimit& limit,
+                          Language language);
 
     std::shared_ptr<NetworkClient> client_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Services/ContentAPI/Client/ContentAPISettings.hpp"
 #include "foundation/TaskRace.hpp"
 #include "foundation/URLError.hpp"
 
@@ -49,8 +50,9 @@ StrapiRepository::ListResult<T> StrapiRepository::fetch(std::string fileName, st
             auto cache = cache_;
             auto cached = co_await cache->load<std::vector<T>>(fileName, language);
             if (cached) co_return answer(std::move(*cached), false, language, generation_);
-            co_return co_await fetchFromServer<T>(std::move(fileName), std::move(bundleName), std::nullopt,
-                                                  language, call);
+            co_return co_await fetchFromServer<T>(std::move(fileName), std::move(bundleName),
+                                                  timeLimit(ContentAPISettings::loadTimeLimit()), language,
+                                                  call);
         }
         case FetchPolicy::Kind::bundleOnly:
             break;

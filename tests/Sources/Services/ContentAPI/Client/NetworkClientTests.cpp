@@ -2,6 +2,8 @@
 #include "Services/ContentAPI/Client/StrapiFetcher.hpp"
 #include "foundation/URLError.hpp"
 
+#include <cmath>
+
 namespace zova {
 namespace {
 
@@ -60,6 +62,41 @@ TEST_F(NetworkClientTest, PassesTransportFailuresOn) {
     zova::testing::ContentClientTest::setHost(server_->origin());
     serve("cards", Language::english, zova::testing::cardsJSON({"A"}));
     EXPECT_FALSE(run(fetcher->fetchCards()));
+}
+
+// Valid JSON of about `bytes` bytes: an empty list padded with spaces, which a server's gzip
+// packs to a few kilobytes.
+std::string paddedEmptyList(std::size_t bytes) { return R"({"data":[])" + std::string(bytes, ' ') + "}"; }
+
+TEST_F(NetworkClientTest, EachListIsRefusedBeyondItsSizeLimit) {
+    auto fetcher = std::make_shared<StrapiFetcher>(std::make_shared<NetworkClient>());
+    const auto refused = [](const auto& list) {
+        return !list &&
+               foundation::URLError::is(list.error(), foundation::URLError::dataLengthExceedsMaximum);
+    };
+    // The defaults: once accepted whole (a 200 MB answer was), now refused past 8 MiB and 2 MiB.
+    serve("cards", Language::english, paddedEmptyList(std::size_t{9} << 20));
+    EXPECT_TRUE(refused(run(fetcher->fetchCards())));
+    serve("people", Language::english, paddedEmptyList(std::size_t{3} << 20));
+    EXPECT_TRUE(refused(run(fetcher->fetchPeople())));
+    serve("pages", Language::english, paddedEmptyList(std::size_t{3} << 20));
+    EXPECT_TRUE(run(fetcher->fetchPages())) << "4 MiB for pages";
+
+    // Each list's own setting; a value that is no positive number keeps the default.
+    auto defaults = foundation::UserDefaults::standard();
+    defaults->set(ContentAPISettings::kPeopleLimit.key, 4 << 20);
+    defaults->set(ContentAPISettings::kPagesLimit.key, 1000);
+    EXPECT_TRUE(run(fetcher->fetchPeople()));
+    EXPECT_TRUE(refused(run(fetcher->fetchPages())));
+    serve("pages", Language::english, paddedEmptyList(900));
+    EXPECT_TRUE(run(fetcher->fetchPages()));
+    for (const auto& junk : {foundation::PropertyList(-5), foundation::PropertyList("lots"),
+                             foundation::PropertyList(std::nan(""))}) {
+        defaults->set(ContentAPISettings::kPeopleLimit.key, junk);
+        EXPECT_TRUE(refused(run(fetcher->fetchPeople())));
+    }
+    defaults->removeObject(ContentAPISettings::kPeopleLimit.key);
+    defaults->removeObject(ContentAPISettings::kPagesLimit.key);
 }
 
 }  // namespace

@@ -77,6 +77,33 @@ TEST_F(RepositoryTest, ASlowServerLosesToTheTimeLimit) {
     EXPECT_FALSE(std::filesystem::exists(cacheFile(Language::german, "cards.json")));
 }
 
+TEST_F(RepositoryTest, CacheFirstGivesUpOnAServerThatTricklesWithinTheIdleTimeout) {
+    // A byte every 100 ms never trips the idle timeout: only the load's own limit ends it.
+    foundation::UserDefaults::standard()->set(ContentAPISettings::kLoadTimeLimitKey, 0.5);
+    serve("cards", Language::english, cardsJSON({"Late"}));
+    server_->setTrickle(std::chrono::milliseconds(100));
+    const auto start = std::chrono::steady_clock::now();
+    auto cards = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::cacheFirst()));
+    const auto took = std::chrono::steady_clock::now() - start;
+    foundation::UserDefaults::standard()->removeObject(ContentAPISettings::kLoadTimeLimitKey);
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(titles(cards->value), std::vector<std::string>{"Shipped"});
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_FALSE(std::filesystem::exists(cacheFile(Language::english, "cards.json")));
+}
+
+TEST_F(RepositoryTest, AnAnswerBeyondItsSizeLimitIsNeitherUsedNorCached) {
+    serve("cards", Language::english, cardsJSON({"Cached"}));
+    ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
+    foundation::UserDefaults::standard()->set(ContentAPISettings::kCardsLimit.key, 200);
+    serve("cards", Language::english, cardsJSON({"A long list", "of too many", "cards to take"}));
+    auto cards = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15)));
+    foundation::UserDefaults::standard()->removeObject(ContentAPISettings::kCardsLimit.key);
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(titles(cards->value), std::vector<std::string>{"Cached"});
+    EXPECT_FALSE(cards->isNewData);
+}
+
 TEST_F(RepositoryTest, CacheFirstAsksTheServerOnlyWithoutAGoodCacheFile) {
     serve("cards", Language::english, cardsJSON({"Old"}));
     ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
