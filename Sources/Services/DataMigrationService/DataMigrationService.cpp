@@ -24,7 +24,7 @@ void DataMigrationService::migrate(const cloud::AuthCredential& credential, Comp
     if (!user || !user->isAnonymous()) {
         // Nothing to merge; the caller still hears back so it never waits for ever.
         asyncInMainIfNeed(
-            [completion] { completion(std::nullopt, makeAuthError(AuthError::somethingWentWrong)); });
+            [completion] { completion(std::nullopt, makeAuthError(AuthError::Kind::somethingWentWrong)); });
         return;
     }
     auto self = shared_from_this();

@@ -67,7 +67,7 @@ foundation::Task<std::expected<std::optional<std::string>, foundation::Error>> L
     auto answer = co_await dependencies_.callResolve();
     if (!answer) co_return std::unexpected(std::move(answer.error()));
     const auto* object = answer->objectValue();
-    if (!object) co_return std::unexpected(makeAuthError(AuthError::somethingWentWrong));
+    if (!object) co_return std::unexpected(makeAuthError(AuthError::Kind::somethingWentWrong));
     const auto* token = object->find("customToken");
     if (!token || !token->stringValue()) co_return std::optional<std::string>{};
     co_return std::optional<std::string>{*token->stringValue()};
