@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/CocoaError.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/JSONValue.hpp"
 
@@ -40,8 +41,15 @@ foundation::JSONValue listOf(const std::vector<foundation::URL>& urls) {
 
 PendingDownloadsJournal::Entries PendingDownloadsJournal::read() const {
     Entries entries;
-    auto data = foundation::FileManager::defaultManager().contents(path_);
-    if (!data) return entries;
+    auto data = foundation::FileManager::defaultManager().contents(path_, kMaximumFileBytes);
+    if (!data) {
+        if (data.error().code != foundation::CocoaError::fileReadNoSuchFile)
+            std::fprintf(
+                stderr,
+                "Media downloads: the list of unfinished downloads cannot be read (%s); it is ignored\n",
+                data.error().localizedDescription.c_str());
+        return entries;
+    }
     auto parsed = foundation::JSONValue::parse(foundation::stringFromData(*data));
     if (!parsed) {
         std::fprintf(stderr,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@ namespace zova {
 // The transfers that have not finished yet, kept in one small file in the media folder
 // (".pending-downloads.json", written to a temporary file and renamed into place), so that a
 // crash or a quit in the middle of a download does not lose it: the next launch starts it again.
-// Only addresses are kept; a file that cannot be read counts as an empty list.
+// Only addresses are kept; a file that cannot be read (not a regular file, or beyond
+// `kMaximumFileBytes`, far more than any real list of downloads) counts as an empty list.
 class PendingDownloadsJournal {
 public:
     struct Album {
@@ -26,6 +28,7 @@ public:
     };
 
     static constexpr const char* kFileName = ".pending-downloads.json";
+    static constexpr std::size_t kMaximumFileBytes = std::size_t{4} << 20;
 
     explicit PendingDownloadsJournal(std::filesystem::path folder) : path_(std::move(folder) / kFileName) {}
 

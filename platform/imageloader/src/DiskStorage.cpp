@@ -73,7 +73,7 @@ std::optional<foundation::Data> DiskStorage::value(std::string_view key, std::st
         (void)files.removeItem(file);
         return std::nullopt;
     }
-    auto data = files.contents(file);
+    auto data = files.contents(file, kMaximumFileBytes);
     if (!data) return std::nullopt;
     touch(file);
     return std::move(*data);

@@ -136,7 +136,7 @@ std::optional<foundation::Error> Lokalise::download() {
     auto attributes = files.attributesOfItem(source);
     if (!attributes) return stringsError(5, "No table is published for this locale.");
     if (attributes->size > kMaximumTableSize) return stringsError(3, "The published table is too large.");
-    auto data = files.contents(source);
+    auto data = files.contents(source, kMaximumTableSize);
     if (!data) return stringsError(5, data.error().localizedDescription);
     auto json = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
     if (!json.is_object()) return stringsError(3, "The published table is not a JSON object.");
@@ -159,7 +159,8 @@ void Lokalise::loadTable() {
         std::lock_guard lock(mutex_);
         locale = locale_;
     }
-    if (auto data = foundation::FileManager::defaultManager().contents(tableFile(locale))) {
+    if (auto data =
+            foundation::FileManager::defaultManager().contents(tableFile(locale), kMaximumTableSize)) {
         auto json = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
         if (json.is_object()) {
             for (const auto& [key, value] : json.items()) {

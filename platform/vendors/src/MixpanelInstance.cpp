@@ -60,7 +60,8 @@ MixpanelInstance::~MixpanelInstance() {
 }
 
 void MixpanelInstance::load() {
-    auto data = foundation::FileManager::defaultManager().contents(stateFile_);
+    // Identifiers and super-properties: a megabyte is far more than it ever holds.
+    auto data = foundation::FileManager::defaultManager().contents(stateFile_, std::size_t{1} << 20);
     if (!data) return;
     auto json = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
     if (!json.is_object()) return;

@@ -40,7 +40,8 @@ OneSignal::OneSignal(std::shared_ptr<VendorOutbox> outbox, std::filesystem::path
 }
 
 void OneSignal::load() {
-    auto data = foundation::FileManager::defaultManager().contents(stateFile_);
+    // A few identifiers and tags: a megabyte is far more than it ever holds.
+    auto data = foundation::FileManager::defaultManager().contents(stateFile_, std::size_t{1} << 20);
     if (!data) return;
     auto json = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
     if (!json.is_object()) return;

@@ -17,8 +17,9 @@ namespace cloud {
 namespace {
 
 bool isRegistered(const std::filesystem::path& backendDatabase, const std::string& secret) {
-    auto list = foundation::FileManager::defaultManager().contents(backendDatabase.parent_path() /
-                                                                   "appcheck-debug-tokens.txt");
+    // One token a line: a megabyte is thousands of them.
+    auto list = foundation::FileManager::defaultManager().contents(
+        backendDatabase.parent_path() / "appcheck-debug-tokens.txt", std::size_t{1} << 20);
     if (!list) return false;
     std::istringstream lines(foundation::stringFromData(*list));
     for (std::string line; std::getline(lines, line);) {

@@ -12,6 +12,7 @@
 #include "cloud/BackendConfiguration.hpp"
 #include "cloud/backend/AuthServer.hpp"
 #include "cloud/backend/BackendDatabase.hpp"
+#include "foundation/FileManager.hpp"
 #include "foundation/Locale.hpp"
 
 namespace cloud {
@@ -141,11 +142,11 @@ void Auth::useAppLanguage() { languageCode = foundation::Locale::current().langu
 // --- the stored user ----------------------------------------------------------------------
 
 void Auth::restoreUser() {
-    std::ifstream in(app_->dataDirectory() / "auth-user.json");
-    if (!in) return;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto node = json::parse(buffer.str(), nullptr, false);
+    // A user record and two tokens: a megabyte is far more than the file ever holds.
+    auto data = foundation::FileManager::defaultManager().contents(app_->dataDirectory() / "auth-user.json",
+                                                                   std::size_t{1} << 20);
+    if (!data) return;
+    auto node = json::parse(data->begin(), data->end(), nullptr, false);
     // A damaged file means nobody is signed in; the next sign-in replaces it.
     if (!node.is_object() || !node.contains("refreshToken") || !node["refreshToken"].is_string()) return;
     auto record = recordFromJson(node.value("user", json()));

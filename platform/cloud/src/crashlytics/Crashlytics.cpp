@@ -17,6 +17,8 @@ namespace cloud {
 namespace {
 
 constexpr const char* kDomain = "cloud.crashlytics";
+// A report is a stack, a few logs and keys: beyond this a file is not one of ours.
+constexpr std::size_t kMaximumReportBytes = std::size_t{8} << 20;
 
 bool namesSecret(std::string key) {
     std::ranges::transform(key, key.begin(),
@@ -167,7 +169,7 @@ void Crashlytics::adoptCrashFiles() {
     if (!entries) return;
     for (const auto& file : *entries) {
         if (file.extension() != ".crash") continue;
-        auto contents = files.contents(file);
+        auto contents = files.contents(file, kMaximumReportBytes);
         if (!contents) continue;
         if (auto parsed = CrashHandler::parse(foundation::stringFromData(*contents))) {
             CrashReport report;
@@ -196,7 +198,7 @@ std::vector<CrashReport> Crashlytics::unsentReports() const {
     if (!entries) return reports;
     for (const auto& file : *entries) {
         if (file.extension() != ".json") continue;
-        if (auto contents = files.contents(file)) {
+        if (auto contents = files.contents(file, kMaximumReportBytes)) {
             if (auto report = CrashReport::fromJSON(foundation::stringFromData(*contents)))
                 reports.push_back(std::move(*report));
         }
@@ -224,7 +226,7 @@ std::expected<std::size_t, foundation::Error> Crashlytics::sendPending() {
     std::size_t sent = 0;
     for (const auto& file : *entries) {
         if (file.extension() != ".json") continue;
-        auto contents = files.contents(file);
+        auto contents = files.contents(file, kMaximumReportBytes);
         if (!contents) continue;
         auto report = CrashReport::fromJSON(foundation::stringFromData(*contents));
         if (!report) {

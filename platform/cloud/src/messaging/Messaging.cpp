@@ -28,7 +28,7 @@ std::expected<foundation::JSONObject, foundation::Error> readPayload(const std::
         return std::unexpected(messagingError(Messaging::ErrorCode::invalidPayload,
                                               "A push payload may hold at most 4096 bytes."));
     }
-    auto contents = foundation::FileManager::defaultManager().contents(file);
+    auto contents = foundation::FileManager::defaultManager().contents(file, Messaging::kMaximumPayloadSize);
     if (!contents)
         return std::unexpected(
             messagingError(Messaging::ErrorCode::storage, contents.error().localizedDescription));

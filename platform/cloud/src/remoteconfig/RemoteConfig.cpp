@@ -228,8 +228,9 @@ void RemoteConfig::fetchAndActivate(FetchAndActivateCompletion completion) {
 }
 
 void RemoteConfig::load() {
-    auto data =
-        foundation::FileManager::defaultManager().contents(app_->dataDirectory() / "remoteconfig.json");
+    // Parameter values of one app: a few megabytes at most.
+    auto data = foundation::FileManager::defaultManager().contents(
+        app_->dataDirectory() / "remoteconfig.json", std::size_t{4} << 20);
     if (!data) return;
     auto json = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
     if (!json.is_object()) return;  // a damaged cache starts over from the defaults

@@ -40,7 +40,7 @@ std::filesystem::path RemoteConfigTemplate::defaultFile(const std::filesystem::p
 std::expected<RemoteConfigTemplate, foundation::Error> RemoteConfigTemplate::load(
     const std::filesystem::path& file) {
     RemoteConfigTemplate result;
-    auto data = foundation::FileManager::defaultManager().contents(file);
+    auto data = foundation::FileManager::defaultManager().contents(file, std::size_t{4} << 20);
     if (!data) {
         if (!foundation::FileManager::defaultManager().fileExists(file)) return result;
         return std::unexpected(data.error());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,11 +14,14 @@ namespace imageloader {
 // Downloaded image bytes as files in one folder. A file is named by the SHA-256 of the key
 // (the full address) plus the address's extension when it is a known image type, so no key can
 // name a file outside the folder. Files older than the expiration are gone for readers and
-// removed; reading one restarts its time. Times are read from the shared clock. Blocking:
-// call it off the main thread.
+// removed; reading one restarts its time. A file that is not a regular file or is larger than
+// `kMaximumFileBytes` reads as nothing. Times are read from the shared clock. Blocking: call it
+// off the main thread.
 class DiskStorage {
 public:
     static constexpr foundation::TimeInterval kDefaultExpiration = 7 * 24 * 3600;
+    // Far beyond any picture the app shows (a 20-megapixel photo is a few megabytes).
+    static constexpr std::size_t kMaximumFileBytes = std::size_t{64} << 20;
 
     explicit DiskStorage(std::filesystem::path folder,
                          foundation::TimeInterval expiration = kDefaultExpiration)

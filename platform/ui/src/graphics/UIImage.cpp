@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -14,6 +12,7 @@
 #include "ImageCodecs.hpp"
 #include "SvgDocument.hpp"
 #include "foundation/Bundle.hpp"
+#include "foundation/FileManager.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/UIGraphics.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
@@ -94,10 +93,14 @@ bool staysInside(const std::filesystem::path& path, const std::filesystem::path&
     return !relative.empty() && *relative.begin() != "..";
 }
 
+// Regular files only, up to a size far beyond any picture the app shows: a device or a FIFO
+// under an image's name neither fills memory nor blocks.
+constexpr std::size_t kMaximumImageFileBytes = std::size_t{64} << 20;
+
 std::optional<foundation::Data> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return foundation::Data(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto data = foundation::FileManager::defaultManager().contents(path, kMaximumImageFileBytes);
+    if (!data) return std::nullopt;
+    return std::move(*data);
 }
 
 CGFloat scaleFromFileName(const std::filesystem::path& path) {

@@ -1,5 +1,7 @@
 #include "MediaDownloaderFixture.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -249,6 +251,29 @@ TEST(PendingDownloadsJournal, KeepsOnlyNetworkAddresses) {
     EXPECT_EQ(written.find("file:"), std::string::npos) << written;
     EXPECT_NE(written.find("a.mp3"), std::string::npos) << written;
     EXPECT_EQ(written.find("passwd"), std::string::npos) << written;
+}
+
+// Once /dev/zero behind the journal's name took 16 GB before failing, and a FIFO blocked the
+// launch; a journal beyond its limit is refused just the same.
+TEST(PendingDownloadsJournal, AJournalThatIsNoRegularFileOrTooLargeReadsAsEmpty) {
+    const auto root = std::filesystem::path(std::getenv("ZOVA_HOME")) / "odd-journals";
+    const auto journalIn = [&](const char* name) {
+        std::filesystem::create_directories(root / name);
+        return root / name / PendingDownloadsJournal::kFileName;
+    };
+    std::filesystem::create_symlink("/dev/zero", journalIn("zero"));
+    ASSERT_EQ(::mkfifo(journalIn("fifo").c_str(), 0600), 0);
+    {
+        std::ofstream huge(journalIn("huge"));
+        huge << R"({"tracks": ["https://media.example/a.mp3"])"
+             << std::string(PendingDownloadsJournal::kMaximumFileBytes, ' ') << "}";
+    }
+    ::testing::internal::CaptureStderr();
+    for (const char* name : {"zero", "fifo", "huge"}) {
+        EXPECT_EQ(PendingDownloadsJournal(root / name).read(), PendingDownloadsJournal::Entries{}) << name;
+    }
+    const auto messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("the list of unfinished downloads cannot be read"), std::string::npos);
 }
 
 TEST_F(MediaDownloaderTest, AnAlbumFetchesItsMissingTracksOneAfterAnother) {

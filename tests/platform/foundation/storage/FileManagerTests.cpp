@@ -110,6 +110,39 @@ TEST(FileManager, FailuresCarryThePlatformsCodes) {
     EXPECT_EQ(files().contents(home()).error().code, CocoaError::fileReadUnknown);  // a folder
 }
 
+TEST(FileManager, WholeFileReadsTakeOnlyRegularFilesWithinTheirLimit) {
+    const fs::path folder = home() / "odd-files";
+    fs::create_directories(folder);
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero");
+    ASSERT_TRUE(files().write(foundation::dataFromString("12345"), folder / "five"));
+    fs::create_symlink(folder / "five", folder / "link-to-five");
+    const struct {
+        fs::path file;
+        std::size_t limit;
+        std::optional<long> code;  // nothing: read
+    } cases[] = {
+        // Once a read that never ended (a FIFO without a writer) or filled memory (/dev/zero).
+        {fifo, 1 << 20, CocoaError::fileReadUnknown},
+        {folder / "zero", 1 << 20, CocoaError::fileReadUnknown},
+        {folder / "five", 5, std::nullopt},
+        {folder / "link-to-five", 5, std::nullopt},
+        {folder / "five", 4, CocoaError::fileReadTooLarge},
+    };
+    for (const auto& c : cases) {
+        const auto read = files().contents(c.file, c.limit);
+        if (!c.code) {
+            EXPECT_EQ(read, foundation::dataFromString("12345")) << c.file;
+        } else {
+            ASSERT_FALSE(read) << c.file;
+            EXPECT_EQ(read.error().code, *c.code) << c.file;
+        }
+    }
+    // Without a limit of the caller's, the default one still holds for a device.
+    EXPECT_FALSE(files().contents(folder / "zero"));
+}
+
 TEST(FileManager, MovesCopiesAndRemovesItems) {
     const fs::path source = home() / "a.txt";
     ASSERT_TRUE(files().write(foundation::dataFromString("abc"), source));

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "ContentClientFixture.hpp"
 #include "Services/ContentAPI/Client/StrapiCache.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
@@ -98,6 +100,23 @@ TEST_F(StrapiCacheTest, UndecodableFilesReadAsNothingAndStay) {
     auto empty = run(cache->load<Cards>("cards.json", Language::english));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
+}
+
+// A device or a FIFO under a cache file's name once filled memory or blocked the load; a file
+// beyond the largest list's limit cannot have come from a server answer.
+TEST_F(StrapiCacheTest, OnlyRegularFilesWithinTheListLimitAreRead) {
+    auto cache = std::make_shared<StrapiCache>();
+    const auto folder = cacheFile(Language::english, "x").parent_path();
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.json");
+    ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0600), 0);
+    std::ofstream(folder / "huge.json", std::ios::binary)
+        << R"({"data":[])" << std::string(ContentAPISettings::largestListBytes(), ' ') << "}";
+    for (const char* name : {"zero.json", "fifo.json", "huge.json"}) {
+        EXPECT_FALSE(run(cache->load<Cards>(name, Language::english))) << name;
+        EXPECT_FALSE(run(cache->storedData(name, Language::english))) << name;
+    }
+    EXPECT_TRUE(diagnosticsStartingWith("StrapiCache parsing error: ").empty());
 }
 
 TEST_F(StrapiCacheTest, AnOlderGenerationNeverReplacesANewerWrite) {
