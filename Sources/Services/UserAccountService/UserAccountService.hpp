@@ -1,0 +1,91 @@
+#pragma once
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Settings/UserSettings.hpp"
+#include "Services/AuthServiceContract/IUserAccountService.hpp"
+#include "Services/ListenedActivityService/ListenedActivityModel.hpp"
+#include "Services/ListenedActivityService/ListenedStreakService.hpp"
+#include "Services/UserAccount/UserAccount.hpp"
+#include "Services/UserAccountService/AccountStore.hpp"
+#include "cloud/FirestoreSource.hpp"
+#include "foundation/Error.hpp"
+
+namespace cloud {
+class Auth;
+class Firestore;
+}  // namespace cloud
+
+namespace zova {
+
+// The owner of every read and write of the signed-in user's document "users/<uid>": reads it
+// (retrying transient failures), publishes it through the account store, and merges pending
+// changes into it (field transforms, so that several devices add up). Nothing is read or
+// written without a signed-in user. Callbacks run on the main queue.
+class UserAccountService final : public IUserAccountService,
+                                 public std::enable_shared_from_this<UserAccountService> {
+public:
+    enum class AuthProvider { apple, facebook, google, email, phone, anonymous, none };
+    struct Dependencies {
+        std::shared_ptr<cloud::Auth> auth;
+        std::shared_ptr<cloud::Firestore> firestore;
+        std::shared_ptr<AccountStore> accountStore;
+        std::shared_ptr<const UserSettings> userSettings;
+        std::optional<std::string> bundleIdentifier;
+        // Where a final read or write failure goes (crash reporting), with the document path.
+        std::function<void(const foundation::Error&, const std::string& path)> recordFailure;
+    };
+    using Done = std::function<void(std::optional<foundation::Error>)>;
+    using AccountDone = std::function<void(std::optional<UserAccount>)>;
+
+    static std::shared_ptr<UserAccountService> make(Dependencies dependencies);
+
+    UserAccount freshAccount() const;
+    std::optional<std::string> userDocumentPath() const;
+    bool isAnonymous() const;
+    std::vector<AuthProvider> authProviders() const;
+    static AuthProvider provider(std::string_view providerID);
+
+    // Reads the account (server: three tries, else one) and publishes it; none on failure.
+    void fetchAccount(cloud::FirestoreSource source, AccountDone completion);
+    // Merges the account's pending changes into its document.
+    void writeChanges(const UserAccount& account, Done completion = {});
+    // Writes the pending changes and publishes the account read back from the device cache
+    // (which has the changes at once); the error is the read-back's.
+    void syncAndFastFetch(const UserAccount& account,
+                          std::function<void(std::expected<UserAccount, foundation::Error>)> completion);
+
+    void markFavourite(const std::optional<std::string>& longID, std::optional<std::int64_t> legacyID,
+                       bool isFavourite, Done completion = {});
+    void markListened(std::vector<std::string> ids, Done completion = {});
+    void recordSession(const ListenedActivityModel& record, ListenedStreakService::StreakResult streak,
+                       bool countSessions, Done completion = {});
+    // Creates the user document when missing (a merge of nothing).
+    void syncUserDocument(Done completion = {});
+    void updateLanguage(std::string code, Done completion = {});
+    // Uploads the listening counters kept on the device, clearing what was uploaded once the
+    // store confirms it.
+    void syncListeningCounters(Done completion = {});
+
+    void syncUserTimestampNow() override { syncUserDocument(); }
+
+    const std::shared_ptr<AccountStore>& accountStore() const { return dependencies_.accountStore; }
+    const std::optional<OnboardingAnswers>& onboardingAnswers() const { return onboardingAnswers_; }
+
+private:
+    explicit UserAccountService(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
+    void read(std::string path, cloud::FirestoreSource source, int retries,
+              std::function<void(std::expected<UserAccount, foundation::Error>)> completion);
+    void publish(const UserAccount& account);
+    void fromPublished(const std::function<void(UserAccount&)>& change, Done completion);
+
+    Dependencies dependencies_;
+    std::optional<OnboardingAnswers> onboardingAnswers_;
+};
+
+}  // namespace zova
