@@ -8,11 +8,13 @@
 #include "Core/Theme/ThemeManager.hpp"
 #include "Services/ABTestService/ABTestConfigurator.hpp"
 #include "Services/ABTestService/ABTestService.hpp"
+#include "Services/AffirmationsService/AffirmationsService.hpp"
 #include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
 #include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
 #include "Services/ContentItems/RemoteConfigValues.hpp"
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "Services/DeepLinkParser/DeepLinkParser.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/PlatformHealthStore.hpp"
 #include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
@@ -22,6 +24,7 @@
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "cloud/Auth.hpp"
@@ -98,6 +101,31 @@ std::shared_ptr<IAudioSourceFactory> makeAudioSourceFactory() {
 
 }  // namespace
 
+// The one reminder service, the notification centre's delegate from its first use: analytics
+// through the metrics manager's analytics sink, diagnostic lines to the debug log.
+std::shared_ptr<NotificationsManager> makeNotificationsManager() {
+    auto& locator = Locator::shared();
+    auto logEvent = [](MetricsEvent event, const vendors::Properties& properties) {
+        Locator::shared().resolve<MetricsManager>()->mixpanelMetric().log(event, properties);
+    };
+    auto local = LocalNotificationsManager::make({
+        .center = nullptr,
+        .calendarStore = nullptr,
+        .userSettings = locator.resolve<UserSettings>(),
+        .logEvent = [logEvent](MetricsEvent event) { logEvent(event, {}); },
+        .log = [](const std::string& line) { Locator::shared().resolve<IDebugLogsService>()->log(line); },
+        .seed = std::nullopt,
+    });
+    return NotificationsManager::make({
+        .localNotificationsManager = local,
+        .affirmations = locator.resolve<IAffirmationsService>(),
+        .deepLinkParser = std::make_shared<DeepLinkParser>(),
+        .logEvent = logEvent,
+        .registerForRemoteNotifications = {},
+        .seed = std::nullopt,
+    });
+}
+
 void registerAppAnswers(Locator& locator) {
     // All of its state lives in the store and the cached-value registry, so every holder gets
     // its own instance and still sees the same values.
@@ -143,6 +171,9 @@ void registerAppAnswers(Locator& locator) {
     locator.registerFresh<IBreathingPlayerFactory>(fresh<BreathingPlayerFactory>());
     locator.registerFresh<IDownloadedMediaLookup>(fresh<DownloadedMediaLookup>());
     locator.registerShared<MediaDownloader>([] { return MediaDownloader::shared(); });
+    // No state of its own beyond the shared first-use date: a new one per holder.
+    locator.registerFresh<IAffirmationsService>([] { return AffirmationsService::make({}); });
+    locator.registerShared<NotificationsManager>(makeNotificationsManager);
 }
 
 }  // namespace zova

@@ -6,9 +6,13 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Presentation/Shell/SplashScreenController.hpp"
+#include "Presentation/UserStories/12.Reminders/Controller/PermissionPrompts.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "media/MPRISService.hpp"
+#include "notifications/DesktopNotificationPresenter.hpp"
+#include "notifications/UNUserNotificationCenter.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIWindow.hpp"
@@ -16,6 +20,19 @@
 
 namespace zova {
 namespace {
+
+// Reminders: the app asks its own permission questions, delivers due notices through the
+// desktop's notification service (recorded when there is none), and tops up the batches.
+void startReminders() {
+    installPermissionPrompts();
+    std::shared_ptr<notifications::NotificationPresenter> presenter =
+        notifications::DesktopNotificationPresenter::makeIfAvailable();
+    if (!presenter) presenter = std::make_shared<notifications::RecordingNotificationPresenter>();
+    // The reminder service becomes the centre's delegate before delivery starts.
+    auto reminders = Locator::shared().resolve<NotificationsManager>();
+    notifications::UNUserNotificationCenter::current()->startDelivery(presenter);
+    reminders->rescheduleIfNeeded(false);
+}
 
 // The steps every launch runs before the first screen.
 void runLaunchSequence() {
@@ -27,6 +44,7 @@ void runLaunchSequence() {
     AppConfiguration::syncWidgetLanguage();
     // The desktop's media keys and panel reach the player through the session bus, when there is one.
     media::MPRISService::startIfAvailable();
+    startReminders();
 }
 
 }  // namespace
@@ -54,6 +72,7 @@ bool LaunchDelegate::open(ui::UIApplication&, const foundation::URL& url,
 void LaunchDelegate::willTerminate(ui::UIApplication&) {
     // The bus thread ends while everything it calls into is still alive.
     media::MPRISService::stop();
+    notifications::UNUserNotificationCenter::current()->stopDelivery();
 }
 
 }  // namespace zova
