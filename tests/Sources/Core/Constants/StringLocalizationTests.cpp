@@ -154,6 +154,8 @@ TEST(ShippedTables, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
                                                        (std::string(rawValue(language)) + ".lproj"));
         ASSERT_NE(bundle, nullptr) << rawValue(language);
         for (const auto& key : keys) {
+            // The prefix of a run of numbered keys ("…_message" for "…_message1" onwards).
+            if (bundle->localizedString(key + "1", "\x1f", "Localizable") != "\x1f") continue;
             const std::string text = bundle->localizedString(key, "\x1f", "Localizable");
             EXPECT_TRUE(text != "\x1f" && !text.empty()) << rawValue(language) << " has no text for " << key;
         }
