@@ -16,12 +16,12 @@ BackgroundSoundsInteraction::BackgroundSoundsInteraction(std::vector<MelodyFile>
       melodyFiles_(std::move(melodyFiles)),
       currentVolume_(currentVolume) {}
 
-ActionSheetModel BackgroundSoundsInteraction::sheetModel() {
+SoundsSheetModel BackgroundSoundsInteraction::sheetModel() {
     // The callbacks hold the interaction: it lives as long as its sheet.
     auto self = shared_from_this();
-    ActionSheetModel model;
+    SoundsSheetModel model;
     model.title = localized("player_backgroundSounds");
-    model.slider = ActionSheetModel::Slider{
+    model.slider = SoundsSheetModel::Slider{
         .value = currentVolume_,
         .isEnabled = currentMelodyFile_.has_value(),
         .minimumImage = "icon_sound_off",
@@ -35,7 +35,7 @@ ActionSheetModel BackgroundSoundsInteraction::sheetModel() {
                 if (self->volumeFinished) self->volumeFinished(volume);
             },
     };
-    model.rows.push_back(ActionSheetModel::Row{
+    model.rows.push_back(SoundsSheetModel::Row{
         .title = localized("base_off"),
         .image = std::string("melody_disabled"),
         .isSelected = !currentMelodyFile_,
@@ -45,7 +45,7 @@ ActionSheetModel BackgroundSoundsInteraction::sheetModel() {
             },
     });
     for (const auto& melody : melodyFiles_) {
-        model.rows.push_back(ActionSheetModel::Row{
+        model.rows.push_back(SoundsSheetModel::Row{
             .title = melody.title,
             .image = melody.imageName.empty() ? std::nullopt : std::optional<std::string>(melody.imageName),
             .isSelected = currentMelodyFile_ && currentMelodyFile_->urlTitle == melody.urlTitle,
@@ -56,7 +56,7 @@ ActionSheetModel BackgroundSoundsInteraction::sheetModel() {
         });
     }
     // Closing does nothing beyond closing.
-    model.closeButton = ActionSheetModel::CloseButton{.title = localized("base_done"), .action = nullptr};
+    model.closeButton = SoundsSheetModel::CloseButton{.title = localized("base_done"), .action = nullptr};
     return model;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Presentation/SharedElements/BackgroundSounds/ActionSheetModel.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/SoundsSheetModel.hpp"
 #include "Services/AudioMelody/MelodyFile.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIViewController.hpp"
@@ -40,7 +40,7 @@ public:
     std::weak_ptr<ui::UIView> senderView;
 
     // The sheet's content for the current choice (what `show` presents).
-    ActionSheetModel sheetModel();
+    SoundsSheetModel sheetModel();
     // Presents the sheet from `screen` (held weakly), on the main queue.
     void show(const std::shared_ptr<ui::UIViewController>& screen);
     // Closes the sheet the screen presents.

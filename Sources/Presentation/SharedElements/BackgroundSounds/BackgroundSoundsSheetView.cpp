@@ -63,7 +63,7 @@ View BackgroundSoundsSheetView::row(int index) const {
     content.push_back(
         Text(entry.title).font(Font::system(SheetTheme::rowFontSize, Font::Weight::medium)).lineLimit(1));
     content.push_back(Spacer());
-    if (isSelected(index)) content.push_back(icon(ActionSheetModel::kSelectedImage));
+    if (isSelected(index)) content.push_back(icon(SoundsSheetModel::kSelectedImage));
     auto pick = [picked = pickedRow, index, action = entry.action] {
         picked.set(index);
         if (action) action();

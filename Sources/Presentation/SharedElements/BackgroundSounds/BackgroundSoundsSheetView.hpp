@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/SharedElements/BackgroundSounds/ActionSheetModel.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MelodyFilesModel.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/SoundsSheetModel.hpp"
 #include "declarative/State.hpp"
 #include "declarative/View.hpp"
 
@@ -18,7 +18,7 @@ namespace zova {
 struct BackgroundSoundsSheetView {
     static constexpr double kHeight = 432;
 
-    ActionSheetModel sheet;
+    SoundsSheetModel sheet;
     MelodyFilesModel melodies;
     std::optional<MelodyFile> currentMelody;
     // Closes the sheet (the closing button; a tap outside the sheet closes it too).

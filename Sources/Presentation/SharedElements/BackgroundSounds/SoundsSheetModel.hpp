@@ -10,7 +10,7 @@ namespace zova {
 // What an action sheet shows, as data: a title, an optional slider between two icons, rows
 // that can be marked selected, and a closing button. Texts are already localised; images are
 // asset names.
-struct ActionSheetModel {
+struct SoundsSheetModel {
     struct Slider {
         double value = 0;
         bool isEnabled = true;

@@ -1,0 +1,22 @@
+#include "Presentation/UserStories/28.ActionSheet/ActionSheetColors.hpp"
+
+#include <algorithm>
+
+#include "Core/Drawing/HexColor.hpp"
+
+namespace zova::actionsheetcolors {
+
+ui::UIColor fixed(std::string_view hex, ui::CGFloat alpha) {
+    const ui::UIColor color = colorWithHex(hex).withAlphaComponent(alpha);
+    return ui::UIColor::dynamic(color, color);
+}
+
+ui::UIColor lowered(const ui::UIColor& color) {
+    ui::CGFloat r, g, b, a;
+    color.getRed(&r, &g, &b, &a);
+    auto lower = [](ui::CGFloat c) { return std::min<ui::CGFloat>(c - 0.025, 1); };
+    const ui::UIColor pressed(lower(r), lower(g), lower(b), a);
+    return ui::UIColor::dynamic(pressed, pressed);
+}
+
+}  // namespace zova::actionsheetcolors

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "Presentation/UserStories/28.ActionSheet/ActionButtonConfigurationModel.hpp"
+#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
+
+namespace zova {
+
+// What a screen hands to the action sheet: its header and its actions in display order (at
+// most one each of the cancel, destructive and preferred styles).
+struct ActionSheetModel {
+    ActionHeaderConfigurationModel header;
+    std::vector<ActionButtonConfigurationModel> actions;
+};
+
+}  // namespace zova
