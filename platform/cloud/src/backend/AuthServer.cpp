@@ -972,6 +972,21 @@ Result<void> AuthServer::deleteUser(std::string_view idToken) {
         auto claims = impl_->authorize(idToken);
         if (!claims) return std::unexpected(claims.error());
         if (auto ok = impl_->requireRecentLogin(*claims); !ok) return std::unexpected(ok.error());
+        // The account's cloud data goes with it: the user document and everything under it, the
+        // indexes kept of those collections, and the mood records the user owns.
+        const std::string root = "users/" + claims->uid;
+        for (const char* removal :
+             {"DELETE FROM documents WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = ?1 || '/'",
+              "DELETE FROM field_index WHERE parent = ?1 OR substr(parent, 1, length(?1) + 1) = ?1 || '/'",
+              "DELETE FROM indexed_fields WHERE parent = ?1 OR substr(parent, 1, length(?1) + 1) = ?1 || "
+              "'/'"}) {
+            if (auto ok = impl_->execute(removal, {root}); !ok) return std::unexpected(ok.error());
+        }
+        if (auto ok = impl_->execute(
+                "DELETE FROM documents WHERE parent = 'moods' AND json_extract(data, '$.authUID[1]') = ?",
+                {claims->uid});
+            !ok)
+            return std::unexpected(ok.error());
         return impl_->execute("DELETE FROM users WHERE uid = ?", {claims->uid});
     });
 }

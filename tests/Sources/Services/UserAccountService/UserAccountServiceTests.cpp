@@ -6,7 +6,11 @@
 #include "CloudTestSupport.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
+#include "cloud/CollectionReference.hpp"
+#include "cloud/Query.hpp"
 #include "cloud/User.hpp"
+#include "cloud/backend/BackendDatabase.hpp"
+#include "cloud/backend/DocumentServer.hpp"
 
 using cloud::FirestoreSource;
 using zova::UserAccount;
@@ -175,4 +179,49 @@ TEST(UserAccountService, DeviceCountersAreClearedByWhatTheStoreTook) {
     ASSERT_TRUE(account);
     EXPECT_EQ(account->fetchedListenedSeconds, 30);
     EXPECT_EQ(account->fetchedSessionsCount, 0);
+}
+
+namespace {
+
+// What the back end itself holds, past every client cache.
+bool onServer(const std::string& path) {
+    auto database = cloud::backend::BackendDatabase::open(cloudtest::sharedBackend());
+    if (!database) return false;
+    cloud::backend::DocumentServer server(*database);
+    auto document = server.get(cloud::backend::Caller::backend(), path);
+    return document && *document;
+}
+
+}  // namespace
+
+TEST(UserAccountService, DeletingTheAccountDeletesItsCloudDataAndNoOneElses) {
+    auto other = Phone::make("other-user");
+    const auto otherUid = other.device.signUp("keep@example.com", "secret-keep-1")->uid();
+    ASSERT_FALSE(other.device.set("users/" + otherUid, {{"lang", "en"}}));
+    ASSERT_FALSE(other.device.set("moods/keep", {{"authUID", otherUid}}));
+
+    auto phone = Phone::make("leaving");
+    const auto uid = phone.device.signUp("gone@example.com", "secret-gone-1")->uid();
+    ASSERT_FALSE(
+        cloudtest::wait<Failure>([&](auto done) { phone.service->syncUserDocument(std::move(done)); }));
+    ASSERT_FALSE(
+        phone.device.set("users/" + uid + "/listenedActivity/1", {{"date", cloud::Timestamp(1, 0)}}));
+    ASSERT_FALSE(phone.device.set("moods/gone", {{"authUID", uid}}));
+    // A query made its index: deletion takes that too, so a later user of the id starts clean.
+    using Answer = std::expected<cloud::QuerySnapshot, foundation::Error>;
+    const auto answer = cloudtest::wait<Answer>([&](auto done) {
+        phone.device.db->collection("users/" + uid + "/listenedActivity")
+            .order("date", true)
+            .getDocuments(std::move(done));
+    });
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(onServer("users/" + uid));
+
+    ASSERT_FALSE(cloudtest::wait<Failure>(
+        [&](auto done) { phone.device.auth->currentUser()->deleteUser(std::move(done)); }));
+    EXPECT_FALSE(onServer("users/" + uid));
+    EXPECT_FALSE(onServer("users/" + uid + "/listenedActivity/1"));
+    EXPECT_FALSE(onServer("moods/gone"));
+    EXPECT_TRUE(onServer("users/" + otherUid));
+    EXPECT_TRUE(onServer("moods/keep"));
 }

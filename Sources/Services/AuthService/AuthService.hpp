@@ -1,0 +1,105 @@
+#pragma once
+
+#include <chrono>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Settings/UserSettings.hpp"
+#include "Services/AuthServiceContract/AuthCustomToken.hpp"
+#include "Services/AuthServiceContract/AuthError.hpp"
+#include "Services/AuthServiceContract/AuthTypes.hpp"
+#include "Services/AuthServiceContract/IAuthService.hpp"
+#include "Services/DataMigrationService/IDataMigrationService.hpp"
+#include "cloud/AuthCredential.hpp"
+#include "cloud/AuthDataResult.hpp"
+#include "foundation/NotificationCenter.hpp"
+
+namespace cloud {
+class Auth;
+}
+
+namespace zova {
+
+// The app's gateway to the cloud authentication service. Each owner makes its own and answers
+// come to its delegate on the main queue. An anonymous user who signs up or in is linked to the
+// new credential (keeping the user's data); when the credential belongs to another account the
+// data migration service signs in and moves the anonymous user's data. Every failure ends in
+// the failure report: the delegate may show it, else the error overlay shows its message and
+// "signup_auth_failed" is sent. No password, token or code is ever logged or reported.
+class AuthService final : public IAuthService, public std::enable_shared_from_this<AuthService> {
+public:
+    static constexpr const char* kAuthStateDidUpdate = "authStateDidUpdate";
+    static constexpr const char* kUserRecordDidUpdate = "userRecordDidUpdate";
+
+    struct Dependencies {
+        std::shared_ptr<cloud::Auth> auth;
+        std::shared_ptr<IDataMigrationService> dataMigration;
+        std::shared_ptr<foundation::NotificationCenter> notifications;
+        std::shared_ptr<const UserSettings> userSettings;
+        // The error style of the progress overlay.
+        std::function<void(const std::string& message)> showError;
+        // Analytics events with their properties, and crash-report records of errors.
+        std::function<void(const std::string& event, const std::map<std::string, std::string>&)> track;
+        std::function<void(const foundation::Error&, const std::map<std::string, std::string>&)> recordError;
+    };
+    using SignInResult = std::expected<cloud::AuthDataResult, foundation::Error>;
+
+    static std::shared_ptr<AuthService> make(Dependencies dependencies);
+    ~AuthService() override;
+
+    void setDelegate(std::weak_ptr<IAuthServiceDelegate> delegate) override {
+        delegate_ = std::move(delegate);
+    }
+    void signIn(const std::string& customToken, MetricsDeeplinkHost tracker) override {
+        deliverCustomToken(customToken, tracker);
+    }
+    void finishSignIn(SignInResult result) override {
+        handleSignInResult(std::move(result), AuthType::anonymous);
+    }
+
+    // The start-up hand-over of a custom sign-in token: the completion gets the token delivered
+    // (before or during the wait) or, after `timeout`, none; it is called once.
+    void waitForCustomToken(std::chrono::milliseconds timeout,
+                            std::function<void(std::optional<AuthCustomToken>)> completion);
+    void deliverCustomToken(std::string token, MetricsDeeplinkHost tracker);
+
+    // The anonymous sign-in the app starts at launch; a failure is recorded and signs out.
+    void handleAnonymousSignInAtStart(SignInResult result);
+    void handleSignInResult(SignInResult result, AuthType type,
+                            std::optional<std::string> email = std::nullopt, bool showsError = true);
+
+    void signUp(const std::string& email, const std::string& password);
+    void signIn(const std::string& email, const std::string& password);
+    void signOut();
+    void change(const AccountChange& change);
+
+    // Analytics and crash-report record of one failure (the message only).
+    void logAuthFailure(const AuthError& error);
+
+private:
+    explicit AuthService(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
+    void start();
+    std::shared_ptr<IAuthServiceDelegate> delegate() const { return delegate_.lock(); }
+    void report(const foundation::Error& error, const std::optional<AccountChange>& change,
+                bool askDelegate = true);
+    void reloadThen(std::function<void()> next);
+    void linkOrSignIn(const cloud::AuthCredential& credential, AuthType type, bool createWhenNotAnonymous,
+                      const std::string& email, const std::string& password);
+    void linked(SignInResult result, const cloud::AuthCredential& credential, AuthType type);
+    void deleteAccount(const AccountChange& change);
+    void post(const char* name, std::optional<std::string> previousEmail = std::nullopt);
+
+    Dependencies dependencies_;
+    std::weak_ptr<IAuthServiceDelegate> delegate_;
+    std::optional<std::uint64_t> listenerHandle_;
+    // The start-up hand-over: who waits (and which wait it is) and a token that came first.
+    std::function<void(std::optional<AuthCustomToken>)> waiting_;
+    std::uint64_t waitGeneration_ = 0;
+    std::optional<AuthCustomToken> deliveredToken_;
+};
+
+}  // namespace zova
