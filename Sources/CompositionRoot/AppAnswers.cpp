@@ -1,6 +1,7 @@
 // The app's answers to the locator: which concrete type serves each request, and for how long.
 #include "CompositionRoot/AppAnswers.hpp"
 
+#include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -12,6 +13,7 @@
 #include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
 #include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
 #include "Services/ContentItems/RemoteConfigValues.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
@@ -174,6 +176,10 @@ void registerAppAnswers(Locator& locator) {
     // No state of its own beyond the shared first-use date: a new one per holder.
     locator.registerFresh<IAffirmationsService>([] { return AffirmationsService::make({}); });
     locator.registerShared<NotificationsManager>(makeNotificationsManager);
+    // The catalogue's section titles and remote values come through the app's own readers.
+    const auto& content = ContentStore::shared();
+    content->setLocalizer([](std::string_view key) { return localized(key); });
+    content->setRemoteValueReader(&RemoteConfigValues::stringValue);
 }
 
 }  // namespace zova

@@ -3,15 +3,18 @@
 // Before the registered benchmarks it prints one comparison: MB/s of decoding 10,000 generated
 // cards (every kind) from bytes to the domain model, MB/s of a parse-only pass of simdjson over
 // the same bytes, and their ratio; then the cold load of the shipped catalogue (four lists, one
-// language, files to domain model) when it exists.
+// language, files to domain model) when it exists, and a full reload of it through the content
+// store to the home page with the cards of its sections.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/Language.hpp"
 #include "Services/ContentAPI/Client/NetworkClient.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
@@ -19,6 +22,8 @@
 #include "Services/ContentAPI/Domain/DailySession.hpp"
 #include "Services/ContentAPI/Domain/Page.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
+#include "foundation/RunBlocking.hpp"
 
 namespace {
 
@@ -165,6 +170,30 @@ void BM_LoadShippedCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadShippedCatalogue)->Unit(benchmark::kMillisecond);
 
+// A full reload of the shipped catalogue (four lists, English) through the content store, to the
+// home page it publishes and the cards of each of its sections.
+std::size_t reloadToHomePage(zova::ContentStore& store) {
+    auto loaded = foundation::runBlocking(store.fetchContent(zova::FetchPolicy::bundleOnly()),
+                                          std::chrono::seconds(30));
+    if (!loaded) return 0;
+    const auto& pages = store.pages();
+    auto home = pages.find("home");
+    if (home == pages.end()) return 0;
+    std::size_t shown = 0;
+    for (const auto& section : home->second.sections) shown += store.cards(section).size();
+    return shown + store.cards().size();
+}
+
+void BM_ReloadShippedCatalogueToHomePage(benchmark::State& state) {
+    zova::ContentStore store;
+    if (reloadToHomePage(store) == 0) {
+        state.SkipWithError("no shipped catalogue");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(reloadToHomePage(store));
+}
+BENCHMARK(BM_ReloadShippedCatalogueToHomePage)->Unit(benchmark::kMillisecond);
+
 // The best of `runs` timings of `run`; what it gives back is freed outside the timing.
 template <class F>
 double bestSeconds(int runs, F&& run) {
@@ -200,12 +229,25 @@ void printComparison() {
     } else {
         std::printf("cold load of the shipped catalogue: not measured, no shipped catalogue found\n");
     }
+    zova::ContentStore store;
+    const double reload = bestSeconds(10, [&] { return reloadToHomePage(store); });
+    std::printf(
+        "full reload of the shipped catalogue to the home page (four lists, English): %.2f ms "
+        "(goal < 20 ms)\n",
+        reload * 1e3);
     std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The reload writes the store's settings (the first-online moment): into a data root of its
+    // own, never the person's.
+    if (!std::getenv("ZOVA_HOME")) {
+        static char folder[] = "/tmp/zova-content-bench-XXXXXX";
+        if (::mkdtemp(folder)) ::setenv("ZOVA_HOME", folder, 1);
+    }
+    zova::AppConfiguration::setLanguage(zova::Language::english);
     printComparison();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Services/ContentAPI/Domain/Card.hpp"
-#include "Services/ContentItems/LongLegacyItemId.hpp"
 #include "Services/ContentItems/PlayerAudio.hpp"
+#include "Services/ContentStore/LongLegacyItemId.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"
 #include "foundation/URL.hpp"
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
 
@@ -22,6 +23,9 @@ struct LongLegacyItemId {
 // Same item by either identifier: equal long ids when both have one, else equal legacy ids when
 // both have one. A pair with neither is the same item as nothing, not even itself.
 bool isSameItem(const LongLegacyItemId& lhs, const LongLegacyItemId& rhs);
+// Whether `id` is listed: its long id in `longIds`, else its legacy id in `legacyIds`.
+bool isListed(const LongLegacyItemId& id, const std::vector<std::string>& longIds,
+              const std::vector<std::int64_t>& legacyIds);
 
 }  // namespace zova
 

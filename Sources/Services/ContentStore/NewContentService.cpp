@@ -1,0 +1,29 @@
+#include "Services/ContentStore/NewContentService.hpp"
+
+#include <cmath>
+
+#include "Core/Runtime/NoDestructor.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "foundation/Date.hpp"
+
+namespace zova {
+
+const std::shared_ptr<NewContentService>& NewContentService::shared() {
+    static NoDestructor<std::shared_ptr<NewContentService>> instance(
+        std::make_shared<NewContentService>(std::make_shared<UserSettings>()));
+    return instance.get();
+}
+
+NewContentService::NewContentService(std::shared_ptr<UserSettings> settings)
+    : settings_(std::move(settings)) {}
+
+double NewContentService::firstOnlineTimestamp() const {
+    // A stored value that is no (finite) number counts as absent.
+    if (auto stored = settings_->firstOnlineTimestampSinceV1_1_83(); stored && std::isfinite(*stored))
+        return *stored;
+    const double now = foundation::Date::now().timeIntervalSince1970;
+    settings_->set(foundation::PropertyList(now), UserSettingsKey::firstOnlineTimestampSinceV1_1_83);
+    return now;
+}
+
+}  // namespace zova

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace zova {
+
+class UserSettings;
+
+// The moment from which content counts as new on this installation: the first time anyone
+// asks, kept under "firstOnlineTimestampSinceV1_1_83" (seconds since 1970) from then on.
+class NewContentService {
+public:
+    static const std::shared_ptr<NewContentService>& shared();
+    explicit NewContentService(std::shared_ptr<UserSettings> settings);
+
+    double firstOnlineTimestamp() const;
+
+private:
+    std::shared_ptr<UserSettings> settings_;
+};
+
+}  // namespace zova
