@@ -33,7 +33,7 @@ struct SwitchRepresentable {
     Binding<bool> isOn;
     std::shared_ptr<BindingBox<bool>> makeCoordinator() const { return std::make_shared<BindingBox<bool>>(); }
     std::shared_ptr<ui::UISwitch> makeUIView(RepresentableContext& context) const {
-        auto view = std::make_shared<ui::UISwitch>();
+        auto view = ui::UISwitch::make();  // the factory adds the thumb
         auto box = std::static_pointer_cast<BindingBox<bool>>(context.coordinator);
         std::weak_ptr<BindingBox<bool>> weak = box;
         view->addTarget(

@@ -51,6 +51,7 @@ TEST_F(ControlTest, ATapOnTheToggleWritesThroughItsBinding) {
     auto toggle = find<ui::UISwitch>(root).at(0);
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(toggle->onTintColor, ui::UIColor::systemGreen());
+    EXPECT_EQ(toggle->subviews().size(), 1u) << "the switch shows its thumb";
     driver.tap(centre(toggle));
     settle();
     EXPECT_TRUE(toggle->isOn());

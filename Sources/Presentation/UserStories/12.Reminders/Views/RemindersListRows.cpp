@@ -1,0 +1,56 @@
+#include "Presentation/UserStories/12.Reminders/Views/RemindersListRows.hpp"
+
+#include "Core/Drawing/HexColor.hpp"
+#include "declarative/Color.hpp"
+#include "declarative/Controls.hpp"
+#include "declarative/Font.hpp"
+#include "declarative/Stacks.hpp"
+#include "declarative/Text.hpp"
+
+namespace zova {
+
+using namespace declarative;
+
+namespace {
+
+constexpr double kDimmed = 0.5;
+// Pickers sit 8 points into the row above and below, so the row is 16 points shorter.
+constexpr CGFloat kPickerInset = -8;
+
+Color hex(std::string_view digits) { return Color(colorWithHex(digits)); }
+
+}  // namespace
+
+View RowNormalText::body() const {
+    return Text(text).font(Font::system(15, Font::Weight::regular)).foregroundColor(hex("F1F1F1"));
+}
+
+View RowSubText::body() const {
+    return Text(text).font(Font::system(12, Font::Weight::regular)).foregroundColor(hex("5A658E"));
+}
+
+View ToggleRow::body() const {
+    std::vector<View> lines{RowNormalText{title}};
+    if (subtitle) lines.push_back(RowSubText{*subtitle});
+    return Toggle(isOn,
+                  VStack(HorizontalAlignment::leading, 5, std::move(lines)).opacity(disabled ? kDimmed : 1))
+        .tint(hex("5699B2"))
+        .disabled(disabled);
+}
+
+View DatePickerRow::body() const {
+    return DatePicker(RowNormalText{title}, date, DatePickerComponents::hourAndMinute)
+        .tint(hex("5957E4"))
+        .opacity(disabled ? kDimmed : 1)
+        .padding(EdgeSet::vertical, kPickerInset)
+        .disabled(disabled);
+}
+
+View StepperRow::body() const {
+    return Stepper(RowNormalText{title}, value, lowest, highest, 1)
+        .tint(hex("5957E4"))
+        .opacity(disabled ? kDimmed : 1)
+        .disabled(disabled);
+}
+
+}  // namespace zova
