@@ -158,3 +158,39 @@ TEST(DocumentServerCommits, UpdateTimesGrowWhileTheClockStandsStill) {
     EXPECT_EQ(server.query(ada, QuerySpec{"users/ada/x", {}, {}, {}})->at(0).data.at("n"), Value(2));
     foundation::Clock::setShared(nullptr);
 }
+
+TEST(DocumentServerCommits, AKeyedBatchSentAgainIsAppliedOnce) {
+    auto database =
+        cloud::backend::BackendDatabase::open(foundation::FileManager::dataRoot() / "keyed.sqlite");
+    ASSERT_TRUE(database);
+    cloud::backend::DocumentServer server(*database);
+    using cloud::backend::Write;
+    const std::vector<Write> add = {Write{Write::Kind::set,
+                                          "users/ada",
+                                          {{"n", cloud::FieldValue::increment(std::int64_t{1})}},
+                                          true,
+                                          std::nullopt}};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto answer = server.commit(Caller::user("ada"), add, std::string("client-1:7"));
+        ASSERT_TRUE(answer);
+        // Every answer carries the document as it stands.
+        EXPECT_EQ((*answer)[0].second->data.at("n"), Value(1));
+    }
+    ASSERT_TRUE(server.commit(Caller::user("ada"), add, std::string("client-1:8")));
+    ASSERT_TRUE(server.commit(Caller::user("ada"), add));
+    EXPECT_EQ((*server.get(Caller::user("ada"), "users/ada"))->data.at("n"), Value(3));
+    // Keys belong to their user: another user's batch of the same name is its own.
+    const std::vector<Write> bea = {Write{Write::Kind::set,
+                                          "users/bea",
+                                          {{"n", cloud::FieldValue::increment(std::int64_t{1})}},
+                                          true,
+                                          std::nullopt}};
+    ASSERT_TRUE(server.commit(Caller::user("bea"), bea, std::string("client-1:7")));
+    EXPECT_EQ((*server.get(Caller::user("bea"), "users/bea"))->data.at("n"), Value(1));
+    // A refused batch leaves its key unused: fixed and sent again, it is applied.
+    const std::vector<Write> refused = {
+        Write{Write::Kind::set, "users/bea", {{"n", 5}}, false, std::nullopt}};
+    EXPECT_FALSE(server.commit(Caller::user("ada"), refused, std::string("client-1:9")));
+    ASSERT_TRUE(server.commit(Caller::user("ada"), add, std::string("client-1:9")));
+    EXPECT_EQ((*server.get(Caller::user("ada"), "users/ada"))->data.at("n"), Value(4));
+}

@@ -6,6 +6,7 @@
 #include "cloud/FirestoreErrorCode.hpp"
 #include "cloud/backend/DocumentPath.hpp"
 #include "cloud/backend/ValueCoding.hpp"
+#include "foundation/Clock.hpp"
 
 namespace cloud::backend {
 
@@ -308,11 +309,49 @@ std::expected<void, foundation::Error> DocumentServer::writeIndexChanges(
     return {};
 }
 
+std::expected<std::optional<DocumentServer::CommitResult>, foundation::Error> DocumentServer::claimBatch(
+    const Caller& caller, const std::vector<Write>& writes, const std::string& key) {
+    // Keys are kept per caller, so one user cannot claim another's batch names.
+    const std::string scoped = caller.uid.value_or("") + "\n" + key;
+    auto known = statement("SELECT 1 FROM applied_batches WHERE key = ?");
+    if (!known) return std::unexpected(known.error());
+    (*known)->bind(1, scoped);
+    auto row = (*known)->step();
+    (*known)->reset();
+    if (!row) return std::unexpected(storeError(row.error()));
+    const double now = foundation::Clock::shared()->date().timeIntervalSince1970;
+    if (!*row) {
+        auto record = statement("INSERT INTO applied_batches(key, applied_at) VALUES(?, ?)");
+        if (!record) return std::unexpected(record.error());
+        (*record)->bind(1, scoped).bind(2, now);
+        if (auto ok = (*record)->run(); !ok) return std::unexpected(storeError(ok.error()));
+        auto prune = statement("DELETE FROM applied_batches WHERE applied_at < ?");
+        if (!prune) return std::unexpected(prune.error());
+        (*prune)->bind(1, now - kBatchKeyLifetime);
+        if (auto ok = (*prune)->run(); !ok) return std::unexpected(storeError(ok.error()));
+        return std::optional<CommitResult>();
+    }
+    CommitResult states;
+    for (const auto& write : writes) {
+        auto path = DocumentPath::normalised(write.path);
+        if (!path) continue;
+        auto loaded = load(*path);
+        if (!loaded) return std::unexpected(loaded.error());
+        states.emplace_back(*path, std::move(*loaded));
+    }
+    return std::optional<CommitResult>(std::move(states));
+}
+
 std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::commit(
-    const Caller& caller, const std::vector<Write>& writes) {
+    const Caller& caller, const std::vector<Write>& writes, const std::optional<std::string>& batchKey) {
     auto& sql = database_->sql();
     auto transaction = sql.begin(true);
     if (!transaction) return std::unexpected(storeError(transaction.error()));
+    if (batchKey) {
+        auto applied = claimBatch(caller, writes, *batchKey);
+        if (!applied) return std::unexpected(applied.error());
+        if (*applied) return std::move(**applied);
+    }
     // Commit times only grow, also when clocks tie or step back: clients tell a changed
     // document by its update time.
     auto stamp = commitTime();

@@ -371,7 +371,8 @@ void FirestoreClient::flush() {
         if (batch == pending_.end()) break;
         auto who = caller();
         std::expected<backend::DocumentServer::CommitResult, foundation::Error> result =
-            who ? documentServer_->commit(*who, batch->writes)
+            who ? documentServer_->commit(*who, batch->writes,
+                                          store_->clientId() + ":" + std::to_string(batch->id))
                 : std::expected<backend::DocumentServer::CommitResult, foundation::Error>(
                       std::unexpected(who.error()));
         if (!result && isRetryable(result.error())) {

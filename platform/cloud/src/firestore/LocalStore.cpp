@@ -1,5 +1,9 @@
 #include "LocalStore.hpp"
 
+#include <fmt/format.h>
+
+#include <random>
+
 #include "cloud/backend/DocumentPath.hpp"
 #include "cloud/backend/ValueCoding.hpp"
 #include "foundation/Clock.hpp"
@@ -9,6 +13,7 @@ namespace cloud {
 namespace {
 constexpr const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS cached_documents(path TEXT PRIMARY KEY, parent TEXT NOT NULL, data TEXT, update_s INTEGER, update_ns INTEGER) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS client_info(id INTEGER PRIMARY KEY CHECK (id = 0), client TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS mutation_queue(batch_id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, writes TEXT NOT NULL);
 )SQL";
 // Caches of earlier versions kept documents in a table with a second index; their rows move
@@ -265,8 +270,28 @@ std::vector<backend::WalkCollector::Entry> LocalStore::answer(const backend::Que
     return collector.finish();
 }
 
+std::string LocalStore::clientId() {
+    if (!clientId_.empty()) return clientId_;
+    auto read = sql_->prepare("SELECT client FROM client_info WHERE id = 0");
+    if (read) {
+        auto row = read->step();
+        if (row && *row) clientId_ = read->columnText(0);
+    }
+    if (clientId_.empty()) {
+        // A name, not a secret: 128 bits from the system's random source.
+        std::random_device random;
+        std::string made;
+        for (int i = 0; i < 4; ++i) made += fmt::format("{:08x}", random());
+        auto write = sql_->prepare("INSERT OR IGNORE INTO client_info(id, client) VALUES(0, ?)");
+        if (write && write->bind(1, made).run()) clientId_ = made;
+    }
+    return clientId_;
+}
+
 std::expected<std::int64_t, foundation::Error> LocalStore::addBatch(
     const std::string& uid, const std::vector<backend::Write>& writes) {
+    // The name that the batch is sent under must exist before the batch does.
+    if (clientId().empty()) return std::unexpected(sql_->lastError("client id"));
     auto statement = sql_->prepare("INSERT INTO mutation_queue(uid, writes) VALUES(?, ?)");
     if (!statement) return std::unexpected(statement.error());
     statement->bind(1, uid).bind(2, backend::encodeWrites(writes));

@@ -48,6 +48,10 @@ public:
     std::vector<backend::WalkCollector::Entry> answer(const backend::QuerySpec& query,
                                                       const std::set<std::string>& skip = {});
 
+    // This cache's own random name, made once: with a batch id it names a queued batch to the
+    // server, which applies each such batch once even when it is sent again after a crash.
+    std::string clientId();
+
     std::expected<std::int64_t, foundation::Error> addBatch(const std::string& uid,
                                                             const std::vector<backend::Write>& writes);
     void removeBatch(std::int64_t id);
@@ -78,6 +82,7 @@ private:
 
     std::unique_ptr<backend::SqliteDatabase> sql_;
     std::unordered_map<std::string, Memo> memos_;
+    std::string clientId_;
     std::unordered_map<std::string, Collection> collections_;
     static constexpr std::size_t kMemoLimit = 250'000;
     // Prepared once: a server answer or a large commit stores thousands of documents.

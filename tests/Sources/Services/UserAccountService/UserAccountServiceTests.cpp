@@ -3,6 +3,12 @@
 // kept and sent after a restart, and nothing is written without a signed-in user.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
 #include "CloudTestSupport.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
@@ -16,6 +22,9 @@ using cloud::FirestoreSource;
 using zova::UserAccount;
 using zova::UserAccountService;
 using Failure = std::optional<foundation::Error>;
+using SignInAnswer = std::expected<cloud::AuthDataResult, foundation::Error>;
+
+extern char** environ;
 
 namespace {
 
@@ -224,4 +233,122 @@ TEST(UserAccountService, DeletingTheAccountDeletesItsCloudDataAndNoOneElses) {
     EXPECT_FALSE(onServer("moods/gone"));
     EXPECT_TRUE(onServer("users/" + otherUid));
     EXPECT_TRUE(onServer("moods/keep"));
+}
+
+// --- the app killed while it writes the account ------------------------------------------
+
+namespace {
+
+constexpr int kQueuedChanges = 1500;
+
+// Starts this test program again as the app (the child test below) with its own data root.
+pid_t spawnApp(const std::string& mode, const std::filesystem::path& home) {
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        std::string text(*entry);
+        const auto equals = text.find('=');
+        if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    std::filesystem::create_directories(home);
+    variables["ZOVA_ACCOUNT_CHILD_HOME"] = home.string();
+    variables["ZOVA_CLOUD_BACKEND"] = cloudtest::sharedBackend().string();
+    variables["ZOVA_ACCOUNT_CHILD"] = mode;
+    variables.erase("ZOVA_CLOUD_OFFLINE");
+    std::vector<std::string> texts;
+    for (const auto& [key, value] : variables) texts.push_back(key + "=" + value);
+    std::vector<char*> environment;
+    for (auto& text : texts) environment.push_back(text.data());
+    environment.push_back(nullptr);
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=AccountChildProcess.RunsAsTheApp";
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments, environment.data()) != 0) return -1;
+    return pid;
+}
+
+int awaitApp(pid_t pid) {
+    int status = 0;
+    bool ended = false;
+    cloudtest::runUntil([&] { return (ended = ::waitpid(pid, &status, WNOHANG) == pid); },
+                        std::chrono::seconds(90));
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<cloud::DocumentData> serverDocument(cloud::backend::DocumentServer& server,
+                                                  const std::string& path) {
+    auto document = server.get(cloud::backend::Caller::backend(), path);
+    if (!document || !*document) return std::nullopt;
+    return (*document)->data;
+}
+
+}  // namespace
+
+// The app: only the kill test runs it (with ZOVA_ACCOUNT_CHILD set).
+TEST(AccountChildProcess, RunsAsTheApp) {
+    const char* mode = std::getenv("ZOVA_ACCOUNT_CHILD");
+    if (mode == nullptr) GTEST_SKIP() << "run by the kill test only";
+    ::setenv("ZOVA_HOME", std::getenv("ZOVA_ACCOUNT_CHILD_HOME"), 1);
+    auto auth = cloud::Auth::auth();
+    auto db = cloud::Firestore::firestore();
+    auto service = UserAccountService::make({auth, db, nullptr, nullptr, std::nullopt, {}});
+    if (std::string(mode) == "write-offline") {
+        auto signedIn = cloudtest::wait<SignInAnswer>(
+            [&](auto done) { auth->signIn("kill@example.com", "secret-kill-1", std::move(done)); });
+        ASSERT_TRUE(signedIn);
+        ::setenv("ZOVA_CLOUD_OFFLINE", "1", 1);
+        for (int i = 1; i <= kQueuedChanges; ++i) {
+            auto change = service->freshAccount();
+            change.waitingToBeIncrementedListenedSeconds = 1;
+            change.waitingToBeUnionisedListenedIds = std::vector<std::string>{"w" + std::to_string(i)};
+            service->writeChanges(change);
+        }
+        // A read after them on the store's queue: every change is in the durable queue now.
+        ASSERT_TRUE(cloudtest::wait<std::optional<UserAccount>>(
+            [&](auto done) { service->fetchAccount(FirestoreSource::cache, std::move(done)); }));
+        ::_exit(0);  // the app ends without a goodbye
+    }
+    ASSERT_TRUE(auth->currentUser());
+    ASSERT_FALSE(cloudtest::wait<Failure>([&](auto done) { db->waitForPendingWrites(std::move(done)); },
+                                          std::chrono::seconds(80)));
+}
+
+TEST(UserAccountServiceKill, AKilledAppLosesAndRepeatsNothingOfTheAccount) {
+    auto owner = Phone::make("kill-owner");
+    const auto uid = owner.device.signUp("kill@example.com", "secret-kill-1")->uid();
+    const auto home = foundation::FileManager::dataRoot() / "kill-app";
+    ASSERT_EQ(awaitApp(spawnApp("write-offline", home)), 0);
+
+    auto database = cloud::backend::BackendDatabase::open(cloudtest::sharedBackend());
+    ASSERT_TRUE(database);
+    cloud::backend::DocumentServer server(*database);
+    const auto path = "users/" + uid;
+    EXPECT_FALSE(serverDocument(server, path));
+
+    // The next starts send the queue; each is killed while it does, a little further on.
+    auto sent = [&] {
+        auto document = serverDocument(server, path);
+        return document && document->contains("secondsListened")
+                   ? *document->at("secondsListened").integerValue()
+                   : std::int64_t{0};
+    };
+    for (int round = 0; round < 12 && sent() < kQueuedChanges; ++round) {
+        const auto before = sent();
+        const auto sending = spawnApp("resume", home);
+        ASSERT_GT(sending, 0);
+        cloudtest::runUntil([&] { return sent() > before; }, std::chrono::seconds(60));
+        ::kill(sending, SIGKILL);
+        ::waitpid(sending, nullptr, 0);
+    }
+    ASSERT_EQ(awaitApp(spawnApp("resume", home)), 0);
+    const auto document = serverDocument(server, path);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->at("secondsListened"), cloud::Value(kQueuedChanges));
+    ASSERT_TRUE(document->at("listenedIds").arrayValue());
+    EXPECT_EQ(document->at("listenedIds").arrayValue()->size(), static_cast<std::size_t>(kQueuedChanges));
 }

@@ -51,9 +51,14 @@ public:
     // for that collection and kept by every commit after), reading only what it answers with.
     std::expected<std::vector<Document>, foundation::Error> query(const Caller& caller,
                                                                   const QuerySpec& query);
-    // All writes or none.
-    std::expected<CommitResult, foundation::Error> commit(const Caller& caller,
-                                                          const std::vector<Write>& writes);
+    // All writes or none. With a `batchKey` (a client's name for a queued batch) a batch is
+    // applied at most once: sent again after its answer was lost, it is answered with the
+    // documents' current states and changes nothing.
+    std::expected<CommitResult, foundation::Error> commit(
+        const Caller& caller, const std::vector<Write>& writes,
+        const std::optional<std::string>& batchKey = std::nullopt);
+    // How long the keys of applied batches are kept (a client resends within this time).
+    static constexpr double kBatchKeyLifetime = 30.0 * 24 * 3600;
 
     // Forgets the field indexes of the collections at and below `root` (they are made again on
     // their next query): for changes that move documents without a commit. Inside the
@@ -99,6 +104,10 @@ private:
     std::expected<Staged, foundation::Error> applyAll(const Caller& caller, const std::vector<Write>& writes,
                                                       Timestamp now);
     std::expected<CommitResult, foundation::Error> store(Staged staged, Timestamp now);
+    // Whether the batch was applied before (then its documents' states), else records its key.
+    std::expected<std::optional<CommitResult>, foundation::Error> claimBatch(const Caller& caller,
+                                                                             const std::vector<Write>& writes,
+                                                                             const std::string& key);
     // The time of a commit (inside its transaction): now, or just after the last commit.
     std::expected<Timestamp, foundation::Error> commitTime();
     std::shared_ptr<BackendDatabase> database_;
