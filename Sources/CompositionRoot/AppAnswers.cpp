@@ -29,10 +29,12 @@
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 #include "cloud/Firestore.hpp"
 #include "cloud/RemoteConfig.hpp"
+#include "foundation/Bundle.hpp"
 
 namespace zova {
 namespace {
@@ -72,9 +74,37 @@ std::shared_ptr<ZovaAppCheckProviderFactory> makeAppCheckProviderFactory() {
     });
 }
 
+// The one account service over the default app's authentication and document store; final
+// failures go to crash reporting with the document's path.
+std::shared_ptr<UserAccountService> makeUserAccountService() {
+    return UserAccountService::make({
+        cloud::Auth::auth(),
+        cloud::Firestore::firestore(),
+        std::make_shared<AccountStore>(),
+        Locator::shared().resolve<UserSettings>(),
+        foundation::Bundle::main()->bundleIdentifier(),
+        [](const foundation::Error& error, const std::string& path) {
+            cloud::Crashlytics::crashlytics()->record(error, {{"path", path}});
+        },
+    });
+}
+
+// What analytics reads of the account: the published one, as the account store holds it.
+std::optional<MetricsAccount> publishedMetricsAccount() {
+    const auto account =
+        Locator::shared().resolve<UserAccountService>()->accountStore()->fetchedUserAccount();
+    if (!account) return std::nullopt;
+    MetricsAccount metrics{account->authUID, account->name, account->email, account->phoneNumber,
+                           std::nullopt};
+    if (account->fetchedOnboarding) {
+        auto gender = account->fetchedOnboarding->find(OnboardingQuestionID::gender);
+        if (gender != account->fetchedOnboarding->end()) metrics.genderAnswer = gender->second;
+    }
+    return metrics;
+}
+
 // The single entry for analytics: every screen and service reports to the same manager. The
-// A/B-test service is made on first use and kept; the account reaches analytics through
-// `setUserAccount` until the account service is here to answer `currentAccount`.
+// A/B-test service is made on first use and kept; the account comes from the account store.
 std::shared_ptr<MetricsManager> makeMetrics() {
     auto remoteConfig = Locator::shared().resolve<RemoteConfigService>();
     MetricsManager::Dependencies dependencies;
@@ -84,6 +114,7 @@ std::shared_ptr<MetricsManager> makeMetrics() {
     };
     dependencies.remoteConfigKeys = [remoteConfig] { return remoteConfig->remoteKeys(); };
     dependencies.remoteConfigFetched = remoteConfig->fetched.eraseToAnyPublisher();
+    dependencies.currentAccount = publishedMetricsAccount;
     return MetricsManager::make(std::move(dependencies));
 }
 
@@ -166,6 +197,7 @@ void registerAppAnswers(Locator& locator) {
     });
     locator.registerShared<ZovaAppCheckProviderFactory>(makeAppCheckProviderFactory);
     locator.registerShared<MetricsManager>(makeMetrics);
+    locator.registerShared<UserAccountService>(makeUserAccountService);
     // The anonymous-account merge after a sign-in: a new one for each caller.
     locator.registerFresh<IDataMigrationService>(fresh<DataMigrationService>());
     locator.registerFresh<IAudioSourceFactory>(makeAudioSourceFactory);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
 #include "Services/ListenedActivityService/ListenedActivityModel.hpp"
@@ -86,6 +87,11 @@ private:
 
     Dependencies dependencies_;
     std::optional<OnboardingAnswers> onboardingAnswers_;
+};
+
+template <>
+struct LocatorEntry<UserAccountService> {
+    static constexpr std::string_view name = "UserAccountService";
 };
 
 }  // namespace zova

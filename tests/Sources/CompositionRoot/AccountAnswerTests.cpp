@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "Core/Locator/Locator.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
+#include "cloud/Auth.hpp"
+#include "cloud/DocumentReference.hpp"
+#include "cloud/Firestore.hpp"
+#include "cloud/User.hpp"
+#include "foundation/RunLoop.hpp"
+
+namespace zova {
+namespace {
+
+TEST(AccountAnswer, OneAccountServiceOverTheDefaultAppPublishesTheAccount) {
+    auto service = Locator::shared().resolve<UserAccountService>();
+    ASSERT_EQ(service, Locator::shared().resolve<UserAccountService>());
+
+    bool signedIn = false;
+    cloud::Auth::auth()->signInAnonymously([&](auto result) { signedIn = result.has_value(); });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return signedIn; }, std::chrono::seconds(30)));
+    const auto uid = cloud::Auth::auth()->currentUser()->uid();
+    std::optional<std::optional<foundation::Error>> written;
+    cloud::Firestore::firestore()
+        ->document("users/" + uid)
+        .setData({{"onboarding", cloud::Value::Map{{"gender", "female"}}}}, true,
+                 [&](auto error) { written = error; });
+    ASSERT_TRUE(
+        foundation::RunLoop::main().runUntil([&] { return written.has_value(); }, std::chrono::seconds(30)));
+    bool fetched = false;
+    service->fetchAccount(cloud::FirestoreSource::server, [&](auto) { fetched = true; });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return fetched; }, std::chrono::seconds(30)));
+
+    const auto account = service->accountStore()->fetchedUserAccount();
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->authUID, uid);
+    EXPECT_EQ(account->fetchedOnboarding->at(OnboardingQuestionID::gender), "female");
+}
+
+}  // namespace
+}  // namespace zova
