@@ -25,8 +25,8 @@ void NotificationsManager::requestAuthorization(notifications::UNAuthorizationOp
         if (status == UNAuthorizationStatus::authorized) return answer(true, status);
         if (status == UNAuthorizationStatus::provisional && provisionalOnly) return answer(true, status);
         if (status != UNAuthorizationStatus::notDetermined && status != UNAuthorizationStatus::provisional) {
-            // An ephemeral (or unknown) status: the flows hear nothing, as on the platform.
-            return;
+            // An ephemeral status allows for now; the flows always hear an answer.
+            return answer(status == UNAuthorizationStatus::ephemeral, status);
         }
         auto self = weak.lock();
         if (!self) return answer(false, UNAuthorizationStatus::notDetermined);
