@@ -210,7 +210,13 @@ void MetricsManager::identify(std::string_view uid) {
         mixpanel.instance()->identify(uid, true);
         mixpanel.registerBaseProperties();
     }
-    pushService().login(uid);
+    // A push identity belongs to a real user only: the placeholder logs the push service out,
+    // so pushes never reach every signed-out device under one shared id.
+    if (known) {
+        pushService().login(uid);
+    } else {
+        pushService().logout();
+    }
     firebaseMetric();
     if (known) {
         cloud::Analytics::setUserID(std::string(uid));

@@ -174,13 +174,14 @@ TEST_F(MetricsFixture, WithoutConsentTheUserIsIdentifiedButFacebookGetsNothing) 
     EXPECT_TRUE(vendors::VendorOutbox::shared()->rows("facebook").value().empty());
 }
 
-TEST_F(MetricsFixture, IdentifyWithPlaceholderOnlyLogsThePushServiceIn) {
+TEST_F(MetricsFixture, IdentifyWithPlaceholderLogsThePushServiceOut) {
     make({.abTestValues = [] { return std::map<std::string, std::string>{{"sticky_banner", "true"}}; }});
     consentToTracking();
     const auto before = instance->distinctId();
     manager->identify("nil");
     EXPECT_EQ(instance->distinctId(), before);
-    EXPECT_EQ(pushLogins(), std::vector<std::string>{"nil"});
+    EXPECT_TRUE(pushLogins().empty());
+    EXPECT_FALSE(vendors::OneSignal::shared()->externalId());
     EXPECT_EQ(cloud::Analytics::userID(), std::nullopt);
     EXPECT_EQ(vendors::AppEvents::shared()->userID(), std::nullopt);
     EXPECT_EQ(superText(*instance, "is_debug_mode"), "false");
