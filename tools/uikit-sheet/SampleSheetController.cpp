@@ -10,6 +10,7 @@
 #include "Presentation/SharedElements/Views/Blur/LocalDynamicBlurView.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Gradients/Shadow.hpp"
+#include "Presentation/SharedElements/Views/Rating/RatingView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "ui/UIActivityIndicatorView.hpp"
 
@@ -122,6 +123,25 @@ std::shared_ptr<ui::UIView> progress() {
                                                    rowSpacing);
 }
 
+std::shared_ptr<ui::UIView> ratings() {
+    auto whole = RatingView::make();
+    auto halves = RatingView::make();
+    halves->setFillMode(1);
+    halves->setRating(3.5);
+    halves->setText(localized("kitSample_ratingCount"));
+    auto large = RatingView::make();
+    large->setStarSize(34);
+    large->setEmptyBorderWidth(2);
+    large->setFilledBorderWidth(2);
+    large->setRating(4);
+    auto stars = IComponentsFactory::createHorizontalStack({whole, halves}, 24);
+    stars->setAlignment(ui::UIStackViewAlignment::center);
+    auto column =
+        IComponentsFactory::createVerticalStack({sectionTitle("kitSample_rating"), stars, large}, rowSpacing);
+    column->setAlignment(ui::UIStackViewAlignment::leading);
+    return column;
+}
+
 std::shared_ptr<GradientView> gradientTile(bool horizontal, bool diagonal, ui::CAGradientLayerType type) {
     auto tile = GradientView::make();
     tile->setColors({KitColors::accent(), KitColors::screenBackground()});
@@ -176,8 +196,10 @@ void SampleSheetController::viewDidLoad() {
     view()->setBackgroundColor(KitColors::screenBackground());
     auto title = factory.largeTitleLabel(localized("kitSample_title"));
     title->setTextAlignment(ui::NSTextAlignment::natural);
-    auto content = IComponentsFactory::createVerticalStack(
-        {title, buttons(), tags(), barButtons(), progress(), surfaces()}, sectionSpacing);
+    auto content =
+        page_ == 1 ? IComponentsFactory::createVerticalStack(
+                         {title, buttons(), tags(), barButtons(), progress()}, sectionSpacing)
+                   : IComponentsFactory::createVerticalStack({title, ratings(), surfaces()}, sectionSpacing);
     view()->addSubview(content);
     content->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::NSLayoutConstraint::activate(

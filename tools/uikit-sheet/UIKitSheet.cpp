@@ -1,8 +1,10 @@
-// zova-uikit-sheet [FILE.png] [--loader FILE.png] [--language CODE]: draws the UI kit's sample
-// sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
-// shows the window loader over it.
+// zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--language CODE]: draws a page of
+// the UI kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second
+// PNG shows the window loader over it.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -35,10 +37,13 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 
 int main(int argc, char** argv) {
     std::string sheet = "uikit-sheet.png", loader;
+    int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--loader" && i + 1 < argc)
             loader = argv[++i];
+        else if (arg == "--page" && i + 1 < argc)
+            page = std::clamp(std::atoi(argv[++i]), 1, zova::SampleSheetController::pageCount);
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -50,7 +55,7 @@ int main(int argc, char** argv) {
     ui::UIApplication::setShared(app);
     auto host = ui::HeadlessHost::make(app);
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
-    app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleSheetController>());
+    app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleSheetController>(page));
     app->windowScene()->makeKeyAndVisible(window);
     using namespace std::chrono_literals;
     foundation::RunLoop::main().runFor(2s);
