@@ -1,6 +1,8 @@
-// zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--language CODE]: draws a page of
-// the UI kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second
-// PNG shows the window loader over it.
+// zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--part-b FILE.png]
+// [--action-sheet FILE.png] [--language CODE]: draws a page of the UI kit's sample sheet headless
+// on the phone-sized screen and writes it as a PNG; with --loader a second PNG shows the window
+// loader over it; --part-b draws the scroll stack, page controls and pop views; --action-sheet
+// the action sheet over that.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
+#include "SampleSheetBController.hpp"
 #include "SampleSheetController.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/Locale.hpp"
@@ -36,7 +39,7 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string sheet = "uikit-sheet.png", loader;
+    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
             loader = argv[++i];
         else if (arg == "--page" && i + 1 < argc)
             page = std::clamp(std::atoi(argv[++i]), 1, zova::SampleSheetController::pageCount);
+        else if (arg == "--part-b" && i + 1 < argc)
+            partB = argv[++i];
+        else if (arg == "--action-sheet" && i + 1 < argc)
+            actionSheet = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -64,6 +71,17 @@ int main(int argc, char** argv) {
         zova::WindowLoader::showWindowLoader();
         foundation::RunLoop::main().runFor(1s);
         if (!writeFrame(*host, loader)) return 1;
+        zova::WindowLoader::hideWindowLoader();
+    }
+    if (!partB.empty() || !actionSheet.empty()) {
+        app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleSheetBController>());
+        foundation::RunLoop::main().runFor(2s);
+        if (!partB.empty() && !writeFrame(*host, partB)) return 1;
+    }
+    if (!actionSheet.empty()) {
+        zova::presentSampleActionSheet();
+        foundation::RunLoop::main().runFor(2s);
+        if (!writeFrame(*host, actionSheet)) return 1;
     }
     ui::UIApplication::setShared(nullptr);
     return 0;

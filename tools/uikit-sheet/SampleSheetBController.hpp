@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/UIViewController.hpp"
+
+namespace zova {
+
+class PopView;
+
+// A development screen with the kit's second half: a scroll stack whose rows hold every page
+// control variant and a stage of pop views pointing at a control from each side.
+class SampleSheetBController : public ui::UIViewController {
+public:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    std::shared_ptr<ui::UIView> stage_;
+    std::vector<std::shared_ptr<PopView>> pops_;
+};
+
+// The action sheet over a screen: header with a slider, three rows (one selected) and cancel.
+void presentSampleActionSheet();
+
+}  // namespace zova
