@@ -3,6 +3,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Drawing/SharedImages.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
+#include "Presentation/SharedElements/Confetti/ConfettiView.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlAji.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlAleppo.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlChimayo.hpp"
@@ -121,6 +122,16 @@ void SampleSheetBController::viewDidAppear(bool animated) {
         pop->show(localized(key), direction, 110, stage_, control);
         pops_.push_back(std::move(pop));
     }
+}
+
+void rainSampleConfetti(ui::UIView& window) {
+    auto confetti = ConfettiView::make();
+    window.addSubview(confetti);
+    using Content = ConfettiView::Content;
+    confetti->emit({Content::shape(Content::Shape::circle, KitColors::tag()),
+                    Content::shape(Content::Shape::triangle, KitColors::warning()),
+                    Content::shape(Content::Shape::square, KitColors::accent()), Content::text("🎉", 24)},
+                   3, [confetti](bool) { confetti->removeFromSuperview(); });
 }
 
 void presentSampleActionSheet() {

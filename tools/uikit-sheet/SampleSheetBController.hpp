@@ -20,6 +20,9 @@ private:
     std::vector<std::shared_ptr<PopView>> pops_;
 };
 
+// Confetti of shapes and an emoji over the window, for a few seconds.
+void rainSampleConfetti(ui::UIView& window);
+
 // The action sheet over a screen: header with a slider, three rows (one selected) and cancel.
 void presentSampleActionSheet();
 

@@ -1,8 +1,8 @@
 // zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--part-b FILE.png]
-// [--action-sheet FILE.png] [--language CODE]: draws a page of the UI kit's sample sheet headless
-// on the phone-sized screen and writes it as a PNG; with --loader a second PNG shows the window
-// loader over it; --part-b draws the scroll stack, page controls and pop views; --action-sheet
-// the action sheet over that.
+// [--action-sheet FILE.png] [--confetti FILE.png] [--language CODE]: draws a page of the UI kit's
+// sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second
+// PNG shows the window loader over it; --part-b draws the scroll stack, page controls and pop
+// views; --confetti confetti over them; --action-sheet the action sheet over that.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,7 +39,7 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet;
+    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
             partB = argv[++i];
         else if (arg == "--action-sheet" && i + 1 < argc)
             actionSheet = argv[++i];
+        else if (arg == "--confetti" && i + 1 < argc)
+            confetti = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -73,10 +75,15 @@ int main(int argc, char** argv) {
         if (!writeFrame(*host, loader)) return 1;
         zova::WindowLoader::hideWindowLoader();
     }
-    if (!partB.empty() || !actionSheet.empty()) {
+    if (!partB.empty() || !actionSheet.empty() || !confetti.empty()) {
         app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleSheetBController>());
         foundation::RunLoop::main().runFor(2s);
         if (!partB.empty() && !writeFrame(*host, partB)) return 1;
+    }
+    if (!confetti.empty()) {
+        zova::rainSampleConfetti(*window);
+        foundation::RunLoop::main().runFor(1500ms);
+        if (!writeFrame(*host, confetti)) return 1;
     }
     if (!actionSheet.empty()) {
         zova::presentSampleActionSheet();
