@@ -104,15 +104,13 @@ void PlaybackSegment::setPhase(Phase phase) {
 
 bool PlaybackSegment::waitForSpace() {
     // Nothing to do until the mixer drains the buffer: hand the baton back and wait (polling,
-    // because the audio thread of a device never signals).
+    // because the audio thread of a device never signals). The baton goes back under the lock
+    // that a kick takes: a manual clock moves on the moment it is back, and a kick that then
+    // finds the decoder not yet marked as waiting would be lost, the buffer left to run dry.
     while (!stop_.load(std::memory_order_acquire) &&
            ring_.writable() < kChunkFrames * AudioFormat::kChannels) {
         std::unique_lock lock(mutex_);
-        if (!kicked_) {
-            lock.unlock();
-            baton_->release();
-            lock.lock();
-        }
+        if (!kicked_) baton_->release();
         waitingForSpace_ = true;
         wake_.wait_for(lock, kPollInterval, [&] { return kicked_ || stop_.load(std::memory_order_acquire); });
         waitingForSpace_ = false;

@@ -1,5 +1,6 @@
 #include "foundation/BackgroundActivity.hpp"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -21,6 +22,7 @@ Counter& counter() {
 }
 
 thread_local bool runningPoolItem = false;
+std::atomic<detail::QuietListener> quietListener{nullptr};
 
 }  // namespace
 
@@ -39,8 +41,12 @@ void activityEnd() {
         std::lock_guard lock(c.mutex);
         nowQuiet = --c.inFlight == 0;
     }
-    if (nowQuiet) c.quiet.notify_all();
+    if (!nowQuiet) return;
+    c.quiet.notify_all();
+    if (auto listener = quietListener.load(std::memory_order_acquire)) listener();
 }
+
+void setQuietListener(QuietListener listener) { quietListener.store(listener, std::memory_order_release); }
 
 void setRunningPoolItem(bool running) { runningPoolItem = running; }
 bool isRunningPoolItem() { return runningPoolItem; }

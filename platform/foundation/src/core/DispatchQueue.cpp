@@ -185,7 +185,9 @@ void DispatchQueue::enterSync(bool barrier) {
     state_->pending.push_back(
         {Work{}, barrier && state_->attributes == Attributes::concurrent, &admit, &admitted});
     state_->pump(lock);
-    {
+    // Lent only for a real wait: lent while already admitted, the activity would drop to nothing
+    // for an instant, and a manual clock waiting for background work would move on.
+    if (!admitted) {
         BackgroundActivity::Blocked blocked;
         admit.wait(lock, [&] { return admitted; });
     }

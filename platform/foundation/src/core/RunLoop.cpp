@@ -1,5 +1,6 @@
 #include "foundation/RunLoop.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -7,7 +8,9 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
+#include "ActivityCounter.hpp"
 #include "foundation/BackgroundActivity.hpp"
 #include "foundation/FatalError.hpp"
 
@@ -47,13 +50,64 @@ std::atomic<std::thread::id>& mainThreadId() {
 
 }  // namespace
 
-// Waits, in real time, for background work in flight while a manual clock holds time still. A
-// stretch of waiting is bounded so that a thread stuck outside our control cannot hang a test.
+namespace {
+
+// The event sources of the background waits now sleeping: background work going quiet wakes
+// them, and only them, so that a loop on a real clock pays nothing for it.
+struct SleepingWaits {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<RunLoopEventSource>> sources;
+};
+
+SleepingWaits& sleepingWaits() {
+    // Never destroyed: pool threads may end their work while statics are torn down.
+    static auto* waits = new SleepingWaits();
+    return *waits;
+}
+
+void wakeSleepingWaits() {
+    auto& waits = sleepingWaits();
+    std::lock_guard lock(waits.mutex);
+    for (const auto& source : waits.sources) source->wakeUp();
+}
+
+// Counts a wait as sleeping for its lifetime.
+class SleepingWait {
+public:
+    explicit SleepingWait(std::shared_ptr<RunLoopEventSource> source) : source_(std::move(source)) {
+        static std::once_flag listening;
+        std::call_once(listening, [] { detail::setQuietListener(wakeSleepingWaits); });
+        auto& waits = sleepingWaits();
+        std::lock_guard lock(waits.mutex);
+        waits.sources.push_back(source_);
+    }
+    ~SleepingWait() {
+        auto& waits = sleepingWaits();
+        std::lock_guard lock(waits.mutex);
+        waits.sources.erase(std::find(waits.sources.begin(), waits.sources.end(), source_));
+    }
+    SleepingWait(const SleepingWait&) = delete;
+    SleepingWait& operator=(const SleepingWait&) = delete;
+
+private:
+    std::shared_ptr<RunLoopEventSource> source_;
+};
+
+}  // namespace
+
+// Waits, in real time, for background work in flight while a manual clock holds time still. The
+// wait ends when the work goes quiet (the last activity to end wakes the loop) or posts to the
+// loop. A stretch of waiting is bounded so that a thread stuck outside our control cannot hang a
+// test; each wait is sliced too, so that a wake-up taken by another wait costs one slice at most.
 class RunLoop::BackgroundWait {
 public:
     explicit BackgroundWait(RunLoop& loop) : loop_(loop) {}
 
     bool waitIfBusy() {
+        // Counted as sleeping before the check: work that ends after it finds the loop and wakes
+        // it (a wake-up before the wait is kept by the event source).
+        const auto source = loop_.eventSource();
+        const SleepingWait sleeping(source);
         if (!BackgroundActivity::anyInFlight()) {
             since_.reset();
             return false;
@@ -61,12 +115,13 @@ public:
         const auto now = std::chrono::steady_clock::now();
         if (!since_) since_ = now;
         if (now - *since_ > kLongestWait) return false;
-        loop_.eventSource()->waitForEvents(std::chrono::milliseconds(1));
+        source->waitForEvents(kWaitSlice);
         return true;
     }
 
 private:
     static constexpr auto kLongestWait = std::chrono::seconds(5);
+    static constexpr auto kWaitSlice = std::chrono::milliseconds(50);
     RunLoop& loop_;
     std::optional<std::chrono::steady_clock::time_point> since_;
 };
