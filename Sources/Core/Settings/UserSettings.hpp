@@ -73,6 +73,8 @@ public:
         std::string(UserSettingsKey::recommendedDocumentIds)};
     Cached<bool> reviewUsCompleted{false, std::string(UserSettingsKey::reviewUsCompleted)};
     Cached<std::vector<std::string>> ratedItemLongIds{{}, std::string(UserSettingsKey::ratedItemLongIds)};
+    // The overall number of users last shown.
+    Cached<std::optional<std::int64_t>> numberOfUsers{std::string(UserSettingsKey::numberOfUsers)};
     // The raw value of the narrator gender ("male", "female").
     Cached<std::optional<std::string>> savedMentorSex{std::string(UserSettingsKey::savedMentorSex)};
     Cached<std::optional<std::int64_t>> savedMeditationAudioLength{

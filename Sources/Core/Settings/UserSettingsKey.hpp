@@ -57,6 +57,7 @@ struct UserSettingsKey {
     // Appended to a timer's identifier and "_".
     static constexpr std::string_view manualElapsedIntervalSuffix = "manualElapsedInterval";
     static constexpr std::string_view overallNumberOfUsers = "overallNumberOfUsers";
+    static constexpr std::string_view numberOfUsers = "numberOfUsers";
     static constexpr std::string_view meditateNowNumberOfUsers = "meditateNowNumberOfUsers";
     static constexpr std::string_view meditateWithYouNumberOfUsers = "meditateWithYouNumberOfUsers";
     static constexpr std::string_view isHealthKitSyncEnabled = "isHealthKitSyncEnabled";

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Date.hpp"
+#include "foundation/Error.hpp"
+#include "foundation/Task.hpp"
+#include "reactive/AnyCancellable.hpp"
+#include "reactive/CurrentValueSubject.hpp"
+
+namespace cloud {
+class Functions;
+}
+
+namespace zova {
+
+class ContentStore;
+class DailySessionStore;
+class FavoritesStore;
+class IListenedActivityStore;
+class IReachabilityService;
+class NumberOfUsersStore;
+class RandomUsersService;
+class RecentContentStore;
+class RecommendationService;
+class UserSettings;
+
+// Decides when the data behind the main screens is loaded and in which order: the user's
+// recent listening, the catalogue, today's practice with the recommendations, then the
+// number-of-users figures. Each main fetch ends with "appDataSourceDidUpdate" (user info
+// "error" when the catalogue could not be loaded). Main thread.
+class MeditationStorage : public std::enable_shared_from_this<MeditationStorage> {
+public:
+    static constexpr const char* kDidUpdateNotification = "appDataSourceDidUpdate";
+    static constexpr const char* kDailyPracticeFunction = "mainTab_dailyPractice";
+
+    struct Dependencies {
+        std::shared_ptr<UserSettings> settings;
+        std::shared_ptr<ContentStore> contentStore;
+        std::shared_ptr<DailySessionStore> dailySessionStore;
+        std::shared_ptr<FavoritesStore> favoritesStore;
+        std::shared_ptr<RecentContentStore> recentContentStore;
+        std::shared_ptr<RecommendationService> recommendationService;
+        std::shared_ptr<cloud::Functions> functions;
+        std::shared_ptr<IListenedActivityStore> listenedActivity;  // the recent items' source
+        std::shared_ptr<RandomUsersService> randomUsers;
+        std::shared_ptr<IReachabilityService> reachability;
+        std::shared_ptr<NumberOfUsersStore> numberOfUsersStore;
+        // Whether the app is in the foreground (a day change then asks for a new practice).
+        std::function<bool()> isActive;
+        // An analytics event with one property ("daily_meditation_changed", "longId").
+        std::function<void(const std::string& event, const std::string& key, const std::string& value)>
+            record;
+    };
+
+    explicit MeditationStorage(Dependencies dependencies);
+
+    reactive::CurrentValueSubject<bool>& isMeditationsLoaded() { return meditationsLoaded_; }
+    reactive::CurrentValueSubject<bool>& isDailyMeditationLoaded() { return dailyLoaded_; }
+    bool mainDataFetchingInProcess() const { return mainFetching_; }
+    std::optional<std::int64_t> meditateNowUsers() const { return meditateNow_; }
+    std::optional<std::int64_t> meditateWithYouUsers() const { return meditateWithYou_; }
+    const std::optional<std::vector<std::string>>& fetchedResentsLongIDs() const { return recents_; }
+
+    using MainDataCompletion = std::function<void(std::expected<bool, foundation::Error>)>;
+    void fetchMainData(bool forceReloadActivity, bool longTimeout, bool cacheOnly, bool forceReloadDaily,
+                       MainDataCompletion completion);
+    // The recent items from the user's listening records (kept when a read fails, unless forced).
+    foundation::Task<void> fetchUserActivityInfo(bool forceReload);
+    void fetchDailyAndRecommendations(bool forceReload, std::function<void()> completion);
+    void fetchMeditationOfTheDay(bool forceReload);
+    void refreshNumberOfUsers();
+
+    void setFetchedResentsLongIDs(std::optional<std::vector<std::string>> ids);
+    void setFetchedFavourites(std::optional<std::vector<std::string>> longIds,
+                              std::optional<std::vector<std::int64_t>> legacyIds);
+    void updateFetchedFavourites(std::optional<std::int64_t> legacyId,
+                                 const std::optional<std::string>& longId, bool isFavourite);
+    void setFetchedLastListened(std::optional<foundation::Date> activity, std::optional<std::int64_t> streak);
+    std::optional<foundation::Date> fetchedLastListenedActivity() const { return lastActivity_; }
+    std::int64_t lastListenedStreak() const;
+    static std::vector<std::string> dailyMeditationReminderMessages(
+        const std::function<std::string(std::string_view)>& localized);
+
+private:
+    foundation::Task<void> runMainData(bool forceReloadActivity, bool longTimeout, bool cacheOnly,
+                                       bool forceReloadDaily, MainDataCompletion completion);
+    void finishMainData(std::optional<foundation::Error> error);
+    void dailyPracticeAnswered(std::expected<std::optional<std::string>, foundation::Error> answer);
+
+    Dependencies dependencies_;
+    reactive::CurrentValueSubject<bool> meditationsLoaded_{false};
+    reactive::CurrentValueSubject<bool> dailyLoaded_{false};
+    bool mainFetching_ = false;
+    bool dailyFetching_ = false;
+    bool usersRefreshing_ = false;
+    std::optional<std::int64_t> meditateNow_;
+    std::optional<std::int64_t> meditateWithYou_;
+    std::optional<std::vector<std::string>> recents_;
+    std::optional<std::vector<std::string>> favouriteLongIds_;
+    std::optional<std::vector<std::int64_t>> favouriteLegacyIds_;
+    std::optional<foundation::Date> lastActivity_;
+    std::optional<std::int64_t> lastStreak_;
+    std::vector<reactive::AnyCancellable> waits_;
+};
+
+}  // namespace zova

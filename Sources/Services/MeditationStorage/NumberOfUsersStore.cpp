@@ -1,0 +1,27 @@
+#include "Services/MeditationStorage/NumberOfUsersStore.hpp"
+
+#include "Core/Runtime/NoDestructor.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Services/ContentStore/ObservedValue.hpp"
+
+namespace zova {
+
+const std::shared_ptr<NumberOfUsersStore>& NumberOfUsersStore::shared() {
+    static NoDestructor<std::shared_ptr<NumberOfUsersStore>> instance(
+        std::make_shared<NumberOfUsersStore>(UserSettings()));
+    return instance.get();
+}
+
+NumberOfUsersStore::NumberOfUsersStore(const UserSettings& settings)
+    : number_(settings.numberOfUsers.wrappedValue()) {}
+
+std::optional<std::int64_t> NumberOfUsersStore::numberOfUsers() const {
+    registrar_.access(numberKey);
+    return number_;
+}
+
+void NumberOfUsersStore::setNumberOfUsers(std::optional<std::int64_t> number) {
+    assignObserved(registrar_, numberKey, number_, number);
+}
+
+}  // namespace zova
