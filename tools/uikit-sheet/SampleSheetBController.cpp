@@ -4,6 +4,7 @@
 #include "Core/Drawing/SharedImages.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Confetti/ConfettiView.hpp"
+#include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingScrollView.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlAji.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlAleppo.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlChimayo.hpp"
@@ -122,6 +123,32 @@ void SampleSheetBController::viewDidAppear(bool animated) {
         pop->show(localized(key), direction, 110, stage_, control);
         pops_.push_back(std::move(pop));
     }
+}
+
+void SampleFormController::viewDidLoad() {
+    view()->setBackgroundColor(KitColors::screenBackground());
+    auto form = TPKeyboardAvoidingScrollView::make(view()->bounds());
+    form->autoresizingMask = ui::UIViewAutoresizing::flexibleWidth | ui::UIViewAutoresizing::flexibleHeight;
+    view()->addSubview(form);
+    auto title = factory.largeTitleLabel(localized("kitSample_form"));
+    title->setFrame({{16, 60}, {358, 40}});
+    form->addSubview(title);
+    const char* keys[] = {"kitSample_rain", "kitSample_forest", "kitSample_soundOff", "kitSample_sheetTitle"};
+    ui::CGFloat y = 460;
+    for (const char* key : keys) {
+        auto field = std::make_shared<ui::UITextField>(ui::CGRect{16, y, 358, 48});
+        field->setPlaceholder(localized(key));
+        field->setBorderStyle(ui::UITextBorderStyle::roundedRect);
+        form->addSubview(field);
+        lastField_ = field;
+        y += 64;
+    }
+    form->setContentSize({390, y + 40});
+}
+
+void SampleFormController::viewDidAppear(bool animated) {
+    ui::UIViewController::viewDidAppear(animated);
+    if (lastField_) lastField_->becomeFirstResponder();
 }
 
 void rainSampleConfetti(ui::UIView& window) {

@@ -23,6 +23,17 @@ private:
 // Confetti of shapes and an emoji over the window, for a few seconds.
 void rainSampleConfetti(ui::UIView& window);
 
+// A form of fields in a keyboard-avoiding scroll view, its lowest field focused so the
+// keyboard rises and the form makes room.
+class SampleFormController : public ui::UIViewController {
+public:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    std::shared_ptr<ui::UIView> lastField_;
+};
+
 // The action sheet over a screen: header with a slider, three rows (one selected) and cancel.
 void presentSampleActionSheet();
 

@@ -1,8 +1,9 @@
 // zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--part-b FILE.png]
-// [--action-sheet FILE.png] [--confetti FILE.png] [--language CODE]: draws a page of the UI kit's
-// sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second
-// PNG shows the window loader over it; --part-b draws the scroll stack, page controls and pop
-// views; --confetti confetti over them; --action-sheet the action sheet over that.
+// [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--language CODE]: draws a page of the UI
+// kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
+// shows the window loader over it; --part-b draws the scroll stack, page controls and pop views; --confetti
+// confetti over them; --action-sheet the action sheet over that; --form a keyboard-avoiding form with the
+// keyboard up.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,7 +40,7 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti;
+    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
             actionSheet = argv[++i];
         else if (arg == "--confetti" && i + 1 < argc)
             confetti = argv[++i];
+        else if (arg == "--form" && i + 1 < argc)
+            form = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -89,6 +92,11 @@ int main(int argc, char** argv) {
         zova::presentSampleActionSheet();
         foundation::RunLoop::main().runFor(2s);
         if (!writeFrame(*host, actionSheet)) return 1;
+    }
+    if (!form.empty()) {
+        app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleFormController>());
+        foundation::RunLoop::main().runFor(2s);
+        if (!writeFrame(*host, form)) return 1;
     }
     ui::UIApplication::setShared(nullptr);
     return 0;
