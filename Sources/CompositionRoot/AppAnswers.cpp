@@ -175,6 +175,13 @@ void registerAppAnswers(Locator& locator) {
         dependencies.store =
             std::make_shared<CloudListenedActivityStore>(cloud::Firestore::firestore(), cloud::Auth::auth());
         dependencies.debugLogs = locator.resolve<IDebugLogsService>();
+        // Each finished listening also goes into the account's totals.
+        dependencies.committed = [](const std::optional<ListenedActivityModel>& record,
+                                    ListenedStreakService::StreakResult streak, bool countsSession) {
+            if (record)
+                Locator::shared().resolve<UserAccountService>()->recordSession(*record, streak,
+                                                                               countsSession);
+        };
         return std::make_shared<ListenedActivityService>(std::move(dependencies));
     });
     // The platform's health store (on the desktop, a file under the data root).
