@@ -7,7 +7,9 @@
 #include "cloud/Auth.hpp"
 #include "cloud/AuthErrorCode.hpp"
 #include "cloud/EmailAuthProvider.hpp"
+#include "cloud/Functions.hpp"
 #include "cloud/User.hpp"
+#include "cloud/UserProfileChangeRequest.hpp"
 #include "foundation/DispatchQueue.hpp"
 
 namespace zova {
@@ -155,6 +157,7 @@ void AuthService::handleSignInResult(SignInResult result, AuthType type, std::op
 
 void AuthService::report(const foundation::Error& failure, const std::optional<AccountChange>& change,
                          bool askDelegate) {
+    repeated_.reset();
     const auto error = AuthError::from(failure);
     if (askDelegate) {
         if (auto delegate = this->delegate(); delegate && delegate->shouldHandle(error, change)) return;
@@ -281,40 +284,154 @@ void AuthService::change(const AccountChange& change) {
         report(makeAuthError(Kind::userInfoNotFound, localized("errors_errorUserInfoNotFound")), change);
         return;
     }
-    if (change.kind == AccountChange::Kind::deleteAccount) return deleteAccount(change);
-    // The other changes belong to the account screens' flows, which are not built yet.
+    switch (change.kind) {
+        case AccountChange::Kind::name:
+            return changeName(change);
+        case AccountChange::Kind::email:
+            return changeEmail(change);
+        case AccountChange::Kind::password:
+            return changePassword(change);
+        case AccountChange::Kind::deleteAccount:
+            return deleteAccount(change);
+        case AccountChange::Kind::phone:
+            break;
+    }
+    // A phone number changes through the phone verification flow, which is not available here.
     report(makeAuthError(Kind::somethingWentWrong), change);
+}
+
+void AuthService::checkUserExists(const std::string& email,
+                                  std::function<void(std::expected<bool, AuthError>)> completion) {
+    if (!dependencies_.functions) {
+        onMain([completion = std::move(completion)] {
+            completion(std::unexpected(AuthError::from(makeAuthError(Kind::somethingWentWrong))));
+        });
+        return;
+    }
+    foundation::JSONValue data(foundation::JSONValue::Object{{"email", email}});
+    dependencies_.functions->httpsCallable("User_exists")
+        .call(std::move(data), [completion = std::move(completion)](
+                                   std::expected<cloud::HTTPSCallableResult, foundation::Error> answer) {
+            if (!answer) return completion(std::unexpected(AuthError::from(answer.error())));
+            // An answer that is not a Boolean still ends the wait, as an error.
+            const auto exists = answer->data.boolValue();
+            if (!exists)
+                return completion(std::unexpected(AuthError::from(makeAuthError(Kind::somethingWentWrong))));
+            completion(*exists);
+        });
+}
+
+void AuthService::finished(const AccountChange& change, bool postsUpdate,
+                           std::optional<std::string> previousEmail) {
+    repeated_.reset();
+    if (postsUpdate) post(kUserRecordDidUpdate, std::move(previousEmail));
+    if (auto delegate = this->delegate()) delegate->didFinish(change);
+}
+
+void AuthService::changeAnswered(const std::optional<foundation::Error>& error, const AccountChange& change,
+                                 std::function<void()> done) {
+    if (!error) return done();
+    const auto mapped = AuthError::from(*error);
+    if (mapped.kind != Kind::requiresRecentLogin) return report(*error, change);
+    recoverRecentLogin(mapped, change);
+}
+
+void AuthService::recoverRecentLogin(const AuthError& error, const AccountChange& change) {
+    const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
+    // A change that already came back from a new login and still needs one is reported, not
+    // repeated again; so is a user who signs in through another provider (re-authentication
+    // through those sign-in flows is not available here).
+    const bool repeatedAlready = repeated_ && *repeated_ == change;
+    if (!user || repeatedAlready || !hasProvider(*user, "password") || !user->email())
+        return report(error.error(), change);
+    if (!change.password) {
+        // Without a password only the delegate can ask for one; unhandled, it is only logged.
+        auto delegate = this->delegate();
+        if (!delegate || !delegate->shouldHandle(error, change)) logAuthFailure(error);
+        return;
+    }
+    std::weak_ptr<AuthService> weak = weak_from_this();
+    user->reauthenticate(cloud::EmailAuthProvider::credential(*user->email(), *change.password),
+                         [weak, change](SignInResult again) {
+                             auto self = weak.lock();
+                             if (!self) return;
+                             if (!again) return self->report(again.error(), change);
+                             self->repeated_ = change;
+                             self->change(change);
+                         });
+}
+
+void AuthService::changeName(const AccountChange& change) {
+    const auto user = dependencies_.auth->currentUser();
+    auto request = user->createProfileChangeRequest();
+    request->displayName = change.value;
+    std::weak_ptr<AuthService> weak = weak_from_this();
+    request->commitChanges([weak, change, user, request](std::optional<foundation::Error> error) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->changeAnswered(error, change, [&] { self->finished(change, true, user->email()); });
+    });
+}
+
+void AuthService::changeEmail(const AccountChange& change) {
+    if (change.password) return updateEmail(change);
+    std::weak_ptr<AuthService> weak = weak_from_this();
+    checkUserExists(change.value, [weak, change](std::expected<bool, AuthError> exists) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!exists) return self->report(exists.error().error(), change);
+        // An address another account uses is never taken over.
+        if (*exists) return self->report(makeAuthError(Kind::emailAlreadyInUse), change);
+        self->updateEmail(change);
+    });
+}
+
+void AuthService::updateEmail(const AccountChange& change) {
+    const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
+    if (!user)
+        return report(makeAuthError(Kind::userInfoNotFound, localized("errors_errorUserInfoNotFound")),
+                      change);
+    const auto previous = user->email();
+    std::weak_ptr<AuthService> weak = weak_from_this();
+    user->updateEmail(change.value, [weak, change, previous](std::optional<foundation::Error> error) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->changeAnswered(error, change, [&] { self->finished(change, true, previous); });
+    });
+}
+
+void AuthService::changePassword(const AccountChange& change) {
+    const auto user = dependencies_.auth->currentUser();
+    if (!user->email() || !hasProvider(*user, "password"))
+        return report(makeAuthError(Kind::userInfoNotFound, localized("errors_errorUserInfoNotFound")),
+                      change);
+    std::weak_ptr<AuthService> weak = weak_from_this();
+    user->reauthenticate(
+        cloud::EmailAuthProvider::credential(*user->email(), change.password.value_or("")),
+        [weak, change, user](SignInResult again) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!again) return self->report(again.error(), change);
+            user->updatePassword(change.value, [weak, change](std::optional<foundation::Error> error) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->changeAnswered(error, change, [&] { self->finished(change, false, std::nullopt); });
+            });
+        });
 }
 
 void AuthService::deleteAccount(const AccountChange& change) {
     const auto user = dependencies_.auth->currentUser();
     std::weak_ptr<AuthService> weak = weak_from_this();
-    user->deleteUser([weak, change, user](std::optional<foundation::Error> error) {
+    user->deleteUser([weak, change](std::optional<foundation::Error> error) {
         auto self = weak.lock();
         if (!self) return;
-        if (!error) {
+        self->changeAnswered(error, change, [&] {
             if (self->dependencies_.userSettings)
                 self->dependencies_.userSettings->set(foundation::PropertyList(false),
                                                       UserSettingsKey::userNeedsEmailVerification);
-            if (auto delegate = self->delegate()) delegate->didFinish(change);
-            return;
-        }
-        const auto mapped = AuthError::from(*error);
-        if (mapped.kind != Kind::requiresRecentLogin) return self->report(*error, change);
-        if (!hasProvider(*user, "password") || !user->email()) return self->report(*error, change);
-        if (!change.password) {
-            // Without a password only the delegate can ask for one; unhandled, it is only logged.
-            auto delegate = self->delegate();
-            if (!delegate || !delegate->shouldHandle(mapped, change)) self->logAuthFailure(mapped);
-            return;
-        }
-        user->reauthenticate(cloud::EmailAuthProvider::credential(*user->email(), *change.password),
-                             [weak, change](SignInResult again) {
-                                 auto self = weak.lock();
-                                 if (!self) return;
-                                 if (!again) return self->report(again.error(), change);
-                                 self->change(change);
-                             });
+            self->finished(change, false, std::nullopt);
+        });
     });
 }
 

@@ -20,7 +20,9 @@
 
 namespace cloud {
 class Auth;
-}
+class Functions;
+class User;
+}  // namespace cloud
 
 namespace zova {
 
@@ -29,7 +31,9 @@ namespace zova {
 // new credential (keeping the user's data); when the credential belongs to another account the
 // data migration service signs in and moves the anonymous user's data. Every failure ends in
 // the failure report: the delegate may show it, else the error overlay shows its message and
-// "signup_auth_failed" is sent. No password, token or code is ever logged or reported.
+// "signup_auth_failed" is sent. Account changes that the back end takes only after a recent login
+// sign in again with the password the change carries and run once more. No password, token or code is ever
+// logged or reported.
 class AuthService final : public IAuthService, public std::enable_shared_from_this<AuthService> {
 public:
     static constexpr const char* kAuthStateDidUpdate = "authStateDidUpdate";
@@ -45,6 +49,8 @@ public:
         // Analytics events with their properties, and crash-report records of errors.
         std::function<void(const std::string& event, const std::map<std::string, std::string>&)> track;
         std::function<void(const foundation::Error&, const std::map<std::string, std::string>&)> recordError;
+        // The back end's callable functions (the existence check of an e-mail or phone number).
+        std::shared_ptr<cloud::Functions> functions;
     };
     using SignInResult = std::expected<cloud::AuthDataResult, foundation::Error>;
 
@@ -76,6 +82,10 @@ public:
     void signIn(const std::string& email, const std::string& password);
     void signOut();
     void change(const AccountChange& change);
+    // Whether an account uses the e-mail: success with the back end's answer or the mapped error,
+    // on the main queue, once.
+    void checkUserExists(const std::string& email,
+                         std::function<void(std::expected<bool, AuthError>)> completion);
 
     // Analytics and crash-report record of one failure (the message only).
     void logAuthFailure(const AuthError& error);
@@ -91,6 +101,15 @@ private:
                       const std::string& email, const std::string& password);
     void linked(SignInResult result, const cloud::AuthCredential& credential, AuthType type);
     void deleteAccount(const AccountChange& change);
+    void changeName(const AccountChange& change);
+    void changeEmail(const AccountChange& change);
+    void updateEmail(const AccountChange& change);
+    void changePassword(const AccountChange& change);
+    // The answer of a change that may need a recent login: done, or re-authenticated and repeated.
+    void changeAnswered(const std::optional<foundation::Error>& error, const AccountChange& change,
+                        std::function<void()> done);
+    void recoverRecentLogin(const AuthError& error, const AccountChange& change);
+    void finished(const AccountChange& change, bool postsUpdate, std::optional<std::string> previousEmail);
     void post(const char* name, std::optional<std::string> previousEmail = std::nullopt);
 
     Dependencies dependencies_;
@@ -100,6 +119,8 @@ private:
     std::function<void(std::optional<AuthCustomToken>)> waiting_;
     std::uint64_t waitGeneration_ = 0;
     std::optional<AuthCustomToken> deliveredToken_;
+    // The change being repeated after a new login (a second request for one is reported).
+    std::optional<AccountChange> repeated_;
 };
 
 }  // namespace zova

@@ -1,6 +1,7 @@
 // The authentication service over the embedded back end: the start-up hand-over of custom
 // tokens, anonymous start, e-mail sign-up and sign-in (an anonymous user is linked and keeps its
-// data, or moves it into the account it signs in to), the failure report, sign-out and deletion.
+// data, or moves it into the account it signs in to), the failure report, sign-out,
+// name, e-mail and password changes and deletion.
 #include <gtest/gtest.h>
 
 #include "CloudTestSupport.hpp"
@@ -12,6 +13,7 @@
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/Functions.hpp"
 #include "cloud/User.hpp"
+#include "foundation/Clock.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
 using zova::AuthService;
@@ -68,7 +70,8 @@ struct Session {
                                [this](const std::string& event, const std::map<std::string, std::string>& p) {
                                    if (event == "signup_auth_failed") failures.push_back(p);
                                },
-                               {}});
+                               {},
+                               cloud::Functions::functions(device.app)});
         service->setDelegate(delegate);
     }
     void startAnonymously() {
@@ -205,4 +208,151 @@ TEST(AuthServiceAccount, SignOutAndDeletionTellTheDelegate) {
     EXPECT_EQ(session.shown.front(), zova::localized("errors_errorUserInfoNotFound"));
     session.service->signOut();
     ASSERT_TRUE(session.until([&] { return session.delegate->signOuts == 1; }));
+}
+
+namespace {
+
+using Change = zova::AccountChange;
+
+// Runs one change and waits for its single answer: a finished change or a reported error.
+void settle(Session& session) {
+    ASSERT_TRUE(session.until([&] {
+        return !session.delegate->finished.empty() || !session.delegate->errors.empty() ||
+               !session.failures.empty();
+    }));
+    foundation::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(100));
+}
+
+bool signsIn(const std::string& email, const std::string& password) {
+    auto device = cloudtest::Device::make("check-" + email);
+    auto result =
+        cloudtest::wait<SignIn>([&](auto done) { device.auth->signIn(email, password, std::move(done)); });
+    return result.has_value();
+}
+
+// Real time whose wall-clock date can be moved on (the last sign-in grows old).
+struct ShiftedClock final : foundation::Clock {
+    foundation::SystemClock real;
+    std::atomic<double> shift{0};
+    TimePoint now() const override { return real.now(); }
+    foundation::Date date() const override {
+        return foundation::Date{real.date().timeIntervalSince1970 + shift.load()};
+    }
+    Token schedule(TimePoint deadline, foundation::Work callback) override {
+        return real.schedule(deadline, std::move(callback));
+    }
+    void cancel(Token token) override { real.cancel(token); }
+};
+
+}  // namespace
+
+TEST(AuthServiceAccount, NameEmailAndPasswordChangesAnswerOnce) {
+    {
+        Session other("taken-owner");
+        other.device.signUp("taken@example.com", "secret-taken-1");
+    }
+    struct Case {
+        const char* name;
+        bool anonymous;
+        Change change;
+        std::optional<Kind> error;  // none: the change finishes
+        std::function<void(Session&)> check;
+    };
+    const Case cases[] = {
+        {"name",
+         false,
+         {Change::Kind::name, std::nullopt, "Ada Stone"},
+         std::nullopt,
+         [](Session& s) { EXPECT_EQ(s.device.auth->currentUser()->displayName(), "Ada Stone"); }},
+        {"e-mail with password",
+         false,
+         {Change::Kind::email, "secret-chg-1", "new1@example.com"},
+         std::nullopt,
+         [](Session&) { EXPECT_TRUE(signsIn("new1@example.com", "secret-chg-1")); }},
+        {"e-mail, free address",
+         false,
+         {Change::Kind::email, std::nullopt, "new2@example.com"},
+         std::nullopt,
+         [](Session& s) { EXPECT_EQ(s.device.auth->currentUser()->email(), "new2@example.com"); }},
+        {"e-mail, taken address",
+         false,
+         {Change::Kind::email, std::nullopt, "Taken@example.com"},
+         Kind::emailAlreadyInUse,
+         [](Session& s) { EXPECT_NE(s.device.auth->currentUser()->email(), "taken@example.com"); }},
+        {"password",
+         false,
+         {Change::Kind::password, "secret-chg-1", "secret-chg-2"},
+         std::nullopt,
+         [](Session& s) { EXPECT_TRUE(signsIn(*s.device.auth->currentUser()->email(), "secret-chg-2")); }},
+        {"password, wrong current",
+         false,
+         {Change::Kind::password, "not-it", "secret-chg-3"},
+         Kind::wrongPassword,
+         [](Session& s) { EXPECT_TRUE(signsIn(*s.device.auth->currentUser()->email(), "secret-chg-1")); }},
+        {"password without an e-mail sign-in",
+         true,
+         {Change::Kind::password, "x", "secret-chg-4"},
+         Kind::userInfoNotFound,
+         [](Session& s) { EXPECT_EQ(s.shown.front(), zova::localized("errors_errorUserInfoNotFound")); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto id = std::to_string(++n);
+        Session session("change-" + id);
+        if (c.anonymous) {
+            session.startAnonymously();
+        } else {
+            session.device.signUp("chg" + id + "@example.com", "secret-chg-1");
+        }
+        session.posted.clear();
+        session.service->change(c.change);
+        settle(session);
+        if (c.error) {
+            EXPECT_TRUE(session.delegate->finished.empty());
+            ASSERT_EQ(session.delegate->errors.size(), 1u);
+            EXPECT_EQ(session.delegate->errors.front().kind, *c.error);
+            EXPECT_EQ(session.shown.size(), 1u);
+        } else {
+            EXPECT_EQ(session.delegate->finished, std::vector<Change>{c.change});
+            EXPECT_TRUE(session.delegate->errors.empty());
+            EXPECT_TRUE(session.shown.empty());
+        }
+        const bool posts = !c.error && c.change.kind != Change::Kind::password;
+        EXPECT_EQ(std::ranges::count(session.posted, std::string(AuthService::kUserRecordDidUpdate)),
+                  posts ? 1 : 0);
+        c.check(session);
+    }
+}
+
+TEST(AuthServiceAccount, AChangeThatNeedsARecentLoginSignsInAgainWithThePassword) {
+    const auto clock = std::make_shared<ShiftedClock>();
+    foundation::Clock::setShared(clock);
+    struct Case {
+        const char* name;
+        std::optional<std::string> password;
+        bool finishes;
+    };
+    for (const auto& c :
+         {Case{"with the password", "secret-old-1", true}, Case{"without", std::nullopt, false}}) {
+        SCOPED_TRACE(c.name);
+        Session session(c.password ? "old-login-pw" : "old-login-nopw");
+        session.device.signUp(c.password ? "old1@example.com" : "old2@example.com", "secret-old-1");
+        clock->shift = clock->shift.load() + 600;
+        const Change change{Change::Kind::email, c.password,
+                            c.password ? "later1@example.com" : "later2@example.com"};
+        session.service->change(change);
+        settle(session);
+        EXPECT_EQ(session.delegate->finished.size(), c.finishes ? 1u : 0u);
+        EXPECT_EQ(session.device.auth->currentUser()->email(),
+                  c.finishes ? change.value : "old2@example.com");
+        if (!c.finishes) {
+            // The delegate is asked for the password; unhandled, the failure is only logged.
+            ASSERT_EQ(session.delegate->errors.size(), 1u);
+            EXPECT_EQ(session.delegate->errors.front().kind, Kind::requiresRecentLogin);
+            EXPECT_TRUE(session.shown.empty());
+            EXPECT_EQ(session.failures.size(), 1u);
+        }
+    }
+    foundation::Clock::setShared(nullptr);
 }
