@@ -60,3 +60,22 @@ TEST(SeparatorLayoutTest, ListsGetLinesAboveAndGridsBarsBeside) {
 
 }  // namespace
 }  // namespace zova
+
+#include "Presentation/SharedElements/Layouts/TableDecorationView.hpp"
+
+namespace zova {
+namespace {
+
+TEST(TableDecorationViewTest, TheCardKeepsItsColourInBothAppearances) {
+    kittest::KitFixture f;
+    auto card = std::make_shared<TableDecorationView>(ui::CGRect{0, 0, 100, 50});
+    f.root()->addSubview(card);
+    ui::UITraitCollection light, dark;
+    light.userInterfaceStyle = ui::UIUserInterfaceStyle::light;
+    dark.userInterfaceStyle = ui::UIUserInterfaceStyle::dark;
+    EXPECT_EQ(card->backgroundColor()->resolvedColor(light), card->backgroundColor()->resolvedColor(dark));
+    EXPECT_EQ(card->layer()->cornerRadius(), 16);
+}
+
+}  // namespace
+}  // namespace zova
