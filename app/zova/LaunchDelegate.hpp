@@ -1,18 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/UIApplicationDelegate.hpp"
 
 namespace zova {
 
-// The application delegate of the program until the app shell's: it runs the launch
-// sequence and shows the first screen in a key window.
-class LaunchDelegate final : public ui::UIApplicationDelegate {
-public:
-    bool didFinishLaunching(ui::UIApplication& application,
-                            const ui::UIApplicationLaunchOptions& options) override;
-    bool open(ui::UIApplication& application, const foundation::URL& url,
-              const ui::UIApplicationOpenURLOptions& options) override;
-    void willTerminate(ui::UIApplication& application) override;
-};
+// The program's application delegate: the app shell's, with the desktop's own launch steps
+// (scheme check, debug log, media keys, reminder delivery) before the first window and their
+// shutdown at the end.
+std::shared_ptr<ui::UIApplicationDelegate> makeLaunchDelegate();
 
 }  // namespace zova

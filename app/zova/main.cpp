@@ -102,5 +102,5 @@ int main(int argc, char** argv) {
         }
     }
     return ui::UIApplicationMain(
-        argc, argv, [] { return std::make_shared<zova::LaunchDelegate>(); }, host);
+        argc, argv, [] { return zova::makeLaunchDelegate(); }, host);
 }

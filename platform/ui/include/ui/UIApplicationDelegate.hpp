@@ -77,6 +77,10 @@ public:
         if (completion) completion(UIBackgroundFetchResult::noData);
     }
 
+    // Whether the launch has reached its first real screen (past any splash and its
+    // transitions): a screenshot of the launch waits for it, within a bound.
+    virtual bool isLaunchSettled() const { return true; }
+
     // The delegate's window (`window` property), when the app keeps one there.
     std::shared_ptr<UIWindow> window;
 };

@@ -15,6 +15,8 @@ namespace {
 
 // How long a windowed screenshot waits for the first frame to reach the window.
 constexpr auto firstFrameTimeout = std::chrono::seconds(10);
+// How long a screenshot waits for the delegate to say its launch has settled.
+constexpr auto launchSettleTimeout = std::chrono::seconds(15);
 
 std::expected<std::shared_ptr<Host>, foundation::Error> makeHost(
     const std::shared_ptr<UIApplication>& application, const UIApplicationHostOptions& options) {
@@ -63,6 +65,8 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
 
     int status = 0;
     if (options.screenshot) {
+        if (auto delegate = application->delegate())
+            loop.runUntil([&] { return delegate->isLaunchSettled(); }, launchSettleTimeout);
         if ((*host)->hasWindow()) {
             loop.runUntil([&] { return (*host)->framesPresented() > 0; }, firstFrameTimeout);
         }

@@ -1,0 +1,89 @@
+#include "CompositionRoot/AppShellDependencies.hpp"
+
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/AppShell/OnboardingPlaceholderController.hpp"
+#include "Presentation/AppShell/TabPlaceholderController.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Services/ABTestService/IABTestConfigurator.hpp"
+#include "Services/ABTestService/IABTestService.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/NotificationsManager/NotificationsManager.hpp"
+#include "Services/RemoteConfigService/RemoteConfigService.hpp"
+#include "cloud/Auth.hpp"
+#include "cloud/Crashlytics.hpp"
+
+namespace zova {
+namespace {
+
+MixpanelMetric& analytics() { return Locator::shared().resolve<MetricsManager>()->mixpanelMetric(); }
+
+TabBarCoordinator::Dependencies makeTabBarDependencies(const std::shared_ptr<UserSettings>& settings) {
+    TabBarCoordinator::Dependencies tabBar;
+    tabBar.recoveryTabValue = []() -> std::optional<std::string> {
+        auto value = Locator::shared().resolve<RemoteConfigService>()->stringValue("recovery_tab");
+        if (value.empty()) return std::nullopt;
+        return value;
+    };
+    tabBar.personalGoal = [settings] { return settings->onboardingAnswer("personalGoal"); };
+    tabBar.logTabButton = [](TabPage page) {
+        analytics().log(MetricsEvent::tabBarButton,
+                        vendors::Properties{{"title", std::string(rawValue(page))}});
+    };
+    // Each tab's own screen replaces its placeholder as it is built.
+    tabBar.makeRootController = [](TabPage page) -> std::shared_ptr<ui::UINavigationController> {
+        auto navigation = NavigationController::make(TabPlaceholderController::make(page));
+        navigation->setNavigationBarHidden(true, false);
+        return navigation;
+    };
+    return tabBar;
+}
+
+AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<UserSettings>& settings) {
+    AppCoordinator::Dependencies coordinator;
+    coordinator.userSettings = settings;
+    coordinator.startServices = [] { Locator::shared().resolve<MetricsManager>()->setupMixpanel(); };
+    coordinator.configureABTests = [] {
+        Locator::shared().resolve<IABTestConfigurator>()->configureABTests(true);
+    };
+    coordinator.abTestValues = [] { return Locator::shared().resolve<IABTestService>()->testValues(); };
+    coordinator.registerSuperProperties = [](const AppCoordinator::StringMap& values) {
+        vendors::Properties properties;
+        for (const auto& [key, value] : values) properties[key] = value;
+        analytics().registerSuperProperties(properties);
+    };
+    coordinator.rescheduleReminders = [] {
+        Locator::shared().resolve<NotificationsManager>()->rescheduleIfNeeded(false);
+    };
+    coordinator.recordAppLaunch = [] { Locator::shared().resolve<MetricsManager>()->trackAppSession(); };
+    coordinator.logOnboardingCompleted = [] { analytics().log(MetricsEvent::onboardingFinished); };
+    coordinator.tabBar = makeTabBarDependencies(settings);
+    coordinator.makeOnboarding = [](std::function<void()> finish) -> std::shared_ptr<ui::UIViewController> {
+        return OnboardingPlaceholderController::make(std::move(finish));
+    };
+    return coordinator;
+}
+
+}  // namespace
+
+AppDelegate::Dependencies makeAppDelegateDependencies() {
+    auto& locator = Locator::shared();
+    auto settings = locator.resolve<UserSettings>();
+    AppDelegate::Dependencies dependencies;
+    dependencies.auth = makeCloudLaunchAuth(cloud::Auth::auth());
+    dependencies.userSettings = settings;
+    dependencies.coordinator = makeCoordinatorDependencies(settings);
+    dependencies.syncWidgetLanguage = [] { AppConfiguration::syncWidgetLanguage(); };
+    dependencies.sendUnsentCrashReports = [] { cloud::Crashlytics::crashlytics()->sendUnsentReports(); };
+    dependencies.recordMissingUser = [] {
+        cloud::Crashlytics::crashlytics()->record(
+            cloud::ExceptionModel("AuthState", "currentUser is nil when App become active"));
+    };
+    dependencies.log = [](const std::string& line) {
+        Locator::shared().resolve<IDebugLogsService>()->log(line);
+    };
+    return dependencies;
+}
+
+}  // namespace zova

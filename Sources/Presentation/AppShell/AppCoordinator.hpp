@@ -1,0 +1,117 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Settings/UserSettings.hpp"
+#include "Presentation/AppShell/Coordinator.hpp"
+#include "Presentation/AppShell/TabBarCoordinator.hpp"
+#include "Presentation/Shell/SplashScreenController.hpp"
+#include "reactive/CancellableSet.hpp"
+#include "ui/UIWindow.hpp"
+
+namespace zova {
+
+// The root flow: once the user is known it routes to the tab bar (onboarding done) or opens
+// the onboarding window; it runs the activation steps and, once, the step after the user's
+// data has loaded (A/B tests, their analytics properties, reminders).
+class AppCoordinator final : public Coordinator, public TabBarCoordinatorDelegate {
+public:
+    enum class Page { onboarding, main };
+    using StringMap = std::map<std::string, std::string>;
+    // The wait for the tracking step before onboarding opens is bounded: a step that never
+    // ends must not keep the user on the splash for ever.
+    static constexpr std::chrono::seconds trackingStepTimeout{120};
+    static constexpr double onboardingFade = 0.5;
+    static constexpr double onboardingFinishDelay = 0.1;
+
+    struct Dependencies {
+        std::shared_ptr<UserSettings> userSettings;
+        // Launch-time services: analytics, link tracking, tracking set-up, feature flags, tips.
+        std::function<void()> startServices;
+        // Fetches the account; calls back in every case (with or without one).
+        std::function<void(std::function<void()>)> fetchAccount;
+        // The account change sent at every start unless the launch had to sign in anonymously.
+        std::function<void()> sendAppLaunched;
+        std::function<void()> configureABTests;
+        std::function<StringMap()> abTestValues;
+        std::function<void(const StringMap&)> registerSuperProperties;
+        std::function<void()> rescheduleReminders;
+        // Records a launch in analytics (the install on the first one).
+        std::function<void()> recordAppLaunch;
+        std::function<void()> logOnboardingCompleted;
+        // The first activation's step (notification settings, then the tracking question);
+        // calls back when it has ended.
+        std::function<void(std::function<void()>)> firstActivationStep;
+        // Every later activation (account and push-service updates).
+        std::function<void()> laterActivationStep;
+        TabBarCoordinator::Dependencies tabBar;
+        // The onboarding flow's first screen; it calls `finish` when the flow has ended.
+        std::function<std::shared_ptr<ui::UIViewController>(std::function<void()> finish)> makeOnboarding;
+    };
+
+    static std::shared_ptr<AppCoordinator> make(Dependencies dependencies,
+                                                std::shared_ptr<ui::UIWindow> window,
+                                                std::shared_ptr<SplashScreenController> splash);
+    AppCoordinator(Dependencies dependencies, std::shared_ptr<ui::UIWindow> window,
+                   std::shared_ptr<SplashScreenController> splash);
+
+    // Called once right after construction.
+    void start(bool launchedWithOptions);
+    void start() override;
+
+    Page page() const { return page_; }
+    const std::shared_ptr<ui::UIWindow>& window() const { return window_; }
+    const std::shared_ptr<ui::UIWindow>& topWindow() const { return topWindow_; }
+    const std::shared_ptr<TabBarCoordinator>& tabBarCoordinator() const { return tabBarCoordinator_; }
+    bool isStarted() const { return isStarted_.value(); }
+    // The tab bar is on screen, or the onboarding window has faded in over a dropped main window.
+    bool hasSettledOnFirstScreen() const {
+        return page_ == Page::main ? tabBarCoordinator_ != nullptr
+                                   : topWindow_ != nullptr && window_ == nullptr;
+    }
+    bool userSignedAtStart = false;
+    reactive::CurrentValueSubject<bool, reactive::Never> showingSignedInByToken{false};
+
+    void showMain(bool logLaunch, bool selectingTab);
+    void showMainScreen(bool selecting);
+    void startOnboarding();
+    void finishOnboarding();
+    void didBecomeActive();
+    void handleAppDataLoaded();
+    void completeTrackingStep() { idfaStepCompleted_.send(true); }
+
+    void whenStarted(std::function<void()> work);
+    void whenTrackingStepCompleted(std::function<void()> work);
+    void whenChildCoordinatorExists(std::function<void()> work);
+
+    bool presentNewContentTriedToBeShown() const override { return presentNewContentTriedToBeShown_; }
+    void presentPendingContentIfNeeded() override;
+
+private:
+    Dependencies dependencies_;
+    Page page_ = Page::main;
+    std::shared_ptr<ui::UIWindow> window_;
+    std::shared_ptr<ui::UIWindow> topWindow_;
+    std::shared_ptr<SplashScreenController> splash_;
+    std::shared_ptr<TabBarCoordinator> tabBarCoordinator_;
+    reactive::CurrentValueSubject<bool, reactive::Never> isStarted_{false};
+    reactive::CurrentValueSubject<bool, reactive::Never> idfaStepCompleted_{false};
+    bool isFirstBecomeActive_ = true;
+    bool isAppDataLoaded_ = false;
+    bool presentNewContentTriedToBeShown_ = false;
+    reactive::CancellableSet cancelables_;
+
+    std::weak_ptr<AppCoordinator> weakSelf();
+    void routeAfterAccountFetch();
+    void waitThenShowOnboarding();
+    void showOnboarding();
+    void registerABTestProperties();
+    std::shared_ptr<ui::UIWindow> makeWindow() const;
+};
+
+}  // namespace zova
