@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "AppShellFixture.hpp"
+#include "Presentation/AppShell/AppCoordinator.hpp"
+
+namespace {
+
+using namespace appshelltest;
+using namespace zova;
+
+struct CoordinatorTest : ::testing::Test, ShellFixture {
+    std::shared_ptr<ui::UIWindow> window = mainWindow();
+    std::shared_ptr<AppCoordinator> coordinator;
+    std::vector<AppCoordinator::StringMap> superProperties;
+    AppCoordinator::StringMap abValues;
+
+    void make() {
+        auto dependencies = coordinatorDependencies();
+        dependencies.abTestValues = [this] { return abValues; };
+        dependencies.registerSuperProperties = [this](const auto& properties) {
+            superProperties.push_back(properties);
+        };
+        dependencies.makeOnboarding =
+            [this](std::function<void()> finish) -> std::shared_ptr<ui::UIViewController> {
+            finishOnboarding = std::move(finish);
+            return std::make_shared<ui::UIViewController>();
+        };
+        coordinator = AppCoordinator::make(std::move(dependencies), window, SplashScreenController::make());
+    }
+    long count(std::string_view what) const { return std::ranges::count(calls, what); }
+    std::function<void()> finishOnboarding;
+};
+
+TEST_F(CoordinatorTest, DoneOnboardingRoutesToTheFiveTabBarAndMarksPersonalisation) {
+    setDoneOnboarding(true);
+    make();
+    coordinator->start();
+    coordinator->start();
+    settle();
+    ASSERT_NE(coordinator->tabBarCoordinator(), nullptr);
+    EXPECT_EQ(coordinator->childCoordinators().size(), 1u)
+        << "a second start keeps the one tab-bar coordinator";
+    const auto& tabBar = coordinator->tabBarCoordinator()->tabBarViewController();
+    EXPECT_EQ(app->windowScene()->rootViewController(*window), tabBar);
+    EXPECT_EQ(app->windowScene()->keyWindow(), window);
+    EXPECT_EQ(tabBar->viewControllers().size(), 5u);
+    EXPECT_EQ(coordinator->topWindow(), nullptr) << "no onboarding window";
+    EXPECT_TRUE(settings->personalizationCompleted.wrappedValue());
+    EXPECT_EQ(count("recordAppLaunch"), 2);
+    EXPECT_EQ(count("configureABTests"), 0) << "the A/B tests wait for the loaded data";
+}
+
+TEST_F(CoordinatorTest, OnboardingOpensOnlyAfterTheTrackingStepAndReturnsToTheTabBar) {
+    make();
+    coordinator->start();
+    settle(10s);
+    EXPECT_EQ(coordinator->page(), AppCoordinator::Page::onboarding);
+    EXPECT_EQ(coordinator->topWindow(), nullptr) << "the tracking step has not ended";
+
+    coordinator->didBecomeActive();  // the first activation's step ends at once here
+    settle();
+    ASSERT_NE(coordinator->topWindow(), nullptr);
+    EXPECT_EQ(app->windowScene()->keyWindow(), coordinator->topWindow());
+    EXPECT_EQ(coordinator->window(), nullptr) << "the main window goes once the fade has ended";
+    EXPECT_DOUBLE_EQ(coordinator->topWindow()->alpha(), 1);
+
+    ASSERT_TRUE(finishOnboarding);
+    finishOnboarding();
+    settle();
+    EXPECT_EQ(coordinator->page(), AppCoordinator::Page::main);
+    EXPECT_EQ(coordinator->topWindow(), nullptr);
+    ASSERT_NE(coordinator->window(), nullptr);
+    EXPECT_DOUBLE_EQ(coordinator->window()->alpha(), 1);
+    EXPECT_NE(coordinator->tabBarCoordinator(), nullptr);
+    EXPECT_TRUE(settings->doneOnboarding());
+}
+
+TEST_F(CoordinatorTest, ATrackingStepThatNeverEndsHoldsOnboardingForTwoMinutesAtMost) {
+    make();
+    coordinator->start();
+    settle(119s);
+    EXPECT_EQ(coordinator->topWindow(), nullptr);
+    settle(2s);
+    EXPECT_NE(coordinator->topWindow(), nullptr);
+}
+
+TEST_F(CoordinatorTest, TheSignedInByLinkPopUpHoldsOnboardingUntilItCloses) {
+    make();
+    coordinator->showingSignedInByToken.send(true);
+    coordinator->completeTrackingStep();
+    coordinator->start();
+    settle();
+    EXPECT_EQ(coordinator->topWindow(), nullptr);
+    coordinator->showingSignedInByToken.send(false);
+    settle();
+    EXPECT_NE(coordinator->topWindow(), nullptr);
+}
+
+TEST_F(CoordinatorTest, LoadedDataConfiguresTheABTestsAndRegistersTheirPropertiesOnce) {
+    struct Case {
+        AppCoordinator::StringMap values;
+        std::vector<AppCoordinator::StringMap> registered;
+    };
+    const std::vector<Case> cases{
+        {{{"paywall", "b"}, {"recovery_tab", "true"}}, {{{"ab_paywall", "b"}, {"ab_recovery_tab", "true"}}}},
+        {{}, {}},
+    };
+    for (const auto& [values, registered] : cases) {
+        make();
+        calls.clear();
+        superProperties.clear();
+        abValues = values;
+        coordinator->handleAppDataLoaded();
+        coordinator->handleAppDataLoaded();
+        EXPECT_EQ(superProperties, registered);
+        EXPECT_EQ(count("configureABTests"), 1);
+        EXPECT_EQ(count("rescheduleReminders"), 1);
+    }
+}
+
+TEST_F(CoordinatorTest, WaitsRunAtOnceWhenTheirFlagAlreadyHolds) {
+    make();
+    int started = 0;
+    int withChild = 0;
+    coordinator->whenStarted([&] { ++started; });
+    coordinator->whenChildCoordinatorExists([&] { ++withChild; });
+    EXPECT_EQ(started, 0);
+    setDoneOnboarding(true);
+    coordinator->start();
+    settle();
+    coordinator->whenStarted([&] { ++started; });
+    coordinator->whenChildCoordinatorExists([&] { ++withChild; });
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(withChild, 2);
+}
+
+}  // namespace
