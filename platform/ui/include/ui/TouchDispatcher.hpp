@@ -22,8 +22,9 @@ struct TouchSample {
 
 // Delivers touches the way the platform does: a new touch goes to the view hit-tested under
 // it and to the recognisers of that view and its superviews; recognisers hear every change
-// first, then the view's responder (unless a recogniser delays or cancels its touches). The
-// dispatcher also arbitrates between recognisers (see UIGestureRecognizer). Main thread only.
+// first, then the view itself (unless a recogniser delays or cancels its touches), which
+// passes what it does not handle up its responder chain. The dispatcher also arbitrates
+// between recognisers (see UIGestureRecognizer). Main thread only.
 class TouchDispatcher {
 public:
     // Taps closer together than this (in time and distance) count up `tapCount`.
