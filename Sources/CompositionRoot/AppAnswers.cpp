@@ -1,6 +1,7 @@
 // The app's answers to the locator: which concrete type serves each request, and for how long.
 #include "CompositionRoot/AppAnswers.hpp"
 
+#include "CompositionRoot/AttributionMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -11,6 +12,7 @@
 #include "Services/ABTestService/ABTestService.hpp"
 #include "Services/AffirmationsService/AffirmationsService.hpp"
 #include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
+#include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
 #include "Services/ContentItems/RemoteConfigValues.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
@@ -19,12 +21,15 @@
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/PlatformHealthStore.hpp"
+#include "Services/LinkTrackerService/LinkTrackerService.hpp"
 #include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/MediaDownloader/DownloadedMediaLookup.hpp"
 #include "Services/MediaDownloader/MediaDownloader.hpp"
+#include "Services/MeditationPlayer/CoverArtworkLoader.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
+#include "Services/MeditationPlayer/MeditationPlayer.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
@@ -35,6 +40,8 @@
 #include "cloud/Firestore.hpp"
 #include "cloud/RemoteConfig.hpp"
 #include "foundation/Bundle.hpp"
+#include "foundation/FileManager.hpp"
+#include "foundation/TaskHandle.hpp"
 
 namespace zova {
 namespace {
@@ -62,7 +69,7 @@ std::shared_ptr<RemoteConfigService> makeRemoteConfig() {
 // The attestation provider factory, installed before the back end is configured, and the
 // app's one way to an attestation token; it reports failed checks against the default app.
 std::shared_ptr<ZovaAppCheckProviderFactory> makeAppCheckProviderFactory() {
-    return std::make_shared<ZovaAppCheckProviderFactory>(ZovaAppCheckProviderFactory::Collaborators{
+    return ZovaAppCheckProviderFactory::make(ZovaAppCheckProviderFactory::Dependencies{
         [] { return cloud::AppCheck::appCheck(); },
         [] { return cloud::Crashlytics::crashlytics(); },
         Locator::shared().resolve<IDebugLogsService>(),
@@ -121,7 +128,7 @@ std::shared_ptr<MetricsManager> makeMetrics() {
 // The session player's sources: streams carry the attestation token of the app's one provider
 // factory; the timer rings the singing bowl; the breathing loop comes from its own factory.
 std::shared_ptr<IAudioSourceFactory> makeAudioSourceFactory() {
-    return std::make_shared<DefaultAudioSourceFactory>(DefaultAudioSourceFactory::Parts{
+    return DefaultAudioSourceFactory::make(DefaultAudioSourceFactory::Dependencies{
         [](AudioStreamingPlayer::TokenCompletion completion) {
             Locator::shared().resolve<ZovaAppCheckProviderFactory>()->checkAppToken(false,
                                                                                     std::move(completion));
@@ -130,6 +137,39 @@ std::shared_ptr<IAudioSourceFactory> makeAudioSourceFactory() {
         AudioTimePlayer::ringSingingBowl,
         Locator::shared().resolve<IBreathingPlayerFactory>(),
     });
+}
+
+// The app's one downloader: the data root's media folder, the standard retry policy and the
+// app's attestation token. Made on first use, which also restarts the transfers a crash or a
+// quit cut off.
+std::shared_ptr<MediaDownloader> makeMediaDownloader() {
+    MediaDownloader::Dependencies dependencies;
+    dependencies.baseDirectory = foundation::FileManager::defaultManager().url(
+                                     foundation::SearchPathDirectory::applicationSupportDirectory) /
+                                 "Media";
+    dependencies.tokenProvider = [](MediaDownloader::TokenCompletion completion) {
+        Locator::shared().resolve<ZovaAppCheckProviderFactory>()->appCheckToken(false, std::move(completion));
+    };
+    auto downloader = MediaDownloader::make(std::move(dependencies));
+    auto restart = [downloader]() -> foundation::Task<void> {
+        co_await downloader->restartInterruptedDownloads();
+    };
+    foundation::launch(downloader->executor(), std::move(restart));
+    return downloader;
+}
+
+// What each session player works with: the app's settings, listening records, health store,
+// sources, downloaded copies and cover artwork.
+std::shared_ptr<MeditationPlayer::Dependencies> makePlayerDependencies() {
+    auto& locator = Locator::shared();
+    auto dependencies = std::make_shared<MeditationPlayer::Dependencies>();
+    dependencies->settings = locator.resolve<UserSettings>();
+    dependencies->listenedActivity = locator.resolve<IListenedActivityService>();
+    dependencies->healthKit = locator.resolve<IHealthKitService>();
+    dependencies->sources = locator.resolve<IAudioSourceFactory>();
+    dependencies->downloads = locator.resolve<IDownloadedMediaLookup>();
+    dependencies->artworkLoader = coverArtworkLoader();
+    return dependencies;
 }
 
 }  // namespace
@@ -205,13 +245,22 @@ void registerAppAnswers(Locator& locator) {
     locator.registerShared<ZovaAppCheckProviderFactory>(makeAppCheckProviderFactory);
     locator.registerShared<MetricsManager>(makeMetrics);
     locator.registerShared<UserAccountService>(makeUserAccountService);
+    // What the base screens and the attribution wrapper ask for: the same account service.
+    locator.registerShared<IUserAccountService>(
+        [] { return Locator::shared().resolve<UserAccountService>(); });
     // The anonymous-account merge after a sign-in: a new one for each caller.
     locator.registerFresh<IDataMigrationService>(fresh<DataMigrationService>());
     locator.registerFresh<IAudioSourceFactory>(makeAudioSourceFactory);
     // Breathing sessions loop their sound; sessions downloaded for offline use play their file.
     locator.registerFresh<IBreathingPlayerFactory>(fresh<BreathingPlayerFactory>());
-    locator.registerFresh<IDownloadedMediaLookup>(fresh<DownloadedMediaLookup>());
-    locator.registerShared<MediaDownloader>([] { return MediaDownloader::shared(); });
+    locator.registerFresh<IDownloadedMediaLookup>(
+        [] { return std::make_shared<DownloadedMediaLookup>(Locator::shared().resolve<MediaDownloader>()); });
+    locator.registerShared<MediaDownloader>(makeMediaDownloader);
+    // Each session player gets its own set, filled from the answers above.
+    locator.registerFresh<MeditationPlayer::Dependencies>(makePlayerDependencies);
+    // One attribution wrapper and one link tracker per launch; each reads the other's outcome.
+    locator.registerShared<AppsFlyerService>(makeAppsFlyerService);
+    locator.registerShared<LinkTrackerService>(makeLinkTrackerService);
     // No state of its own beyond the shared first-use date: a new one per holder.
     locator.registerFresh<IAffirmationsService>([] { return AffirmationsService::make({}); });
     locator.registerShared<NotificationsManager>(makeNotificationsManager);

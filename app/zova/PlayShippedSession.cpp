@@ -93,15 +93,16 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
         media::AudioEngine::shared().setCapturesOutput(true);
     }
     setDebugPrintSink([](std::string_view) {});  // the per-second progress lines are for debugging
-    auto collaborators = MeditationPlayer::Collaborators::standard();
+    auto dependencies = *Locator::shared().resolve<MeditationPlayer::Dependencies>();
     // Shipped media are app resources: no attestation token is needed to read them.
-    DefaultAudioSourceFactory::Parts parts;
-    parts.tokenSource = [](AudioStreamingPlayer::TokenCompletion completion) { completion(std::nullopt); };
-    parts.breathing = Locator::shared().resolve<IBreathingPlayerFactory>();
-    collaborators.sources = std::make_shared<DefaultAudioSourceFactory>(std::move(parts));
+    DefaultAudioSourceFactory::Dependencies sources;
+    sources.tokenSource = [](AudioStreamingPlayer::TokenCompletion completion) { completion(std::nullopt); };
+    sources.breathing = Locator::shared().resolve<IBreathingPlayerFactory>();
+    dependencies.sources = DefaultAudioSourceFactory::make(std::move(sources));
     std::fprintf(stderr, "zova: playing %s\n", item->title.c_str());
     auto listener = std::make_shared<ConsoleListener>();
-    auto player = MeditationPlayer::make({*item}, 0, false, true, listener, collaborators);
+    auto player =
+        MeditationPlayer::make({*item}, 0, {.isDaily = false, .melodyManager = true}, listener, dependencies);
     player->showingTutorial().send(false);
     player->start();
     auto& loop = foundation::RunLoop::main();

@@ -67,7 +67,7 @@ struct NoHealth final : IHealthKitService {
 std::shared_ptr<MeditationPlayer> makePlayer(const std::shared_ptr<StillSources>& sources) {
     setDebugPrintSink([](std::string_view) {});
     auto settings = std::make_shared<UserSettings>();
-    MeditationPlayer::Collaborators parts;
+    MeditationPlayer::Dependencies parts;
     parts.settings = settings;
     parts.listenedActivity =
         std::make_shared<ListenedActivityService>(settings, std::make_shared<NoRecords>());
@@ -81,7 +81,7 @@ std::shared_ptr<MeditationPlayer> makePlayer(const std::shared_ptr<StillSources>
     audio.length = 15;
     audio.audio = AppDomain::Media{1, "a", "https://media.zova.test/story.mp3"};
     item.audios = {audio};
-    auto player = MeditationPlayer::make({item}, 0, false, false, {}, parts);
+    auto player = MeditationPlayer::make({item}, 0, {}, {}, parts);
     player->showingTutorial().send(false);
     foundation::RunLoop::main().runUntilIdle();
     return player;

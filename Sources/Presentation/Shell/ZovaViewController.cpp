@@ -1,20 +1,12 @@
 #include "Presentation/Shell/ZovaViewController.hpp"
 
+#include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "ui/UIApplication.hpp"
 
 namespace zova {
-
-ZovaViewController::AccountServiceProvider& ZovaViewController::accountServiceProvider() {
-    static AccountServiceProvider provider;
-    return provider;
-}
-
-void ZovaViewController::setAccountServiceProvider(AccountServiceProvider provider) {
-    accountServiceProvider() = std::move(provider);
-}
 
 ZovaViewController::~ZovaViewController() { becomeActiveObserver_.remove(); }
 
@@ -34,8 +26,9 @@ void ZovaViewController::viewWillAppear(bool animated) {
     // A pending timestamp write is retried on every appearance until the account service
     // clears the flag. Anything stored that is not a date means nothing is pending.
     if (foundation::UserDefaults::standard()->date(UserSettingsKey::shouldSyncUserTimestamp)) {
-        const auto& provider = accountServiceProvider();
-        if (auto service = provider ? provider() : nullptr) service->syncUserTimestampNow();
+        auto& locator = Locator::shared();
+        if (locator.isRegistered<IUserAccountService>())
+            locator.resolve<IUserAccountService>()->syncUserTimestampNow();
     }
     setupForNavigationController();
 }

@@ -1,28 +1,19 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "foundation/NotificationCenter.hpp"
 
 namespace zova {
 
-class IUserAccountService;
-
 // The base of screens that want the shared hooks: it hears the app becoming active, says
 // whether an appearance or a disappearance is under way, asks the account service to write the
-// user's timestamp while one is pending ("shouldSyncUserTimestamp"), and runs
+// user's timestamp while one is pending ("shouldSyncUserTimestamp"; the service comes from the
+// locator once one is registered), and runs
 // `setupForNavigationController` on every appearance.
 class ZovaViewController : public ZovaStyledViewController {
 public:
-    using AccountServiceProvider = std::function<std::shared_ptr<IUserAccountService>()>;
-
     ZovaViewController() = default;
     ~ZovaViewController() override;
-
-    // The account service the timestamp check asks (none until the app installs its provider).
-    static void setAccountServiceProvider(AccountServiceProvider provider);
 
     // True between `viewWillAppear` and `viewDidAppear`.
     bool isAppearing() const { return isAppearing_; }
@@ -44,7 +35,6 @@ private:
     foundation::NotificationObserver becomeActiveObserver_;
 
     void applicationDidBecomeActiveNotification() { applicationDidBecomeActive(); }
-    static AccountServiceProvider& accountServiceProvider();
 };
 
 }  // namespace zova

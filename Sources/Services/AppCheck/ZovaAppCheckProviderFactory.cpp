@@ -14,17 +14,17 @@ std::shared_ptr<cloud::AppCheckProvider> ZovaAppCheckProviderFactory::createProv
 }
 
 void ZovaAppCheckProviderFactory::checkAppToken(bool forcingRefresh, TokenCompletion completion) const {
-    if (collaborators_.debugLogs) collaborators_.debugLogs->log("checkAppToken start");
-    auto appCheck = collaborators_.appCheck ? collaborators_.appCheck() : nullptr;
+    if (dependencies_.debugLogs) dependencies_.debugLogs->log("checkAppToken start");
+    auto appCheck = dependencies_.appCheck ? dependencies_.appCheck() : nullptr;
     if (!appCheck) {
-        if (collaborators_.debugLogs)
-            collaborators_.debugLogs->log("AppCheck.appCheck().token() error: no attestation service");
+        if (dependencies_.debugLogs)
+            dependencies_.debugLogs->log("AppCheck.appCheck().token() error: no attestation service");
         if (completion) completion(std::nullopt);
         return;
     }
-    // The collaborators are copied so that the answer does not depend on this object's life.
+    // The dependencies are copied so that the answer does not depend on this object's life.
     appCheck->token(
-        forcingRefresh, [collaborators = collaborators_, forcingRefresh, completion = std::move(completion)](
+        forcingRefresh, [dependencies = dependencies_, forcingRefresh, completion = std::move(completion)](
                             std::expected<cloud::AppCheckToken, foundation::Error> result) mutable {
             if (result) {
                 if (completion) completion(std::move(result->token));
@@ -32,17 +32,16 @@ void ZovaAppCheckProviderFactory::checkAppToken(bool forcingRefresh, TokenComple
             }
             const auto& error = result.error();
             // Only the error's description: the log goes out with support mails.
-            if (collaborators.debugLogs)
-                collaborators.debugLogs->log("AppCheck.appCheck().token() error: " +
-                                             error.localizedDescription);
-            const bool sandbox = collaborators.isSandboxReceipt && collaborators.isSandboxReceipt();
-            if (!sandbox && collaborators.crashlytics) {
-                if (auto crashlytics = collaborators.crashlytics()) {
+            if (dependencies.debugLogs)
+                dependencies.debugLogs->log("AppCheck.appCheck().token() error: " +
+                                            error.localizedDescription);
+            const bool sandbox = dependencies.isSandboxReceipt && dependencies.isSandboxReceipt();
+            if (!sandbox && dependencies.crashlytics) {
+                if (auto crashlytics = dependencies.crashlytics()) {
                     std::map<std::string, std::string> userInfo = {
                         {"fullPath", "AppCheck.appCheck().token"},
                         {"forcingRefresh", forcingRefresh ? "true" : "false"}};
-                    if (auto user =
-                            collaborators.currentUserID ? collaborators.currentUserID() : std::nullopt)
+                    if (auto user = dependencies.currentUserID ? dependencies.currentUserID() : std::nullopt)
                         userInfo["user"] = *user;
                     crashlytics->record(error, userInfo);
                 }
@@ -57,8 +56,8 @@ void ZovaAppCheckProviderFactory::appCheckToken(bool forcingRefresh, TokenComple
         return;
     }
     foundation::DispatchQueue::main()->async(
-        [collaborators = collaborators_, forcingRefresh, completion = std::move(completion)]() mutable {
-            ZovaAppCheckProviderFactory(std::move(collaborators))
+        [dependencies = dependencies_, forcingRefresh, completion = std::move(completion)]() mutable {
+            ZovaAppCheckProviderFactory(std::move(dependencies))
                 .checkAppToken(forcingRefresh, std::move(completion));
         });
 }

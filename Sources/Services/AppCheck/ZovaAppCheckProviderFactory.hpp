@@ -24,7 +24,7 @@ public:
     using TokenCompletion = std::move_only_function<void(std::optional<std::string> token)>;
 
     // What the token check talks to; each is asked when a check runs.
-    struct Collaborators {
+    struct Dependencies {
         std::function<std::shared_ptr<cloud::AppCheck>()> appCheck;
         std::function<std::shared_ptr<cloud::Crashlytics>()> crashlytics;
         std::shared_ptr<IDebugLogsService> debugLogs;
@@ -34,8 +34,11 @@ public:
         std::function<bool()> isSandboxReceipt;
     };
 
-    explicit ZovaAppCheckProviderFactory(Collaborators collaborators)
-        : collaborators_(std::move(collaborators)) {}
+    static std::shared_ptr<ZovaAppCheckProviderFactory> make(Dependencies dependencies) {
+        return std::make_shared<ZovaAppCheckProviderFactory>(std::move(dependencies));
+    }
+    explicit ZovaAppCheckProviderFactory(Dependencies dependencies)
+        : dependencies_(std::move(dependencies)) {}
 
     std::shared_ptr<cloud::AppCheckProvider> createProvider(const std::shared_ptr<cloud::App>& app) override;
 
@@ -49,7 +52,7 @@ public:
     void appCheckToken(bool forcingRefresh, TokenCompletion completion) const;
 
 private:
-    Collaborators collaborators_;
+    Dependencies dependencies_;
 };
 
 template <>

@@ -1,10 +1,5 @@
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 
-#include "Core/Runtime/NoDestructor.hpp"
-#include "Core/Settings/AppConfiguration.hpp"
-#include "Services/DeepLinkParser/DeepLinkParser.hpp"
-#include "cloud/Auth.hpp"
-#include "foundation/Bundle.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "vendors/VendorKeys.hpp"
@@ -22,29 +17,13 @@ constexpr double kTrackingAnswerWait = 120;
 
 }  // namespace
 
-std::shared_ptr<AppsFlyerService> AppsFlyerService::shared() {
-    static NoDestructor<std::shared_ptr<AppsFlyerService>> instance(make({}));
-    return *instance;
-}
-
 std::shared_ptr<AppsFlyerService> AppsFlyerService::make(Dependencies dependencies) {
     return std::make_shared<AppsFlyerService>(std::move(dependencies));
 }
 
 AppsFlyerService::AppsFlyerService(Dependencies dependencies)
     : dependencies_(std::move(dependencies)),
-      resolvingStatistics_(std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt)) {
-    if (!dependencies_.sdk) dependencies_.sdk = vendors::AppsFlyerLib::shared();
-    if (!dependencies_.makeParser)
-        dependencies_.makeParser = [] { return std::make_shared<DeepLinkParser>(); };
-    if (!dependencies_.accountService)
-        dependencies_.accountService = [] { return std::shared_ptr<IUserAccountService>(); };
-    if (!dependencies_.isUserSignedIn)
-        dependencies_.isUserSignedIn = [] { return cloud::Auth::auth()->currentUser() != nullptr; };
-    if (!dependencies_.bundleIdentifier)
-        dependencies_.bundleIdentifier = [] { return foundation::Bundle::main()->bundleIdentifier(); };
-    if (!dependencies_.isSandbox) dependencies_.isSandbox = AppConfiguration::isSandboxReceipt;
-}
+      resolvingStatistics_(std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt)) {}
 
 std::string AppsFlyerService::appleAppID(const std::optional<std::string>& bundleIdentifier) {
     if (bundleIdentifier == kLegacyBundleIdentifier)

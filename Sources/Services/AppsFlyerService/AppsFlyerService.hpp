@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/AppsFlyerService/IAppsFlyerService.hpp"
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
 #include "Services/DeepLinkParser/IDeepLinkParser.hpp"
@@ -30,22 +31,23 @@ public:
     static constexpr std::string_view kLegacyAppleAppIDKey = "AttributionAppleAppIDLegacy";
     static constexpr std::string_view kLegacyBundleIdentifier = "app.zovahome";
 
+    // All required; the app's are filled by the composition root.
     struct Dependencies {
-        // Default: the SDK's shared object.
+        // The SDK's shared object.
         std::shared_ptr<vendors::AppsFlyerLib> sdk;
-        // Default: a new `DeepLinkParser`.
+        // A new deep-link parser.
         std::function<std::shared_ptr<IDeepLinkParser>()> makeParser;
-        // Default: none yet (then the sync is left for later through "shouldSyncUserTimestamp").
+        // The account service; none yet: the sync is left for later through
+        // "shouldSyncUserTimestamp".
         std::function<std::shared_ptr<IUserAccountService>()> accountService;
-        // Default: someone is signed in with the cloud authentication.
+        // Someone is signed in with the cloud authentication.
         std::function<bool()> isUserSignedIn;
-        // Default: the main bundle's identifier.
+        // The main bundle's identifier.
         std::function<std::optional<std::string>()> bundleIdentifier;
-        // Default: the store receipt is the sandbox one.
+        // The store receipt is the sandbox one.
         std::function<bool()> isSandbox;
     };
 
-    static std::shared_ptr<AppsFlyerService> shared();
     static std::shared_ptr<AppsFlyerService> make(Dependencies dependencies);
     explicit AppsFlyerService(Dependencies dependencies);
 
@@ -71,6 +73,11 @@ private:
     Dependencies dependencies_;
     std::shared_ptr<IDeepLinkParser> deepLinkParser_;
     std::shared_ptr<LinkTrackerStatisticsSubject> resolvingStatistics_;
+};
+
+template <>
+struct LocatorEntry<AppsFlyerService> {
+    static constexpr std::string_view name = "AppsFlyerService";
 };
 
 }  // namespace zova

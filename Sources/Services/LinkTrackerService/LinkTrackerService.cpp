@@ -1,32 +1,11 @@
 #include "Services/LinkTrackerService/LinkTrackerService.hpp"
 
-#include "Core/Locator/Locator.hpp"
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Runtime/WaitUntil.hpp"
-#include "Core/Settings/UserSettings.hpp"
-#include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
-#include "Services/DeepLinkParser/DeepLinkParser.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
-#include "cloud/Functions.hpp"
 #include "foundation/DispatchQueue.hpp"
 
 namespace zova {
-
-namespace {
-
-foundation::Task<std::expected<foundation::JSONValue, foundation::Error>> callResolveFunction() {
-    auto result = co_await cloud::Functions::functions()->httpsCallable("linkTracker_resolve").call();
-    if (!result) co_return std::unexpected(std::move(result.error()));
-    co_return std::move(result->data);
-}
-
-}  // namespace
-
-std::shared_ptr<LinkTrackerService> LinkTrackerService::shared() {
-    static NoDestructor<std::shared_ptr<LinkTrackerService>> instance(make({}));
-    return *instance;
-}
 
 std::shared_ptr<LinkTrackerService> LinkTrackerService::make(Dependencies dependencies) {
     return std::make_shared<LinkTrackerService>(std::move(dependencies));
@@ -34,24 +13,7 @@ std::shared_ptr<LinkTrackerService> LinkTrackerService::make(Dependencies depend
 
 LinkTrackerService::LinkTrackerService(Dependencies dependencies)
     : dependencies_(std::move(dependencies)),
-      resolvingStatistics_(std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt)) {
-    if (!dependencies_.callResolve) dependencies_.callResolve = callResolveFunction;
-    if (!dependencies_.authService) dependencies_.authService = [] { return appAuthService(); };
-    if (!dependencies_.metrics)
-        dependencies_.metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
-    if (!dependencies_.appWasLaunching) {
-        dependencies_.appWasLaunching = [] {
-            return Locator::shared().resolve<UserSettings>()->appWasLaunching.wrappedValue();
-        };
-    }
-    if (!dependencies_.attributionStatistics) {
-        dependencies_.attributionStatistics = [] {
-            return AppsFlyerService::shared()->resolvingStatistics();
-        };
-    }
-    if (!dependencies_.mayUseCustomToken)
-        dependencies_.mayUseCustomToken = DeepLinkParser::currentUserMayBeReplacedByCustomToken;
-}
+      resolvingStatistics_(std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt)) {}
 
 void LinkTrackerService::start() {
     if (dependencies_.appWasLaunching()) return;

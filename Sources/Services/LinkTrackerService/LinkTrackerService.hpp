@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/AuthServiceContract/IAuthService.hpp"
 #include "Services/MetricsManager/LinkTrackerStatisticsSubject.hpp"
 #include "foundation/Error.hpp"
@@ -25,23 +27,23 @@ class LinkTrackerService : public std::enable_shared_from_this<LinkTrackerServic
 public:
     using ResolveCall =
         std::function<foundation::Task<std::expected<foundation::JSONValue, foundation::Error>>()>;
+    // All required; the app's are filled by the composition root.
     struct Dependencies {
-        // The back end's "linkTracker_resolve" with no data (default: the default functions
+        // The back end's "linkTracker_resolve" with no data (the app's: the default functions
         // client, with its own time limit).
         ResolveCall callResolve;
-        // Default: the application's authentication service.
+        // The application's authentication service.
         std::function<std::shared_ptr<IAuthService>()> authService;
-        // Default: the shared metrics manager.
+        // The shared metrics manager.
         std::function<std::shared_ptr<MetricsManager>()> metrics;
-        // Default: the settings flag "appWasLaunching".
+        // The settings flag "appWasLaunching".
         std::function<bool()> appWasLaunching;
-        // Default: the shared attribution service's outcome.
+        // The attribution service's outcome.
         std::function<std::shared_ptr<LinkTrackerStatisticsSubject>()> attributionStatistics;
-        // Default: nobody or an anonymous user is signed in (a token never replaces an account).
+        // Nobody or an anonymous user is signed in (a token never replaces an account).
         std::function<bool()> mayUseCustomToken;
     };
 
-    static std::shared_ptr<LinkTrackerService> shared();
     static std::shared_ptr<LinkTrackerService> make(Dependencies dependencies);
 
     // Returns at once; the work runs in a resolve task (main thread) and a report task (pool).
@@ -65,6 +67,11 @@ private:
     std::shared_ptr<LinkTrackerStatisticsSubject> resolvingStatistics_;
     foundation::TaskHandle<void> resolveTask_;
     foundation::TaskHandle<void> reportTask_;
+};
+
+template <>
+struct LocatorEntry<LinkTrackerService> {
+    static constexpr std::string_view name = "LinkTrackerService";
 };
 
 }  // namespace zova

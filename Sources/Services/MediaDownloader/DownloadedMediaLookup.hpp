@@ -11,7 +11,7 @@ namespace zova {
 // downloader's media folder.
 class DownloadedMediaLookup final : public IDownloadedMediaLookup {
 public:
-    explicit DownloadedMediaLookup(std::shared_ptr<MediaDownloader> downloader = MediaDownloader::shared())
+    explicit DownloadedMediaLookup(std::shared_ptr<MediaDownloader> downloader)
         : downloader_(std::move(downloader)) {}
 
     std::optional<foundation::URL> localFileURL(const foundation::URL& remoteURL) const override {

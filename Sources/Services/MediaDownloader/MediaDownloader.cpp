@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Core/Locator/Locator.hpp"
-#include "Core/Runtime/NoDestructor.hpp"
-#include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
 #include "Services/MediaDownloader/DownloadSession.hpp"
 #include "Services/MediaDownloader/MediaFileName.hpp"
 #include "Services/MediaDownloader/PendingDownloadsJournal.hpp"
@@ -33,39 +30,16 @@ struct MediaDownloader::Private {
     explicit Private() = default;
 };
 
-MediaDownloader::Configuration MediaDownloader::Configuration::standard() {
-    Configuration configuration;
-    configuration.baseDirectory = foundation::FileManager::defaultManager().url(
-                                      foundation::SearchPathDirectory::applicationSupportDirectory) /
-                                  "Media";
-    configuration.tokenProvider = [](TokenCompletion completion) {
-        Locator::shared().resolve<ZovaAppCheckProviderFactory>()->appCheckToken(false, std::move(completion));
-    };
-    return configuration;
+std::shared_ptr<MediaDownloader> MediaDownloader::make(Dependencies dependencies) {
+    return std::make_shared<MediaDownloader>(Private(), std::move(dependencies));
 }
 
-std::shared_ptr<MediaDownloader> MediaDownloader::shared() {
-    static NoDestructor<std::shared_ptr<MediaDownloader>> instance([] {
-        auto downloader = make(Configuration::standard());
-        auto restart = [downloader]() -> foundation::Task<void> {
-            co_await downloader->restartInterruptedDownloads();
-        };
-        foundation::launch(downloader->executor(), std::move(restart));
-        return downloader;
-    }());
-    return instance.get();
-}
-
-std::shared_ptr<MediaDownloader> MediaDownloader::make(Configuration configuration) {
-    return std::make_shared<MediaDownloader>(Private(), std::move(configuration));
-}
-
-MediaDownloader::MediaDownloader(const Private&, Configuration configuration)
+MediaDownloader::MediaDownloader(const Private&, Dependencies dependencies)
     : Actor("com.zovahome.mediaDownloader"),
-      configuration_(std::move(configuration)),
-      journal_(std::make_unique<PendingDownloadsJournal>(configuration_.baseDirectory)) {
+      dependencies_(std::move(dependencies)),
+      journal_(std::make_unique<PendingDownloadsJournal>(dependencies_.baseDirectory)) {
     if (auto created =
-            foundation::FileManager::defaultManager().createDirectory(configuration_.baseDirectory, true);
+            foundation::FileManager::defaultManager().createDirectory(dependencies_.baseDirectory, true);
         !created) {
         std::fprintf(stderr, "Media downloads: the media folder cannot be made: %s\n",
                      created.error().localizedDescription.c_str());
@@ -82,7 +56,7 @@ MediaDownloader::~MediaDownloader() {
 // Files.
 
 std::filesystem::path MediaDownloader::localPath(const foundation::URL& remoteURL) const {
-    return configuration_.baseDirectory / MediaFileName::of(remoteURL);
+    return dependencies_.baseDirectory / MediaFileName::of(remoteURL);
 }
 
 std::optional<foundation::URL> MediaDownloader::localFileURL(const foundation::URL& remoteURL) const {
@@ -262,11 +236,11 @@ void MediaDownloader::startSession(TrackDownloadTask& task) {
     task.downloader = session;
 
     foundation::URLRequest request(url);
-    if (!configuration_.tokenProvider || !RedirectLogger::mayCarryAppCheck(request)) {
+    if (!dependencies_.tokenProvider || !RedirectLogger::mayCarryAppCheck(request)) {
         session->start(std::move(request));
         return;
     }
-    configuration_.tokenProvider(
+    dependencies_.tokenProvider(
         [session, request = std::move(request)](std::optional<std::string> token) mutable {
             if (token) request.setValue(*token, RedirectLogger::kAppCheckHeader);
             session->start(std::move(request));
@@ -291,7 +265,7 @@ void MediaDownloader::finishTrack(const foundation::URL& url, std::uint64_t tran
         return;
     }
     if (!result) {
-        if (auto delay = configuration_.retryPolicy.delayAfter(found->second.attempt, result.error())) {
+        if (auto delay = dependencies_.retryPolicy.delayAfter(found->second.attempt, result.error())) {
             found->second.downloader.reset();
             std::weak_ptr<MediaDownloader> weakSelf = weak_from_this();
             auto wait = [weakSelf, url, transferId, delay = *delay]() -> foundation::Task<void> {
@@ -447,7 +421,7 @@ void MediaDownloader::recordPending() {
 foundation::Task<void> MediaDownloader::restartInterruptedDownloads() {
     co_await hop();
     auto& files = foundation::FileManager::defaultManager();
-    if (auto contents = files.contentsOfDirectory(configuration_.baseDirectory)) {
+    if (auto contents = files.contentsOfDirectory(dependencies_.baseDirectory)) {
         for (const auto& path : *contents) {
             if (MediaFileName::isPartial(path.filename().string())) (void)files.removeItem(path);
         }

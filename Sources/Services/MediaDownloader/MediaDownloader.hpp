@@ -51,7 +51,7 @@ public:
     using TokenCompletion = std::move_only_function<void(std::optional<std::string>)>;
     using TokenProvider = std::function<void(TokenCompletion)>;
 
-    struct Configuration {
+    struct Dependencies {
         // The media folder; created when the downloader is made (a failure is only noted: a
         // transfer creates it again before it stores a file).
         std::filesystem::path baseDirectory;
@@ -59,21 +59,17 @@ public:
         // Gives the app-attestation token for HTTPS requests to the app's own media hosts;
         // none: no request carries the header.
         TokenProvider tokenProvider;
-
-        // The data root's media folder, the standard retry policy and the cloud's attestation.
-        static Configuration standard();
     };
 
-    // The process-wide downloader, made on first use (which also starts the transfers that a
-    // crash or a quit cut off) and never destroyed.
-    static std::shared_ptr<MediaDownloader> shared();
-    // A downloader of its own (tests, tools). Call `restartInterruptedDownloads()` to pick up
-    // what an earlier run left unfinished in the same folder.
-    static std::shared_ptr<MediaDownloader> make(Configuration configuration);
+    // The app's one downloader comes from the locator (`resolve<MediaDownloader>()`): the
+    // composition root makes it on first use and starts the transfers a crash or a quit cut
+    // off. Call `restartInterruptedDownloads()` to pick up what an earlier run left unfinished
+    // in the same folder.
+    static std::shared_ptr<MediaDownloader> make(Dependencies dependencies);
 
     ~MediaDownloader() override;
 
-    const std::filesystem::path& baseDirectory() const { return configuration_.baseDirectory; }
+    const std::filesystem::path& baseDirectory() const { return dependencies_.baseDirectory; }
 
     // The player's lookup: the local file of `remoteURL` when it is on the device.
     foundation::Task<std::optional<foundation::URL>> localURL(foundation::URL remoteURL);
@@ -107,7 +103,7 @@ public:
     foundation::Task<void> restartInterruptedDownloads();
 
     struct Private;
-    MediaDownloader(const Private&, Configuration configuration);
+    MediaDownloader(const Private&, Dependencies dependencies);
 
 private:
     struct StatusState {
@@ -149,7 +145,7 @@ private:
     void releaseAlbumState(const std::string& setId);
     void recordPending();
 
-    Configuration configuration_;
+    Dependencies dependencies_;
     std::unique_ptr<PendingDownloadsJournal> journal_;
     std::unordered_map<foundation::URL, StatusState> trackStates_;
     std::unordered_map<foundation::URL, TrackDownloadTask> trackTasks_;

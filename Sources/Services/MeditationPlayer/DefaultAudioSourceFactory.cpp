@@ -6,7 +6,8 @@ namespace zova {
 
 std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeStream(
     const foundation::URL& url, bool offline, std::weak_ptr<AudioPlayableDelegate> delegate) {
-    auto stream = AudioStreamingPlayer::make(url, offline, parts_.tokenSource, parts_.retryPolicy);
+    auto stream =
+        AudioStreamingPlayer::make(url, offline, dependencies_.tokenSource, dependencies_.retryPolicy);
     stream->setDelegate(std::move(delegate));
     stream->setupOrReloadStream();
     return stream;
@@ -14,17 +15,17 @@ std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeStream(
 
 std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeTimer(
     double length, std::optional<double> bellInterval, std::weak_ptr<AudioPlayableDelegate> delegate) {
-    return AudioTimePlayer::make(length, bellInterval, std::move(delegate), parts_.bell);
+    return AudioTimePlayer::make(length, bellInterval, std::move(delegate), dependencies_.bell);
 }
 
 std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeBreathing(
     std::weak_ptr<AudioPlayableDelegate> delegate) {
-    if (!parts_.breathing) return nullptr;
+    if (!dependencies_.breathing) return nullptr;
     auto resource = foundation::Bundle::main()->url("breathing", "mp3");
     // The shipped loops live with the catalogue's media.
     if (!resource) resource = foundation::Bundle::main()->url("breathing", "mp3", "catalogue/media");
     if (!resource) return nullptr;
-    return parts_.breathing->makeBreathingPlayer(*resource, std::move(delegate));
+    return dependencies_.breathing->makeBreathingPlayer(*resource, std::move(delegate));
 }
 
 }  // namespace zova

@@ -14,14 +14,17 @@ namespace zova {
 // with the singing bowl, and the breathing loop when a breathing factory is given.
 class DefaultAudioSourceFactory final : public IAudioSourceFactory {
 public:
-    struct Parts {
+    struct Dependencies {
         AudioStreamingPlayer::TokenSource tokenSource;
         StreamRetryPolicy retryPolicy;
         AudioTimePlayer::Bell bell = AudioTimePlayer::ringSingingBowl;
         std::shared_ptr<IBreathingPlayerFactory> breathing;
     };
 
-    explicit DefaultAudioSourceFactory(Parts parts) : parts_(std::move(parts)) {}
+    static std::shared_ptr<DefaultAudioSourceFactory> make(Dependencies dependencies) {
+        return std::make_shared<DefaultAudioSourceFactory>(std::move(dependencies));
+    }
+    explicit DefaultAudioSourceFactory(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
     std::shared_ptr<AudioPlayable> makeStream(const foundation::URL& url, bool offline,
                                               std::weak_ptr<AudioPlayableDelegate> delegate) override;
@@ -30,7 +33,7 @@ public:
     std::shared_ptr<AudioPlayable> makeBreathing(std::weak_ptr<AudioPlayableDelegate> delegate) override;
 
 private:
-    Parts parts_;
+    Dependencies dependencies_;
 };
 
 }  // namespace zova

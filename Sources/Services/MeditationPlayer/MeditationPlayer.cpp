@@ -36,31 +36,28 @@ const char* text(bool flag) { return flag ? "true" : "false"; }
 }  // namespace
 
 std::shared_ptr<MeditationPlayer> MeditationPlayer::make(std::vector<PlayerItem> meditations,
-                                                         std::size_t currentIndex, bool isDaily,
-                                                         bool melodyManager,
+                                                         std::size_t currentIndex, Options options,
                                                          std::weak_ptr<MeditationPlayableDelegate> delegate,
-                                                         Collaborators collaborators) {
-    auto player =
-        std::make_shared<MeditationPlayer>(Private{}, std::move(meditations), currentIndex, isDaily,
-                                           melodyManager, std::move(delegate), std::move(collaborators));
+                                                         Dependencies dependencies) {
+    auto player = std::make_shared<MeditationPlayer>(Private{}, std::move(meditations), currentIndex, options,
+                                                     std::move(delegate), std::move(dependencies));
     player->afterCreation();
     return player;
 }
 
 MeditationPlayer::MeditationPlayer(Private, std::vector<PlayerItem> meditations, std::size_t currentIndex,
-                                   bool isDaily, bool melodyManager,
-                                   std::weak_ptr<MeditationPlayableDelegate> delegate,
-                                   Collaborators collaborators)
-    : collaborators_(std::move(collaborators)),
+                                   Options options, std::weak_ptr<MeditationPlayableDelegate> delegate,
+                                   Dependencies dependencies)
+    : dependencies_(std::move(dependencies)),
       delegate_(std::move(delegate)),
-      queue_(*this, std::move(meditations), currentIndex, PlaybackModesStore(collaborators_.settings),
-             collaborators_.randomIndex),
-      melodyManager_(melodyManager),
-      accountant_({collaborators_.settings, collaborators_.listenedActivity, collaborators_.healthKit},
-                  isDaily, [this] {
+      queue_(*this, std::move(meditations), currentIndex, PlaybackModesStore(dependencies_.settings),
+             dependencies_.randomIndex),
+      melodyManager_(options.melodyManager),
+      accountant_({dependencies_.settings, dependencies_.listenedActivity, dependencies_.healthKit},
+                  options.isDaily, [this] {
                       if (onSessionWasFinished) onSessionWasFinished();
                   }) {
-    if (!collaborators_.settings || !collaborators_.sources) {
+    if (!dependencies_.settings || !dependencies_.sources) {
         foundation::fatalError("MeditationPlayer: settings and a source factory are required");
     }
 }
@@ -78,8 +75,8 @@ void MeditationPlayer::afterCreation() {
         auto self = weak.lock();
         if (!self) return;
         const bool onboardingShown =
-            self->collaborators_.isOnboardingShown && self->collaborators_.isOnboardingShown();
-        if (!self->collaborators_.settings->tutorialSleepWasShown() && !onboardingShown &&
+            self->dependencies_.isOnboardingShown && self->dependencies_.isOnboardingShown();
+        if (!self->dependencies_.settings->tutorialSleepWasShown() && !onboardingShown &&
             self->currentItem().kind.kindCase() == Case::sleepStory) {
             self->showingTutorial_.send(true);
         }
@@ -182,10 +179,10 @@ void MeditationPlayer::buildSource(SourceRequest request) {
         std::static_pointer_cast<AudioPlayableDelegate>(shared_from_this());
     switch (request.kind) {
         case SourceKind::timer:
-            audioPlayable_ = collaborators_.sources->makeTimer(request.length, request.bellInterval, self);
+            audioPlayable_ = dependencies_.sources->makeTimer(request.length, request.bellInterval, self);
             break;
         case SourceKind::breathing:
-            if (melodyManager_) audioPlayable_ = collaborators_.sources->makeBreathing(self);
+            if (melodyManager_) audioPlayable_ = dependencies_.sources->makeBreathing(self);
             break;
         case SourceKind::currentAudio: {
             const auto address = currentMeditationAudio_ && currentMeditationAudio_->audio
@@ -212,8 +209,8 @@ void MeditationPlayer::buildSource(SourceRequest request) {
 }
 
 std::optional<foundation::URL> MeditationPlayer::downloadedCopy(const foundation::URL& remote) const {
-    if (!collaborators_.downloads) return std::nullopt;
-    auto local = collaborators_.downloads->localFileURL(remote);
+    if (!dependencies_.downloads) return std::nullopt;
+    auto local = dependencies_.downloads->localFileURL(remote);
     // A copy that does not open as audio is as good as none: the stream plays instead.
     if (!local || !media::AVAudioFile::forReading(*local)) return std::nullopt;
     return local;
@@ -223,7 +220,7 @@ void MeditationPlayer::setupOrReloadStream(const foundation::URL& url, bool offl
     meditationPlayerDebugLog("--setupOrReloadStream--");
     std::weak_ptr<AudioPlayableDelegate> self =
         std::static_pointer_cast<AudioPlayableDelegate>(shared_from_this());
-    audioPlayable_ = collaborators_.sources->makeStream(url, offline, self);
+    audioPlayable_ = dependencies_.sources->makeStream(url, offline, self);
     stream_ = std::dynamic_pointer_cast<AudioStreamingPlayer>(audioPlayable_);
 }
 
@@ -247,7 +244,7 @@ void MeditationPlayer::selectPreferredAudio() {
 }
 
 void MeditationPlayer::selectAudio(const PlayerAudio& audio) {
-    PlayerPreferences(collaborators_.settings).rememberAudio(audio);
+    PlayerPreferences(dependencies_.settings).rememberAudio(audio);
     currentMeditationAudio_ = audio;
     setState(MeditationPlayablePlayingState::paused);
     rebuildForCurrentAudio();
@@ -373,7 +370,7 @@ void MeditationPlayer::sessionFinished() {
 // MARK: background sound
 
 void MeditationPlayer::chooseMelodyFromSettings() {
-    const auto saved = collaborators_.settings->savedMelodyURLPath();
+    const auto saved = dependencies_.settings->savedMelodyURLPath();
     if (saved && melodyManager_) {
         currentMelodyFile_ = AudioMelodyManager::melody(*saved);
     } else if (melodyManager_) {
@@ -415,28 +412,28 @@ void MeditationPlayer::applyMelodyVolume() {
     }
     melodyPlayer_->setVolume(kMelodyVolume);
     melodyPlayer_->updateCrossfadeVolumes();
-    if (const auto saved = collaborators_.settings->melodyVolume()) setMelodyVolume(*saved);
+    if (const auto saved = dependencies_.settings->melodyVolume()) setMelodyVolume(*saved);
 }
 
 void MeditationPlayer::setMelody(const MelodyFile& file) {
-    PlayerPreferences(collaborators_.settings).rememberMelody(file);
+    PlayerPreferences(dependencies_.settings).rememberMelody(file);
     currentMelodyFile_ = file;
     rebuildMelodyPlayer();
 }
 
 void MeditationPlayer::disableMelody() {
-    PlayerPreferences(collaborators_.settings).rememberMelodyDisabled();
+    PlayerPreferences(dependencies_.settings).rememberMelodyDisabled();
     currentMelodyFile_.reset();
     rebuildMelodyPlayer();
 }
 
 void MeditationPlayer::setMelodyVolume(float volume) {
-    PlayerPreferences(collaborators_.settings).setMelodyVolume(volume, melodyPlayer_.get());
+    PlayerPreferences(dependencies_.settings).setMelodyVolume(volume, melodyPlayer_.get());
 }
 
 float MeditationPlayer::melodyVolume() const {
     return static_cast<float>(
-        PlayerPreferences(collaborators_.settings)
+        PlayerPreferences(dependencies_.settings)
             .melodyVolume(currentItem().kind, currentMelodyFile_.has_value(), melodyPlayer_.get()));
 }
 

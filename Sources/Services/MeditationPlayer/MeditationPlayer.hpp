@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/AudioMelody/MelodyFile.hpp"
 #include "Services/ListeningAccounting/ListeningAccountant.hpp"
 #include "Services/MeditationPlayer/MeditationPlayable.hpp"
@@ -52,7 +53,7 @@ public:
         std::function<void(const foundation::URL& cover,
                            std::move_only_function<void(std::shared_ptr<media::MPMediaItemArtwork>)>)>;
 
-    struct Collaborators {
+    struct Dependencies {
         std::shared_ptr<UserSettings> settings;
         std::shared_ptr<IListenedActivityService> listenedActivity;
         std::shared_ptr<IHealthKitService> healthKit;
@@ -64,16 +65,21 @@ public:
         // Absent: the lock screen keeps whatever artwork it has.
         ArtworkLoader artworkLoader;
         PlayerQueue::RandomIndex randomIndex;
-
-        // The app's own, from the locator.
-        static Collaborators standard();
     };
 
-    // `melodyManager`: whether background sounds are offered (the default screen mode only).
+    struct Options {
+        // The session is a daily practice (its listening records say so).
+        bool isDaily = false;
+        // Background sounds are offered (the default screen mode only).
+        bool melodyManager = false;
+    };
+
+    // The app's `Dependencies` come from the locator (`resolve<MeditationPlayer::Dependencies>()`),
+    // filled by the composition root.
     static std::shared_ptr<MeditationPlayer> make(std::vector<PlayerItem> meditations,
-                                                  std::size_t currentIndex, bool isDaily, bool melodyManager,
+                                                  std::size_t currentIndex, Options options,
                                                   std::weak_ptr<MeditationPlayableDelegate> delegate,
-                                                  Collaborators collaborators = Collaborators::standard());
+                                                  Dependencies dependencies);
     ~MeditationPlayer() override;
     MeditationPlayer(const MeditationPlayer&) = delete;
     MeditationPlayer& operator=(const MeditationPlayer&) = delete;
@@ -164,9 +170,8 @@ public:
     struct Private {
         explicit Private() = default;
     };
-    MeditationPlayer(Private, std::vector<PlayerItem> meditations, std::size_t currentIndex, bool isDaily,
-                     bool melodyManager, std::weak_ptr<MeditationPlayableDelegate> delegate,
-                     Collaborators collaborators);
+    MeditationPlayer(Private, std::vector<PlayerItem> meditations, std::size_t currentIndex, Options options,
+                     std::weak_ptr<MeditationPlayableDelegate> delegate, Dependencies dependencies);
 
 private:
     enum class SourceKind { currentAudio, breathing, timer };
@@ -212,7 +217,7 @@ private:
     void updateArtworkIfNeeded();
     void teardown();
 
-    Collaborators collaborators_;
+    Dependencies dependencies_;
     std::weak_ptr<MeditationPlayableDelegate> delegate_;
     PlayerQueue queue_;
     bool melodyManager_;
@@ -245,6 +250,11 @@ private:
     std::shared_ptr<AudioMelodyPlayer> melodyPlayer_;
     std::vector<foundation::NotificationObserver> observers_;
     std::vector<std::pair<media::MPRemoteCommand*, media::MPRemoteCommand::Target>> commandTargets_;
+};
+
+template <>
+struct LocatorEntry<MeditationPlayer::Dependencies> {
+    static constexpr std::string_view name = "MeditationPlayer::Dependencies";
 };
 
 }  // namespace zova

@@ -312,8 +312,8 @@ void MeditationPlayer::updateNowPlayingInfo() {
 
 void MeditationPlayer::updateArtworkIfNeeded() {
     const auto cover = foundation::URL::make(currentItem().cover.url);
-    if (!cover || !collaborators_.artworkLoader) return;
-    collaborators_.artworkLoader(*cover, [](std::shared_ptr<media::MPMediaItemArtwork> artwork) {
+    if (!cover || !dependencies_.artworkLoader) return;
+    dependencies_.artworkLoader(*cover, [](std::shared_ptr<media::MPMediaItemArtwork> artwork) {
         if (!artwork) return;
         auto& center = media::MPNowPlayingInfoCenter::defaultCenter();
         auto shown = center.nowPlayingInfo();

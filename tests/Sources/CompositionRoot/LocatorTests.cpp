@@ -10,6 +10,8 @@
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "Services/ListenedActivityService/IListenedActivityService.hpp"
+#include "Services/MeditationPlayer/MeditationPlayer.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
@@ -58,6 +60,16 @@ TEST(Locator, EveryReachabilityRequestGetsItsOwnService) {
     ASSERT_TRUE(first);
     EXPECT_NE(first, Locator::shared().resolve<IReachabilityService>());
     EXPECT_NE(dynamic_cast<ReachabilityService*>(first.get()), nullptr);
+}
+
+// Each player gets a complete set of its own, sharing the app's one listening record.
+TEST(Locator, PlayerDependenciesAreCompleteAndShareTheListeningRecord) {
+    const auto first = Locator::shared().resolve<MeditationPlayer::Dependencies>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, Locator::shared().resolve<MeditationPlayer::Dependencies>());
+    EXPECT_TRUE(first->settings && first->listenedActivity && first->healthKit && first->sources &&
+                first->downloads && first->artworkLoader);
+    EXPECT_EQ(first->listenedActivity, Locator::shared().resolve<IListenedActivityService>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
@@ -49,11 +50,10 @@ struct BaseControllerTest : ::testing::Test, AppFixture {
     std::vector<std::string> journal;
     std::shared_ptr<CountingAccountService> account = std::make_shared<CountingAccountService>();
 
+    // Each test runs in its own process: the answer is this test's alone.
     BaseControllerTest() {
-        ZovaViewController::setAccountServiceProvider(
-            [weak = std::weak_ptr(account)] { return weak.lock(); });
+        Locator::shared().registerShared<IUserAccountService>([shared = account] { return shared; });
     }
-    ~BaseControllerTest() override { ZovaViewController::setAccountServiceProvider(nullptr); }
     std::shared_ptr<Screen> screen(const std::string& name) {
         return std::make_shared<Screen>(journal, name, account);
     }

@@ -42,7 +42,7 @@ protected:
         std::filesystem::create_directories(backend.parent_path());
         app = cloud::App::make("phone", options);
         crashlytics = cloud::Crashlytics::make(foundation::FileManager::dataRoot() / "crashlytics", backend);
-        factory = std::make_shared<ZovaAppCheckProviderFactory>(collaborators());
+        factory = ZovaAppCheckProviderFactory::make(dependencies());
         cloud::AppCheck::setAppCheckProviderFactory(factory);
         appCheck = std::make_shared<cloud::AppCheck>(app);
     }
@@ -51,7 +51,7 @@ protected:
         ::unsetenv("ZOVA_CLOUD_OFFLINE");
     }
 
-    ZovaAppCheckProviderFactory::Collaborators collaborators() {
+    ZovaAppCheckProviderFactory::Dependencies dependencies() {
         return {[this] {
                     requestsOnMainThread.push_back(foundation::RunLoop::isMainThread());
                     return appCheck;

@@ -67,12 +67,13 @@ protected:
     }
 
     std::shared_ptr<MediaDownloader> makeDownloader() {
-        auto configuration = MediaDownloader::Configuration::standard();
-        configuration.tokenProvider = [this](MediaDownloader::TokenCompletion completion) {
+        MediaDownloader::Dependencies dependencies;
+        dependencies.baseDirectory = foundation::FileManager::dataRoot() / "Media";
+        dependencies.tokenProvider = [this](MediaDownloader::TokenCompletion completion) {
             ++tokenRequests_;
             completion(std::string("test-token"));
         };
-        return MediaDownloader::make(std::move(configuration));
+        return MediaDownloader::make(std::move(dependencies));
     }
 
     // Serves `size` pseudo-random bytes (seeded by the path) at `path`; gives its address.

@@ -45,12 +45,12 @@ struct StreamedSessionFixture : PlayerFixture {
         ASSERT_TRUE(server->start());
         // Background sounds off: the output is the session alone.
         settings->defaults()->set(UserSettingsKey::savedMelodyURLPath, foundation::PropertyList("disabled"));
-        DefaultAudioSourceFactory::Parts parts;
-        parts.tokenSource = [this](AudioStreamingPlayer::TokenCompletion completion) {
+        DefaultAudioSourceFactory::Dependencies sources;
+        sources.tokenSource = [this](AudioStreamingPlayer::TokenCompletion completion) {
             ++tokenRequests;
             completion(std::nullopt);
         };
-        real = std::make_shared<DefaultAudioSourceFactory>(std::move(parts));
+        real = DefaultAudioSourceFactory::make(std::move(sources));
     }
     void TearDown() override {
         player.reset();
@@ -59,10 +59,10 @@ struct StreamedSessionFixture : PlayerFixture {
         media::AudioEngine::shared().setCapturesOutput(false);
     }
     void openStreamed(const std::string& path) {
-        auto parts = collaborators();
+        auto parts = dependencies();
         parts.sources = real;
         player = MeditationPlayer::make({audioItem(MeditationKind::regular(), server->origin() + path)}, 0,
-                                        false, true, listener, parts);
+                                        {.isDaily = false, .melodyManager = true}, listener, parts);
         player->start();
     }
     bool runUntil(const std::function<bool()>& done, foundation::Duration limit = 60s) {

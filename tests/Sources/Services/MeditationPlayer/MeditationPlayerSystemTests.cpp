@@ -221,14 +221,14 @@ TEST_F(PlayerFixture, NowPlayingShowsLengthOrLiveAndStopsAfterClose) {
 
 TEST_F(PlayerFixture, ArtworkIsLoadedOnceAndKeptAcrossRefreshes) {
     int loads = 0;
-    auto parts = collaborators();
+    auto parts = dependencies();
     parts.artworkLoader = [&](const foundation::URL&, auto completion) {
         ++loads;
         completion(std::make_shared<media::MPMediaItemArtwork>(media::MPArtworkSize{512, 512}, nullptr));
     };
     auto entry = audioItem(MeditationKind::sleepStory());
     entry.cover.url = "https://media.zova.test/cover.jpg";
-    player = MeditationPlayer::make({entry}, 0, false, true, listener, parts);
+    player = MeditationPlayer::make({entry}, 0, {.isDaily = false, .melodyManager = true}, listener, parts);
     player->start();
     time.runUntilIdle();
     player->showingTutorial().send(false);

@@ -3,18 +3,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "Services/AudioMelody/AudioMelodyPlayer.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "foundation/FatalError.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
 namespace zova::playertest {
 namespace {
 
-// The player's standard collaborators come from the app's own answers.
-const testsupport::ProcessSetUp answers([] { zova::registerAppAnswers(zova::Locator::shared()); });
+// The one answer this suite's code asks the locator for; the player gets the rest in its
+// dependencies.
+const testsupport::ProcessSetUp answers([] {
+    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+});
 
 using namespace std::chrono_literals;
 using State = MeditationPlayablePlayingState;
@@ -22,8 +25,8 @@ using Status = MeditationPlayableStatus::Case;
 
 TEST_F(PlayerFixture, AnAudioItemStreamsOnceAndStartsByItselfWhenReady) {
     int audioTold = 0;
-    player = MeditationPlayer::make({audioItem(MeditationKind::regular())}, 0, false, true, listener,
-                                    collaborators());
+    player = MeditationPlayer::make({audioItem(MeditationKind::regular())}, 0,
+                                    {.isDaily = false, .melodyManager = true}, listener, dependencies());
     player->onSetCurrentMeditationAudio = [&](const PlayerAudio&) { ++audioTold; };
     player->start();
     time.runUntilIdle();
@@ -255,8 +258,8 @@ TEST_F(PlayerFixture, TheSleepTutorialHoldsPlaybackBack) {
 
 TEST_F(PlayerFixture, AnIndexOutsideTheQueueIsAProgrammingError) {
     foundation::ScopedFatalErrorCapture capture;
-    EXPECT_THROW(MeditationPlayer::make({audioItem(MeditationKind::regular())}, 3, false, true, listener,
-                                        collaborators()),
+    EXPECT_THROW(MeditationPlayer::make({audioItem(MeditationKind::regular())}, 3,
+                                        {.isDaily = false, .melodyManager = true}, listener, dependencies()),
                  foundation::FatalErrorRaised);
 }
 

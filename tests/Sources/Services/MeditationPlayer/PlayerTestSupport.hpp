@@ -206,19 +206,20 @@ struct PlayerFixture : ::testing::Test {
         Locator::shared().resolve<IDebugLogsService>()->logs();
     }
 
-    MeditationPlayer::Collaborators collaborators() {
-        MeditationPlayer::Collaborators parts;
-        parts.settings = settings;
-        parts.listenedActivity = activity;
-        parts.healthKit = health;
-        parts.sources = sources;
-        parts.downloads = downloads;
-        return parts;
+    MeditationPlayer::Dependencies dependencies() {
+        MeditationPlayer::Dependencies given;
+        given.settings = settings;
+        given.listenedActivity = activity;
+        given.healthKit = health;
+        given.sources = sources;
+        given.downloads = downloads;
+        return given;
     }
     // Makes and starts the player, running the main loop until its set-up is done.
     void open(std::vector<PlayerItem> items, std::size_t index = 0, bool melodyManager = true) {
-        player =
-            MeditationPlayer::make(std::move(items), index, false, melodyManager, listener, collaborators());
+        player = MeditationPlayer::make(std::move(items), index,
+                                        {.isDaily = false, .melodyManager = melodyManager}, listener,
+                                        dependencies());
         player->start();
         time.runUntilIdle();
     }

@@ -8,7 +8,10 @@ namespace testsupport {
 // root is in place, before the first test. A suite registers the locator's answers its code
 // asks for this way:
 //
-//   const testsupport::ProcessSetUp answers([] { zova::registerAppAnswers(zova::Locator::shared()); });
+//   const testsupport::ProcessSetUp answers([] {
+//       zova::Locator::shared().registerShared<zova::IDebugLogsService>([] { return
+//       zova::DebugLogsService::make(); });
+//   });
 //
 // Declare it at namespace scope; set-ups run in the order their files were initialised.
 class ProcessSetUp {

@@ -37,9 +37,9 @@ protected:
             foundation::URLSession::shared()->data(*foundation::URL::make(server_->origin() + "/probe")));
         ASSERT_TRUE(probe.has_value());
         requestsBefore_ = server_->requestCount();
-        auto configuration = MediaDownloader::Configuration::standard();
-        configuration.tokenProvider = nullptr;
-        downloader_ = MediaDownloader::make(std::move(configuration));
+        MediaDownloader::Dependencies dependencies;
+        dependencies.baseDirectory = foundation::FileManager::dataRoot() / "Media";
+        downloader_ = MediaDownloader::make(std::move(dependencies));
     }
     void TearDown() override {
         view_.reset();
