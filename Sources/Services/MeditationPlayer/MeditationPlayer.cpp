@@ -50,6 +50,7 @@ MeditationPlayer::MeditationPlayer(Private, std::vector<PlayerItem> meditations,
                                    Dependencies dependencies)
     : dependencies_(std::move(dependencies)),
       delegate_(std::move(delegate)),
+      system_(dependencies_.artworkLoader),
       queue_(*this, std::move(meditations), currentIndex, PlaybackModesStore(dependencies_.settings),
              dependencies_.randomIndex),
       melodyManager_(options.melodyManager),
@@ -96,12 +97,12 @@ void MeditationPlayer::start() {
         auto self = weak.lock();
         if (!self || !self->configureAudioSession()) return;
         self->startForKind();
-        self->installObservers();
+        self->system_.observe(self->weak_from_this());
         self->timer_ =
             foundation::Timer::scheduledTimer(std::chrono::seconds(1), true, [weak](foundation::Timer&) {
                 if (auto player = weak.lock()) player->listeningTick();
             });
-        self->enableRemoteCommands(true);
+        self->enableRemoteCommands();
     });
 }
 
@@ -460,10 +461,9 @@ void MeditationPlayer::teardown() {
     melodyPlayer_.reset();
     if (timer_) timer_->invalidate();
     timer_.reset();
-    observers_.clear();
-    enableRemoteCommands(false);
-    // Our own handlers go in every case, so none outlives the session on the shared centre.
-    removeRemoteCommandTargets();
+    disableRemoteCommands();
+    // Our own handlers go in every case, so none outlives the session on the shared centres.
+    system_.stop();
 }
 
 }  // namespace zova

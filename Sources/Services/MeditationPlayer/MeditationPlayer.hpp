@@ -13,10 +13,8 @@
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/PlayerQueue/IPlayerQueueHost.hpp"
 #include "Services/PlayerQueue/PlayerQueue.hpp"
-#include "foundation/NotificationCenter.hpp"
-#include "media/AVAudioSession.hpp"
-#include "media/MPMediaItemArtwork.hpp"
-#include "media/MPRemoteCommand.hpp"
+#include "Services/PlayerSystem/IPlayerSystemHost.hpp"
+#include "Services/PlayerSystem/PlayerSystemIntegration.hpp"
 #include "reactive/CancellableSet.hpp"
 #include "reactive/CurrentValueSubject.hpp"
 
@@ -43,15 +41,14 @@ class UserSettings;
 class MeditationPlayer final : public MeditationPlayable,
                                public AudioPlayableDelegate,
                                public IPlayerQueueHost,
+                               public IPlayerSystemHost,
                                public std::enable_shared_from_this<MeditationPlayer> {
 public:
     enum class ApplicationState { background, willBecomeForeground, foreground };
     enum class InterruptionState { began, ended };
 
     // Fetches the cover at 512 × 512 and answers on the main thread (nothing on failure).
-    using ArtworkLoader =
-        std::function<void(const foundation::URL& cover,
-                           std::move_only_function<void(std::shared_ptr<media::MPMediaItemArtwork>)>)>;
+    using ArtworkLoader = PlayerSystemIntegration::ArtworkLoader;
 
     struct Dependencies {
         std::shared_ptr<UserSettings> settings;
@@ -129,9 +126,9 @@ public:
     void audioPlayableDidStopPlaying(AudioPlayable& source) override;
     void audioPlayableDidFail(AudioPlayable& source, const foundation::Error& error) override;
 
-    // Lock screen and system.
+    // Lock screen and system (nothing once closed).
     void updateNowPlayingInfo();
-    void enableRemoteCommands(bool enabled);
+    void enableRemoteCommands();
 
     const PlayerItem& currentItem() const { return queue_.currentItem(); }
     const std::optional<MelodyFile>& currentMelodyFile() const { return currentMelodyFile_; }
@@ -161,11 +158,19 @@ public:
     bool didFullSession() const override { return accountant_.didFullSession(); }
     void clearDidFullSession() override { accountant_.clearDidFullSession(); }
     void clearSyncSessionOnDeinit() override { syncSessionOnDeinit_ = false; }
-    void setNeedToUpdateAlbumArtwork() override { needToUpdateAlbomArtwork_ = true; }
+    void setNeedToUpdateAlbumArtwork() override { system_.setNeedToUpdateArtwork(); }
     void showLockScreenRepeatMode(RepeatMode mode) override;
     void showLockScreenShuffleMode(ShuffleMode mode) override;
     void repeatModeChangedByPlayer(RepeatMode mode) override;
     void sessionFinished() override;
+
+    // IPlayerSystemHost (the lock-screen commands are the MeditationPlayable members above)
+    void audioSessionInterruptionBegan() override;
+    void audioSessionInterruptionEnded(InterruptionEnd end) override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void applicationDidBecomeActive() override;
+    void applicationWillTerminate() override;
 
     struct Private {
         explicit Private() = default;
@@ -210,15 +215,12 @@ private:
 
     // System.
     bool configureAudioSession();
-    void installObservers();
-    void interruption(const foundation::Notification& notification);
-    void applicationWillEnterForeground();
-    void removeRemoteCommandTargets();
-    void updateArtworkIfNeeded();
+    void disableRemoteCommands();
     void teardown();
 
     Dependencies dependencies_;
     std::weak_ptr<MeditationPlayableDelegate> delegate_;
+    PlayerSystemIntegration system_;
     PlayerQueue queue_;
     bool melodyManager_;
     ListeningAccountant accountant_;
@@ -235,7 +237,6 @@ private:
     std::optional<double> fromSeek_;
     std::optional<double> toSeek_;
     bool isClosed_ = false;
-    bool needToUpdateAlbomArtwork_ = false;
     bool playerWasPlayingBeforeInterruption_ = false;
     bool playerShouldNotResumeInBackground_ = false;
     bool playerWasPlayingBeforeBuffering_ = false;
@@ -248,8 +249,6 @@ private:
     std::shared_ptr<AudioPlayable> audioPlayable_;
     std::weak_ptr<AudioStreamingPlayer> stream_;
     std::shared_ptr<AudioMelodyPlayer> melodyPlayer_;
-    std::vector<foundation::NotificationObserver> observers_;
-    std::vector<std::pair<media::MPRemoteCommand*, media::MPRemoteCommand::Target>> commandTargets_;
 };
 
 template <>

@@ -208,7 +208,7 @@ TEST_F(PlayerFixture, NowPlayingShowsLengthOrLiveAndStopsAfterClose) {
     player->updateNowPlayingInfo();
     EXPECT_FALSE(media::MPNowPlayingInfoCenter::defaultCenter().nowPlayingInfo())
         << "closed: nothing shown again";
-    player->enableRemoteCommands(true);
+    player->enableRemoteCommands();
     EXPECT_EQ(commands().playCommand().targetCount(), 0u) << "closed: no commands again";
     player.reset();
 
