@@ -12,6 +12,7 @@
 #include "Presentation/SharedElements/Views/Gradients/Shadow.hpp"
 #include "Presentation/SharedElements/Views/Rating/RatingView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/SharedElements/Views/TextField/MultilineTextField.hpp"
 #include "ui/UIActivityIndicatorView.hpp"
 
 namespace zova {
@@ -142,6 +143,28 @@ std::shared_ptr<ui::UIView> ratings() {
     return column;
 }
 
+std::shared_ptr<MultilineTextField> textField(bool withText) {
+    auto field = MultilineTextField::make();
+    field->setBackgroundColor(KitColors::rowBackground());
+    field->layer()->setCornerRadius(12);
+    field->setFont(ui::UIFont::systemFont(16));
+    field->setTextColor(ui::UIColor::white());
+    field->setTextContainerInset({10, 12, 10, 12});
+    field->setPlaceholder(localized("kitSample_placeholder"));
+    field->setPlaceholderColor(KitColors::muted());
+    if (auto heart = ui::UIImage::systemName("heart.fill"))
+        field->setLeftImage(heart->withTintColor(KitColors::star()));
+    field->setLeftViewOrigin({12, 12});
+    if (withText) field->setText(localized("kitSample_note"));
+    fixHeight(*field, 76);
+    return field;
+}
+
+std::shared_ptr<ui::UIView> textFields() {
+    return IComponentsFactory::createVerticalStack(
+        {sectionTitle("kitSample_textField"), textField(false), textField(true)}, rowSpacing);
+}
+
 std::shared_ptr<GradientView> gradientTile(bool horizontal, bool diagonal, ui::CAGradientLayerType type) {
     auto tile = GradientView::make();
     tile->setColors({KitColors::accent(), KitColors::screenBackground()});
@@ -196,10 +219,10 @@ void SampleSheetController::viewDidLoad() {
     view()->setBackgroundColor(KitColors::screenBackground());
     auto title = factory.largeTitleLabel(localized("kitSample_title"));
     title->setTextAlignment(ui::NSTextAlignment::natural);
-    auto content =
-        page_ == 1 ? IComponentsFactory::createVerticalStack(
-                         {title, buttons(), tags(), barButtons(), progress()}, sectionSpacing)
-                   : IComponentsFactory::createVerticalStack({title, ratings(), surfaces()}, sectionSpacing);
+    auto content = page_ == 1 ? IComponentsFactory::createVerticalStack(
+                                    {title, buttons(), tags(), barButtons(), progress()}, sectionSpacing)
+                              : IComponentsFactory::createVerticalStack(
+                                    {title, ratings(), textFields(), surfaces()}, sectionSpacing);
     view()->addSubview(content);
     content->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::NSLayoutConstraint::activate(

@@ -39,13 +39,15 @@ public:
         return std::make_shared<UITextView>(frame);
     }
 
+    // The text, its font and its container's settings can be followed by a subclass: their
+    // setters are virtual.
     const std::string& text() const { return editor_.text(); }
-    void setText(std::string text);
+    virtual void setText(std::string text);
     // The text with the view's font and colour where its runs have none.
     NSAttributedString attributedText() const;
-    void setAttributedText(std::optional<NSAttributedString> text);
+    virtual void setAttributedText(std::optional<NSAttributedString> text);
     const UIFont& font() const { return font_; }
-    void setFont(const UIFont& font);
+    virtual void setFont(const UIFont& font);
     const UIColor& textColor() const { return textColor_; }
     void setTextColor(const UIColor& color);
     NSTextAlignment textAlignment() const { return alignment_; }
@@ -57,10 +59,10 @@ public:
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled);
     UIEdgeInsets textContainerInset() const { return inset_; }
-    void setTextContainerInset(UIEdgeInsets inset);
+    virtual void setTextContainerInset(UIEdgeInsets inset);
     const NSTextContainer& textContainer() const { return container_; }
     // Changes to the container (padding, exclusion paths, line limit) go through here.
-    void setTextContainer(const NSTextContainer& container);
+    virtual void setTextContainer(const NSTextContainer& container);
     // Attributes links are drawn with (foreground colour, underline …).
     TextAttributes linkTextAttributes;
     std::weak_ptr<UITextViewDelegate> delegate;
