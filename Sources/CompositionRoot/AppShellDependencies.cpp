@@ -11,6 +11,7 @@
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 
@@ -43,6 +44,11 @@ TabBarCoordinator::Dependencies makeTabBarDependencies(const std::shared_ptr<Use
 AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<UserSettings>& settings) {
     AppCoordinator::Dependencies coordinator;
     coordinator.userSettings = settings;
+    // The route decision waits for the account in every case: with one, without one, or failed.
+    coordinator.fetchAccount = [](std::function<void()> done) {
+        Locator::shared().resolve<UserAccountService>()->fetchAccount(
+            cloud::FirestoreSource::defaultSource, [done = std::move(done)](const auto&) { done(); });
+    };
     coordinator.startServices = [] { Locator::shared().resolve<MetricsManager>()->setupMixpanel(); };
     coordinator.configureABTests = [] {
         Locator::shared().resolve<IABTestConfigurator>()->configureABTests(true);
