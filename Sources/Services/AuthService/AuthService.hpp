@@ -87,6 +87,13 @@ public:
     void checkUserExists(const std::string& email,
                          std::function<void(std::expected<bool, AuthError>)> completion);
 
+    // No error is success; an error is the failure it maps to.
+    static void finish(const std::optional<foundation::Error>& error,
+                       const std::function<void(std::expected<void, AuthError>)>& completion) {
+        if (!error) return completion({});
+        completion(std::unexpected(AuthError::from(*error)));
+    }
+
     // Analytics and crash-report record of one failure (the message only).
     void logAuthFailure(const AuthError& error);
 
