@@ -1,6 +1,9 @@
 // The app's answers to the locator: which concrete type serves each request, and for how long.
 #include "CompositionRoot/AppAnswers.hpp"
 
+#include <cstdint>
+#include <random>
+
 #include "CompositionRoot/AttributionMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -262,7 +265,10 @@ void registerAppAnswers(Locator& locator) {
     locator.registerShared<AppsFlyerService>(makeAppsFlyerService);
     locator.registerShared<LinkTrackerService>(makeLinkTrackerService);
     // No state of its own beyond the shared first-use date: a new one per holder.
-    locator.registerFresh<IAffirmationsService>([] { return AffirmationsService::make({}); });
+    locator.registerFresh<IAffirmationsService>([] {
+        return AffirmationsService::make({Locator::shared().resolve<UserSettings>(),
+                                          [] { return std::uint64_t{std::random_device{}()}; }});
+    });
     locator.registerShared<NotificationsManager>(makeNotificationsManager);
     // The catalogue's section titles and remote values come through the app's own readers.
     const auto& content = ContentStore::shared();

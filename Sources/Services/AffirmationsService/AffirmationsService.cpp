@@ -16,15 +16,11 @@ constexpr std::int64_t kMaximumPasses = 100000;
 }  // namespace
 
 std::shared_ptr<AffirmationsService> AffirmationsService::make(Dependencies dependencies) {
-    if (!dependencies.userSettings) dependencies.userSettings = std::make_shared<UserSettings>();
     return std::make_shared<AffirmationsService>(std::move(dependencies));
 }
 
 AffirmationsService::AffirmationsService(Dependencies dependencies)
-    : dependencies_(std::move(dependencies)),
-      engine_(dependencies_.random ? dependencies_.random() : std::random_device{}()) {
-    if (!dependencies_.userSettings) dependencies_.userSettings = std::make_shared<UserSettings>();
-}
+    : dependencies_(std::move(dependencies)), engine_(dependencies_.random()) {}
 
 std::vector<std::string> AffirmationsService::generalAffirmations() const {
     return localizedMessageList("reminders_affirmations_message", generalAffirmationsCount);

@@ -22,12 +22,12 @@ public:
     static constexpr int specialAffirmationsCount = 50;
 
     struct Dependencies {
-        std::shared_ptr<UserSettings> userSettings;  // a new one when absent
-        // The shuffles' source; the system's random device when absent.
+        std::shared_ptr<UserSettings> userSettings;
+        // The shuffles' source (the app's is the system's random device).
         std::function<std::uint64_t()> random;
     };
 
-    static std::shared_ptr<AffirmationsService> make(Dependencies dependencies = {});
+    static std::shared_ptr<AffirmationsService> make(Dependencies dependencies);
     explicit AffirmationsService(Dependencies dependencies);
 
     std::vector<std::string> affirmations(std::int64_t perDay, std::int64_t count) override;

@@ -37,7 +37,10 @@ NotificationsManager::NotificationsManager(Dependencies dependencies)
     : dependencies_(std::move(dependencies)), random_(dependencies_.seed.value_or(std::random_device{}())) {
     if (!dependencies_.localNotificationsManager)
         dependencies_.localNotificationsManager = LocalNotificationsManager::make();
-    if (!dependencies_.affirmations) dependencies_.affirmations = AffirmationsService::make({});
+    if (!dependencies_.affirmations) {
+        dependencies_.affirmations = AffirmationsService::make(
+            {std::make_shared<UserSettings>(), [] { return std::uint64_t{std::random_device{}()}; }});
+    }
 }
 
 std::optional<foundation::Date> NotificationsManager::reminderTriggerTime() const {
