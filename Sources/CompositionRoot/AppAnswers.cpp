@@ -45,6 +45,7 @@
 #include "foundation/Bundle.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/TaskHandle.hpp"
+#include "vendors/OneSignal.hpp"
 
 namespace zova {
 namespace {
@@ -125,6 +126,7 @@ std::shared_ptr<MetricsManager> makeMetrics() {
     dependencies.remoteConfigKeys = [remoteConfig] { return remoteConfig->remoteKeys(); };
     dependencies.remoteConfigFetched = remoteConfig->fetched.eraseToAnyPublisher();
     dependencies.currentAccount = publishedMetricsAccount;
+    dependencies.pushService = vendors::OneSignal::shared();
     return MetricsManager::make(std::move(dependencies));
 }
 

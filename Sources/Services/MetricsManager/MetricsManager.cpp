@@ -71,10 +71,7 @@ ZovaMetric& MetricsManager::zovaMetric() {
     return *zovaMetric_;
 }
 
-vendors::OneSignal& MetricsManager::pushService() {
-    if (!dependencies_.pushService) dependencies_.pushService = vendors::OneSignal::shared();
-    return *dependencies_.pushService;
-}
+vendors::OneSignal& MetricsManager::pushService() { return *dependencies_.pushService; }
 
 std::optional<MetricsAccount> MetricsManager::currentAccount() const {
     return dependencies_.currentAccount ? dependencies_.currentAccount() : std::nullopt;

@@ -66,7 +66,7 @@ public:
         std::optional<reactive::AnyPublisher<reactive::Void>> remoteConfigFetched;
         // The account service's current account.
         std::function<std::optional<MetricsAccount>()> currentAccount;
-        // The push service; the shared one when absent.
+        // The push service.
         std::shared_ptr<vendors::OneSignal> pushService;
         // Whether this is a sandbox-receipt build; `AppConfiguration::isSandboxReceipt` when empty.
         std::function<bool()> isSandboxReceipt;

@@ -13,6 +13,7 @@
 #include "foundation/TimeZone.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "vendors/MixpanelInstance.hpp"
+#include "vendors/OneSignal.hpp"
 #include "vendors/VendorOutbox.hpp"
 
 namespace zova::metricstest {
@@ -70,7 +71,8 @@ inline std::string superText(const vendors::MixpanelInstance& instance, const st
 }
 
 // A manager whose analytics sink speaks to a fresh analytics instance with no super
-// properties, so an event's properties are exactly what its builder sent.
+// properties, so an event's properties are exactly what its builder sent; its push service is
+// the shared one the tests read back.
 struct MetricsFixture : ::testing::Test {
     testsupport::ManualTime time;
     std::shared_ptr<vendors::MixpanelInstance> instance;
@@ -82,6 +84,7 @@ struct MetricsFixture : ::testing::Test {
     void make(MetricsManager::Dependencies dependencies = {}) {
         dependencies.isSandboxReceipt =
             dependencies.isSandboxReceipt ? dependencies.isSandboxReceipt : [] { return false; };
+        if (!dependencies.pushService) dependencies.pushService = vendors::OneSignal::shared();
         manager = MetricsManager::make(std::move(dependencies));
         vendors::MixpanelOptions options;
         options.token = "test";
