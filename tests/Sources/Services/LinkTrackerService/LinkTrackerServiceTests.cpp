@@ -43,10 +43,12 @@ struct LinkTrackerFixture : ::testing::Test {
             ++calls;
             co_return answer;
         };
-        dependencies.authService = [this] { return std::static_pointer_cast<IAuthService>(auth); };
-        dependencies.metrics = [this] { return metrics; };
+        // The report task waits on the pool and can outlive the test: what it reaches later is
+        // held by value, not through the fixture.
+        dependencies.authService = [auth = auth] { return std::static_pointer_cast<IAuthService>(auth); };
+        dependencies.metrics = [metrics = metrics] { return metrics; };
         dependencies.appWasLaunching = [this] { return launchedBefore; };
-        dependencies.attributionStatistics = [this] { return attribution; };
+        dependencies.attributionStatistics = [attribution = attribution] { return attribution; };
         dependencies.mayUseCustomToken = [this] { return !accountSignedIn; };
         return LinkTrackerService::make(std::move(dependencies));
     }
