@@ -6,9 +6,7 @@ std::shared_ptr<OneSignalService> OneSignalService::make(Dependencies dependenci
     return std::make_shared<OneSignalService>(std::move(dependencies));
 }
 
-OneSignalService::OneSignalService(Dependencies dependencies) : dependencies_(std::move(dependencies)) {
-    if (!dependencies_.sdk) dependencies_.sdk = vendors::OneSignal::shared();
-}
+OneSignalService::OneSignalService(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
 void OneSignalService::log(const std::string& line) const {
     if (dependencies_.log) dependencies_.log(line);

@@ -22,7 +22,7 @@ class OneSignalService final : public IOneSignalService,
                                public std::enable_shared_from_this<OneSignalService> {
 public:
     struct Dependencies {
-        std::shared_ptr<vendors::OneSignal> sdk;  // the shared one when absent
+        std::shared_ptr<vendors::OneSignal> sdk;
         // The id of the signed-in user who is not anonymous, or none.
         std::function<std::optional<std::string>()> signedInUserID;
         // Writes the push service's user id into the signed-in user's account.
