@@ -5,6 +5,7 @@
 #include <random>
 
 #include "CompositionRoot/AttributionMakers.hpp"
+#include "CompositionRoot/NotificationsPermissionMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -272,6 +273,8 @@ void registerAppAnswers(Locator& locator) {
                                           [] { return std::uint64_t{std::random_device{}()}; }});
     });
     locator.registerShared<NotificationsManager>(makeNotificationsManager);
+    // Each notification-permission flow gets its own set, filled from the answers above.
+    locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
     // The catalogue's section titles and remote values come through the app's own readers.
     const auto& content = ContentStore::shared();
     content->setLocalizer([](std::string_view key) { return localized(key); });

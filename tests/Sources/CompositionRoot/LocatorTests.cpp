@@ -9,6 +9,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/UserStories/12.Reminders/Controller/NotificationsInteraction.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/ListenedActivityService/IListenedActivityService.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
@@ -70,6 +71,14 @@ TEST(Locator, PlayerDependenciesAreCompleteAndShareTheListeningRecord) {
     EXPECT_TRUE(first->settings && first->listenedActivity && first->healthKit && first->sources &&
                 first->downloads && first->artworkLoader);
     EXPECT_EQ(first->listenedActivity, Locator::shared().resolve<IListenedActivityService>());
+}
+
+// Each notification-permission flow gets a complete set, asking the app's one reminder service.
+TEST(Locator, NotificationPermissionDependenciesAreCompleteAndShareTheReminderService) {
+    const auto dependencies = Locator::shared().resolve<NotificationsInteraction::Dependencies>();
+    ASSERT_NE(dependencies, nullptr);
+    EXPECT_TRUE(dependencies->settingsAlert && dependencies->openSettings);
+    EXPECT_EQ(dependencies->notificationsManager, Locator::shared().resolve<NotificationsManager>());
 }
 
 }  // namespace

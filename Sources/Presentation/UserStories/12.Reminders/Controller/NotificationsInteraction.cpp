@@ -1,48 +1,11 @@
 #include "Presentation/UserStories/12.Reminders/Controller/NotificationsInteraction.hpp"
 
-#include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "foundation/DispatchQueue.hpp"
-#include "foundation/URL.hpp"
-#include "ui/UIAlertAction.hpp"
 #include "ui/UIApplication.hpp"
 
 namespace zova {
 
 using notifications::UNAuthorizationStatus;
-
-namespace {
-
-void appSettingsAlert(const std::shared_ptr<ui::UIViewController>& from, std::function<void(bool)> answer) {
-    auto presenter = from ? from : currentTopViewController();
-    if (!presenter) return answer(false);
-    auto alert =
-        ZovaAlertController::make(localized("alerts_settings_title"), localized("alerts_settings_message"),
-                                  ui::UIAlertControllerStyle::alert);
-    auto settings =
-        ui::UIAlertAction::make(localized("alerts_settings_settings"), ui::UIAlertActionStyle::defaultStyle,
-                                [answer](ui::UIAlertAction&) {
-                                    foundation::DispatchQueue::main()->async([answer] { answer(true); });
-                                });
-    alert->addAction(settings);
-    alert->addAction(ui::UIAlertAction::make(
-        localized("alerts_settings_cancel"), ui::UIAlertActionStyle::cancel, [answer](ui::UIAlertAction&) {
-            foundation::DispatchQueue::main()->async([answer] { answer(false); });
-        }));
-    alert->setPreferredAction(settings);
-    presenter->present(alert, true, nullptr);
-}
-
-bool openAppNotificationSettings() {
-    auto application = ui::UIApplication::shared();
-    const auto url = foundation::URL::make(ui::UIApplication::openNotificationSettingsURLString);
-    if (!application || !url || !application->canOpenURL(*url)) return false;
-    application->open(*url);
-    return true;
-}
-
-}  // namespace
 
 std::shared_ptr<NotificationsInteraction> NotificationsInteraction::make(
     Dependencies dependencies, notifications::UNAuthorizationOptions options, bool withSettingsAlertOnReject,
@@ -58,10 +21,7 @@ NotificationsInteraction::NotificationsInteraction(Dependencies dependencies,
     : dependencies_(std::move(dependencies)),
       options_(options),
       withSettingsAlertOnReject_(withSettingsAlertOnReject),
-      withSettingsIfStatusDenied_(withSettingsIfStatusDenied) {
-    if (!dependencies_.settingsAlert) dependencies_.settingsAlert = appSettingsAlert;
-    if (!dependencies_.openSettings) dependencies_.openSettings = openAppNotificationSettings;
-}
+      withSettingsIfStatusDenied_(withSettingsIfStatusDenied) {}
 
 void NotificationsInteraction::run(std::shared_ptr<ui::UIViewController> from) {
     running_ = shared_from_this();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "ui/UIViewController.hpp"
@@ -20,11 +21,9 @@ public:
                                              std::function<void(bool settings)> answer)>;
     struct Dependencies {
         std::shared_ptr<NotificationsManager> notificationsManager;
-        // The alert "alerts_settings_…" over `from`, else the top-most screen; the default
-        // shows the app's alert (and answers Cancel without a screen to show it on).
+        // The alert "alerts_settings_…" over `from`, else the top-most screen.
         SettingsAlert settingsAlert;
-        // Opens the app's notification settings; false when they cannot be opened. The
-        // default asks the application.
+        // Opens the app's notification settings; false when they cannot be opened.
         std::function<bool()> openSettings;
     };
 
@@ -60,6 +59,11 @@ private:
     foundation::NotificationObserver activeObserver_;
     // Held while the flow runs (the platform's handlers hold it); let go at the answer.
     std::shared_ptr<NotificationsInteraction> running_;
+};
+
+template <>
+struct LocatorEntry<NotificationsInteraction::Dependencies> {
+    static constexpr std::string_view name = "NotificationsInteraction::Dependencies";
 };
 
 }  // namespace zova
