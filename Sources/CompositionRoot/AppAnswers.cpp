@@ -20,6 +20,12 @@
 #include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
 #include "Services/ContentItems/RemoteConfigValues.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
+#include "Services/ContentStore/DailySessionStore.hpp"
+#include "Services/ContentStore/FavoritesStore.hpp"
+#include "Services/ContentStore/NewContentService.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
+#include "Services/ContentStore/RecentContentStore.hpp"
+#include "Services/ContentStore/RecommendationsStore.hpp"
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
@@ -178,6 +184,21 @@ std::shared_ptr<MeditationPlayer::Dependencies> makePlayerDependencies() {
     return dependencies;
 }
 
+// The app's one catalogue: the shared stores beside it, with its section titles and remote
+// values through the app's own readers.
+std::shared_ptr<ContentStore> makeContentStore() {
+    ContentStore::Dependencies dependencies;
+    dependencies.newContentStore = NewContentStore::shared();
+    dependencies.dailySessionStore = DailySessionStore::shared();
+    dependencies.recommendationsStore = RecommendationsStore::shared();
+    dependencies.favoritesStore = FavoritesStore::shared();
+    dependencies.recentContentStore = RecentContentStore::shared();
+    dependencies.newContentService = NewContentService::shared();
+    dependencies.remoteValue = &RemoteConfigValues::stringValue;
+    dependencies.localized = [](std::string_view key) { return localized(key); };
+    return std::make_shared<ContentStore>(std::move(dependencies));
+}
+
 }  // namespace
 
 // The one reminder service, the notification centre's delegate from its first use: analytics
@@ -275,10 +296,7 @@ void registerAppAnswers(Locator& locator) {
     locator.registerShared<NotificationsManager>(makeNotificationsManager);
     // Each notification-permission flow gets its own set, filled from the answers above.
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
-    // The catalogue's section titles and remote values come through the app's own readers.
-    const auto& content = ContentStore::shared();
-    content->setLocalizer([](std::string_view key) { return localized(key); });
-    content->setRemoteValueReader(&RemoteConfigValues::stringValue);
+    locator.registerShared<ContentStore>(makeContentStore);
 }
 
 }  // namespace zova

@@ -23,9 +23,27 @@
 #include "Services/ContentAPI/Domain/Page.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
+#include "Services/ContentStore/DailySessionStore.hpp"
+#include "Services/ContentStore/FavoritesStore.hpp"
+#include "Services/ContentStore/NewContentService.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
+#include "Services/ContentStore/RecentContentStore.hpp"
+#include "Services/ContentStore/RecommendationsStore.hpp"
 #include "foundation/RunBlocking.hpp"
 
 namespace {
+
+// The catalogue's companion stores, as the app has them.
+zova::ContentStore::Dependencies storeDependencies() {
+    zova::ContentStore::Dependencies dependencies;
+    dependencies.newContentStore = zova::NewContentStore::shared();
+    dependencies.dailySessionStore = zova::DailySessionStore::shared();
+    dependencies.recommendationsStore = zova::RecommendationsStore::shared();
+    dependencies.favoritesStore = zova::FavoritesStore::shared();
+    dependencies.recentContentStore = zova::RecentContentStore::shared();
+    dependencies.newContentService = zova::NewContentService::shared();
+    return dependencies;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -185,7 +203,7 @@ std::size_t reloadToHomePage(zova::ContentStore& store) {
 }
 
 void BM_ReloadShippedCatalogueToHomePage(benchmark::State& state) {
-    zova::ContentStore store;
+    zova::ContentStore store(storeDependencies());
     if (reloadToHomePage(store) == 0) {
         state.SkipWithError("no shipped catalogue");
         return;
@@ -229,7 +247,7 @@ void printComparison() {
     } else {
         std::printf("cold load of the shipped catalogue: not measured, no shipped catalogue found\n");
     }
-    zova::ContentStore store;
+    zova::ContentStore store(storeDependencies());
     const double reload = bestSeconds(10, [&] { return reloadToHomePage(store); });
     std::printf(
         "full reload of the shipped catalogue to the home page (four lists, English): %.2f ms "

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/Runtime/NoDestructor.hpp"
+#include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Services/ContentAPI/Client/StrapiRepository.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
@@ -31,32 +31,9 @@ std::unordered_map<std::string, T> keyedByDocumentId(std::vector<T> items) {
 
 }  // namespace
 
-ContentStore::Dependencies ContentStore::Dependencies::standard() {
-    Dependencies dependencies;
-    dependencies.newContentStore = NewContentStore::shared();
-    dependencies.dailySessionStore = DailySessionStore::shared();
-    dependencies.recommendationsStore = RecommendationsStore::shared();
-    dependencies.favoritesStore = FavoritesStore::shared();
-    dependencies.recentContentStore = RecentContentStore::shared();
-    dependencies.newContentService = NewContentService::shared();
-    return dependencies;
-}
+std::shared_ptr<ContentStore> ContentStore::shared() { return Locator::shared().resolve<ContentStore>(); }
 
-const std::shared_ptr<ContentStore>& ContentStore::shared() {
-    static NoDestructor<std::shared_ptr<ContentStore>> instance(std::make_shared<ContentStore>());
-    return instance.get();
-}
-
-ContentStore::ContentStore(Dependencies dependencies) : dependencies_(std::move(dependencies)) {
-    const auto standard = Dependencies::standard();
-    if (!dependencies_.newContentStore) dependencies_.newContentStore = standard.newContentStore;
-    if (!dependencies_.dailySessionStore) dependencies_.dailySessionStore = standard.dailySessionStore;
-    if (!dependencies_.recommendationsStore)
-        dependencies_.recommendationsStore = standard.recommendationsStore;
-    if (!dependencies_.favoritesStore) dependencies_.favoritesStore = standard.favoritesStore;
-    if (!dependencies_.recentContentStore) dependencies_.recentContentStore = standard.recentContentStore;
-    if (!dependencies_.newContentService) dependencies_.newContentService = standard.newContentService;
-}
+ContentStore::ContentStore(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
 void ContentStore::setRemoteValueReader(std::function<std::optional<std::string>(std::string_view)> reader) {
     dependencies_.remoteValue = std::move(reader);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/ContentAPI/Client/FetchPolicy.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/DailySession.hpp"
@@ -57,12 +58,11 @@ public:
         std::function<void(foundation::Date)> scheduleNewContentReminder;
         // The texts of the home page's section titles (none: the key itself).
         std::function<std::string(std::string_view)> localized;
-        // The shared stores and service for every companion left empty.
-        static Dependencies standard();
     };
 
-    static const std::shared_ptr<ContentStore>& shared();
-    explicit ContentStore(Dependencies dependencies = Dependencies::standard());
+    // The app's one catalogue, as the composition root made it.
+    static std::shared_ptr<ContentStore> shared();
+    explicit ContentStore(Dependencies dependencies);
     ContentStore(const ContentStore&) = delete;
     ContentStore& operator=(const ContentStore&) = delete;
 
@@ -143,6 +143,11 @@ private:
     std::unordered_map<std::string, AppDomain::Page> pages_;
     std::unordered_map<std::string, AppDomain::DailySession> dailySessions_;
     std::uint64_t appliedGeneration_ = 0;
+};
+
+template <>
+struct LocatorEntry<ContentStore> {
+    static constexpr std::string_view name = "ContentStore";
 };
 
 }  // namespace zova

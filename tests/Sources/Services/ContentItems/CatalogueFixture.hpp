@@ -8,15 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
+#include "Services/ContentStore/DailySessionStore.hpp"
+#include "Services/ContentStore/FavoritesStore.hpp"
+#include "Services/ContentStore/NewContentService.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
+#include "Services/ContentStore/RecentContentStore.hpp"
+#include "Services/ContentStore/RecommendationsStore.hpp"
 #include "foundation/JSONDecoder.hpp"
 
 namespace zova::testing {
 
-// The fixture catalogue: cards of every kind by document id, and its people in the store.
+// The fixture catalogue: cards of every kind by document id, and its people in a catalogue of
+// the test's own that stands in for the app's.
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,6 +35,19 @@ protected:
         auto people = dataOf<AppDomain::Person>("shipped/catalogue/people-en.json");
         ASSERT_TRUE(people);
         people_ = std::move(*people);
+        Locator::shared().registerShared<ContentStore>([] {
+            auto settings = std::make_shared<UserSettings>();
+            return std::make_shared<ContentStore>(
+                ContentStore::Dependencies{std::make_shared<NewContentStore>(settings),
+                                           std::make_shared<DailySessionStore>(settings),
+                                           std::make_shared<RecommendationsStore>(settings),
+                                           std::make_shared<FavoritesStore>(),
+                                           std::make_shared<RecentContentStore>(),
+                                           std::make_shared<NewContentService>(settings),
+                                           {},
+                                           {},
+                                           {}});
+        });
         ContentStore::shared()->setPeople(people_);
     }
 

@@ -7,6 +7,8 @@
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
 #include "Services/ContentStore/FavoritesStore.hpp"
+#include "Services/ContentStore/NewContentService.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
 #include "Services/ContentStore/RecentContentStore.hpp"
 #include "Services/ContentStore/RecommendationsStore.hpp"
 #include "Services/ListenedActivityService/IListenedActivityStore.hpp"
@@ -59,9 +61,19 @@ struct StorageFixture : ::testing::Test {
             RecommendationService::Dependencies{functions, settings, recommended, nullptr});
         MeditationStorage::Dependencies dependencies;
         dependencies.settings = settings;
-        dependencies.contentStore = std::make_shared<ContentStore>();
+        auto favorites = std::make_shared<FavoritesStore>();
+        dependencies.contentStore = std::make_shared<ContentStore>(
+            ContentStore::Dependencies{std::make_shared<NewContentStore>(settings),
+                                       daily,
+                                       recommended,
+                                       favorites,
+                                       recents,
+                                       std::make_shared<NewContentService>(settings),
+                                       {},
+                                       {},
+                                       {}});
         dependencies.dailySessionStore = daily;
-        dependencies.favoritesStore = std::make_shared<FavoritesStore>();
+        dependencies.favoritesStore = favorites;
         dependencies.recentContentStore = recents;
         dependencies.recommendationService = recommendations;
         dependencies.functions = functions;
