@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/12.Reminders/Controller/NotificationsViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Core/Drawing/HexColor.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/Screen.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIButton.hpp"
@@ -59,9 +59,9 @@ void NotificationsViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     view()->setBackgroundColor(ThemeManager::setBackgroundColor(ThemeManager::shared()->theme()));
     titleLabel_ = label(localized("notifications_onboarding_title"),
-                        ui::UIFont::systemFont(25, ui::UIFontWeight::bold), colorWithHex("F1F1F1"));
+                        ui::UIFont::systemFont(25, ui::UIFontWeight::bold), KitColors::text());
     descriptionLabel_ = label(localized("notifications_onboarding_description"), ui::UIFont::systemFont(17),
-                              colorWithHex("5A658E"));
+                              KitColors::muted());
     imageView_ = ui::UIImageView::make(ui::UIImage::named("onboarding_notifications"));
     imageView_->contentMode = Screen::current() == Screen::iPhone::iPhone5
                                   ? ui::UIViewContentMode::scaleAspectFill
@@ -72,7 +72,7 @@ void NotificationsViewController::viewDidLoad() {
     BottomButtonModel model;
     model.state = BottomButtonState::regular();
     model.text = localized("notifications_onboarding_allow");
-    model.backgroundColor = colorWithHex("5957E4");
+    model.backgroundColor = KitColors::accent();
     nextButton_->configure(model);
     std::weak_ptr<NotificationsViewController> weak =
         std::static_pointer_cast<NotificationsViewController>(shared_from_this());
@@ -81,7 +81,7 @@ void NotificationsViewController::viewDidLoad() {
     });
     skipButton_ = ui::UIButton::make();
     skipButton_->setTitle(localized("notifications_onboarding_skip"), ui::UIControlState::normal);
-    skipButton_->setTitleColor(colorWithHex("5A658E"), ui::UIControlState::normal);
+    skipButton_->setTitleColor(KitColors::muted(), ui::UIControlState::normal);
     skipButton_->titleLabel()->setFont(ui::UIFont::systemFont(15));
     skipButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
     skipButton_->addTarget(

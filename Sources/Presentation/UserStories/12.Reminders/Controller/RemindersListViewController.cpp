@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersListViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Core/Drawing/HexColor.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UINavigationItem.hpp"
@@ -37,7 +37,7 @@ const std::shared_ptr<RemindersButtonViewController>& RemindersListViewControlle
 void RemindersListViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     const auto& root = view();
-    root->setBackgroundColor(colorWithHex("172042"));
+    root->setBackgroundColor(KitColors::screenBackground());
     addChild(listController_);
     const auto& list = listController_->view();
     list->setBackgroundColor(ui::UIColor::clear());

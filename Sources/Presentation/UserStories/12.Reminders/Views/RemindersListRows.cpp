@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListRows.hpp"
 
-#include "Core/Drawing/HexColor.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Controls.hpp"
 #include "declarative/Font.hpp"
@@ -17,16 +17,16 @@ constexpr double kDimmed = 0.5;
 // Pickers sit 8 points into the row above and below, so the row is 16 points shorter.
 constexpr CGFloat kPickerInset = -8;
 
-Color hex(std::string_view digits) { return Color(colorWithHex(digits)); }
-
 }  // namespace
 
 View RowNormalText::body() const {
-    return Text(text).font(Font::system(15, Font::Weight::regular)).foregroundColor(hex("F1F1F1"));
+    return Text(text).font(Font::system(15, Font::Weight::regular)).foregroundColor(Color(KitColors::text()));
 }
 
 View RowSubText::body() const {
-    return Text(text).font(Font::system(12, Font::Weight::regular)).foregroundColor(hex("5A658E"));
+    return Text(text)
+        .font(Font::system(12, Font::Weight::regular))
+        .foregroundColor(Color(KitColors::muted()));
 }
 
 View ToggleRow::body() const {
@@ -34,13 +34,13 @@ View ToggleRow::body() const {
     if (subtitle) lines.push_back(RowSubText{*subtitle});
     return Toggle(isOn,
                   VStack(HorizontalAlignment::leading, 5, std::move(lines)).opacity(disabled ? kDimmed : 1))
-        .tint(hex("5699B2"))
+        .tint(Color(KitColors::tag()))
         .disabled(disabled);
 }
 
 View DatePickerRow::body() const {
     return DatePicker(RowNormalText{title}, date, DatePickerComponents::hourAndMinute)
-        .tint(hex("5957E4"))
+        .tint(Color(KitColors::accent()))
         .opacity(disabled ? kDimmed : 1)
         .padding(EdgeSet::vertical, kPickerInset)
         .disabled(disabled);
@@ -48,7 +48,7 @@ View DatePickerRow::body() const {
 
 View StepperRow::body() const {
     return Stepper(RowNormalText{title}, value, lowest, highest, 1)
-        .tint(hex("5957E4"))
+        .tint(Color(KitColors::accent()))
         .opacity(disabled ? kDimmed : 1)
         .disabled(disabled);
 }

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListView.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Core/Drawing/HexColor.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListRows.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -16,13 +16,11 @@ using State = RemindersListViewModel::State;
 
 namespace {
 
-Color hex(std::string_view digits) { return Color(colorWithHex(digits)); }
-
 // The two rows of settings share their look: the row colour and faint separators.
 View styledSection(std::vector<View> rows, bool newBarMetrics) {
     const double separator = newBarMetrics ? 0.05 : 0.12;
     for (auto& row : rows) {
-        row = row.listRowBackground(hex("292B5C"))
+        row = row.listRowBackground(Color(KitColors::rowBackground()))
                   .listRowSeparatorTint(Color(1, 1, 1, separator), {VerticalEdge::top, VerticalEdge::bottom});
     }
     return Section(std::move(rows));
@@ -85,7 +83,7 @@ View RemindersListView::affirmationSection() const {
 View RemindersListView::title() const {
     return Text(localized("aftersession_reminders_title"))
         .font(Font::system(25, Font::Weight::bold))
-        .foregroundColor(hex("F1F1F1"))
+        .foregroundColor(Color(KitColors::text()))
         .padding(EdgeSet::top, titleTopPadding())
         .padding(EdgeSet::horizontal, metrics.isPhone ? 24 : 36);
 }
@@ -96,7 +94,7 @@ View RemindersListView::body() const {
                     .preferredColorScheme(ColorScheme::dark)
                     .listStyle(ListStyle::insetGrouped)
                     .scrollContentBackground(Visibility::hidden)
-                    .background(hex("172042"), EdgeSet::all)
+                    .background(Color(KitColors::screenBackground()), EdgeSet::all)
                     .scrollDisabled(proposing)
                     .contentMargins(EdgeSet::top, topContentMargin(), ContentMarginPlacement::scrollContent);
     std::vector<View> layers{list};
