@@ -35,18 +35,6 @@ std::shared_ptr<ContentStore> ContentStore::shared() { return Locator::shared().
 
 ContentStore::ContentStore(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
-void ContentStore::setRemoteValueReader(std::function<std::optional<std::string>(std::string_view)> reader) {
-    dependencies_.remoteValue = std::move(reader);
-}
-
-void ContentStore::setLocalizer(std::function<std::string(std::string_view)> localized) {
-    dependencies_.localized = std::move(localized);
-}
-
-void ContentStore::setNewContentReminderScheduler(std::function<void(foundation::Date)> schedule) {
-    dependencies_.scheduleNewContentReminder = std::move(schedule);
-}
-
 const std::unordered_map<std::string, AppDomain::Card>& ContentStore::cards() const {
     registrar_.access(cardsKey);
     return cards_;

@@ -71,10 +71,6 @@ public:
     const std::unordered_map<std::string, AppDomain::Page>& pages() const;
     const std::unordered_map<std::string, AppDomain::DailySession>& dailySessions() const;
     const Dependencies& dependencies() const { return dependencies_; }
-    // The remote values and texts, installed by the composition root (the app's reader).
-    void setRemoteValueReader(std::function<std::optional<std::string>(std::string_view)> reader);
-    void setLocalizer(std::function<std::string(std::string_view)> localized);
-    void setNewContentReminderScheduler(std::function<void(foundation::Date)> schedule);
 
     // Loads the four lists at once and, when all four arrived, replaces the catalogue in one step
     // and derives the home page and the new-content state. True when any list was new data. A
