@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 
+#include "CompositionRoot/AccountMakers.hpp"
 #include "CompositionRoot/AttributionMakers.hpp"
 #include "CompositionRoot/NotificationsPermissionMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
@@ -17,6 +18,7 @@
 #include "Services/AffirmationsService/AffirmationsService.hpp"
 #include "Services/AppCheck/ZovaAppCheckProviderFactory.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
+#include "Services/AuthService/AuthService.hpp"
 #include "Services/BreathingPlayer/BreathingPlayerFactory.hpp"
 #include "Services/ContentItems/RemoteConfigValues.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
@@ -29,6 +31,7 @@
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
+#include "Services/EmailVerificationService/IEmailVerificationService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/PlatformHealthStore.hpp"
 #include "Services/LinkTrackerService/LinkTrackerService.hpp"
@@ -277,6 +280,11 @@ void registerAppAnswers(Locator& locator) {
         [] { return Locator::shared().resolve<UserAccountService>(); });
     // The anonymous-account merge after a sign-in: a new one for each caller.
     locator.registerFresh<IDataMigrationService>(fresh<DataMigrationService>());
+    // The application's authentication service, for the life of the process; screens make their own.
+    locator.registerShared<AuthService>(makeAppAuthService);
+    // One of each: their channels carry what the mails' links bring back to every subscriber.
+    locator.registerShared<IEmailVerificationService>(makeEmailVerificationService);
+    locator.registerShared<IChangePasswordService>(makeChangePasswordService);
     locator.registerFresh<IAudioSourceFactory>(makeAudioSourceFactory);
     // Breathing sessions loop their sound; sessions downloaded for offline use play their file.
     locator.registerFresh<IBreathingPlayerFactory>(fresh<BreathingPlayerFactory>());

@@ -7,6 +7,7 @@
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Services/ABTestService/IABTestConfigurator.hpp"
 #include "Services/ABTestService/IABTestService.hpp"
+#include "Services/AuthService/AuthService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
@@ -77,7 +78,9 @@ AppDelegate::Dependencies makeAppDelegateDependencies() {
     auto& locator = Locator::shared();
     auto settings = locator.resolve<UserSettings>();
     AppDelegate::Dependencies dependencies;
-    dependencies.auth = makeCloudLaunchAuth(cloud::Auth::auth());
+    // The launch sign-ins answer to the application's authentication service, which also hands
+    // the wait a token that a sign-in link delivered.
+    dependencies.auth = makeCloudLaunchAuth(cloud::Auth::auth(), locator.resolve<AuthService>());
     dependencies.userSettings = settings;
     dependencies.coordinator = makeCoordinatorDependencies(settings);
     dependencies.syncWidgetLanguage = [] { AppConfiguration::syncWidgetLanguage(); };

@@ -6,6 +6,7 @@ namespace zova {
 namespace {
 
 constexpr std::string_view kDefaultShortLinkHost = "https://go.zovahome.app";
+constexpr std::string_view kDefaultWebSiteRoot = "https://zovahome.app";
 
 std::optional<std::string> infoString(std::string_view key) {
     const auto value = foundation::Bundle::main()->object(key);
@@ -16,6 +17,12 @@ std::optional<std::string> infoString(std::string_view key) {
 }
 
 }  // namespace
+
+std::string AppConstants::webSiteRoot() {
+    auto root = infoString("WebSiteRoot").value_or(std::string(kDefaultWebSiteRoot));
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    return root;
+}
 
 std::optional<std::string> AppConstants::facebookAppID() { return infoString("FacebookAppID"); }
 

@@ -13,6 +13,7 @@ namespace zova {
 //   "FacebookAppID"            the Facebook app identifier (no default)
 //   "GoogleReversedClientID"   the Google sign-in scheme, "com.googleusercontent.apps.…" (no default)
 //   "AttributionShortLinkHost" the HTTPS origin of the attribution short links
+//   "WebSiteRoot"              the product web site, where the account mails' links come back to
 struct AppConstants {
     AppConstants() = delete;
 
@@ -36,6 +37,9 @@ struct AppConstants {
     // The attribution short-link base: path "/d21L" for the bundle identifier "app.zovahome",
     // "/2f49" for every other identifier and when there is none.
     static foundation::URL shortLinkBaseURL();
+
+    // The product web site's root address, without a trailing "/".
+    static std::string webSiteRoot();
 
     static std::optional<std::string> facebookAppID();
     static std::optional<std::string> googleReversedClientID();

@@ -12,6 +12,8 @@ class Auth;
 
 namespace zova {
 
+class AuthService;
+
 // What the application delegate needs of the cloud authentication at launch and on each
 // activation: the current user, its reload, a state listener, and the two sign-ins a launch
 // may make (an anonymous one, or one with the custom token that a sign-in link delivered).
@@ -33,8 +35,10 @@ public:
     virtual void waitForCustomToken(double seconds, std::function<void(std::optional<std::string>)> done) = 0;
 };
 
-// The platform's cloud authentication behind that interface. Until a token source is
-// connected, the wait for a custom token simply lets its time run out.
-std::shared_ptr<LaunchAuth> makeCloudLaunchAuth(std::shared_ptr<cloud::Auth> auth);
+// The platform's cloud authentication behind that interface. With the app's authentication
+// service, the wait takes the token that service is handed (by a sign-in link) and the answers
+// of both launch sign-ins go to it; without one the wait simply lets its time run out.
+std::shared_ptr<LaunchAuth> makeCloudLaunchAuth(std::shared_ptr<cloud::Auth> auth,
+                                                std::shared_ptr<AuthService> service = nullptr);
 
 }  // namespace zova

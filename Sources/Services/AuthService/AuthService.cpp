@@ -85,6 +85,56 @@ void AuthService::deliverCustomToken(std::string token, MetricsDeeplinkHost trac
     waiter(std::move(delivered));
 }
 
+void AuthService::handleCustomTokenSignIn(SignInResult result, MetricsDeeplinkHost tracker,
+                                          std::function<void(std::optional<foundation::Error>)> completion) {
+    if (!result) {
+        auto error = result.error();
+        handleSignInResult(std::move(result), AuthType::anonymous);
+        if (completion) completion(std::move(error));
+        return;
+    }
+    if (dependencies_.userSettings)
+        dependencies_.userSettings->signedInByCustomTokenRecently.setWrappedValue(true);
+    if (dependencies_.logSignUpCompleted) dependencies_.logSignUpCompleted(tracker, foundation::Date::now());
+    completeProfile(std::move(result));
+    if (completion) completion(std::nullopt);
+}
+
+void AuthService::completeProfile(SignInResult result) {
+    const auto profileValue = [&](const char* key) -> std::optional<std::string> {
+        if (!result->additionalUserInfo) return std::nullopt;
+        const auto& profile = result->additionalUserInfo->profile;
+        const auto found = profile.find(key);
+        if (found == profile.end() || found->second.empty()) return std::nullopt;
+        return found->second;
+    };
+    const auto name = profileValue("name");
+    const auto email = profileValue("email");
+    const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
+    if (!user) {
+        report(makeAuthError(Kind::userInfoNotFound, localized("errors_errorUserInfoNotFound")),
+               std::nullopt);
+        return;
+    }
+    std::weak_ptr<AuthService> weak = weak_from_this();
+    // Whatever the profile update answers, the sign-in goes on to its report.
+    auto then = [weak, result](std::optional<foundation::Error>) mutable {
+        if (auto self = weak.lock()) self->handleSignInResult(std::move(result), AuthType::anonymous);
+    };
+    const auto displayName = user->displayName();
+    if ((!displayName || displayName->empty()) && name) {
+        auto request = user->createProfileChangeRequest();
+        request->displayName = *name;
+        request->commitChanges(
+            [request, then = std::move(then)](std::optional<foundation::Error> error) mutable {
+                then(std::move(error));
+            });
+        return;
+    }
+    if (!user->email() && email) return user->updateEmail(*email, std::move(then));
+    handleSignInResult(std::move(result), AuthType::anonymous);
+}
+
 void AuthService::handleAnonymousSignInAtStart(SignInResult result) {
     if (!result && dependencies_.recordError) {
         dependencies_.recordError(result.error(), {{"signInAnonymously at start", ""}});

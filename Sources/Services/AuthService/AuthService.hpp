@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/AuthServiceContract/AuthCustomToken.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
@@ -16,6 +17,7 @@
 #include "Services/DataMigrationService/IDataMigrationService.hpp"
 #include "cloud/AuthCredential.hpp"
 #include "cloud/AuthDataResult.hpp"
+#include "foundation/Date.hpp"
 #include "foundation/NotificationCenter.hpp"
 
 namespace cloud {
@@ -51,6 +53,8 @@ public:
         std::function<void(const foundation::Error&, const std::map<std::string, std::string>&)> recordError;
         // The back end's callable functions (the existence check of an e-mail or phone number).
         std::shared_ptr<cloud::Functions> functions;
+        // "signup_completed" of a custom-token sign-in, sent once the first launch is recorded.
+        std::function<void(MetricsDeeplinkHost tracker, foundation::Date date)> logSignUpCompleted;
     };
     using SignInResult = std::expected<cloud::AuthDataResult, foundation::Error>;
 
@@ -73,6 +77,11 @@ public:
                             std::function<void(std::optional<AuthCustomToken>)> completion);
     void deliverCustomToken(std::string token, MetricsDeeplinkHost tracker);
 
+    // The answer of the custom-token sign-in the app makes at launch: remembered in the settings,
+    // "signup_completed" sent, a missing display name or e-mail taken from the token's profile
+    // before the sign-in is reported. The completion gets the sign-in's error, if any.
+    void handleCustomTokenSignIn(SignInResult result, MetricsDeeplinkHost tracker,
+                                 std::function<void(std::optional<foundation::Error>)> completion);
     // The anonymous sign-in the app starts at launch; a failure is recorded and signs out.
     void handleAnonymousSignInAtStart(SignInResult result);
     void handleSignInResult(SignInResult result, AuthType type,
@@ -118,6 +127,7 @@ private:
     void recoverRecentLogin(const AuthError& error, const AccountChange& change);
     void finished(const AccountChange& change, bool postsUpdate, std::optional<std::string> previousEmail);
     void post(const char* name, std::optional<std::string> previousEmail = std::nullopt);
+    void completeProfile(SignInResult result);
 
     Dependencies dependencies_;
     std::weak_ptr<IAuthServiceDelegate> delegate_;
@@ -128,6 +138,12 @@ private:
     std::optional<AuthCustomToken> deliveredToken_;
     // The change being repeated after a new login (a second request for one is reported).
     std::optional<AccountChange> repeated_;
+};
+
+// The application's own instance (it lives as long as the process).
+template <>
+struct LocatorEntry<AuthService> {
+    static constexpr std::string_view name = "AuthService";
 };
 
 }  // namespace zova

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/EmailVerificationService/CallableSubject.hpp"
 
@@ -26,6 +27,16 @@ public:
     virtual void sendPasswordReset(const std::string& email,
                                    std::function<void(std::expected<void, AuthError>)> completion) = 0;
     virtual CallableSubject<>& passwordChanged() = 0;
+};
+
+template <>
+struct LocatorEntry<IEmailVerificationService> {
+    static constexpr std::string_view name = "IEmailVerificationService";
+};
+
+template <>
+struct LocatorEntry<IChangePasswordService> {
+    static constexpr std::string_view name = "IChangePasswordService";
 };
 
 }  // namespace zova

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Locator/Locator.hpp"
+#include "Presentation/AppShell/LaunchAuth.hpp"
+#include "Services/AuthService/AuthService.hpp"
+#include "Services/EmailVerificationService/IEmailVerificationService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/DocumentReference.hpp"
@@ -34,6 +37,25 @@ TEST(AccountAnswer, OneAccountServiceOverTheDefaultAppPublishesTheAccount) {
     ASSERT_TRUE(account);
     EXPECT_EQ(account->authUID, uid);
     EXPECT_EQ(account->fetchedOnboarding->at(OnboardingQuestionID::gender), "female");
+}
+
+// The launch's wait for a custom token takes the one a sign-in link hands the application's
+// authentication service, also when the link came first.
+TEST(AccountAnswer, TheApplicationsAuthServiceHandsALinksTokenToTheLaunchWait) {
+    auto service = Locator::shared().resolve<AuthService>();
+    ASSERT_EQ(service, Locator::shared().resolve<AuthService>());
+    ASSERT_EQ(std::static_pointer_cast<IAuthService>(service), appAuthService());
+    EXPECT_EQ(Locator::shared().resolve<IEmailVerificationService>(),
+              Locator::shared().resolve<IEmailVerificationService>());
+    EXPECT_TRUE(Locator::shared().resolve<IChangePasswordService>());
+
+    auto launch = makeCloudLaunchAuth(cloud::Auth::auth(), service);
+    appAuthService()->signIn("link-token", MetricsDeeplinkHost::appsFlyer);
+    std::optional<std::optional<std::string>> waited;
+    launch->waitForCustomToken(3, [&](std::optional<std::string> token) { waited = token; });
+    ASSERT_TRUE(
+        foundation::RunLoop::main().runUntil([&] { return waited.has_value(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(*waited, "link-token");
 }
 
 }  // namespace

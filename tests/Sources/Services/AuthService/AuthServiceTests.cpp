@@ -13,6 +13,7 @@
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/Functions.hpp"
 #include "cloud/User.hpp"
+#include "cloud/backend/AuthServer.hpp"
 #include "foundation/Clock.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
@@ -52,6 +53,8 @@ struct Session {
     std::vector<std::string> shown;
     std::vector<std::map<std::string, std::string>> failures;
     std::vector<std::string> posted;
+    std::vector<zova::MetricsDeeplinkHost> signUpsLogged;
+    std::shared_ptr<zova::UserSettings> settings = std::make_shared<zova::UserSettings>();
     std::shared_ptr<foundation::NotificationCenter> centre = foundation::NotificationCenter::make();
     foundation::NotificationObserver observer;
     std::shared_ptr<AuthService> service;
@@ -65,13 +68,16 @@ struct Session {
             AuthService::make({device.auth,
                                migration,
                                centre,
-                               nullptr,
+                               settings,
                                [this](const std::string& message) { shown.push_back(message); },
                                [this](const std::string& event, const std::map<std::string, std::string>& p) {
                                    if (event == "signup_auth_failed") failures.push_back(p);
                                },
                                {},
-                               cloud::Functions::functions(device.app)});
+                               cloud::Functions::functions(device.app),
+                               [this](zova::MetricsDeeplinkHost tracker, foundation::Date) {
+                                   signUpsLogged.push_back(tracker);
+                               }});
         service->setDelegate(delegate);
     }
     void startAnonymously() {
@@ -118,6 +124,58 @@ TEST(AuthServiceStart, ACustomTokenReachesTheWaiterOnceAndTheTimeoutOtherwise) {
             EXPECT_EQ(got->tracker, zova::MetricsDeeplinkHost::appsFlyer);
         }
     }
+}
+
+TEST(AuthServiceStart, ACustomTokenSignInCompletesTheProfileBeforeItIsReported) {
+    Session session("token-sign-in-device");
+    session.settings->signedInByCustomTokenRecently.setWrappedValue(false);
+    auto database = cloud::backend::BackendDatabase::open(cloudtest::sharedBackend());
+    ASSERT_TRUE(database);
+    const auto token = cloud::backend::AuthServer(*database, "token-tests").createCustomToken("token-user-1");
+    ASSERT_TRUE(token);
+    auto result = cloudtest::wait<SignIn>(
+        [&](auto done) { session.device.auth->signInWithCustomToken(*token, std::move(done)); });
+    ASSERT_TRUE(result) << result.error().localizedDescription;
+    // The name the link's profile carries becomes the display name before anyone hears of it.
+    result->additionalUserInfo = cloud::AdditionalUserInfo{"custom", false, {{"name", "Ada"}}};
+    std::optional<std::string> nameWhenReported;
+    struct NameAtSignIn : Recorder {
+        std::optional<std::string>* seen = nullptr;
+        std::shared_ptr<cloud::Auth> auth;
+        void didSignInWithType(const cloud::AuthDataResult& r, AuthType type) override {
+            *seen = auth->currentUser()->displayName();
+            Recorder::didSignInWithType(r, type);
+        }
+    };
+    auto delegate = std::make_shared<NameAtSignIn>();
+    delegate->seen = &nameWhenReported;
+    delegate->auth = session.device.auth;
+    session.service->setDelegate(delegate);
+    int completions = 0;
+    session.service->handleCustomTokenSignIn(std::move(*result), zova::MetricsDeeplinkHost::appsFlyer,
+                                             [&](std::optional<foundation::Error> error) {
+                                                 ++completions;
+                                                 EXPECT_FALSE(error);
+                                             });
+    ASSERT_TRUE(session.until([&] { return !delegate->signIns.empty(); }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(nameWhenReported, "Ada");
+    EXPECT_EQ(delegate->signIns, std::vector{AuthType::anonymous});
+    EXPECT_TRUE(session.settings->signedInByCustomTokenRecently.wrappedValue());
+    EXPECT_EQ(session.signUpsLogged, std::vector{zova::MetricsDeeplinkHost::appsFlyer});
+
+    // A token the back end refuses: reported, and the completion has the error (the launch then
+    // starts anonymously).
+    auto refused = cloudtest::wait<SignIn>(
+        [&](auto done) { session.device.auth->signInWithCustomToken("not-a-token", std::move(done)); });
+    ASSERT_FALSE(refused);
+    std::optional<foundation::Error> failure;
+    session.service->handleCustomTokenSignIn(
+        std::move(refused), zova::MetricsDeeplinkHost::linkTracker,
+        [&](std::optional<foundation::Error> error) { failure = error; });
+    EXPECT_TRUE(failure);
+    EXPECT_EQ(session.signUpsLogged.size(), 1u);
+    EXPECT_EQ(session.failures.size(), 1u);
 }
 
 TEST(AuthServiceSignIn, SigningUpWhileAnonymousLinksAndKeepsTheUsersData) {

@@ -1,0 +1,84 @@
+#include "CompositionRoot/AccountMakers.hpp"
+
+#include <vector>
+
+#include "Core/Constants/AppConstants.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Services/AuthService/AuthService.hpp"
+#include "Services/DataMigrationService/IDataMigrationService.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/EmailVerificationService/EmailVerificationService.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
+#include "cloud/Auth.hpp"
+#include "cloud/Crashlytics.hpp"
+#include "cloud/Functions.hpp"
+#include "foundation/Bundle.hpp"
+#include "reactive/AnyCancellable.hpp"
+
+namespace zova {
+namespace {
+
+// "signup_completed" waits until the first launch went to analytics, so that it follows it.
+void logSignUpCompletedAfterFirstLaunch(MetricsDeeplinkHost tracker, foundation::Date date) {
+    auto metrics = Locator::shared().resolve<MetricsManager>();
+    if (!metrics) return;
+    auto& firstLaunch = metrics->loggedFirstLunch();
+    if (firstLaunch.value()) return metrics->logSignUpCompleted(tracker, date);
+    // A launch signs in by token at most once; its wait lives as long as the process.
+    static auto* waits = new std::vector<reactive::AnyCancellable>;
+    auto sent = std::make_shared<bool>(false);
+    firstLaunch
+        .sink([weak = std::weak_ptr<MetricsManager>(metrics), sent, tracker, date](bool logged) {
+            auto metrics = weak.lock();
+            if (!logged || *sent || !metrics) return;
+            *sent = true;
+            metrics->logSignUpCompleted(tracker, date);
+        })
+        .store(*waits);
+}
+
+EmailLinkDependencies emailLinkDependencies() {
+    return {cloud::Auth::auth(), foundation::Bundle::main()->bundleIdentifier(), AppConstants::webSiteRoot()};
+}
+
+}  // namespace
+
+std::shared_ptr<AuthService> makeAppAuthService() {
+    auto& locator = Locator::shared();
+    AuthService::Dependencies dependencies;
+    dependencies.auth = cloud::Auth::auth();
+    dependencies.dataMigration = locator.resolve<IDataMigrationService>();
+    dependencies.notifications = foundation::NotificationCenter::defaultCenter();
+    dependencies.userSettings = locator.resolve<UserSettings>();
+    // The progress overlay's error style is not part of the UI kit yet: the message goes to the
+    // diagnostics until it is (it is an error text, never a secret).
+    dependencies.showError = [](const std::string& message) {
+        if (auto logs = Locator::shared().resolve<IDebugLogsService>())
+            logs->log("Auth error shown: " + message);
+    };
+    dependencies.track = [](const std::string& event, const std::map<std::string, std::string>& properties) {
+        vendors::Properties values;
+        for (const auto& [key, value] : properties) values[key] = value;
+        Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(event, values);
+    };
+    dependencies.recordError = [](const foundation::Error& error,
+                                  const std::map<std::string, std::string>& info) {
+        cloud::Crashlytics::crashlytics()->record(error, info);
+    };
+    dependencies.functions = cloud::Functions::functions();
+    dependencies.logSignUpCompleted = logSignUpCompletedAfterFirstLaunch;
+    auto service = AuthService::make(std::move(dependencies));
+    setAppAuthService(service);
+    return service;
+}
+
+std::shared_ptr<IEmailVerificationService> makeEmailVerificationService() {
+    return std::make_shared<EmailVerificationService>(emailLinkDependencies());
+}
+
+std::shared_ptr<IChangePasswordService> makeChangePasswordService() {
+    return std::make_shared<ChangePasswordService>(emailLinkDependencies());
+}
+
+}  // namespace zova

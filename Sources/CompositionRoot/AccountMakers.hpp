@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace zova {
+
+class AuthService;
+class IEmailVerificationService;
+class IChangePasswordService;
+
+// The account back end's services with the app's own collaborators (for registerAppAnswers).
+// The authentication service made here is the application's: the launch sign-ins answer to it
+// and the sign-in links hand it their tokens.
+std::shared_ptr<AuthService> makeAppAuthService();
+std::shared_ptr<IEmailVerificationService> makeEmailVerificationService();
+std::shared_ptr<IChangePasswordService> makeChangePasswordService();
+
+}  // namespace zova
