@@ -1,9 +1,10 @@
 // zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--part-b FILE.png]
-// [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--language CODE]: draws a page of the UI
+// [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--layouts FILE.png] [--language CODE]:
+// draws a page of the UI
 // kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
 // shows the window loader over it; --part-b draws the scroll stack, page controls and pop views; --confetti
 // confetti over them; --action-sheet the action sheet over that; --form a keyboard-avoiding form with the
-// keyboard up.
+// keyboard up; --layouts the custom collection layouts.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
+#include "SampleLayoutsController.hpp"
 #include "SampleSheetBController.hpp"
 #include "SampleSheetController.hpp"
 #include "foundation/Clock.hpp"
@@ -40,7 +42,7 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form;
+    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
             confetti = argv[++i];
         else if (arg == "--form" && i + 1 < argc)
             form = argv[++i];
+        else if (arg == "--layouts" && i + 1 < argc)
+            layouts = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -97,6 +101,11 @@ int main(int argc, char** argv) {
         app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleFormController>());
         foundation::RunLoop::main().runFor(2s);
         if (!writeFrame(*host, form)) return 1;
+    }
+    if (!layouts.empty()) {
+        app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleLayoutsController>());
+        foundation::RunLoop::main().runFor(2s);
+        if (!writeFrame(*host, layouts)) return 1;
     }
     ui::UIApplication::setShared(nullptr);
     return 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/UIViewController.hpp"
+
+namespace ui {
+class UICollectionView;
+}
+
+namespace zova {
+
+class CollectionViewPeekingBehavior;
+
+// A development screen with the kit's custom collection layouts: a pager whose neighbours
+// peek in, a strip that enlarges the cell at its snap position, and a two-column waterfall.
+class SampleLayoutsController : public ui::UIViewController {
+public:
+    SampleLayoutsController();
+    ~SampleLayoutsController() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    struct Tiles;
+    std::shared_ptr<Tiles> tiles_;
+    std::shared_ptr<CollectionViewPeekingBehavior> behavior_;
+    std::shared_ptr<ui::UICollectionView> pager_, strip_, wall_;
+};
+
+}  // namespace zova
