@@ -222,7 +222,7 @@ std::shared_ptr<NotificationsManager> makeNotificationsManager() {
     return NotificationsManager::make({
         .localNotificationsManager = local,
         .affirmations = locator.resolve<IAffirmationsService>(),
-        .deepLinkParser = std::make_shared<DeepLinkParser>(),
+        .deepLinkParser = makeDeepLinkParser(),
         .logEvent = logEvent,
         .registerForRemoteNotifications = {},
         .seed = std::nullopt,

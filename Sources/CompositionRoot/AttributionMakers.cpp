@@ -5,14 +5,17 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/AppShell/AppDelegate.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
 #include "Services/LinkTrackerService/LinkTrackerService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Functions.hpp"
 #include "foundation/Bundle.hpp"
+#include "ui/UIApplication.hpp"
 
 namespace zova {
 namespace {
@@ -23,12 +26,32 @@ foundation::Task<std::expected<foundation::JSONValue, foundation::Error>> callRe
     co_return std::move(result->data);
 }
 
+// The running app's coordinator, once the delegate has made it.
+std::shared_ptr<AppCoordinator> runningAppCoordinator() {
+    auto delegate = std::dynamic_pointer_cast<AppDelegate>(ui::UIApplication::shared()->delegate());
+    return delegate ? delegate->currentAppCoordinator() : nullptr;
+}
+
 }  // namespace
+
+std::shared_ptr<DeepLinkParser> makeDeepLinkParser() {
+    DeepLinkParser::Dependencies dependencies;
+    dependencies.whenAppStarted = [](std::function<void()> work) {
+        if (auto coordinator = runningAppCoordinator()) coordinator->whenStarted(std::move(work));
+    };
+    dependencies.saveGoogleAdsAttribution = [](const GoogleAdsAttribution& attribution) {
+        auto accounts = Locator::shared().resolve<UserAccountService>();
+        auto account = accounts->freshAccount();
+        account.waitingToUpdateGoogleAdsAttribution = attribution;
+        accounts->writeChanges(account);
+    };
+    return std::make_shared<DeepLinkParser>(std::move(dependencies));
+}
 
 std::shared_ptr<AppsFlyerService> makeAppsFlyerService() {
     AppsFlyerService::Dependencies dependencies;
     dependencies.sdk = vendors::AppsFlyerLib::shared();
-    dependencies.makeParser = [] { return std::make_shared<DeepLinkParser>(); };
+    dependencies.makeParser = [] { return makeDeepLinkParser(); };
     dependencies.accountService = [] { return Locator::shared().resolve<IUserAccountService>(); };
     dependencies.isUserSignedIn = [] { return cloud::Auth::auth()->currentUser() != nullptr; };
     dependencies.bundleIdentifier = [] { return foundation::Bundle::main()->bundleIdentifier(); };

@@ -39,6 +39,8 @@ public:
 
     // Made on first use: the window with the splash as root, key and visible, and the coordinator.
     const std::shared_ptr<AppCoordinator>& appCoordinator();
+    // The coordinator when it has been made (null before the launch).
+    const std::shared_ptr<AppCoordinator>& currentAppCoordinator() const { return coordinator_; }
     const std::shared_ptr<SplashScreenController>& splashScreenController() const { return splash_; }
     bool isListening() const { return listenerHandle_.has_value(); }
 

@@ -1,5 +1,7 @@
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
 
+#include <optional>
+
 #include "Core/Locator/Locator.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/Auth.hpp"
@@ -7,10 +9,27 @@
 #include "foundation/Date.hpp"
 
 namespace zova {
+namespace {
+
+std::optional<std::string> value(const std::map<std::string, std::string>& parameters, const char* key) {
+    const auto found = parameters.find(key);
+    if (found == parameters.end()) return std::nullopt;
+    return found->second;
+}
+
+void debugLog(const std::string& line) {
+    if (auto logs = Locator::shared().resolve<IDebugLogsService>()) logs->log(line);
+}
+
+}  // namespace
 
 bool DeepLinkParser::currentUserMayBeReplacedByCustomToken() {
     auto user = cloud::Auth::auth()->currentUser();
     return !user || user->isAnonymous();
+}
+
+bool DeepLinkParser::mayCarryCustomToken(MetricsDeeplinkHost source) {
+    return source == MetricsDeeplinkHost::appsFlyer || source == MetricsDeeplinkHost::linkTracker;
 }
 
 DeepLinkParser::DeepLinkParser() : DeepLinkParser(Dependencies{}) {}
@@ -23,22 +42,35 @@ DeepLinkParser::DeepLinkParser(Dependencies dependencies) : dependencies_(std::m
 
 void DeepLinkParser::handle(const std::map<std::string, std::string>& parameters, MetricsDeeplinkHost source,
                             const std::shared_ptr<LinkTrackerStatisticsSubject>& statistics) {
-    const auto value = parameters.find("deep_link_value");
-    const auto token = parameters.find("deep_link_sub1");
-    const bool customToken = value != parameters.end() && value->second == "customToken" &&
-                             token != parameters.end() && !token->second.empty();
-    if (!customToken) {
-        if (statistics) statistics->send(LinkTrackerStatistics{false, std::nullopt});
+    const auto action = value(parameters, "deep_link_value");
+    const auto token = value(parameters, "deep_link_sub1");
+    if (action == customTokenAction && token && !token->empty()) {
+        if (statistics) statistics->send(LinkTrackerStatistics{true, foundation::Date::now()});
+        signIn(*token, source);
         return;
     }
-    if (statistics) statistics->send(LinkTrackerStatistics{true, foundation::Date::now()});
+    if (statistics) statistics->send(LinkTrackerStatistics{false, std::nullopt});
+    if (action == googleAdsAction) storeGoogleAds(parameters);
+}
+
+void DeepLinkParser::signIn(const std::string& token, MetricsDeeplinkHost source) {
+    if (!mayCarryCustomToken(source)) {
+        debugLog("Deep link: a sign-in token from " + std::string(rawValue(source)) + " was ignored");
+        return;
+    }
     if (!dependencies_.mayUseCustomToken()) {
-        if (auto logs = Locator::shared().resolve<IDebugLogsService>()) {
-            logs->log("Deep link: a sign-in token was ignored because an account is signed in");
-        }
+        debugLog("Deep link: a sign-in token was ignored because an account is signed in");
         return;
     }
-    if (auto auth = dependencies_.authService()) auth->signIn(token->second, source);
+    if (auto auth = dependencies_.authService()) auth->signIn(token, source);
+}
+
+void DeepLinkParser::storeGoogleAds(const std::map<std::string, std::string>& parameters) {
+    if (!dependencies_.whenAppStarted || !dependencies_.saveGoogleAdsAttribution) return;
+    GoogleAdsAttribution attribution{value(parameters, "deep_link_sub1"), value(parameters, "deep_link_sub2"),
+                                     value(parameters, "deep_link_sub3")};
+    dependencies_.whenAppStarted([save = dependencies_.saveGoogleAdsAttribution,
+                                  attribution = std::move(attribution)] { save(attribution); });
 }
 
 }  // namespace zova
