@@ -107,6 +107,11 @@ std::shared_ptr<UserAccountService> makeUserAccountService() {
         [](const foundation::Error& error, const std::string& path) {
             cloud::Crashlytics::crashlytics()->record(error, {{"path", path}});
         },
+        // Only a signed-in user is named to analytics.
+        [](const UserAccount& account) {
+            if (account.authUID != "nil")
+                Locator::shared().resolve<MetricsManager>()->identify(account.authUID);
+        },
     });
 }
 

@@ -109,7 +109,19 @@ void UserAccountService::read(std::string path, FirestoreSource source, int retr
 
 void UserAccountService::publish(const UserAccount& account) {
     onboardingAnswers_ = account.fetchedOnboarding;
+    refreshAffirmationGoal();
     dependencies_.accountStore->setFetchedUserAccount(account);
+}
+
+void UserAccountService::refreshAffirmationGoal() const {
+    if (!dependencies_.userSettings) return;
+    std::optional<foundation::PropertyList> goal;
+    if (onboardingAnswers_) {
+        const auto found = onboardingAnswers_->find(OnboardingQuestionID::personalGoal);
+        if (found != onboardingAnswers_->end()) goal = foundation::PropertyList(found->second);
+    }
+    dependencies_.userSettings->set(std::move(goal), UserSettingsKey::affirmationGoal,
+                                    UserSettings::Suite::shared);
 }
 
 void UserAccountService::fetchAccount(FirestoreSource source, AccountDone completion) {
@@ -211,18 +223,6 @@ void UserAccountService::recordSession(const ListenedActivityModel& record,
                 account.waitingToBeUnionisedListenedIds = std::vector<std::string>{*record.meditationId};
         },
         std::move(completion));
-}
-
-void UserAccountService::syncUserDocument(Done completion) {
-    writeChanges(freshAccount(), std::move(completion));
-}
-
-void UserAccountService::updateLanguage(std::string code, Done completion) {
-    if (dependencies_.auth) dependencies_.auth->languageCode = code;
-    const auto path = userDocumentPath();
-    if (!path) return later(std::move(completion), notSignedIn());
-    const UserAccountLanguage language{freshAccount().authUID, std::move(code)};
-    dependencies_.firestore->document(*path).setData(language.dictionary(), true, std::move(completion));
 }
 
 void UserAccountService::syncListeningCounters(Done completion) {

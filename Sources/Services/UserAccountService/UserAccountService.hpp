@@ -13,6 +13,7 @@
 #include "Services/ListenedActivityService/ListenedActivityModel.hpp"
 #include "Services/ListenedActivityService/ListenedStreakService.hpp"
 #include "Services/UserAccount/UserAccount.hpp"
+#include "Services/UserAccountService/AccountChangeState.hpp"
 #include "Services/UserAccountService/AccountStore.hpp"
 #include "cloud/FirestoreSource.hpp"
 #include "foundation/Error.hpp"
@@ -40,7 +41,10 @@ public:
         std::optional<std::string> bundleIdentifier;
         // Where a final read or write failure goes (crash reporting), with the document path.
         std::function<void(const foundation::Error&, const std::string& path)> recordFailure;
+        // Identifies the user (a fresh record of the signed-in one) to the analytics services.
+        std::function<void(const UserAccount&)> identify;
     };
+    using ChangeState = AccountChangeState;
     using Done = std::function<void(std::optional<foundation::Error>)>;
     using AccountDone = std::function<void(std::optional<UserAccount>)>;
 
@@ -66,9 +70,16 @@ public:
     void markListened(std::vector<std::string> ids, Done completion = {});
     void recordSession(const ListenedActivityModel& record, ListenedStreakService::StreakResult streak,
                        bool countSessions, Done completion = {});
-    // Creates the user document when missing (a merge of nothing).
+    // Applies one change; without a signed-in user it is dropped and the completion gets nothing.
+    // The completion is called once: at once for the fire-and-forget changes, after the write
+    // for the push id, the language and (with personalisation done) the sign-in change.
+    void update(const ChangeState& change, Done completion = {});
+    // Creates the user document when missing (a merge of nothing) and clears the pending-sync
+    // marker that was set before this sync started.
     void syncUserDocument(Done completion = {});
     void updateLanguage(std::string code, Done completion = {});
+    // The app language's code ("pt-BR" for Brazilian Portuguese).
+    void updateLanguage(Done completion = {});
     // Uploads the listening counters kept on the device, clearing what was uploaded once the
     // store confirms it.
     void syncListeningCounters(Done completion = {});
@@ -83,6 +94,9 @@ private:
     void read(std::string path, cloud::FirestoreSource source, int retries,
               std::function<void(std::expected<UserAccount, foundation::Error>)> completion);
     void publish(const UserAccount& account);
+    // "affirmationGoal" in the shared suite follows the personal-goal answer.
+    void refreshAffirmationGoal() const;
+    void updateAtSignIn(Done completion);
     void fromPublished(const std::function<void(UserAccount&)>& change, Done completion);
 
     Dependencies dependencies_;

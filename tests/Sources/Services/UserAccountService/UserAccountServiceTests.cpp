@@ -34,7 +34,8 @@ struct Phone {
 
     static Phone make(const std::string& name, std::optional<std::filesystem::path> folder = std::nullopt) {
         auto device = cloudtest::Device::make(name, std::move(folder));
-        auto service = UserAccountService::make({device.auth, device.db, nullptr, nullptr, std::nullopt, {}});
+        auto service =
+            UserAccountService::make({device.auth, device.db, nullptr, nullptr, std::nullopt, {}, {}});
         return Phone{std::move(device), std::move(service)};
     }
     std::optional<UserAccount> fetch(FirestoreSource source = FirestoreSource::server) {
@@ -168,14 +169,14 @@ TEST(UserAccountService, DeviceCountersAreClearedByWhatTheStoreTook) {
     auto phone = Phone::make("counters");
     phone.device.signUp("cnt@example.com", "secret-cnt-1");
     auto settings = std::make_shared<zova::UserSettings>();
-    auto service =
-        UserAccountService::make({phone.device.auth, phone.device.db, nullptr, settings, std::nullopt, {}});
+    auto service = UserAccountService::make(
+        {phone.device.auth, phone.device.db, nullptr, settings, std::nullopt, {}, {}});
     settings->set(foundation::PropertyList(std::int64_t{0}), zova::UserSettingsKey::sessionsCount);
     settings->set(foundation::PropertyList(std::int64_t{30}), zova::UserSettingsKey::secondsOfListening);
     {
         // Refused by the store (no user): the counters stay for the next attempt.
         auto signedOut =
-            UserAccountService::make({nullptr, phone.device.db, nullptr, settings, std::nullopt, {}});
+            UserAccountService::make({nullptr, phone.device.db, nullptr, settings, std::nullopt, {}, {}});
         EXPECT_TRUE(
             cloudtest::wait<Failure>([&](auto done) { signedOut->syncListeningCounters(std::move(done)); }));
         EXPECT_EQ(settings->secondsOfListening(), 30);
@@ -296,7 +297,7 @@ TEST(AccountChildProcess, RunsAsTheApp) {
     ::setenv("ZOVA_HOME", std::getenv("ZOVA_ACCOUNT_CHILD_HOME"), 1);
     auto auth = cloud::Auth::auth();
     auto db = cloud::Firestore::firestore();
-    auto service = UserAccountService::make({auth, db, nullptr, nullptr, std::nullopt, {}});
+    auto service = UserAccountService::make({auth, db, nullptr, nullptr, std::nullopt, {}, {}});
     if (std::string(mode) == "write-offline") {
         auto signedIn = cloudtest::wait<SignInAnswer>(
             [&](auto done) { auth->signIn("kill@example.com", "secret-kill-1", std::move(done)); });
