@@ -128,15 +128,17 @@ public:
     // Data changes.
     void reloadData();
     using Completion = std::function<void(bool finished)>;
-    void performBatchUpdates(const std::function<void()>& updates, Completion completion = nullptr);
+    // The item operations and batch updates may be overridden (a subclass may change how
+    // reloads treat visible cells); overrides call these to perform them.
+    virtual void performBatchUpdates(const std::function<void()>& updates, Completion completion = nullptr);
     void insertSections(const std::vector<std::ptrdiff_t>& sections);
     void deleteSections(const std::vector<std::ptrdiff_t>& sections);
     void reloadSections(const std::vector<std::ptrdiff_t>& sections);
     void moveSection(std::ptrdiff_t section, std::ptrdiff_t newSection);
-    void insertItems(const std::vector<foundation::IndexPath>& indexPaths);
-    void deleteItems(const std::vector<foundation::IndexPath>& indexPaths);
-    void reloadItems(const std::vector<foundation::IndexPath>& indexPaths);
-    void moveItem(const foundation::IndexPath& indexPath, const foundation::IndexPath& newIndexPath);
+    virtual void insertItems(const std::vector<foundation::IndexPath>& indexPaths);
+    virtual void deleteItems(const std::vector<foundation::IndexPath>& indexPaths);
+    virtual void reloadItems(const std::vector<foundation::IndexPath>& indexPaths);
+    virtual void moveItem(const foundation::IndexPath& indexPath, const foundation::IndexPath& newIndexPath);
     // Asks the data source again for the cells of these items, keeping the cells themselves
     // (the data source's dequeue hands back the cell already showing the item).
     void reconfigureItems(const std::vector<foundation::IndexPath>& indexPaths);

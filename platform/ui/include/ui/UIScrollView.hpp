@@ -108,6 +108,9 @@ public:
     // Whether a new touch waits a moment before the content hears it (a drag that starts at
     // once then never reaches the content).
     bool delaysContentTouches = true;
+    // What the scroll view's touch handling reads: `delaysContentTouches` unless a subclass
+    // decides otherwise.
+    virtual bool delaysContentTouchesInEffect() const { return delaysContentTouches; }
     // Whether a drag may still scroll once the content has heard the touch begin (it then
     // hears it cancelled).
     bool canCancelContentTouches = true;

@@ -20,7 +20,7 @@ void ScrollDelayGestureRecognizer::touchesBegan(const UITouchSet& touches, const
     UIGestureRecognizer::touchesBegan(touches, event);
     if (state() != UIGestureRecognizerState::possible || timer_) return;
     auto scrollView = scrollView_.lock();
-    if (!scrollView || !scrollView->delaysContentTouches) {
+    if (!scrollView || !scrollView->delaysContentTouchesInEffect()) {
         release();
         return;
     }
