@@ -10,6 +10,8 @@
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/EmailVerificationService/EmailVerificationService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
+#include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 #include "cloud/Functions.hpp"
@@ -79,6 +81,18 @@ std::shared_ptr<IEmailVerificationService> makeEmailVerificationService() {
 
 std::shared_ptr<IChangePasswordService> makeChangePasswordService() {
     return std::make_shared<ChangePasswordService>(emailLinkDependencies());
+}
+
+// The meditation storage's part (taking over the account, local favourites, the day's
+// recommendations) is left empty until the storage is one of the app's answers.
+std::shared_ptr<UserAccountUpdater> makeUserAccountUpdater() {
+    auto& locator = Locator::shared();
+    UserAccountUpdater::Dependencies dependencies;
+    dependencies.accountService = locator.resolve<UserAccountService>();
+    dependencies.userSettings = locator.resolve<UserSettings>();
+    dependencies.functions = cloud::Functions::functions();
+    dependencies.notifications = foundation::NotificationCenter::defaultCenter();
+    return UserAccountUpdater::make(std::move(dependencies));
 }
 
 }  // namespace zova

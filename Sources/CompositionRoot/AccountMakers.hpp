@@ -7,6 +7,7 @@ namespace zova {
 class AuthService;
 class IEmailVerificationService;
 class IChangePasswordService;
+class UserAccountUpdater;
 
 // The account back end's services with the app's own collaborators (for registerAppAnswers).
 // The authentication service made here is the application's: the launch sign-ins answer to it
@@ -14,5 +15,6 @@ class IChangePasswordService;
 std::shared_ptr<AuthService> makeAppAuthService();
 std::shared_ptr<IEmailVerificationService> makeEmailVerificationService();
 std::shared_ptr<IChangePasswordService> makeChangePasswordService();
+std::shared_ptr<UserAccountUpdater> makeUserAccountUpdater();
 
 }  // namespace zova

@@ -48,6 +48,7 @@
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
+#include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 #include "cloud/Firestore.hpp"
@@ -250,12 +251,10 @@ void registerAppAnswers(Locator& locator) {
         dependencies.store =
             std::make_shared<CloudListenedActivityStore>(cloud::Firestore::firestore(), cloud::Auth::auth());
         dependencies.debugLogs = locator.resolve<IDebugLogsService>();
-        // Each finished listening also goes into the account's totals.
+        // Each finished listening also goes into the account's totals, through the updater.
         dependencies.committed = [](const std::optional<ListenedActivityModel>& record,
                                     ListenedStreakService::StreakResult streak, bool countsSession) {
-            if (record)
-                Locator::shared().resolve<UserAccountService>()->recordSession(*record, streak,
-                                                                               countsSession);
+            Locator::shared().resolve<UserAccountUpdater>()->updateSession(record, streak, countsSession);
         };
         return std::make_shared<ListenedActivityService>(std::move(dependencies));
     });
@@ -285,6 +284,10 @@ void registerAppAnswers(Locator& locator) {
         [] { return Locator::shared().resolve<UserAccountService>(); });
     // The anonymous-account merge after a sign-in: a new one for each caller.
     locator.registerFresh<IDataMigrationService>(fresh<DataMigrationService>());
+    // One for the whole process: it follows the sign-in, user-record and data-loaded notices.
+    locator.registerShared<UserAccountUpdater>(makeUserAccountUpdater);
+    locator.registerShared<IUserAccountUpdater>(
+        [] { return Locator::shared().resolve<UserAccountUpdater>(); });
     // The application's authentication service, for the life of the process; screens make their own.
     locator.registerShared<AuthService>(makeAppAuthService);
     // One of each: their channels carry what the mails' links bring back to every subscriber.

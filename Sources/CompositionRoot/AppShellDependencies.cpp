@@ -13,6 +13,7 @@
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
+#include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 
