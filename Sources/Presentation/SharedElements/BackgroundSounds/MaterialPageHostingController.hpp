@@ -2,17 +2,22 @@
 
 #include <memory>
 
+#include "Presentation/Shell/Interactor.hpp"
+#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "declarative/UIHostingController.hpp"
 #include "declarative/View.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIColor.hpp"
+#include "ui/UINavigationItem.hpp"
 #include "ui/UIViewController.hpp"
+#include "ui/UIWindow.hpp"
 
 namespace zova {
 
 // The container of a declarative sheet: the hosting controller of `Content` as a child that
-// fills it, both clear so the sheet's own look shows, with the presenting screen's extra
-// safe-area insets, and a close action that dismisses it.
+// fills it, both clear so the sheet's own look shows, a close button on the right of its
+// navigation item, and a bottom safe area equal to the window's even when the sheet does not
+// reach the bottom of the screen.
 template <declarative::ViewWithBody Content>
 class MaterialPageHostingController final : public ui::UIViewController {
 public:
@@ -28,6 +33,7 @@ public:
 
     void viewDidLoad() override {
         view()->setBackgroundColor(ui::UIColor::clear());
+        installCloseButton();
         const auto& hosted = hostingViewController->view();
         hosted->setBackgroundColor(ui::UIColor::clear());
         addChild(hostingViewController);
@@ -43,30 +49,36 @@ public:
     }
     void viewWillAppear(bool animated) override {
         UIViewController::viewWillAppear(animated);
-        followPresenterInsets();
-    }
-    void viewDidAppear(bool animated) override {
-        UIViewController::viewDidAppear(animated);
         isAppeared = true;
+        matchWindowBottomSafeArea();
     }
-    void viewDidDisappear(bool animated) override {
-        UIViewController::viewDidDisappear(animated);
-        isAppeared = false;
-    }
-    void viewWillLayoutSubviews() override {
-        UIViewController::viewWillLayoutSubviews();
-        followPresenterInsets();
+    void viewDidLayoutSubviews() override {
+        UIViewController::viewDidLayoutSubviews();
+        matchWindowBottomSafeArea();
     }
 
     // The close button's action.
     void closeAction() { dismiss(true); }
 
-private:
-    void followPresenterInsets() {
-        auto presenter = presentingViewController();
-        if (!presenter) return;
-        const auto insets = presenter->additionalSafeAreaInsets();
-        if (!(insets == additionalSafeAreaInsets())) setAdditionalSafeAreaInsets(insets);
+    void installCloseButton() {
+        std::weak_ptr<ui::UIViewController> weak = shared_from_this();
+        navigationItem().setRightBarButtonItem(makeCloseBarButtonItem([weak] {
+            if (auto self = weak.lock()) static_cast<MaterialPageHostingController&>(*self).closeAction();
+        }));
+    }
+
+    // While presented, the extra bottom inset makes the view's bottom safe area the window's:
+    // the natural inset plus the extra one equals the window's.
+    void matchWindowBottomSafeArea() {
+        if (!presentingViewController() || !isAppeared) return;
+        auto window = Interactor::activeWindow();
+        const ui::CGFloat windowBottom = window ? window->safeAreaInsets().bottom : 0;
+        auto extra = additionalSafeAreaInsets();
+        const ui::CGFloat natural = view()->safeAreaInsets().bottom - extra.bottom;
+        const ui::CGFloat target = windowBottom - natural;
+        if (extra.bottom == target) return;
+        extra.bottom = target;
+        setAdditionalSafeAreaInsets(extra);
     }
 };
 

@@ -1,0 +1,80 @@
+#include "Presentation/Shell/NavigationBarAppearance.hpp"
+
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Presentation/Shell/ShellColors.hpp"
+#include "ui/UIImage.hpp"
+#include "ui/UINavigationBar.hpp"
+#include "ui/UINavigationController.hpp"
+
+namespace zova {
+
+namespace {
+
+void configureBackBarButton(ui::UIViewController& controller) {
+    controller.navigationItem().setBackButtonTitle("");
+}
+
+void withBackIndicator(ui::UINavigationBarAppearance& appearance) {
+    if (auto image = ui::UIImage::named("icon_nav_back")) appearance.setBackIndicatorImage(*image, *image);
+}
+
+ui::UINavigationBar* barOf(ui::UIViewController& controller) {
+    auto navigation = controller.navigationController();
+    return navigation ? navigation->navigationBar().get() : nullptr;
+}
+
+}  // namespace
+
+ui::UINavigationBarAppearance defaultNavigationBarAppearance() {
+    ui::UINavigationBarAppearance appearance;
+    appearance.configureWithDefaultBackground();
+    return appearance;
+}
+
+ui::UINavigationBarAppearance transparentScrollEdgeNavigationBarAppearance() {
+    ui::UINavigationBarAppearance appearance;
+    appearance.configureWithTransparentBackground();
+    appearance.shadowColor.reset();
+    appearance.backgroundColor.reset();
+    appearance.backgroundEffect.reset();
+    appearance.largeTitleTextAttributes.font = KitFonts::largeTitle();
+    withBackIndicator(appearance);
+    return appearance;
+}
+
+ui::UINavigationBarAppearance blurredStandardNavigationBarAppearance() {
+    ui::UINavigationBarAppearance appearance;
+    appearance.configureWithDefaultBackground();  // the translucent material, blurred
+    withBackIndicator(appearance);
+    return appearance;
+}
+
+void applyDefaultNavigationBarAppearance(ui::UIViewController& controller) {
+    configureBackBarButton(controller);
+    auto bar = barOf(controller);
+    if (!bar) return;
+    auto appearance = defaultNavigationBarAppearance();
+    bar->setStandardAppearance(appearance);
+    bar->setScrollEdgeAppearance(appearance);
+}
+
+void applyTransparentNavigationBarAppearance(ui::UIViewController& controller) {
+    configureBackBarButton(controller);
+    auto bar = barOf(controller);
+    if (!bar) return;
+    bar->setScrollEdgeAppearance(transparentScrollEdgeNavigationBarAppearance());
+    bar->setStandardAppearance(blurredStandardNavigationBarAppearance());
+}
+
+std::shared_ptr<ui::UIBarButtonItem> makeCloseBarButtonItem(std::function<void()> action) {
+    auto image = ui::UIImage::named("icon_close");
+    if (!image) image = ui::UIImage::systemName("xmark");
+    auto item = ui::UIBarButtonItem::make(image.value_or(ui::UIImage()), ui::UIBarButtonItemStyle::plain,
+                                          [action = std::move(action)](ui::UIBarButtonItem&) {
+                                              if (action) action();
+                                          });
+    item->setTintColor(navigationBarTintColor());
+    return item;
+}
+
+}  // namespace zova

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "ui/UIBarButtonItem.hpp"
+#include "ui/UINavigationBarAppearance.hpp"
+#include "ui/UIViewController.hpp"
+
+namespace zova {
+
+// The two looks of the app's navigation bar, applied by a screen to the bar of its navigation
+// controller (nothing happens outside one). Both first leave the back button of the screen
+// above with the indicator alone.
+//
+// Default: one appearance with the default translucent background, as the standard and the
+// scroll-edge appearance.
+void applyDefaultNavigationBarAppearance(ui::UIViewController& controller);
+// Transparent: at the scroll edge no background or hairline and the large-title font; scrolled,
+// the default translucent background with a blur. Both with the app's back indicator.
+void applyTransparentNavigationBarAppearance(ui::UIViewController& controller);
+
+// The appearances themselves (what the two above set).
+ui::UINavigationBarAppearance defaultNavigationBarAppearance();
+ui::UINavigationBarAppearance transparentScrollEdgeNavigationBarAppearance();
+ui::UINavigationBarAppearance blurredStandardNavigationBarAppearance();
+
+// The close item of sheets and modal screens: the app's close image in the bar's tint.
+std::shared_ptr<ui::UIBarButtonItem> makeCloseBarButtonItem(std::function<void()> action);
+
+}  // namespace zova
