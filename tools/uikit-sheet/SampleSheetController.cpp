@@ -1,5 +1,7 @@
 #include "SampleSheetController.hpp"
 
+#include "SampleSheetRows.hpp"
+
 #include <string>
 #include <vector>
 
@@ -217,6 +219,10 @@ std::shared_ptr<ui::UIView> surfaces() {
 
 void SampleSheetController::viewDidLoad() {
     view()->setBackgroundColor(KitColors::screenBackground());
+    if (page_ == 3) {
+        buildRowsAndHeadersPage(view());
+        return;
+    }
     auto title = factory.largeTitleLabel(localized("kitSample_title"));
     title->setTextAlignment(ui::NSTextAlignment::natural);
     auto content = page_ == 1 ? IComponentsFactory::createVerticalStack(

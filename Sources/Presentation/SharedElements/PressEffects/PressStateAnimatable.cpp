@@ -54,7 +54,7 @@ std::shared_ptr<ui::UIGestureRecognizer> PressStateAnimatable::addHighlighting(
     const std::shared_ptr<ui::UIView>& view, GestureRecognizerType mode, Callbacks callbacks,
     ui::CGFloat scale, double duration) {
     auto recognizer = makeHighlightingRecognizer(view, mode, std::move(callbacks), scale, duration);
-    removeGestureRecognizers<ui::UIGestureRecognizer>(*view);
+    removeHighlighting(view);
     recognizer->cancelsTouchesInView = false;
     ui::addGestureRecognizer(view, recognizer);
     return recognizer;

@@ -15,8 +15,8 @@ namespace zova {
 // scale with a short layer animation; when the finger lifts inside it springs back and the
 // view's action runs (before the spring-back, so a screen it opens starts at once).
 //
-// A view carries one highlight gesture: attaching removes every recogniser the view already
-// has (of any class), so attach other recognisers afterwards. The gesture holds its view
+// A view carries one highlight gesture: attaching replaces the highlight recogniser the view
+// already has; its other recognisers stay. The gesture holds its view
 // weakly and never keeps it alive.
 class PressStateAnimatable {
 public:

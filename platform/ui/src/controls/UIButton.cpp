@@ -412,8 +412,15 @@ void UIButton::layoutSubviews() {
     const CGRect box{x, y, content.width, content.height};
     const bool both = title.width > 0 && image.width > 0;
     const CGFloat padding = both && configuration_ ? configuration_->imagePadding : 0;
-    const auto placement =
-        configuration_ ? configuration_->imagePlacement : Configuration::ImagePlacement::leading;
+    auto placement = configuration_ ? configuration_->imagePlacement : Configuration::ImagePlacement::leading;
+    // Leading and trailing follow the layout direction: a right-to-left button (or one forced so
+    // by its semantic content attribute) shows a leading image after its title.
+    if (effectiveUserInterfaceLayoutDirection() == UIUserInterfaceLayoutDirection::rightToLeft) {
+        if (placement == Configuration::ImagePlacement::leading)
+            placement = Configuration::ImagePlacement::trailing;
+        else if (placement == Configuration::ImagePlacement::trailing)
+            placement = Configuration::ImagePlacement::leading;
+    }
     CGRect imageFrame, titleFrame;
     switch (placement) {
         case Configuration::ImagePlacement::leading:

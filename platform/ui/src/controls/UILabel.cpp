@@ -41,7 +41,8 @@ void UILabel::setText(std::string text) {
 }
 
 void UILabel::setAttributedText(std::optional<NSAttributedString> text) {
-    if (text == attributed_) return;
+    // Clearing also clears a plain text.
+    if (text == attributed_ && (text || text_.empty())) return;
     attributed_ = std::move(text);
     text_ = attributed_ ? attributed_->string() : std::string{};
     textDidChange();

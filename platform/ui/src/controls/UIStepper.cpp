@@ -6,6 +6,7 @@
 #include "ui/CGContext.hpp"
 #include "ui/UIBezierPath.hpp"
 #include "ui/UIGraphics.hpp"
+#include "ui/UILayoutPriority.hpp"
 
 namespace ui {
 namespace {
@@ -22,7 +23,12 @@ constexpr CGFloat kDimmedAlpha = 0.3;
 
 }  // namespace
 
-UIStepper::UIStepper(const CGRect& frame) : UIControl({frame.origin, size}) { isOpaque = false; }
+UIStepper::UIStepper(const CGRect& frame) : UIControl({frame.origin, size}) {
+    isOpaque = false;
+    // A fixed-size control keeps its size against neighbours that would stretch it.
+    for (auto axis : {NSLayoutConstraintAxis::horizontal, NSLayoutConstraintAxis::vertical})
+        setContentHuggingPriority(layoutPriority::defaultHigh, axis);
+}
 
 void UIStepper::setValue(double value) {
     value = std::clamp(value, minimum_, maximum_);

@@ -1,5 +1,7 @@
 #include "ui/UISwitch.hpp"
 
+#include "ui/UILayoutPriority.hpp"
+
 namespace ui {
 namespace {
 
@@ -22,6 +24,9 @@ UISwitch::UISwitch(const CGRect& frame) : UIControl({frame.origin, size}) {
     thumb_->layer()->setShadowRadius(kThumbShadowRadius);
     thumb_->layer()->setShadowOffset(kThumbShadowOffset);
     layer()->setCornerRadius(size.height / 2);
+    // A fixed-size control keeps its size against neighbours that would stretch it.
+    for (auto axis : {NSLayoutConstraintAxis::horizontal, NSLayoutConstraintAxis::vertical})
+        setContentHuggingPriority(layoutPriority::defaultHigh, axis);
     updateAppearance();
 }
 

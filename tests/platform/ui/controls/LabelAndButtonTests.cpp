@@ -218,3 +218,36 @@ TEST_F(ButtonFixture, TapSendsTouchUpInsideAndThePrimaryAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leading and trailing follow the layout direction: right to left, a leading image comes after
+// the title.
+TEST(UIButton, ImageSitsOnTheLeadingSideOfTheLayoutDirection) {
+    struct Case {
+        UISemanticContentAttribute direction;
+        bool imageFirst;
+    };
+    const Case cases[] = {{UISemanticContentAttribute::unspecified, true},
+                          {UISemanticContentAttribute::forceLeftToRight, true},
+                          {UISemanticContentAttribute::forceRightToLeft, false}};
+    for (const auto& c : cases) {
+        auto button = UIButton::make(UIButtonType::custom);
+        button->setTitle("See all", UIControlState::normal);
+        button->setImage(UIImage::systemName("chevron.right"), UIControlState::normal);
+        button->semanticContentAttribute = c.direction;
+        button->setFrame({0, 0, 200, 40});
+        button->layoutIfNeeded();
+        const bool imageFirst = button->imageView()->frame().maxX() <= button->titleLabel()->frame().minX();
+        EXPECT_EQ(imageFirst, c.imageFirst) << static_cast<int>(c.direction);
+    }
+}
+
+TEST(UILabel, ClearingTheAttributedTextClearsAPlainText) {
+    auto label = UILabel::make();
+    label->setText("Sleep stories");
+    label->setAttributedText(std::nullopt);
+    EXPECT_EQ(label->text(), "");
+}
+
+}  // namespace

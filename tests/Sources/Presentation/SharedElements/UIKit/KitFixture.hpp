@@ -36,6 +36,11 @@ struct KitFixture {
     ~KitFixture() { ui::UIApplication::setShared(nullptr); }
 
     const std::shared_ptr<ui::UIView>& root() { return controller->view(); }
+    // The middle of `view` in window coordinates, where a finger taps it.
+    ui::CGPoint centerOf(const ui::UIView& view) const {
+        const auto bounds = view.bounds();
+        return view.convert(ui::CGPoint{bounds.midX(), bounds.midY()}, window.get());
+    }
     void settle() {
         time.run(1s);
         window->layoutIfNeeded();

@@ -40,17 +40,17 @@ struct PressFixture : KitFixture {
     }
 };
 
-TEST(PressStateAnimatableTest, AttachingKeepsOnlyTheNewestGestureAndRemovalOnlyHighlighting) {
+TEST(PressStateAnimatableTest, AttachingReplacesOnlyTheHighlightGestureAndRemovalOnlyHighlighting) {
     PressFixture f;
     ui::addGestureRecognizer(f.view, std::make_shared<ui::UITapGestureRecognizer>());
     PressStateAnimatable::addHighlightingGesture(f.view);
     PressStateAnimatable::addHighlightingGesture(f.view, GestureRecognizerType::nonScrollable);
     auto recognizers = ui::gestureRecognizers(*f.view);
-    ASSERT_EQ(recognizers.size(), 1u);
-    EXPECT_NE(dynamic_cast<HighlightingNonScrollableGestureRecognizer*>(recognizers[0].get()), nullptr);
-    EXPECT_FALSE(recognizers[0]->cancelsTouchesInView);
+    ASSERT_EQ(recognizers.size(), 2u);
+    EXPECT_NE(dynamic_cast<ui::UITapGestureRecognizer*>(recognizers[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<HighlightingNonScrollableGestureRecognizer*>(recognizers[1].get()), nullptr);
+    EXPECT_FALSE(recognizers[1]->cancelsTouchesInView);
 
-    ui::addGestureRecognizer(f.view, std::make_shared<ui::UITapGestureRecognizer>());
     PressStateAnimatable::removeHighlighting(f.view);
     recognizers = ui::gestureRecognizers(*f.view);
     ASSERT_EQ(recognizers.size(), 1u);

@@ -1,0 +1,201 @@
+#include "Presentation/SharedElements/Views/Headers/SectionTitleDescriptionHeader.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Drawing/DrawnIcons.hpp"
+#include "Core/Drawing/ImageTransforms.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "ui/UITapGestureRecognizer.hpp"
+#include "ui/UITouch.hpp"
+#include "ui/UIViewGestureRecognizers.hpp"
+
+namespace zova {
+
+namespace {
+
+constexpr ui::CGFloat chevronSide = 12, unlimited = 1e7;
+
+ui::CGFloat measuredHeight(const ui::UILabel& label, ui::CGFloat width) {
+    if (label.attributedText().length() == 0 || width <= 0) return 0;
+    return std::ceil(label.attributedText().boundingRect({width, unlimited}).size.height);
+}
+
+}  // namespace
+
+SectionTitleDescriptionHeader::Metrics SectionTitleDescriptionHeader::metrics(Kind kind) {
+    switch (kind) {
+        case Kind::large:
+            return {25, 15, 24, 4, 12};
+        case Kind::small:
+            return {17, 13, 16, 2, 8};
+    }
+    return {25, 15, 24, 4, 12};
+}
+
+SectionTitleDescriptionHeader::SectionTitleDescriptionHeader(const ui::CGRect& frame)
+    : ui::UICollectionReusableView(frame),
+      titleLabel_(ui::UILabel::make()),
+      descriptionLabel_(ui::UILabel::make()),
+      seeAllButton_(ui::UIButton::make(ui::UIButtonType::custom)) {
+    titleLabel_->setFont(KitFonts::bold(metrics(Kind::large).titleSize));
+    titleLabel_->setNumberOfLines(0);
+    titleLabel_->setTextColor(KitColors::text());
+    descriptionLabel_->setFont(KitFonts::normalSubtitle());
+    descriptionLabel_->setNumberOfLines(0);
+    descriptionLabel_->setTextColor(KitColors::muted());
+    for (auto* label : {titleLabel_.get(), descriptionLabel_.get()}) label->isUserInteractionEnabled = true;
+    seeAllButton_->setTitle(localized("base_seeAll"), ui::UIControlState::normal);
+    seeAllButton_->setTitleColor(KitColors::tint(), ui::UIControlState::normal);
+    seeAllButton_->setTitleColor(KitColors::tint().withAlphaComponent(highlightedSeeAllAlpha),
+                                 ui::UIControlState::highlighted);
+    seeAllButton_->titleLabel()->setFont(KitFonts::regular(seeAllFontSize));
+    const auto chevron = rotated(backChevronIcon(KitColors::tint(), chevronSide), std::numbers::pi);
+    seeAllButton_->setImage(chevron.withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate),
+                            ui::UIControlState::normal);
+    seeAllButton_->setTintColor(KitColors::tint());
+    seeAllButton_->setContentEdgeInsets({});
+    seeAllButton_->setHidden(true);
+}
+
+std::shared_ptr<SectionTitleDescriptionHeader> SectionTitleDescriptionHeader::make(const ui::CGRect& frame) {
+    auto header = std::make_shared<SectionTitleDescriptionHeader>(frame);
+    header->install();
+    return header;
+}
+
+// Subviews and recognisers need the header to be owned, so they join on first use.
+void SectionTitleDescriptionHeader::install() {
+    if (installed_) return;
+    installed_ = true;
+    addSubview(titleLabel_);
+    addSubview(descriptionLabel_);
+    addSubview(seeAllButton_);
+    std::weak_ptr<SectionTitleDescriptionHeader> weak =
+        std::static_pointer_cast<SectionTitleDescriptionHeader>(shared_from_this());
+    for (const auto& label : {titleLabel_, descriptionLabel_}) {
+        auto tap = std::make_shared<ui::UITapGestureRecognizer>([weak](ui::UIGestureRecognizer& recognizer) {
+            if (recognizer.state() != ui::UIGestureRecognizerState::ended) return;
+            if (auto header = weak.lock()) header->labelAction();
+        });
+        ui::addGestureRecognizer(label, tap);
+    }
+    seeAllButton_->addTarget(
+        [weak](ui::UIControl&) {
+            if (auto header = weak.lock()) header->labelAction();
+        },
+        ui::UIControlEvents::touchUpInside);
+}
+
+void SectionTitleDescriptionHeader::configure(std::optional<Model> model) {
+    install();
+    model_ = std::move(model);
+    if (!model_) {
+        prepareForReuse();
+        return;
+    }
+    const auto m = metrics(model_->kind);
+    titleLabel_->setFont(KitFonts::bold(m.titleSize));
+    descriptionLabel_->setFont(KitFonts::regular(m.descriptionSize));
+    titleLabel_->setText(model_->title);
+    descriptionLabel_->setText(model_->description.value_or(""));
+    descriptionLabel_->setHidden(!model_->description);
+    seeAllButton_->setHidden(!model_->showsSeeAll);
+    seeAllButton_->semanticContentAttribute =
+        effectiveUserInterfaceLayoutDirection() == ui::UIUserInterfaceLayoutDirection::rightToLeft
+            ? ui::UISemanticContentAttribute::forceLeftToRight
+            : ui::UISemanticContentAttribute::forceRightToLeft;
+    setNeedsLayout();
+}
+
+void SectionTitleDescriptionHeader::labelAction() {
+    if (model_ && model_->action) model_->action();
+}
+
+SectionTitleDescriptionHeader::Frames SectionTitleDescriptionHeader::frames(ui::CGFloat width) const {
+    Frames result;
+    if (!model_) return result;
+    const auto m = metrics(model_->kind);
+    const ui::CGSize button =
+        seeAllButton_->isHidden() ? ui::CGSize{} : seeAllButton_->intrinsicContentSize();
+    const ui::CGFloat room = button.width > 0 ? button.width + buttonGap : 0;
+    const ui::CGFloat textWidth = std::max<ui::CGFloat>(0, width - 2 * m.sideInset - room);
+    const ui::CGFloat title = measuredHeight(*titleLabel_, textWidth);
+    result.title = {m.sideInset, 0, textWidth, title};
+    ui::CGFloat bottom = title;
+    if (!descriptionLabel_->isHidden()) {
+        const ui::CGFloat description = measuredHeight(*descriptionLabel_, width - 2 * m.sideInset);
+        result.description = {m.sideInset, title + m.descriptionGap, width - 2 * m.sideInset, description};
+        bottom = result.description.maxY();
+    }
+    // The button sits on the title's first line, against the trailing inset.
+    const ui::CGFloat firstLine = std::min(title, titleLabel_->font().lineHeight());
+    result.button = {width - m.sideInset - button.width, (firstLine - button.height) / 2, button.width,
+                     button.height};
+    result.height = bottom + m.bottomInset;
+    if (effectiveUserInterfaceLayoutDirection() == ui::UIUserInterfaceLayoutDirection::rightToLeft) {
+        for (auto* frame : {&result.title, &result.description, &result.button})
+            frame->origin.x = width - frame->maxX();
+    }
+    return result;
+}
+
+void SectionTitleDescriptionHeader::layoutSubviews() {
+    ui::UICollectionReusableView::layoutSubviews();
+    const auto placed = frames(bounds().width());
+    titleLabel_->setFrame(placed.title);
+    descriptionLabel_->setFrame(placed.description);
+    seeAllButton_->setFrame(placed.button);
+}
+
+ui::CGSize SectionTitleDescriptionHeader::sizeThatFits(ui::CGSize size) const {
+    return {size.width, frames(size.width).height};
+}
+
+std::shared_ptr<ui::UICollectionViewLayoutAttributes>
+SectionTitleDescriptionHeader::preferredLayoutAttributesFittingAttributes(
+    const std::shared_ptr<ui::UICollectionViewLayoutAttributes>& attributes) {
+    if (!attributes) return attributes;
+    auto frame = attributes->frame();
+    frame.size.height = sizeThatFits(frame.size).height;
+    attributes->setFrame(frame);
+    return attributes;
+}
+
+void SectionTitleDescriptionHeader::touchesBegan(const ui::UITouchSet& touches, const ui::UIEvent& event) {
+    ui::UICollectionReusableView::touchesBegan(touches, event);
+    if (touches.empty()) return;
+    for (const auto& label : {titleLabel_, descriptionLabel_}) {
+        if (label->isHidden() || !label->bounds().contains(touches.front()->location(label.get()))) continue;
+        label->setTextColor(KitColors::tint().resolvedColor(traitCollection()));
+    }
+}
+
+void SectionTitleDescriptionHeader::touchesEnded(const ui::UITouchSet& touches, const ui::UIEvent& event) {
+    ui::UICollectionReusableView::touchesEnded(touches, event);
+    restoreTextColors();
+}
+
+void SectionTitleDescriptionHeader::touchesCancelled(const ui::UITouchSet& touches,
+                                                     const ui::UIEvent& event) {
+    ui::UICollectionReusableView::touchesCancelled(touches, event);
+    restoreTextColors();
+}
+
+void SectionTitleDescriptionHeader::restoreTextColors() {
+    titleLabel_->setTextColor(KitColors::text());
+    descriptionLabel_->setTextColor(KitColors::muted());
+}
+
+void SectionTitleDescriptionHeader::prepareForReuse() {
+    ui::UICollectionReusableView::prepareForReuse();
+    titleLabel_->setAttributedText(std::nullopt);
+    descriptionLabel_->setAttributedText(std::nullopt);
+    model_.reset();
+    seeAllButton_->setHidden(true);
+}
+
+}  // namespace zova

@@ -1,0 +1,96 @@
+#include "Presentation/SharedElements/Views/Rows/TextSwitchView.hpp"
+
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "ui/NSAttributedString.hpp"
+
+namespace zova {
+
+namespace {
+
+constexpr ui::CGFloat textSize = 15;
+
+ui::TextAttributes attributes(const ui::UIFont& font) {
+    ui::NSParagraphStyle paragraph;
+    paragraph.lineSpacing = 0;
+    paragraph.alignment = ui::NSTextAlignment::natural;
+    paragraph.lineBreakMode = ui::NSLineBreakMode::byTruncatingTail;
+    return {.font = font, .foregroundColor = KitColors::text(), .paragraphStyle = paragraph, .kern = 0};
+}
+
+std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
+    auto label = ui::UILabel::make();
+    label->setFont(font);
+    label->setTextColor(KitColors::text());
+    label->setTextAlignment(ui::NSTextAlignment::natural);
+    label->setLineBreakMode(ui::NSLineBreakMode::byTruncatingTail);
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return label;
+}
+
+}  // namespace
+
+const ui::TextAttributes& TextSwitchView::titleAttributes() {
+    static const ui::TextAttributes shared = attributes(KitFonts::bold(textSize));
+    return shared;
+}
+
+const ui::TextAttributes& TextSwitchView::subtitleAttributes() {
+    static const ui::TextAttributes shared = attributes(KitFonts::regular(textSize));
+    return shared;
+}
+
+TextSwitchView::TextSwitchView(Private)
+    : titleLabel_(makeLabel(KitFonts::bold(textSize))),
+      subtitleLabel_(makeLabel(KitFonts::regular(textSize))),
+      actionSwitch_(ui::UISwitch::make()) {
+    setBackgroundColor(ui::UIColor::clear());
+    actionSwitch_->onTintColor = KitColors::tint();
+    actionSwitch_->setNeedsAppearanceUpdate();
+    actionSwitch_->setTranslatesAutoresizingMaskIntoConstraints(false);
+}
+
+std::shared_ptr<TextSwitchView> TextSwitchView::make() {
+    auto row = std::make_shared<TextSwitchView>(Private{});
+    row->build();
+    row->actionSwitch_->addTarget(row, &TextSwitchView::buttonAction, ui::UIControlEvents::valueChanged);
+    return row;
+}
+
+void TextSwitchView::build() {
+    addSubview(subtitleLabel_);
+    addSubview(titleLabel_);
+    addSubview(actionSwitch_);
+    ui::NSLayoutConstraint::activate({
+        titleLabel_->topAnchor().constraintEqualTo(topAnchor()),
+        titleLabel_->leadingAnchor().constraintEqualTo(leadingAnchor(), sideInset),
+        titleLabel_->trailingAnchor().constraintEqualTo(actionSwitch_->leadingAnchor(), textOverlap),
+        subtitleLabel_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor()),
+        subtitleLabel_->leadingAnchor().constraintEqualTo(leadingAnchor(), sideInset),
+        subtitleLabel_->trailingAnchor().constraintEqualTo(actionSwitch_->leadingAnchor(), textOverlap),
+        subtitleLabel_->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        actionSwitch_->trailingAnchor().constraintEqualTo(trailingAnchor(), -sideInset),
+        actionSwitch_->centerYAnchor().constraintEqualTo(centerYAnchor()),
+    });
+}
+
+void TextSwitchView::configure(const ConfigurationModel& model) {
+    titleLabel_->setAttributedText(ui::NSAttributedString(model.title, titleAttributes()));
+    subtitleLabel_->setAttributedText(ui::NSAttributedString(model.subtitle, subtitleAttributes()));
+    actionSwitch_->setOn(model.switchOn, false);
+    onButtonTap_ = model.onButtonTap;
+    layoutIfNeeded();
+}
+
+void TextSwitchView::prepareForReuse() {
+    titleLabel_->setAttributedText(std::nullopt);
+    subtitleLabel_->setAttributedText(std::nullopt);
+    actionSwitch_->setOn(false, false);
+    onButtonTap_ = nullptr;
+}
+
+void TextSwitchView::buttonAction(ui::UISwitch& sender) {
+    if (onButtonTap_) onButtonTap_(sender.isOn());
+}
+
+}  // namespace zova
