@@ -4,9 +4,9 @@ namespace zova {
 
 PlayerState playerState(const MeditationKind& kind) {
     switch (kind.kindCase()) {
-        case MeditationKind::Case::music:
         case MeditationKind::Case::soundscape:
             return PlayerState::music;
+        case MeditationKind::Case::music:
         case MeditationKind::Case::sleepStory:
             return PlayerState::sleep;
         case MeditationKind::Case::timed:

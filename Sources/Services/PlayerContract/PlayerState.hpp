@@ -8,7 +8,7 @@ namespace zova {
 // player loads around the item. (`default` is a C++ keyword, hence the underscore.)
 enum class PlayerState { default_, music, sleep };
 
-// Music and soundscapes play as `music`, bedtime stories as `sleep`, everything else `default_`.
+// Soundscapes play as `music`, music and bedtime stories as `sleep`, everything else `default_`.
 PlayerState playerState(const MeditationKind& kind);
 
 }  // namespace zova

@@ -78,7 +78,7 @@ TEST(PlayerState, ChosenFromTheKind) {
         {MeditationKind::timed(600), PlayerState::default_},
         {MeditationKind::open(60), PlayerState::default_},
         {MeditationKind::regular(), PlayerState::default_},
-        {MeditationKind::music(), PlayerState::music},
+        {MeditationKind::music(), PlayerState::sleep},
         {MeditationKind::sleepStory(), PlayerState::sleep},
         {MeditationKind::soundscape(), PlayerState::music},
         {MeditationKind::tutorial(), PlayerState::default_},

@@ -50,7 +50,7 @@ TEST(PlayerOpening, SleepStoryOpensInSleepModeAndPrintsTheStartLine) {
     auto opening = PlayerOpening::forItem(item(MeditationKind::sleepStory()));
     auto anonymous = item(MeditationKind::music());
     anonymous.itemLongId.reset();
-    EXPECT_EQ(PlayerOpening::forItem(anonymous).state, PlayerState::music);
+    EXPECT_EQ(PlayerOpening::forItem(anonymous).state, PlayerState::sleep);
     setDebugPrintSink(std::move(previous));
 
     EXPECT_EQ(opening, (PlayerOpening{PlayerIntent::playSleepStory, PlayerState::sleep}));

@@ -1,0 +1,59 @@
+#include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
+
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/MeditationPlayer/MeditationPlayer.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/PlayerEntry/PlayerOpening.hpp"
+#include "Services/TimerService/TimerService.hpp"
+#include "ui/UINavigationController.hpp"
+
+namespace zova {
+
+PlayerAssembly::Dependencies PlayerAssembly::Dependencies::defaults() {
+    Dependencies made;
+    auto& locator = Locator::shared();
+    made.presenter.metrics = locator.resolve<MetricsManager>();
+    made.presenter.settings = std::make_shared<UserSettings>();
+    made.presenter.makePlayer = [](std::vector<PlayerItem> items, std::size_t index,
+                                   MeditationPlayer::Options options) {
+        return MeditationPlayer::make(std::move(items), index, options, {},
+                                      *Locator::shared().resolve<MeditationPlayer::Dependencies>());
+    };
+    made.presenter.makeSleepTimer = [] {
+        return TimerService::make(TimerTracking::active(1.0), TimerControl::manual, foundation::UUID());
+    };
+    return made;
+}
+
+PlayerAssembly::Module PlayerAssembly::make(Input input, Dependencies dependencies) {
+    // The opening settles the screen's mode for the item (and says which item starts).
+    const auto opening = PlayerOpening::forItem(input.item);
+    auto router = std::make_shared<PlayerRouter>(std::move(dependencies.router));
+    auto presenterDependencies = std::move(dependencies.presenter);
+    presenterDependencies.router = router;
+    presenterDependencies.sessionHandlerFactory =
+        std::make_shared<PlayerSessionHandlerFactory>(std::move(dependencies.sessionHandler));
+    presenterDependencies.settingsItemsDataSourceFactory = std::make_shared<SettingsItemsDataSourceFactory>();
+    auto presenter = PlayerPresenter::make(std::move(input.item), opening.state, input.from,
+                                           std::move(presenterDependencies));
+    auto screen = PlayerViewController::make(presenter, opening.state);
+    screen->delegate = input.delegate;
+    presenter->view = std::static_pointer_cast<IPlayerView>(screen);
+    auto navigation = NavigationController::make(screen);
+    navigation->modalPresentationStyle = ui::UIModalPresentationStyle::currentContext;
+    router->transitionHandler = navigation;
+    router->parentTransitionHandler = input.parent;
+    return {navigation, screen, presenter};
+}
+
+PlayerAssembly::Module PlayerAssembly::open(Input input, Dependencies dependencies) {
+    auto parent = input.parent;
+    auto module = make(std::move(input), std::move(dependencies));
+    if (parent) parent->present(module.navigationController, true);
+    return module;
+}
+
+}  // namespace zova

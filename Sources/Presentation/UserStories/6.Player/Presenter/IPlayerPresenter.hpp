@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "Services/PlayerContract/MeditationPlayablePlayingState.hpp"
+#include "Services/PlayerContract/MeditationPlayableStatus.hpp"
+
+namespace zova {
+
+class MeditationPlayer;
+
+// What the player screen tells its presenter.
+class IPlayerPresenter {
+public:
+    virtual ~IPlayerPresenter() = default;
+    virtual std::shared_ptr<MeditationPlayer> meditationPlayer() = 0;
+    virtual void viewDidLoad() = 0;
+    virtual void viewWillAppear() = 0;
+    virtual void favouriteTapped() = 0;
+    virtual void shareTapped() = 0;
+    virtual void downloadTapped() = 0;
+    virtual void closePlayer(bool animated) = 0;
+    virtual void settingsItemTapped(std::size_t index) = 0;
+    // From the transport controls.
+    virtual void updateProgress(double seconds, double progress) = 0;
+    virtual void updateForCurrentItem() = 0;
+    virtual void finishSession() = 0;
+    virtual void repeatModeChangedByPlayer() = 0;
+    virtual void playingStateChanged(MeditationPlayablePlayingState state,
+                                     const MeditationPlayableStatus& status) = 0;
+};
+
+}  // namespace zova

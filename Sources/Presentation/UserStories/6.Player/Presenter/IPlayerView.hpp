@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Presentation/UserStories/6.Player/Presenter/PlayerBarButtonState.hpp"
+#include "Presentation/UserStories/6.Player/Presenter/SettingsItemsDataSourceFactory.hpp"
+#include "Services/ContentStore/MeditationKind.hpp"
+#include "foundation/URL.hpp"
+
+namespace ui {
+class UIView;
+class UIViewController;
+}  // namespace ui
+
+namespace zova {
+
+class BreathingView;
+class ISleepTimerSheetHost;
+
+// What the player presenter asks of its screen.
+class IPlayerView {
+public:
+    using SectionData = SettingsItemsDataSourceFactory::SectionData;
+    using FeedItem = SettingsItemsDataSourceFactory::FeedItem;
+
+    virtual ~IPlayerView() = default;
+    virtual void setup(const MeditationKind& kind, const std::optional<foundation::URL>& backgroundURL) = 0;
+    virtual void setTitle(const std::string& title) = 0;
+    virtual void setDescription(const std::string& text) = 0;
+    virtual void updateSettingsItems(const std::vector<SectionData>& sections, bool animated) = 0;
+    // Reconfigures the live repeat, shuffle or sleep-timer button in place.
+    virtual void updateSettingsItem(const FeedItem& item) = 0;
+    virtual std::shared_ptr<ui::UIView> settingsItemView(FeedItem::Kind kind) const = 0;
+    virtual void updateBarButtons(const std::vector<PlayerBarButtonState>& states) = 0;
+    virtual void dismissPopView() = 0;
+    virtual bool showsPopView() const = 0;
+    virtual void close(bool animated) = 0;
+    // Shows the sleep-story tutorial over the screen; `completion` runs when it goes.
+    virtual void showTutorial(std::function<void()> completion) = 0;
+    virtual std::shared_ptr<BreathingView> breathingView() const = 0;
+    // Where the sheets are presented from.
+    virtual std::shared_ptr<ui::UIViewController> sheetPresenter() = 0;
+    virtual std::shared_ptr<ISleepTimerSheetHost> sleepTimerSheetHost() = 0;
+};
+
+}  // namespace zova

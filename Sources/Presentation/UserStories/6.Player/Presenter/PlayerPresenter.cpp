@@ -1,0 +1,286 @@
+#include "Presentation/UserStories/6.Player/Presenter/PlayerPresenter.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "Core/Settings/UserSettings.hpp"
+#include "Core/Settings/UserSettingsKey.hpp"
+#include "Presentation/UserStories/6.Player/Views/Breathing/BreathingView.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentStore/DurationString.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/MetricsManager/PlayerEventNames.hpp"
+#include "Services/PlayerContract/AudioPlayable.hpp"
+#include "Services/PlayerPreferences/SleepTimerFollow.hpp"
+#include "Services/TimerService/ITimerService.hpp"
+#include "foundation/DispatchQueue.hpp"
+#include "foundation/FatalError.hpp"
+
+namespace zova {
+namespace {
+
+std::chrono::nanoseconds seconds(double value) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(value));
+}
+
+constexpr double kResumeDelay = 0.3;
+constexpr double kHintDelay = 2;
+
+}  // namespace
+
+PlayerPresenter::PlayerPresenter(Private, PlayerItem item, PlayerState state, MetricsFrom from,
+                                 Dependencies dependencies)
+    : dependencies_(std::move(dependencies)),
+      initialMeditation_(std::move(item)),
+      state_(state),
+      from_(from) {}
+
+std::shared_ptr<PlayerPresenter> PlayerPresenter::make(PlayerItem item, PlayerState state, MetricsFrom from,
+                                                       Dependencies dependencies) {
+    return std::make_shared<PlayerPresenter>(Private{}, std::move(item), state, from,
+                                             std::move(dependencies));
+}
+
+double PlayerPresenter::percentListened(double sessionSeconds, double duration) {
+    if (duration <= 0) return sessionSeconds > 0 ? 1 : 0;
+    return std::min(1.0, std::round(sessionSeconds / duration * 1000.0) / 1000.0);
+}
+
+std::shared_ptr<MeditationPlayer> PlayerPresenter::meditationPlayer() {
+    if (meditationPlayer_) return meditationPlayer_;
+    std::vector<PlayerItem> playlist{initialMeditation_};
+    std::size_t index = 0;
+    if (state_ == PlayerState::music && initialMeditation_.setCard) {
+        auto items = AppDomain::playerItems(*initialMeditation_.setCard);
+        if (!items.empty()) {
+            const auto found = std::find(items.begin(), items.end(), initialMeditation_);
+            index = found == items.end() ? 0 : static_cast<std::size_t>(found - items.begin());
+            playlist = std::move(items);
+        }
+    }
+    MeditationPlayer::Options options{.isDaily = rawValue(from_) == dailyFromTitle,
+                                      .melodyManager = state_ == PlayerState::default_};
+    meditationPlayer_ = dependencies_.makePlayer(std::move(playlist), index, options);
+    if (!meditationPlayer_) foundation::fatalError("The player module needs a session player");
+    meditationPlayer_->start();
+    return meditationPlayer_;
+}
+
+const std::shared_ptr<ITimerService>& PlayerPresenter::sleepTimerService() {
+    if (!sleepTimerService_) {
+        sleepTimerService_ = dependencies_.makeSleepTimer();
+        sleepTimerService_->setDelegate(weak_from_this());
+    }
+    return sleepTimerService_;
+}
+
+const PlayerItem& PlayerPresenter::currentItem() {
+    auto player = meditationPlayer();
+    if (player->currentIndex() >= player->meditations().size())
+        foundation::fatalError("The session's current index is outside its playlist");
+    return player->meditations()[player->currentIndex()];
+}
+
+void PlayerPresenter::track(std::string_view name, const std::map<std::string, std::string>& parameters) {
+    if (!dependencies_.metrics) return;
+    dependencies_.metrics->mixpanelMetric().track(name, MixpanelMetric::properties(parameters));
+}
+
+void PlayerPresenter::viewDidLoad() {
+    auto player = meditationPlayer();
+    const auto& item = currentItem();
+    const auto source = player->audioPlayable();
+    const auto& audio = player->currentMeditationAudio();
+    std::map<std::string, std::optional<std::string>> shown{
+        {"from", std::optional<std::string>(std::string(rawValue(from_)))},
+        {"meditation_title", std::optional<std::string>(item.title)},
+        {"meditation_id", item.itemLongId},
+        {"meditation_set_title",
+         item.setCard ? std::optional<std::string>(item.setCard->title) : std::nullopt},
+        {"duration", std::optional<std::string>(MetricsManager::doubleText(source ? source->duration() : 0))},
+        {"dictor_id",
+         audio && audio->mentor ? std::optional<std::string>(audio->mentor->documentId) : std::nullopt},
+        {"dictor_name",
+         audio && audio->mentor ? std::optional<std::string>(audio->mentor->name) : std::nullopt}};
+    if (dependencies_.metrics) {
+        auto& sink = dependencies_.metrics->mixpanelMetric();
+        sink.log(MetricsEvent::playerShown, MixpanelMetric::optionalProperties(shown));
+        const auto melody = player->currentMelodyFile();
+        sink.registerSuperProperties(
+            MixpanelMetric::properties({{"melody_volume", MetricsManager::doubleText(player->melodyVolume())},
+                                        {"melody_name", melody ? melody->title : std::string()}}));
+    }
+    if (auto screen = view.lock()) screen->setup(item.kind, foundation::URL::make(item.cover.url));
+    if (item.kind.kindCase() == MeditationKind::Case::breathing) {
+        const double length = source ? source->duration() : 0;
+        sleepTimerService()->start(
+            length, TimerDurationSlot::none,
+            player->state() == MeditationPlayablePlayingState::playing ? TimerStart::now : TimerStart::later);
+    }
+    dependencies_.settingsItemsDataSourceFactory->impact().prepare();
+    rebuildSettingsItems({.after = [weak = weak_from_this()] {
+        if (auto self = weak.lock()) self->updateTitles();
+    }});
+    updateBarButtons();
+}
+
+void PlayerPresenter::viewWillAppear() {
+    if (sessionWasFinished_) return;
+    std::weak_ptr<PlayerPresenter> weak = weak_from_this();
+    if (!isInitialLoad_) {
+        foundation::DispatchQueue::main()->asyncAfter(seconds(kResumeDelay), [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            auto player = self->meditationPlayer();
+            if (player->state() == MeditationPlayablePlayingState::paused &&
+                player->playableStatus().statusCase() == MeditationPlayableStatus::Case::ready)
+                player->play(false);
+        });
+        return;
+    }
+    if (meditationPlayer()->showingTutorial().value()) {
+        if (auto screen = view.lock())
+            screen->showTutorial([weak] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->meditationPlayer()->showingTutorial().send(false);
+                if (self->dependencies_.settings)
+                    self->dependencies_.settings->set(foundation::PropertyList(true),
+                                                      UserSettingsKey::tutorialSleepWasShown);
+            });
+    }
+    isInitialLoad_ = false;
+}
+
+void PlayerPresenter::updateTitles() {
+    auto screen = view.lock();
+    if (!screen) return;
+    const auto& item = currentItem();
+    screen->setTitle(item.title);
+    screen->setDescription(item.subtitle.value_or(""));
+}
+
+void PlayerPresenter::updateBarButtons() {
+    if (auto screen = view.lock())
+        screen->updateBarButtons(dependencies_.sessionHandlerFactory->barButtonStates(currentItem()));
+}
+
+void PlayerPresenter::updateProgress(double secondsListened, double progress) {
+    auto screen = view.lock();
+    if (!screen) return;
+    const auto& kind = currentItem().kind;
+    switch (kind.kindCase()) {
+        case MeditationKind::Case::timed:
+            screen->setTitle(durationString(std::ceil(kind.seconds() - secondsListened)));
+            break;
+        case MeditationKind::Case::open:
+            screen->setTitle(durationString(secondsListened));
+            break;
+        case MeditationKind::Case::breathing:
+            if (auto figure = screen->breathingView()) {
+                const auto playing = meditationPlayer()->state();
+                figure->update(playing != MeditationPlayablePlayingState::paused,
+                               meditationPlayer()->applicationState(), progress);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerPresenter::updateForCurrentItem() {
+    updateTitles();
+    updateBarButtons();
+    rebuildSettingsItems({});
+}
+
+void PlayerPresenter::playingStateChanged(MeditationPlayablePlayingState state,
+                                          const MeditationPlayableStatus& status) {
+    if (sleepTimerService_) followPlayingState(sleepTimerService_.get(), state, status);
+}
+
+void PlayerPresenter::dismissHint() {
+    if (auto screen = view.lock(); screen && screen->showsPopView()) screen->dismissPopView();
+}
+
+void PlayerPresenter::pauseIfPlaying() {
+    auto player = meditationPlayer();
+    if (player->state() == MeditationPlayablePlayingState::playing &&
+        player->playableStatus().statusCase() == MeditationPlayableStatus::Case::ready)
+        player->pause(false);
+}
+
+void PlayerPresenter::closePlayer(bool animated) {
+    if (sleepTimerService_) sleepTimerService_->stop();
+    if (!closeSent_) {
+        closeSent_ = true;
+        auto player = meditationPlayer();
+        const auto source = player->audioPlayable();
+        const double duration = source ? source->duration() : 0;
+        const auto& audio = player->currentMeditationAudio();
+        const auto& item = currentItem();
+        std::string seek;
+        for (const auto& jump : player->seekHistory()) {
+            if (!seek.empty()) seek += "; ";
+            seek += "From: " + MetricsManager::truncatedText(jump.from) +
+                    ", To: " + MetricsManager::truncatedText(jump.to);
+        }
+        track(PlayerEventNames::close,
+              {{"meditation_title", item.title},
+               {"meditation_id", item.itemLongId.value_or("")},
+               {"meditation_set_title", item.setCard ? item.setCard->title : std::string()},
+               {"session_seconds", std::to_string(player->sessionSeconds())},
+               {"seek", seek},
+               {"percent_listened",
+                MetricsManager::doubleText(percentListened(double(player->sessionSeconds()), duration))},
+               {"dictor_id", audio && audio->mentor ? audio->mentor->documentId : std::string()},
+               {"dictor_name", audio && audio->mentor ? audio->mentor->name : std::string()}});
+    }
+    if (auto screen = view.lock()) screen->close(animated);
+}
+
+void PlayerPresenter::finishSession() {
+    if (sessionWasFinished_) return;
+    sessionWasFinished_ = true;
+    dismissHint();
+    auto player = meditationPlayer();
+    player->setClosed(true);
+    std::weak_ptr<PlayerPresenter> weak = weak_from_this();
+    dependencies_.router->closePresented([weak] {
+        if (auto self = weak.lock()) self->showOverview();
+    });
+}
+
+void PlayerPresenter::showOverview() {
+    pauseIfPlaying();
+    if (state_ == PlayerState::music) {
+        closePlayer(true);
+        return;
+    }
+    if (dependencies_.metrics) dependencies_.metrics->logPlayerFinish(currentItem());
+    // Without a place to show the conclusion, the player closes as the user would close it.
+    if (!dependencies_.router->showOverview(currentItem(), meditationPlayer()->currentMeditationAudio()))
+        closePlayer(true);
+}
+
+void PlayerPresenter::favouriteTapped() {
+    dismissHint();
+    updateBarButtons();
+}
+
+void PlayerPresenter::shareTapped() {
+    dismissHint();
+    isFirstActionMade_ = true;
+    const auto& item = currentItem();
+    auto url = foundation::URL::make(item.cover.url);
+    if (!url) return;
+    track(PlayerEventNames::sharingShown, {{"from", "player"}});
+    std::optional<std::string> subtitle = item.subtitle;
+    if (subtitle == item.title) subtitle.reset();
+    dependencies_.router->showShare(*url, item.title, subtitle);
+}
+
+void PlayerPresenter::downloadTapped() {}
+
+}  // namespace zova

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"
+#include "Presentation/UserStories/6.Player/Presenter/IPlayerRouter.hpp"
+#include "Presentation/UserStories/6.Player/Presenter/IPlayerView.hpp"
+#include "Presentation/UserStories/6.Player/Presenter/PlayerSessionHandlerFactory.hpp"
+#include "Presentation/UserStories/6.Player/Presenter/SettingsItemsDataSourceFactory.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
+#include "Services/MeditationPlayer/MeditationPlayer.hpp"
+#include "Services/MetricsManager/MetricsLabels.hpp"
+#include "Services/PlayerContract/PlayerState.hpp"
+#include "Services/TimerService/ITimerServiceDelegate.hpp"
+
+namespace zova {
+
+class ITimerService;
+class MetricsManager;
+class UserSettings;
+
+// Drives one opened player: makes and holds the session, feeds the screen (titles, background,
+// setting buttons, bar buttons), answers its taps, follows the session's and the sleep timer's
+// reports, records analytics, and at the end hands over to the session's conclusion.
+class PlayerPresenter final : public IPlayerPresenter,
+                              public ITimerServiceDelegate,
+                              public std::enable_shared_from_this<PlayerPresenter> {
+public:
+    using SectionData = SettingsItemsDataSourceFactory::SectionData;
+    using FeedItem = SettingsItemsDataSourceFactory::FeedItem;
+    using MakePlayer = std::function<std::shared_ptr<MeditationPlayer>(std::vector<PlayerItem>, std::size_t,
+                                                                       MeditationPlayer::Options)>;
+
+    static constexpr const char* dailyFromTitle = "Медитация дня";
+
+    struct Dependencies {
+        std::shared_ptr<IPlayerRouter> router;
+        std::shared_ptr<PlayerSessionHandlerFactory> sessionHandlerFactory;
+        std::shared_ptr<SettingsItemsDataSourceFactory> settingsItemsDataSourceFactory;
+        // Absent: no analytics.
+        std::shared_ptr<MetricsManager> metrics;
+        std::shared_ptr<UserSettings> settings;
+        MakePlayer makePlayer;
+        std::function<std::shared_ptr<ITimerService>()> makeSleepTimer;
+    };
+
+    struct Private {
+        explicit Private() = default;
+    };
+    PlayerPresenter(Private, PlayerItem item, PlayerState state, MetricsFrom from, Dependencies dependencies);
+    static std::shared_ptr<PlayerPresenter> make(PlayerItem item, PlayerState state, MetricsFrom from,
+                                                 Dependencies dependencies);
+
+    std::weak_ptr<IPlayerView> view;
+
+    // IPlayerPresenter
+    std::shared_ptr<MeditationPlayer> meditationPlayer() override;
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+    void favouriteTapped() override;
+    void shareTapped() override;
+    void downloadTapped() override;
+    void closePlayer(bool animated) override;
+    void settingsItemTapped(std::size_t index) override;
+    void updateProgress(double seconds, double progress) override;
+    void updateForCurrentItem() override;
+    void finishSession() override;
+    void repeatModeChangedByPlayer() override;
+    void playingStateChanged(MeditationPlayablePlayingState state,
+                             const MeditationPlayableStatus& status) override;
+
+    // ITimerServiceDelegate
+    void timerDidUpdate(double remaining) override;
+    void timerDidFinish() override;
+
+    const std::shared_ptr<ITimerService>& sleepTimerService();
+    PlayerState state() const { return state_; }
+    const std::vector<SectionData>& settingsItemsDataSource() const { return settingsItemsDataSource_; }
+    const PlayerItem& initialMeditation() const { return initialMeditation_; }
+    bool isInitialLoad() const { return isInitialLoad_; }
+    bool isFirstActionMade() const { return isFirstActionMade_; }
+    bool sessionWasFinished() const { return sessionWasFinished_; }
+    // "percent_listened": the session's share of the audio, three decimals, at most 1.
+    static double percentListened(double sessionSeconds, double duration);
+
+private:
+    struct Rebuild {
+        std::optional<TimerState> timerState{};
+        bool apply = true;
+        bool reloadAll = false;
+        std::function<void()> after{};
+    };
+
+    const PlayerItem& currentItem();
+    void rebuildSettingsItems(Rebuild rebuild);
+    void refreshRow(FeedItem::Kind kind);
+    void updateTitles();
+    void updateBarButtons();
+    void dismissHint();
+    void showOverview();
+    void pauseIfPlaying();
+    void track(std::string_view name, const std::map<std::string, std::string>& parameters = {});
+
+    void durationTapped();
+    void backgroundSoundsTapped();
+    void repeatTapped();
+    void shuffleTapped();
+    void sleepTimerTapped();
+    void timerEnabled(double seconds);
+    void timerDisabled();
+
+    Dependencies dependencies_;
+    PlayerItem initialMeditation_;
+    PlayerState state_;
+    MetricsFrom from_;
+    std::shared_ptr<MeditationPlayer> meditationPlayer_;
+    std::shared_ptr<ITimerService> sleepTimerService_;
+    std::vector<SectionData> settingsItemsDataSource_;
+    bool isInitialLoad_ = true;
+    bool isFirstActionMade_ = false;
+    bool sessionWasFinished_ = false;
+    bool closeSent_ = false;
+    // Kept alive while their sheet is up.
+    std::shared_ptr<void> interaction_;
+};
+
+}  // namespace zova

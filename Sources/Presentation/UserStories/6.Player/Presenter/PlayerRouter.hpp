@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Presentation/UserStories/6.Player/Presenter/IPlayerRouter.hpp"
+
+namespace ui {
+class UINavigationController;
+}
+
+namespace zova {
+
+// The player's routes, from its own navigation controller (`transitionHandler`) and the one it
+// was opened from (`parentTransitionHandler`); both held weakly, so the module frees itself
+// when it closes.
+class PlayerRouter final : public IPlayerRouter {
+public:
+    // Shows the session's conclusion over the given screen; false when it was not shown.
+    using OverviewRoute = std::function<bool(const std::shared_ptr<ui::UINavigationController>& parent,
+                                             const PlayerItem&, const std::optional<PlayerAudio>&)>;
+    using SignInRoute =
+        std::function<void(const std::shared_ptr<ui::UINavigationController>&, std::function<void()>)>;
+    using ShareRoute =
+        std::function<void(const std::shared_ptr<ui::UINavigationController>&, const foundation::URL&,
+                           const std::string&, const std::optional<std::string>&)>;
+
+    struct Dependencies {
+        OverviewRoute overview;
+        SignInRoute signIn;
+        ShareRoute share;
+    };
+    explicit PlayerRouter(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
+
+    std::weak_ptr<ui::UINavigationController> transitionHandler;
+    std::weak_ptr<ui::UINavigationController> parentTransitionHandler;
+
+    void showSignIn(std::function<void()> completion) override;
+    void showShare(const foundation::URL& url, const std::string& title,
+                   const std::optional<std::string>& subtitle) override;
+    void closePresented(std::function<void()> completion) override;
+    bool showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio) override;
+
+private:
+    Dependencies dependencies_;
+};
+
+}  // namespace zova

@@ -1,0 +1,21 @@
+#include "Presentation/UserStories/6.Player/Presenter/PlayerSessionHandlerFactory.hpp"
+
+#include "Services/ContentItems/PlayerItem.hpp"
+#include "foundation/URL.hpp"
+
+namespace zova {
+
+std::vector<PlayerBarButtonState> PlayerSessionHandlerFactory::barButtonStates(const PlayerItem& item) const {
+    using Visibility = PlayerBarButtonState::Visibility;
+    using Favourite = PlayerBarButtonState::Favourite;
+    const bool downloadable = dependencies_.canDownload && dependencies_.canDownload(item);
+    const bool shareable = foundation::URL::make(item.cover.url).has_value();
+    Favourite favourite = Favourite::hidden;
+    if (dependencies_.isFavourite)
+        favourite = dependencies_.isFavourite(item) ? Favourite::favourite : Favourite::notFavourite;
+    return {PlayerBarButtonState::download(downloadable ? Visibility::visible : Visibility::hidden),
+            PlayerBarButtonState::share(shareable ? Visibility::visible : Visibility::hidden),
+            PlayerBarButtonState::favouriteButton(favourite)};
+}
+
+}  // namespace zova

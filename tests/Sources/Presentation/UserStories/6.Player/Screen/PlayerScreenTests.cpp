@@ -1,0 +1,240 @@
+// The player module end to end under the manual clock: opened from an item of each kind, with
+// the session's sources faked, the screen in a window and every tap going through the presenter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "PlayerTestSupport.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
+#include "Services/ContentStore/DurationString.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "Services/TimerService/TimerService.hpp"
+#include "testsupport/ProcessSetUp.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace zova {
+namespace {
+
+// The one answer this suite's code asks the locator for; the module gets the rest given.
+const testsupport::ProcessSetUp answers([] {
+    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+});
+
+using namespace std::chrono_literals;
+using playertest::PlayerFixture;
+using Kind = SettingsItemsDataSourceFactory::FeedItem::Kind;
+using ControlKind = PlayerControlView::Kind;
+
+TEST(DurationString, WholeFieldsAndOddValues) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00"},
+        {59.9, "00:59"},
+        {61, "01:01"},
+        {3599, "59:59"},
+        {3600, "01:00:00"},
+        {3725, "01:02:05"},
+        {-5, "00:00"},
+        {std::numeric_limits<double>::infinity(), "--:--"},
+        {std::nan(""), "--:--"},
+        {360000, "100:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(durationString(seconds), text) << seconds;
+}
+
+TEST(PlayerPresenter, PercentListenedGuardsAZeroDuration) {
+    const std::tuple<double, double, double> cases[] = {
+        {0, 0, 0}, {30, 0, 1}, {300, 600, 0.5}, {900, 600, 1}, {1, 3, 0.333},
+    };
+    for (const auto& [listened, duration, expected] : cases)
+        EXPECT_DOUBLE_EQ(PlayerPresenter::percentListened(listened, duration), expected)
+            << listened << "/" << duration;
+}
+
+struct PlayerScreenFixture : PlayerFixture {
+    std::shared_ptr<ui::UIApplication> app = std::make_shared<ui::UIApplication>(
+        ui::UIScreen::main(), [](const foundation::URL&) { return false; });
+    std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    std::shared_ptr<NavigationController> host =
+        NavigationController::make(std::make_shared<ui::UIViewController>());
+    PlayerAssembly::Module module;
+    bool overviewShown = false;
+
+    PlayerScreenFixture() {
+        ui::UIApplication::setShared(app);
+        app->windowScene()->setRootViewController(window, host);
+        app->windowScene()->makeKeyAndVisible(window);
+        time.run(1s);
+    }
+    ~PlayerScreenFixture() override {
+        module = {};
+        time.runUntilIdle();
+        ui::UIApplication::setShared(nullptr);
+    }
+
+    void openPlayer(PlayerItem entry) {
+        PlayerAssembly::Dependencies given;
+        given.presenter.settings = settings;
+        given.presenter.makePlayer = [this](std::vector<PlayerItem> items, std::size_t index,
+                                            MeditationPlayer::Options options) {
+            player = MeditationPlayer::make(std::move(items), index, options, {}, dependencies());
+            return player;
+        };
+        given.presenter.makeSleepTimer = [] {
+            return TimerService::make(TimerTracking::active(1.0), TimerControl::manual);
+        };
+        given.router.overview = [this](const auto&, const PlayerItem&, const std::optional<PlayerAudio>&) {
+            overviewShown = true;
+            return true;
+        };
+        module = PlayerAssembly::open(
+            {.item = std::move(entry), .from = MetricsFrom::home, .parent = host, .delegate = {}},
+            std::move(given));
+        time.run(1s);
+        window->layoutIfNeeded();
+    }
+    PlayerControlView& controls() { return *module.screen->controlViewController()->control(); }
+    std::vector<Kind> rowKinds() {
+        std::vector<Kind> kinds;
+        for (const auto& item : module.screen->settingsItems()) kinds.push_back(item.kind);
+        return kinds;
+    }
+};
+
+struct KindCase {
+    const char* name;
+    MeditationKind kind;
+    PlayerState state;
+    ControlKind control;
+    std::vector<Kind> rows;
+};
+
+TEST_F(PlayerScreenFixture, OpensEachKindWithItsModeControlsAndRows) {
+    const KindCase cases[] = {
+        {"session",
+         MeditationKind::regular(),
+         PlayerState::default_,
+         ControlKind::regular,
+         {Kind::backgroundSounds}},
+        {"course entry",
+         MeditationKind::tutorial(),
+         PlayerState::default_,
+         ControlKind::regular,
+         {Kind::backgroundSounds}},
+        {"sleep story",
+         MeditationKind::sleepStory(),
+         PlayerState::sleep,
+         ControlKind::regular,
+         {Kind::sleepTimer}},
+        {"music", MeditationKind::music(), PlayerState::sleep, ControlKind::musicAlbum, {Kind::sleepTimer}},
+        {"sound",
+         MeditationKind::soundscape(),
+         PlayerState::music,
+         ControlKind::soundscape,
+         {Kind::shuffle, Kind::repeat, Kind::sleepTimer}},
+        {"breathing",
+         MeditationKind::breathing(),
+         PlayerState::default_,
+         ControlKind::breathing,
+         {Kind::backgroundSounds, Kind::sleepTimer}},
+        {"timed",
+         MeditationKind::timed(600),
+         PlayerState::default_,
+         ControlKind::timed,
+         {Kind::backgroundSounds}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        openPlayer(playertest::audioItem(entry.kind));
+        EXPECT_EQ(module.presenter->state(), entry.state);
+        EXPECT_EQ(controls().kind(), entry.control);
+        EXPECT_EQ(rowKinds(), entry.rows);
+        EXPECT_EQ(module.screen->isBreathing(), entry.kind.kindCase() == MeditationKind::Case::breathing);
+        if (entry.kind.kindCase() == MeditationKind::Case::regular) {
+            EXPECT_EQ(module.screen->titleLabel()->attributedText().string(), "Evening calm");
+        }
+        module.screen->closePlayerAction();
+        time.run(1s);
+        module = {};
+        time.runUntilIdle();
+    }
+}
+
+TEST_F(PlayerScreenFixture, PlayPauseAndTheStreamDrivesTheControls) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    auto& source = readyStream(600);
+    time.run(1s);
+    EXPECT_TRUE(source.playing);
+    source.position = 150;
+    source.progress();
+    time.runUntilIdle();
+    EXPECT_EQ(controls().currentTimeLabel()->text(), "02:30");
+    EXPECT_EQ(controls().endTimeLabel()->text(), "10:00");
+    EXPECT_DOUBLE_EQ(controls().progressView()->audioProgress, 0.25);
+
+    module.screen->controlViewController()->playButtonTap();
+    time.runUntilIdle();
+    EXPECT_FALSE(source.playing);
+    EXPECT_STREQ(controls().playButtonImageName(), "icon_play");
+    module.screen->controlViewController()->playButtonTap();
+    time.runUntilIdle();
+    EXPECT_TRUE(source.playing);
+    EXPECT_STREQ(controls().playButtonImageName(), "icon_pause");
+
+    module.screen->controlViewController()->forwardButtonTap();
+    time.runUntilIdle();
+    EXPECT_DOUBLE_EQ(source.position, 165);
+}
+
+TEST_F(PlayerScreenFixture, RepeatTapsCycleAndTheRowFollows) {
+    openPlayer(playertest::audioItem(MeditationKind::soundscape()));
+    const std::size_t repeatIndex = 1;
+    auto next = [](RepeatMode mode) {
+        return mode == RepeatMode::none          ? RepeatMode::repeatAlbum
+               : mode == RepeatMode::repeatAlbum ? RepeatMode::repeatOne
+                                                 : RepeatMode::none;
+    };
+    for (int tap = 0; tap < 3; ++tap) {
+        const auto before = player->repeatMode();
+        module.presenter->settingsItemTapped(repeatIndex);
+        time.runUntilIdle();
+        EXPECT_EQ(player->repeatMode(), next(before));
+        EXPECT_EQ(module.screen->settingsItems()[repeatIndex].repeatModel()->state, next(before));
+    }
+    module.presenter->settingsItemTapped(99);  // outside the row: nothing but the first action
+    EXPECT_TRUE(module.presenter->isFirstActionMade());
+}
+
+TEST_F(PlayerScreenFixture, TheEndOfASessionRecordsItAndOpensTheConclusion) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    auto& source = readyStream(120);
+    time.run(1s);
+    for (int second = 0; second < 120; ++second) {
+        source.position = second;
+        source.progress();
+        time.run(1s);
+    }
+    source.position = 120;
+    source.end();
+    time.run(3s);
+    EXPECT_TRUE(module.presenter->sessionWasFinished());
+    EXPECT_TRUE(overviewShown);
+    EXPECT_FALSE(records->saved.empty());
+}
+
+TEST_F(PlayerScreenFixture, TheSleepTimerEndsTheSession) {
+    openPlayer(playertest::audioItem(MeditationKind::sleepStory()));
+    readyStream(1200);
+    time.run(1s);
+    auto timer = module.presenter->sleepTimerService();
+    timer->start(5, TimerDurationSlot::action, TimerStart::now);
+    time.run(8s);
+    EXPECT_TRUE(module.presenter->sessionWasFinished());
+}
+
+}  // namespace
+}  // namespace zova

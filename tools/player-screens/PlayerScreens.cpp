@@ -1,0 +1,176 @@
+// zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav]: opens the player for
+// the shipped card CARD (its id or title) in a headless window under the manual clock and writes
+// DIR/player-playing.png, player-paused.png, player-timer-sheet.png and player-sounds-sheet.png;
+// --render also writes the first N seconds of the mix (default 20) as a WAV file.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "CompositionRoot/AppAnswers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
+#include "Services/ContentAPI/Client/StrapiBundle.hpp"
+#include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
+#include "Services/PlayerContract/DebugPrint.hpp"
+#include "cloud/Auth.hpp"
+#include "foundation/Clock.hpp"
+#include "foundation/RunLoop.hpp"
+#include "media/AudioEngine.hpp"
+#include "media/WavWriter.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/OverlayEntryPresenter.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::optional<zova::PlayerItem> shippedItem(std::string_view id) {
+    const auto cards =
+        zova::StrapiBundle().load<std::vector<zova::AppDomain::Card>>("cards", zova::Language::english);
+    if (!cards) return std::nullopt;
+    for (const auto& card : *cards) {
+        if (card.documentId != id && card.title != id) continue;
+        if (auto item = zova::PlayerItem::fromSingleCard(card)) return item;
+    }
+    return std::nullopt;
+}
+
+bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
+    if (auto written = host.screenshot(path.string()); !written) {
+        std::fprintf(stderr, "zova-player-screens: could not write %s: %s\n", path.c_str(),
+                     written.error().localizedDescription.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The app's session dependencies, reading shipped media without an attestation token.
+zova::PlayerAssembly::Dependencies moduleDependencies() {
+    auto dependencies = zova::PlayerAssembly::Dependencies::defaults();
+    auto session = *zova::Locator::shared().resolve<zova::MeditationPlayer::Dependencies>();
+    zova::DefaultAudioSourceFactory::Dependencies sources;
+    sources.tokenSource = [](zova::AudioStreamingPlayer::TokenCompletion completion) {
+        completion(std::nullopt);
+    };
+    sources.breathing = zova::Locator::shared().resolve<zova::IBreathingPlayerFactory>();
+    session.sources = zova::DefaultAudioSourceFactory::make(std::move(sources));
+    dependencies.presenter.makePlayer = [session](std::vector<zova::PlayerItem> items, std::size_t index,
+                                                  zova::MeditationPlayer::Options options) {
+        return zova::MeditationPlayer::make(std::move(items), index, options, {}, session);
+    };
+    return dependencies;
+}
+
+// Opens each sheet the setting buttons offer and writes it.
+bool writeSheets(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& module,
+                 const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    const auto rows = module.screen->settingsItems();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        using Kind = zova::SettingsItemsDataSourceFactory::FeedItem::Kind;
+        const char* name = rows[index].kind == Kind::sleepTimer         ? "player-timer-sheet.png"
+                           : rows[index].kind == Kind::backgroundSounds ? "player-sounds-sheet.png"
+                           : rows[index].kind == Kind::duration         ? "player-duration-sheet.png"
+                                                                        : nullptr;
+        if (!name) continue;
+        module.presenter->settingsItemTapped(index);
+        loop.runFor(1s);
+        if (!write(host, out / name)) return false;
+        ui::OverlayEntryPresenter::shared().dismiss("actionSheetView");
+        if (module.navigationController->presentedViewController())
+            module.navigationController->dismiss(false);
+        loop.runFor(1s);
+    }
+    return true;
+}
+
+struct Arguments {
+    std::string card;
+    std::filesystem::path out = ".";
+    std::string render;
+    double seconds = 20;
+};
+
+std::optional<Arguments> parse(int argc, char** argv) {
+    Arguments given;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out" && i + 1 < argc)
+            given.out = argv[++i];
+        else if (arg == "--render" && i + 1 < argc)
+            given.render = argv[++i];
+        else if (arg == "--seconds" && i + 1 < argc)
+            given.seconds = std::max(1.0, std::atof(argv[++i]));
+        else
+            given.card = argv[i];
+    }
+    if (given.card.empty()) return std::nullopt;
+    return given;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto arguments = parse(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr,
+                     "usage: zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav]\n");
+        return 2;
+    }
+    foundation::RunLoop::bindMainThread();
+    zova::registerAppAnswers(zova::Locator::shared());
+    auto item = shippedItem(arguments->card);
+    if (!item) {
+        std::fprintf(stderr, "zova-player-screens: no shipped card is called %s\n", arguments->card.c_str());
+        return 1;
+    }
+    auto clock = foundation::ManualClock::install();
+    media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
+    media::AudioEngine::shared().setCapturesOutput(true);
+    zova::setDebugPrintSink([](std::string_view) {});
+    std::optional<media::WavWriter> wav;
+    if (!arguments->render.empty()) {
+        auto made = media::WavWriter::create(arguments->render, media::WavWriter::Format{});
+        if (!made) {
+            std::fprintf(stderr, "zova-player-screens: %s\n", made.error().localizedDescription.c_str());
+            return 1;
+        }
+        wav = std::move(*made);
+    }
+    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
+                                                   [](const foundation::URL&) { return false; });
+    ui::UIApplication::setShared(app);
+    auto host = ui::HeadlessHost::make(app);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    auto root = zova::NavigationController::make(std::make_shared<ui::UIViewController>());
+    app->windowScene()->setRootViewController(window, root);
+    app->windowScene()->makeKeyAndVisible(window);
+    auto& loop = foundation::RunLoop::main();
+    loop.runFor(500ms);
+    auto module = zova::PlayerAssembly::open(
+        {.item = *item, .from = zova::MetricsFrom::home, .parent = root, .delegate = {}},
+        moduleDependencies());
+    for (double played = 0; played < arguments->seconds; played += 0.25) {
+        loop.runFor(250ms);
+        if (wav) (void)wav->append(media::AudioEngine::shared().takeCapturedOutput());
+    }
+    if (!write(*host, arguments->out / "player-playing.png")) return 1;
+    module.screen->controlViewController()->playButtonTap();
+    loop.runFor(1s);
+    if (!write(*host, arguments->out / "player-paused.png")) return 1;
+    if (!writeSheets(*host, module, arguments->out)) return 1;
+    if (wav) (void)wav->finish();
+    module.screen->closePlayerAction();
+    loop.runFor(1s);
+    module = {};
+    loop.runUntilIdle();
+    ui::UIApplication::setShared(nullptr);
+    foundation::Clock::setShared(nullptr);
+    return 0;
+}
