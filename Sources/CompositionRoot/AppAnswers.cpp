@@ -6,6 +6,7 @@
 
 #include "CompositionRoot/AccountMakers.hpp"
 #include "CompositionRoot/AttributionMakers.hpp"
+#include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/NotificationsPermissionMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -43,6 +44,7 @@
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
+#include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
@@ -313,6 +315,7 @@ void registerAppAnswers(Locator& locator) {
     // Each notification-permission flow gets its own set, filled from the answers above.
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
     locator.registerShared<ContentStore>(makeContentStore);
+    locator.registerShared<MeditationStorage>(makeMeditationStorage);
 }
 
 }  // namespace zova

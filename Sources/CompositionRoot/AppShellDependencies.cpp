@@ -1,5 +1,6 @@
 #include "CompositionRoot/AppShellDependencies.hpp"
 
+#include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/AppShell/OnboardingPlaceholderController.hpp"
@@ -8,6 +9,7 @@
 #include "Services/ABTestService/IABTestConfigurator.hpp"
 #include "Services/ABTestService/IABTestService.hpp"
 #include "Services/AuthService/AuthService.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
@@ -19,6 +21,8 @@
 
 namespace zova {
 namespace {
+
+constexpr double kFirstTabSettleSeconds = 1.0;
 
 MixpanelMetric& analytics() { return Locator::shared().resolve<MetricsManager>()->mixpanelMetric(); }
 
@@ -36,6 +40,7 @@ TabBarCoordinator::Dependencies makeTabBarDependencies(const std::shared_ptr<Use
     };
     // Each tab's own screen replaces its placeholder as it is built.
     tabBar.makeRootController = [](TabPage page) -> std::shared_ptr<ui::UINavigationController> {
+        if (auto root = makePageTabRoot(page)) return root;
         auto navigation = NavigationController::make(TabPlaceholderController::make(page));
         navigation->setNavigationBarHidden(true, false);
         return navigation;
@@ -67,6 +72,13 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.recordAppLaunch = [] { Locator::shared().resolve<MetricsManager>()->trackAppSession(); };
     coordinator.logOnboardingCompleted = [] { analytics().log(MetricsEvent::onboardingFinished); };
     coordinator.tabBar = makeTabBarDependencies(settings);
+    // The catalogue is there, and its pages and cover images have had a moment to follow.
+    coordinator.isFirstTabReady = [arrived = std::make_shared<std::optional<foundation::Date>>()] {
+        if (Locator::shared().resolve<ContentStore>()->cards().empty()) return false;
+        const auto now = foundation::Date::now();
+        if (!*arrived) *arrived = now;
+        return now.timeIntervalSince(**arrived) >= kFirstTabSettleSeconds;
+    };
     coordinator.makeOnboarding = [](std::function<void()> finish) -> std::shared_ptr<ui::UIViewController> {
         return OnboardingPlaceholderController::make(std::move(finish));
     };

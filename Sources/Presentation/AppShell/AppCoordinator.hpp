@@ -52,6 +52,9 @@ public:
         TabBarCoordinator::Dependencies tabBar;
         // The onboarding flow's first screen; it calls `finish` when the flow has ended.
         std::function<std::shared_ptr<ui::UIViewController>(std::function<void()> finish)> makeOnboarding;
+        // Whether the first tab shows what it is for (its catalogue arrived, or will not); none:
+        // as soon as the tab bar is there.
+        std::function<bool()> isFirstTabReady;
     };
 
     static std::shared_ptr<AppCoordinator> make(Dependencies dependencies,
@@ -71,8 +74,9 @@ public:
     bool isStarted() const { return isStarted_.value(); }
     // The tab bar is on screen, or the onboarding window has faded in over a dropped main window.
     bool hasSettledOnFirstScreen() const {
-        return page_ == Page::main ? tabBarCoordinator_ != nullptr
-                                   : topWindow_ != nullptr && window_ == nullptr;
+        if (page_ != Page::main) return topWindow_ != nullptr && window_ == nullptr;
+        return tabBarCoordinator_ != nullptr &&
+               (!dependencies_.isFirstTabReady || dependencies_.isFirstTabReady());
     }
     bool userSignedAtStart = false;
     reactive::CurrentValueSubject<bool, reactive::Never> showingSignedInByToken{false};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/Task.hpp"
@@ -108,6 +109,11 @@ private:
     std::optional<foundation::Date> lastActivity_;
     std::optional<std::int64_t> lastStreak_;
     std::vector<reactive::AnyCancellable> waits_;
+};
+
+template <>
+struct LocatorEntry<MeditationStorage> {
+    static constexpr std::string_view name = "MeditationStorage";
 };
 
 }  // namespace zova

@@ -1,0 +1,154 @@
+#include "CompositionRoot/MainScreenMakers.hpp"
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
+#include "Services/ContentStore/DailySessionStore.hpp"
+#include "Services/ContentStore/FavoritesStore.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
+#include "Services/ContentStore/RecentContentStore.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
+#include "Services/MeditationStorage/MeditationStorage.hpp"
+#include "Services/MeditationStorage/NumberOfUsersStore.hpp"
+#include "Services/MeditationStorage/RandomUsersService.hpp"
+#include "Services/MeditationStorage/RecommendationService.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/ReachabilityService/IReachabilityService.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
+#include "cloud/Auth.hpp"
+#include "cloud/Firestore.hpp"
+#include "cloud/Functions.hpp"
+#include "foundation/Calendar.hpp"
+#include "ui/UIApplication.hpp"
+
+namespace zova {
+namespace {
+
+void debugLog(const std::string& line) { Locator::shared().resolve<IDebugLogsService>()->log(line); }
+
+// Card, section and gift screens are not part of the app yet: their taps are written to the
+// debug log, so they can be followed, until those screens answer them.
+class LoggedPageCollectionRouter final : public IPageCollectionRouter {
+public:
+    void openCard(const AppDomain::Card& card, MetricsFrom from, int presentation) override {
+        debugLog("Open card " + card.documentId + " from " + std::string(rawValue(from)) + ", presentation " +
+                 std::to_string(presentation));
+    }
+    void openSection(const AppDomain::Section& section) override {
+        debugLog("Open section " + std::to_string(section.id));
+    }
+    void openGiftSharing(int source) override {
+        debugLog("Open gift sharing from " + std::to_string(source));
+    }
+};
+
+class LoggedMainRouter final : public IMainRouter {
+public:
+    void showShareGift() override { debugLog("Open gift sharing from the main header"); }
+    void showSignIn() override { debugLog("Open sign-in from the main header"); }
+};
+
+std::optional<UserAccount> currentAccount() {
+    return Locator::shared().resolve<UserAccountService>()->accountStore()->fetchedUserAccount();
+}
+
+MainPresenter::Dependencies presenterDependencies() {
+    MainPresenter::Dependencies dependencies;
+    dependencies.currentHour = [] {
+        return foundation::Calendar::current().component(foundation::Calendar::Component::hour,
+                                                         foundation::Date::now());
+    };
+    dependencies.localized = [](std::string_view key) { return localized(key); };
+    dependencies.userName = []() -> std::optional<std::string> {
+        auto account = currentAccount();
+        if (!account) return std::nullopt;
+        return account->name;
+    };
+    dependencies.signedInWithAccount = [] {
+        auto user = cloud::Auth::auth()->currentUser();
+        return user && !user->isAnonymous();
+    };
+    dependencies.giftSharingAvailable = [] { return false; };
+    dependencies.hasCards = [] { return !Locator::shared().resolve<ContentStore>()->cards().empty(); };
+    dependencies.mainDataFetchInProgress = [] {
+        return Locator::shared().resolve<MeditationStorage>()->mainDataFetchingInProcess();
+    };
+    dependencies.fetchMainData = [] {
+        Locator::shared().resolve<MeditationStorage>()->fetchMainData(false, false, false, false, nullptr);
+    };
+    dependencies.logSharingShown = [](const std::string& from, const std::string& type) {
+        Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(
+            "sharing_shown", vendors::Properties{{"from", from}, {"type", type}});
+    };
+    dependencies.log = debugLog;
+    return dependencies;
+}
+
+MainAssembly::Dependencies assemblyDependencies() {
+    MainAssembly::Dependencies dependencies;
+    dependencies.presenter = presenterDependencies();
+    dependencies.router = std::make_shared<LoggedMainRouter>();
+    dependencies.pageRouter = std::make_shared<LoggedPageCollectionRouter>();
+    dependencies.contentStore = Locator::shared().resolve<ContentStore>();
+    dependencies.isNew = [](const AppDomain::Card& card) {
+        return NewContentStore::shared()->noveltyType(card.documentId) != NewContentType::notNew;
+    };
+    return dependencies;
+}
+
+}  // namespace
+
+std::shared_ptr<MeditationStorage> makeMeditationStorage() {
+    auto& locator = Locator::shared();
+    MeditationStorage::Dependencies dependencies;
+    dependencies.settings = locator.resolve<UserSettings>();
+    dependencies.contentStore = locator.resolve<ContentStore>();
+    dependencies.dailySessionStore = DailySessionStore::shared();
+    dependencies.favoritesStore = FavoritesStore::shared();
+    dependencies.recentContentStore = RecentContentStore::shared();
+    dependencies.recommendationService = RecommendationService::shared();
+    dependencies.functions = cloud::Functions::functions();
+    dependencies.listenedActivity =
+        std::make_shared<CloudListenedActivityStore>(cloud::Firestore::firestore(), cloud::Auth::auth());
+    dependencies.randomUsers =
+        std::make_shared<RandomUsersService>(cloud::Firestore::firestore(), locator.resolve<UserSettings>());
+    dependencies.reachability = locator.resolve<IReachabilityService>();
+    dependencies.numberOfUsersStore = NumberOfUsersStore::shared();
+    dependencies.isActive = [] {
+        auto app = ui::UIApplication::shared();
+        return app && app->applicationState() == ui::UIApplicationState::active;
+    };
+    dependencies.record = [](const std::string& event, const std::string& key, const std::string& value) {
+        Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(
+            event, vendors::Properties{{key, value}});
+    };
+    return std::make_shared<MeditationStorage>(std::move(dependencies));
+}
+
+std::shared_ptr<ui::UINavigationController> makePageTabRoot(TabPage page) {
+    const auto tab = static_cast<std::uint8_t>(page);
+    switch (page) {
+        case TabPage::main:
+            return MainAssembly::buildMain(assemblyDependencies());
+        case TabPage::library:
+            return MainAssembly::buildPage(assemblyDependencies(), 3, tab, false);
+        case TabPage::sleep:
+            return MainAssembly::buildPage(assemblyDependencies(), 2, tab, true);
+        case TabPage::music:
+            return MainAssembly::buildPage(assemblyDependencies(), 1, tab, false);
+        case TabPage::alcoholTab:
+            return MainAssembly::buildPage(assemblyDependencies(), 4, tab, true);
+        case TabPage::smokingTab:
+            return MainAssembly::buildPage(assemblyDependencies(), 5, tab, true);
+        case TabPage::gamblingTab:
+            return MainAssembly::buildPage(assemblyDependencies(), 6, tab, true);
+        case TabPage::profile:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace zova

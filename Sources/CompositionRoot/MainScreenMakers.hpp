@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "Presentation/AppShell/TabPage.hpp"
+#include "ui/UINavigationController.hpp"
+
+namespace zova {
+
+class MeditationStorage;
+
+// The app's one meditation storage over the shared stores.
+std::shared_ptr<MeditationStorage> makeMeditationStorage();
+
+// The root screen of a catalogue tab (the home tab or a page tab); none for the profile tab.
+std::shared_ptr<ui::UINavigationController> makePageTabRoot(TabPage page);
+
+}  // namespace zova

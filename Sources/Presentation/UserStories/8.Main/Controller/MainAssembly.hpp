@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
+#include "ui/UINavigationController.hpp"
+
+namespace zova {
+
+class ContentStore;
+
+// Builds the home tab and the other page tabs, each in a navigation controller of its own
+// whose bar stays hidden.
+struct MainAssembly {
+    struct Dependencies {
+        MainPresenter::Dependencies presenter;
+        std::shared_ptr<IMainRouter> router;
+        std::shared_ptr<IPageCollectionRouter> pageRouter;
+        std::shared_ptr<ContentStore> contentStore;
+        // The home page's closing people section (none: left out).
+        std::function<declarative::View()> peopleSection;
+        std::function<bool(const AppDomain::Card&)> isNew;
+    };
+
+    static std::shared_ptr<ui::UINavigationController> buildMain(Dependencies dependencies);
+    // A page tab: the catalogue page at `pageIndex` (see `PageTab`) for the tab `tabBarPage`.
+    static std::shared_ptr<ui::UINavigationController> buildPage(const Dependencies& dependencies,
+                                                                 int pageIndex, std::uint8_t tabBarPage,
+                                                                 bool isGradientOn);
+};
+
+}  // namespace zova

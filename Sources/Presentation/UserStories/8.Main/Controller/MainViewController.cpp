@@ -1,0 +1,162 @@
+#include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
+
+#include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
+#include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
+#include "Presentation/UserStories/8.Main/Controller/MainHeaderCollapse.hpp"
+#include "foundation/NotificationCenter.hpp"
+#include "ui/CATransaction.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIGraphicsImageRenderer.hpp"
+#include "ui/UIRectCorner.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindow.hpp"
+
+namespace zova {
+namespace {
+
+ui::UIColor pageBackground() { return ThemeManager::color(PaletteColor::hex172042); }
+
+// The header's purple gradient, drawn once at the screen's size.
+ui::UIImage headerGradientImage() {
+    const auto bounds = ui::UIScreen::main()->bounds();
+    // Drawn at once: no implicit animation may stand between the colours and the image.
+    ui::CATransaction::begin();
+    ui::CATransaction::setDisableActions(true);
+    auto gradient = GradientView::make(bounds);
+    gradient->setStartColor(ThemeManager::color(PaletteColor::hex4544A1Darker5));
+    gradient->setEndColor(ThemeManager::color(PaletteColor::hex542FB3Darker5));
+    gradient->setLocations(std::vector<double>{0, 1});
+    gradient->setClipsToBounds(true);
+    gradient->layoutSubviews();
+    ui::CATransaction::commit();
+    return ui::UIGraphicsImageRenderer(bounds.size).image([&](ui::UIGraphicsImageRendererContext& context) {
+        gradient->layer()->render(context.cgContext());
+    });
+}
+
+std::shared_ptr<ui::UIView> roundedBackground() {
+    auto view = ui::UIView::make();
+    view->setBackgroundColor(pageBackground());
+    view->layer()->setCornerRadius(MainViewController::backgroundCornerRadius);
+    view->layer()->setMaskedCorners(ui::CACornerMask::layerMinXMinYCorner |
+                                    ui::CACornerMask::layerMaxXMinYCorner);
+    return view;
+}
+
+void post(const char* name) { foundation::NotificationCenter::defaultCenter()->post(name); }
+
+}  // namespace
+
+MainViewController::MainViewController(std::shared_ptr<MainPresenter> presenter, PageCollectionView page)
+    : presenter_(std::move(presenter)) {
+    page.customInsetTop = KitDevice::isPad() ? padPageInsetTop : phonePageInsetTop;
+    homePage_ = PageHostingController::make(std::move(page));
+}
+
+std::shared_ptr<MainViewController> MainViewController::make(std::shared_ptr<MainPresenter> presenter,
+                                                             PageCollectionView page) {
+    auto controller = std::make_shared<MainViewController>(std::move(presenter), std::move(page));
+    std::weak_ptr<MainViewController> weak = controller;
+    controller->homePage_->typedRootView()->viewModel->onScroll = [weak](ui::CGFloat offset) {
+        if (auto self = weak.lock()) self->collapseHeader(offset);
+    };
+    return controller;
+}
+
+ui::UIEdgeInsets MainViewController::pulledInsets(ui::UIEdgeInsets insets) {
+    insets.top = KitDevice::isSystem26OrLater() ? -safeAreaPull26 : -safeAreaPull;
+    return insets;
+}
+
+void MainViewController::viewDidLoad() {
+    ZovaViewController::viewDidLoad();
+    setAdditionalSafeAreaInsets(pulledInsets(additionalSafeAreaInsets()));
+    layoutViews();
+    if (presenter_) presenter_->viewDidLoad();
+}
+
+void MainViewController::layoutViews() {
+    auto root = view();
+    root->setBackgroundColor(pageBackground());
+    headerContainer_ = ui::UIImageView::make();
+    headerContainer_->setImage(headerGradientImage());
+    collectionBGView_ = roundedBackground();
+    collectionBGTopView_ = roundedBackground();
+    headerView_ = MainGreetingHeaderView::make();
+    // The screen's own inset already pulls the page under the hidden bar; pulling the page
+    // again would put its top above the window's (safe areas here do not stop at zero).
+
+    root->addSubview(headerContainer_);
+    root->addSubview(collectionBGView_);
+    addChild(homePage_);
+    root->addSubview(homePage_->view());
+    homePage_->didMoveToParentViewController(this);
+    homePage_->view()->setBackgroundColor(ui::UIColor::clear());
+    root->addSubview(headerView_);
+    root->addSubview(collectionBGTopView_);
+
+    const auto page = homePage_->view();
+    for (const auto& item : std::vector<std::shared_ptr<ui::UIView>>{page, headerView_, headerContainer_})
+        item->setTranslatesAutoresizingMaskIntoConstraints(false);
+    headerHeight_ = headerContainer_->heightAnchor().constraintEqualToConstant(headerContainerStartHeight);
+    ui::NSLayoutConstraint::activate({
+        page->topAnchor().constraintEqualTo(root->topAnchor()),
+        page->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        page->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        page->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        headerView_->topAnchor().constraintEqualTo(root->topAnchor()),
+        headerView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        headerView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        headerContainer_->topAnchor().constraintEqualTo(root->topAnchor()),
+        headerContainer_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        headerContainer_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        headerHeight_,
+    });
+}
+
+void MainViewController::collapseHeader(ui::CGFloat offset) {
+    if (!isViewLoaded()) return;
+    std::optional<ui::CGFloat> topInset;
+    if (auto app = ui::UIApplication::shared())
+        if (auto window = app->keyWindow()) topInset = window->safeAreaInsets().top;
+    const auto collapse = MainHeaderCollapse::at(offset, KitDevice::isPad(), headerView_->frame().size.height,
+                                                 topInset, view()->bounds().size);
+    headerHeight_->setConstant(collapse.headerContainerHeight);
+    if (collapse.headerAlpha) headerView_->setAlpha(*collapse.headerAlpha);
+    collectionBGView_->setFrame(collapse.backgroundFrame);
+    collectionBGTopView_->setFrame(collapse.backgroundTopFrame);
+}
+
+void MainViewController::viewWillAppear(bool animated) {
+    ZovaViewController::viewWillAppear(animated);
+    if (presenter_) presenter_->viewWillAppear();
+    post(willAppearNotification);
+}
+
+void MainViewController::viewDidAppear(bool animated) {
+    ZovaViewController::viewDidAppear(animated);
+    if (presenter_) presenter_->viewDidAppear();
+    if (!isFirstAppeared_) return;
+    isFirstAppeared_ = false;
+    const ui::CGFloat shift = KitDevice::isSystem26OrLater() && !KitDevice::isPad() ? 8 : 0;
+    ui::CGFloat statusBar = 0;
+    if (auto app = ui::UIApplication::shared())
+        if (auto window = app->keyWindow()) statusBar = window->safeAreaInsets().top;
+    collapseHeader(-(shift + statusBar));
+}
+
+void MainViewController::viewDidDisappear(bool animated) {
+    ZovaViewController::viewDidDisappear(animated);
+    post(didDisappearNotification);
+}
+
+void MainViewController::applicationDidBecomeActive() {
+    if (presenter_) presenter_->refreshContent();
+}
+
+void MainViewController::configureHeader(const GreetingModel& model) {
+    if (headerView_) headerView_->configure(model);
+}
+
+}  // namespace zova

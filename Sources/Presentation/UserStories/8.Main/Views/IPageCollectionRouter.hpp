@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/ContentAPI/Domain/Section.hpp"
+#include "Services/MetricsManager/MetricsLabels.hpp"
+
+namespace zova {
+
+// Where a page collection's taps go: a card (with the screen it was opened from and how it is
+// presented), a whole section, or the gift-sharing screen (with the source of the tap).
+class IPageCollectionRouter {
+public:
+    // The presentation a page's card taps ask for.
+    static constexpr int cardPresentation = 4;
+    // The gift-sharing source of the people section's invitation.
+    static constexpr int peopleSectionGiftSource = 6;
+
+    virtual ~IPageCollectionRouter() = default;
+    virtual void openCard(const AppDomain::Card& card, MetricsFrom from, int presentation) = 0;
+    virtual void openSection(const AppDomain::Section& section) = 0;
+    virtual void openGiftSharing(int source) = 0;
+};
+
+}  // namespace zova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "Services/ContentAPI/Domain/Card.hpp"
+#include "declarative/View.hpp"
+#include "ui/CGSize.hpp"
+
+namespace zova {
+
+// One card of a page section: its cover at the section's size with rounded corners, then its
+// title and, below it, its subtitle or kind. A tap opens it.
+struct PageCardView {
+    static constexpr ui::CGFloat coverCornerRadius = 16;
+    static constexpr ui::CGFloat captionGap = 8;
+    static constexpr ui::CGFloat titleSize = 15;
+    static constexpr ui::CGFloat subtitleSize = 13;
+
+    AppDomain::Card card;
+    ui::CGSize coverSize;
+    // Shows the round new-content marker on the cover's corner.
+    bool isNew = false;
+    std::function<void()> onTap;
+
+    declarative::View body() const;
+    // The line under the title: the subtitle, else the localised kind.
+    static std::string secondLine(const AppDomain::Card& card);
+};
+
+// The cover of a card, loaded from its address into an image view (a placeholder colour
+// while it loads or when it cannot).
+declarative::View CardCoverImage(const std::string& url, ui::CGSize size);
+
+}  // namespace zova

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Presentation/UserStories/8.Main/Views/PageCollectionViewModel.hpp"
+#include "Presentation/UserStories/8.Main/Views/StickyViewModel.hpp"
+#include "declarative/State.hpp"
+#include "declarative/View.hpp"
+
+namespace zova {
+
+// One scrolling tab page: the page's sections that have cards, one under another, then (on
+// the home page) the people section; a spinner while the page is not there yet. It reports
+// how far its content has moved up through the view model's `onScroll`.
+struct PageCollectionView {
+    static constexpr ui::CGFloat sectionSpacing = 48;
+    static constexpr ui::CGFloat phoneBottomPadding = 48;
+    static constexpr ui::CGFloat padBottomPadding = 60;
+
+    std::shared_ptr<PageCollectionViewModel> viewModel;
+    std::optional<ui::CGFloat> customInsetTop;
+    declarative::State<ui::CGFloat> scrollOffset{0};
+    std::shared_ptr<StickyViewModel> stickyViewModel = StickyViewModel::make();
+    // The home page's closing section (none: nothing after the sections).
+    std::function<declarative::View()> peopleSection;
+    // Whether a card is new to the user (the marker on its cover).
+    std::function<bool(const AppDomain::Card&)> isNew;
+
+    declarative::View body() const;
+
+private:
+    // A section with the cards it shows now.
+    struct FilledSection {
+        AppDomain::Section section;
+        std::vector<AppDomain::Card> cards;
+    };
+    declarative::View content(const std::optional<std::vector<FilledSection>>& page, ui::CGFloat width) const;
+    declarative::View sections(const std::vector<FilledSection>& page, ui::CGFloat width) const;
+    void offsetChanged(ui::CGFloat minY) const;
+};
+
+}  // namespace zova

@@ -1,0 +1,95 @@
+// The home screen in a window: its header at rest and after scrolling, the notifications
+// around its appearance, and the page it hosts.
+#include <gtest/gtest.h>
+
+#include "CatalogueFixture.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
+#include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "ShellTestSupport.hpp"
+#include "foundation/NotificationCenter.hpp"
+#include "testsupport/ProcessSetUp.hpp"
+#include "ui/UINavigationController.hpp"
+
+using namespace zova;
+using namespace zova::catalogue;
+
+namespace {
+
+const testsupport::ProcessSetUp answers([] {
+    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+});
+
+struct NoRoutes final : IMainRouter, IPageCollectionRouter {
+    void showShareGift() override {}
+    void showSignIn() override {}
+    void openCard(const Card&, MetricsFrom, int) override {}
+    void openSection(const Section&) override {}
+    void openGiftSharing(int) override {}
+};
+
+struct ScreenFixture : shelltest::AppFixture {
+    Stores stores;
+    std::vector<std::string> posted;
+    foundation::NotificationObserver willAppear =
+        foundation::NotificationCenter::defaultCenter()->addObserver(
+            MainViewController::willAppearNotification, [this](const auto&) { posted.push_back("will"); });
+    foundation::NotificationObserver didDisappear =
+        foundation::NotificationCenter::defaultCenter()->addObserver(
+            MainViewController::didDisappearNotification, [this](const auto&) { posted.push_back("did"); });
+    std::shared_ptr<ui::UINavigationController> navigation;
+    std::shared_ptr<MainViewController> screen;
+
+    ScreenFixture() {
+        stores.content->apply({{}, {card("a", CardType::session)}, {}, {}});
+        auto routes = std::make_shared<NoRoutes>();
+        MainAssembly::Dependencies dependencies;
+        dependencies.presenter.currentHour = [] { return 7; };
+        dependencies.presenter.localized = [](std::string_view key) { return std::string(key); };
+        dependencies.router = routes;
+        dependencies.pageRouter = routes;
+        dependencies.contentStore = stores.content;
+        navigation = MainAssembly::buildMain(std::move(dependencies));
+        screen = std::dynamic_pointer_cast<MainViewController>(navigation->viewControllers().front());
+    }
+};
+
+TEST(MainScreen, AtRestTheHeaderShowsAndTheBackgroundMeetsThePage) {
+    ScreenFixture fixture;
+    ASSERT_TRUE(fixture.screen);
+    fixture.show(fixture.navigation);
+    EXPECT_FALSE(fixture.screen->isFirstAppeared());
+    EXPECT_EQ(fixture.posted, std::vector<std::string>{"will"});
+    EXPECT_DOUBLE_EQ(fixture.screen->headerView()->alpha(), 1);
+    EXPECT_EQ(fixture.screen->headerView()->titleLabel()->attributedText().string(),
+              "main_header_goodMorning,\nmain_header_getToKnowEachOther");
+    // The page reports where its content rests; the dark background starts 30 points above it.
+    const auto background = fixture.screen->collectionBGView()->frame();
+    const auto constant = fixture.screen->headerContainerHeightConstraint()->constant();
+    EXPECT_DOUBLE_EQ(background.minY(), constant - 30);
+    EXPECT_EQ(background.size, fixture.screen->view()->bounds().size);
+    EXPECT_EQ(fixture.screen->collectionBGTopView()->frame().size, (ui::CGSize{384, 30}));
+
+    fixture.screen->collapseHeader(148);
+    EXPECT_DOUBLE_EQ(fixture.screen->headerContainerHeightConstraint()->constant(), 0);
+    EXPECT_DOUBLE_EQ(fixture.screen->collectionBGView()->frame().minY(), -30);
+    fixture.screen->collapseHeader(1000);
+    EXPECT_DOUBLE_EQ(fixture.screen->headerView()->alpha(), 0);
+    fixture.screen->collapseHeader(-300);
+    EXPECT_DOUBLE_EQ(fixture.screen->headerView()->alpha(), 1) << "pulling down keeps it opaque";
+}
+
+TEST(MainScreen, EveryAppearanceAndDisappearancePostsItsNotificationAndOnlyTheFirstCollapses) {
+    ScreenFixture fixture;
+    fixture.show(fixture.navigation);
+    fixture.screen->collapseHeader(148);
+    fixture.screen->beginAppearanceTransition(false, false);
+    fixture.screen->endAppearanceTransition();
+    fixture.screen->beginAppearanceTransition(true, false);
+    fixture.screen->endAppearanceTransition();
+    EXPECT_EQ(fixture.posted, (std::vector<std::string>{"will", "did", "will"}));
+    EXPECT_DOUBLE_EQ(fixture.screen->headerContainerHeightConstraint()->constant(), 0)
+        << "a later appearance leaves the header where the page put it";
+}
+
+}  // namespace
