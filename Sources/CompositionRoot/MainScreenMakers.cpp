@@ -3,6 +3,8 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/AppShell/MainRouter.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
@@ -45,9 +47,15 @@ public:
     }
 };
 
-class LoggedMainRouter final : public IMainRouter {
+// The main tab's router answers the gift action; the sign-in screens are not part of the app
+// yet, so the greeting's sign-in tap is written to the debug log.
+class MainTabRouter final : public IMainRouter {
 public:
-    void showShareGift() override { debugLog("Open gift sharing from the main header"); }
+    std::shared_ptr<MainRouter> router = MainRouter::make(AppDependency{}, nullptr);
+    void showShareGift() override {
+        debugLog("Open gift sharing from the main header");
+        router->showShareGift();
+    }
     void showSignIn() override { debugLog("Open sign-in from the main header"); }
 };
 
@@ -90,7 +98,7 @@ MainPresenter::Dependencies presenterDependencies() {
 MainAssembly::Dependencies assemblyDependencies() {
     MainAssembly::Dependencies dependencies;
     dependencies.presenter = presenterDependencies();
-    dependencies.router = std::make_shared<LoggedMainRouter>();
+    dependencies.router = std::make_shared<MainTabRouter>();
     dependencies.pageRouter = std::make_shared<LoggedPageCollectionRouter>();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.isNew = [](const AppDomain::Card& card) {

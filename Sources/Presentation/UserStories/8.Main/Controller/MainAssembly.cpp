@@ -31,7 +31,7 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildPage(const Depend
         PageCollectionContext{.tabBarPage = tabBarPage, .isHome = false, .isGradientOn = isGradientOn},
         dependencies.pageRouter, dependencies.contentStore);
     page.isNew = dependencies.isNew;
-    auto hosting = PageHostingController::make(std::move(page));
+    auto hosting = PageCollectionHostingController::make(std::move(page));
     auto insets = hosting->additionalSafeAreaInsets();
     insets.top = KitDevice::isSystem26OrLater() ? -MainViewController::safeAreaPull26
                                                 : -MainViewController::safeAreaPull;

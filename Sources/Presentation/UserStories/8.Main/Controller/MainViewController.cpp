@@ -51,7 +51,7 @@ void post(const char* name) { foundation::NotificationCenter::defaultCenter()->p
 MainViewController::MainViewController(std::shared_ptr<MainPresenter> presenter, PageCollectionView page)
     : presenter_(std::move(presenter)) {
     page.customInsetTop = KitDevice::isPad() ? padPageInsetTop : phonePageInsetTop;
-    homePage_ = PageHostingController::make(std::move(page));
+    homePage_ = PageCollectionHostingController::make(std::move(page));
 }
 
 std::shared_ptr<MainViewController> MainViewController::make(std::shared_ptr<MainPresenter> presenter,

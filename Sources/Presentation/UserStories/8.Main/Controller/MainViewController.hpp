@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Presentation/Shell/ZovaHostingController.hpp"
+#include "Presentation/SharedElements/PageControllers/PageHostingController.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainGreetingHeaderView.hpp"
 #include "Presentation/UserStories/8.Main/Presenter/MainPresenter.hpp"
@@ -12,7 +12,7 @@
 
 namespace zova {
 
-using PageHostingController = ZovaHostingController<PageCollectionView>;
+using PageCollectionHostingController = PageHostingController<PageCollectionView>;
 
 // The home tab's screen: the greeting over a purple gradient, and under it the home page,
 // whose dark rounded background follows the content up while the greeting collapses and fades.
@@ -50,7 +50,9 @@ public:
     const std::shared_ptr<ui::UIImageView>& headerContainer() const { return headerContainer_; }
     const std::shared_ptr<ui::UIView>& collectionBGView() const { return collectionBGView_; }
     const std::shared_ptr<ui::UIView>& collectionBGTopView() const { return collectionBGTopView_; }
-    const std::shared_ptr<PageHostingController>& homePageViewController() const { return homePage_; }
+    const std::shared_ptr<PageCollectionHostingController>& homePageViewController() const {
+        return homePage_;
+    }
     const std::shared_ptr<ui::NSLayoutConstraint>& headerContainerHeightConstraint() const {
         return headerHeight_;
     }
@@ -65,7 +67,7 @@ private:
     std::shared_ptr<ui::UIImageView> headerContainer_;
     std::shared_ptr<ui::UIView> collectionBGView_;
     std::shared_ptr<ui::UIView> collectionBGTopView_;
-    std::shared_ptr<PageHostingController> homePage_;
+    std::shared_ptr<PageCollectionHostingController> homePage_;
     std::shared_ptr<ui::NSLayoutConstraint> headerHeight_;
     bool isFirstAppeared_ = true;
 };
