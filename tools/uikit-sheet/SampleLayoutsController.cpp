@@ -7,11 +7,14 @@
 #include "Presentation/SharedElements/Layouts/CollectionViewPeekingBehavior.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewSnapAndScaleFlowLayout.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewWaterfallLayout.hpp"
+#include "Presentation/SharedElements/Popup/PopupViewController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/UserStories/28.ActionSheet/TimerWheelPickerView.hpp"
 #include "ui/UICollectionView.hpp"
 #include "ui/UICollectionViewDataSource.hpp"
 #include "ui/UICollectionViewDelegate.hpp"
 #include "ui/UILabel.hpp"
+#include "ui/UIStackView.hpp"
 
 namespace zova {
 
@@ -119,6 +122,41 @@ void SampleLayoutsController::viewDidAppear(bool animated) {
     // The pager on its second card, the strip on its third cell.
     behavior_->scrollToItem(1, false);
     strip_->setContentOffset({2 * 50 - 40, 0});
+}
+
+namespace {
+
+// A dark card with a title, a line of text and the countdown wheel.
+class SamplePopupContent : public ui::UIViewController {
+public:
+    void viewDidLoad() override {
+        ui::UIViewController::viewDidLoad();
+        view()->setBackgroundColor(KitColors::fixed("212020"));
+        view()->layer()->setCornerRadius(24);
+        auto title = factory.largeTitleLabel(localized("kitSample_weekTitle"));
+        auto subtitle = factory.smallTitleLabel(localized("kitSample_weekSubtitle"));
+        subtitle->setTextColor(KitColors::muted());
+        auto wheel = makeTimerWheel({.initialDuration = 45 * 60});
+        auto stack = ui::UIStackView::make({title, subtitle, wheel});
+        stack->setAxis(ui::NSLayoutConstraintAxis::vertical);
+        stack->setSpacing(8);
+        stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+        view()->addSubview(stack);
+        ui::NSLayoutConstraint::activate(
+            {stack->topAnchor().constraintEqualTo(view()->topAnchor(), 24),
+             stack->bottomAnchor().constraintEqualTo(view()->bottomAnchor(), -16),
+             stack->leadingAnchor().constraintEqualTo(view()->leadingAnchor(), 20),
+             stack->trailingAnchor().constraintEqualTo(view()->trailingAnchor(), -20)});
+    }
+};
+
+}  // namespace
+
+void presentSamplePopup(ui::UIViewController& presenter) {
+    auto popup = PopupViewController::make(std::make_shared<SamplePopupContent>());
+    popup->modalPresentationStyle = ui::UIModalPresentationStyle::overFullScreen;
+    popup->modalTransitionStyle = ui::UIModalTransitionStyle::crossDissolve;
+    presenter.present(popup, true);
 }
 
 }  // namespace zova

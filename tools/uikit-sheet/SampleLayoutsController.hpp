@@ -29,4 +29,7 @@ private:
     std::shared_ptr<ui::UICollectionView> pager_, strip_, wall_;
 };
 
+// A popup card over the current screen: a title and the timer wheel on a dark rounded card.
+void presentSamplePopup(ui::UIViewController& presenter);
+
 }  // namespace zova

@@ -1,10 +1,12 @@
 // zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--part-b FILE.png]
-// [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--layouts FILE.png] [--language CODE]:
+// [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--layouts FILE.png] [--popup FILE.png]
+// [--language CODE]:
 // draws a page of the UI
 // kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
 // shows the window loader over it; --part-b draws the scroll stack, page controls and pop views; --confetti
 // confetti over them; --action-sheet the action sheet over that; --form a keyboard-avoiding form with the
-// keyboard up; --layouts the custom collection layouts.
+// keyboard up; --layouts the custom collection layouts;
+// --popup a popup card over them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,7 +44,7 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts;
+    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts, popup;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
             form = argv[++i];
         else if (arg == "--layouts" && i + 1 < argc)
             layouts = argv[++i];
+        else if (arg == "--popup" && i + 1 < argc)
+            popup = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -102,10 +106,16 @@ int main(int argc, char** argv) {
         foundation::RunLoop::main().runFor(2s);
         if (!writeFrame(*host, form)) return 1;
     }
-    if (!layouts.empty()) {
-        app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleLayoutsController>());
+    if (!layouts.empty() || !popup.empty()) {
+        auto screen = std::make_shared<zova::SampleLayoutsController>();
+        app->windowScene()->setRootViewController(window, screen);
         foundation::RunLoop::main().runFor(2s);
-        if (!writeFrame(*host, layouts)) return 1;
+        if (!layouts.empty() && !writeFrame(*host, layouts)) return 1;
+        if (!popup.empty()) {
+            zova::presentSamplePopup(*screen);
+            foundation::RunLoop::main().runFor(2s);
+            if (!writeFrame(*host, popup)) return 1;
+        }
     }
     ui::UIApplication::setShared(nullptr);
     return 0;
