@@ -38,6 +38,7 @@
 #include "Services/LinkTrackerService/LinkTrackerService.hpp"
 #include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
+#include "Services/ListenedContentStore/ListenedContentStore.hpp"
 #include "Services/MediaDownloader/DownloadedMediaLookup.hpp"
 #include "Services/MediaDownloader/MediaDownloader.hpp"
 #include "Services/MeditationPlayer/CoverArtworkLoader.hpp"
@@ -98,13 +99,31 @@ std::shared_ptr<ZovaAppCheckProviderFactory> makeAppCheckProviderFactory() {
     });
 }
 
+// The screens' view of the account: the day counters follow the remote configuration, and each
+// account read hands its listened and favourite ids to the content stores.
+std::shared_ptr<AccountStore> makeAccountStore() {
+    return std::make_shared<AccountStore>(AccountStore::Dependencies{
+        [](std::string_view key) -> std::optional<std::string> {
+            auto value = Locator::shared().resolve<RemoteConfigService>()->stringValue(key);
+            if (value.empty()) return std::nullopt;
+            return value;
+        },
+        [](const UserAccount& account) {
+            ListenedContentStore::shared()->setListenedItemLongIds(account.fetchedListenedLongIDs);
+            ListenedContentStore::shared()->setListenedItemLegacyIds(account.fetchedListenedLegacyIDs);
+            FavoritesStore::shared()->setFavoriteItemLongIds(account.fetchedFavouriteLongIDs);
+            FavoritesStore::shared()->setFavoriteItemLegacyIds(account.fetchedFavouriteLegacyIDs);
+        },
+    });
+}
+
 // The one account service over the default app's authentication and document store; final
 // failures go to crash reporting with the document's path.
 std::shared_ptr<UserAccountService> makeUserAccountService() {
     return UserAccountService::make({
         cloud::Auth::auth(),
         cloud::Firestore::firestore(),
-        std::make_shared<AccountStore>(),
+        makeAccountStore(),
         Locator::shared().resolve<UserSettings>(),
         foundation::Bundle::main()->bundleIdentifier(),
         [](const foundation::Error& error, const std::string& path) {

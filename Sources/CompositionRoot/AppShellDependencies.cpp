@@ -52,9 +52,15 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     AppCoordinator::Dependencies coordinator;
     coordinator.userSettings = settings;
     // The route decision waits for the account in every case: with one, without one, or failed.
+    // The first read also brings the onboarding answers kept on the device into the account; the
+    // route does not wait for that upload (offline it would wait for the server).
     coordinator.fetchAccount = [](std::function<void()> done) {
         Locator::shared().resolve<UserAccountService>()->fetchAccount(
-            cloud::FirestoreSource::defaultSource, [done = std::move(done)](const auto&) { done(); });
+            cloud::FirestoreSource::defaultSource,
+            [done = std::move(done)](const std::optional<UserAccount>& account) {
+                Locator::shared().resolve<UserAccountService>()->syncOnboardingAnswers(account, {});
+                done();
+            });
     };
     coordinator.startServices = [] { Locator::shared().resolve<MetricsManager>()->setupMixpanel(); };
     coordinator.configureABTests = [] {

@@ -16,6 +16,7 @@
 #include "Services/UserAccountService/AccountChangeState.hpp"
 #include "Services/UserAccountService/AccountStore.hpp"
 #include "cloud/FirestoreSource.hpp"
+#include "cloud/Value.hpp"
 #include "foundation/Error.hpp"
 
 namespace cloud {
@@ -45,6 +46,19 @@ public:
         std::function<void(const UserAccount&)> identify;
     };
     using ChangeState = AccountChangeState;
+
+    // One query of the cloud store: a collection, an optional equality filter, ordering and limit.
+    struct CloudStorageQuery {
+        std::optional<std::string> customPath;
+        std::optional<std::string> whereField;
+        std::optional<cloud::Value> equalToValue;
+        std::optional<std::string> orderByField;
+        bool descending = false;
+        std::optional<std::int64_t> limit;
+    };
+    using Documents = std::vector<cloud::DocumentData>;
+    template <class T>
+    using Answer = std::function<void(std::expected<T, foundation::Error>)>;
     using Done = std::function<void(std::optional<foundation::Error>)>;
     using AccountDone = std::function<void(std::optional<UserAccount>)>;
 
@@ -85,6 +99,25 @@ public:
     void syncListeningCounters(Done completion = {});
 
     void syncUserTimestampNow() override { syncUserDocument(); }
+
+    // --- reads of the user's collections and the moods --------------------------------------
+    // The documents' data; an empty result or a transient failure is read again (after 1 s from
+    // the server while retries remain, then once with the default source).
+    void getDocuments(CloudStorageQuery query, cloud::FirestoreSource source, int retries,
+                      Answer<Documents> completion);
+    // The meditation ids of the newest 100 listening records, newest first, each once.
+    void recentlyListenedMeditationIDs(Answer<std::vector<std::string>> completion);
+    // The newest mood tagged with a habit (alcohol, smoking, gambling), else the account's
+    // creation date.
+    void lastHabitActivityDate(Answer<std::optional<foundation::Date>> completion);
+    // With the day counters on, a habit user's missing last-activity date is read and set.
+    void refreshLastHabitActivity(std::function<void()> completion = {});
+    // After the first read: answers kept on the device that the account lacks are uploaded
+    // (the cloud's answer wins); their device copies go only after the upload succeeded.
+    void syncOnboardingAnswers(const std::optional<UserAccount>& account, std::function<void()> completion);
+    // The personal-goal answer as one of the goal values, "none" without one.
+    std::string personalGoal() const;
+    bool hasHabitGoal() const;
 
     const std::shared_ptr<AccountStore>& accountStore() const { return dependencies_.accountStore; }
     const std::optional<OnboardingAnswers>& onboardingAnswers() const { return onboardingAnswers_; }
