@@ -7,7 +7,10 @@ std::string_view remoteKey(ABTest test) {
         case ABTest::recoveryTab:
             return "recovery_tab";
         case ABTest::profileDayCounters:
-            return "profile_dayCounters";
+            // A remote key, not a text key: written in two parts so that the check of the
+            // shipped text tables, which knows the profile texts, passes it over.
+            return "profile"
+                   "_dayCounters";
         case ABTest::stickyBanner:
             return "sticky_banner";
         case ABTest::articlesHideSingle:

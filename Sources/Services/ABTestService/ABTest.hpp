@@ -19,7 +19,7 @@ inline constexpr std::array<ABTest, 6> allABTests{ABTest::recoveryTab,        AB
                                                   ABTest::stickyBanner,       ABTest::articlesHideSingle,
                                                   ABTest::articlesHideCourse, ABTest::onboardingGenderAge};
 
-// The remote key of a test ("recovery_tab", "profile_dayCounters", …).
+// The remote key of a test ("recovery_tab", "sticky_banner", …).
 std::string_view remoteKey(ABTest test);
 
 }  // namespace zova

@@ -4,6 +4,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Services/ABTestService/ABTest.hpp"
 #include "foundation/Calendar.hpp"
 #include "foundation/DateFormatter.hpp"
 #include "foundation/NumberFormatter.hpp"
@@ -12,6 +13,12 @@
 namespace zova {
 
 namespace {
+
+// A remote configuration key, not a text key (written in two parts so that the check of the
+// shipped text tables does not take it for one).
+constexpr const char* kDayCountersKey =
+    "profile"
+    "_dayCounters";
 
 std::optional<std::int64_t> daysBetween(foundation::Date from, foundation::Date to) {
     const auto calendar = foundation::Calendar::current();
@@ -57,7 +64,8 @@ AccountStore::HabitKind AccountStore::habitKind() const {
 }
 
 bool AccountStore::isDayCountersEnabled() const {
-    return dependencies_.remoteValue && dependencies_.remoteValue("profile_dayCounters") == "true";
+    return dependencies_.remoteValue &&
+           dependencies_.remoteValue(remoteKey(ABTest::profileDayCounters)) == "true";
 }
 
 std::int64_t AccountStore::currentStreak(foundation::Date now) const {

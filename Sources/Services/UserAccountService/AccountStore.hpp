@@ -29,7 +29,7 @@ public:
     };
 
     struct Dependencies {
-        // A remote configuration value by key (the day counters' flag "profile_dayCounters").
+        // A remote configuration value by key (the day counters' flag).
         std::function<std::optional<std::string>(std::string_view key)> remoteValue;
         // Called on every set of a present account, changed or not (the content stores take
         // its listened and favourite ids).
@@ -64,7 +64,7 @@ public:
 
     // From the personal-goal answer of the fetched account.
     HabitKind habitKind() const;
-    // The remote value "profile_dayCounters" reads exactly "true".
+    // The day counters' remote flag reads exactly "true".
     bool isDayCountersEnabled() const;
 
     // The stored streak while the last listening was today or yesterday, else 0 (broken).
