@@ -1,5 +1,6 @@
 #include "CompositionRoot/AppShellDependencies.hpp"
 
+#include "CompositionRoot/AppLinkDependencies.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -85,6 +86,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
         if (!*arrived) *arrived = now;
         return now.timeIntervalSince(**arrived) >= kFirstTabSettleSeconds;
     };
+    coordinator.links = makeAppLinkDependencies();
     coordinator.makeOnboarding = [](std::function<void()> finish) -> std::shared_ptr<ui::UIViewController> {
         return OnboardingPlaceholderController::make(std::move(finish));
     };
@@ -108,6 +110,7 @@ AppDelegate::Dependencies makeAppDelegateDependencies() {
         cloud::Crashlytics::crashlytics()->record(
             cloud::ExceptionModel("AuthState", "currentUser is nil when App become active"));
     };
+    dependencies.offerToFacebook = offerLinkToFacebook;
     dependencies.log = [](const std::string& line) {
         Locator::shared().resolve<IDebugLogsService>()->log(line);
     };

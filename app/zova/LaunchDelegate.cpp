@@ -1,6 +1,7 @@
 #include "LaunchDelegate.hpp"
 
 #include "CompositionRoot/AppShellDependencies.hpp"
+#include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/PermissionPrompts.hpp"
@@ -9,6 +10,7 @@
 #include "media/MPRISService.hpp"
 #include "notifications/DesktopNotificationPresenter.hpp"
 #include "notifications/UNUserNotificationCenter.hpp"
+#include "ui/UIApplication.hpp"
 
 namespace zova {
 namespace {
@@ -29,6 +31,12 @@ void startReminders() {
 // The steps every launch runs before the first screen.
 void runLaunchSequence() {
     AppConfiguration::verifyScheme();
+    // The desktop hands the app its own links: the app's scheme and the web pages of its hosts.
+    auto application = ui::UIApplication::shared();
+    auto schemes = application->ownURLSchemes();
+    schemes.insert(std::string(AppConstants::appScheme));
+    application->setOwnURLSchemes(std::move(schemes));
+    application->setUniversalLinkHosts(AppConstants::universalLinkHosts());
     // Resolving the debug log writes its session header.
     (void)Locator::shared().resolve<IDebugLogsService>();
     AppConfiguration::syncWidgetLanguage();

@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.screenshot.empty()) host.screenshot = options.screenshot;
+    // One app per data root: a second launch hands its link to the running one.
+    std::error_code ignored;
+    host.instanceKey = std::filesystem::weakly_canonical(dataRoot, ignored).string();
     if (!options.openURL.empty()) {
         host.openURL = foundation::URL::make(options.openURL);
         if (!host.openURL || host.openURL->scheme().empty()) {

@@ -51,4 +51,11 @@ foundation::URL AppConstants::shortLinkBaseURL() {
     return *foundation::URL::make(std::string(kDefaultShortLinkHost) + path);
 }
 
+std::set<std::string> AppConstants::universalLinkHosts() {
+    std::set<std::string> hosts;
+    if (auto site = foundation::URL::make(webSiteRoot()); site && site->host()) hosts.insert(*site->host());
+    if (auto host = shortLinkBaseURL().host()) hosts.insert(*host);
+    return hosts;
+}
+
 }  // namespace zova

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ struct AppConstants {
 
     // The product web site's root address, without a trailing "/".
     static std::string webSiteRoot();
+
+    // The hosts whose web pages open in the app: the web site's and the short links'.
+    static std::set<std::string> universalLinkHosts();
 
     static std::optional<std::string> facebookAppID();
     static std::optional<std::string> googleReversedClientID();

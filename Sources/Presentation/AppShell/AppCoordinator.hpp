@@ -11,6 +11,8 @@
 #include "Presentation/AppShell/Coordinator.hpp"
 #include "Presentation/AppShell/TabBarCoordinator.hpp"
 #include "Presentation/Shell/SplashScreenController.hpp"
+#include "foundation/URL.hpp"
+#include "foundation/UserActivity.hpp"
 #include "reactive/CancellableSet.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -28,6 +30,28 @@ public:
     static constexpr std::chrono::seconds trackingStepTimeout{120};
     static constexpr double onboardingFade = 0.5;
     static constexpr double onboardingFinishDelay = 0.1;
+
+    // What the links the app is opened with lead to.
+    struct LinkDependencies {
+        // The app's own scheme: the attribution service's open-URL handler.
+        std::function<void(const foundation::URL&)> openAttributionURL;
+        // The Google sign-in redirect: whether the sign-in took it.
+        std::function<bool(const foundation::URL&)> handleGoogleSignIn;
+        // A web page the app did not act on: the attribution service's user activity.
+        std::function<void(const foundation::URL&)> continueAttributionActivity;
+        // Applies an e-mail verification code; calls back with the error text on failure.
+        std::function<void(const std::string& code, std::function<void(std::optional<std::string>)>)>
+            applyEmailVerificationCode;
+        std::function<void()> showWindowLoader;
+        std::function<void()> hideWindowLoader;
+        // The error style of the progress overlay.
+        std::function<void(const std::string&)> showError;
+        // The "e-mail verified" pop-up; the closure runs when it closes.
+        std::function<void(std::function<void()>)> showEmailVerifiedPopup;
+        std::function<void()> notifyEmailVerified;
+        std::function<void()> notifyPasswordChanged;
+        std::function<void(const std::string&)> log;
+    };
 
     struct Dependencies {
         std::shared_ptr<UserSettings> userSettings;
@@ -55,6 +79,7 @@ public:
         // Whether the first tab shows what it is for (its catalogue arrived, or will not); none:
         // as soon as the tab bar is there.
         std::function<bool()> isFirstTabReady;
+        LinkDependencies links;
     };
 
     static std::shared_ptr<AppCoordinator> make(Dependencies dependencies,
@@ -88,6 +113,14 @@ public:
     void didBecomeActive();
     void handleAppDataLoaded();
     void completeTrackingStep() { idfaStepCompleted_.send(true); }
+
+    // A link the app is opened with, by its scheme: whether it was handled.
+    bool handle(const foundation::URL& url);
+    // A web page of the app's link hosts: an e-mail verification, a finished password change,
+    // or else the attribution service's. Always true.
+    bool continueUserActivity(const foundation::UserActivity& activity);
+    // With the error text of a failed verification, or none after a successful one.
+    void handleEmailVerificationResult(const std::optional<std::string>& errorText);
 
     void whenStarted(std::function<void()> work);
     void whenTrackingStepCompleted(std::function<void()> work);

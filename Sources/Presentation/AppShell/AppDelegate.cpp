@@ -141,8 +141,13 @@ void AppDelegate::willTerminate(ui::UIApplication&) {
 }
 
 bool AppDelegate::open(ui::UIApplication&, const foundation::URL& url,
-                       const ui::UIApplicationOpenURLOptions&) {
-    return dependencies_.handleURL ? dependencies_.handleURL(url) : false;
+                       const ui::UIApplicationOpenURLOptions& options) {
+    if (dependencies_.offerToFacebook && dependencies_.offerToFacebook(url, options)) return true;
+    return appCoordinator()->handle(url);
+}
+
+bool AppDelegate::continueUserActivity(ui::UIApplication&, const foundation::UserActivity& activity) {
+    return appCoordinator()->continueUserActivity(activity);
 }
 
 }  // namespace zova

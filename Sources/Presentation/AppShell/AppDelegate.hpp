@@ -28,8 +28,8 @@ public:
         std::function<void()> sendUnsentCrashReports;
         // A missing user on activation ("currentUser is nil when App become active").
         std::function<void()> recordMissingUser;
-        // A link the coordinator is asked to handle; answers whether it was.
-        std::function<bool(const foundation::URL&)> handleURL;
+        // The Facebook SDK sees every link first; whether it took it (the coordinator then does not).
+        std::function<bool(const foundation::URL&, const ui::UIApplicationOpenURLOptions&)> offerToFacebook;
         std::function<void()> willTerminate;
         std::function<void(const std::string&)> log;
     };
@@ -55,6 +55,8 @@ public:
     void willTerminate(ui::UIApplication& application) override;
     bool open(ui::UIApplication& application, const foundation::URL& url,
               const ui::UIApplicationOpenURLOptions& options) override;
+    bool continueUserActivity(ui::UIApplication& application,
+                              const foundation::UserActivity& activity) override;
     // The older open-URL entry answers true and routes nothing.
     bool handleOpen(ui::UIApplication&, const foundation::URL&) override { return true; }
 

@@ -35,6 +35,8 @@ public:
     const std::shared_ptr<UIApplication>& application() const { return application_; }
     std::shared_ptr<UIWindowScene> scene() const;
     virtual bool hasWindow() const = 0;
+    // Brings the window to the front (another launch handed this instance its link).
+    virtual void raise() {}
 
     // Starts and stops drawing frames as things change.
     void start();

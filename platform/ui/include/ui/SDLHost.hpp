@@ -36,6 +36,7 @@ public:
     ~SDLHost() override;
 
     bool hasWindow() const override { return true; }
+    void raise() override;
     // The window's size in points and in pixels.
     CGSize windowSize() const;
     CGSize drawableSize() const;

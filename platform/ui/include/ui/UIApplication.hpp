@@ -88,6 +88,14 @@ public:
     bool canOpenURL(const foundation::URL& url) const;
     void setOwnURLSchemes(std::set<std::string> schemes) { ownSchemes_ = std::move(schemes); }
     const std::set<std::string>& ownURLSchemes() const { return ownSchemes_; }
+    // The web hosts whose https pages open in the app (the bundle information's
+    // "AssociatedDomains" entries "applinks:<host>", or `setUniversalLinkHosts`).
+    void setUniversalLinkHosts(std::set<std::string> hosts) { linkHosts_ = std::move(hosts); }
+    const std::set<std::string>& universalLinkHosts() const { return linkHosts_; }
+    bool isUniversalLink(const foundation::URL& url) const;
+    // A link the desktop hands the app (at launch or to the running instance): a universal link
+    // is continued as a user activity, anything else goes to open-URL. Whether the app took it.
+    bool openIncomingURL(const foundation::URL& url, const UIApplicationOpenURLOptions& options = {});
 
     // Settings that have no effect on a desktop beyond being kept.
     bool isIdleTimerDisabled = false;
@@ -117,6 +125,7 @@ private:
     std::shared_ptr<UIWindowScene> scene_;
     URLOpener opener_;
     std::set<std::string> ownSchemes_;
+    std::set<std::string> linkHosts_;
     UIApplicationState state_ = UIApplicationState::inactive;
     bool launched_ = false;
     bool terminated_ = false;

@@ -9,6 +9,7 @@
 #include "foundation/Data.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/URL.hpp"
+#include "foundation/UserActivity.hpp"
 
 namespace ui {
 
@@ -64,6 +65,9 @@ public:
         return handleOpen(application, url);
     }
     virtual bool handleOpen(UIApplication&, const foundation::URL&) { return false; }
+    // `application(_:continue:restorationHandler:)`: a web page of the app's own link hosts;
+    // whether the app took it.
+    virtual bool continueUserActivity(UIApplication&, const foundation::UserActivity&) { return false; }
 
     virtual void didRegisterForRemoteNotifications(UIApplication&, const foundation::Data& /*deviceToken*/) {}
     virtual void didFailToRegisterForRemoteNotifications(UIApplication&, const foundation::Error&) {}

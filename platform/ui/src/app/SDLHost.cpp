@@ -98,6 +98,10 @@ struct SDLHost::Impl {
     bool textInput = false;
 };
 
+void SDLHost::raise() {
+    if (impl_->window) SDL_RaiseWindow(impl_->window.get());
+}
+
 std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
     std::shared_ptr<UIApplication> application, SDLHostOptions options) {
     auto impl = std::make_unique<Impl>();

@@ -1,6 +1,9 @@
 #include "ui/UIApplication.hpp"
 
 #include "DesktopURLOpener.hpp"
+
+#include <cctype>
+
 #include "foundation/Bundle.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/NotificationCenter.hpp"
@@ -33,6 +36,20 @@ std::set<std::string> schemesFromBundle() {
     return schemes;
 }
 
+// "applinks:<host>" entries of the main bundle's "AssociatedDomains".
+std::set<std::string> linkHostsFromBundle() {
+    std::set<std::string> hosts;
+    auto domains = foundation::Bundle::main()->object("AssociatedDomains");
+    if (!domains || !domains->arrayIf()) return hosts;
+    constexpr std::string_view prefix = "applinks:";
+    for (const auto& entry : *domains->arrayIf()) {
+        auto text = entry.asString();
+        if (text && text->starts_with(prefix) && text->size() > prefix.size())
+            hosts.insert(text->substr(prefix.size()));
+    }
+    return hosts;
+}
+
 UISceneActivationState sceneState(UIApplicationState state) {
     switch (state) {
         case UIApplicationState::active:
@@ -55,7 +72,8 @@ void assertMainThread() {
 UIApplication::UIApplication(std::shared_ptr<UIScreen> screen, URLOpener opener)
     : scene_(UIWindowScene::make(screen ? std::move(screen) : UIScreen::main())),
       opener_(opener ? std::move(opener) : URLOpener(&DesktopURLOpener::open)),
-      ownSchemes_(schemesFromBundle()) {}
+      ownSchemes_(schemesFromBundle()),
+      linkHosts_(linkHostsFromBundle()) {}
 
 UIApplication::~UIApplication() = default;
 
@@ -95,7 +113,7 @@ bool UIApplication::launch(const UIApplicationLaunchOptions& options) {
     if (proceed && options.url && delegate) {
         UIApplicationOpenURLOptions openOptions;
         openOptions.sourceApplication = options.sourceApplication;
-        (void)delegate->open(*this, *options.url, openOptions);
+        (void)openIncomingURL(*options.url, openOptions);
     }
     becomeActive();
     return proceed;
@@ -156,6 +174,25 @@ void UIApplication::receiveMemoryWarning() {
 
 bool UIApplication::isOwnScheme(const foundation::URL& url) const {
     return !url.scheme().empty() && ownSchemes_.contains(url.scheme());
+}
+
+bool UIApplication::isUniversalLink(const foundation::URL& url) const {
+    auto host = url.host();
+    if (!host) return false;
+    std::string scheme = url.scheme();
+    for (auto* text : {&scheme, &*host})
+        for (auto& c : *text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "https" && linkHosts_.contains(*host);
+}
+
+bool UIApplication::openIncomingURL(const foundation::URL& url, const UIApplicationOpenURLOptions& options) {
+    assertMainThread();
+    if (terminated_ || !delegate_) return false;
+    auto delegate = delegate_;
+    if (isUniversalLink(url))
+        return delegate->continueUserActivity(
+            *this, foundation::UserActivity{foundation::UserActivity::activityTypeBrowsingWeb, url});
+    return delegate->open(*this, url, options);
 }
 
 bool UIApplication::canOpenURL(const foundation::URL& url) const {

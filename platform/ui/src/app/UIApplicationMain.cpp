@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "foundation/DispatchQueue.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/SDLHost.hpp"
+#include "ui/SingleInstance.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIWindowScene.hpp"
@@ -42,10 +44,52 @@ int writeScreenshot(Host& host, const std::filesystem::path& path) {
     return 1;
 }
 
+constexpr std::string_view openPrefix = "open ";
+
+// The socket of this launch's instance key, when it takes part in the one-instance rule.
+std::optional<std::filesystem::path> instanceSocket(const UIApplicationHostOptions& options) {
+    if (!options.instanceKey || options.screenshot) return std::nullopt;
+    return SingleInstance::socketPath(*options.instanceKey);
+}
+
+// Whether an instance already running took this launch's link (or was brought forward).
+bool handedToRunningInstance(const std::filesystem::path& socket, const UIApplicationHostOptions& options) {
+    const std::string message =
+        options.openURL ? std::string(openPrefix) + options.openURL->absoluteString() : "activate";
+    return SingleInstance::handOff(socket, message) == SingleInstance::HandOff::delivered;
+}
+
+// A later launch's line, on the main thread: its link goes in as the desktop's, and the
+// window comes forward.
+void receiveFromLaterLaunch(const std::weak_ptr<UIApplication>& weakApplication,
+                            const std::weak_ptr<Host>& weakHost, const std::string& line) {
+    auto application = weakApplication.lock();
+    if (!application || application->isTerminated()) return;
+    if (auto host = weakHost.lock()) host->raise();
+    application->becomeActive();
+    if (!line.starts_with(openPrefix)) return;
+    if (auto url = foundation::URL::make(line.substr(openPrefix.size())); url && !url->scheme().empty())
+        (void)application->openIncomingURL(*url);
+}
+
+std::unique_ptr<SingleInstance> listenForLaterLaunches(const std::filesystem::path& socket,
+                                                       const std::shared_ptr<UIApplication>& application,
+                                                       const std::shared_ptr<Host>& host) {
+    std::weak_ptr<UIApplication> weakApplication = application;
+    std::weak_ptr<Host> weakHost = host;
+    return SingleInstance::listen(socket, [weakApplication, weakHost](std::string line) {
+        foundation::DispatchQueue::main()->async([weakApplication, weakHost, line = std::move(line)] {
+            receiveFromLaterLaunch(weakApplication, weakHost, line);
+        });
+    });
+}
+
 }  // namespace
 
 int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegateFactory& delegateFactory,
                       const UIApplicationHostOptions& options) {
+    const auto socket = instanceSocket(options);
+    if (socket && handedToRunningInstance(*socket, options)) return 0;
     foundation::RunLoop::bindMainThread();
     auto& loop = foundation::RunLoop::main();
     auto application = std::make_shared<UIApplication>();
@@ -58,6 +102,8 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
     }
     if (delegateFactory) application->setDelegate(delegateFactory());
     (*host)->start();
+    // Later launches are heard from now on; what they send runs after the launch.
+    auto instance = socket ? listenForLaterLaunches(*socket, application, *host) : nullptr;
 
     UIApplicationLaunchOptions launchOptions;
     launchOptions.url = options.openURL;
@@ -76,6 +122,7 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
     } else {
         loop.runUntilIdle();
     }
+    instance.reset();
     application->terminate();
     loop.runUntilIdle();
     (*host)->stop();

@@ -42,6 +42,10 @@ public:
         openedLinks.push_back(url.absoluteString());
         return acceptLinks;
     }
+    bool continueUserActivity(UIApplication& app, const foundation::UserActivity& activity) override {
+        note("continue " + (activity.webpageURL ? activity.webpageURL->absoluteString() : ""), app);
+        return acceptLinks;
+    }
 
 private:
     Journal& journal_;
