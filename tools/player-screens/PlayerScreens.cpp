@@ -12,6 +12,8 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/ContentAPI/Domain/Person.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/PlayerContract/DebugPrint.hpp"
 #include "cloud/Auth.hpp"
@@ -31,6 +33,10 @@ namespace {
 using namespace std::chrono_literals;
 
 std::optional<zova::PlayerItem> shippedItem(std::string_view id) {
+    // Narrators are looked up in the content store's people.
+    if (auto people = zova::StrapiBundle().load<std::vector<zova::AppDomain::Person>>(
+            "people", zova::Language::english))
+        zova::ContentStore::shared()->setPeople(*people);
     const auto cards =
         zova::StrapiBundle().load<std::vector<zova::AppDomain::Card>>("cards", zova::Language::english);
     if (!cards) return std::nullopt;

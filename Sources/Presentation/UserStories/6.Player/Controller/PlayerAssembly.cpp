@@ -3,11 +3,14 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Services/ContentStore/FavoritesStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/PlayerEntry/PlayerOpening.hpp"
 #include "Services/TimerService/TimerService.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
+#include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -25,6 +28,19 @@ PlayerAssembly::Dependencies PlayerAssembly::Dependencies::defaults() {
     made.presenter.makeSleepTimer = [] {
         return TimerService::make(TimerTracking::active(1.0), TimerControl::manual, foundation::UUID());
     };
+    made.presenter.isAnonymous = [] {
+        auto accounts = Locator::shared().resolve<UserAccountService>();
+        return accounts && accounts->isAnonymous();
+    };
+    auto isFavourite = [](const PlayerItem& item) {
+        return FavoritesStore::shared()->isFavorite(LongLegacyItemId{item.itemLongId, item.itemLegacyId});
+    };
+    made.presenter.isFavourite = isFavourite;
+    made.sessionHandler.isFavourite = isFavourite;
+    made.presenter.setFavourite = [](const PlayerItem& item, bool favourite) {
+        if (auto updater = Locator::shared().resolve<UserAccountUpdater>())
+            updater->updateFavourite(item.itemLongId, item.itemLegacyId, favourite);
+    };
     return made;
 }
 
@@ -37,8 +53,11 @@ PlayerAssembly::Module PlayerAssembly::make(Input input, Dependencies dependenci
     presenterDependencies.sessionHandlerFactory =
         std::make_shared<PlayerSessionHandlerFactory>(std::move(dependencies.sessionHandler));
     presenterDependencies.settingsItemsDataSourceFactory = std::make_shared<SettingsItemsDataSourceFactory>();
+    auto dictors = std::make_shared<DictorsItemsDataSourceFactory>();
+    presenterDependencies.dictorsItemsDataSourceFactory = dictors;
     auto presenter = PlayerPresenter::make(std::move(input.item), opening.state, input.from,
                                            std::move(presenterDependencies));
+    dictors->output = std::static_pointer_cast<IDictorsItemsDataSourceOutput>(presenter);
     auto screen = PlayerViewController::make(presenter, opening.state);
     screen->delegate = input.delegate;
     presenter->view = std::static_pointer_cast<IPlayerView>(screen);

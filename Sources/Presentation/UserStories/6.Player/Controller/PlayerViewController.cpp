@@ -94,7 +94,9 @@ void PlayerViewController::buildViews() {
     backgroundImageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     backgroundImageView_->setClipsToBounds(true);
     semiDarkView_ = ui::UIView::make();
-    semiDarkView_->setBackgroundColor(ui::UIColor::black().withAlphaComponent(0.3));
+    // Bedtime covers are darkened further so the screen stays dim at night.
+    semiDarkView_->setBackgroundColor(
+        ui::UIColor::black().withAlphaComponent(appearance_ == PlayerState::sleep ? 0.5 : 0.3));
     auto gradient = GradientView::make();
     gradient->setStartColor(ui::UIColor::black().withAlphaComponent(0));
     gradient->setEndColor(ui::UIColor::black());
@@ -166,6 +168,16 @@ void PlayerViewController::setup(const MeditationKind& kind,
         return;
     }
     view()->setBackgroundColor(playerBackground());
+    const auto which = kind.kindCase();
+    if (which == MeditationKind::Case::regular || which == MeditationKind::Case::sleepStory ||
+        which == MeditationKind::Case::tutorial) {
+        narratorCarousel_ = PlayerNarratorCarousel::make();
+        std::weak_ptr<IPlayerPresenter> weakPresenter = presenter_;
+        narratorCarousel_->onEvent = [weakPresenter](const PlayerNarratorCarousel::Event& event) {
+            if (auto presenter = weakPresenter.lock()) presenter->dictorsEvent(event);
+        };
+        labelsContainer_->addSubview(narratorCarousel_);
+    }
     const auto screen = ui::UIScreen::main()->bounds().size;
     showsDescription_ = !(screen.width <= 320 && screen.height <= 568);
     descriptionLabel_->setHidden(!showsDescription_);
@@ -343,6 +355,24 @@ void PlayerViewController::dismissPresented(std::function<void()> completion) {
 
 void PlayerViewController::dismissPopup(const std::string& name) {
     ui::OverlayEntryPresenter::shared().dismiss(name);
+}
+
+void PlayerViewController::updateDictorsItems(
+    const std::vector<DictorsItemsDataSourceFactory::SectionData>& sections) {
+    if (!narratorCarousel_) return;
+    narratorCarousel_->setItems(sections.empty() ? std::vector<PlayerNarratorCarousel::Item>{}
+                                                 : sections.front().items);
+    view()->setNeedsLayout();
+}
+
+void PlayerViewController::setDictorName(const std::string& name) {
+    if (narratorCarousel_) narratorCarousel_->setName(name);
+}
+
+void PlayerViewController::scrollToDictor(std::size_t index) {
+    if (!narratorCarousel_) return;
+    view()->layoutIfNeeded();
+    narratorCarousel_->scrollTo(index, true);
 }
 
 void PlayerViewController::controlStatusChanged(const MeditationPlayableStatus&) {}

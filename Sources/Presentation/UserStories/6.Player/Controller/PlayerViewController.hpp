@@ -10,6 +10,7 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerControlViewController.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerView.hpp"
+#include "Presentation/UserStories/6.Player/Views/Narrators/PlayerNarratorCarousel.hpp"
 #include "Services/PlayerContract/PlayerState.hpp"
 #include "Services/SleepTimer/SleepTimerSheet.hpp"
 #include "ui/UILabel.hpp"
@@ -42,6 +43,7 @@ public:
     static constexpr ui::CGFloat stackTopGap = 44;
     static constexpr ui::CGFloat stackBottomGap = 8;
     static constexpr ui::CGFloat breathingSide = 500;
+    static constexpr ui::CGFloat narratorGap = 40;
 
     struct Private {
         explicit Private() = default;
@@ -81,6 +83,10 @@ public:
     std::shared_ptr<ui::UIViewController> sheetPresenter() override;
     std::shared_ptr<ISleepTimerSheetHost> sleepTimerSheetHost() override;
 
+    void updateDictorsItems(const std::vector<DictorsItemsDataSourceFactory::SectionData>& sections) override;
+    void setDictorName(const std::string& name) override;
+    void scrollToDictor(std::size_t index) override;
+
     // PlayerControlViewControllerDelegate
     void controlStatusChanged(const MeditationPlayableStatus& status) override;
     void controlPlayingStateChanged(MeditationPlayablePlayingState state,
@@ -109,6 +115,7 @@ public:
     const std::shared_ptr<URLImageView>& backgroundImageView() const { return backgroundImageView_; }
     bool showsDescription() const { return showsDescription_; }
     bool isBreathing() const { return breathingView_ != nullptr; }
+    const std::shared_ptr<PlayerNarratorCarousel>& narratorCarousel() const { return narratorCarousel_; }
 
 private:
     void buildViews();
@@ -133,6 +140,8 @@ private:
     std::vector<FeedItem> settingsItems_;
     std::shared_ptr<PlayerControlViewController> controlViewController_;
     std::shared_ptr<BreathingView> breathingView_;
+    // Only for narrated kinds.
+    std::shared_ptr<PlayerNarratorCarousel> narratorCarousel_;
     std::shared_ptr<ui::UIVisualEffectView> blurView_;
 };
 

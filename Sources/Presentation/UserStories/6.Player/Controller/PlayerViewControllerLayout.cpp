@@ -64,12 +64,18 @@ void PlayerViewController::layoutTexts(const ui::CGRect& area) {
     const auto title = titleLabel_->sizeThatFits({width, area.height()});
     const auto description =
         showsDescription_ ? descriptionLabel_->sizeThatFits({width, area.height()}) : ui::CGSize{};
-    const auto textHeight = title.height + (showsDescription_ ? descriptionGap + description.height : 0);
+    const auto carousel = narratorCarousel_ ? narratorCarousel_->preferredHeight() : 0;
+    const auto carouselGap = carousel > 0 ? narratorGap : 0;
+    const auto textHeight =
+        carousel + carouselGap + title.height + (showsDescription_ ? descriptionGap + description.height : 0);
     const auto containerHeight = std::min(textHeight, area.height());
     labelsContainer_->setFrame(
         {area.minX(), area.midY() - containerHeight / 2, area.width(), containerHeight});
-    titleLabel_->setFrame({textInset, 0, width, title.height});
-    descriptionLabel_->setFrame({textInset, title.height + descriptionGap, width, description.height});
+    if (narratorCarousel_) narratorCarousel_->setFrame({0, 0, area.width(), carousel});
+    const auto titleTop = carousel + carouselGap;
+    titleLabel_->setFrame({textInset, titleTop, width, title.height});
+    descriptionLabel_->setFrame(
+        {textInset, titleTop + title.height + descriptionGap, width, description.height});
 }
 
 }  // namespace zova

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "Presentation/UserStories/10.MeditationSet/Presenter/DictorsItemsDataSourceFactory.hpp"
 #include "Services/PlayerContract/MeditationPlayablePlayingState.hpp"
 #include "Services/PlayerContract/MeditationPlayableStatus.hpp"
 
@@ -22,6 +23,8 @@ public:
     virtual void downloadTapped() = 0;
     virtual void closePlayer(bool animated) = 0;
     virtual void settingsItemTapped(std::size_t index) = 0;
+    // A tap or scroll of the narrator picker.
+    virtual void dictorsEvent(const DictorsItemsDataSourceFactory::DictorChosenType& event) = 0;
     // From the transport controls.
     virtual void updateProgress(double seconds, double progress) = 0;
     virtual void updateForCurrentItem() = 0;

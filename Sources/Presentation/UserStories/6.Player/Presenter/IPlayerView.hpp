@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Presentation/UserStories/10.MeditationSet/Presenter/DictorsItemsDataSourceFactory.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/PlayerBarButtonState.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/SettingsItemsDataSourceFactory.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"
@@ -45,6 +46,11 @@ public:
     // Where the sheets are presented from.
     virtual std::shared_ptr<ui::UIViewController> sheetPresenter() = 0;
     virtual std::shared_ptr<ISleepTimerSheetHost> sleepTimerSheetHost() = 0;
+    // The narrator picker.
+    virtual void updateDictorsItems(
+        const std::vector<DictorsItemsDataSourceFactory::SectionData>& sections) = 0;
+    virtual void setDictorName(const std::string& name) = 0;
+    virtual void scrollToDictor(std::size_t index) = 0;
 };
 
 }  // namespace zova

@@ -122,7 +122,49 @@ void PlayerPresenter::viewDidLoad() {
     rebuildSettingsItems({.after = [weak = weak_from_this()] {
         if (auto self = weak.lock()) self->updateTitles();
     }});
+    updateDictors();
     updateBarButtons();
+}
+
+void PlayerPresenter::updateDictors() {
+    auto& factory = dependencies_.dictorsItemsDataSourceFactory;
+    if (!factory) return;
+    const auto sections = factory->makeSections(state_, currentItem());
+    if (auto screen = view.lock()) screen->updateDictorsItems(sections);
+    factory->handle(DictorsItemsDataSourceFactory::DictorChosenType::initial(), currentItem(),
+                    meditationPlayer()->currentMeditationAudio());
+}
+
+void PlayerPresenter::dictorsEvent(const DictorsItemsDataSourceFactory::DictorChosenType& event) {
+    if (event.kind != DictorsItemsDataSourceFactory::DictorChosenType::Kind::scrollInProcess) {
+        dismissHint();
+    }
+    if (auto& factory = dependencies_.dictorsItemsDataSourceFactory)
+        factory->handle(event, currentItem(), meditationPlayer()->currentMeditationAudio());
+}
+
+void PlayerPresenter::scrollToActiveDictor(std::size_t index) {
+    if (auto screen = view.lock()) screen->scrollToDictor(index);
+}
+
+void PlayerPresenter::showDictorName(const std::string& name) {
+    if (auto screen = view.lock()) screen->setDictorName(name);
+}
+
+void PlayerPresenter::didTapActiveDictor(const PlayerAudio& audio) {
+    dismissHint();
+    isFirstActionMade_ = true;
+    // The narrator's page is not part of this player; its opening is still recorded.
+    if (audio.mentor && dependencies_.metrics)
+        dependencies_.metrics->logPlayerDictorDescription(*audio.mentor);
+}
+
+void PlayerPresenter::chooseDictorAudio(const PlayerAudio& audio) {
+    auto player = meditationPlayer();
+    const auto& old = player->currentMeditationAudio();
+    if (audio.mentor && dependencies_.metrics)
+        dependencies_.metrics->logPlayerDictorChanged(old ? old->mentor : std::nullopt, *audio.mentor);
+    player->selectAudio(audio);
 }
 
 void PlayerPresenter::viewWillAppear() {
@@ -192,6 +234,7 @@ void PlayerPresenter::updateProgress(double secondsListened, double progress) {
 void PlayerPresenter::updateForCurrentItem() {
     updateTitles();
     updateBarButtons();
+    updateDictors();
     rebuildSettingsItems({});
 }
 
@@ -266,6 +309,20 @@ void PlayerPresenter::showOverview() {
 
 void PlayerPresenter::favouriteTapped() {
     dismissHint();
+    if (dependencies_.isAnonymous && dependencies_.isAnonymous()) {
+        dependencies_.router->showSignIn({});
+        return;
+    }
+    if (!dependencies_.isFavourite || !dependencies_.setFavourite) return;
+    const auto item = currentItem();
+    const bool wasFavourite = dependencies_.isFavourite(item);
+    dependencies_.setFavourite(item, !wasFavourite);
+    if (dependencies_.metrics)
+        dependencies_.metrics->mixpanelMetric().log(
+            wasFavourite ? MetricsEvent::unfavorite : MetricsEvent::favorite,
+            MixpanelMetric::optionalProperties({{"meditation_title", item.title},
+                                                {"meditation_id", item.itemLongId},
+                                                {"from", std::string("Медитация")}}));
     updateBarButtons();
 }
 

@@ -27,6 +27,7 @@ class UserSettings;
 // reports, records analytics, and at the end hands over to the session's conclusion.
 class PlayerPresenter final : public IPlayerPresenter,
                               public ITimerServiceDelegate,
+                              public IDictorsItemsDataSourceOutput,
                               public std::enable_shared_from_this<PlayerPresenter> {
 public:
     using SectionData = SettingsItemsDataSourceFactory::SectionData;
@@ -40,11 +41,17 @@ public:
         std::shared_ptr<IPlayerRouter> router;
         std::shared_ptr<PlayerSessionHandlerFactory> sessionHandlerFactory;
         std::shared_ptr<SettingsItemsDataSourceFactory> settingsItemsDataSourceFactory;
+        std::shared_ptr<DictorsItemsDataSourceFactory> dictorsItemsDataSourceFactory;
         // Absent: no analytics.
         std::shared_ptr<MetricsManager> metrics;
         std::shared_ptr<UserSettings> settings;
         MakePlayer makePlayer;
         std::function<std::shared_ptr<ITimerService>()> makeSleepTimer;
+        // Whether the signed-in user is anonymous (favourites then ask for a sign-in); absent: not.
+        std::function<bool()> isAnonymous;
+        // Whether the item is a favourite, and the change of that state; absent: favourites off.
+        std::function<bool(const PlayerItem&)> isFavourite;
+        std::function<void(const PlayerItem&, bool favourite)> setFavourite;
     };
 
     struct Private {
@@ -71,6 +78,14 @@ public:
     void repeatModeChangedByPlayer() override;
     void playingStateChanged(MeditationPlayablePlayingState state,
                              const MeditationPlayableStatus& status) override;
+
+    void dictorsEvent(const DictorsItemsDataSourceFactory::DictorChosenType& event) override;
+
+    // IDictorsItemsDataSourceOutput
+    void scrollToActiveDictor(std::size_t index) override;
+    void showDictorName(const std::string& name) override;
+    void didTapActiveDictor(const PlayerAudio& audio) override;
+    void chooseDictorAudio(const PlayerAudio& audio) override;
 
     // ITimerServiceDelegate
     void timerDidUpdate(double remaining) override;
@@ -99,6 +114,7 @@ private:
     void refreshRow(FeedItem::Kind kind);
     void updateTitles();
     void updateBarButtons();
+    void updateDictors();
     void dismissHint();
     void showOverview();
     void pauseIfPlaying();
