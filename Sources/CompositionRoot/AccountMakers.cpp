@@ -9,6 +9,7 @@
 #include "Services/DataMigrationService/IDataMigrationService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/EmailVerificationService/EmailVerificationService.hpp"
+#include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
@@ -83,8 +84,8 @@ std::shared_ptr<IChangePasswordService> makeChangePasswordService() {
     return std::make_shared<ChangePasswordService>(emailLinkDependencies());
 }
 
-// The meditation storage's part (taking over the account, local favourites, the day's
-// recommendations) is left empty until the storage is one of the app's answers.
+// The meditation storage takes over each account the updater fetches, and keeps the local
+// favourites and the streak in step.
 std::shared_ptr<UserAccountUpdater> makeUserAccountUpdater() {
     auto& locator = Locator::shared();
     UserAccountUpdater::Dependencies dependencies;
@@ -92,6 +93,23 @@ std::shared_ptr<UserAccountUpdater> makeUserAccountUpdater() {
     dependencies.userSettings = locator.resolve<UserSettings>();
     dependencies.functions = cloud::Functions::functions();
     dependencies.notifications = foundation::NotificationCenter::defaultCenter();
+    const auto storage = [] { return Locator::shared().resolve<MeditationStorage>(); };
+    dependencies.meditationsLoaded = [storage] { return storage()->isMeditationsLoaded().value(); };
+    dependencies.reloadDailyAndRecommendations = [storage] {
+        storage()->fetchDailyAndRecommendations(true, nullptr);
+    };
+    dependencies.takeOverAccount = [storage](const UserAccount& account) {
+        storage()->setFetchedFavourites(account.fetchedFavouriteLongIDs, account.fetchedFavouriteLegacyIDs);
+        storage()->setFetchedLastListened(account.fetchedLastListenedActivity,
+                                          account.fetchedLastListenedStreak);
+    };
+    dependencies.updateLocalFavourite = [storage](const std::optional<std::string>& longID,
+                                                  std::optional<std::int64_t> legacyID, bool isFavourite) {
+        storage()->updateFetchedFavourites(legacyID, longID, isFavourite);
+    };
+    dependencies.clearLastListenedStreak = [storage] {
+        storage()->setFetchedLastListened(storage()->fetchedLastListenedActivity(), std::nullopt);
+    };
     return UserAccountUpdater::make(std::move(dependencies));
 }
 
