@@ -19,11 +19,14 @@
 #include "Services/MeditationStorage/RecommendationService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/ReachabilityService/IReachabilityService.hpp"
+#include "Services/TimerService/TimerService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
+#include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Firestore.hpp"
 #include "cloud/Functions.hpp"
 #include "foundation/Calendar.hpp"
+#include "foundation/DispatchQueue.hpp"
 #include "ui/UIApplication.hpp"
 
 namespace zova {
@@ -125,6 +128,15 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
         std::make_shared<RandomUsersService>(cloud::Firestore::firestore(), locator.resolve<UserSettings>());
     dependencies.reachability = locator.resolve<IReachabilityService>();
     dependencies.numberOfUsersStore = NumberOfUsersStore::shared();
+    dependencies.fetchAccount = [](std::function<void(std::optional<UserAccount>)> done) {
+        Locator::shared().resolve<UserAccountService>()->fetchAccount(cloud::FirestoreSource::defaultSource,
+                                                                      std::move(done));
+    };
+    dependencies.numberOfUsersChanged = [] {
+        foundation::DispatchQueue::main()->async(
+            [] { Locator::shared().resolve<UserAccountUpdater>()->notifyNumberOfUsersDidUpdate(); });
+    };
+    dependencies.serverTimeTimer = TimerService::make(TimerTracking::passive(), TimerControl::automatic);
     dependencies.isActive = [] {
         auto app = ui::UIApplication::shared();
         return app && app->applicationState() == ui::UIApplicationState::active;

@@ -80,7 +80,8 @@ foundation::Task<void> MeditationStorage::runMainData(bool forceReloadActivity, 
             fetchDailyAndRecommendations(forceReloadDaily, [continuation] { continuation.resume(); });
         });
     co_await foundation::resumeOn(foundation::mainExecutor());
-    refreshNumberOfUsers();
+    // While a period counts, its end refreshes the figures.
+    if (!serverTimeTimerRunning()) refreshNumberOfUsers();
     meditationsLoaded_.send(true);
     finishMainData(std::nullopt);
     if (completion) completion(*loaded);
@@ -94,8 +95,10 @@ void MeditationStorage::finishMainData(std::optional<foundation::Error> error) {
 }
 
 foundation::Task<void> MeditationStorage::fetchUserActivityInfo(bool forceReload) {
+    auto self = shared_from_this();
+    if (!forceReload && hasFetchedActivity()) co_return;
+    co_await fetchAccountActivity();
     if (!dependencies_.listenedActivity) co_return;
-    if (!forceReload && recents_) co_return;
     using Records = std::expected<std::vector<ListenedActivityModel>, foundation::Error>;
     auto records = co_await foundation::withCheckedContinuation<Records>(
         "fetchUserActivityInfo(forceReload:)", [&](foundation::CheckedContinuation<Records> continuation) {
@@ -108,6 +111,42 @@ foundation::Task<void> MeditationStorage::fetchUserActivityInfo(bool forceReload
     } else if (forceReload) {
         setFetchedResentsLongIDs(std::nullopt);
     }
+}
+
+bool MeditationStorage::hasFetchedActivity() const {
+    return listenedLongIds_ || favouriteLongIds_ || listenedLegacyIds_ || favouriteLegacyIds_ ||
+           listenedSeconds_ || sessionsCount_ || lastActivity_ || lastStreak_;
+}
+
+foundation::Task<void> MeditationStorage::fetchAccountActivity() {
+    if (!dependencies_.fetchAccount) co_return;
+    using Account = std::optional<UserAccount>;
+    auto account = co_await foundation::withCheckedContinuation<Account>(
+        "fetchUserActivityInfo(forceReload:) account",
+        [&](foundation::CheckedContinuation<Account> continuation) {
+            dependencies_.fetchAccount(
+                [continuation](Account result) { continuation.resume(std::move(result)); });
+        });
+    co_await foundation::resumeOn(foundation::mainExecutor());
+    // No account (nobody signed in, or the read failed): the values fetched earlier stay.
+    if (account) takeAccountActivity(*account);
+}
+
+void MeditationStorage::takeAccountActivity(const UserAccount& account) {
+    lastAccount_ = account;
+    listenedLongIds_ = account.fetchedListenedLongIDs;
+    setFetchedFavourites(account.fetchedFavouriteLongIDs, favouriteLegacyIds_);
+    listenedLegacyIds_ = account.fetchedListenedLegacyIDs;
+    setFetchedFavourites(favouriteLongIds_, account.fetchedFavouriteLegacyIDs);
+    listenedSeconds_ = account.fetchedListenedSeconds;
+    lastActivity_ = account.fetchedLastListenedActivity;
+    lastStreak_ = account.fetchedLastListenedStreak;
+    sessionsCount_ = account.fetchedSessionsCount;
+    // The account now holds what the device kept of its latest listening for display.
+    auto& settings = *dependencies_.settings;
+    settings.set(std::nullopt, UserSettingsKey::temporaryLastListenedActivity);
+    settings.set(std::nullopt, UserSettingsKey::temporaryLastListenedStreak);
+    settings.set(std::nullopt, UserSettingsKey::temporaryListenedSessionsLongIDs);
 }
 
 void MeditationStorage::fetchDailyAndRecommendations(bool forceReload, std::function<void()> completion) {

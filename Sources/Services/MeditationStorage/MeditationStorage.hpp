@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Core/Locator/LocatorEntry.hpp"
+#include "Services/TimerService/ITimerServiceDelegate.hpp"
+#include "Services/UserAccount/UserAccount.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/Task.hpp"
@@ -26,6 +28,7 @@ class DailySessionStore;
 class FavoritesStore;
 class IListenedActivityStore;
 class IReachabilityService;
+class ITimerService;
 class NumberOfUsersStore;
 class RandomUsersService;
 class RecentContentStore;
@@ -34,9 +37,11 @@ class UserSettings;
 
 // Decides when the data behind the main screens is loaded and in which order: the user's
 // recent listening, the catalogue, today's practice with the recommendations, then the
-// number-of-users figures. Each main fetch ends with "appDataSourceDidUpdate" (user info
-// "error" when the catalogue could not be loaded). Main thread.
-class MeditationStorage : public std::enable_shared_from_this<MeditationStorage> {
+// number-of-users figures, refreshed every five minutes from then on. Each main fetch ends with
+// "appDataSourceDidUpdate" (user info "error" when the catalogue could not be loaded). Main
+// thread.
+class MeditationStorage : public ITimerServiceDelegate,
+                          public std::enable_shared_from_this<MeditationStorage> {
 public:
     static constexpr const char* kDidUpdateNotification = "appDataSourceDidUpdate";
     static constexpr const char* kDailyPracticeFunction = "mainTab_dailyPractice";
@@ -50,6 +55,12 @@ public:
         std::shared_ptr<RecommendationService> recommendationService;
         std::shared_ptr<cloud::Functions> functions;
         std::shared_ptr<IListenedActivityStore> listenedActivity;  // the recent items' source
+        // Reads the signed-in user's account document: none when there is none to read.
+        std::function<void(std::function<void(std::optional<UserAccount>)>)> fetchAccount;
+        // Tells the screens that show the number-of-users figures that they changed.
+        std::function<void()> numberOfUsersChanged;
+        // Counts the five minutes between two number-of-users refreshes (passive, automatic).
+        std::shared_ptr<ITimerService> serverTimeTimer;
         std::shared_ptr<RandomUsersService> randomUsers;
         std::shared_ptr<IReachabilityService> reachability;
         std::shared_ptr<NumberOfUsersStore> numberOfUsersStore;
@@ -68,15 +79,34 @@ public:
     std::optional<std::int64_t> meditateNowUsers() const { return meditateNow_; }
     std::optional<std::int64_t> meditateWithYouUsers() const { return meditateWithYou_; }
     const std::optional<std::vector<std::string>>& fetchedResentsLongIDs() const { return recents_; }
+    const std::optional<UserAccount>& lastFetchedUserAccount() const { return lastAccount_; }
+    const std::optional<std::vector<std::string>>& fetchedListenedLongIDs() const { return listenedLongIds_; }
+    const std::optional<std::vector<std::int64_t>>& fetchedListenedLegacyIDs() const {
+        return listenedLegacyIds_;
+    }
+    const std::optional<std::vector<std::string>>& fetchedFavouriteLongIDs() const {
+        return favouriteLongIds_;
+    }
+    const std::optional<std::vector<std::int64_t>>& fetchedFavouriteLegacyIDs() const {
+        return favouriteLegacyIds_;
+    }
+    std::optional<std::int64_t> fetchedListenedSeconds() const { return listenedSeconds_; }
+    std::optional<std::int64_t> fetchedSessionsCount() const { return sessionsCount_; }
 
     using MainDataCompletion = std::function<void(std::expected<bool, foundation::Error>)>;
     void fetchMainData(bool forceReloadActivity, bool longTimeout, bool cacheOnly, bool forceReloadDaily,
                        MainDataCompletion completion);
-    // The recent items from the user's listening records (kept when a read fails, unless forced).
+    // The account's listening values (unless already fetched and not forced), then the recent
+    // items from the user's listening records (kept when a read fails, unless forced).
     foundation::Task<void> fetchUserActivityInfo(bool forceReload);
     void fetchDailyAndRecommendations(bool forceReload, std::function<void()> completion);
     void fetchMeditationOfTheDay(bool forceReload);
+    // The number-of-users figures now; then, unless a period is already counting, again after
+    // five minutes, and so on.
     void refreshNumberOfUsers();
+
+    void timerDidUpdate(double) override {}
+    void timerDidFinish() override;
 
     void setFetchedResentsLongIDs(std::optional<std::vector<std::string>> ids);
     void setFetchedFavourites(std::optional<std::vector<std::string>> longIds,
@@ -94,6 +124,13 @@ private:
                                        bool forceReloadDaily, MainDataCompletion completion);
     void finishMainData(std::optional<foundation::Error> error);
     void dailyPracticeAnswered(std::expected<std::optional<std::string>, foundation::Error> answer);
+    bool hasFetchedActivity() const;
+    foundation::Task<void> fetchAccountActivity();
+    void takeAccountActivity(const UserAccount& account);
+    void usersFiguresArrived(std::int64_t count,
+                             std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>> figures);
+    void usersRefreshEnded();
+    bool serverTimeTimerRunning() const;
 
     Dependencies dependencies_;
     reactive::CurrentValueSubject<bool> meditationsLoaded_{false};
@@ -108,6 +145,11 @@ private:
     std::optional<std::vector<std::int64_t>> favouriteLegacyIds_;
     std::optional<foundation::Date> lastActivity_;
     std::optional<std::int64_t> lastStreak_;
+    std::optional<std::vector<std::string>> listenedLongIds_;
+    std::optional<std::vector<std::int64_t>> listenedLegacyIds_;
+    std::optional<std::int64_t> listenedSeconds_;
+    std::optional<std::int64_t> sessionsCount_;
+    std::optional<UserAccount> lastAccount_;
     std::vector<reactive::AnyCancellable> waits_;
 };
 

@@ -9,9 +9,17 @@
 #include "Services/MeditationStorage/NumberOfUsersStore.hpp"
 #include "Services/MeditationStorage/RandomUsersService.hpp"
 #include "Services/ReachabilityService/IReachabilityService.hpp"
+#include "Services/TimerService/ITimerService.hpp"
 #include "foundation/Calendar.hpp"
+#include "foundation/DispatchQueue.hpp"
 
 namespace zova {
+namespace {
+
+// Seconds between two number-of-users refreshes.
+constexpr double kUsersRefreshPeriod = 300;
+
+}  // namespace
 
 void MeditationStorage::setFetchedResentsLongIDs(std::optional<std::vector<std::string>> ids) {
     recents_ = std::move(ids);
@@ -77,26 +85,54 @@ void MeditationStorage::refreshNumberOfUsers() {
         auto self = weak.lock();
         if (!self) return;
         if (!count) {
-            self->usersRefreshing_ = false;
+            self->usersRefreshing_ = false;  // nothing to show: no next period either
             return;
         }
         self->dependencies_.reachability->check(false, 60, [weak, count](bool reachable, auto serverDate) {
             auto self = weak.lock();
             if (!self) return;
-            self->usersRefreshing_ = false;
             const auto figures = reachable ? self->dependencies_.randomUsers->usersFigures(serverDate, *count)
                                            : self->dependencies_.randomUsers->storedFigures();
-            if (!figures.first || !figures.second) return;
-            auto& cached = self->dependencies_.settings->numberOfUsers;
-            if (figures.first == self->meditateNow_ && figures.second == self->meditateWithYou_ &&
-                cached.wrappedValue() == count)
-                return;
-            self->meditateNow_ = figures.first;
-            self->meditateWithYou_ = figures.second;
-            cached.setWrappedValue(count);
-            self->dependencies_.numberOfUsersStore->setNumberOfUsers(count);
+            // The answer comes off the main thread; the values and the timer live on it.
+            foundation::DispatchQueue::main()->async([weak, count, figures] {
+                if (auto self = weak.lock()) self->usersFiguresArrived(*count, figures);
+            });
         });
     });
+}
+
+void MeditationStorage::usersFiguresArrived(
+    std::int64_t count, std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>> figures) {
+    auto& cached = dependencies_.settings->numberOfUsers;
+    const bool changed = figures.first && figures.second &&
+                         (figures.first != meditateNow_ || figures.second != meditateWithYou_ ||
+                          cached.wrappedValue() != count);
+    if (changed) {
+        meditateNow_ = figures.first;
+        meditateWithYou_ = figures.second;
+        cached.setWrappedValue(count);
+        if (dependencies_.numberOfUsersChanged) dependencies_.numberOfUsersChanged();
+        dependencies_.numberOfUsersStore->setNumberOfUsers(count);
+    }
+    usersRefreshEnded();
+}
+
+void MeditationStorage::usersRefreshEnded() {
+    usersRefreshing_ = false;
+    // The next refresh in five minutes, unless a period is already counting.
+    auto& timer = dependencies_.serverTimeTimer;
+    if (!timer || timer->state().isEnabled()) return;
+    timer->setDelegate(weak_from_this());
+    timer->start(kUsersRefreshPeriod, TimerDurationSlot::none, TimerStart::now);
+}
+
+bool MeditationStorage::serverTimeTimerRunning() const {
+    return dependencies_.serverTimeTimer && dependencies_.serverTimeTimer->state().isEnabled();
+}
+
+void MeditationStorage::timerDidFinish() {
+    dependencies_.serverTimeTimer->stop();
+    refreshNumberOfUsers();
 }
 
 }  // namespace zova

@@ -1,6 +1,8 @@
-// Today's practice and the recommendations from the back end's functions, and the recent items
-// from the listening records.
+// Today's practice and the recommendations from the back end's functions, the account's listening
+// values and the recent items from the listening records, and the number-of-users refresh.
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "../../../platform/cloud/CloudTestSupport.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -13,7 +15,11 @@
 #include "Services/ContentStore/RecommendationsStore.hpp"
 #include "Services/ListenedActivityService/IListenedActivityStore.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
+#include "Services/MeditationStorage/NumberOfUsersStore.hpp"
+#include "Services/MeditationStorage/RandomUsersService.hpp"
 #include "Services/MeditationStorage/RecommendationService.hpp"
+#include "Services/ReachabilityService/IReachabilityService.hpp"
+#include "Services/TimerService/ITimerService.hpp"
 #include "cloud/Functions.hpp"
 #include "cloud/backend/BackendDatabase.hpp"
 #include "cloud/backend/DocumentServer.hpp"
@@ -44,6 +50,42 @@ void writeShared(const std::string& path, cloud::DocumentData data) {
     ASSERT_TRUE(server.commit(cloud::backend::Caller::backend(), {write}));
 }
 
+// An account fetch answering with `account` (none: nobody to read), counting the reads.
+struct AccountReads {
+    std::optional<UserAccount> account;
+    int reads = 0;
+};
+
+// A period counter that only remembers what it was told.
+struct CountingTimer final : ITimerService {
+    TimerState current = TimerState::disabled();
+    std::vector<double> starts;
+    int stops = 0;
+    TimerState state() const override { return current; }
+    void setDelegate(std::weak_ptr<ITimerServiceDelegate>) override {}
+    void start(double duration, TimerDurationSlot, TimerStart) override {
+        starts.push_back(duration);
+        current = TimerState::enabled(duration);
+    }
+    void pause() override {}
+    void resume() override {}
+    void stop() override {
+        ++stops;
+        current = TimerState::disabled();
+    }
+};
+
+// The network answers at once with a fixed server date, off the main thread as the real one.
+struct FixedReachability final : IReachabilityService {
+    int checks = 0;
+    void check(bool, double, Completion completion) override {
+        ++checks;
+        std::thread([completion] {
+            completion(true, std::string("Tue, 10 Mar 2026 10:55:30 GMT"));
+        }).detach();
+    }
+};
+
 struct StorageFixture : ::testing::Test {
     Device device = Device::make("phone");
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
@@ -51,6 +93,11 @@ struct StorageFixture : ::testing::Test {
     std::shared_ptr<DailySessionStore> daily = std::make_shared<DailySessionStore>(settings);
     std::shared_ptr<RecentContentStore> recents = std::make_shared<RecentContentStore>();
     std::shared_ptr<Records> records = std::make_shared<Records>();
+    std::shared_ptr<FavoritesStore> favorites = std::make_shared<FavoritesStore>();
+    std::shared_ptr<AccountReads> accountReads = std::make_shared<AccountReads>();
+    std::shared_ptr<CountingTimer> timer = std::make_shared<CountingTimer>();
+    std::shared_ptr<FixedReachability> reachability = std::make_shared<FixedReachability>();
+    int numberOfUsersNotices = 0;
     std::shared_ptr<RecommendationService> recommendations;
     std::shared_ptr<MeditationStorage> storage;
     std::vector<std::string> events;
@@ -61,7 +108,6 @@ struct StorageFixture : ::testing::Test {
             RecommendationService::Dependencies{functions, settings, recommended, nullptr});
         MeditationStorage::Dependencies dependencies;
         dependencies.settings = settings;
-        auto favorites = std::make_shared<FavoritesStore>();
         dependencies.contentStore = std::make_shared<ContentStore>(
             ContentStore::Dependencies{std::make_shared<NewContentStore>(settings),
                                        daily,
@@ -78,6 +124,16 @@ struct StorageFixture : ::testing::Test {
         dependencies.recommendationService = recommendations;
         dependencies.functions = functions;
         dependencies.listenedActivity = records;
+        dependencies.fetchAccount = [reads =
+                                         accountReads](std::function<void(std::optional<UserAccount>)> done) {
+            ++reads->reads;
+            done(reads->account);
+        };
+        dependencies.serverTimeTimer = timer;
+        dependencies.randomUsers = std::make_shared<RandomUsersService>(device.db, settings);
+        dependencies.reachability = reachability;
+        dependencies.numberOfUsersStore = std::make_shared<NumberOfUsersStore>(*settings);
+        dependencies.numberOfUsersChanged = [this] { ++numberOfUsersNotices; };
         dependencies.record = [this](const std::string& event, const std::string&, const std::string& value) {
             events.push_back(event + " " + value);
         };
@@ -120,10 +176,79 @@ TEST_F(StorageFixture, RecentItemsComeFromTheListeningRecordsNewestFirstEachOnce
         return ListenedActivityModel{id, "en", std::nullopt, {}, false, true, {}};
     };
     records->records = {record("b"), record("a"), record("b"), record("c")};
+    accountReads->account = UserAccount{};
     foundation::runBlocking(storage->fetchUserActivityInfo(false), std::chrono::seconds(5));
     EXPECT_EQ(recents->recentItemLongIds(), (std::vector<std::string>{"b", "a", "c"}));
     foundation::runBlocking(storage->fetchUserActivityInfo(false), std::chrono::seconds(5));
     EXPECT_EQ(records->reads, 1) << "an unforced fetch after one that succeeded asks nothing";
+    EXPECT_EQ(accountReads->reads, 1);
+    foundation::runBlocking(storage->fetchUserActivityInfo(true), std::chrono::seconds(5));
+    EXPECT_EQ(records->reads, 2) << "a forced one asks again";
+    EXPECT_EQ(accountReads->reads, 2);
+}
+
+TEST_F(StorageFixture, TheAccountsListeningValuesAreTakenAndTheDevicesLatestCleared) {
+    auto fetch = [&](bool force) {
+        foundation::runBlocking(storage->fetchUserActivityInfo(force), std::chrono::seconds(5));
+    };
+    fetch(false);
+    EXPECT_EQ(accountReads->reads, 1);
+    EXPECT_FALSE(storage->lastFetchedUserAccount()) << "nobody to read: nothing taken";
+    fetch(false);
+    EXPECT_EQ(accountReads->reads, 2) << "nothing fetched yet: an unforced fetch asks again";
+
+    settings->setTemporaryLastListenedActivity(foundation::Date::now());
+    settings->set(foundation::PropertyList(3), UserSettingsKey::temporaryLastListenedStreak);
+    settings->set(foundation::PropertyList(4), UserSettingsKey::temporarySessionsCount);
+    UserAccount account;
+    account.authUID = "u1";
+    account.fetchedListenedLongIDs = {"l1", "l2"};
+    account.fetchedFavouriteLongIDs = {"f1"};
+    account.fetchedFavouriteLegacyIDs = {7};
+    account.fetchedListenedSeconds = 600;
+    account.fetchedSessionsCount = 5;
+    account.fetchedLastListenedActivity = foundation::Date::now();
+    account.fetchedLastListenedStreak = 2;
+    accountReads->account = account;
+    fetch(false);
+    EXPECT_EQ(storage->lastFetchedUserAccount(), account);
+    EXPECT_EQ(storage->fetchedListenedLongIDs(), (std::vector<std::string>{"l1", "l2"}));
+    EXPECT_EQ(favorites->favoriteItemLongIds(), (std::vector<std::string>{"f1"}));
+    EXPECT_EQ(favorites->favoriteItemLegacyIds(), (std::vector<std::int64_t>{7}));
+    EXPECT_EQ(storage->fetchedListenedSeconds(), 600);
+    EXPECT_EQ(storage->fetchedSessionsCount(), 5);
+    EXPECT_EQ(storage->lastListenedStreak(), 2) << "the device's latest streak is now in the account";
+    EXPECT_FALSE(settings->temporaryLastListenedActivity());
+    EXPECT_EQ(settings->temporaryLastListenedStreak(), 0);
+    EXPECT_EQ(settings->temporarySessionsCount(), 4) << "counters wait for their own confirmed upload";
+
+    accountReads->account.reset();
+    fetch(true);
+    EXPECT_EQ(storage->fetchedSessionsCount(), 5) << "no account this time: the values fetched stay";
+}
+
+TEST_F(StorageFixture, TheNumberOfUsersIsRefreshedEveryFiveMinutes) {
+    writeShared("var/shared", {{"userCount", cloud::Value(std::int64_t{100000})}});
+    ASSERT_TRUE((cloudtest::wait<std::expected<cloud::AuthDataResult, foundation::Error>>(
+        [&](auto done) { device.auth->signInAnonymously(std::move(done)); })));
+    storage->refreshNumberOfUsers();
+    ASSERT_TRUE(cloudtest::runUntil([&] { return !timer->starts.empty(); }));
+    EXPECT_EQ(timer->starts, std::vector<double>{300});
+    EXPECT_TRUE(storage->meditateNowUsers() && storage->meditateWithYouUsers());
+    EXPECT_EQ(numberOfUsersNotices, 1);
+
+    // The period's end refreshes again and starts the next; the same figures tell nobody.
+    storage->timerDidFinish();
+    EXPECT_EQ(timer->stops, 1);
+    ASSERT_TRUE(cloudtest::runUntil([&] { return timer->starts.size() == 2; }));
+    EXPECT_EQ(reachability->checks, 2);
+    EXPECT_EQ(numberOfUsersNotices, 1);
+
+    // A refresh asked for while a period counts does not start a second one.
+    storage->refreshNumberOfUsers();
+    ASSERT_TRUE(cloudtest::runUntil([&] { return reachability->checks == 3; }));
+    foundation::RunLoop::main().runUntilIdle();
+    EXPECT_EQ(timer->starts.size(), 2u);
 }
 
 }  // namespace
