@@ -16,7 +16,8 @@ namespace {
 constexpr int kLargestSide = 10000;
 
 constexpr const char* kHelp =
-    "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL] [--size WxH]\n"
+    "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL | URL] [--size WxH]\n"
+    "       zova [--headless] [--home DIR] --intent NAME\n"
     "       zova [--home DIR] --push FILE\n"
     "       zova [--headless] [--home DIR] --play ID [--render FILE.wav] [--seconds N]\n"
     "       zova [--home DIR] --notification-agent [--seconds N]\n"
@@ -27,7 +28,11 @@ constexpr const char* kHelp =
     "                     run loop is idle\n"
     "  --screenshot FILE  writes the screen as a PNG once the launch has settled, then exits\n"
     "  --size WxH         the screen in points (default 390x844, a phone at scale 3)\n"
-    "  --open URL         hands a link to the app at launch\n"
+    "  --open URL, URL    hands a link to the app (to the one already running for this data\n"
+    "                     root, which then comes to the front, instead of a second window)\n"
+    "  --intent NAME      runs one of the app's intents, as a shortcut or the desktop's action\n"
+    "                     does: PlayMeditationIntent, PlaySleepStoryIntent, PlaySoundscapeIntent,\n"
+    "                     PlayWhiteNoiseIntent, MoodActivityIntent\n"
     "  --home DIR         the data root (created when missing; else $ZOVA_HOME, else the XDG\n"
     "                     folders)\n"
     "  --push FILE        puts a push payload (JSON) into the app's push inbox and exits\n"
@@ -74,6 +79,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         {"--open", &CommandLine::openURL},  {"--size", &CommandLine::size},
         {"--push", &CommandLine::push},     {"--play", &CommandLine::play},
         {"--render", &CommandLine::render}, {"--seconds", &CommandLine::seconds},
+        {"--intent", &CommandLine::intent},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -91,6 +97,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         }
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+            continue;
+        }
+        // A lone link, as the desktop passes one to the app that handles its scheme.
+        if (!arg.starts_with('-') && line.openURL.empty()) {
+            line.openURL = std::string(arg);
             continue;
         }
         bool known = false;

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string home;
     std::string screenshot;
     std::string openURL;
+    std::string intent;
     std::string size;
     std::string push;
     std::string play;    // developer aid: a shipped session played without the screens

@@ -143,3 +143,19 @@ TEST(ZovaProgram, UserDataIsReadableByTheUserAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop hands a link as the only argument; a second one is an error, not a silent drop.
+TEST(ZovaProgram, ALoneArgumentIsTheLinkToOpen) {
+    const auto opened = runProgram(ZOVA_PROGRAM, {"--headless", "zovahome://open"});
+    EXPECT_EQ(opened.exitCode, 0) << opened.standardError;
+    const auto relative = runProgram(ZOVA_PROGRAM, {"--headless", "not-a-link"});
+    EXPECT_EQ(relative.exitCode, 2);
+    EXPECT_TRUE(contains(relative.standardError, "--open")) << relative.standardError;
+    const auto two = runProgram(ZOVA_PROGRAM, {"--headless", "zovahome://a", "zovahome://b"});
+    EXPECT_EQ(two.exitCode, 2);
+    EXPECT_TRUE(contains(two.standardError, "zovahome://b")) << two.standardError;
+}
+
+}  // namespace
