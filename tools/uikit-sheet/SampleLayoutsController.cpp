@@ -4,16 +4,19 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewPeekingBehavior.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewSnapAndScaleFlowLayout.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewWaterfallLayout.hpp"
 #include "Presentation/SharedElements/Popup/PopupViewController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
 #include "Presentation/UserStories/28.ActionSheet/TimerWheelPickerView.hpp"
 #include "ui/UICollectionView.hpp"
 #include "ui/UICollectionViewDataSource.hpp"
 #include "ui/UICollectionViewDelegate.hpp"
 #include "ui/UILabel.hpp"
+#include "ui/UISheetPresentationController.hpp"
 #include "ui/UIStackView.hpp"
 
 namespace zova {
@@ -157,6 +160,21 @@ void presentSamplePopup(ui::UIViewController& presenter) {
     popup->modalPresentationStyle = ui::UIModalPresentationStyle::overFullScreen;
     popup->modalTransitionStyle = ui::UIModalTransitionStyle::crossDissolve;
     presenter.present(popup, true);
+}
+
+void presentSampleGlassSheet(ui::UIViewController& presenter) {
+    GlassActionSheetModel model{.title = localized("kitSample_sheetTitle")};
+    for (const char* key : {"kitSample_rain", "kitSample_forest", "kitSample_soundOff"}) {
+        ActionButtonConfigurationModel action;
+        action.title = localized(key);
+        model.actionModels.push_back(std::move(action));
+    }
+    auto sheet = MaterialPageHostingController<GlassActionSheetView>::make(
+        GlassActionSheetView{GlassActionSheetViewModel::make(std::move(model))});
+    sheet->modalPresentationStyle = ui::UIModalPresentationStyle::pageSheet;
+    sheet->sheetPresentationController()->setDetents({ui::UISheetPresentationControllerDetent::custom(
+        [](const auto&) { return std::optional<ui::CGFloat>(3 * 60 + 24); })});
+    presenter.present(sheet, true);
 }
 
 }  // namespace zova

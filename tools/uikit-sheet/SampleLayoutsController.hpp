@@ -32,4 +32,7 @@ private:
 // A popup card over the current screen: a title and the timer wheel on a dark rounded card.
 void presentSamplePopup(ui::UIViewController& presenter);
 
+// A glass action sheet of three pills in a page sheet over the current screen.
+void presentSampleGlassSheet(ui::UIViewController& presenter);
+
 }  // namespace zova

@@ -1,12 +1,13 @@
 // zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--part-b FILE.png]
 // [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--layouts FILE.png] [--popup FILE.png]
+// [--glass FILE.png]
 // [--language CODE]:
 // draws a page of the UI
 // kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
 // shows the window loader over it; --part-b draws the scroll stack, page controls and pop views; --confetti
 // confetti over them; --action-sheet the action sheet over that; --form a keyboard-avoiding form with the
 // keyboard up; --layouts the custom collection layouts;
-// --popup a popup card over them.
+// --popup a popup card over them; --glass a glass action sheet over them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,7 +45,7 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts, popup;
+    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts, popup, glass;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
             layouts = argv[++i];
         else if (arg == "--popup" && i + 1 < argc)
             popup = argv[++i];
+        else if (arg == "--glass" && i + 1 < argc)
+            glass = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -106,15 +109,23 @@ int main(int argc, char** argv) {
         foundation::RunLoop::main().runFor(2s);
         if (!writeFrame(*host, form)) return 1;
     }
-    if (!layouts.empty() || !popup.empty()) {
+    if (!layouts.empty() || !popup.empty() || !glass.empty()) {
         auto screen = std::make_shared<zova::SampleLayoutsController>();
         app->windowScene()->setRootViewController(window, screen);
+        window->setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);  // as the app does
         foundation::RunLoop::main().runFor(2s);
         if (!layouts.empty() && !writeFrame(*host, layouts)) return 1;
         if (!popup.empty()) {
             zova::presentSamplePopup(*screen);
             foundation::RunLoop::main().runFor(2s);
             if (!writeFrame(*host, popup)) return 1;
+            screen->dismiss(false);
+            foundation::RunLoop::main().runFor(1s);
+        }
+        if (!glass.empty()) {
+            zova::presentSampleGlassSheet(*screen);
+            foundation::RunLoop::main().runFor(2s);
+            if (!writeFrame(*host, glass)) return 1;
         }
     }
     ui::UIApplication::setShared(nullptr);

@@ -15,7 +15,7 @@
 namespace zova {
 
 // The container of a declarative sheet: the hosting controller of `Content` as a child that
-// fills it, both clear so the sheet's own look shows, a close button on the right of its
+// fills it (clear, over the system background), a close button on the right of its
 // navigation item, and a bottom safe area equal to the window's even when the sheet does not
 // reach the bottom of the screen.
 template <declarative::ViewWithBody Content>
@@ -34,6 +34,9 @@ public:
     void viewDidLoad() override {
         view()->setBackgroundColor(ui::UIColor::clear());
         installCloseButton();
+        // The page sheet's background: our sheets draw no glass of their own, so the system
+        // background stands behind content that leaves it showing.
+        view()->setBackgroundColor(ui::UIColor::systemBackground());
         const auto& hosted = hostingViewController->view();
         hosted->setBackgroundColor(ui::UIColor::clear());
         addChild(hostingViewController);
