@@ -2,6 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/AppShell/MainRouter.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
@@ -104,6 +105,14 @@ MainAssembly::Dependencies assemblyDependencies() {
     dependencies.router = std::make_shared<MainTabRouter>();
     dependencies.pageRouter = std::make_shared<LoggedPageCollectionRouter>();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
+    dependencies.people = PeopleSectionViewModel::Dependencies{
+        .numberOfUsersStore = NumberOfUsersStore::shared(),
+        .localized = [](std::string_view key) { return localized(key); },
+        .localizedPlural = [](std::string_view key, std::int64_t count) { return localized(key, count); },
+        .localeIdentifier =
+            [] { return AppConfiguration::locale(AppConfiguration::currentLanguage()).identifier(); },
+    };
+    dependencies.giftSharingAvailable = [] { return false; };
     dependencies.isNew = [](const AppDomain::Card& card) {
         return NewContentStore::shared()->noveltyType(card.documentId) != NewContentType::notNew;
     };

@@ -88,22 +88,61 @@ struct IdModifier final : ModifierOf<IdModifier> {
     void transformTraits(ChildTraits& traits, const ModifierElement&) const override { traits.id = id; }
 };
 
+// What a geometry-change modifier keeps between layouts: the last value heard, and what it
+// needs to measure again when an enclosing scroll view moves it without a new layout.
+struct GeometryChangeState {
+    std::optional<AnyHashable> previous;
+    std::weak_ptr<ui::UIView> view;
+    CGSize size;
+    EdgeInsets insets;
+    std::function<AnyHashable(const GeometryProxy&)> transform;
+    std::function<void(const AnyHashable&)> action;
+    std::shared_ptr<std::function<void()>> observer;
+    bool observing = false;
+
+    void report() {
+        auto shown = view.lock();
+        if (!shown || !transform) return;
+        const auto global = shown->convert(CGRect{{0, 0}, size}, nullptr);
+        auto value = transform(GeometryProxy(size, global, insets));
+        if (previous && *previous == value) return;
+        previous = value;
+        // Heard on the next turn: the action may change state, which must not happen mid-layout.
+        foundation::RunLoop::main().perform([action = action, value] {
+            if (action) action(value);
+        });
+    }
+};
+
 struct GeometryChangeModifier final : ModifierOf<GeometryChangeModifier> {
     std::function<AnyHashable(const GeometryProxy&)> transform;
     std::function<void(const AnyHashable&)> action;
     bool hasView() const override { return true; }
     void layout(ModifierElement& element, CGSize size) const override {
         element.placeContent({{0, 0}, size});
-        auto view = element.view();
         if (element.graph() == nullptr) return;
-        const auto global = view->convert(CGRect{{0, 0}, size}, nullptr);
-        const auto& insets = element.environment().safeAreaInsets;
-        const auto value = transform(GeometryProxy(size, global, insets));
-        auto previous = std::static_pointer_cast<AnyHashable>(element.state);
-        if (previous && *previous == value) return;
-        element.state = std::make_shared<AnyHashable>(value);
-        // Heard on the next turn: the action may change state, which must not happen mid-layout.
-        foundation::RunLoop::main().perform([action = action, value] { action(value); });
+        auto state = std::static_pointer_cast<GeometryChangeState>(element.state);
+        if (!state) {
+            state = std::make_shared<GeometryChangeState>();
+            std::weak_ptr<GeometryChangeState> weak = state;
+            state->observer = std::make_shared<std::function<void()>>([weak] {
+                if (auto strong = weak.lock()) strong->report();
+            });
+            element.state = state;
+        }
+        state->view = element.view();
+        state->size = size;
+        state->insets = element.environment().safeAreaInsets;
+        state->transform = transform;
+        state->action = action;
+        // Scrolling moves the view in the window without a layout: every enclosing scroll
+        // view tells the state to measure again.
+        if (!state->observing) {
+            state->observing = true;
+            for (Element* ancestor = element.parent; ancestor != nullptr; ancestor = ancestor->parent)
+                if (ancestor->takesSafeAreaPadding()) ancestor->addScrollObserver(state->observer);
+        }
+        state->report();
     }
 };
 

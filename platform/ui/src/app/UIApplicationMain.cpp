@@ -1,5 +1,6 @@
 #include "ui/UIApplicationMain.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -17,6 +18,11 @@ namespace {
 
 // How long a windowed screenshot waits for the first frame to reach the window.
 constexpr auto firstFrameTimeout = std::chrono::seconds(10);
+// The shorter side from which a screen is a tablet's (the smallest tablet is 744 points wide),
+// with a tablet's scale and the insets its status bar and home indicator keep clear.
+constexpr CGFloat tabletShortSide = 744;
+constexpr CGFloat tabletScale = 2;
+constexpr UIEdgeInsets tabletSafeAreaInsets{24, 0, 20, 0};
 // How long a screenshot waits for the delegate to say its launch has settled.
 constexpr auto launchSettleTimeout = std::chrono::seconds(15);
 
@@ -34,6 +40,17 @@ std::expected<std::shared_ptr<Host>, foundation::Error> makeHost(
         scene->screenDidChange(old);
     }
     return std::shared_ptr<Host>(HeadlessHost::make(application));
+}
+
+// A headless screen whose shorter side is a tablet's is a tablet: its idiom, scale and insets.
+void installTabletScreenIfWanted(const std::optional<CGSize>& size) {
+    if (!size || std::min(size->width, size->height) < tabletShortSide) return;
+    auto configuration = UIScreen::main()->configuration();
+    configuration.size = *size;
+    configuration.idiom = UIUserInterfaceIdiom::pad;
+    configuration.scale = tabletScale;
+    configuration.safeAreaInsets = tabletSafeAreaInsets;
+    UIScreen::setMain(UIScreen::make(configuration));
 }
 
 int writeScreenshot(Host& host, const std::filesystem::path& path) {
@@ -92,6 +109,7 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
     if (socket && handedToRunningInstance(*socket, options)) return 0;
     foundation::RunLoop::bindMainThread();
     auto& loop = foundation::RunLoop::main();
+    if (options.headless) installTabletScreenIfWanted(options.size);
     auto application = std::make_shared<UIApplication>();
     UIApplication::setShared(application);
 

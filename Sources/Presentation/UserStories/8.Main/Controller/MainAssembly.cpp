@@ -13,7 +13,15 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildMain(Dependencies
     page.viewModel = PageCollectionViewModel::make(
         0, PageCollectionContext{.tabBarPage = 0, .isHome = true, .isGradientOn = false},
         dependencies.pageRouter, dependencies.contentStore);
-    page.peopleSection = dependencies.peopleSection;
+    if (dependencies.people) {
+        std::weak_ptr<PageCollectionViewModel> pageModel = page.viewModel;
+        auto people = PeopleSectionViewModel::make(std::move(*dependencies.people), [pageModel] {
+            if (auto model = pageModel.lock()) model->openGiftSharing();
+        });
+        people->isGiftSharingAvailable.set(dependencies.giftSharingAvailable &&
+                                           dependencies.giftSharingAvailable());
+        page.peopleSection = [people] { return declarative::View(PeopleSectionView{people}); };
+    }
     page.isNew = dependencies.isNew;
     auto controller = MainViewController::make(presenter, std::move(page));
     presenter->view = controller;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
+#include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -17,8 +18,9 @@ struct MainAssembly {
         std::shared_ptr<IMainRouter> router;
         std::shared_ptr<IPageCollectionRouter> pageRouter;
         std::shared_ptr<ContentStore> contentStore;
-        // The home page's closing people section (none: left out).
-        std::function<declarative::View()> peopleSection;
+        // What the home page's closing people section reads (none: left out).
+        std::optional<PeopleSectionViewModel::Dependencies> people;
+        std::function<bool()> giftSharingAvailable;
         std::function<bool(const AppDomain::Card&)> isNew;
     };
 

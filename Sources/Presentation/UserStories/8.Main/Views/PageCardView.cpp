@@ -21,23 +21,44 @@ using namespace declarative;
 constexpr ui::CGFloat kBadgeSide = 10;
 constexpr ui::CGFloat kBadgeInset = 10;
 
+// A cover drawn again whenever its size changes, so a resized cover is never its old drawing
+// stretched.
+class CoverImageView final : public URLImageView {
+public:
+    void layoutSubviews() override {
+        URLImageView::layoutSubviews();
+        if (bounds().size == drawnSize_) return;
+        drawnSize_ = bounds().size;
+        setNeedsDisplay();
+    }
+
+private:
+    ui::CGSize drawnSize_;
+};
+
 struct CoverRepresentable {
     std::string url;
     ui::CGSize size;
 
     std::shared_ptr<URLImageView> makeUIView(RepresentableContext&) const {
-        auto view = URLImageView::make();
+        std::shared_ptr<URLImageView> view = std::make_shared<CoverImageView>();
         view->contentMode = ui::UIViewContentMode::scaleAspectFill;
         view->setClipsToBounds(true);
         view->setBackgroundColor(ThemeManager::color(PaletteColor::hex292B5C));
         return view;
     }
-    // The address loaded last, so an update with the same card loads nothing again.
-    std::shared_ptr<std::string> makeCoordinator() const { return std::make_shared<std::string>(); }
+    // The address and size loaded last, so an update with the same card loads nothing again.
+    struct Loaded {
+        std::string url;
+        ui::CGSize size;
+    };
+    std::shared_ptr<Loaded> makeCoordinator() const { return std::make_shared<Loaded>(); }
     void updateUIView(URLImageView& view, RepresentableContext& context) const {
-        auto* loaded = context.coordinatorAs<std::string>();
-        if (loaded == nullptr || *loaded == url) return;
-        *loaded = url;
+        auto* loaded = context.coordinatorAs<Loaded>();
+        // Nothing is drawn at no size (a first layout before the page knows its width).
+        if (loaded == nullptr || size.width <= 0 || size.height <= 0) return;
+        if (loaded->url == url && loaded->size == size) return;
+        *loaded = {url, size};
         const auto address = foundation::URL::make(url);
         if (!address) return;
         URLImageView::load(std::static_pointer_cast<URLImageView>(view.shared_from_this()), *address,

@@ -15,6 +15,8 @@ struct PageCardView {
     static constexpr ui::CGFloat captionGap = 8;
     static constexpr ui::CGFloat titleSize = 15;
     static constexpr ui::CGFloat subtitleSize = 13;
+    // Under the cover: the gap, two title lines and the second line.
+    static constexpr ui::CGFloat captionHeight = 64;
 
     AppDomain::Card card;
     ui::CGSize coverSize;

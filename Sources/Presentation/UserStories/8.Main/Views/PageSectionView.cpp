@@ -71,7 +71,10 @@ View PageSectionView::body() const {
                                     {ForEach(
                                         row, [](const AppDomain::Card& item) { return item.documentId; },
                                         [this](const AppDomain::Card& item) { return card(item); })})
-                                 .padding(EdgeSet::horizontal, metrics.sideInset));
+                                 .padding(EdgeSet::horizontal, metrics.sideInset))
+                      // As tall as a card with a two-line title, whatever the cards' titles.
+                      .frame(FixedFrame{.height = metrics.coverSize.height + PageCardView::captionHeight,
+                                        .alignment = Alignment::top()});
     } else {
         std::vector<View> lines;
         for (const auto& row : cardRows) {

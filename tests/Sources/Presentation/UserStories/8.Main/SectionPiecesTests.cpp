@@ -1,0 +1,180 @@
+// The people section's texts and button, the new-content badge, the sticky offset and the
+// action buttons, measured and tapped in a hosted view.
+#include <gtest/gtest.h>
+
+#include "Core/Settings/UserSettings.hpp"
+#include "Presentation/UserStories/8.Main/Views/ActionButtons.hpp"
+#include "Presentation/UserStories/8.Main/Views/NewContentView.hpp"
+#include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
+#include "Presentation/UserStories/8.Main/Views/StickyViewModel.hpp"
+#include "Services/MeditationStorage/NumberOfUsersStore.hpp"
+#include "declarative/HostingView.hpp"
+#include "declarative/Stacks.hpp"
+#include "reactive/ObservationTracking.hpp"
+#include "testsupport/ManualTime.hpp"
+#include "ui/TouchDriver.hpp"
+#include "ui/UILabel.hpp"
+#include "ui/UIWindow.hpp"
+
+using namespace zova;
+
+namespace {
+
+template <class T>
+std::vector<std::shared_ptr<T>> find(const std::shared_ptr<ui::UIView>& root) {
+    std::vector<std::shared_ptr<T>> found;
+    if (auto typed = std::dynamic_pointer_cast<T>(root)) found.push_back(typed);
+    for (const auto& subview : root->subviews()) {
+        auto inner = find<T>(subview);
+        found.insert(found.end(), inner.begin(), inner.end());
+    }
+    return found;
+}
+
+ui::CGPoint centre(const std::shared_ptr<ui::UIView>& view) {
+    const auto frame = view->convert(view->bounds(), nullptr);
+    return {frame.midX(), frame.midY()};
+}
+
+std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root, const std::string& text) {
+    for (auto& candidate : find<ui::UILabel>(root))
+        if (candidate->text() == text) return candidate;
+    return nullptr;
+}
+
+struct Hosted {
+    testsupport::ManualTime time;
+    std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make({0, 0, 390, 844});
+    std::shared_ptr<declarative::HostingView> view;
+    explicit Hosted(declarative::View root) {
+        view = declarative::HostingView::make(std::move(root));
+        view->setFrame({0, 0, 390, 844});
+        window->addSubview(view);
+        settle();
+    }
+    void settle() {
+        time.runUntilIdle();
+        window->layoutIfNeeded();
+        time.runUntilIdle();
+    }
+};
+
+PeopleSectionViewModel::Dependencies people(const std::shared_ptr<NumberOfUsersStore>& store,
+                                            std::string locale) {
+    return {store, [](std::string_view key) { return "<" + std::string(key) + ">"; },
+            [](std::string_view key, std::int64_t count) {
+                return std::string(key) + "=" + std::to_string(count);
+            },
+            [locale] { return locale; }};
+}
+
+TEST(PeopleSection, TheNumberIsGroupedByTheAppsLanguageAndBothTextsWaitForIt) {
+    UserSettings settings;
+    auto store = std::make_shared<NumberOfUsersStore>(settings);
+    store->setNumberOfUsers(std::nullopt);
+    const std::vector<std::pair<std::string, std::string>> cases{{"en", "12,345"}, {"de", "12.345"}};
+    for (const auto& [locale, grouped] : cases) {
+        PeopleSectionViewModel model(people(store, locale), {});
+        store->setNumberOfUsers(std::nullopt);
+        EXPECT_EQ(model.numberOfUsersText(), "");
+        EXPECT_EQ(model.subtitleText(), "");
+        store->setNumberOfUsers(12345);
+        EXPECT_EQ(model.numberOfUsersText(), grouped) << locale;
+        EXPECT_EQ(model.subtitleText(),
+                  "people_plural=12345 <main_sections_meditateNowSection_updatedSubtitle>");
+    }
+}
+
+TEST(PeopleSection, TheInvitationButtonFollowsGiftSharingAndTapsReachTheReferral) {
+    UserSettings settings;
+    auto store = std::make_shared<NumberOfUsersStore>(settings);
+    store->setNumberOfUsers(2000);
+    int referrals = 0;
+    auto model = PeopleSectionViewModel::make(people(store, "en"), [&] { ++referrals; });
+    Hosted hosted(declarative::View(PeopleSectionView{model}));
+    EXPECT_TRUE(label(hosted.view, "2,000"));
+    EXPECT_FALSE(label(hosted.view, "<referral_aftersession_unit_button>"));
+    model->isGiftSharingAvailable.set(true);
+    hosted.settle();
+    auto button = label(hosted.view, "<referral_aftersession_unit_button>");
+    ASSERT_TRUE(button) << "the button comes in when gift sharing opens";
+    ui::TouchDriver(hosted.window).tap(centre(button));
+    hosted.settle();
+    EXPECT_EQ(referrals, 1);
+    store->setNumberOfUsers(3000);
+    hosted.settle();
+    EXPECT_TRUE(label(hosted.view, "3,000")) << "the section follows the number";
+}
+
+TEST(NewContentBadge, ShowsForEitherKindOfNewAndIsRound) {
+    auto badge = NewContentView::make({0, 0, 6, 10});
+    EXPECT_DOUBLE_EQ(badge->alpha(), 0) << "invisible until configured";
+    const std::vector<std::pair<NewContentType, double>> cases{{NewContentType::newForUser, 1},
+                                                               {NewContentType::notNew, 0},
+                                                               {NewContentType::topOfLastPublished, 1},
+                                                               {NewContentType::topOfLastPublished, 1},
+                                                               {NewContentType::notNew, 0}};
+    for (const auto& [type, alpha] : cases) {
+        badge->configure({type});
+        EXPECT_DOUBLE_EQ(badge->alpha(), alpha);
+    }
+    badge->layoutSubviews();
+    EXPECT_DOUBLE_EQ(badge->layer()->cornerRadius(), 5);
+}
+
+TEST(StickyViewModel, TheCopyFollowsItsPlaceOnceThePlaceHasPassedItsRest) {
+    StickyViewModel model;
+    EXPECT_EQ(model.stickyOffset(), 0) << "nothing measured yet";
+    model.stickyFrame.set(ui::CGRect{{0, 700}, {390, 60}});
+    EXPECT_EQ(model.stickyOffset(), 0) << "one frame only";
+    const std::vector<std::pair<ui::CGFloat, ui::CGFloat>> cases{{600, -100}, {800, 0}, {700, 0}};
+    for (const auto& [placeY, offset] : cases) {
+        model.placeFrame.set(ui::CGRect{{0, placeY}, {390, 60}});
+        EXPECT_EQ(model.stickyOffset(), offset) << placeY;
+    }
+    int changes = 0;
+    reactive::withObservationTracking([&] { (void)model.stickyOffset(); }, [&] { ++changes; });
+    model.placeFrame.set(ui::CGRect{{0, 700}, {390, 60}});
+    EXPECT_EQ(changes, 0) << "the same frame again notifies nobody";
+    model.placeFrame.set(ui::CGRect{{0, 650}, {390, 60}});
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ActionButtons, SizesOpacityAndTaps) {
+    int taps = 0;
+    auto count = [&] { ++taps; };
+    Hosted hosted(declarative::VStack(
+        0,
+        {declarative::View(PurpleActionButton{"Hug", false, false, false, std::nullopt, std::nullopt, count}),
+         declarative::View(PurpleActionButton{"Wide", false, true, false, std::nullopt, std::nullopt, count}),
+         declarative::View(PurpleActionButton{"Off", true, false, false, std::nullopt, std::nullopt, count}),
+         declarative::View(SecondaryActionButton{"Not now", std::nullopt, count})}));
+    const auto frameOf = [&](const std::string& text) {
+        auto found = label(hosted.view, text);
+        EXPECT_TRUE(found) << text;
+        auto view = found;
+        // The button's own frame: the label's ancestor as tall as a button.
+        std::shared_ptr<ui::UIView> button = view;
+        while (button && button->bounds().size.height < PurpleActionButton::height - 0.5)
+            button = button->superview();
+        // Then the outermost view of that height: the padded, possibly stretched, button.
+        while (button && button->superview() && button->superview() != hosted.view &&
+               button->superview()->bounds().size.height < PurpleActionButton::height + 0.5)
+            button = button->superview();
+        return std::make_pair(found, button ? button->convert(button->bounds(), nullptr) : ui::CGRect{});
+    };
+    const auto [hug, hugFrame] = frameOf("Hug");
+    EXPECT_DOUBLE_EQ(hugFrame.size.height, 48);
+    EXPECT_NEAR(hugFrame.size.width, hug->bounds().size.width + 48, 0.5) << "the label plus its padding";
+    EXPECT_NEAR(frameOf("Wide").second.size.width, 390, 0.5);
+    EXPECT_NEAR(frameOf("Not now").second.size.width, 390, 0.5);
+    ui::TouchDriver driver(hosted.window);
+    for (const auto* text : {"Hug", "Off", "Not now"}) {
+        auto found = label(hosted.view, text);
+        driver.tap(centre(found));
+        hosted.settle();
+    }
+    EXPECT_EQ(taps, 2) << "the disabled button ignores its tap";
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// zova-main-screens [--out DIR] [--tablet]: loads the shipped catalogue, shows the home tab and
+// each page tab headless and writes DIR/<tab>.png, <tab>-middle.png and <tab>-end.png (a phone
+// of 390 x 844 points, or with --tablet a tablet of 820 x 1180).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/MainScreenMakers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
+#include "foundation/RunBlocking.hpp"
+#include "foundation/RunLoop.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIScrollView.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
+    if (auto written = host.screenshot(path.string()); !written) {
+        std::fprintf(stderr, "zova-main-screens: could not write %s: %s\n", path.c_str(),
+                     written.error().localizedDescription.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The tallest vertical scroll view below `view`: the page's own.
+std::shared_ptr<ui::UIScrollView> pageScrollView(const std::shared_ptr<ui::UIView>& view) {
+    std::shared_ptr<ui::UIScrollView> best;
+    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
+        scroll && scroll->contentSize().height > scroll->bounds().size.height)
+        best = scroll;
+    for (const auto& child : view->subviews()) {
+        auto found = pageScrollView(child);
+        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
+    }
+    return best;
+}
+
+void installScreen(bool tablet) {
+    ui::UIScreenConfiguration configuration;
+    if (tablet) {
+        configuration.size = {820, 1180};
+        configuration.scale = 2;
+        configuration.safeAreaInsets = {24, 0, 20, 0};
+        configuration.idiom = ui::UIUserInterfaceIdiom::pad;
+    }
+    ui::UIScreen::setMain(ui::UIScreen::make(configuration));
+}
+
+bool writeTab(ui::HeadlessHost& host, ui::UIApplication& app, zova::TabPage page,
+              const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    auto root = zova::makePageTabRoot(page);
+    if (!root) return true;
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(4s);
+    const auto name = std::string(zova::rawValue(page));
+    if (!write(host, out / (name + ".png"))) return false;
+    if (auto scroll = pageScrollView(window)) {
+        const auto end =
+            std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
+                                         scroll->adjustedContentInset().bottom);
+        scroll->setContentOffset({0, end / 2});
+        loop.runFor(800ms);
+        if (!write(host, out / (name + "-middle.png"))) return false;
+        scroll->setContentOffset({0, end});
+        loop.runFor(800ms);
+        if (!write(host, out / (name + "-end.png"))) return false;
+    }
+    app.windowScene()->removeWindow(window);
+    loop.runFor(200ms);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out = ".";
+    bool tablet = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (arg == "--tablet")
+            tablet = true;
+        else {
+            std::fprintf(stderr, "usage: zova-main-screens [--out DIR] [--tablet]\n");
+            return 2;
+        }
+    }
+    foundation::RunLoop::bindMainThread();
+    installScreen(tablet);
+    zova::registerAppAnswers(zova::Locator::shared());
+    zova::AppConfiguration::setLanguage(zova::Language::english);
+    auto loaded = foundation::runBlocking(
+        zova::Locator::shared().resolve<zova::ContentStore>()->fetchContent(zova::FetchPolicy::bundleOnly()),
+        20s);
+    if (!loaded) {
+        std::fprintf(stderr, "zova-main-screens: the shipped catalogue did not load\n");
+        return 1;
+    }
+    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
+                                                   [](const foundation::URL&) { return false; });
+    ui::UIApplication::setShared(app);
+    auto host = ui::HeadlessHost::make(app);
+    using zova::TabPage;
+    for (const auto page : {TabPage::main, TabPage::library, TabPage::sleep, TabPage::music,
+                            TabPage::alcoholTab, TabPage::smokingTab, TabPage::gamblingTab})
+        if (!writeTab(*host, *app, page, out)) return 1;
+    foundation::RunLoop::main().runUntilIdle();
+    ui::UIApplication::setShared(nullptr);
+    return 0;
+}
