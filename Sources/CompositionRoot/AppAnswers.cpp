@@ -8,6 +8,7 @@
 #include "CompositionRoot/AttributionMakers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/NotificationsPermissionMakers.hpp"
+#include "CompositionRoot/PushServiceMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -48,6 +49,7 @@
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
+#include "Services/OneSignalService/OneSignalService.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
@@ -331,6 +333,9 @@ void registerAppAnswers(Locator& locator) {
                                           [] { return std::uint64_t{std::random_device{}()}; }});
     });
     locator.registerShared<NotificationsManager>(makeNotificationsManager);
+    // One push-service wrapper for the process; the tracking set-up starts it.
+    locator.registerShared<OneSignalService>(makeOneSignalService);
+    locator.registerShared<IOneSignalService>([] { return Locator::shared().resolve<OneSignalService>(); });
     // Each notification-permission flow gets its own set, filled from the answers above.
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
     locator.registerShared<ContentStore>(makeContentStore);

@@ -1,6 +1,7 @@
 #include "LaunchDelegate.hpp"
 
 #include "CompositionRoot/AppShellDependencies.hpp"
+#include "CompositionRoot/HealthPermissionPrompt.hpp"
 #include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -42,6 +43,8 @@ void runLaunchSequence() {
     AppConfiguration::syncWidgetLanguage();
     // The desktop's media keys and panel reach the player through the session bus, when there is one.
     media::MPRISService::startIfAvailable();
+    // The health store's question, for whichever screen first asks to save mindful sessions.
+    installHealthPermissionPrompt();
     startReminders();
 }
 

@@ -2,6 +2,11 @@
 
 namespace zova {
 
+std::string OneSignalService::pushAppId(const std::optional<std::string>& bundleIdentifier,
+                                        const PushAppIDs& ids) {
+    return bundleIdentifier == kSecondaryBundleIdentifier ? ids.secondary : ids.primary;
+}
+
 std::shared_ptr<OneSignalService> OneSignalService::make(Dependencies dependencies) {
     return std::make_shared<OneSignalService>(std::move(dependencies));
 }

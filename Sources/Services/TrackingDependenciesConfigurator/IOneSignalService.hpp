@@ -2,6 +2,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "Core/Locator/LocatorEntry.hpp"
 
 namespace zova {
 
@@ -10,6 +13,11 @@ class IOneSignalService {
 public:
     virtual ~IOneSignalService() = default;
     virtual void start(const std::map<std::string, std::string>& launchOptions) = 0;
+};
+
+template <>
+struct LocatorEntry<IOneSignalService> {
+    static constexpr std::string_view name = "IOneSignalService";
 };
 
 }  // namespace zova

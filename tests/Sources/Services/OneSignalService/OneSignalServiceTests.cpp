@@ -53,3 +53,40 @@ TEST(OneSignalService, ThePushIdentityFollowsSignInAndSignOut) {
     service->onUserStateDidChange({std::string("push-9"), std::string("u3")});
     EXPECT_EQ(stored.size(), before);
 }
+
+TEST(OneSignalService, ThePushApplicationFollowsTheBuildsExactBundleIdentifier) {
+    const OneSignalService::PushAppIDs ids{"primary-id", "secondary-id"};
+    struct Case {
+        std::optional<std::string> bundle;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {std::string("app.zovahome"), "secondary-id"},
+        {std::string("app.zovahome.zova"), "primary-id"},
+        {std::string("app.zovahome.zova.beta"), "primary-id"},
+        {std::string("app.zovahom"), "primary-id"},
+        {std::string("APP.ZOVAHOME"), "primary-id"},
+        {std::nullopt, "primary-id"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OneSignalService::pushAppId(c.bundle, ids), c.expected) << c.bundle.value_or("none");
+}
+
+TEST(OneSignalService, AReleasedServiceIsToldNothingMore) {
+    testsupport::ManualTime time;
+    auto sdk = vendors::OneSignal::make(vendors::VendorOutbox::shared(),
+                                        foundation::FileManager::dataRoot() / "push-service-release.json");
+    int stored = 0;
+    auto service = OneSignalService::make({sdk,
+                                           [] { return std::optional<std::string>("u1"); },
+                                           [&](const std::string&) { ++stored; },
+                                           "app",
+                                           {}});
+    service->start({});
+    std::weak_ptr<OneSignalService> watch = service;
+    service.reset();
+    EXPECT_TRUE(watch.expired()) << "the push service does not keep it alive";
+    sdk->login("u1");
+    time.runUntilIdle();
+    EXPECT_EQ(stored, 0);
+}
