@@ -5,6 +5,7 @@
 #include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/Shell/ControllerTree.hpp"
 #include "Services/AuthService/AuthService.hpp"
 #include "Services/DataMigrationService/IDataMigrationService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -71,6 +72,7 @@ std::shared_ptr<AuthService> makeAppAuthService() {
     };
     dependencies.functions = cloud::Functions::functions();
     dependencies.logSignUpCompleted = logSignUpCompletedAfterFirstLaunch;
+    dependencies.topViewController = [] { return currentTopViewController(); };
     auto service = AuthService::make(std::move(dependencies));
     setAppAuthService(service);
     return service;

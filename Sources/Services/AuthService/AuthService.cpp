@@ -389,11 +389,11 @@ void AuthService::changeAnswered(const std::optional<foundation::Error>& error, 
 void AuthService::recoverRecentLogin(const AuthError& error, const AccountChange& change) {
     const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
     // A change that already came back from a new login and still needs one is reported, not
-    // repeated again; so is a user who signs in through another provider (re-authentication
-    // through those sign-in flows is not available here).
+    // repeated again. A user without a password logs in again through their own provider.
     const bool repeatedAlready = repeated_ && *repeated_ == change;
-    if (!user || repeatedAlready || !hasProvider(*user, "password") || !user->email())
-        return report(error.error(), change);
+    if (!user || repeatedAlready) return report(error.error(), change);
+    if (!hasProvider(*user, "password")) return reauthenticateByProvider(error, change);
+    if (!user->email()) return report(error.error(), change);
     if (!change.password) {
         // Without a password only the delegate can ask for one; unhandled, it is only logged.
         auto delegate = this->delegate();

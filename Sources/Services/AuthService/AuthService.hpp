@@ -10,6 +10,7 @@
 
 #include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Services/AuthService/IProviderAuthOutput.hpp"
 #include "Services/AuthServiceContract/AuthCustomToken.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/AuthServiceContract/AuthTypes.hpp"
@@ -26,7 +27,15 @@ class Functions;
 class User;
 }  // namespace cloud
 
+namespace ui {
+class UIViewController;
+}
+
 namespace zova {
+
+class AppleAuthService;
+class FacebookAuthService;
+class GoogleAuthService;
 
 // The app's gateway to the cloud authentication service. Each owner makes its own and answers
 // come to its delegate on the main queue. An anonymous user who signs up or in is linked to the
@@ -36,7 +45,9 @@ namespace zova {
 // "signup_auth_failed" is sent. Account changes that the back end takes only after a recent login
 // sign in again with the password the change carries and run once more. No password, token or code is ever
 // logged or reported.
-class AuthService final : public IAuthService, public std::enable_shared_from_this<AuthService> {
+class AuthService final : public IAuthService,
+                          public IProviderAuthOutput,
+                          public std::enable_shared_from_this<AuthService> {
 public:
     static constexpr const char* kAuthStateDidUpdate = "authStateDidUpdate";
     static constexpr const char* kUserRecordDidUpdate = "userRecordDidUpdate";
@@ -55,6 +66,8 @@ public:
         std::shared_ptr<cloud::Functions> functions;
         // "signup_completed" of a custom-token sign-in, sent once the first launch is recorded.
         std::function<void(MetricsDeeplinkHost tracker, foundation::Date date)> logSignUpCompleted;
+        // The screen a provider's sign-in is presented from (the key window's top-most one).
+        std::function<std::shared_ptr<ui::UIViewController>()> topViewController;
     };
     using SignInResult = std::expected<cloud::AuthDataResult, foundation::Error>;
 
@@ -103,6 +116,20 @@ public:
         completion(std::unexpected(AuthError::from(*error)));
     }
 
+    // Sign-in with Apple, Google or Facebook: the provider's credential signs in, or is linked to
+    // an anonymous user (whose data moves when the credential already has an account).
+    std::shared_ptr<AppleAuthService> appleAuthService();
+    void signInWithApple();
+    void signInWithGoogle();
+    void signInWithFacebook();
+
+    void providerDidSignIn(AuthType type, const cloud::AuthCredential& credential,
+                           std::optional<std::string> name, std::optional<std::string> email) override;
+    void providerDidFail(AuthType type, const foundation::Error& error) override;
+    void providerDidReauthenticate(AuthType type, const cloud::AuthCredential& credential,
+                                   const AccountChange& change) override;
+    void providerDidEndReauthentication(AuthType type) override;
+
     // Analytics and crash-report record of one failure (the message only).
     void logAuthFailure(const AuthError& error);
 
@@ -126,6 +153,11 @@ private:
                         std::function<void()> done);
     void recoverRecentLogin(const AuthError& error, const AccountChange& change);
     void finished(const AccountChange& change, bool postsUpdate, std::optional<std::string> previousEmail);
+    // A new login through the provider the user signed up with, then the change again.
+    void reauthenticateByProvider(const AuthError& error, const AccountChange& change);
+    void providerAnswered(SignInResult result, AuthType type, std::optional<std::string> email);
+    std::string googleClientID() const;
+    void clearProvider(AuthType type);
     void post(const char* name, std::optional<std::string> previousEmail = std::nullopt);
     void completeProfile(SignInResult result);
 
@@ -138,6 +170,9 @@ private:
     std::optional<AuthCustomToken> deliveredToken_;
     // The change being repeated after a new login (a second request for one is reported).
     std::optional<AccountChange> repeated_;
+    std::shared_ptr<AppleAuthService> appleAuthService_;
+    std::shared_ptr<GoogleAuthService> googleAuthService_;
+    std::shared_ptr<FacebookAuthService> facebookAuthService_;
 };
 
 // The application's own instance (it lives as long as the process).

@@ -7,15 +7,24 @@
 #include "CloudTestSupport.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Services/AuthService/AppleAuthService.hpp"
 #include "Services/AuthService/AuthService.hpp"
+#include "Services/AuthService/Nonce.hpp"
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "cloud/App.hpp"
 #include "cloud/Functions.hpp"
 #include "cloud/User.hpp"
 #include "cloud/backend/AuthServer.hpp"
 #include "foundation/Clock.hpp"
+#include "foundation/FatalError.hpp"
+#include "foundation/UserDefaults.hpp"
 #include "testsupport/ProcessSetUp.hpp"
+#include "tracking/ATTrackingManager.hpp"
+#include "ui/UIViewController.hpp"
+#include "vendors/ASAuthorization.hpp"
+#include "vendors/DevelopmentSignIn.hpp"
 
 using zova::AuthService;
 using zova::AuthType;
@@ -25,6 +34,9 @@ using SignIn = std::expected<cloud::AuthDataResult, foundation::Error>;
 namespace {
 
 const testsupport::ProcessSetUp answers([] {
+    // The development sign-in providers sign their tokens with the default app's back end: the
+    // same one the test devices use.
+    cloud::App::configure(cloud::AppOptions{"", cloudtest::sharedBackend(), std::nullopt});
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
         [] { return zova::DebugLogsService::make(); });
 });
@@ -77,7 +89,8 @@ struct Session {
                                cloud::Functions::functions(device.app),
                                [this](zova::MetricsDeeplinkHost tracker, foundation::Date) {
                                    signUpsLogged.push_back(tracker);
-                               }});
+                               },
+                               [] { return std::make_shared<ui::UIViewController>(); }});
         service->setDelegate(delegate);
     }
     void startAnonymously() {
@@ -412,5 +425,161 @@ TEST(AuthServiceAccount, AChangeThatNeedsARecentLoginSignsInAgainWithThePassword
             EXPECT_EQ(session.failures.size(), 1u);
         }
     }
+    foundation::Clock::setShared(nullptr);
+}
+
+// --- Apple, Google and Facebook --------------------------------------------------------------
+
+namespace {
+
+using Answer = vendors::DevelopmentSignIn::Answer;
+
+struct ProviderAnswers {
+    ~ProviderAnswers() {
+        for (const auto* id : {"apple.com", "google.com", "facebook.com"})
+            vendors::DevelopmentSignIn::setAnswer(id, {});
+    }
+};
+
+void startAnonymously(Session& session) {
+    if (session.device.auth->currentUser()) (void)session.device.auth->signOut();
+    session.startAnonymously();
+    session.delegate->signIns.clear();
+}
+
+}  // namespace
+
+TEST(ProviderNonce, NoncesUseTheAlphabetAndTheDigestIsHex) {
+    for (const auto& nonce : {zova::randomNonceString(32), zova::randomNonceStringSingleDraw(32)}) {
+        ASSERT_EQ(nonce.size(), 32u);
+        for (const char c : nonce) {
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_');
+            EXPECT_NE(c, 'W');
+        }
+    }
+    EXPECT_NE(zova::randomNonceString(32), zova::randomNonceString(32));
+    EXPECT_EQ(zova::sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const foundation::ScopedFatalErrorCapture capture;
+    EXPECT_THROW((void)zova::randomNonceString(0), foundation::FatalErrorRaised);
+}
+
+TEST(ProviderSignIn, EachProviderLinksTheAnonymousUserAndKeepsItsId) {
+    ProviderAnswers reset;
+    struct Case {
+        const char* provider;
+        AuthType type;
+        const char* tracking;  // Facebook: a limited login unless tracking is authorised
+    };
+    for (const auto& c :
+         {Case{"apple.com", AuthType::apple, "denied"}, Case{"google.com", AuthType::google, "denied"},
+          Case{"facebook.com", AuthType::facebook, "denied"},
+          Case{"facebook.com", AuthType::facebook, "authorized"}}) {
+        SCOPED_TRACE(std::string(c.provider) + " " + c.tracking);
+        foundation::UserDefaults::standard()->set(tracking::ATTrackingManager::kStatusKey,
+                                                  foundation::PropertyList(std::string(c.tracking)));
+        Session session(std::string("provider-") + c.provider + c.tracking);
+        startAnonymously(session);
+        const auto anonymousID = session.device.auth->currentUser()->uid();
+        const auto subject = std::string("dev-") + c.provider + "-" + c.tracking + "-" +
+                             std::to_string(foundation::Date::now().timeIntervalSince1970);
+        vendors::DevelopmentSignIn::setAnswer(c.provider,
+                                              Answer::with({subject, std::nullopt, "Grace Hopper"}));
+        if (c.type == AuthType::apple) session.service->signInWithApple();
+        if (c.type == AuthType::google) session.service->signInWithGoogle();
+        if (c.type == AuthType::facebook) session.service->signInWithFacebook();
+        ASSERT_TRUE(
+            session.until([&] { return !session.delegate->signIns.empty() || !session.shown.empty(); }));
+        ASSERT_TRUE(session.shown.empty()) << session.shown.front();
+        EXPECT_EQ(session.delegate->signIns, std::vector{c.type});
+        const auto user = session.device.auth->currentUser();
+        EXPECT_EQ(user->uid(), anonymousID);
+        EXPECT_FALSE(user->isAnonymous());
+        EXPECT_EQ(user->displayName(), "Grace Hopper");
+    }
+    foundation::UserDefaults::standard()->removeObject(tracking::ATTrackingManager::kStatusKey);
+}
+
+TEST(ProviderSignIn, CancelsSayNothingAndFailuresShowTheirMessage) {
+    ProviderAnswers reset;
+    struct Case {
+        const char* name;
+        const char* provider;
+        Answer answer;
+        bool withScreen;
+        std::optional<std::string> shown;
+    };
+    const std::vector<Case> cases{
+        {"apple cancelled", "apple.com", Answer::cancelled(), true, std::nullopt},
+        {"google cancelled", "google.com", Answer::cancelled(), true, std::nullopt},
+        {"facebook cancelled", "facebook.com", Answer::cancelled(), true, std::nullopt},
+        {"google failed", "google.com", Answer::failed("network down"), true, "network down"},
+        {"no screen for google", "google.com", Answer::with({"dev-g", std::nullopt, std::nullopt}), false,
+         "Couldn't find an available container"},
+        {"facebook failed", "facebook.com", Answer::failed("login refused"), true, "login refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session session(std::string("provider-fail-") + c.provider);
+        startAnonymously(session);
+        vendors::DevelopmentSignIn::setAnswer(c.provider, c.answer);
+        if (!c.withScreen) session.service = nullptr;
+        auto service = session.service;
+        if (!service) {
+            service =
+                AuthService::make({session.device.auth,
+                                   nullptr,
+                                   session.centre,
+                                   session.settings,
+                                   [&](const std::string& message) { session.shown.push_back(message); },
+                                   {},
+                                   {},
+                                   nullptr,
+                                   {},
+                                   [] { return std::shared_ptr<ui::UIViewController>(); }});
+            service->setDelegate(session.delegate);
+        }
+        if (std::string(c.provider) == "apple.com") service->signInWithApple();
+        if (std::string(c.provider) == "google.com") service->signInWithGoogle();
+        if (std::string(c.provider) == "facebook.com") service->signInWithFacebook();
+        foundation::RunLoop::main().runUntil([&] { return !session.shown.empty(); },
+                                             std::chrono::milliseconds(500));
+        EXPECT_TRUE(session.delegate->signIns.empty());
+        EXPECT_EQ(session.shown.empty() ? std::nullopt : std::optional(session.shown.front()), c.shown);
+        // The providers' failures are not offered to the delegate first.
+        EXPECT_TRUE(session.delegate->errors.empty());
+    }
+}
+
+TEST(ProviderSignIn, AnAppleCallbackWithoutARequestIsIgnored) {
+    Session session("provider-apple-stray");
+    startAnonymously(session);
+    auto apple = session.service->appleAuthService();
+    vendors::ASAuthorizationController controller({});
+    vendors::ASAuthorization authorization;
+    authorization.credential.identityToken = foundation::dataFromString("not-a-token");
+    apple->didCompleteWithAuthorization(controller, authorization);
+    apple->didCompleteWithError(controller, foundation::Error{"x", 1, "stray", {}});
+    foundation::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_TRUE(session.delegate->signIns.empty());
+    EXPECT_TRUE(session.shown.empty());
+}
+
+TEST(ProviderSignIn, ADeletionThatNeedsARecentLoginLogsInAgainThroughGoogleThenDeletes) {
+    ProviderAnswers reset;
+    const auto clock = std::make_shared<ShiftedClock>();
+    foundation::Clock::setShared(clock);
+    Session session("provider-recent-login");
+    if (session.device.auth->currentUser()) (void)session.device.auth->signOut();
+    vendors::DevelopmentSignIn::setAnswer("google.com",
+                                          Answer::with({"dev-recent-google", std::nullopt, "Ada"}));
+    session.service->signInWithGoogle();
+    ASSERT_TRUE(session.until([&] { return !session.delegate->signIns.empty(); }));
+    const auto uid = session.device.auth->currentUser()->uid();
+    clock->shift = clock->shift.load() + 600;
+    session.service->change(Change{Change::Kind::deleteAccount, std::nullopt, ""});
+    settle(session);
+    EXPECT_EQ(session.delegate->finished.size(), 1u);
+    EXPECT_TRUE(session.shown.empty());
+    EXPECT_FALSE(session.device.auth->currentUser() && session.device.auth->currentUser()->uid() == uid);
     foundation::Clock::setShared(nullptr);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Services/AuthService/IProviderAuthOutput.hpp"
+
+namespace ui {
+class UIViewController;
+}
+
+namespace vendors {
+struct GIDSignInResult;
+}
+
+namespace zova {
+
+// Google Sign-In presented from the top-most screen; its ID and access tokens become the
+// Google credential. A late answer (the service replaced or gone) does nothing.
+class GoogleAuthService final : public std::enable_shared_from_this<GoogleAuthService> {
+public:
+    using Presenter = std::function<std::shared_ptr<ui::UIViewController>()>;
+
+    GoogleAuthService(std::weak_ptr<IProviderAuthOutput> output, Presenter presenter)
+        : output_(std::move(output)), presenter_(std::move(presenter)) {}
+
+    void signIn(const std::string& clientID);
+    void reauthenticate(const std::string& clientID, const AccountChange& change);
+
+private:
+    void start(const std::string& clientID, std::optional<AccountChange> change);
+    void answered(const std::optional<vendors::GIDSignInResult>& result,
+                  const std::optional<foundation::Error>& error, const std::optional<AccountChange>& change);
+    void fail(const std::string& message, const std::optional<AccountChange>& change);
+
+    std::weak_ptr<IProviderAuthOutput> output_;
+    Presenter presenter_;
+    bool pending_ = false;
+};
+
+}  // namespace zova
