@@ -79,6 +79,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.recordAppLaunch = [] { Locator::shared().resolve<MetricsManager>()->trackAppSession(); };
     coordinator.logOnboardingCompleted = [] { analytics().log(MetricsEvent::onboardingFinished); };
     coordinator.tabBar = makeTabBarDependencies(settings);
+    coordinator.presentNewContent = presentNewContentOffer;
     // The catalogue is there, and its pages and cover images have had a moment to follow.
     coordinator.isFirstTabReady = [arrived = std::make_shared<std::optional<foundation::Date>>()] {
         if (Locator::shared().resolve<ContentStore>()->cards().empty()) return false;

@@ -7,6 +7,7 @@
 #include "Presentation/AppShell/MainRouter.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
+#include "Presentation/UserStories/8.Main/Controller/NewContentInteraction.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
 #include "Services/ContentStore/FavoritesStore.hpp"
@@ -120,6 +121,26 @@ MainAssembly::Dependencies assemblyDependencies() {
 }
 
 }  // namespace
+
+bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
+    auto content = Locator::shared().resolve<ContentStore>();
+    const auto& newContent = NewContentStore::shared();
+    if (!from || content->cards().empty() || content->cards(newContent->notPresentedNewIds()).empty())
+        return false;
+    auto metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
+    auto router = std::make_shared<LoggedPageCollectionRouter>();
+    NewContentInteraction::make(
+        {newContent, content, [metrics] { metrics()->logBannerShown(MetricsBannerType::newContent); },
+         [metrics](const std::string& answer) {
+             metrics()->logBannerAnswer(MetricsBannerType::newContent, answer);
+         }},
+        [router](const AppDomain::Card& card) {
+            router->openCard(card, MetricsFrom::newContent, IPageCollectionRouter::cardPresentation);
+        },
+        [] {})
+        ->show(from);
+    return true;
+}
 
 std::shared_ptr<MeditationStorage> makeMeditationStorage() {
     auto& locator = Locator::shared();

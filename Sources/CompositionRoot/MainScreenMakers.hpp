@@ -15,4 +15,7 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage();
 // The root screen of a catalogue tab (the home tab or a page tab); none for the profile tab.
 std::shared_ptr<ui::UINavigationController> makePageTabRoot(TabPage page);
 
+// Offers the new cards not offered yet over `from`; false when there are none.
+bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from);
+
 }  // namespace zova

@@ -10,6 +10,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/HeadlessHost.hpp"
@@ -83,6 +84,25 @@ bool writeTab(ui::HeadlessHost& host, ui::UIApplication& app, zova::TabPage page
     return true;
 }
 
+// The new-content offer over the home tab, for three of the shipped cards made new.
+bool writeNewContentOffer(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    const auto& latest = zova::NewContentStore::shared()->lastMaterialDocumentIds();
+    zova::NewContentStore::shared()->setNewMaterialDocumentIds(
+        std::vector<std::string>(latest.begin(), latest.begin() + std::min<std::size_t>(3, latest.size())));
+    auto root = zova::makePageTabRoot(zova::TabPage::main);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(1s);
+    if (!zova::presentNewContentOffer(root)) {
+        std::fprintf(stderr, "zova-main-screens: no new cards to offer\n");
+        return false;
+    }
+    loop.runFor(4s);
+    return write(host, out / "main-new-content.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +138,7 @@ int main(int argc, char** argv) {
     for (const auto page : {TabPage::main, TabPage::library, TabPage::sleep, TabPage::music,
                             TabPage::alcoholTab, TabPage::smokingTab, TabPage::gamblingTab})
         if (!writeTab(*host, *app, page, out)) return 1;
+    if (!writeNewContentOffer(*host, *app, out)) return 1;
     foundation::RunLoop::main().runUntilIdle();
     ui::UIApplication::setShared(nullptr);
     return 0;

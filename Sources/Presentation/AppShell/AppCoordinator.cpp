@@ -123,9 +123,10 @@ void AppCoordinator::whenChildCoordinatorExists(std::function<void()> work) {
 }
 
 void AppCoordinator::presentPendingContentIfNeeded() {
-    // The new-content presentation over the tab bar comes with the new-content store; until
-    // then there is nothing to present, and the launch's one chance is spent.
-    presentNewContentTriedToBeShown_ = true;
+    // At most once per launch: the offer of new cards over the tab bar, once there are some.
+    if (presentNewContentTriedToBeShown_ || !tabBarCoordinator_ || !dependencies_.presentNewContent) return;
+    if (dependencies_.presentNewContent(tabBarCoordinator_->tabBarViewController()))
+        presentNewContentTriedToBeShown_ = true;
 }
 
 }  // namespace zova

@@ -79,6 +79,9 @@ public:
         // Whether the first tab shows what it is for (its catalogue arrived, or will not); none:
         // as soon as the tab bar is there.
         std::function<bool()> isFirstTabReady;
+        // Offers the new cards not offered yet over the given screen; false when there are
+        // none (or the catalogue is not there), so a later chance may still offer them.
+        std::function<bool(const std::shared_ptr<ui::UIViewController>&)> presentNewContent;
         LinkDependencies links;
     };
 

@@ -37,6 +37,8 @@ void AppCoordinator::handleAppDataLoaded() {
     if (dependencies_.configureABTests) dependencies_.configureABTests();
     registerABTestProperties();
     if (dependencies_.rescheduleReminders) dependencies_.rescheduleReminders();
+    // The catalogue is there: new cards not offered yet may be offered now.
+    presentPendingContentIfNeeded();
 }
 
 }  // namespace zova

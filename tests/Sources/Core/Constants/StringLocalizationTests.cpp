@@ -106,7 +106,8 @@ TEST(ShippedTables, EveryLanguageTranslatesEveryEnglishKey) {
 // The text keys the app's code names as literals: every argument of `localized` or
 // `localizedFor` written as a literal, and every other literal in a section of keys those calls
 // or the English table use ("base_…", "cards_…"), such as keys kept in tables or handed to a
-// sheet. Analytics event names share some prefixes and are no texts: their folder is left out.
+// sheet. Analytics event names and A/B test variants share some prefixes and are no texts:
+// their folders are left out; so are the names of shipped images.
 std::set<std::string> keysNamedInCode(const std::filesystem::path& source) {
     const std::regex lookup(R"re(localized(?:For)?\(\s*"([^"\\]+)")re");
     const std::regex literal(R"re("([a-z]+)_([A-Za-z0-9_]+)")re");
@@ -116,6 +117,7 @@ std::set<std::string> keysNamedInCode(const std::filesystem::path& source) {
             const auto extension = entry.path().extension();
             if (extension != ".cpp" && extension != ".hpp") continue;
             if (entry.path().string().find("/MetricsManager/") != std::string::npos) continue;
+            if (entry.path().string().find("/ABTestService/") != std::string::npos) continue;
             std::ifstream file(entry.path());
             std::ostringstream text;
             text << file.rdbuf();
@@ -137,7 +139,10 @@ std::set<std::string> keysNamedInCode(const std::filesystem::path& source) {
     }
     for (const auto& [path, text] : contents) {
         for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-            if (sections.contains((*it)[1])) keys.insert((*it)[0].str().substr(1, (*it)[0].length() - 2));
+            const auto name = (*it)[0].str().substr(1, (*it)[0].length() - 2);
+            const bool image = std::filesystem::exists(source / "resources/Images" / (name + ".svg")) ||
+                               std::filesystem::exists(source / "resources/Images" / (name + ".png"));
+            if (sections.contains((*it)[1]) && !image) keys.insert(name);
         }
     }
     return keys;

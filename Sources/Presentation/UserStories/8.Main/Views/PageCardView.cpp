@@ -95,11 +95,15 @@ View PageCardView::body() const {
                         .font(Font::system(subtitleSize))
                         .foregroundColor(Color(ThemeManager::color(PaletteColor::hex7581B0)))
                         .lineLimit(1);
+    const auto along = centredText ? HorizontalAlignment::center : HorizontalAlignment::leading;
     auto caption =
-        VStack(HorizontalAlignment::leading, 2, {title, subtitle})
-            .frame(FlexibleFrame{.maxWidth = coverSize.width, .alignment = Alignment::topLeading()});
+        VStack(along, 2,
+               {title.multilineTextAlignment(centredText ? TextAlignment::center : TextAlignment::leading),
+                subtitle})
+            .frame(FlexibleFrame{.maxWidth = coverSize.width,
+                                 .alignment = centredText ? Alignment::top() : Alignment::topLeading()});
     auto action = onTap;
-    return VStack(HorizontalAlignment::leading, captionGap, {cover, caption})
+    return VStack(along, captionGap, {cover, caption})
         .frame(FlexibleFrame{
             .minWidth = coverSize.width, .maxWidth = coverSize.width, .alignment = Alignment::topLeading()})
         .contentShape(Rectangle())

@@ -23,6 +23,8 @@ struct PageCardView {
     // Shows the round new-content marker on the cover's corner.
     bool isNew = false;
     std::function<void()> onTap;
+    // Title and second line centred under the cover (the new-content carousel's cards).
+    bool centredText = false;
 
     declarative::View body() const;
     // The line under the title: the subtitle, else the localised kind.
