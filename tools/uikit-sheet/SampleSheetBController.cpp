@@ -24,7 +24,11 @@ namespace zova {
 
 namespace {
 
+constexpr ui::CGFloat dotRadius = 5, dotPadding = 10;
 constexpr ui::CGFloat controlRowHeight = 26, stageHeight = 260;
+// The zig-zag and half-circle travellers pass each other radius + padding above and below the
+// row: their rows are tall enough that the lifted dots stay clear of the separators.
+constexpr ui::CGFloat liftingRowHeight = 2 * (2 * dotRadius + dotPadding) + 4;
 
 ComponentsFactory factory;
 
@@ -43,10 +47,10 @@ std::shared_ptr<ui::UIView> sectionTitle(const char* key) {
 
 // A page control of five pages caught between two pages, centred in its row.
 template <class Variant>
-std::shared_ptr<ui::UIView> pageControlRow(double progress) {
+std::shared_ptr<ui::UIView> pageControlRow(double progress, ui::CGFloat height = controlRowHeight) {
     auto control = BasePageControl::make<Variant>();
-    control->setRadius(5);
-    control->setPadding(10);
+    control->setRadius(dotRadius);
+    control->setPadding(dotPadding);
     control->setTintColor(KitColors::text());
     control->setCurrentPageTintColor(KitColors::tag());
     control->setNumberOfPages(5);
@@ -58,15 +62,20 @@ std::shared_ptr<ui::UIView> pageControlRow(double progress) {
     ui::NSLayoutConstraint::activate({control->centerYAnchor().constraintEqualTo(holder->centerYAnchor()),
                                       control->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
                                       control->trailingAnchor().constraintEqualTo(holder->trailingAnchor())});
-    return fixedHeight(holder, controlRowHeight);
+    return fixedHeight(holder, height);
 }
 
 std::vector<std::shared_ptr<ui::UIView>> pageControlRows() {
-    return {pageControlRow<PageControlHardtack>(1),   pageControlRow<PageControlChimayo>(1.5),
-            pageControlRow<PageControlAleppo>(1.5),   pageControlRow<PageControlAji>(2.5),
-            pageControlRow<PageControlJaloro>(3),     pageControlRow<PageControlSanpedro>(1.3),
-            pageControlRow<PageControlJalapeno>(2.3), pageControlRow<PageControlPuya>(2.5),
-            pageControlRow<PageControlFresno>(1.5),   pageControlRow<PageControlPaprika>(2.5)};
+    return {pageControlRow<PageControlHardtack>(1),
+            pageControlRow<PageControlChimayo>(1.5),
+            pageControlRow<PageControlAleppo>(1.5),
+            pageControlRow<PageControlAji>(2.5),
+            pageControlRow<PageControlJaloro>(3),
+            pageControlRow<PageControlSanpedro>(1.3),
+            pageControlRow<PageControlJalapeno>(2.3),
+            pageControlRow<PageControlPuya>(2.5),
+            pageControlRow<PageControlFresno>(1.5, liftingRowHeight),
+            pageControlRow<PageControlPaprika>(2.5, liftingRowHeight)};
 }
 
 std::optional<ui::UIImage> whiteImage(const char* name) {
