@@ -59,6 +59,7 @@ void TPKeyboardAvoiding::animate(const foundation::Notification& notification,
 }
 
 void TPKeyboardAvoiding::keyboardWillShow(const foundation::Notification& notification) {
+    if (standsAside && standsAside()) return;
     const auto rect = keyboardFrame(notification);
     if (!rect) return;
     auto responder = firstResponder(view_);

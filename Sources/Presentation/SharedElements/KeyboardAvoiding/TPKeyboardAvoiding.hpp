@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
 
     // Registers for the keyboard (and, with `followEditing`, for inputs starting to edit).
     void observe(const std::weak_ptr<ui::UIScrollView>& weak, bool followEditing);
+
+    // While this answers true the keyboard is left to someone else (a table-view controller).
+    std::function<bool()> standsAside;
 
     TPKeyboardAvoidingState& avoidanceState() { return state_; }
     const TPKeyboardAvoidingState& avoidanceState() const { return state_; }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../UIKit/KitFixture.hpp"
+#include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingCollectionView.hpp"
 #include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingScrollView.hpp"
+#include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingTableView.hpp"
 #include "foundation/NotificationCenter.hpp"
+#include "ui/UICollectionViewFlowLayout.hpp"
+#include "ui/UITableViewController.hpp"
 #include "ui/UITextField.hpp"
 
 namespace zova {
@@ -108,6 +112,66 @@ TEST(KeyboardAvoidingTest, TappingEmptySpaceClosesTheKeyboard) {
     f.fingers.tap({200, 100});
     f.settle();
     EXPECT_FALSE(f.left->isFirstResponder());
+}
+
+}  // namespace
+}  // namespace zova
+
+namespace zova {
+namespace {
+
+// A list view of each kind, 390 × 600 at the top of the window, with a field inside.
+template <class List>
+struct ListFixture : kittest::KitFixture {
+    std::shared_ptr<List> list;
+    std::shared_ptr<ui::UITextField> field = std::make_shared<ui::UITextField>(ui::CGRect{20, 500, 200, 44});
+
+    explicit ListFixture(std::shared_ptr<List> made) : list(std::move(made)) {
+        list->setContentInsetAdjustmentBehavior(ui::UIScrollViewContentInsetAdjustmentBehavior::never);
+        list->addSubview(field);
+        root()->addSubview(list);
+        settle();
+    }
+    void keyboard(const char* name, ui::CGFloat height) {
+        foundation::Notification::UserInfo info;
+        info[ui::UIResponder::keyboardFrameEndUserInfoKey] = ui::CGRect{0, 844 - height, 390, height};
+        info[ui::UIResponder::keyboardAnimationDurationUserInfoKey] = 0.25;
+        info[ui::UIResponder::keyboardAnimationCurveUserInfoKey] = 7;
+        foundation::NotificationCenter::defaultCenter()->post(name, nullptr, std::move(info));
+        time.run(400ms);
+    }
+    // Shows a 300-point keyboard over the focused field, checks the room it makes, grows the
+    // content (the room stays), hides the keyboard and checks the inset comes back.
+    void roundTrip() {
+        field->becomeFirstResponder();
+        keyboard(ui::UIResponder::keyboardWillChangeFrameNotification, 300);
+        EXPECT_EQ(list->contentInset().bottom, 300 - 244);
+        list->setContentSize({390, 1500});
+        EXPECT_EQ(list->contentInset().bottom, 300 - 244);
+        keyboard(ui::UIResponder::keyboardWillHideNotification, 300);
+        EXPECT_EQ(list->contentInset().bottom, 0);
+    }
+};
+
+TEST(KeyboardAvoidingListsTest, TablesAndCollectionsMakeRoomForTheKeyboard) {
+    ListFixture table(TPKeyboardAvoidingTableView::make({{0, 0}, {390, 600}}));
+    table.roundTrip();
+    ListFixture collection(
+        TPKeyboardAvoidingCollectionView::make({{0, 0}, {390, 600}}, ui::UICollectionViewFlowLayout::make()));
+    collection.roundTrip();
+}
+
+TEST(KeyboardAvoidingListsTest, ATableUnderATableViewControllerLeavesTheKeyboardToIt) {
+    ListFixture table(TPKeyboardAvoidingTableView::make({{0, 0}, {390, 600}}));
+    auto controller = std::make_shared<ui::UITableViewController>();
+    table.list->delegate = std::static_pointer_cast<ui::UIScrollViewDelegate>(
+        std::static_pointer_cast<ui::UITableViewDelegate>(controller));
+    table.field->becomeFirstResponder();
+    table.keyboard(ui::UIResponder::keyboardWillChangeFrameNotification, 300);
+    table.list->setContentSize({390, 1500});
+    table.list->setFrame({{0, 0}, {390, 500}});
+    table.settle();
+    EXPECT_EQ(table.list->contentInset().bottom, 0);
 }
 
 }  // namespace
