@@ -344,21 +344,24 @@ void AuthService::change(const AccountChange& change) {
         case AccountChange::Kind::deleteAccount:
             return deleteAccount(change);
         case AccountChange::Kind::phone:
-            break;
+            return changePhone(change);
     }
-    // A phone number changes through the phone verification flow, which is not available here.
-    report(makeAuthError(Kind::somethingWentWrong), change);
 }
 
 void AuthService::checkUserExists(const std::string& email,
                                   std::function<void(std::expected<bool, AuthError>)> completion) {
+    callUserExists("email", email, std::move(completion));
+}
+
+void AuthService::callUserExists(const char* key, const std::string& value,
+                                 std::function<void(std::expected<bool, AuthError>)> completion) {
     if (!dependencies_.functions) {
         onMain([completion = std::move(completion)] {
             completion(std::unexpected(AuthError::from(makeAuthError(Kind::somethingWentWrong))));
         });
         return;
     }
-    foundation::JSONValue data(foundation::JSONValue::Object{{"email", email}});
+    foundation::JSONValue data(foundation::JSONValue::Object{{key, value}});
     dependencies_.functions->httpsCallable("User_exists")
         .call(std::move(data), [completion = std::move(completion)](
                                    std::expected<cloud::HTTPSCallableResult, foundation::Error> answer) {

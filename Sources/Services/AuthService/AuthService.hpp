@@ -11,6 +11,7 @@
 #include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/AuthService/IProviderAuthOutput.hpp"
+#include "Services/AuthService/PhoneAuthService.hpp"
 #include "Services/AuthServiceContract/AuthCustomToken.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/AuthServiceContract/AuthTypes.hpp"
@@ -47,6 +48,7 @@ class GoogleAuthService;
 // logged or reported.
 class AuthService final : public IAuthService,
                           public IProviderAuthOutput,
+                          public IPhoneAuthRouter,
                           public std::enable_shared_from_this<AuthService> {
 public:
     static constexpr const char* kAuthStateDidUpdate = "authStateDidUpdate";
@@ -130,6 +132,16 @@ public:
                                    const AccountChange& change) override;
     void providerDidEndReauthentication(AuthType type) override;
 
+    // Phone sign-in: a code is texted to the number and the delegate's code screen shows the
+    // waiting value; the typed code signs up (an anonymous user is linked) or signs in (an
+    // anonymous user's data moves into the account).
+    void verifyPhone(const PhoneAuthModel& model, PhoneAuthService::Completion completion);
+    void signInWithPhone(const PhoneAuthModel& model);
+    void showPhoneCodeWaiting(const PhoneCodeWaiting& waiting) override;
+    // Whether an account uses the phone number (E.164): as `checkUserExists` for an e-mail.
+    void checkUserExists(const PhoneNumber& phone,
+                         std::function<void(std::expected<bool, AuthError>)> completion);
+
     // Analytics and crash-report record of one failure (the message only).
     void logAuthFailure(const AuthError& error);
 
@@ -148,6 +160,12 @@ private:
     void changeEmail(const AccountChange& change);
     void updateEmail(const AccountChange& change);
     void changePassword(const AccountChange& change);
+    void changePhone(const AccountChange& change);
+    void updatePhone(const AccountChange& change, const PhoneNumber& phone);
+    void reauthenticateByPhone(const AccountChange& change);
+    void phoneVerificationFailed(const foundation::Error& error, const std::optional<AccountChange>& change);
+    void callUserExists(const char* key, const std::string& value,
+                        std::function<void(std::expected<bool, AuthError>)> completion);
     // The answer of a change that may need a recent login: done, or re-authenticated and repeated.
     void changeAnswered(const std::optional<foundation::Error>& error, const AccountChange& change,
                         std::function<void()> done);
@@ -173,6 +191,7 @@ private:
     std::shared_ptr<AppleAuthService> appleAuthService_;
     std::shared_ptr<GoogleAuthService> googleAuthService_;
     std::shared_ptr<FacebookAuthService> facebookAuthService_;
+    std::shared_ptr<PhoneAuthService> phoneAuthService_;
 };
 
 // The application's own instance (it lives as long as the process).

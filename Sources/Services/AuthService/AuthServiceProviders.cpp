@@ -124,7 +124,9 @@ void AuthService::providerDidReauthenticate(AuthType type, const cloud::AuthCred
         auto self = weak.lock();
         if (!self) return;
         // The providers' own failures are shown without asking the delegate.
-        if (!again) return self->report(again.error(), change, false);
+        const bool provider =
+            type == AuthType::apple || type == AuthType::google || type == AuthType::facebook;
+        if (!again) return self->report(again.error(), change, !provider);
         self->repeated_ = change;
         self->change(change);
     });
@@ -160,7 +162,7 @@ void AuthService::reauthenticateByProvider(const AuthError& error, const Account
         facebookAuthService_ = std::make_shared<FacebookAuthService>(weak_from_this());
         return facebookAuthService_->reauthenticate(change);
     }
-    // A phone user logs in again through a new code, which this service cannot ask for here.
+    if (first == "phone") return reauthenticateByPhone(change);
     report(error.error(), change);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include <optional>
 #include <string>
 
@@ -16,6 +19,41 @@ struct AccountChange {
     std::string value;                    // the new name, e-mail, password or phone number
 
     friend bool operator==(const AccountChange&, const AccountChange&) = default;
+};
+
+// A phone number as its country calling code and national number. A country code of 0 means
+// the whole international number is held in `nationalNumber` (a number whose parts are not told
+// apart).
+struct PhoneNumber {
+    std::uint32_t countryCode = 0;
+    std::uint64_t nationalNumber = 0;
+
+    // "+", the country code and the national number as decimal integers, without separators.
+    std::string e164() const {
+        return "+" + (countryCode ? std::to_string(countryCode) : std::string()) +
+               std::to_string(nationalNumber);
+    }
+    // "+" and 8 to 15 digits; none for any other text.
+    static std::optional<PhoneNumber> fromE164(std::string_view text) {
+        if (text.size() < 9 || text.size() > 16 || text.front() != '+') return std::nullopt;
+        std::uint64_t digits = 0;
+        for (const char c : text.substr(1)) {
+            if (c < '0' || c > '9') return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        return PhoneNumber{0, digits};
+    }
+    friend bool operator==(const PhoneNumber&, const PhoneNumber&) = default;
+};
+
+// What the phone form holds: the number, the name and e-mail given with it, and whether the user
+// signs up rather than in.
+struct PhoneAuthModel {
+    PhoneNumber phone;
+    std::optional<std::string> name;
+    std::optional<std::string> email;
+    bool isSignUp = false;
+    friend bool operator==(const PhoneAuthModel&, const PhoneAuthModel&) = default;
 };
 
 }  // namespace zova

@@ -4,6 +4,7 @@
 
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/AuthServiceContract/AuthTypes.hpp"
+#include "Services/AuthServiceContract/PhoneCodeWaiting.hpp"
 #include "cloud/AuthDataResult.hpp"
 #include "foundation/Error.hpp"
 
@@ -30,6 +31,10 @@ public:
     virtual void didSignOut() {}
     virtual void didFailToSignOut() {}
     virtual void didFinish(const AccountChange&) {}
+    // A code was texted: the code screen shows the waiting value.
+    virtual void showPhoneCodeWaiting(const PhoneCodeWaiting&) {}
+    // A phone verification failed otherwise than by a wrong or expired code: the code entry closes.
+    virtual void didEndPhoneVerification() {}
 };
 
 }  // namespace zova

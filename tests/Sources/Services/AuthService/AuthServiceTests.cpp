@@ -17,6 +17,7 @@
 #include "cloud/Functions.hpp"
 #include "cloud/User.hpp"
 #include "cloud/backend/AuthServer.hpp"
+#include "cloud/backend/BackendDatabase.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/UserDefaults.hpp"
@@ -582,4 +583,87 @@ TEST(ProviderSignIn, ADeletionThatNeedsARecentLoginLogsInAgainThroughGoogleThenD
     EXPECT_TRUE(session.shown.empty());
     EXPECT_FALSE(session.device.auth->currentUser() && session.device.auth->currentUser()->uid() == uid);
     foundation::Clock::setShared(nullptr);
+}
+
+// --- phone ----------------------------------------------------------------------------------
+
+namespace {
+
+struct CodeScreen : Recorder {
+    std::vector<zova::PhoneCodeWaiting> waiting;
+    int ended = 0;
+    void showPhoneCodeWaiting(const zova::PhoneCodeWaiting& value) override { waiting.push_back(value); }
+    void didEndPhoneVerification() override { ++ended; }
+};
+
+std::string textedCode(const std::string& number) {
+    auto database = cloud::backend::BackendDatabase::open(cloudtest::sharedBackend());
+    if (!database) throw std::runtime_error(database.error().localizedDescription);
+    return cloud::backend::AuthServer(*database, "test").outbox().lastCode(number).value_or("");
+}
+
+zova::PhoneAuthModel phoneForm(const std::string& number, bool isSignUp) {
+    return {*zova::PhoneNumber::fromE164(number), std::nullopt, std::nullopt, isSignUp};
+}
+
+}  // namespace
+
+TEST(PhoneSignIn, TheNumberIsWrittenWithoutSeparators) {
+    EXPECT_EQ((zova::PhoneNumber{31, 612345678}.e164()), "+31612345678");
+    EXPECT_EQ((zova::PhoneNumber{44, 7700900123}.e164()), "+447700900123");
+    EXPECT_EQ(zova::PhoneNumber::fromE164("+31612345678")->e164(), "+31612345678");
+    for (const auto* bad : {"31612345678", "+3161234a678", "+123", "+12345678901234567"})
+        EXPECT_FALSE(zova::PhoneNumber::fromE164(bad)) << bad;
+}
+
+TEST(PhoneSignIn, ASignUpLinksTheAnonymousUserAndAWrongCodeKeepsTheScreenOpen) {
+    Session session("phone-sign-up");
+    auto screen = std::make_shared<CodeScreen>();
+    session.service->setDelegate(screen);
+    if (session.device.auth->currentUser()) (void)session.device.auth->signOut();
+    auto anonymous =
+        cloudtest::wait<SignIn>([&](auto done) { session.device.auth->signInAnonymously(std::move(done)); });
+    ASSERT_TRUE(anonymous);
+    const auto anonymousID = session.device.auth->currentUser()->uid();
+
+    const std::string number = "+31612340001";
+    session.service->signInWithPhone(phoneForm(number, true));
+    ASSERT_TRUE(session.until([&] { return !screen->waiting.empty(); }));
+    const auto first = screen->waiting.front();
+    EXPECT_GT(first.expiration.timeIntervalSince1970, foundation::Date::now().timeIntervalSince1970 + 50);
+    // A resend shows a new waiting value for the same form.
+    first.onResendCode();
+    ASSERT_TRUE(session.until([&] { return screen->waiting.size() == 2; }));
+    EXPECT_EQ(screen->waiting.back().authModel, first.authModel);
+
+    screen->waiting.back().onInputCode("000000");
+    ASSERT_TRUE(session.until([&] { return !screen->errors.empty(); }));
+    EXPECT_EQ(screen->errors.front().kind, Kind::invalidVerificationCode);
+    EXPECT_EQ(screen->ended, 0);
+
+    screen->waiting.back().onInputCode(textedCode(number));
+    ASSERT_TRUE(session.until([&] { return !screen->signIns.empty(); }));
+    EXPECT_EQ(screen->signIns, std::vector{AuthType::phoneSignUp});
+    EXPECT_EQ(session.device.auth->currentUser()->uid(), anonymousID);
+    EXPECT_EQ(session.device.auth->currentUser()->phoneNumber(), number);
+}
+
+TEST(PhoneSignIn, AChangedNumberIsVerifiedByItsCodeFirst) {
+    Session session("phone-change");
+    auto screen = std::make_shared<CodeScreen>();
+    session.service->setDelegate(screen);
+    session.device.signUp("phone-change@example.com", "secret-phone-1");
+    const std::string number = "+31612340002";
+    session.service->change(Change{Change::Kind::phone, std::nullopt, number});
+    ASSERT_TRUE(session.until([&] { return !screen->waiting.empty(); }));
+    EXPECT_EQ(screen->waiting.front().authModel.email, "phone-change@example.com");
+    screen->waiting.front().onInputCode(textedCode(number));
+    ASSERT_TRUE(session.until([&] { return !screen->finished.empty(); }));
+    EXPECT_EQ(session.device.auth->currentUser()->phoneNumber(), number);
+    EXPECT_EQ(session.posted.back(), "userRecordDidUpdate");
+
+    // A number that is no phone number fails at once.
+    session.service->change(Change{Change::Kind::phone, std::nullopt, "call me"});
+    ASSERT_TRUE(session.until([&] { return !screen->errors.empty(); }));
+    EXPECT_EQ(screen->errors.back().kind, Kind::somethingWentWrong);
 }
