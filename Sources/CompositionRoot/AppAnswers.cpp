@@ -36,6 +36,8 @@
 #include "Services/EmailVerificationService/IEmailVerificationService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/PlatformHealthStore.hpp"
+#include "Services/ImageRequests/ImageRequestOptions.hpp"
+#include "Services/ImageRequests/ImageUrlResource.hpp"
 #include "Services/LinkTrackerService/LinkTrackerService.hpp"
 #include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityService.hpp"
@@ -61,6 +63,8 @@
 #include "foundation/Bundle.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/TaskHandle.hpp"
+#include "imageloader/ImageManager.hpp"
+#include "ui/UIImage.hpp"
 #include "vendors/OneSignal.hpp"
 
 namespace zova {
@@ -228,7 +232,35 @@ std::shared_ptr<ContentStore> makeContentStore() {
     dependencies.newContentService = NewContentService::shared();
     dependencies.remoteValue = &RemoteConfigValues::stringValue;
     dependencies.localized = [](std::string_view key) { return localized(key); };
+    // Every catalogue load asks for the evening's notice of what is new (none: the old one goes).
+    dependencies.scheduleNewContentReminder = [](foundation::Date evening) {
+        Locator::shared().resolve<NotificationsManager>()->enableReminders(
+            NotificationsPurpose::newContent, evening, std::nullopt, 1, std::nullopt, nullptr);
+    };
     return std::make_shared<ContentStore>(std::move(dependencies));
+}
+
+// The new content not presented yet, as the catalogue has it, for the new-content notice.
+std::vector<NotificationsManager::NewContentCard> unseenNewContent() {
+    std::vector<NotificationsManager::NewContentCard> cards;
+    const auto& catalogue = Locator::shared().resolve<ContentStore>()->cards();
+    for (const auto& documentId : NewContentStore::shared()->notPresentedNewIds()) {
+        const auto found = catalogue.find(documentId);
+        if (found == catalogue.end()) continue;
+        cards.push_back({found->second.title, found->second.subtitle, found->second.cover.url});
+    }
+    return cards;
+}
+
+// A notice's image: the cover through the app's image loading, as PNG data.
+void fetchNoticeImage(const foundation::URL& url, std::function<void(std::optional<foundation::Data>)> done) {
+    auto options = ImageRequestOptions::make("notification", ui::CGSize{600, 600}, 1);
+    options.transition = {};
+    imageloader::ImageManager::shared()->retrieveImage(
+        std::make_shared<ImageUrlResource>(url), options,
+        [done = std::move(done)](imageloader::RetrieveResult result) {
+            done(result ? result->image.pngData() : std::nullopt);
+        });
 }
 
 }  // namespace
@@ -255,6 +287,8 @@ std::shared_ptr<NotificationsManager> makeNotificationsManager() {
         .logEvent = logEvent,
         .registerForRemoteNotifications = {},
         .seed = std::nullopt,
+        .unseenNewContent = unseenNewContent,
+        .fetchImage = fetchNoticeImage,
     });
 }
 

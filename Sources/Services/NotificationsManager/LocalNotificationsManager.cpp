@@ -6,6 +6,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "foundation/Calendar.hpp"
+#include "foundation/UUID.hpp"
 
 namespace zova {
 
@@ -54,6 +55,12 @@ void LocalNotificationsManager::log(const std::string& line) const {
 notifications::UNNotificationContent LocalNotificationsManager::makeNotificationContent(
     const LocalNotification& notice) {
     notifications::UNNotificationContent content;
+    if (notice.image) {
+        // An image that cannot be made into an attachment leaves the notice without one.
+        if (auto attachment =
+                notifications::UNNotificationAttachment::make(foundation::UUID().uuidString(), *notice.image))
+            content.attachments = {std::move(*attachment)};
+    }
     content.title = notice.title.value_or("");
     content.subtitle = notice.subtitle.value_or("");
     content.body = notice.body.value_or("");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Core/Constants/SentenceEnding.hpp"
+#include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Services/AffirmationsService/AffirmationsService.hpp"
 #include "Services/NotificationsManager/ReminderDates.hpp"
@@ -67,9 +69,7 @@ void NotificationsManager::enableReminders(Purpose purpose, foundation::Date fro
             if (!to) return;  // no window: nothing at all
             return enableAffirmations(from, *to, perDay, std::move(completion));
         case Purpose::newContent:
-            // No caller asks for the new-content notice; its old requests go.
-            localNotificationsManager().removeNotifications(Purpose::newContent, true);
-            return;
+            return enableNewContent(from, std::move(completion));
     }
 }
 
@@ -105,6 +105,38 @@ void NotificationsManager::enableAffirmations(foundation::Date from, foundation:
         local.schedule(notices, Purpose::affirmations, from, end, daily, std::nullopt, {});
     }
     if (completion) completion();
+}
+
+void NotificationsManager::enableNewContent(foundation::Date from, std::function<void()> completion) {
+    const auto cards =
+        dependencies_.unseenNewContent ? dependencies_.unseenNewContent() : std::vector<NewContentCard>{};
+    if (cards.empty()) {
+        // Nothing new to tell of: an earlier notice must not announce what was seen since.
+        localNotificationsManager().removeNotifications(Purpose::newContent, true);
+        return;
+    }
+    const auto& card = cards.front();
+    LocalNotification notice;
+    notice.title = localized("main_sections_newSetsSection_title");
+    notice.subtitle = card.title;
+    if (card.subtitle) notice.body = withSentenceEnding(*card.subtitle);
+    notice.badge = 1;
+    notice.relevanceScore = 0.75;
+    auto cover = foundation::URL::make(card.coverURL);
+    if (!cover || !dependencies_.fetchImage) return scheduleNewContent(notice, from, std::move(completion));
+    std::weak_ptr<NotificationsManager> weak = weak_from_this();
+    dependencies_.fetchImage(*cover, [weak, notice, from, completion = std::move(completion)](
+                                         std::optional<foundation::Data> png) mutable {
+        notice.image = std::move(png);  // a failed fetch leaves the notice without an image
+        if (auto self = weak.lock()) self->scheduleNewContent(notice, from, std::move(completion));
+    });
+}
+
+void NotificationsManager::scheduleNewContent(const LocalNotification& notice, foundation::Date from,
+                                              std::function<void()> completion) {
+    auto& local = localNotificationsManager();
+    local.removeNotifications(Purpose::newContent, true);
+    local.schedule({notice}, Purpose::newContent, from, from, 1, std::nullopt, std::move(completion));
 }
 
 void NotificationsManager::disableReminders(const std::vector<Purpose>& purposes) {

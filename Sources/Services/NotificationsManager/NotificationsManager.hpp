@@ -17,6 +17,8 @@
 #include "Services/NotificationsManager/LocalNotificationsManager.hpp"
 #include "Services/NotificationsManager/NotificationsPurpose.hpp"
 #include "Services/NotificationsManager/ReminderStatus.hpp"
+#include "foundation/Data.hpp"
+#include "foundation/URL.hpp"
 #include "notifications/UNUserNotificationCenterDelegate.hpp"
 #include "vendors/MixpanelType.hpp"
 
@@ -33,6 +35,13 @@ public:
     using AuthorizationCompletion =
         std::function<void(bool granted, notifications::UNAuthorizationStatus before)>;
 
+    // A card of new content, as the new-content notice shows it.
+    struct NewContentCard {
+        std::string title;
+        std::optional<std::string> subtitle;
+        std::string coverURL;
+    };
+
     struct Dependencies {
         std::shared_ptr<LocalNotificationsManager> localNotificationsManager;  // a new one when absent
         std::shared_ptr<IAffirmationsService> affirmations;                    // a new one when absent
@@ -42,6 +51,13 @@ public:
         // Registers the app for remote pushes (each permission request does).
         std::function<void()> registerForRemoteNotifications;
         std::optional<std::uint64_t> seed;  // the shuffles' seed; random when absent
+        // The new content not yet presented, in the new-content store's order, as the catalogue
+        // has it (content it does not have left out); no new-content notice when absent.
+        std::function<std::vector<NewContentCard>()> unseenNewContent;
+        // The image at an address as PNG data, or none when it cannot be had; answers once, on
+        // the main queue. Notices go without images when absent.
+        std::function<void(const foundation::URL&, std::function<void(std::optional<foundation::Data>)>)>
+            fetchImage;
     };
 
     // Makes it and installs it as the notification centre's delegate.
@@ -88,6 +104,9 @@ private:
     void enableDaily(foundation::Date from, std::optional<bool> calendarIsOn,
                      std::function<void()> completion);
     void enableAffirmations(foundation::Date from, foundation::Date to, std::int64_t perDay,
+                            std::function<void()> completion);
+    void enableNewContent(foundation::Date from, std::function<void()> completion);
+    void scheduleNewContent(const LocalNotification& notice, foundation::Date from,
                             std::function<void()> completion);
     void rescheduleDaily(std::size_t pending, bool force);
     void rescheduleAffirmations(std::size_t pending, bool force);

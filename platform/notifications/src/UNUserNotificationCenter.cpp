@@ -8,6 +8,7 @@
 #include <array>
 #include <mutex>
 
+#include "AttachmentFolder.hpp"
 #include "DeliveryTimer.hpp"
 #include "NotificationStore.hpp"
 #include "foundation/Clock.hpp"
@@ -156,6 +157,7 @@ void UNUserNotificationCenter::add(UNNotificationRequest request,
     if (!fireDate)
         return onMain(std::move(completion), Result(invalidRequest(ErrorCode::notificationInvalidNoDate,
                                                                    "The trigger never fires.")));
+    adoptAttachments(store_->folder(), request);
     store_->update([&](StoreContents& contents) {
         std::erase_if(contents.pending,
                       [&](const auto& entry) { return entry.request.identifier == request.identifier; });
@@ -164,6 +166,7 @@ void UNUserNotificationCenter::add(UNNotificationRequest request,
                              [](foundation::Date date, const auto& entry) { return date < entry.fireDate; });
         contents.pending.insert(at, PendingRequest{std::move(request), *fireDate});
         if (contents.pending.size() > kMaximumPending) contents.pending.resize(kMaximumPending);
+        sweepAttachments(store_->folder(), contents);
         return true;
     });
     rearm();
@@ -187,17 +190,20 @@ std::vector<std::pair<std::string, foundation::Date>> UNUserNotificationCenter::
 void UNUserNotificationCenter::removePendingNotificationRequests(
     const std::vector<std::string>& identifiers) {
     store_->update([&](StoreContents& contents) {
-        return std::erase_if(contents.pending, [&](const auto& entry) {
-                   return std::find(identifiers.begin(), identifiers.end(), entry.request.identifier) !=
-                          identifiers.end();
-               }) > 0;
+        const bool removed = std::erase_if(contents.pending, [&](const auto& entry) {
+                                 return std::find(identifiers.begin(), identifiers.end(),
+                                                  entry.request.identifier) != identifiers.end();
+                             }) > 0;
+        if (removed) sweepAttachments(store_->folder(), contents);
+        return removed;
     });
     rearm();
 }
 
 void UNUserNotificationCenter::removeAllPendingNotificationRequests() {
-    store_->update([](StoreContents& contents) {
+    store_->update([this](StoreContents& contents) {
         contents.pending.clear();
+        sweepAttachments(store_->folder(), contents);
         return true;
     });
     rearm();
@@ -210,10 +216,12 @@ void UNUserNotificationCenter::getDeliveredNotifications(
 
 void UNUserNotificationCenter::removeDeliveredNotifications(const std::vector<std::string>& identifiers) {
     store_->update([&](StoreContents& contents) {
-        return std::erase_if(contents.delivered, [&](const auto& entry) {
-                   return std::find(identifiers.begin(), identifiers.end(), entry.request.identifier) !=
-                          identifiers.end();
-               }) > 0;
+        const bool removed = std::erase_if(contents.delivered, [&](const auto& entry) {
+                                 return std::find(identifiers.begin(), identifiers.end(),
+                                                  entry.request.identifier) != identifiers.end();
+                             }) > 0;
+        if (removed) sweepAttachments(store_->folder(), contents);
+        return removed;
     });
     if (presenter_) presenter_->withdraw(identifiers);
 }
@@ -223,6 +231,7 @@ void UNUserNotificationCenter::removeAllDeliveredNotifications() {
     store_->update([&](StoreContents& contents) {
         for (const auto& entry : contents.delivered) identifiers.push_back(entry.request.identifier);
         contents.delivered.clear();
+        sweepAttachments(store_->folder(), contents);
         return true;
     });
     if (presenter_ && !identifiers.empty()) presenter_->withdraw(identifiers);

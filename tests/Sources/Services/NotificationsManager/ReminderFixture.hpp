@@ -43,6 +43,10 @@ protected:
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
     std::shared_ptr<RecordingParser> parser = std::make_shared<RecordingParser>();
     std::vector<LoggedEvent> events;
+    // What the new-content notice finds, and the images it gets (none: the fetch fails).
+    std::vector<NotificationsManager::NewContentCard> newContent;
+    std::map<std::string, foundation::Data> images;
+    std::vector<std::string> fetched;
     std::shared_ptr<NotificationsManager> manager;
 
     void SetUp() override {
@@ -55,15 +59,21 @@ protected:
                                                       },
                                                       {},
                                                       7});
-        manager =
-            NotificationsManager::make({local,
-                                        nullptr,
-                                        parser,
-                                        [this](MetricsEvent event, const vendors::Properties& properties) {
-                                            events.push_back({event, properties});
-                                        },
-                                        {},
-                                        11});
+        manager = NotificationsManager::make(
+            {local,
+             nullptr,
+             parser,
+             [this](MetricsEvent event, const vendors::Properties& properties) {
+                 events.push_back({event, properties});
+             },
+             {},
+             11,
+             [this] { return newContent; },
+             [this](const foundation::URL& url, auto done) {
+                 fetched.push_back(url.absoluteString());
+                 const auto found = images.find(url.absoluteString());
+                 done(found == images.end() ? std::nullopt : std::optional(found->second));
+             }});
     }
     void TearDown() override { foundation::TimeZone::setCurrentOverride(std::nullopt); }
 
