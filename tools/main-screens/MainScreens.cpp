@@ -9,6 +9,7 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/UserStories/25.Banner/Controller/BannerViewController.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/NewContentStore.hpp"
 #include "foundation/RunBlocking.hpp"
@@ -103,6 +104,23 @@ bool writeNewContentOffer(ui::HeadlessHost& host, ui::UIApplication& app, const 
     return write(host, out / "main-new-content.png");
 }
 
+// A banner with a countdown and two answers over the home tab.
+bool writeBanner(ui::HeadlessHost& host, const std::filesystem::path& out) {
+    zova::BannerModel banner;
+    banner.content = zova::BannerModel::TextContent{"Keep your streak going", "30 s", std::nullopt};
+    banner.answers = {
+        {"open", "Open today's practice", std::nullopt,
+         zova::BannerModel::BannerAnswer::BannerAnswerType::primary},
+        {"later", "Later", std::nullopt, zova::BannerModel::BannerAnswer::BannerAnswerType::text}};
+    banner.duration = 30;
+    banner.showsSwipeIndicator = true;
+    auto screen =
+        zova::BannerAssembly::build(banner, nullptr, zova::BannerAssembly::defaults(nullptr, nullptr));
+    if (!zova::BannerAssembly::present(screen)) return false;
+    foundation::RunLoop::main().runFor(2500ms);
+    return write(host, out / "main-banner.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +157,7 @@ int main(int argc, char** argv) {
                             TabPage::alcoholTab, TabPage::smokingTab, TabPage::gamblingTab})
         if (!writeTab(*host, *app, page, out)) return 1;
     if (!writeNewContentOffer(*host, *app, out)) return 1;
+    if (!writeBanner(*host, out)) return 1;
     foundation::RunLoop::main().runUntilIdle();
     ui::UIApplication::setShared(nullptr);
     return 0;
