@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "Services/MetricsManager/BannerAnswerIds.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"
 #include "ui/CACornerMask.hpp"
 #include "ui/UIImage.hpp"
@@ -51,9 +52,5 @@ struct BannerModel {
 
 // The one answer a banner gives its caller: an answer id and an optional payload.
 using BannerAnswerClosure = std::function<void(const std::string& id, const std::any& payload)>;
-
-// The ids a banner answers with by itself.
-inline constexpr const char* bannerTimerFinishedId = "timer_finished";
-inline constexpr const char* bannerMoodTrackerId = "calendar_content_id";
 
 }  // namespace zova
