@@ -145,4 +145,20 @@ std::shared_ptr<ui::UIView> StackViewContainer::makeSpacer(ui::CGFloat height,
     return spacer;
 }
 
+std::shared_ptr<ui::UIView> StackViewContainer::loadFromNib() {
+    auto self = shared_from_this();
+    if (!subviews().empty()) return self;
+    auto built = make(frame());
+    built->autoresizingMask = autoresizingMask;
+    built->setTranslatesAutoresizingMaskIntoConstraints(translatesAutoresizingMaskIntoConstraints());
+    auto swap = [&](ui::LayoutItem* item) -> ui::LayoutItem* { return item == this ? built.get() : item; };
+    for (const auto& constraint : constraints()) {
+        built->addConstraint(ui::NSLayoutConstraint::make(
+            swap(constraint->firstItem()), constraint->firstAttribute(), constraint->relation(),
+            swap(constraint->secondItem()), constraint->secondAttribute(), constraint->multiplier(),
+            constraint->constant()));
+    }
+    return built;
+}
+
 }  // namespace zova

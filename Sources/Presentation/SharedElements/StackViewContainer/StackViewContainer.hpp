@@ -5,6 +5,7 @@
 
 #include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingScrollView.hpp"
 #include "Presentation/SharedElements/StackViewContainer/IStackViewContainer.hpp"
+#include "Presentation/SharedElements/StackViewContainer/NibAwakable.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIStackView.hpp"
 
@@ -15,7 +16,9 @@ namespace zova {
 // at least as tall as the visible area (one point more when it should always bounce), which
 // an equal-height constraint whose constant follows the content inset keeps; and touches
 // above the content's top edge can be left to the views behind.
-class StackViewContainer : public TPKeyboardAvoidingScrollView, public IStackViewContainer {
+class StackViewContainer : public TPKeyboardAvoidingScrollView,
+                           public IStackViewContainer,
+                           public NibAwakable {
 public:
     // The container with its stack view, placeholder and spacer constraint in place.
     static std::shared_ptr<StackViewContainer> make(const ui::CGRect& frame = {});
@@ -46,6 +49,10 @@ public:
     // A clear view of the given height, held by a height constraint at `priority`.
     static std::shared_ptr<ui::UIView> makeSpacer(
         ui::CGFloat height, ui::UILayoutPriority priority = ui::layoutPriority::defaultHigh);
+
+    // An empty container (one made without `make`, holding nothing) is replaced by a built one
+    // with its frame, autoresizing and the constraints it holds; any other is kept.
+    std::shared_ptr<ui::UIView> loadFromNib() override;
 
     void setContentInset(ui::UIEdgeInsets inset) override;
     bool pointInside(ui::CGPoint point) const override;

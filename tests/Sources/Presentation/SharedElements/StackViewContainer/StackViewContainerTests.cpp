@@ -102,3 +102,32 @@ TEST(StackViewContainerTest, TouchesAboveTheContentCanBeLeftToViewsBehind) {
 
 }  // namespace
 }  // namespace zova
+
+namespace zova {
+namespace {
+
+TEST(StackViewContainerTest, AnEmptyStandInIsReplacedByABuiltContainer) {
+    kittest::KitFixture f;
+    auto standIn = std::make_shared<StackViewContainer>(ui::CGRect{{10, 20}, {300, 400}});
+    standIn->setTranslatesAutoresizingMaskIntoConstraints(false);
+    standIn->autoresizingMask = ui::UIViewAutoresizing::flexibleWidth;
+    standIn->addConstraint(standIn->widthAnchor().constraintEqualToConstant(300));
+    standIn->addConstraint(standIn->heightAnchor().constraintEqualToConstant(400));
+    auto built = std::dynamic_pointer_cast<StackViewContainer>(standIn->loadFromNib());
+    ASSERT_TRUE(built);
+    EXPECT_NE(built, standIn);
+    EXPECT_TRUE(built->stackView()->superview());
+    EXPECT_EQ(built->frame(), standIn->frame());
+    EXPECT_EQ(built->autoresizingMask, ui::UIViewAutoresizing::flexibleWidth);
+    EXPECT_FALSE(built->translatesAutoresizingMaskIntoConstraints());
+    std::vector<ui::CGFloat> constants;
+    for (const auto& constraint : built->constraints())
+        if (constraint->firstItem() == built.get() && !constraint->secondItem())
+            constants.push_back(constraint->constant());
+    EXPECT_EQ(constants, (std::vector<ui::CGFloat>{300, 400}));
+    // One that already holds content is kept.
+    EXPECT_EQ(built->loadFromNib(), built);
+}
+
+}  // namespace
+}  // namespace zova
