@@ -9,6 +9,7 @@
 #include "Presentation/SharedElements/Layouts/CollectionViewSnapAndScaleFlowLayout.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewWaterfallLayout.hpp"
 #include "Presentation/SharedElements/Popup/PopupViewController.hpp"
+#include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
 #include "Presentation/UserStories/28.ActionSheet/TimerWheelPickerView.hpp"
@@ -154,6 +155,10 @@ public:
 };
 
 }  // namespace
+
+void SampleLayoutsController::presentSampleTip() {
+    present(TipUIPopoverViewController::make(PopupTip{localized("kitSample_popUp")}, strip_), false);
+}
 
 void presentSamplePopup(ui::UIViewController& presenter) {
     auto popup = PopupViewController::make(std::make_shared<SamplePopupContent>());

@@ -21,6 +21,8 @@ public:
     ~SampleLayoutsController() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    // A tip pointing at the strip.
+    void presentSampleTip();
 
 private:
     struct Tiles;

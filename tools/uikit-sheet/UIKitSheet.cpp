@@ -1,13 +1,14 @@
 // zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--part-b FILE.png]
 // [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--layouts FILE.png] [--popup FILE.png]
-// [--glass FILE.png]
+// [--glass FILE.png] [--tip FILE.png]
 // [--language CODE]:
 // draws a page of the UI
 // kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
 // shows the window loader over it; --part-b draws the scroll stack, page controls and pop views; --confetti
 // confetti over them; --action-sheet the action sheet over that; --form a keyboard-avoiding form with the
 // keyboard up; --layouts the custom collection layouts;
-// --popup a popup card over them; --glass a glass action sheet over them.
+// --popup a popup card over them; --glass a glass action sheet over them; --tip a tip
+// pointing at the strip.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,7 +46,8 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts, popup, glass;
+    std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts, popup, glass,
+                tip;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
             popup = argv[++i];
         else if (arg == "--glass" && i + 1 < argc)
             glass = argv[++i];
+        else if (arg == "--tip" && i + 1 < argc)
+            tip = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -109,7 +113,7 @@ int main(int argc, char** argv) {
         foundation::RunLoop::main().runFor(2s);
         if (!writeFrame(*host, form)) return 1;
     }
-    if (!layouts.empty() || !popup.empty() || !glass.empty()) {
+    if (!layouts.empty() || !popup.empty() || !glass.empty() || !tip.empty()) {
         auto screen = std::make_shared<zova::SampleLayoutsController>();
         app->windowScene()->setRootViewController(window, screen);
         window->setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);  // as the app does
@@ -126,6 +130,13 @@ int main(int argc, char** argv) {
             zova::presentSampleGlassSheet(*screen);
             foundation::RunLoop::main().runFor(2s);
             if (!writeFrame(*host, glass)) return 1;
+            screen->dismiss(false);
+            foundation::RunLoop::main().runFor(1s);
+        }
+        if (!tip.empty()) {
+            screen->presentSampleTip();
+            foundation::RunLoop::main().runFor(1s);
+            if (!writeFrame(*host, tip)) return 1;
         }
     }
     ui::UIApplication::setShared(nullptr);

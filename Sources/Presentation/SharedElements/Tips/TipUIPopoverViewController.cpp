@@ -1,0 +1,71 @@
+#include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
+
+#include <algorithm>
+
+#include "ui/UIColor.hpp"
+#include "ui/UITapGestureRecognizer.hpp"
+#include "ui/UIViewGestureRecognizers.hpp"
+
+namespace zova {
+
+TipUIPopoverViewController::TipUIPopoverViewController(TipConfiguration tip,
+                                                       std::weak_ptr<ui::UIView> sourceItem,
+                                                       ActionHandler handler)
+    : tip_(std::move(tip)), sourceItem_(std::move(sourceItem)), handler_(std::move(handler)) {}
+
+std::shared_ptr<TipUIPopoverViewController> TipUIPopoverViewController::make(
+    const PopupTip& tip, std::weak_ptr<ui::UIView> sourceItem, ActionHandler handler) {
+    auto controller = std::make_shared<TipUIPopoverViewController>(tip.configuration(), std::move(sourceItem),
+                                                                   std::move(handler));
+    controller->modalPresentationStyle = ui::UIModalPresentationStyle::overFullScreen;
+    return controller;
+}
+
+void TipUIPopoverViewController::viewDidLoad() {
+    ui::UIViewController::viewDidLoad();
+    view()->setBackgroundColor(ui::UIColor::clear());
+    // The buttons report their action to the handler as well as running it.
+    auto shown = tip_;
+    for (auto& action : shown.actions) {
+        action.handler = [action, handler = handler_] {
+            if (action.handler) action.handler();
+            if (handler) handler(action);
+        };
+    }
+    host_ = declarative::UIHostingController::make(NoCloseButtonTipStyle{}.makeBody(shown));
+    host_->view()->setBackgroundColor(ui::UIColor::clear());
+    bubble_->setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);
+    bubble_->setBackgroundColor(ui::UIColor::secondarySystemBackground());
+    bubble_->layer()->setCornerRadius(20);
+    bubble_->setClipsToBounds(true);
+    addChild(host_);
+    bubble_->addSubview(host_->view());
+    view()->addSubview(bubble_);
+    host_->didMoveToParentViewController(this);
+    std::weak_ptr<ui::UIViewController> weak = shared_from_this();
+    auto tap = std::make_shared<ui::UITapGestureRecognizer>([weak](ui::UIGestureRecognizer&) {
+        if (auto self = weak.lock()) self->dismiss(false);
+    });
+    ui::addGestureRecognizer(view(), tap);
+}
+
+// Below the source when the bubble fits there, else above; centred on it within the margins.
+void TipUIPopoverViewController::viewDidLayoutSubviews() {
+    ui::UIViewController::viewDidLayoutSubviews();
+    const auto area = view()->bounds();
+    const auto width = std::min(maximumWidth, area.width() - 2 * margin);
+    const auto size = host_->sizeThatFits({width, area.height()});
+    const ui::CGSize bubbleSize{std::min(width, size.width), size.height};
+    ui::CGRect source{{area.midX(), area.midY()}, {0, 0}};
+    if (auto item = sourceItem_.lock(); item && item->window())
+        source = item->convert(item->bounds(), view().get());
+    auto x = std::clamp(source.midX() - bubbleSize.width / 2, area.minX() + margin,
+                        std::max(area.minX() + margin, area.maxX() - margin - bubbleSize.width));
+    auto y = source.maxY() + gap;
+    if (y + bubbleSize.height > area.maxY() - margin)
+        y = std::max(area.minY() + margin, source.minY() - gap - bubbleSize.height);
+    bubble_->setFrame({{x, y}, bubbleSize});
+    host_->view()->setFrame(bubble_->bounds());
+}
+
+}  // namespace zova

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Presentation/SharedElements/Tips/Tips.hpp"
+#include "declarative/UIHostingController.hpp"
+#include "ui/UIViewController.hpp"
+
+namespace zova {
+
+// Shows a tip in a bubble next to a view, over the screen: below the view when there is room,
+// else above it, kept inside the screen's margins. A tap anywhere closes it. Present it
+// without animation over the full screen (`make` sets the style).
+class TipUIPopoverViewController : public ui::UIViewController {
+public:
+    static constexpr ui::CGFloat margin = 16, gap = 8, maximumWidth = 358;
+    using ActionHandler = std::function<void(const TipAction&)>;
+
+    TipUIPopoverViewController(TipConfiguration tip, std::weak_ptr<ui::UIView> sourceItem,
+                               ActionHandler handler);
+    static std::shared_ptr<TipUIPopoverViewController> make(const PopupTip& tip,
+                                                            std::weak_ptr<ui::UIView> sourceItem,
+                                                            ActionHandler handler = nullptr);
+
+    const TipConfiguration& tip() const { return tip_; }
+    const std::shared_ptr<ui::UIView>& bubble() const { return bubble_; }
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    TipConfiguration tip_;
+    std::weak_ptr<ui::UIView> sourceItem_;
+    ActionHandler handler_;
+    std::shared_ptr<declarative::UIHostingController> host_;
+    std::shared_ptr<ui::UIView> bubble_ = ui::UIView::make();
+};
+
+}  // namespace zova

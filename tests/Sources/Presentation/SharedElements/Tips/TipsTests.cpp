@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "../UIKit/KitFixture.hpp"
+#include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
+#include "declarative/Font.hpp"
+#include "declarative/Text.hpp"
+#include "ui/UILabel.hpp"
+
+namespace zova {
+namespace {
+
+std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root, const std::string& text) {
+    if (auto found = std::dynamic_pointer_cast<ui::UILabel>(root); found && found->text() == text)
+        return found;
+    for (const auto& subview : root->subviews())
+        if (auto found = label(subview, text)) return found;
+    return nullptr;
+}
+
+TEST(TipsTest, TipsShareTheirTypesIdentifierAndShowTheirTextAsGiven) {
+    EXPECT_STREQ(ListPopupTip({"a", 1}).id(), ListPopupTip({"b", 7}).id());
+    EXPECT_STRNE(PopupTip{"a"}.id(), ListPopupTip({"a", 0}).id());
+    auto configuration = PopupTip{"player_tip_timer"}.configuration();
+    EXPECT_EQ(configuration.title, "player_tip_timer");
+    EXPECT_FALSE(configuration.message);
+    EXPECT_TRUE(configuration.actions.empty());
+}
+
+TEST(TipsTest, ATitleAloneSitsInsideTheTwentyPointPadding) {
+    kittest::KitFixture f;
+    auto host = declarative::UIHostingController::make(NoCloseButtonTipStyle{}.makeBody({"Try the timer"}));
+    auto title = declarative::UIHostingController::make(
+        declarative::Text("Try the timer").font(declarative::Font::headline()).lineLimit(std::nullopt));
+    auto size = host->sizeThatFits({358, 800}), titleSize = title->sizeThatFits({318, 800});
+    EXPECT_EQ(size.width, titleSize.width + 40);
+    EXPECT_EQ(size.height, titleSize.height + 40);
+}
+
+struct Popover {
+    kittest::KitFixture f;
+    std::shared_ptr<ui::UIView> source = ui::UIView::make();
+    std::shared_ptr<TipUIPopoverViewController> tip;
+
+    explicit Popover(ui::CGRect at) {
+        source->setFrame(at);
+        f.root()->addSubview(source);
+        f.settle();
+        tip = TipUIPopoverViewController::make(PopupTip{"Set a sleep timer"}, source);
+        f.controller->present(tip, false);
+        f.settle();
+    }
+};
+
+TEST(TipsTest, ThePopoverPointsAtItsViewFromBelowOrAbove) {
+    Popover high({{300, 120}, {60, 40}});
+    auto bubble = high.tip->bubble()->frame();
+    EXPECT_EQ(bubble.minY(), 160 + TipUIPopoverViewController::gap);
+    EXPECT_LE(bubble.maxX(), 390 - TipUIPopoverViewController::margin);
+    EXPECT_TRUE(label(high.tip->view(), "Set a sleep timer"));
+
+    Popover low({{20, 760}, {60, 40}});
+    bubble = low.tip->bubble()->frame();
+    EXPECT_EQ(bubble.maxY(), 760 - TipUIPopoverViewController::gap);
+    EXPECT_EQ(bubble.minX(), TipUIPopoverViewController::margin);
+    // A tap anywhere closes it.
+    low.f.fingers.tap({200, 400});
+    low.f.settle();
+    EXPECT_EQ(low.f.controller->presentedViewController(), nullptr);
+}
+
+}  // namespace
+}  // namespace zova
