@@ -5,6 +5,7 @@
 #include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Services/AuthService/AuthService.hpp"
 #include "Services/DataMigrationService/IDataMigrationService.hpp"
@@ -73,6 +74,8 @@ std::shared_ptr<AuthService> makeAppAuthService() {
     dependencies.functions = cloud::Functions::functions();
     dependencies.logSignUpCompleted = logSignUpCompletedAfterFirstLaunch;
     dependencies.topViewController = [] { return currentTopViewController(); };
+    dependencies.showWindowLoader = [] { (void)WindowLoader::showWindowLoader(); };
+    dependencies.hideWindowLoader = [] { (void)WindowLoader::hideWindowLoader(); };
     auto service = AuthService::make(std::move(dependencies));
     setAppAuthService(service);
     return service;

@@ -187,6 +187,7 @@ void AuthService::handleSignInResult(SignInResult result, AuthType type, std::op
             return;
         }
         if (!showsError) {
+            hideLoader();
             const auto delegate = this->delegate();
             if (!delegate || isProviderType(type) || !delegate->shouldHandle(error, std::nullopt))
                 logAuthFailure(error);
@@ -202,12 +203,14 @@ void AuthService::handleSignInResult(SignInResult result, AuthType type, std::op
         return;
     }
     post(kAuthStateDidUpdate);
+    hideLoader();
     if (auto delegate = this->delegate()) delegate->didSignInWithType(*result, type);
 }
 
 void AuthService::report(const foundation::Error& failure, const std::optional<AccountChange>& change,
                          bool askDelegate) {
     repeated_.reset();
+    hideLoader();
     const auto error = AuthError::from(failure);
     if (askDelegate) {
         if (auto delegate = this->delegate(); delegate && delegate->shouldHandle(error, change)) return;
@@ -260,6 +263,7 @@ void AuthService::linkOrSignIn(const cloud::AuthCredential& credential, AuthType
         if (!self || !self->dependencies_.auth) return;
         auto& auth = *self->dependencies_.auth;
         const auto user = auth.currentUser();
+        self->showLoader();
         if (user && user->isAnonymous()) {
             user->link(credential, [weak, credential, type](SignInResult result) {
                 if (auto self = weak.lock()) self->linked(std::move(result), credential, type);
@@ -307,6 +311,7 @@ void AuthService::linked(SignInResult result, const cloud::AuthCredential& crede
 // --- sign-out and account changes ---------------------------------------------------------
 
 void AuthService::signOut() {
+    showLoader();
     auto signedOut =
         dependencies_.auth
             ? dependencies_.auth->signOut()
@@ -315,6 +320,7 @@ void AuthService::signOut() {
     onMain([weak, signedOut] {
         auto self = weak.lock();
         if (!self) return;
+        self->hideLoader();
         if (!signedOut) {
             if (self->dependencies_.showError)
                 self->dependencies_.showError(AuthError::from(signedOut.error()).localizedMessage());
@@ -329,6 +335,7 @@ void AuthService::signOut() {
 }
 
 void AuthService::change(const AccountChange& change) {
+    showLoader();
     const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
     if (!user) {
         report(makeAuthError(Kind::userInfoNotFound, localized("errors_errorUserInfoNotFound")), change);
@@ -377,6 +384,7 @@ void AuthService::callUserExists(const char* key, const std::string& value,
 void AuthService::finished(const AccountChange& change, bool postsUpdate,
                            std::optional<std::string> previousEmail) {
     repeated_.reset();
+    hideLoader();
     if (postsUpdate) post(kUserRecordDidUpdate, std::move(previousEmail));
     if (auto delegate = this->delegate()) delegate->didFinish(change);
 }
@@ -399,6 +407,7 @@ void AuthService::recoverRecentLogin(const AuthError& error, const AccountChange
     if (!user->email()) return report(error.error(), change);
     if (!change.password) {
         // Without a password only the delegate can ask for one; unhandled, it is only logged.
+        hideLoader();
         auto delegate = this->delegate();
         if (!delegate || !delegate->shouldHandle(error, change)) logAuthFailure(error);
         return;

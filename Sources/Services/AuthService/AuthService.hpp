@@ -70,6 +70,9 @@ public:
         std::function<void(MetricsDeeplinkHost tracker, foundation::Date date)> logSignUpCompleted;
         // The screen a provider's sign-in is presented from (the key window's top-most one).
         std::function<std::shared_ptr<ui::UIViewController>()> topViewController;
+        // The full-window loading overlay, shown while an operation runs.
+        std::function<void()> showWindowLoader;
+        std::function<void()> hideWindowLoader;
     };
     using SignInResult = std::expected<cloud::AuthDataResult, foundation::Error>;
 
@@ -149,6 +152,12 @@ private:
     explicit AuthService(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
     void start();
     std::shared_ptr<IAuthServiceDelegate> delegate() const { return delegate_.lock(); }
+    void showLoader() const {
+        if (dependencies_.showWindowLoader) dependencies_.showWindowLoader();
+    }
+    void hideLoader() const {
+        if (dependencies_.hideWindowLoader) dependencies_.hideWindowLoader();
+    }
     void report(const foundation::Error& error, const std::optional<AccountChange>& change,
                 bool askDelegate = true);
     void reloadThen(std::function<void()> next);

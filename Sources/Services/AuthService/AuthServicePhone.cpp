@@ -13,6 +13,7 @@ void AuthService::verifyPhone(const PhoneAuthModel& model, PhoneAuthService::Com
 }
 
 void AuthService::showPhoneCodeWaiting(const PhoneCodeWaiting& waiting) {
+    hideLoader();
     if (auto delegate = this->delegate()) delegate->showPhoneCodeWaiting(waiting);
 }
 
@@ -44,6 +45,7 @@ void AuthService::signInWithPhone(const PhoneAuthModel& model) {
             auto self = weak.lock();
             if (!self || !self->dependencies_.auth) return;
             const auto user = self->dependencies_.auth->currentUser();
+            self->showLoader();
             auto done = [weak](SignInResult result) {
                 if (auto self = weak.lock())
                     self->handleSignInResult(std::move(result), AuthType::phoneLogIn);
@@ -87,6 +89,7 @@ void AuthService::updatePhone(const AccountChange& change, const PhoneNumber& ph
         auto self = weak.lock();
         if (!self) return;
         if (!credential) return self->phoneVerificationFailed(credential.error(), change);
+        self->showLoader();
         user->updatePhoneNumber(*credential, [weak, change, user](std::optional<foundation::Error> error) {
             auto self = weak.lock();
             if (!self) return;

@@ -55,6 +55,7 @@ void AuthService::providerDidSignIn(AuthType type, const cloud::AuthCredential& 
         auto self = weak.lock();
         if (!self || !self->dependencies_.auth) return;
         const auto user = self->dependencies_.auth->currentUser();
+        self->showLoader();
         if (user && user->isAnonymous()) {
             return user->link(credential, [weak, credential, type](SignInResult result) {
                 if (auto self = weak.lock()) self->linked(std::move(result), credential, type);
@@ -119,6 +120,7 @@ void AuthService::providerDidReauthenticate(AuthType type, const cloud::AuthCred
         return report(
             makeAuthError(AuthError::Kind::userInfoNotFound, localized("errors_errorUserInfoNotFound")),
             change);
+    showLoader();
     std::weak_ptr<AuthService> weak = weak_from_this();
     user->reauthenticate(credential, [weak, type, change](SignInResult again) {
         auto self = weak.lock();
@@ -134,6 +136,7 @@ void AuthService::providerDidReauthenticate(AuthType type, const cloud::AuthCred
 
 void AuthService::providerDidEndReauthentication(AuthType type) {
     clearProvider(type);
+    hideLoader();
     repeated_.reset();
 }
 
@@ -145,6 +148,7 @@ void AuthService::reauthenticateByProvider(const AuthError& error, const Account
         auto delegate = this->delegate();
         const auto anonymous = AuthError::from(makeAuthError(AuthError::Kind::userAlreadyAnonymous));
         if (delegate && delegate->shouldHandle(anonymous, change)) return;
+        hideLoader();
         if (dependencies_.showError) dependencies_.showError(anonymous.localizedMessage());
         return logAuthFailure(anonymous);
     }

@@ -67,6 +67,8 @@ struct Session {
     std::vector<std::map<std::string, std::string>> failures;
     std::vector<std::string> posted;
     std::vector<zova::MetricsDeeplinkHost> signUpsLogged;
+    bool loaderVisible = false;  // the window loader, shown while an operation runs
+    int loaderShown = 0;
     std::shared_ptr<zova::UserSettings> settings = std::make_shared<zova::UserSettings>();
     std::shared_ptr<foundation::NotificationCenter> centre = foundation::NotificationCenter::make();
     foundation::NotificationObserver observer;
@@ -91,7 +93,12 @@ struct Session {
                                [this](zova::MetricsDeeplinkHost tracker, foundation::Date) {
                                    signUpsLogged.push_back(tracker);
                                },
-                               [] { return std::make_shared<ui::UIViewController>(); }});
+                               [] { return std::make_shared<ui::UIViewController>(); },
+                               [this] {
+                                   loaderVisible = true;
+                                   ++loaderShown;
+                               },
+                               [this] { loaderVisible = false; }});
         service->setDelegate(delegate);
     }
     void startAnonymously() {
@@ -293,6 +300,8 @@ void settle(Session& session) {
                !session.failures.empty();
     }));
     foundation::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(100));
+    // Every answer, done or failed, leaves the window loader hidden.
+    EXPECT_FALSE(session.loaderVisible);
 }
 
 bool signsIn(const std::string& email, const std::string& password) {
@@ -496,6 +505,8 @@ TEST(ProviderSignIn, EachProviderLinksTheAnonymousUserAndKeepsItsId) {
         EXPECT_EQ(user->uid(), anonymousID);
         EXPECT_FALSE(user->isAnonymous());
         EXPECT_EQ(user->displayName(), "Grace Hopper");
+        EXPECT_GT(session.loaderShown, 0);
+        EXPECT_FALSE(session.loaderVisible);
     }
     foundation::UserDefaults::standard()->removeObject(tracking::ATTrackingManager::kStatusKey);
 }
@@ -536,7 +547,9 @@ TEST(ProviderSignIn, CancelsSayNothingAndFailuresShowTheirMessage) {
                                    {},
                                    nullptr,
                                    {},
-                                   [] { return std::shared_ptr<ui::UIViewController>(); }});
+                                   [] { return std::shared_ptr<ui::UIViewController>(); },
+                                   {},
+                                   {}});
             service->setDelegate(session.delegate);
         }
         if (std::string(c.provider) == "apple.com") service->signInWithApple();
@@ -661,9 +674,11 @@ TEST(PhoneSignIn, AChangedNumberIsVerifiedByItsCodeFirst) {
     ASSERT_TRUE(session.until([&] { return !screen->finished.empty(); }));
     EXPECT_EQ(session.device.auth->currentUser()->phoneNumber(), number);
     EXPECT_EQ(session.posted.back(), "userRecordDidUpdate");
+    EXPECT_FALSE(session.loaderVisible);
 
     // A number that is no phone number fails at once.
     session.service->change(Change{Change::Kind::phone, std::nullopt, "call me"});
     ASSERT_TRUE(session.until([&] { return !screen->errors.empty(); }));
     EXPECT_EQ(screen->errors.back().kind, Kind::somethingWentWrong);
+    EXPECT_FALSE(session.loaderVisible);
 }
