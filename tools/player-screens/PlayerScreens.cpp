@@ -9,6 +9,7 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
@@ -162,6 +163,14 @@ int main(int argc, char** argv) {
     auto module = zova::PlayerAssembly::open(
         {.item = *item, .from = zova::MetricsFrom::home, .parent = root, .delegate = {}},
         moduleDependencies());
+    loop.runFor(1s);
+    // A first bedtime story waits behind its explainer: shown, then closed as the button does.
+    for (const auto& view : window->subviews())
+        if (auto tutorial = std::dynamic_pointer_cast<zova::TutorialView>(view)) {
+            if (!write(*host, arguments->out / "player-tutorial.png")) return 1;
+            tutorial->close();
+            loop.runFor(1s);
+        }
     for (double played = 0; played < arguments->seconds; played += 0.25) {
         loop.runFor(250ms);
         if (wav) (void)wav->append(media::AudioEngine::shared().takeCapturedOutput());

@@ -7,6 +7,7 @@
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/Interactor.hpp"
+#include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetAssembly.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetPresenter.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetViewController.hpp"
@@ -301,25 +302,7 @@ void PlayerViewController::showTutorial(std::function<void()> completion) {
         Locator::shared().resolve<IDebugLogsService>()->log("tutorial can not show");
         return;
     }
-    // The tutorial over the window: the tap that closes it lets playback start.
-    auto overlay = ui::UIView::make(view()->window()->bounds());
-    overlay->setBackgroundColor(ui::UIColor::black().withAlphaComponent(0.7));
-    auto text = multilineLabel();
-    text->setAttributedText(
-        styled(localized("player_tutorialSleep"), ui::UIFont::systemFont(20, ui::UIFontWeight::semibold), 4));
-    overlay->addSubview(text);
-    const auto bounds = overlay->bounds();
-    const auto fit = text->sizeThatFits({bounds.width() - 2 * textInset, bounds.height()});
-    text->setFrame(
-        {textInset, (bounds.height() - fit.height) / 2, bounds.width() - 2 * textInset, fit.height});
-    std::weak_ptr<ui::UIView> weakOverlay = overlay;
-    auto tap = std::make_shared<ui::UITapGestureRecognizer>();
-    tap->addTarget([weakOverlay, completion = std::move(completion)](ui::UIGestureRecognizer&) {
-        if (auto shown = weakOverlay.lock()) shown->removeFromSuperview();
-        if (completion) completion();
-    });
-    ui::addGestureRecognizer(overlay, tap);
-    view()->window()->addSubview(overlay);
+    TutorialView::make(std::move(completion))->show(view()->window());
 }
 
 std::shared_ptr<ui::UIViewController> PlayerViewController::sheetPresenter() {
@@ -346,7 +329,13 @@ void PlayerViewController::presentSheet(SleepTimerSheet sheet) {
         action.completion = std::move(button.action);
         model.actions.push_back(std::move(action));
     }
-    ActionSheetAssembly::present(ActionSheetAssembly::make(std::move(model)));
+    presentActionSheet(std::move(model));
+}
+
+void PlayerViewController::presentActionSheet(ActionSheetModel model) {
+    auto sheet = ActionSheetAssembly::make(std::move(model));
+    actionSheet_ = sheet;
+    ActionSheetAssembly::present(sheet);
 }
 
 void PlayerViewController::dismissPresented(std::function<void()> completion) {

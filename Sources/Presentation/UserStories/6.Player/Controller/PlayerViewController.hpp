@@ -7,6 +7,7 @@
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
+#include "Presentation/UserStories/28.ActionSheet/ActionSheetViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerControlViewController.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerView.hpp"
@@ -83,6 +84,7 @@ public:
     std::shared_ptr<ui::UIViewController> sheetPresenter() override;
     std::shared_ptr<ISleepTimerSheetHost> sleepTimerSheetHost() override;
 
+    void presentActionSheet(ActionSheetModel model) override;
     void updateDictorsItems(const std::vector<DictorsItemsDataSourceFactory::SectionData>& sections) override;
     void setDictorName(const std::string& name) override;
     void scrollToDictor(std::size_t index) override;
@@ -115,6 +117,8 @@ public:
     const std::shared_ptr<URLImageView>& backgroundImageView() const { return backgroundImageView_; }
     bool showsDescription() const { return showsDescription_; }
     bool isBreathing() const { return breathingView_ != nullptr; }
+    // The sheet of choices on screen, if any.
+    std::shared_ptr<ActionSheetViewController> presentedActionSheet() const { return actionSheet_.lock(); }
     const std::shared_ptr<PlayerNarratorCarousel>& narratorCarousel() const { return narratorCarousel_; }
 
 private:
@@ -143,6 +147,7 @@ private:
     // Only for narrated kinds.
     std::shared_ptr<PlayerNarratorCarousel> narratorCarousel_;
     std::shared_ptr<ui::UIVisualEffectView> blurView_;
+    std::weak_ptr<ActionSheetViewController> actionSheet_;
 };
 
 }  // namespace zova

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Presentation/UserStories/10.MeditationSet/Presenter/DictorsItemsDataSourceFactory.hpp"
+#include "Presentation/UserStories/28.ActionSheet/ActionSheetModel.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/PlayerBarButtonState.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/SettingsItemsDataSourceFactory.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"
@@ -46,6 +47,8 @@ public:
     // Where the sheets are presented from.
     virtual std::shared_ptr<ui::UIViewController> sheetPresenter() = 0;
     virtual std::shared_ptr<ISleepTimerSheetHost> sleepTimerSheetHost() = 0;
+    // Shows a sheet of choices over the player.
+    virtual void presentActionSheet(ActionSheetModel model) = 0;
     // The narrator picker.
     virtual void updateDictorsItems(
         const std::vector<DictorsItemsDataSourceFactory::SectionData>& sections) = 0;

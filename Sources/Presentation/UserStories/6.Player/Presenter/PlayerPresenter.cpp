@@ -181,17 +181,22 @@ void PlayerPresenter::viewWillAppear() {
         });
         return;
     }
-    if (meditationPlayer()->showingTutorial().value()) {
-        if (auto screen = view.lock())
-            screen->showTutorial([weak] {
-                auto self = weak.lock();
-                if (!self) return;
-                self->meditationPlayer()->showingTutorial().send(false);
-                if (self->dependencies_.settings)
-                    self->dependencies_.settings->set(foundation::PropertyList(true),
-                                                      UserSettingsKey::tutorialSleepWasShown);
-            });
-    }
+    // The session raises its tutorial flag on a later turn; the explainer shows when it does.
+    tutorialObservation_ = meditationPlayer()->showingTutorial().sink([weak](bool showing) {
+        auto self = weak.lock();
+        if (!self || !showing || self->tutorialShown_) return;
+        auto screen = self->view.lock();
+        if (!screen) return;
+        self->tutorialShown_ = true;
+        screen->showTutorial([weak] {
+            auto presenter = weak.lock();
+            if (!presenter) return;
+            presenter->meditationPlayer()->showingTutorial().send(false);
+            if (presenter->dependencies_.settings)
+                presenter->dependencies_.settings->set(foundation::PropertyList(true),
+                                                       UserSettingsKey::tutorialSleepWasShown);
+        });
+    });
     isInitialLoad_ = false;
 }
 

@@ -15,6 +15,7 @@
 #include "Services/MetricsManager/MetricsLabels.hpp"
 #include "Services/PlayerContract/PlayerState.hpp"
 #include "Services/TimerService/ITimerServiceDelegate.hpp"
+#include "reactive/AnyCancellable.hpp"
 
 namespace zova {
 
@@ -139,6 +140,8 @@ private:
     bool isFirstActionMade_ = false;
     bool sessionWasFinished_ = false;
     bool closeSent_ = false;
+    bool tutorialShown_ = false;
+    reactive::AnyCancellable tutorialObservation_;
     // Kept alive while their sheet is up.
     std::shared_ptr<void> interaction_;
 };

@@ -5,8 +5,6 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/BackgroundSoundsInteraction.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetAssembly.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetViewController.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/PlayerPresenter.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
@@ -118,7 +116,7 @@ void PlayerPresenter::durationTapped() {
     cancel.title = localized("base_cancel");
     cancel.style = ActionStyle::cancel;
     model.actions.push_back(std::move(cancel));
-    ActionSheetAssembly::present(ActionSheetAssembly::make(std::move(model)));
+    if (auto screen = view.lock()) screen->presentActionSheet(std::move(model));
 }
 
 void PlayerPresenter::backgroundSoundsTapped() {

@@ -7,10 +7,12 @@
 
 #include "PlayerTestSupport.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentStore/DurationString.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/TimerService/TimerService.hpp"
+#include "foundation/IndexPath.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -234,6 +236,82 @@ TEST_F(PlayerScreenFixture, TheSleepTimerEndsTheSession) {
     timer->start(5, TimerDurationSlot::action, TimerStart::now);
     time.run(8s);
     EXPECT_TRUE(module.presenter->sessionWasFinished());
+}
+
+std::size_t indexOf(const PlayerViewController& screen, Kind kind) {
+    const auto& items = screen.settingsItems();
+    for (std::size_t index = 0; index < items.size(); ++index)
+        if (items[index].kind == kind) return index;
+    ADD_FAILURE() << "no such row";
+    return 0;
+}
+
+// Chooses the sheet's normal action at `item`, as a lift of the finger on it does.
+void choose(const PlayerViewController& screen, int item) {
+    auto sheet = screen.presentedActionSheet();
+    ASSERT_NE(sheet, nullptr) << "no sheet on screen";
+    sheet->presenter()->didSelectAction(foundation::IndexPath(item, 0));
+}
+
+TEST_F(PlayerScreenFixture, TheSleepTimerSheetStartsOneMinuteWhenNoneWasChosenBefore) {
+    openPlayer(playertest::audioItem(MeditationKind::sleepStory()));
+    readyStream(1200);
+    module.presenter->settingsItemTapped(indexOf(*module.screen, Kind::sleepTimer));
+    time.run(1s);
+    choose(*module.screen, 0);  // "Start timer" without touching the wheel
+    time.run(1s);
+    const auto& row = module.screen->settingsItems()[indexOf(*module.screen, Kind::sleepTimer)];
+    ASSERT_TRUE(row.sleepTimerModel()->state.isEnabled());
+    EXPECT_NEAR(*row.sleepTimerModel()->state.remaining, 59, 1.5);
+    EXPECT_EQ(settings->lastActionDuration(), 60);
+    time.run(61s);
+    EXPECT_TRUE(module.presenter->sessionWasFinished());
+}
+
+TEST_F(PlayerScreenFixture, TheDurationSheetSwitchesToTheChosenLength) {
+    auto entry = playertest::item(MeditationKind::regular(),
+                                  {playertest::audio("https://media.zova.test/short.mp3", 5),
+                                   playertest::audio("https://media.zova.test/long.mp3", 10)});
+    openPlayer(entry);
+    readyStream(300);
+    ASSERT_EQ(rowKinds(), (std::vector<Kind>{Kind::duration, Kind::backgroundSounds}));
+    const auto before = player->currentMeditationAudio()->length;
+    module.presenter->settingsItemTapped(0);
+    time.run(1s);
+    choose(*module.screen, before == 5 ? 1 : 0);
+    time.run(1s);
+    EXPECT_NE(player->currentMeditationAudio()->length, before);
+    EXPECT_EQ(sources->streams.size(), 2u) << "the new length plays from its own stream";
+}
+
+std::shared_ptr<TutorialView> tutorialIn(const ui::UIWindow& window) {
+    for (const auto& view : window.subviews())
+        if (auto tutorial = std::dynamic_pointer_cast<TutorialView>(view)) return tutorial;
+    return nullptr;
+}
+
+TEST_F(PlayerScreenFixture, TheFirstBedtimeStoryWaitsForItsExplainer) {
+    openPlayer(playertest::audioItem(MeditationKind::sleepStory()));
+    auto tutorial = tutorialIn(*window);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(player->showingTutorial().value());
+    tutorial->close();
+    time.run(1s);
+    EXPECT_EQ(tutorialIn(*window), nullptr);
+    EXPECT_FALSE(player->showingTutorial().value());
+    EXPECT_TRUE(settings->tutorialSleepWasShown());
+
+    // Seen once: the next bedtime story starts without it.
+    module.screen->closePlayerAction();
+    time.run(1s);
+    module = {};
+    openPlayer(playertest::audioItem(MeditationKind::sleepStory()));
+    EXPECT_EQ(tutorialIn(*window), nullptr);
+}
+
+TEST_F(PlayerScreenFixture, OtherKindsShowNoExplainer) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    EXPECT_EQ(tutorialIn(*window), nullptr);
 }
 
 }  // namespace
