@@ -97,6 +97,18 @@ bool writeSheets(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& mod
     return true;
 }
 
+// A first bedtime story waits behind its explainer: written, then closed as its button does.
+bool writeTutorial(ui::HeadlessHost& host, const ui::UIWindow& window, const std::filesystem::path& out) {
+    for (const auto& view : window.subviews()) {
+        auto tutorial = std::dynamic_pointer_cast<zova::TutorialView>(view);
+        if (!tutorial) continue;
+        if (!write(host, out / "player-tutorial.png")) return false;
+        tutorial->close();
+        foundation::RunLoop::main().runFor(1s);
+    }
+    return true;
+}
+
 struct Arguments {
     std::string card;
     std::filesystem::path out = ".";
@@ -164,13 +176,7 @@ int main(int argc, char** argv) {
         {.item = *item, .from = zova::MetricsFrom::home, .parent = root, .delegate = {}},
         moduleDependencies());
     loop.runFor(1s);
-    // A first bedtime story waits behind its explainer: shown, then closed as the button does.
-    for (const auto& view : window->subviews())
-        if (auto tutorial = std::dynamic_pointer_cast<zova::TutorialView>(view)) {
-            if (!write(*host, arguments->out / "player-tutorial.png")) return 1;
-            tutorial->close();
-            loop.runFor(1s);
-        }
+    if (!writeTutorial(*host, *window, arguments->out)) return 1;
     for (double played = 0; played < arguments->seconds; played += 0.25) {
         loop.runFor(250ms);
         if (wav) (void)wav->append(media::AudioEngine::shared().takeCapturedOutput());
