@@ -4,6 +4,7 @@
 
 #include "CatalogueFixture.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Presentation/UserStories/8.Main/Controller/HeroTransitionNotifications.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "ShellTestSupport.hpp"
@@ -90,6 +91,52 @@ TEST(MainScreen, EveryAppearanceAndDisappearancePostsItsNotificationAndOnlyTheFi
     EXPECT_EQ(fixture.posted, (std::vector<std::string>{"will", "did", "will"}));
     EXPECT_DOUBLE_EQ(fixture.screen->headerContainerHeightConstraint()->constant(), 0)
         << "a later appearance leaves the header where the page put it";
+}
+
+}  // namespace
+
+namespace {
+
+struct Listening final : ui::UIViewController, HeroViewControllerDelegate {
+    std::string name;
+    std::vector<std::string>* heard;
+    Listening(std::string label, std::vector<std::string>* log) : name(std::move(label)), heard(log) {}
+    void heroWillStartTransition() override { heard->push_back(name + " will"); }
+    void heroWillStartAnimatingToViewController(ui::UIViewController&) override {
+        heard->push_back(name + " willTo");
+    }
+    void heroDidEndAnimatingToViewController(ui::UIViewController&) override {
+        heard->push_back(name + " endTo");
+    }
+    void heroDidEndTransition() override { heard->push_back(name + " end"); }
+};
+
+struct ListeningNavigation final : ui::UINavigationController, HeroViewControllerDelegate {
+    std::vector<std::string>* heard;
+    explicit ListeningNavigation(std::vector<std::string>* log) : heard(log) {}
+    void heroWillStartTransition() override { heard->push_back("navigation will"); }
+};
+
+TEST(HeroTransitionNotifications, TheWalkReachesListenersThroughContainers) {
+    using Walk = HeroTransitionNotifications;
+    std::vector<std::string> heard;
+    auto other = std::make_shared<ui::UIViewController>();
+    auto navigation = std::make_shared<ListeningNavigation>(&heard);
+    auto top = std::make_shared<Listening>("top", &heard);
+    navigation->setViewControllers({top}, false);
+    Walk::deliver(*navigation, *other, Walk::Moment::willStart, Walk::Side::to);
+    EXPECT_EQ(heard, (std::vector<std::string>{"navigation will", "top will", "top willTo"}));
+
+    heard.clear();
+    auto parent = std::make_shared<ui::UIViewController>();
+    auto loaded = std::make_shared<Listening>("loaded", &heard);
+    auto unloaded = std::make_shared<Listening>("unloaded", &heard);
+    parent->addChild(loaded);
+    parent->addChild(unloaded);
+    (void)loaded->view();
+    Walk::deliver(*parent, *other, Walk::Moment::didEnd, Walk::Side::to);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded endTo", "loaded end"}))
+        << "a child not loaded hears nothing";
 }
 
 }  // namespace

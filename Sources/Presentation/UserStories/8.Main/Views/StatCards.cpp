@@ -1,0 +1,98 @@
+#include "Presentation/UserStories/8.Main/Views/StatCards.hpp"
+
+#include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
+#include "declarative/Button.hpp"
+#include "declarative/Color.hpp"
+#include "declarative/Controls.hpp"
+#include "declarative/Font.hpp"
+#include "declarative/ForEach.hpp"
+#include "declarative/Image.hpp"
+#include "declarative/ScrollView.hpp"
+#include "declarative/Shape.hpp"
+#include "declarative/Stacks.hpp"
+#include "declarative/Text.hpp"
+
+namespace zova {
+
+using namespace declarative;
+
+View RowWithChevron::body() const {
+    std::vector<View> lines{Text(title).font(Font::body()).foregroundColor(Color::white())};
+    if (subtitle)
+        lines.push_back(Text(*subtitle)
+                            .font(Font::subheadline())
+                            .foregroundColor(
+                                Color(ThemeManager::color(subtitleColor.value_or(PaletteColor::hex7581B0)))));
+    auto run = action;
+    return Button(
+               [run] {
+                   if (run) run();
+               },
+               HStack(VerticalAlignment::center, 8,
+                      {VStack(HorizontalAlignment::leading, 2, std::move(lines)), Spacer(),
+                       Image::system("chevron.right").foregroundColor(Color::white())}))
+        .buttonStyle(ButtonStyle::plain())
+        .opacity(dimmed.get() ? 0.75 : 1);
+}
+
+View RowWithToggle::body() const {
+    std::vector<View> label;
+    if (icon) label.push_back(Image::system(*icon).foregroundColor(Color::white()));
+    label.push_back(Text(title).foregroundColor(Color::white()));
+    auto change = onChange;
+    auto bound = isOn;
+    return Toggle(Binding<bool>([bound] { return bound.get(); },
+                                [bound, change](bool value) {
+                                    bound.set(value);
+                                    if (change) change(value);
+                                }),
+                  HStack(VerticalAlignment::center, 8, std::move(label)))
+        .padding(EdgeSet::top, 18);
+}
+
+View StatCardView::body() const {
+    return VStack(HorizontalAlignment::center, 4,
+                  {Text(value).font(Font::system(28, Font::Weight::bold)).foregroundColor(Color::white()),
+                   Text(label)
+                       .font(Font::subheadline())
+                       .foregroundColor(Color(ThemeManager::color(PaletteColor::hex7581B0)))
+                       .multilineTextAlignment(TextAlignment::center)})
+        .padding(16)
+        .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY)})
+        .background(Color(ThemeManager::color(PaletteColor::hex292B5C)), RoundedRectangle(16));
+}
+
+PaletteColor StatsPagerView::dotColor(std::optional<int> current, int index) {
+    return current == index ? PaletteColor::hex8381F6 : PaletteColor::hex34336D;
+}
+
+View StatsPagerView::body() const {
+    const auto count = static_cast<int>(cards.size());
+    const auto current = currentPage.get();
+    auto pages = ForEach(0, count, [this](int index) {
+        return View(cards[static_cast<std::size_t>(index)])
+            .containerRelativeFrame(AxisSet::horizontal)
+            .id(AnyHashable(index));
+    });
+    auto dots = HStack(VerticalAlignment::center, 8,
+                       {ForEach(0, count,
+                                [current](int index) {
+                                    return Circle()
+                                        .fill(Color(ThemeManager::color(dotColor(current, index))))
+                                        .frame(dotSide, dotSide);
+                                })})
+                    .animation(Animation::easeInOut(dotAnimation), current);
+    return VStack(HorizontalAlignment::center, 16,
+                  {ScrollView(AxisSet::horizontal, false, HStack(0, {pages}).scrollTargetLayout())
+                       .scrollTargetBehavior(ScrollTargetBehavior::paging())
+                       .scrollPosition(currentPage.binding()),
+                   dots});
+}
+
+View trailingText(View text) {
+    return text.padding(EdgeSet::leading, KitDevice::isSystem26OrLater() ? 24 : 44)
+        .padding(EdgeSet::vertical, 5);
+}
+
+}  // namespace zova

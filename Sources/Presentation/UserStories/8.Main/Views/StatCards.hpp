@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Theme/PaletteColor.hpp"
+#include "declarative/Binding.hpp"
+#include "declarative/State.hpp"
+#include "declarative/View.hpp"
+
+namespace zova {
+
+// A tappable row: its title and, when given, a subtitle under it; dimmed while `dimmed` holds.
+struct RowWithChevron {
+    std::string title;
+    std::optional<std::string> subtitle;
+    std::optional<PaletteColor> subtitleColor;
+    declarative::State<bool> dimmed{false};
+    std::function<void()> action;
+    declarative::View body() const;
+};
+
+// A row with a switch; its content sits 18 points below the row's top.
+struct RowWithToggle {
+    std::string title;
+    std::optional<std::string> icon;
+    declarative::Binding<bool> isOn;
+    std::function<void(bool)> onChange;
+    declarative::View body() const;
+};
+
+// One statistic: its value over its label, centred.
+struct StatCardView {
+    std::string value;
+    std::string label;
+    declarative::View body() const;
+};
+
+// Statistic cards in a sideways pager with page dots under it.
+struct StatsPagerView {
+    static constexpr ui::CGFloat dotSide = 6;
+    static constexpr double dotAnimation = 0.2;
+    std::vector<StatCardView> cards;
+    declarative::State<std::optional<int>> currentPage{0};
+    declarative::View body() const;
+    // The dot's colour: the current page's accent, the others' (and all while none is current) muted.
+    static PaletteColor dotColor(std::optional<int> current, int index);
+};
+
+// Texts that trail a row: 24 points before them from system 26 on, 44 before that, and 5 above
+// and below.
+declarative::View trailingText(declarative::View text);
+
+}  // namespace zova
