@@ -14,6 +14,8 @@
 #include "Services/ContentStore/NewContentStore.hpp"
 #include "Services/ContentStore/RecentContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/ImageRequests/ImageRequestOptions.hpp"
+#include "Services/ImageRequests/ImageUrlResource.hpp"
 #include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MeditationStorage/NumberOfUsersStore.hpp"
@@ -29,6 +31,7 @@
 #include "cloud/Functions.hpp"
 #include "foundation/Calendar.hpp"
 #include "foundation/DispatchQueue.hpp"
+#include "imageloader/ImageManager.hpp"
 #include "ui/UIApplication.hpp"
 
 namespace zova {
@@ -167,6 +170,17 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
             [] { Locator::shared().resolve<UserAccountUpdater>()->notifyNumberOfUsersDidUpdate(); });
     };
     dependencies.serverTimeTimer = TimerService::make(TimerTracking::passive(), TimerControl::automatic);
+    dependencies.prefetchImages = [](std::vector<foundation::URL> covers) {
+        // The storage's own downloader (30 s, one connection per host), the app's retries and
+        // attestation header; whole images, no fade.
+        auto options = ImageRequestOptions::make("zovaImageDownloader", ui::CGSize{0, 0}, 1);
+        options.processor = nullptr;
+        options.transition = {};
+        for (const auto& cover : covers) {
+            imageloader::ImageManager::shared()->retrieveImage(std::make_shared<ImageUrlResource>(cover),
+                                                               options, [](imageloader::RetrieveResult) {});
+        }
+    };
     dependencies.isActive = [] {
         auto app = ui::UIApplication::shared();
         return app && app->applicationState() == ui::UIApplicationState::active;

@@ -14,6 +14,7 @@
 #include "foundation/Date.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/Task.hpp"
+#include "foundation/URL.hpp"
 #include "reactive/AnyCancellable.hpp"
 #include "reactive/CurrentValueSubject.hpp"
 
@@ -59,6 +60,8 @@ public:
         std::function<void(std::function<void(std::optional<UserAccount>)>)> fetchAccount;
         // Tells the screens that show the number-of-users figures that they changed.
         std::function<void()> numberOfUsersChanged;
+        // Starts loading the images at these addresses into the image cache; returns at once.
+        std::function<void(std::vector<foundation::URL>)> prefetchImages;
         // Counts the five minutes between two number-of-users refreshes (passive, automatic).
         std::shared_ptr<ITimerService> serverTimeTimer;
         std::shared_ptr<RandomUsersService> randomUsers;
@@ -116,6 +119,8 @@ public:
     void setFetchedLastListened(std::optional<foundation::Date> activity, std::optional<std::int64_t> streak);
     std::optional<foundation::Date> fetchedLastListenedActivity() const { return lastActivity_; }
     std::int64_t lastListenedStreak() const;
+    // Warms the image cache with the cover of every card whose cover address reads.
+    void prefetchCardImages() const;
     static std::vector<std::string> dailyMeditationReminderMessages(
         const std::function<std::string(std::string_view)>& localized);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Settings/UserSettings.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/FavoritesStore.hpp"
 #include "Services/ContentStore/RecentContentStore.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
@@ -65,6 +66,15 @@ std::int64_t MeditationStorage::lastListenedStreak() const {
     const auto calendar = foundation::Calendar::current();
     if (last && !calendar.isDateInToday(*last) && !calendar.isDateInYesterday(*last)) return 0;
     return settings.temporaryLastListenedStreak() + lastStreak_.value_or(0);
+}
+
+void MeditationStorage::prefetchCardImages() const {
+    if (!dependencies_.prefetchImages || !dependencies_.contentStore) return;
+    std::vector<foundation::URL> covers;
+    for (const auto& [documentId, card] : dependencies_.contentStore->cards()) {
+        if (auto url = foundation::URL::make(card.cover.url)) covers.push_back(*url);
+    }
+    dependencies_.prefetchImages(std::move(covers));
 }
 
 std::vector<std::string> MeditationStorage::dailyMeditationReminderMessages(

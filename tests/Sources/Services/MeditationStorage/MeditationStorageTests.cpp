@@ -98,6 +98,8 @@ struct StorageFixture : ::testing::Test {
     std::shared_ptr<CountingTimer> timer = std::make_shared<CountingTimer>();
     std::shared_ptr<FixedReachability> reachability = std::make_shared<FixedReachability>();
     int numberOfUsersNotices = 0;
+    std::vector<std::string> prefetched;
+    std::shared_ptr<ContentStore> contentStore;
     std::shared_ptr<RecommendationService> recommendations;
     std::shared_ptr<MeditationStorage> storage;
     std::vector<std::string> events;
@@ -108,7 +110,7 @@ struct StorageFixture : ::testing::Test {
             RecommendationService::Dependencies{functions, settings, recommended, nullptr});
         MeditationStorage::Dependencies dependencies;
         dependencies.settings = settings;
-        dependencies.contentStore = std::make_shared<ContentStore>(
+        dependencies.contentStore = contentStore = std::make_shared<ContentStore>(
             ContentStore::Dependencies{std::make_shared<NewContentStore>(settings),
                                        daily,
                                        recommended,
@@ -134,6 +136,9 @@ struct StorageFixture : ::testing::Test {
         dependencies.reachability = reachability;
         dependencies.numberOfUsersStore = std::make_shared<NumberOfUsersStore>(*settings);
         dependencies.numberOfUsersChanged = [this] { ++numberOfUsersNotices; };
+        dependencies.prefetchImages = [this](std::vector<foundation::URL> covers) {
+            for (const auto& cover : covers) prefetched.push_back(cover.absoluteString());
+        };
         dependencies.record = [this](const std::string& event, const std::string&, const std::string& value) {
             events.push_back(event + " " + value);
         };
@@ -249,6 +254,16 @@ TEST_F(StorageFixture, TheNumberOfUsersIsRefreshedEveryFiveMinutes) {
     ASSERT_TRUE(cloudtest::runUntil([&] { return reachability->checks == 3; }));
     foundation::RunLoop::main().runUntilIdle();
     EXPECT_EQ(timer->starts.size(), 2u);
+}
+
+TEST_F(StorageFixture, PrefetchingWarmsTheCoverOfEveryCardOfTheCatalogue) {
+    storage->prefetchCardImages();
+    EXPECT_TRUE(prefetched.empty()) << "no catalogue yet: nothing to fetch";
+    ASSERT_TRUE(foundation::runBlocking(contentStore->fetchContent(FetchPolicy::bundleOnly()),
+                                        std::chrono::seconds(30)));
+    storage->prefetchCardImages();
+    EXPECT_EQ(prefetched.size(), contentStore->cards().size());
+    EXPECT_FALSE(prefetched.empty());
 }
 
 }  // namespace
