@@ -37,7 +37,7 @@ View pageGradient() {
 }  // namespace
 
 void PageCollectionView::offsetChanged(ui::CGFloat minY) const {
-    scrollOffset.set(-minY);
+    *scrollOffset = -minY;
 #ifndef NDEBUG
     std::fprintf(stderr, "scrollOffset: %g\n", static_cast<double>(-minY));
 #endif

@@ -21,7 +21,10 @@ struct PageCollectionView {
 
     std::shared_ptr<PageCollectionViewModel> viewModel;
     std::optional<ui::CGFloat> customInsetTop;
-    declarative::State<ui::CGFloat> scrollOffset{0};
+    // How far the content has moved up, last heard. Kept outside the view's state: nothing the
+    // page draws depends on it, and a state change would rebuild every section on each scroll
+    // step.
+    std::shared_ptr<ui::CGFloat> scrollOffset = std::make_shared<ui::CGFloat>(0);
     std::shared_ptr<StickyViewModel> stickyViewModel = StickyViewModel::make();
     // The home page's closing section (none: nothing after the sections).
     std::function<declarative::View()> peopleSection;
