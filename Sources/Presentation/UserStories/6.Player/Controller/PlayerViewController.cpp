@@ -22,6 +22,7 @@
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIFont.hpp"
+#include "ui/UIGraphicsImageRenderer.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UINavigationBar.hpp"
 #include "ui/UINavigationBarAppearance.hpp"
@@ -120,6 +121,8 @@ void PlayerViewController::buildViews() {
     view()->addSubview(controlViewController_->view());
     controlViewController_->didMoveToParentViewController(this);
     blurView_->setAlpha(0);
+    // Hidden until it fades in: a clear blur would still be drawn behind everything each frame.
+    blurView_->setHidden(true);
     view()->addSubview(blurView_);
 }
 
@@ -187,7 +190,45 @@ void PlayerViewController::setup(const MeditationKind& kind,
     options.downloader =
         AppImageDownloaders::named(AppImageDownloaders::zovaImageDownloader, 1, kImageTimeout);
     backgroundImageView_->setAlpha(1);
-    URLImageView::load(backgroundImageView_, *backgroundURL, std::move(options));
+    std::weak_ptr<PlayerViewController> weak =
+        std::static_pointer_cast<PlayerViewController>(shared_from_this());
+    URLImageView::load(backgroundImageView_, *backgroundURL, std::move(options),
+                       [weak](const imageloader::RetrieveResult& result) {
+                           auto self = weak.lock();
+                           if (!self || !result) return;
+                           self->coverImage_ = result->image;
+                           self->composedFor_.reset();
+                           self->view()->setNeedsLayout();
+                       });
+}
+
+void PlayerViewController::composeBackground(ui::CGFloat gradientTop) {
+    const auto size = view()->bounds().size;
+    if (!coverImage_ || size.width <= 0 || size.height <= 0) return;
+    if (composedFor_ && composedFor_->first == size && composedFor_->second == gradientTop) return;
+    composedFor_ = std::pair{size, gradientTop};
+    const auto cover = *coverImage_;
+    const auto darkening = semiDarkView_->backgroundColor().value_or(ui::UIColor::clear());
+    const auto composed =
+        ui::UIGraphicsImageRenderer(size).image([&](ui::UIGraphicsImageRendererContext& context) {
+            // Aspect fill, centred.
+            const auto source = cover.size();
+            const auto scale = std::max(size.width / std::max<ui::CGFloat>(source.width, 1),
+                                        size.height / std::max<ui::CGFloat>(source.height, 1));
+            const ui::CGSize drawn{source.width * scale, source.height * scale};
+            cover.draw({(size.width - drawn.width) / 2, (size.height - drawn.height) / 2, drawn.width,
+                        drawn.height});
+            context.cgContext().setFillColor(darkening);
+            context.fill({0, 0, size.width, size.height});
+            const ui::CGGradient gradient{{ui::UIColor::black().withAlphaComponent(0).cgColor(),
+                                           ui::UIColor::black().withAlphaComponent(0.8).cgColor()},
+                                          {}};
+            context.cgContext().drawLinearGradient(gradient, {0, gradientTop}, {0, size.height});
+        });
+    backgroundImageView_->contentMode = ui::UIViewContentMode::scaleToFill;
+    backgroundImageView_->setImage(composed);
+    semiDarkView_->setHidden(true);
+    gradientView_->setHidden(true);
 }
 
 void PlayerViewController::applyTitle(const std::string& text) {

@@ -128,6 +128,9 @@ private:
     void applyTitle(const std::string& text);
     void applyDescription(const std::string& text);
     void configureButton(BottomButton& button, const FeedItem& item);
+    // The cover, its darkening and the gradient drawn once into one image of the screen's size,
+    // so a frame blits one layer instead of scaling and blending three.
+    void composeBackground(ui::CGFloat gradientTop);
 
     std::shared_ptr<IPlayerPresenter> presenter_;
     PlayerState appearance_;
@@ -148,6 +151,8 @@ private:
     std::shared_ptr<PlayerNarratorCarousel> narratorCarousel_;
     std::shared_ptr<ui::UIVisualEffectView> blurView_;
     std::weak_ptr<ActionSheetViewController> actionSheet_;
+    std::optional<ui::UIImage> coverImage_;
+    std::optional<std::pair<ui::CGSize, ui::CGFloat>> composedFor_;
 };
 
 }  // namespace zova

@@ -20,6 +20,7 @@ void PlayerViewController::viewDidLayoutSubviews() {
         {0, bounds.height() - controlsHeight, bounds.width(), controlsHeight});
     const auto settingsTop = layoutSettings(bounds.height() - controlsHeight);
     gradientView_->setFrame({0, settingsTop, bounds.width(), bounds.height() - settingsTop});
+    composeBackground(settingsTop);
     auto window = Interactor::activeWindow();
     const auto top = (window ? window->safeAreaInsets().top : 0) + stackTopGap;
     const ui::CGRect area{0, top, bounds.width(),
