@@ -27,6 +27,7 @@ struct DesktopNotificationPresenter::State {
         std::string summary;
         std::string body;
         std::uint32_t closeId = 0;
+        std::string imagePath;  // the notice's image, when it has one
     };
 
     std::string appName;
@@ -83,6 +84,11 @@ struct DesktopNotificationPresenter::State {
         sessionbus::openEntry(&hints, &entry, "urgency");
         sessionbus::appendByte(&entry, 1);
         dbus_message_iter_close_container(&hints, &entry);
+        if (!job.imagePath.empty()) {
+            sessionbus::openEntry(&hints, &entry, "image-path");
+            sessionbus::appendString(&entry, job.imagePath);
+            dbus_message_iter_close_container(&hints, &entry);
+        }
         dbus_message_iter_close_container(&iter, &hints);
         const std::int32_t expires = -1;
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_INT32, &expires);
@@ -174,6 +180,8 @@ void DesktopNotificationPresenter::present(const UNNotification& notification,
     job.body = content.subtitle.empty() ? content.body
                : content.body.empty()   ? content.subtitle
                                         : content.subtitle + "\n" + content.body;
+    // The service shows a local file as the notice's image.
+    if (!content.attachments.empty()) job.imagePath = content.attachments.front().url.string();
     std::lock_guard lock(state_->mutex);
     state_->jobs.push_back(std::move(job));
 }
@@ -182,7 +190,7 @@ void DesktopNotificationPresenter::withdraw(const std::vector<std::string>& iden
     std::lock_guard lock(state_->mutex);
     for (const auto& [id, identifier] : state_->identifiers) {
         if (std::find(identifiers.begin(), identifiers.end(), identifier) != identifiers.end())
-            state_->jobs.push_back({{}, {}, {}, id});
+            state_->jobs.push_back({{}, {}, {}, id, {}});
     }
 }
 

@@ -49,3 +49,23 @@ TEST(DesktopNotificationPresenter, ShowsThroughTheServiceAndHearsClicksOnItsOwnN
     std::lock_guard lock(mutex);
     EXPECT_EQ(clicked, std::vector<std::string>{"affirmation_3"});
 }
+
+TEST(DesktopNotificationPresenter, ANoticesImageGoesAsTheServicesImagePath) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << "no dbus-daemon here (scripts/bootstrap installs it)";
+    FakeNotificationServer server;
+    ASSERT_TRUE(server.isUp());
+    auto presenter = DesktopNotificationPresenter::makeIfAvailable("Zova");
+    ASSERT_NE(presenter, nullptr);
+    UNNotificationContent content;
+    content.title = "New";
+    content.attachments = {{"cover", "/data/Attachments/Local_New_Content_Notification-0.png"}};
+    presenter->present({{"Local New Content Notification", content, std::nullopt}, {}},
+                       UNNotificationPresentationOption::banner);
+    UNNotificationContent plain;
+    plain.title = "Daily";
+    presenter->present({{"reminder_1", plain, std::nullopt}, {}}, UNNotificationPresentationOption::banner);
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return server.shown().size() == 2; }, 5s));
+    EXPECT_EQ(server.shown()[0].imagePath, "/data/Attachments/Local_New_Content_Notification-0.png");
+    EXPECT_EQ(server.shown()[1].imagePath, "") << "no image, no hint";
+}

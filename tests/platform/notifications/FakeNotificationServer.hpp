@@ -48,6 +48,7 @@ public:
     struct Shown {
         std::uint32_t id;
         std::string appName, summary, body;
+        std::string imagePath;  // the "image-path" hint, when sent
     };
 
     FakeNotificationServer() {
@@ -86,6 +87,28 @@ public:
     }
 
 private:
+    // The text of the string hint `key` in the hints dictionary at `iter`, or "".
+    static std::string hintText(DBusMessageIter* iter, const char* key) {
+        if (dbus_message_iter_get_arg_type(iter) != DBUS_TYPE_ARRAY) return {};
+        DBusMessageIter hints;
+        dbus_message_iter_recurse(iter, &hints);
+        for (; dbus_message_iter_get_arg_type(&hints) == DBUS_TYPE_DICT_ENTRY;
+             dbus_message_iter_next(&hints)) {
+            DBusMessageIter entry, variant;
+            dbus_message_iter_recurse(&hints, &entry);
+            const char* name = nullptr;
+            dbus_message_iter_get_basic(&entry, &name);
+            dbus_message_iter_next(&entry);
+            dbus_message_iter_recurse(&entry, &variant);
+            if (std::string(name) != key || dbus_message_iter_get_arg_type(&variant) != DBUS_TYPE_STRING)
+                continue;
+            const char* text = nullptr;
+            dbus_message_iter_get_basic(&variant, &text);
+            return text;
+        }
+        return {};
+    }
+
     static DBusHandlerResult handle(DBusConnection* connection, DBusMessage* message, void* context) {
         auto& server = *static_cast<FakeNotificationServer*>(context);
         if (!dbus_message_is_method_call(message, "org.freedesktop.Notifications", "Notify"))
@@ -103,11 +126,14 @@ private:
         dbus_message_iter_get_basic(&iter, &summary);
         dbus_message_iter_next(&iter);
         dbus_message_iter_get_basic(&iter, &body);
+        dbus_message_iter_next(&iter);  // the actions
+        dbus_message_iter_next(&iter);
+        const std::string imagePath = hintText(&iter, "image-path");
         std::uint32_t id = 0;
         {
             std::lock_guard lock(server.mutex_);
             id = static_cast<std::uint32_t>(server.shown_.size() + 1);
-            server.shown_.push_back({id, app, summary, body});
+            server.shown_.push_back({id, app, summary, body, imagePath});
         }
         DBusMessage* reply = dbus_message_new_method_return(message);
         dbus_message_append_args(reply, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
