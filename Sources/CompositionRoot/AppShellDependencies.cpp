@@ -2,9 +2,9 @@
 
 #include "CompositionRoot/AppLinkDependencies.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
+#include "CompositionRoot/OnboardingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
-#include "Presentation/AppShell/OnboardingPlaceholderController.hpp"
 #include "Presentation/AppShell/TabPlaceholderController.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Services/ABTestService/IABTestConfigurator.hpp"
@@ -88,9 +88,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
         return now.timeIntervalSince(**arrived) >= kFirstTabSettleSeconds;
     };
     coordinator.links = makeAppLinkDependencies();
-    coordinator.makeOnboarding = [](std::function<void()> finish) -> std::shared_ptr<ui::UIViewController> {
-        return OnboardingPlaceholderController::make(std::move(finish));
-    };
+    coordinator.makeOnboarding = makeOnboarding;
     return coordinator;
 }
 

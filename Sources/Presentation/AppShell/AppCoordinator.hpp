@@ -53,6 +53,10 @@ public:
         std::function<void(const std::string&)> log;
     };
 
+    struct OnboardingHandOver {
+        std::shared_ptr<ui::UIViewController> root;
+        std::shared_ptr<Coordinator> coordinator;
+    };
     struct Dependencies {
         std::shared_ptr<UserSettings> userSettings;
         // Launch-time services: analytics, link tracking, tracking set-up, feature flags, tips.
@@ -74,8 +78,9 @@ public:
         // Every later activation (account and push-service updates).
         std::function<void()> laterActivationStep;
         TabBarCoordinator::Dependencies tabBar;
-        // The onboarding flow's first screen; it calls `finish` when the flow has ended.
-        std::function<std::shared_ptr<ui::UIViewController>(std::function<void()> finish)> makeOnboarding;
+        // The onboarding flow: the onboarding window's root and the flow's coordinator (kept as a
+        // child and started once the window shows), which calls `finish` when the flow has ended.
+        std::function<OnboardingHandOver(std::function<void()> finish)> makeOnboarding;
         // Whether the first tab shows what it is for (its catalogue arrived, or will not); none:
         // as soon as the tab bar is there.
         std::function<bool()> isFirstTabReady;
@@ -139,6 +144,7 @@ private:
     std::shared_ptr<ui::UIWindow> topWindow_;
     std::shared_ptr<SplashScreenController> splash_;
     std::shared_ptr<TabBarCoordinator> tabBarCoordinator_;
+    std::weak_ptr<Coordinator> onboardingCoordinator_;
     reactive::CurrentValueSubject<bool, reactive::Never> isStarted_{false};
     reactive::CurrentValueSubject<bool, reactive::Never> idfaStepCompleted_{false};
     bool isFirstBecomeActive_ = true;

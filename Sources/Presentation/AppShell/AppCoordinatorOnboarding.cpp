@@ -49,10 +49,16 @@ void AppCoordinator::showOnboarding() {
     if (!windows || !dependencies_.makeOnboarding) return;
     topWindow_ = makeWindow();
     topWindow_->setAlpha(0);
-    windows->setRootViewController(topWindow_, dependencies_.makeOnboarding([weak = weakSelf()] {
+    auto handOver = dependencies_.makeOnboarding([weak = weakSelf()] {
         if (auto self = weak.lock()) self->finishOnboarding();
-    }));
+    });
+    windows->setRootViewController(topWindow_, handOver.root);
     windows->makeKeyAndVisible(topWindow_);
+    if (handOver.coordinator) {
+        onboardingCoordinator_ = handOver.coordinator;
+        addChild(handOver.coordinator);
+        handOver.coordinator->start();
+    }
     ui::UIView::animate(
         onboardingFade, 0, ui::UIViewAnimationOptions::curveLinear, [top = topWindow_] { top->setAlpha(1); },
         [weak = weakSelf(), windows](bool) {
@@ -81,6 +87,7 @@ void AppCoordinator::finishOnboarding() {
             [weak, windows](bool) {
                 auto self = weak.lock();
                 if (!self) return;
+                if (auto onboarding = self->onboardingCoordinator_.lock()) self->removeChild(onboarding);
                 if (self->topWindow_) {
                     windows->setRootViewController(self->topWindow_, nullptr);
                     windows->removeWindow(self->topWindow_);

@@ -47,6 +47,17 @@ constexpr std::array kNames = {
     std::pair{MetricsEvent::askIdfaPermissionGranted, std::string_view("ask_idfa_permission_granted")},
     std::pair{MetricsEvent::signupCompleted, std::string_view("signup_completed")},
     std::pair{MetricsEvent::authTokenReceived, std::string_view("auth_token_received")},
+    std::pair{MetricsEvent::sellingShown, std::string_view("selling_shown")},
+    std::pair{MetricsEvent::sellingClosed, std::string_view("selling_closed")},
+    std::pair{MetricsEvent::sellingPageChanged, std::string_view("selling_page_changed")},
+    std::pair{MetricsEvent::walkthroughMoodShown, std::string_view("walkthrough_mood_shown")},
+    std::pair{MetricsEvent::walkthroughMoodClosed, std::string_view("walkthrough_mood_closed")},
+    std::pair{MetricsEvent::walkthroughMoodPageChanged, std::string_view("walkthrough_mood_page_changed")},
+    std::pair{MetricsEvent::walkthroughBreathingShown, std::string_view("walkthrough_breathing_shown")},
+    std::pair{MetricsEvent::walkthroughBreathingClosed, std::string_view("walkthrough_breathing_closed")},
+    std::pair{MetricsEvent::walkthroughBreathingPageChanged,
+              std::string_view("walkthrough_breathing_page_changed")},
+    std::pair{MetricsEvent::personalisationShown, std::string_view("personalisation_shown")},
 };
 
 constexpr std::array<MetricsEvent, kNames.size()> kAll = [] {
@@ -60,7 +71,7 @@ static_assert([] {
     for (std::size_t index = 0; index < kNames.size(); ++index) {
         if (static_cast<std::size_t>(kNames[index].first) != index) return false;
     }
-    return static_cast<std::size_t>(MetricsEvent::authTokenReceived) + 1 == kNames.size();
+    return static_cast<std::size_t>(MetricsEvent::personalisationShown) + 1 == kNames.size();
 }());
 
 }  // namespace

@@ -43,6 +43,16 @@ enum class MetricsEvent {
     askIdfaPermissionGranted,
     signupCompleted,
     authTokenReceived,
+    sellingShown,
+    sellingClosed,
+    sellingPageChanged,
+    walkthroughMoodShown,
+    walkthroughMoodClosed,
+    walkthroughMoodPageChanged,
+    walkthroughBreathingShown,
+    walkthroughBreathingClosed,
+    walkthroughBreathingPageChanged,
+    personalisationShown,
 };
 
 // The name sent for `event`, exactly as the analytics vocabulary spells it.

@@ -225,6 +225,14 @@ void UserAccountService::recordSession(const ListenedActivityModel& record,
         std::move(completion));
 }
 
+void UserAccountService::syncAffirmationGoal() const { refreshAffirmationGoal(); }
+
+void UserAccountService::saveOnboardingAnswers(const OnboardingAnswers& answers, Done completion) {
+    auto account = freshAccount();
+    account.waitingToUpdateOnboarding = answers;
+    writeChanges(account, std::move(completion));
+}
+
 void UserAccountService::syncListeningCounters(Done completion) {
     const auto settings = dependencies_.userSettings;
     const auto sessions = settings ? settings->sessionsCount() : 0;

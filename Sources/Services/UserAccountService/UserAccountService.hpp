@@ -121,6 +121,13 @@ public:
 
     const std::shared_ptr<AccountStore>& accountStore() const { return dependencies_.accountStore; }
     const std::optional<OnboardingAnswers>& onboardingAnswers() const { return onboardingAnswers_; }
+    // The answers given so far in this run's onboarding; the personal goal is read from them.
+    void setOnboardingAnswers(OnboardingAnswers answers) { onboardingAnswers_ = std::move(answers); }
+    // Writes the current personal-goal answer under "affirmationGoal" in the app-group suite,
+    // or removes the key when there is none.
+    void syncAffirmationGoal() const;
+    // Merges the answers into the signed-in user's document; fails without a signed-in user.
+    void saveOnboardingAnswers(const OnboardingAnswers& answers, Done completion = {});
 
 private:
     explicit UserAccountService(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}

@@ -109,8 +109,8 @@ struct ShellFixture {
             [](zova::TabPage page) -> std::shared_ptr<ui::UINavigationController> {
             return zova::NavigationController::make(zova::TabPlaceholderController::make(page));
         };
-        dependencies.makeOnboarding = [](std::function<void()>) -> std::shared_ptr<ui::UIViewController> {
-            return std::make_shared<ui::UIViewController>();
+        dependencies.makeOnboarding = [](std::function<void()>) -> zova::AppCoordinator::OnboardingHandOver {
+            return {std::make_shared<ui::UIViewController>(), nullptr};
         };
         return dependencies;
     }

@@ -23,9 +23,9 @@ struct CoordinatorTest : ::testing::Test, ShellFixture {
             superProperties.push_back(properties);
         };
         dependencies.makeOnboarding =
-            [this](std::function<void()> finish) -> std::shared_ptr<ui::UIViewController> {
+            [this](std::function<void()> finish) -> AppCoordinator::OnboardingHandOver {
             finishOnboarding = std::move(finish);
-            return std::make_shared<ui::UIViewController>();
+            return {std::make_shared<ui::UIViewController>(), nullptr};
         };
         coordinator = AppCoordinator::make(std::move(dependencies), window, SplashScreenController::make());
     }

@@ -50,6 +50,16 @@ TEST(MetricsEventNames, EveryCaseSendsExactlyItsName) {
         {MetricsEvent::askIdfaPermissionGranted, "ask_idfa_permission_granted"},
         {MetricsEvent::signupCompleted, "signup_completed"},
         {MetricsEvent::authTokenReceived, "auth_token_received"},
+        {MetricsEvent::sellingShown, "selling_shown"},
+        {MetricsEvent::sellingClosed, "selling_closed"},
+        {MetricsEvent::sellingPageChanged, "selling_page_changed"},
+        {MetricsEvent::walkthroughMoodShown, "walkthrough_mood_shown"},
+        {MetricsEvent::walkthroughMoodClosed, "walkthrough_mood_closed"},
+        {MetricsEvent::walkthroughMoodPageChanged, "walkthrough_mood_page_changed"},
+        {MetricsEvent::walkthroughBreathingShown, "walkthrough_breathing_shown"},
+        {MetricsEvent::walkthroughBreathingClosed, "walkthrough_breathing_closed"},
+        {MetricsEvent::walkthroughBreathingPageChanged, "walkthrough_breathing_page_changed"},
+        {MetricsEvent::personalisationShown, "personalisation_shown"},
     };
     ASSERT_EQ(allMetricsEvents().size(), table.size()) << "a case without a row in the table";
     std::set<std::string> names;

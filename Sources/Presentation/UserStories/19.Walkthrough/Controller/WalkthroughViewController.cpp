@@ -1,0 +1,166 @@
+#include "Presentation/UserStories/19.Walkthrough/Controller/WalkthroughViewController.hpp"
+
+#include <cmath>
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
+#include "Presentation/Shell/Interactor.hpp"
+#include "ui/NSLayoutConstraint.hpp"
+#include "ui/UITraitCollection.hpp"
+
+namespace zova {
+
+std::shared_ptr<WalkthroughViewController> WalkthroughViewController::make(
+    std::shared_ptr<WalkthroughPresenter> presenter, WalkthroughPresentation presentation) {
+    return std::make_shared<WalkthroughViewController>(std::move(presenter), presentation);
+}
+
+WalkthroughViewController::WalkthroughViewController(std::shared_ptr<WalkthroughPresenter> presenter,
+                                                     WalkthroughPresentation presentation)
+    : presenter_(std::move(presenter)), presentation_(presentation) {}
+
+void WalkthroughViewController::viewDidLoad() {
+    ZovaStyledViewController::viewDidLoad();
+    view()->setBackgroundColor(KitColors::screenBackground());
+    buildViews();
+    presenter_->viewDidLoad();
+}
+
+void WalkthroughViewController::buildViews() {
+    const auto& root = view();
+    std::weak_ptr<WalkthroughViewController> weak =
+        std::static_pointer_cast<WalkthroughViewController>(shared_from_this());
+    pagesView_ = ui::UIScrollView::make();
+    pagesView_->isPagingEnabled = true;
+    pagesView_->showsHorizontalScrollIndicator = false;
+    pagesView_->showsVerticalScrollIndicator = false;
+    pagesView_->delegate = std::static_pointer_cast<ui::UIScrollViewDelegate>(weak.lock());
+    pageControl_ = BasePageControl::make<PageControlHardtack>();
+    pageControl_->setRadius(3);
+    pageControl_->setPadding(14);
+    pageControl_->setInactiveTransparency(0.3);
+    pageControl_->setTintColors({KitColors::accent()});
+    continueButton_ = BottomButton::make();
+    BottomButtonModel model;
+    model.text = localized("base_continue");
+    model.backgroundColor = KitColors::accent();
+    continueButton_->configure(model);
+    continueButton_->addHighlightingGesture(GestureRecognizerType::button, [weak] {
+        if (auto self = weak.lock()) self->continueTapped();
+    });
+    for (const auto& item :
+         std::vector<std::shared_ptr<ui::UIView>>{pagesView_, pageControl_, continueButton_}) {
+        item->setTranslatesAutoresizingMaskIntoConstraints(false);
+        root->addSubview(item);
+    }
+    const bool pad = KitDevice::isPad();
+    const auto side = pad ? padButtonInset : phoneButtonInset;
+    const auto bottom = (pad ? padBottomInset : phoneBottomInset) - bottomSafeAreaInset();
+    ui::NSLayoutConstraint::activate({
+        continueButton_->leadingAnchor().constraintEqualTo(root->leadingAnchor(), side),
+        continueButton_->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -side),
+        continueButton_->bottomAnchor().constraintEqualTo(root->safeAreaLayoutGuide().bottomAnchor(),
+                                                          -bottom),
+        pageControl_->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        pageControl_->heightAnchor().constraintEqualToConstant(pageControlHeight),
+        pageControl_->bottomAnchor().constraintEqualTo(continueButton_->topAnchor(), -pageControlGap),
+        pagesView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        pagesView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        pagesView_->topAnchor().constraintEqualTo(root->topAnchor()),
+        pagesView_->bottomAnchor().constraintEqualTo(pageControl_->topAnchor(), -pageControlGap),
+    });
+}
+
+void WalkthroughViewController::viewDidLayoutSubviews() {
+    ZovaStyledViewController::viewDidLayoutSubviews();
+    layoutPages();
+}
+
+void WalkthroughViewController::layoutPages() {
+    const auto size = pagesView_->bounds().size;
+    for (std::size_t index = 0; index < pages_.size(); ++index)
+        pages_[index]->setFrame({{size.width * static_cast<ui::CGFloat>(index), 0}, size});
+    pagesView_->setContentSize({size.width * static_cast<ui::CGFloat>(pages_.size()), size.height});
+}
+
+void WalkthroughViewController::showCloseItem(CloseItem item) {
+    if (closeButton_) closeButton_->removeFromSuperview();
+    closeButton_ = nullptr;
+    if (item == CloseItem::none) return;
+    std::weak_ptr<WalkthroughViewController> weak =
+        std::static_pointer_cast<WalkthroughViewController>(shared_from_this());
+    closeButton_ = ComponentsFactory::make()->closeButton([weak] {
+        if (auto self = weak.lock()) self->closeButtonAction();
+    });
+    closeButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    view()->addSubview(closeButton_);
+    auto& safe = view()->safeAreaLayoutGuide();
+    ui::NSLayoutConstraint::activate({
+        closeButton_->topAnchor().constraintEqualTo(safe.topAnchor(), 8),
+        item == CloseItem::left
+            ? closeButton_->leadingAnchor().constraintEqualTo(safe.leadingAnchor(), 16)
+            : closeButton_->trailingAnchor().constraintEqualTo(safe.trailingAnchor(), -16),
+    });
+}
+
+void WalkthroughViewController::showPageControl(int pages) { pageControl_->setNumberOfPages(pages); }
+
+void WalkthroughViewController::reloadPages() {
+    for (const auto& page : pages_) page->removeFromSuperview();
+    pages_.clear();
+    for (const auto& item : presenter_->items()) {
+        auto page = ContentDescriptionView::make();
+        page->configure(item);
+        pagesView_->addSubview(page);
+        pages_.push_back(std::move(page));
+    }
+    pagesView_->alwaysBounceHorizontal = pages_.size() > 1;
+    view()->setNeedsLayout();
+}
+
+void WalkthroughViewController::setContinueTitle(const std::string& title, bool animated) {
+    continueButton_->setTitle(title, std::nullopt, animated);
+}
+
+void WalkthroughViewController::scrollToPage(int page, bool animated) {
+    const auto width = pagesView_->bounds().size.width;
+    pagesView_->setContentOffset({width * static_cast<ui::CGFloat>(page), 0}, animated);
+}
+
+void WalkthroughViewController::dismissScreen(std::function<void()> completion) {
+    ui::UIViewController::dismiss(true, std::move(completion));
+}
+
+void WalkthroughViewController::scrollViewDidScroll(ui::UIScrollView& scrollView) {
+    const auto contentWidth = scrollView.contentSize().width;
+    // Nothing to follow before the first layout.
+    if (contentWidth <= 0) return;
+    const auto progress =
+        scrollView.contentOffset().x / contentWidth * static_cast<ui::CGFloat>(pageControl_->numberOfPages());
+    pageControl_->setProgress(progress);
+    const int page = static_cast<int>(std::lround(progress));
+    if (page == currentPage_) return;
+    const int from = std::exchange(currentPage_, page);
+    presenter_->pageChanged(from, page);
+}
+
+void WalkthroughViewController::continueTapped() { presenter_->continueTapped(pageControl_->currentPage()); }
+
+void WalkthroughViewController::closeButtonAction() { presenter_->close(false); }
+
+ui::UIModalPresentationStyle WalkthroughViewController::adaptivePresentationStyle(
+    ui::UIPresentationController&, const ui::UITraitCollection& traits) {
+    if (presentation_ == WalkthroughPresentation::onboarding) return ui::UIModalPresentationStyle::fullScreen;
+    if (traits.userInterfaceIdiom != ui::UIUserInterfaceIdiom::phone)
+        return ui::UIModalPresentationStyle::automatic;
+    return presenter_->kind() == WalkthroughKind::moodTracker ? ui::UIModalPresentationStyle::pageSheet
+                                                              : ui::UIModalPresentationStyle::fullScreen;
+}
+
+void WalkthroughViewController::presentationControllerDidDismiss(ui::UIPresentationController&) {
+    presenter_->viewWasDismissedInteractively();
+}
+
+}  // namespace zova
