@@ -9,7 +9,7 @@
 #include "Presentation/Shell/Interactor.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/NSMutableAttributedString.hpp"
-#include "ui/UIStackView.hpp"
+#include "ui/UILayoutGuide.hpp"
 
 namespace zova {
 
@@ -23,14 +23,6 @@ std::shared_ptr<ui::UILabel> centredLabel(const std::string& text, const ui::UIF
     label->setTextAlignment(ui::NSTextAlignment::center);
     label->setNumberOfLines(0);
     return label;
-}
-
-std::shared_ptr<ui::UIStackView> verticalStack(std::vector<std::shared_ptr<ui::UIView>> views,
-                                               ui::CGFloat spacing) {
-    auto stack = ui::UIStackView::make(std::move(views));
-    stack->setAxis(ui::NSLayoutConstraintAxis::vertical);
-    stack->setSpacing(spacing);
-    return stack;
 }
 
 }  // namespace
@@ -99,46 +91,50 @@ void WelcomeViewController::send(OutputEvent event) {
     if (output) output(event);
 }
 
+// The texts stand above the buttons, the picture fills the height left above them, centred in it.
+// Every view is placed by its own constraints (no stack views), so wrapped texts and the button's
+// title are measured at their final widths.
 void WelcomeViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     const auto& root = view();
     root->setBackgroundColor(KitColors::screenBackground());
-    auto texts = verticalStack({titleLabel(), subtitleLabel()}, textSpacing);
-    auto spacer = ui::UIView::make();
-    // The free height goes in equal parts above the picture, between it and the texts, and
-    // between the texts and the buttons.
-    auto main = verticalStack({spacer, illustrationView(), texts, ui::UIView::make()}, 0);
-    main->setDistribution(ui::UIStackViewDistribution::equalSpacing);
-    illustrationView()->setContentCompressionResistancePriority(ui::layoutPriority::defaultLow,
-                                                                ui::NSLayoutConstraintAxis::vertical);
-    // The button is laid out on its own, outside the stack, so its title stays centred.
-    std::vector<std::shared_ptr<ui::UIView>> bottomViews{getStartedButton()};
-    if (offersSignIn) bottomViews.push_back(toSignInView());
-    for (const auto& item :
-         std::vector<std::shared_ptr<ui::UIView>>{main, getStartedButton(), toSignInView()}) {
+    std::vector<std::shared_ptr<ui::UIView>> column{titleLabel(), subtitleLabel(), getStartedButton()};
+    if (offersSignIn) column.push_back(toSignInView());
+    auto pictureArea = ui::UILayoutGuide::make();
+    root->addLayoutGuide(pictureArea);
+    for (const auto& item : column) {
         item->setTranslatesAutoresizingMaskIntoConstraints(false);
-        if (item != toSignInView() || offersSignIn) root->addSubview(item);
+        root->addSubview(item);
     }
+    illustrationView()->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(illustrationView());
     const bool pad = KitDevice::isPad();
     const auto side = pad ? padSideInset : phoneSideInset;
     const auto bottom = (pad ? padBottomInset : phoneBottomInset) - bottomSafeAreaInset();
     auto& safe = root->safeAreaLayoutGuide();
-    const auto& last = bottomViews.back();
     std::vector<std::shared_ptr<ui::NSLayoutConstraint>> constraints{
-        spacer->heightAnchor().constraintEqualToConstant(0),
-        main->leadingAnchor().constraintEqualTo(root->leadingAnchor(), side),
-        main->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -side),
-        main->topAnchor().constraintEqualTo(safe.topAnchor()),
-        main->bottomAnchor().constraintEqualTo(getStartedButton()->topAnchor()),
-        last->bottomAnchor().constraintEqualTo(safe.bottomAnchor(), -bottom),
+        column.back()->bottomAnchor().constraintEqualTo(safe.bottomAnchor(), -bottom),
+        titleLabel()->bottomAnchor().constraintEqualTo(subtitleLabel()->topAnchor(), -textSpacing),
+        subtitleLabel()->bottomAnchor().constraintEqualTo(getStartedButton()->topAnchor(), -textsToButton),
+        pictureArea->topAnchor().constraintEqualTo(safe.topAnchor()),
+        pictureArea->bottomAnchor().constraintEqualTo(titleLabel()->topAnchor()),
+        illustrationView()->centerYAnchor().constraintEqualTo(pictureArea->centerYAnchor()),
+        illustrationView()->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        illustrationView()->heightAnchor().constraintLessThanOrEqualTo(pictureArea->heightAnchor(), 1,
+                                                                       -2 * pictureMargin),
+        illustrationView()->widthAnchor().constraintEqualTo(illustrationView()->heightAnchor()),
+        illustrationView()->widthAnchor().constraintLessThanOrEqualTo(root->widthAnchor(), 1, -2 * side),
     };
-    for (const auto& item : bottomViews) {
-        constraints.push_back(item->leadingAnchor().constraintEqualTo(root->leadingAnchor(), side));
-        constraints.push_back(item->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -side));
-    }
+    auto preferred = illustrationView()->widthAnchor().constraintEqualTo(root->widthAnchor(), 1, -2 * side);
+    preferred->setPriority(ui::layoutPriority::defaultHigh);
+    constraints.push_back(preferred);
     if (offersSignIn)
         constraints.push_back(
             toSignInView()->topAnchor().constraintEqualTo(getStartedButton()->bottomAnchor(), buttonSpacing));
+    for (const auto& item : column) {
+        constraints.push_back(item->leadingAnchor().constraintEqualTo(root->leadingAnchor(), side));
+        constraints.push_back(item->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -side));
+    }
     ui::NSLayoutConstraint::activate(constraints);
 }
 

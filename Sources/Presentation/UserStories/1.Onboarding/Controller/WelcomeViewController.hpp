@@ -18,6 +18,8 @@ public:
 
     static constexpr ui::CGFloat textSpacing = 16;
     static constexpr ui::CGFloat buttonSpacing = 8;
+    static constexpr ui::CGFloat textsToButton = 48;
+    static constexpr ui::CGFloat pictureMargin = 24;
     static constexpr ui::CGFloat phoneSideInset = 24;
     static constexpr ui::CGFloat padSideInset = 80;
     static constexpr ui::CGFloat phoneBottomInset = 32;
