@@ -41,7 +41,7 @@ void WalkthroughViewController::buildViews() {
     pageControl_->setRadius(3);
     pageControl_->setPadding(14);
     pageControl_->setInactiveTransparency(0.3);
-    pageControl_->setTintColors({KitColors::accent()});
+    pageControl_->setTintColor(KitColors::accent());
     continueButton_ = BottomButton::make();
     BottomButtonModel model;
     model.text = localized("base_continue");
