@@ -14,6 +14,7 @@
 #include "Services/TimerService/TimerService.hpp"
 #include "foundation/IndexPath.hpp"
 #include "testsupport/ProcessSetUp.hpp"
+#include "ui/TouchDriver.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIWindow.hpp"
@@ -312,6 +313,47 @@ TEST_F(PlayerScreenFixture, TheFirstBedtimeStoryWaitsForItsExplainer) {
 TEST_F(PlayerScreenFixture, OtherKindsShowNoExplainer) {
     openPlayer(playertest::audioItem(MeditationKind::regular()));
     EXPECT_EQ(tutorialIn(*window), nullptr);
+}
+
+TEST_F(PlayerScreenFixture, DraggingTheThumbSeeksOnceAtLiftOff) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    auto& source = readyStream(600);
+    time.run(2s);
+    source.position = 60;
+    source.progress();
+    time.runUntilIdle();
+    window->layoutIfNeeded();
+    auto& bar = *controls().progressView();
+    const auto thumb = bar.convert(bar.positionView()->center(), window.get());
+    const auto width = bar.bounds().width();
+    ui::TouchDriver touches(window);
+    const auto finger = touches.down(thumb);
+    touches.move(finger, {thumb.x + width / 4, thumb.y});
+    touches.move(finger, {thumb.x + width / 2, thumb.y});
+    time.runUntilIdle();
+    EXPECT_DOUBLE_EQ(source.position, 60) << "no seek while the finger moves";
+    touches.up(finger, {thumb.x + width / 2, thumb.y});
+    time.runUntilIdle();
+    EXPECT_NEAR(source.position, 60 + 300, 2);
+
+    // Beyond the end the thumb pins there and the seek goes to the full length.
+    const auto again = bar.convert(bar.positionView()->center(), window.get());
+    touches.drag(again, {again.x + width * 2, again.y}, 0.3, 6);
+    time.run(1s);
+    EXPECT_NEAR(source.position, 600, 1);
+}
+
+TEST_F(PlayerScreenFixture, LockScreenCommandsShowOnTheControls) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    readyStream(600);
+    time.run(2s);
+    EXPECT_STREQ(controls().playButtonImageName(), "icon_pause");
+    player->pause(true);  // the lock screen's pause
+    time.runUntilIdle();
+    EXPECT_STREQ(controls().playButtonImageName(), "icon_play");
+    player->play(true);
+    time.runUntilIdle();
+    EXPECT_STREQ(controls().playButtonImageName(), "icon_pause");
 }
 
 }  // namespace
