@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CompositionRoot/DevelopmentSignInSheet.hpp"
 #include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -78,6 +79,8 @@ std::shared_ptr<AuthService> makeAppAuthService() {
     dependencies.hideWindowLoader = [] { (void)WindowLoader::hideWindowLoader(); };
     auto service = AuthService::make(std::move(dependencies));
     setAppAuthService(service);
+    // Apple, Google and Facebook sign-ins ask through the app's development sheet.
+    installDevelopmentSignInSheet();
     return service;
 }
 

@@ -36,40 +36,43 @@ void ASAuthorizationController::performRequests() {
                                            authorizationError(ErrorCode::failed, "No request was given."));
             return;
         }
-        const auto& request = self->requests_.front();
-        const auto answer = DevelopmentSignIn::answer("apple.com");
-        if (answer.kind == DevelopmentSignIn::Answer::Kind::cancelled) {
-            delegate->didCompleteWithError(
-                *self, authorizationError(ErrorCode::canceled, "The user canceled the authorization."));
-            return;
-        }
-        if (answer.kind == DevelopmentSignIn::Answer::Kind::failed) {
-            delegate->didCompleteWithError(*self, authorizationError(ErrorCode::failed, answer.failure));
-            return;
-        }
-        auto wants = [&](ASAuthorizationScope scope) {
-            return std::ranges::find(request.requestedScopes, scope) != request.requestedScopes.end();
-        };
-        DevelopmentIdentity shared{
-            answer.identity.subject,
-            wants(ASAuthorizationScope::email) ? answer.identity.email : std::nullopt,
-            wants(ASAuthorizationScope::fullName) ? answer.identity.name : std::nullopt};
-        auto token = DevelopmentSignIn::identityToken("apple.com", shared, request.nonce);
-        if (!token) {
-            delegate->didCompleteWithError(
-                *self, authorizationError(ErrorCode::failed, token.error().localizedDescription));
-            return;
-        }
-        ASAuthorization authorization;
-        authorization.credential.user = shared.subject;
-        authorization.credential.identityToken = foundation::dataFromString(*token);
-        authorization.credential.authorizationCode =
-            foundation::dataFromString(cloud::SecureFile::randomToken(16));
-        authorization.credential.email = shared.email;
-        if (shared.name) authorization.credential.fullName = nameComponents(*shared.name);
-        (void)VendorOutbox::shared()->record("apple", "authorization",
-                                             foundation::JSONObject{{"user", shared.subject}});
-        delegate->didCompleteWithAuthorization(*self, authorization);
+        DevelopmentSignIn::ask("apple.com", [self](DevelopmentSignIn::Answer answer) {
+            auto delegate = self->delegate.lock();
+            if (!delegate) return;
+            const auto& request = self->requests_.front();
+            if (answer.kind == DevelopmentSignIn::Answer::Kind::cancelled) {
+                delegate->didCompleteWithError(
+                    *self, authorizationError(ErrorCode::canceled, "The user canceled the authorization."));
+                return;
+            }
+            if (answer.kind == DevelopmentSignIn::Answer::Kind::failed) {
+                delegate->didCompleteWithError(*self, authorizationError(ErrorCode::failed, answer.failure));
+                return;
+            }
+            auto wants = [&](ASAuthorizationScope scope) {
+                return std::ranges::find(request.requestedScopes, scope) != request.requestedScopes.end();
+            };
+            DevelopmentIdentity shared{
+                answer.identity.subject,
+                wants(ASAuthorizationScope::email) ? answer.identity.email : std::nullopt,
+                wants(ASAuthorizationScope::fullName) ? answer.identity.name : std::nullopt};
+            auto token = DevelopmentSignIn::identityToken("apple.com", shared, request.nonce);
+            if (!token) {
+                delegate->didCompleteWithError(
+                    *self, authorizationError(ErrorCode::failed, token.error().localizedDescription));
+                return;
+            }
+            ASAuthorization authorization;
+            authorization.credential.user = shared.subject;
+            authorization.credential.identityToken = foundation::dataFromString(*token);
+            authorization.credential.authorizationCode =
+                foundation::dataFromString(cloud::SecureFile::randomToken(16));
+            authorization.credential.email = shared.email;
+            if (shared.name) authorization.credential.fullName = nameComponents(*shared.name);
+            (void)VendorOutbox::shared()->record("apple", "authorization",
+                                                 foundation::JSONObject{{"user", shared.subject}});
+            delegate->didCompleteWithAuthorization(*self, authorization);
+        });
     });
 }
 

@@ -37,6 +37,42 @@ void DevelopmentSignIn::setAnswer(std::string_view providerID, std::optional<Ans
         answers().erase(std::string(providerID));
 }
 
+namespace {
+
+std::mutex& prompterMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+DevelopmentSignIn::Prompter& prompter() {
+    static auto* installed = new DevelopmentSignIn::Prompter;
+    return *installed;
+}
+
+}  // namespace
+
+void DevelopmentSignIn::setPrompter(Prompter installed) {
+    std::lock_guard lock(prompterMutex());
+    prompter() = std::move(installed);
+}
+
+void DevelopmentSignIn::ask(std::string_view providerID, Done done) {
+    bool chosen = false;
+    {
+        std::lock_guard lock(answersMutex());
+        chosen = answers().contains(providerID);
+    }
+    const auto key = "DevelopmentSignIn." + std::string(providerID);
+    if (auto text = foundation::UserDefaults::standard()->string(key); text && !text->empty()) chosen = true;
+    Prompter ask;
+    if (!chosen) {
+        std::lock_guard lock(prompterMutex());
+        ask = prompter();
+    }
+    if (!ask) return done(answer(providerID));
+    ask(std::string(providerID), std::move(done));
+}
+
 DevelopmentSignIn::Answer DevelopmentSignIn::answer(std::string_view providerID) {
     {
         std::lock_guard lock(answersMutex());

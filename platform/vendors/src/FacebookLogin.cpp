@@ -17,37 +17,40 @@ std::optional<LoginConfiguration> LoginConfiguration::make(std::vector<std::stri
 
 void LoginManager::logIn(const LoginConfiguration& configuration,
                          std::move_only_function<void(LoginResult)> completion) {
-    LoginResult result;
-    const auto answer = DevelopmentSignIn::answer("facebook.com");
-    if (answer.kind == DevelopmentSignIn::Answer::Kind::cancelled) {
-        result.kind = LoginResult::Kind::cancelled;
-    } else if (answer.kind == DevelopmentSignIn::Answer::Kind::failed) {
-        result.error = foundation::Error{kErrorDomain, 1, answer.failure, {}};
-    } else {
-        const bool limited = configuration.tracking == LoginTracking::limited;
-        auto token = DevelopmentSignIn::identityToken(
-            "facebook.com", answer.identity,
-            limited ? std::optional<std::string>(configuration.nonce) : std::nullopt);
-        if (!token) {
-            result.error = foundation::Error{kErrorDomain, 1, token.error().localizedDescription, {}};
+    DevelopmentSignIn::ask("facebook.com", [configuration, completion = std::move(completion)](
+                                               DevelopmentSignIn::Answer answer) mutable {
+        LoginResult result;
+        if (answer.kind == DevelopmentSignIn::Answer::Kind::cancelled) {
+            result.kind = LoginResult::Kind::cancelled;
+        } else if (answer.kind == DevelopmentSignIn::Answer::Kind::failed) {
+            result.error = foundation::Error{kErrorDomain, 1, answer.failure, {}};
         } else {
-            result.kind = LoginResult::Kind::success;
-            result.grantedPermissions.insert(configuration.permissions.begin(),
-                                             configuration.permissions.end());
-            if (limited) {
-                result.authenticationToken = AuthenticationToken{*token, configuration.nonce};
+            const bool limited = configuration.tracking == LoginTracking::limited;
+            auto token = DevelopmentSignIn::identityToken(
+                "facebook.com", answer.identity,
+                limited ? std::optional<std::string>(configuration.nonce) : std::nullopt);
+            if (!token) {
+                result.error = foundation::Error{kErrorDomain, 1, token.error().localizedDescription, {}};
             } else {
-                result.token = AccessToken{*token, answer.identity.subject, foundation::Date::now() + 3600};
+                result.kind = LoginResult::Kind::success;
+                result.grantedPermissions.insert(configuration.permissions.begin(),
+                                                 configuration.permissions.end());
+                if (limited) {
+                    result.authenticationToken = AuthenticationToken{*token, configuration.nonce};
+                } else {
+                    result.token =
+                        AccessToken{*token, answer.identity.subject, foundation::Date::now() + 3600};
+                }
+                (void)VendorOutbox::shared()->record(
+                    "facebook", "login",
+                    foundation::JSONObject{{"userID", answer.identity.subject}, {"limited", limited}});
             }
-            (void)VendorOutbox::shared()->record(
-                "facebook", "login",
-                foundation::JSONObject{{"userID", answer.identity.subject}, {"limited", limited}});
         }
-    }
-    foundation::DispatchQueue::main()->async(
-        [completion = std::move(completion), result = std::move(result)]() mutable {
-            completion(std::move(result));
-        });
+        foundation::DispatchQueue::main()->async(
+            [completion = std::move(completion), result = std::move(result)]() mutable {
+                completion(std::move(result));
+            });
+    });
 }
 
 void LoginManager::logOut() {}

@@ -30,10 +30,11 @@ std::optional<GIDConfiguration> GIDSignIn::configuration() const {
 }
 
 void GIDSignIn::signIn(std::shared_ptr<ui::UIViewController>, Completion completion) {
-    auto finish = [&completion](std::optional<GIDSignInResult> result,
-                                std::optional<foundation::Error> error) {
+    // Shared, so that the answer may come later (from the development sheet).
+    auto waiting = std::make_shared<Completion>(std::move(completion));
+    auto finish = [waiting](std::optional<GIDSignInResult> result, std::optional<foundation::Error> error) {
         foundation::DispatchQueue::main()->async(
-            [completion = std::move(completion), result = std::move(result),
+            [completion = std::move(*waiting), result = std::move(result),
              error = std::move(error)]() mutable { completion(std::move(result), std::move(error)); });
     };
     auto config = configuration();
@@ -42,33 +43,36 @@ void GIDSignIn::signIn(std::shared_ptr<ui::UIViewController>, Completion complet
                signInError(ErrorCode::noConfiguration, "No client id was configured for Google Sign-In."));
         return;
     }
-    const auto answer = DevelopmentSignIn::answer("google.com");
-    if (answer.kind == DevelopmentSignIn::Answer::Kind::cancelled) {
-        finish(std::nullopt, signInError(ErrorCode::canceled, "The user canceled the sign-in flow."));
-        return;
-    }
-    if (answer.kind == DevelopmentSignIn::Answer::Kind::failed) {
-        finish(std::nullopt, signInError(ErrorCode::unknown, answer.failure));
-        return;
-    }
-    auto token = DevelopmentSignIn::identityToken("google.com", answer.identity, std::nullopt);
-    if (!token) {
-        finish(std::nullopt, signInError(ErrorCode::unknown, token.error().localizedDescription));
-        return;
-    }
-    const auto expires = foundation::Date::now() + 3600;
-    GIDGoogleUser user{answer.identity.subject, GIDToken{*token, expires}, GIDToken{*token, expires},
-                       std::nullopt};
-    if (answer.identity.email || answer.identity.name) {
-        user.profile = GIDProfileData{answer.identity.email.value_or(""), answer.identity.name.value_or("")};
-    }
-    {
-        std::lock_guard lock(mutex_);
-        currentUser_ = user;
-    }
-    (void)VendorOutbox::shared()->record(
-        "google", "signIn", foundation::JSONObject{{"clientID", config->clientID}, {"userID", user.userID}});
-    finish(GIDSignInResult{std::move(user)}, std::nullopt);
+    DevelopmentSignIn::ask("google.com", [this, finish, config](DevelopmentSignIn::Answer answer) {
+        if (answer.kind == DevelopmentSignIn::Answer::Kind::cancelled) {
+            finish(std::nullopt, signInError(ErrorCode::canceled, "The user canceled the sign-in flow."));
+            return;
+        }
+        if (answer.kind == DevelopmentSignIn::Answer::Kind::failed) {
+            finish(std::nullopt, signInError(ErrorCode::unknown, answer.failure));
+            return;
+        }
+        auto token = DevelopmentSignIn::identityToken("google.com", answer.identity, std::nullopt);
+        if (!token) {
+            finish(std::nullopt, signInError(ErrorCode::unknown, token.error().localizedDescription));
+            return;
+        }
+        const auto expires = foundation::Date::now() + 3600;
+        GIDGoogleUser user{answer.identity.subject, GIDToken{*token, expires}, GIDToken{*token, expires},
+                           std::nullopt};
+        if (answer.identity.email || answer.identity.name) {
+            user.profile =
+                GIDProfileData{answer.identity.email.value_or(""), answer.identity.name.value_or("")};
+        }
+        {
+            std::lock_guard lock(mutex_);
+            currentUser_ = user;
+        }
+        (void)VendorOutbox::shared()->record(
+            "google", "signIn",
+            foundation::JSONObject{{"clientID", config->clientID}, {"userID", user.userID}});
+        finish(GIDSignInResult{std::move(user)}, std::nullopt);
+    });
 }
 
 bool GIDSignIn::handle(const foundation::URL& url) const {

@@ -183,4 +183,33 @@ TEST(DevelopmentSignInTest, TheSettingChoosesTheIdentity) {
     }
 }
 
+// A prompter (the app's development sheet) is asked only when nothing chose the identity
+// beforehand, and its answer is the provider's.
+TEST_F(SignInTest, ThePrompterAnswersWhenNothingWasChosen) {
+    foundation::UserDefaults::standard()->removeObject("DevelopmentSignIn.google.com");
+    std::vector<std::string> asked;
+    DevelopmentSignIn::setPrompter([&](const std::string& provider, DevelopmentSignIn::Done done) {
+        asked.push_back(provider);
+        done(DevelopmentSignIn::Answer::cancelled());
+    });
+    vendors::GIDSignIn::sharedInstance()->setConfiguration(vendors::GIDConfiguration{"client-1"});
+    auto cancelled = vendortest::wait<std::optional<foundation::Error>>([&](auto done) {
+        vendors::GIDSignIn::sharedInstance()->signIn(
+            nullptr, [done = std::move(done)](auto, auto error) mutable { done(error); });
+    });
+    EXPECT_EQ(asked, std::vector<std::string>{"google.com"});
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->code, static_cast<long>(vendors::GIDSignIn::ErrorCode::canceled));
+
+    DevelopmentSignIn::setAnswer("google.com",
+                                 DevelopmentSignIn::Answer::with({"g-9", std::nullopt, std::nullopt}));
+    auto chosen = vendortest::wait<std::optional<foundation::Error>>([&](auto done) {
+        vendors::GIDSignIn::sharedInstance()->signIn(
+            nullptr, [done = std::move(done)](auto, auto error) mutable { done(error); });
+    });
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(asked.size(), 1u);
+    DevelopmentSignIn::setPrompter({});
+}
+
 }  // namespace

@@ -43,6 +43,14 @@ struct DevelopmentSignIn {
     static void setAnswer(std::string_view providerID, std::optional<Answer> answer);
     static Answer answer(std::string_view providerID);
 
+    // Where the app asks the user for the identity when neither a test nor the settings chose
+    // one (a development sheet); without a prompter the default identity answers.
+    using Done = std::move_only_function<void(Answer)>;
+    using Prompter = std::function<void(const std::string& providerID, Done done)>;
+    static void setPrompter(Prompter prompter);
+    // The answer for `providerID`: at once when chosen beforehand, else through the prompter.
+    static void ask(std::string_view providerID, Done done);
+
     // A token of `providerID` for `identity`, signed by the back end of the default app;
     // `nonceHash` becomes its "nonce" claim when given.
     static std::expected<std::string, foundation::Error> identityToken(
