@@ -1,5 +1,6 @@
 #include "SampleSheetController.hpp"
 
+#include "SampleSheetCards.hpp"
 #include "SampleSheetRows.hpp"
 
 #include <string>
@@ -221,6 +222,10 @@ void SampleSheetController::viewDidLoad() {
     view()->setBackgroundColor(KitColors::screenBackground());
     if (page_ == 3) {
         buildRowsAndHeadersPage(view());
+        return;
+    }
+    if (page_ == 4) {
+        buildCardsPage(view());
         return;
     }
     auto title = factory.largeTitleLabel(localized("kitSample_title"));

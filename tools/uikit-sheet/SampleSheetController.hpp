@@ -8,7 +8,7 @@ namespace zova {
 // app's dark background; the kit fills more than one screen, so it is shown a page at a time.
 class SampleSheetController : public ui::UIViewController {
 public:
-    static constexpr int pageCount = 3;
+    static constexpr int pageCount = 4;
     explicit SampleSheetController(int page = 1) : page_(page) {}
     void viewDidLoad() override;
 

@@ -1,4 +1,4 @@
-// zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--part-b FILE.png]
+// zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--email-card FILE.png] [--part-b FILE.png]
 // [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--layouts FILE.png] [--popup FILE.png]
 // [--glass FILE.png] [--tip FILE.png]
 // [--language CODE]:
@@ -21,6 +21,7 @@
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "SampleLayoutsController.hpp"
 #include "SampleSheetBController.hpp"
+#include "SampleSheetCards.hpp"
 #include "SampleSheetController.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/Locale.hpp"
@@ -48,6 +49,7 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
 int main(int argc, char** argv) {
     std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts, popup, glass,
                 tip;
+    std::string emailCard;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
             loader = argv[++i];
         else if (arg == "--page" && i + 1 < argc)
             page = std::clamp(std::atoi(argv[++i]), 1, zova::SampleSheetController::pageCount);
+        else if (arg == "--email-card" && i + 1 < argc)
+            emailCard = argv[++i];
         else if (arg == "--part-b" && i + 1 < argc)
             partB = argv[++i];
         else if (arg == "--action-sheet" && i + 1 < argc)
@@ -92,6 +96,11 @@ int main(int argc, char** argv) {
         foundation::RunLoop::main().runFor(1s);
         if (!writeFrame(*host, loader)) return 1;
         zova::WindowLoader::hideWindowLoader();
+    }
+    if (!emailCard.empty()) {
+        zova::presentSampleEmailVerifiedCard();
+        foundation::RunLoop::main().runFor(1s);
+        if (!writeFrame(*host, emailCard)) return 1;
     }
     if (!partB.empty() || !actionSheet.empty() || !confetti.empty()) {
         app->windowScene()->setRootViewController(window, std::make_shared<zova::SampleSheetBController>());

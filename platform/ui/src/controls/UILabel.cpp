@@ -142,10 +142,24 @@ TextLayout UILabel::layoutFor(CGFloat width, CGFloat fontScale) const {
 }
 
 CGFloat UILabel::fittingScale(CGFloat width) const {
-    if (!adjustsToFit_ || numberOfLines_ != 1 || width <= 0) return 1;
-    const CGFloat natural = layoutFor(kCGFloatInfinity, 1).size().width;
-    if (natural <= width) return 1;
-    return std::max(minimumScale_ > 0 ? minimumScale_ : CGFloat(0.01), width / natural);
+    // Unlimited lines always fit by wrapping; nothing to shrink.
+    if (!adjustsToFit_ || numberOfLines_ == 0 || width <= 0) return 1;
+    const CGFloat minimum = minimumScale_ > 0 ? minimumScale_ : CGFloat(0.01);
+    if (numberOfLines_ == 1) {
+        const CGFloat natural = layoutFor(kCGFloatInfinity, 1).size().width;
+        if (natural <= width) return 1;
+        return std::max(minimum, width / natural);
+    }
+    // Several lines: the largest scale at which the text fits its lines untruncated, found by
+    // halving the interval a few times (a hundredth of the font size is finer than a pixel).
+    if (!layoutFor(width, 1).isTruncated()) return 1;
+    if (layoutFor(width, minimum).isTruncated()) return minimum;
+    CGFloat fits = minimum, fails = 1;
+    for (int step = 0; step < 7; ++step) {
+        const CGFloat middle = (fits + fails) / 2;
+        (layoutFor(width, middle).isTruncated() ? fails : fits) = middle;
+    }
+    return fits;
 }
 
 CGRect UILabel::textRect(const CGRect& bounds, std::size_t lines) const {

@@ -250,4 +250,22 @@ TEST(UILabel, ClearingTheAttributedTextClearsAPlainText) {
     EXPECT_EQ(label->text(), "");
 }
 
+// Two lines that do not fit shrink until they do, never below the minimum scale; text that
+// fits keeps its size.
+TEST(UILabel, SeveralLinesShrinkUntilTheTextFitsThem) {
+    auto label = UILabel::make();
+    label->setNumberOfLines(2);
+    label->setText("Good evening,\nLet's get to know each other");
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.4);
+    const CGRect wide{0, 0, 1000, 200};
+    const CGFloat fullHeight = label->textRect(wide, 2).height();
+    const CGRect narrow{0, 0, 200, 200};
+    const CGRect shrunk = label->textRect(narrow, 2);
+    EXPECT_LT(shrunk.height(), fullHeight) << "a smaller font";
+    EXPECT_GT(shrunk.height(), fullHeight * 0.4 - 1);
+    EXPECT_LE(shrunk.width(), 200);
+    EXPECT_EQ(label->textRect(wide, 2).height(), fullHeight);
+}
+
 }  // namespace

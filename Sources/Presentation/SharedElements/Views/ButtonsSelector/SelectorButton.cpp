@@ -1,0 +1,42 @@
+#include "Presentation/SharedElements/Views/ButtonsSelector/SelectorButton.hpp"
+
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+
+namespace zova {
+
+SelectorButton::SelectorButton() : ui::UIButton(ui::UIButtonType::custom) {
+    setBackgroundColor(ui::UIColor::clear());
+    setTitleColor(KitColors::selectorText(), ui::UIControlState::normal);
+    setTitleColor(KitColors::fixed("FFFFFF"), ui::UIControlState::highlighted);
+    setTitleColor(KitColors::fixed("FFFFFF"), ui::UIControlState::selected);
+    layer()->setCornerRadius(cornerRadius);
+    setClipsToBounds(true);
+    titleLabel()->setFont(KitFonts::regular(fontSize));
+}
+
+void SelectorButton::setHighlighted(bool highlighted) {
+    if (highlighted && isSelected()) return;
+    ui::UIButton::setHighlighted(highlighted);
+}
+
+SelectorStackView::SelectorStackView() : ui::UIStackView(ui::CGRect{}), selectorView_(ui::UIView::make()) {
+    selectorView_->setBackgroundColor(KitColors::selectorMarker());
+    selectorView_->layer()->setCornerRadius(markerCornerRadius);
+    selectorView_->setClipsToBounds(true);
+}
+
+std::shared_ptr<SelectorStackView> SelectorStackView::make() {
+    auto stack = std::make_shared<SelectorStackView>();
+    // A plain subview, added before the buttons, so it lies behind them.
+    stack->addSubview(stack->selectorView_);
+    return stack;
+}
+
+void SelectorStackView::layoutSubviews() {
+    ui::UIStackView::layoutSubviews();
+    const auto& arranged = arrangedSubviews();
+    if (selectedIndex < arranged.size()) selectorView_->setFrame(arranged[selectedIndex]->frame());
+}
+
+}  // namespace zova

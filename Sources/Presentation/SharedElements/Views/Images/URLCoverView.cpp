@@ -1,0 +1,66 @@
+#include "Presentation/SharedElements/Views/Images/URLCoverView.hpp"
+
+#include <memory>
+
+#include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Services/ImageRequests/ImageViewLoading.hpp"
+#include "Services/ImageRequests/LoadImageRetryStrategy.hpp"
+#include "declarative/UIViewRepresentable.hpp"
+#include "imageloader/RequestModifier.hpp"
+
+namespace zova {
+
+namespace {
+
+// Sends every cover request past local caches, allowed to use HTTP/3 at once.
+class CoverRequestModifier final : public imageloader::AsyncImageDownloadRequestModifier {
+public:
+    void modified(foundation::URLRequest request, Completion completion) override {
+        request.cachePolicy = foundation::URLRequest::CachePolicy::reloadIgnoringLocalCacheData;
+        request.assumesHTTP3Capable = true;
+        completion(std::move(request));
+    }
+};
+
+// The image view under the cover, reloaded only when the address changes.
+class CoverImageView final : public URLImageView {
+public:
+    std::optional<foundation::URL> shownURL;
+};
+
+struct CoverRepresentable {
+    std::optional<foundation::URL> url;
+
+    std::shared_ptr<CoverImageView> makeUIView(declarative::RepresentableContext&) const {
+        auto view = std::make_shared<CoverImageView>();
+        view->contentMode = ui::UIViewContentMode::scaleAspectFill;
+        view->setClipsToBounds(true);
+        view->setBackgroundColor(KitColors::imagePlaceholder());
+        return view;
+    }
+
+    void updateUIView(CoverImageView& view, declarative::RepresentableContext&) const {
+        if (view.shownURL == url) return;
+        view.shownURL = url;
+        auto shared = std::static_pointer_cast<CoverImageView>(view.shared_from_this());
+        if (!url) {
+            resetImage(shared);
+            return;
+        }
+        imageloader::ImageOptions options;
+        options.downloader = AppImageDownloaders::named(AppImageDownloaders::zovaImageDownloader, 1,
+                                                        URLCoverView::downloadTimeout);
+        options.requestModifier = std::make_shared<CoverRequestModifier>();
+        options.retryStrategy = std::make_shared<LoadImageRetryStrategy>();
+        URLImageView::load(shared, *url, std::move(options));
+    }
+};
+
+}  // namespace
+
+declarative::View URLCoverView::body() const {
+    return declarative::UIViewRepresentable(CoverRepresentable{imageUrl});
+}
+
+}  // namespace zova
