@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Constants/StringLocalization.hpp"
 #include "KitFixture.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/EmailVerified/EmailVerifiedViewController.hpp"
@@ -99,8 +100,8 @@ TEST(GreetingsViewTest, ShowsTheFirstNameOrTheInvitationWhichOnlyGuestsCanTap) {
     const Case cases[] = {
         {"Anna Maria", true, "Good evening,\nAnna!", 0},
         {"Jo", false, "Good evening,\nJo!", 0},
-        {std::nullopt, true, "Good evening,\nLet’s get to know each other", 1},
-        {std::nullopt, false, "Good evening,\nLet’s get to know each other", 0},
+        {std::nullopt, true, "Good evening,\n" + localized("main_header_getToKnowEachOther"), 1},
+        {std::nullopt, false, "Good evening,\n" + localized("main_header_getToKnowEachOther"), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
