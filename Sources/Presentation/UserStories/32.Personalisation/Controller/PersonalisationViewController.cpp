@@ -77,13 +77,13 @@ void PersonalisationViewController::buildViews() {
     personalisationView_ = BottomButton::make();
     BottomButtonModel model;
     model.text = localized("onboarding_personalisation_analysingPhase");
-    model.isInteractionEnabled = false;
+    // The caption and bar react to no touch; the button keeps its full look.
     personalisationView_->configure(model);
     personalisationView_->isUserInteractionEnabled = false;
     for (const auto& item : std::vector<std::shared_ptr<ui::UIView>>{
              backgroundGradientView_, waterfallView_, textGradientView_, titleLabel_, personalisationView_}) {
         item->setAlpha(0);
-        item->setClipsToBounds(true);
+        if (item != titleLabel_ && item != personalisationView_) item->setClipsToBounds(true);
         item->setTranslatesAutoresizingMaskIntoConstraints(false);
         root->addSubview(item);
     }
@@ -166,12 +166,13 @@ void PersonalisationViewController::setProgressTitle(const std::string& title) {
 void PersonalisationViewController::animateProgress(float progress, double duration, double delay,
                                                     std::function<void()> completion) {
     progress_ = progress;
-    ui::UIView::animate(
-        duration, delay, ui::UIViewAnimationOptions::curveLinear,
-        [button = personalisationView_, progress] { button->setProgress(progress); },
-        [completion = std::move(completion)](bool) {
-            if (completion) completion();
-        });
+    ui::UIView::animate(duration, delay, ui::UIViewAnimationOptions::curveLinear,
+                        [button = personalisationView_, progress] { button->setProgress(progress); });
+    // The phase goes on when the bar's time is up, even where the bar's change animates nothing.
+    foundation::DispatchQueue::main()->asyncAfter(seconds(duration + delay),
+                                                  [completion = std::move(completion)] {
+                                                      if (completion) completion();
+                                                  });
 }
 
 void PersonalisationViewController::continueProgress(double after, double duration, double delay,

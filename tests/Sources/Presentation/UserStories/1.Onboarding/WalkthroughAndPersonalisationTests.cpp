@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Core/Settings/UserSettingsKey.hpp"
+#include "Presentation/UserStories/19.Walkthrough/Controller/BreathingWalkthroughPresentation.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Presenter/WalkthroughPresenter.hpp"
 #include "Presentation/UserStories/32.Personalisation/Presenter/PersonalisationPresenter.hpp"
+#include "Services/PlayerEntry/BreathingWalkthroughFlow.hpp"
+#include "ShellTestSupport.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "testsupport/ManualTime.hpp"
 
@@ -222,4 +228,45 @@ TEST(Personalisation, NoPhaseStartsBeforeTheCardsAreBuilt) {
     time.run(std::chrono::seconds(30));
     EXPECT_TRUE(view->captions.empty());
     EXPECT_EQ(presenter->state(), PersonalisationPresenter::State::none);
+}
+
+TEST(BreathingWalkthrough, ShownOnceAndTheExerciseOpensOnlyAfterItsEnd) {
+    struct Case {
+        const char* name;
+        bool throughToTheEnd;
+        int opened;
+    };
+    const Case cases[] = {{"continued to the end", true, 1}, {"closed", false, 0}};
+    for (const auto& test : cases) {
+        shelltest::AppFixture app;
+        auto settings = std::make_shared<UserSettings>();
+        settings->set(std::nullopt, UserSettingsKey::breathingWalkthroughShown);
+        auto from = std::make_shared<ui::UIViewController>();
+        app.show(from);
+        std::shared_ptr<BreathingWalkthroughPresentation> shown;
+        auto flow = std::make_shared<BreathingWalkthroughFlow>(settings, [&](std::function<void()> finished) {
+            shown = BreathingWalkthroughPresentation::present(from, settings, nullptr, std::move(finished));
+        });
+        int opened = 0;
+        flow->start([&] { ++opened; });
+        app.settle();
+        ASSERT_TRUE(shown) << test.name;
+        EXPECT_EQ(from->presentedViewController(), shown->module().navigationController) << test.name;
+        const auto& screen = shown->module().viewController;
+        if (test.throughToTheEnd) {
+            screen->continueTapped();
+            app.settle();
+            screen->continueTapped();
+        } else {
+            screen->closeButtonAction();
+        }
+        app.settle();
+        EXPECT_EQ(from->presentedViewController(), nullptr) << test.name;
+        EXPECT_TRUE(settings->breathingWalkthroughShown()) << test.name;
+        EXPECT_EQ(opened, test.opened) << test.name;
+        shown = nullptr;
+        flow->start([&] { ++opened; });
+        EXPECT_EQ(opened, test.opened + 1) << test.name << ": seen once, the next exercise opens at once";
+        EXPECT_FALSE(shown) << test.name;
+    }
 }
