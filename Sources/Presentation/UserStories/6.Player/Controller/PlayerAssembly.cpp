@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 
+#include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
@@ -28,6 +29,16 @@ PlayerAssembly::Dependencies PlayerAssembly::Dependencies::defaults() {
     made.presenter.makeSleepTimer = [] {
         return TimerService::make(TimerTracking::active(1.0), TimerControl::manual, foundation::UUID());
     };
+    auto metrics = made.presenter.metrics;
+    made.presenter.hintService = std::make_shared<HintService>(HintService::Dependencies{
+        .settings = made.presenter.settings,
+        .localized = [](std::string_view key) { return localized(key); },
+        .record =
+            [metrics](std::string_view event, std::string_view type) {
+                if (metrics)
+                    metrics->mixpanelMetric().track(
+                        event, MixpanelMetric::properties({{"type", std::string(type)}}));
+            }});
     made.presenter.isAnonymous = [] {
         auto accounts = Locator::shared().resolve<UserAccountService>();
         return accounts && accounts->isAnonymous();
@@ -58,6 +69,8 @@ PlayerAssembly::Module PlayerAssembly::make(Input input, Dependencies dependenci
     auto presenter = PlayerPresenter::make(std::move(input.item), opening.state, input.from,
                                            std::move(presenterDependencies));
     dictors->output = std::static_pointer_cast<IDictorsItemsDataSourceOutput>(presenter);
+    if (auto& hints = presenter->hintServiceForWiring())
+        hints->delegate = std::static_pointer_cast<IHintServiceDelegate>(presenter);
     auto screen = PlayerViewController::make(presenter, opening.state);
     screen->delegate = input.delegate;
     presenter->view = std::static_pointer_cast<IPlayerView>(screen);

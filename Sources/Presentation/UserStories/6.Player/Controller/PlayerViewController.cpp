@@ -4,6 +4,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/Interactor.hpp"
@@ -403,6 +404,28 @@ void PlayerViewController::scrollToDictor(std::size_t index) {
     if (!narratorCarousel_) return;
     view()->layoutIfNeeded();
     narratorCarousel_->scrollTo(index, true);
+}
+
+bool PlayerViewController::showsPopView() const {
+    auto navigation = navigationController();
+    return navigation &&
+           std::dynamic_pointer_cast<TipUIPopoverViewController>(navigation->presentedViewController());
+}
+
+void PlayerViewController::dismissPopView() {
+    if (showsPopView()) navigationController()->dismiss(false);
+}
+
+bool PlayerViewController::showTip(const std::string& text, const std::shared_ptr<ui::UIView>& anchor) {
+    auto navigation = navigationController();
+    if (!navigation || !anchor || navigation->presentedViewController()) return false;
+    if (anchor->convert(anchor->bounds(), view().get()).isEmpty()) return false;
+    navigation->present(TipUIPopoverViewController::make(PopupTip{text}, anchor), false);
+    return true;
+}
+
+std::shared_ptr<ui::UIView> PlayerViewController::dictorItemView(std::size_t index) const {
+    return narratorCarousel_ ? narratorCarousel_->portraitView(index) : nullptr;
 }
 
 void PlayerViewController::controlStatusChanged(const MeditationPlayableStatus&) {}

@@ -76,8 +76,10 @@ public:
     void updateSettingsItem(const FeedItem& item) override;
     std::shared_ptr<ui::UIView> settingsItemView(FeedItem::Kind kind) const override;
     void updateBarButtons(const std::vector<PlayerBarButtonState>& states) override;
-    void dismissPopView() override {}
-    bool showsPopView() const override { return false; }
+    void dismissPopView() override;
+    bool showsPopView() const override;
+    bool showTip(const std::string& text, const std::shared_ptr<ui::UIView>& anchor) override;
+    std::shared_ptr<ui::UIView> dictorItemView(std::size_t index) const override;
     void close(bool animated) override;
     void showTutorial(std::function<void()> completion) override;
     std::shared_ptr<BreathingView> breathingView() const override { return breathingView_; }

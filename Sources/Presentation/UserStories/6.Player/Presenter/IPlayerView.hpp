@@ -39,6 +39,10 @@ public:
     virtual std::shared_ptr<ui::UIView> settingsItemView(FeedItem::Kind kind) const = 0;
     virtual void updateBarButtons(const std::vector<PlayerBarButtonState>& states) = 0;
     virtual void dismissPopView() = 0;
+    // A tip next to `anchor`; false when it could not be shown.
+    virtual bool showTip(const std::string& text, const std::shared_ptr<ui::UIView>& anchor) = 0;
+    // The narrator portrait at `index`, if shown.
+    virtual std::shared_ptr<ui::UIView> dictorItemView(std::size_t index) const = 0;
     virtual bool showsPopView() const = 0;
     virtual void close(bool animated) = 0;
     // Shows the sleep-story tutorial over the screen; `completion` runs when it goes.

@@ -170,6 +170,14 @@ void PlayerPresenter::chooseDictorAudio(const PlayerAudio& audio) {
 void PlayerPresenter::viewWillAppear() {
     if (sessionWasFinished_) return;
     std::weak_ptr<PlayerPresenter> weak = weak_from_this();
+    if (isInitialLoad_ && state_ == PlayerState::default_ && dependencies_.hintService) {
+        foundation::DispatchQueue::main()->asyncAfter(seconds(kHintDelay), [weak] {
+            auto self = weak.lock();
+            if (!self || !self->dependencies_.hintService) return;
+            self->dependencies_.hintService->showPlayerHintsIfNeeded(
+                DictorsItemsDataSourceFactory::dictors(self->currentItem()).size(), self->currentItem().kind);
+        });
+    }
     if (!isInitialLoad_) {
         foundation::DispatchQueue::main()->asyncAfter(seconds(kResumeDelay), [weak] {
             auto self = weak.lock();
@@ -250,6 +258,31 @@ void PlayerPresenter::playingStateChanged(MeditationPlayablePlayingState state,
 
 void PlayerPresenter::dismissHint() {
     if (auto screen = view.lock(); screen && screen->showsPopView()) screen->dismissPopView();
+    hintType_.reset();
+}
+
+void PlayerPresenter::showBackgroundSoundHint(const std::string& text, std::function<void()> shown) {
+    auto screen = view.lock();
+    if (!screen || sessionWasFinished_ || screen->showsPopView() || isFirstActionMade_) return;
+    hintType_ = HintType::tapToChangeBackgroundSound;
+    auto anchor = screen->settingsItemView(FeedItem::Kind::backgroundSounds);
+    if (anchor && screen->showTip(text, anchor) && shown) shown();
+}
+
+void PlayerPresenter::showVoiceHint(const std::string& text, std::function<void()> shown) {
+    auto screen = view.lock();
+    if (!screen || sessionWasFinished_ || screen->showsPopView() || isFirstActionMade_) return;
+    const auto narrators = DictorsItemsDataSourceFactory::dictors(currentItem());
+    const auto& current = meditationPlayer()->currentMeditationAudio();
+    if (narrators.size() < 2 || !current || !current->mentor) return;
+    // The tip points at the first narrator that is not the current one.
+    for (std::size_t index = 0; index < narrators.size(); ++index) {
+        if (narrators[index].documentId == current->mentor->documentId) continue;
+        hintType_ = HintType::tapToChangeVoice;
+        auto anchor = screen->dictorItemView(index);
+        if (anchor && screen->showTip(text, anchor) && shown) shown();
+        return;
+    }
 }
 
 void PlayerPresenter::pauseIfPlaying() {

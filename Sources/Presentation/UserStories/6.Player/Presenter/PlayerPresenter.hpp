@@ -11,6 +11,7 @@
 #include "Presentation/UserStories/6.Player/Presenter/PlayerSessionHandlerFactory.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/SettingsItemsDataSourceFactory.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
+#include "Services/HintService/HintService.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"
 #include "Services/PlayerContract/PlayerState.hpp"
@@ -29,6 +30,7 @@ class UserSettings;
 class PlayerPresenter final : public IPlayerPresenter,
                               public ITimerServiceDelegate,
                               public IDictorsItemsDataSourceOutput,
+                              public IHintServiceDelegate,
                               public std::enable_shared_from_this<PlayerPresenter> {
 public:
     using SectionData = SettingsItemsDataSourceFactory::SectionData;
@@ -53,6 +55,8 @@ public:
         // Whether the item is a favourite, and the change of that state; absent: favourites off.
         std::function<bool(const PlayerItem&)> isFavourite;
         std::function<void(const PlayerItem&, bool favourite)> setFavourite;
+        // Absent: no tips.
+        std::shared_ptr<HintService> hintService;
     };
 
     struct Private {
@@ -87,6 +91,12 @@ public:
     void showDictorName(const std::string& name) override;
     void didTapActiveDictor(const PlayerAudio& audio) override;
     void chooseDictorAudio(const PlayerAudio& audio) override;
+
+    // IHintServiceDelegate
+    void showVoiceHint(const std::string& text, std::function<void()> shown) override;
+    void showBackgroundSoundHint(const std::string& text, std::function<void()> shown) override;
+    std::optional<HintType> hintType() const { return hintType_; }
+    const std::shared_ptr<HintService>& hintServiceForWiring() const { return dependencies_.hintService; }
 
     // ITimerServiceDelegate
     void timerDidUpdate(double remaining) override;
@@ -141,6 +151,7 @@ private:
     bool sessionWasFinished_ = false;
     bool closeSent_ = false;
     bool tutorialShown_ = false;
+    std::optional<HintType> hintType_;
     reactive::AnyCancellable tutorialObservation_;
     // Kept alive while their sheet is up.
     std::shared_ptr<void> interaction_;

@@ -45,6 +45,9 @@ public:
     std::optional<std::size_t> indexAt(ui::CGFloat offset) const;
 
     const std::vector<Item>& items() const { return items_; }
+    std::shared_ptr<ui::UIView> portraitView(std::size_t index) const {
+        return index < portraits_.size() ? portraits_[index] : nullptr;
+    }
     const std::shared_ptr<ui::UIScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<ui::UILabel>& nameLabel() const { return nameLabel_; }
     bool isScrolling() const { return scrolling_; }

@@ -11,6 +11,7 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentStore/DurationString.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "Services/HintService/HintService.hpp"
 #include "Services/TimerService/TimerService.hpp"
 #include "foundation/IndexPath.hpp"
 #include "testsupport/ProcessSetUp.hpp"
@@ -66,6 +67,7 @@ struct PlayerScreenFixture : PlayerFixture {
         NavigationController::make(std::make_shared<ui::UIViewController>());
     PlayerAssembly::Module module;
     bool overviewShown = false;
+    bool withHints = false;
 
     PlayerScreenFixture() {
         ui::UIApplication::setShared(app);
@@ -90,13 +92,19 @@ struct PlayerScreenFixture : PlayerFixture {
         given.presenter.makeSleepTimer = [] {
             return TimerService::make(TimerTracking::active(1.0), TimerControl::manual);
         };
+        if (withHints)
+            given.presenter.hintService = std::make_shared<HintService>(
+                HintService::Dependencies{.settings = settings,
+                                          .localized = [](std::string_view key) { return std::string(key); },
+                                          .record = {}});
         given.router.overview = [this](const auto&, const PlayerItem&, const std::optional<PlayerAudio>&) {
             overviewShown = true;
             return true;
         };
-        module = PlayerAssembly::open(
+        auto made = PlayerAssembly::open(
             {.item = std::move(entry), .from = MetricsFrom::home, .parent = host, .delegate = {}},
             std::move(given));
+        module = std::move(made);
         time.run(1s);
         window->layoutIfNeeded();
     }
@@ -354,6 +362,25 @@ TEST_F(PlayerScreenFixture, LockScreenCommandsShowOnTheControls) {
     player->play(true);
     time.runUntilIdle();
     EXPECT_STREQ(controls().playButtonImageName(), "icon_pause");
+}
+
+TEST_F(PlayerScreenFixture, TheBackgroundSoundTipShowsOnceUntilTheFirstAction) {
+    withHints = true;
+    openPlayer(playertest::item(MeditationKind::timed(600)));
+    time.run(2s);
+    EXPECT_TRUE(module.screen->showsPopView());
+    EXPECT_EQ(module.presenter->hintType(), HintType::tapToChangeBackgroundSound);
+    module.presenter->settingsItemTapped(7);  // any tap takes the tip away
+    time.runUntilIdle();
+    EXPECT_FALSE(module.screen->showsPopView());
+    EXPECT_EQ(module.presenter->hintType(), std::nullopt);
+
+    module.screen->closePlayerAction();
+    time.run(1s);
+    module = {};
+    openPlayer(playertest::item(MeditationKind::timed(600)));
+    time.run(3s);
+    EXPECT_FALSE(module.screen->showsPopView()) << "each tip once per installation";
 }
 
 }  // namespace
