@@ -95,7 +95,8 @@ void BM_MainTabScrollFrame(benchmark::State& state) {
     state.counters["share_of_frame"] = median / frameBudgetMs;
     app->windowScene()->removeWindow(window);
     ui::UIApplication::setShared(nullptr);
-    std::filesystem::remove_all(home);
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);  // best effort: a late write may race it
 }
 BENCHMARK(BM_MainTabScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -144,7 +145,8 @@ void BM_LaunchToFirstMainFrame(benchmark::State& state) {
     std::sort(times.begin(), times.end());
     state.counters["median_wall_ms"] = times.empty() ? 0 : times[times.size() / 2];
     state.counters["peak_rss_mb"] = double(peakKb) / 1024;
-    std::filesystem::remove_all(home);
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);  // best effort: a late write may race it
 }
 BENCHMARK(BM_LaunchToFirstMainFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -663,60 +663,71 @@ CATransform3D CALayer::transformToSuperlayer() const {
 
 namespace {
 
-CGPoint toRoot(const CALayer* layer, CGPoint p) {
-    for (const CALayer* l = layer; l; l = l->superlayer().get()) p = l->transformToSuperlayer().project(p);
+// The layers from `layer` up to its root, nearest first (none for nullptr, the root's space).
+std::vector<const CALayer*> chainToRoot(const CALayer* layer) {
+    std::vector<const CALayer*> chain;
+    for (const CALayer* l = layer; l; l = l->superlayer().get()) chain.push_back(l);
+    return chain;
+}
+
+// The steps that take a point from `from`'s space to `to`'s (nullptr: the root's): up from
+// `from` to the nearest layer both sit in, then down to `to`. The layers above that one would
+// only be applied and undone again, so they are left out, which keeps a conversion between
+// neighbours as cheap as one step however deep they sit.
+std::vector<CATransform3D> conversionSteps(const CALayer* from, const CALayer* to) {
+    std::vector<const CALayer*> up, down;
+    const CALayer* reached = from;
+    for (; reached && reached != to; reached = reached->superlayer().get()) up.push_back(reached);
+    if (reached != to) {
+        down = chainToRoot(to);
+        while (!up.empty() && !down.empty() && up.back() == down.back()) {
+            up.pop_back();
+            down.pop_back();
+        }
+    }
+    std::vector<CATransform3D> steps;
+    steps.reserve(up.size() + down.size());
+    for (const CALayer* l : up) steps.push_back(l->transformToSuperlayer());
+    for (auto it = down.rbegin(); it != down.rend(); ++it)
+        steps.push_back(CATransform3DInvert((*it)->transformToSuperlayer()));
+    return steps;
+}
+
+CGPoint applySteps(const std::vector<CATransform3D>& steps, CGPoint p) {
+    for (const auto& step : steps) p = step.project(p);
     return p;
 }
 
-CGPoint fromRoot(const CALayer* layer, CGPoint p) {
-    std::vector<const CALayer*> chain;
-    for (const CALayer* l = layer; l; l = l->superlayer().get()) chain.push_back(l);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        p = CATransform3DInvert((*it)->transformToSuperlayer()).project(p);
-    return p;
+// The box around the rectangle's four corners after the steps.
+CGRect boundingBox(const std::vector<CATransform3D>& steps, const CGRect& rect) {
+    const CGRect r = rect.standardized();
+    CGPoint corners[4] = {
+        {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
+    CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity,
+            maxY = -kCGFloatInfinity;
+    for (CGPoint c : corners) {
+        const CGPoint p = applySteps(steps, c);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 }  // namespace
 
 CGPoint CALayer::convert(CGPoint point, const CALayer* from) const {
-    return fromRoot(this, from ? toRoot(from, point) : point);
+    return applySteps(conversionSteps(from, this), point);
 }
 CGPoint CALayer::convertTo(CGPoint point, const CALayer* to) const {
-    const CGPoint root = toRoot(this, point);
-    return to ? fromRoot(to, root) : root;
+    return applySteps(conversionSteps(this, to), point);
 }
-
 CGRect CALayer::convert(const CGRect& rect, const CALayer* from) const {
-    const CGRect r = rect.standardized();
-    CGPoint corners[4] = {
-        {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
-    CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity,
-            maxY = -kCGFloatInfinity;
-    for (CGPoint c : corners) {
-        const CGPoint p = convert(c, from);
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return boundingBox(conversionSteps(from, this), rect);
 }
-
 CGRect CALayer::convertTo(const CGRect& rect, const CALayer* to) const {
-    if (to) return to->convert(rect, this);
-    const CGRect r = rect.standardized();
-    CGPoint corners[4] = {
-        {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
-    CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity,
-            maxY = -kCGFloatInfinity;
-    for (CGPoint c : corners) {
-        const CGPoint p = convertTo(c, nullptr);
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return boundingBox(conversionSteps(this, to), rect);
 }
 
 bool CALayer::contains(CGPoint point) const { return bounds_.contains(point); }

@@ -86,7 +86,19 @@ CATransform3D CATransform3DRotate(const CATransform3D& t, CGFloat radians, CGFlo
     return CATransform3DConcat(CATransform3DMakeRotation(radians, x, y, z), t);
 }
 
+namespace {
+
+bool isTranslation(const CATransform3D& t) {
+    return t.m11 == 1 && t.m12 == 0 && t.m13 == 0 && t.m14 == 0 && t.m21 == 0 && t.m22 == 1 && t.m23 == 0 &&
+           t.m24 == 0 && t.m31 == 0 && t.m32 == 0 && t.m33 == 1 && t.m34 == 0 && t.m44 == 1;
+}
+
+}  // namespace
+
 CATransform3D CATransform3DInvert(const CATransform3D& t) {
+    // Most layers only move: their inverse moves back, exactly and without the elimination.
+    if (isTranslation(t) && std::isfinite(t.m41) && std::isfinite(t.m42) && std::isfinite(t.m43))
+        return CATransform3DMakeTranslation(-t.m41, -t.m42, -t.m43);
     // Gauss-Jordan elimination with partial pivoting on [M | I].
     Matrix m = toMatrix(t);
     Matrix inv = toMatrix(CATransform3DIdentity);
