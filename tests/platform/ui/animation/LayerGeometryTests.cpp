@@ -53,6 +53,45 @@ TEST(LayerGeometry, ConvertsPointsThroughTheTreeAndHitTests) {
     EXPECT_EQ(root->hitTest({285, 185}), card);
 }
 
+// Layers inside a tilted, perspective-projected layer convert between each other in its plane:
+// the tilt above them is neither applied nor undone, since projecting it flattens depth and
+// could not be undone exactly.
+TEST(LayerGeometry, ConvertsBetweenLayersInsideAPerspectiveTilt) {
+    CATransaction::begin();
+    CATransaction::setDisableActions(true);
+    auto root = CALayer::make();
+    root->setFrame({0, 0, 400, 400});
+    auto tilted = CALayer::make();
+    tilted->setFrame({50, 50, 300, 300});
+    CATransform3D tilt = CATransform3DMakeRotation(0.6, 0, 1, 0);
+    tilt.m34 = -1.0 / 500;
+    tilted->setTransform(tilt);
+    auto a = CALayer::make(), b = CALayer::make(), inner = CALayer::make();
+    a->setFrame({10, 10, 20, 20});
+    b->setFrame({50, 30, 40, 40});
+    inner->setFrame({5, 5, 10, 10});
+    root->addSublayer(tilted);
+    tilted->addSublayer(a);
+    tilted->addSublayer(b);
+    b->addSublayer(inner);
+    CATransaction::commit();
+
+    const struct {
+        const CALayer* from;
+        const CALayer* to;
+        CGPoint point, expected;
+    } cases[] = {
+        {a.get(), b.get(), {0, 0}, {-40, -20}},        {b.get(), a.get(), {-40, -20}, {0, 0}},
+        {a.get(), inner.get(), {5, 5}, {-40, -20}},    {inner.get(), tilted.get(), {0, 0}, {55, 35}},
+        {tilted.get(), inner.get(), {55, 35}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        expectNear(c.from->convertTo(c.point, c.to), c.expected);
+        expectNear(c.to->convert(c.point, c.from), c.expected);
+    }
+    EXPECT_EQ(b->convert(CGRect{0, 0, 20, 20}, a.get()), (CGRect{-40, -20, 20, 20}));
+}
+
 TEST(LayerGeometry, TreeEditsKeepOneSuperlayerAndRefuseCycles) {
     auto a = CALayer::make(), b = CALayer::make(), c = CALayer::make();
     a->addSublayer(b);
