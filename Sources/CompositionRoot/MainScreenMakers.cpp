@@ -5,9 +5,12 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/AppShell/MainRouter.hpp"
+#include "Presentation/Shell/ControllerTree.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/NewContentInteraction.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
 #include "Services/ContentStore/FavoritesStore.hpp"
@@ -39,13 +42,29 @@ namespace {
 
 void debugLog(const std::string& line) { Locator::shared().resolve<IDebugLogsService>()->log(line); }
 
-// Card, section and gift screens are not part of the app yet: their taps are written to the
-// debug log, so they can be followed, until those screens answer them.
-class LoggedPageCollectionRouter final : public IPageCollectionRouter {
+// The navigation stack the user sees, for the player to be presented from: the selected
+// tab's stack (or the stack of whatever is shown over it).
+std::shared_ptr<ui::UINavigationController> visibleNavigation() {
+    auto top = currentTopViewController();
+    if (!top) return nullptr;
+    if (auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(top)) return navigation;
+    return top->navigationController();
+}
+
+// A card opens the player over the visible stack. Section and gift screens are not part of the
+// app yet: their taps are written to the debug log, so they can be followed, until those
+// screens answer them.
+class PageCollectionRouter final : public IPageCollectionRouter {
 public:
     void openCard(const AppDomain::Card& card, MetricsFrom from, int presentation) override {
-        debugLog("Open card " + card.documentId + " from " + std::string(rawValue(from)) + ", presentation " +
-                 std::to_string(presentation));
+        auto item = PlayerItem::fromSingleCard(card);
+        auto parent = visibleNavigation();
+        if (!item || !parent) {
+            debugLog("Open card " + card.documentId + " from " + std::string(rawValue(from)) +
+                     ", presentation " + std::to_string(presentation) + ": nothing to play it from");
+            return;
+        }
+        PlayerAssembly::open({.item = *item, .from = from, .parent = parent, .delegate = {}});
     }
     void openSection(const AppDomain::Section& section) override {
         debugLog("Open section " + std::to_string(section.id));
@@ -107,7 +126,7 @@ MainAssembly::Dependencies assemblyDependencies() {
     MainAssembly::Dependencies dependencies;
     dependencies.presenter = presenterDependencies();
     dependencies.router = std::make_shared<MainTabRouter>();
-    dependencies.pageRouter = std::make_shared<LoggedPageCollectionRouter>();
+    dependencies.pageRouter = std::make_shared<PageCollectionRouter>();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.people = PeopleSectionViewModel::Dependencies{
         .numberOfUsersStore = NumberOfUsersStore::shared(),
@@ -131,7 +150,7 @@ bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
     if (!from || content->cards().empty() || content->cards(newContent->notPresentedNewIds()).empty())
         return false;
     auto metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
-    auto router = std::make_shared<LoggedPageCollectionRouter>();
+    auto router = std::make_shared<PageCollectionRouter>();
     NewContentInteraction::make(
         {newContent, content, [metrics] { metrics()->logBannerShown(MetricsBannerType::newContent); },
          [metrics](const std::string& answer) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Services/ImageRequests/ImageUrlResource.hpp"
 #include "foundation/URL.hpp"
 #include "imageloader/ImageDownloader.hpp"
 #include "imageloader/ImageOptions.hpp"
@@ -12,17 +13,6 @@
 #include "ui/UIImageView.hpp"
 
 namespace zova {
-
-// The resource an image is loaded from: its address, cached under the address.
-class ImageUrlResource final : public imageloader::Resource {
-public:
-    explicit ImageUrlResource(foundation::URL url) : url_(std::move(url)) {}
-    foundation::URL downloadURL() const override { return url_; }
-    std::string cacheKey() const override { return url_.absoluteString(); }
-
-private:
-    foundation::URL url_;
-};
 
 // The app's image downloaders, one per name and configuration and reused: a view that asks
 // for "zovaImageDownloader" with one connection per host always gets the same downloader.
