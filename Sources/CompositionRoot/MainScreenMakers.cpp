@@ -126,7 +126,7 @@ MainAssembly::Dependencies assemblyDependencies() {
     MainAssembly::Dependencies dependencies;
     dependencies.presenter = presenterDependencies();
     dependencies.router = std::make_shared<MainTabRouter>();
-    dependencies.pageRouter = std::make_shared<PageCollectionRouter>();
+    dependencies.pageRouter = makePageCollectionRouter();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.people = PeopleSectionViewModel::Dependencies{
         .numberOfUsersStore = NumberOfUsersStore::shared(),
@@ -144,13 +144,17 @@ MainAssembly::Dependencies assemblyDependencies() {
 
 }  // namespace
 
+std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {
+    return std::make_shared<PageCollectionRouter>();
+}
+
 bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
     auto content = Locator::shared().resolve<ContentStore>();
     const auto& newContent = NewContentStore::shared();
     if (!from || content->cards().empty() || content->cards(newContent->notPresentedNewIds()).empty())
         return false;
     auto metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
-    auto router = std::make_shared<PageCollectionRouter>();
+    auto router = makePageCollectionRouter();
     NewContentInteraction::make(
         {newContent, content, [metrics] { metrics()->logBannerShown(MetricsBannerType::newContent); },
          [metrics](const std::string& answer) {

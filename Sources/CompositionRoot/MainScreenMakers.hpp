@@ -7,6 +7,7 @@
 
 namespace zova {
 
+class IPageCollectionRouter;
 class MeditationStorage;
 
 // The app's one meditation storage over the shared stores.
@@ -14,6 +15,9 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage();
 
 // The root screen of a catalogue tab (the home tab or a page tab); none for the profile tab.
 std::shared_ptr<ui::UINavigationController> makePageTabRoot(TabPage page);
+
+// Where the pages' taps go: a card opens the player over the stack the user sees.
+std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter();
 
 // Offers the new cards not offered yet over `from`; false when there are none.
 bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from);

@@ -1,0 +1,72 @@
+// A tapped card opens the player over the stack the user sees; a card with nothing to play, or
+// no screen to open it from, changes nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/MainScreenMakers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
+#include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
+#include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/ContentAPI/Domain/ContentCoding.hpp"
+#include "foundation/JSONDecoder.hpp"
+#include "testsupport/ProcessSetUp.hpp"
+
+namespace zova {
+namespace {
+
+const testsupport::ProcessSetUp answers([] { registerAppAnswers(Locator::shared()); });
+
+AppDomain::Card fixtureCard(const std::string& documentId) {
+    const auto fixtures =
+        std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) / "tests/Sources/Services/ContentAPI/fixtures";
+    std::ifstream file(fixtures / "cards-every-kind.json", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto tree = foundation::JSONDecoder::parse(text.str());
+    EXPECT_TRUE(tree);
+    auto cards = ContentCoding::makeDecoder().decodeFromValue<std::vector<AppDomain::Card>>((*tree)["data"]);
+    EXPECT_TRUE(cards);
+    for (auto& card : *cards) {
+        if (card.documentId == documentId) return card;
+    }
+    ADD_FAILURE() << "no fixture card " << documentId;
+    return {};
+}
+
+struct CardTapTest : ::testing::Test, shelltest::AppFixture {
+    std::shared_ptr<ui::UINavigationController> tab =
+        NavigationController::make(ui::UIViewController::make());
+
+    void tap(const std::string& documentId) {
+        makePageCollectionRouter()->openCard(fixtureCard(documentId), MetricsFrom::home,
+                                             IPageCollectionRouter::cardPresentation);
+        settle();
+    }
+};
+
+TEST_F(CardTapTest, AStoryCardOpensThePlayerOverTheVisibleStack) {
+    show(tab);
+    tap("c-story");
+    auto player = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerViewController>(player->topViewController()));
+}
+
+TEST_F(CardTapTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
+    tap("c-story");  // no window shown yet
+    show(tab);
+    tap("c-course");
+    tap("c-article");
+    EXPECT_FALSE(tab->presentedViewController());
+}
+
+}  // namespace
+}  // namespace zova
