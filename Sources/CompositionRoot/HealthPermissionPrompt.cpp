@@ -1,29 +1,13 @@
 #include "CompositionRoot/HealthPermissionPrompt.hpp"
 
-#include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
+#include "Presentation/Shell/PermissionQuestion.hpp"
 #include "health/HKHealthStore.hpp"
-#include "ui/UIAlertAction.hpp"
 
 namespace zova {
 
 void installHealthPermissionPrompt() {
     health::HKHealthStore::setPrompter([](std::function<void(bool)> answer) {
-        auto top = currentTopViewController();
-        if (!top) return answer(false);
-        auto alert = ZovaAlertController::make(localized("health_permission_title"),
-                                               localized("health_permission_message"),
-                                               ui::UIAlertControllerStyle::alert);
-        auto allow = ui::UIAlertAction::make(localized("notifications_permission_allow"),
-                                             ui::UIAlertActionStyle::defaultStyle,
-                                             [answer](ui::UIAlertAction&) { answer(true); });
-        alert->addAction(ui::UIAlertAction::make(localized("notifications_permission_deny"),
-                                                 ui::UIAlertActionStyle::cancel,
-                                                 [answer](ui::UIAlertAction&) { answer(false); }));
-        alert->addAction(allow);
-        alert->setPreferredAction(allow);
-        top->present(alert, true, nullptr);
+        askPermission("health_permission_title", "health_permission_message", std::move(answer));
     });
 }
 
