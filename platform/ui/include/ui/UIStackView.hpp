@@ -66,6 +66,7 @@ public:
     CGSize sizeThatFits(CGSize size) const override;
     void layoutSubviews() override;
     void willRemoveSubview(UIView& subview) override;
+    void subviewHiddenDidChange(UIView& subview) override;
 
 private:
     std::vector<std::shared_ptr<UIView>> arranged_;
@@ -75,13 +76,9 @@ private:
     UIStackViewAlignment alignment_ = UIStackViewAlignment::fill;
     CGFloat spacing_ = 0;
     bool marginsRelative_ = false;
-    std::size_t observer_ = 0;
-    std::vector<bool> lastHidden_;
     CGSize lastIntrinsic_{-1, -1};
 
     void arrangementChanged();
-    std::vector<bool> hiddenPattern() const;
-    void watchHiddenChanges();
     UIEdgeInsets contentInsets() const;
 };
 

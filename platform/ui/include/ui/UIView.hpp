@@ -145,6 +145,8 @@ public:
     virtual void willMoveToWindow(UIWindow* /*newWindow*/) {}
     virtual void didMoveToWindow() {}
     virtual void didAddSubview(UIView& /*subview*/) {}
+    // A subview was hidden or shown (what depends on its visibility, a stack view, re-arranges).
+    virtual void subviewHiddenDidChange(UIView& /*subview*/) {}
     virtual void willRemoveSubview(UIView& /*subview*/) {}
 
     // Layout. `setNeedsLayout` marks; the main run loop lays out once per turn.

@@ -30,13 +30,10 @@ CGSize fittingSize(const UIView& view) {
 
 UIStackView::UIStackView(const CGRect& frame) : UIView(frame) { isOpaque = false; }
 
-UIStackView::~UIStackView() {
-    if (observer_) foundation::RunLoop::main().removeObserver(observer_);
-}
+UIStackView::~UIStackView() = default;
 
 std::shared_ptr<UIStackView> UIStackView::make(const CGRect& frame) {
     auto stack = std::make_shared<UIStackView>(frame);
-    stack->watchHiddenChanges();
     return stack;
 }
 
@@ -46,23 +43,10 @@ std::shared_ptr<UIStackView> UIStackView::make(const std::vector<std::shared_ptr
     return stack;
 }
 
-void UIStackView::watchHiddenChanges() {
-    // Views do not tell their superview when they are hidden: look once per turn and lay out
-    // again when an arranged view appeared or disappeared.
-    std::weak_ptr<UIView> weak = weak_from_this();
-    observer_ = foundation::RunLoop::main().addObserver([weak] {
-        auto self = std::static_pointer_cast<UIStackView>(weak.lock());
-        if (!self || self->hiddenPattern() == self->lastHidden_) return;
-        self->arrangementChanged();
-        self->layoutIfNeeded();
-    });
-}
-
-std::vector<bool> UIStackView::hiddenPattern() const {
-    std::vector<bool> pattern;
-    pattern.reserve(arranged_.size());
-    for (const auto& view : arranged_) pattern.push_back(view->isHidden());
-    return pattern;
+void UIStackView::subviewHiddenDidChange(UIView& subview) {
+    const bool arranged = std::any_of(arranged_.begin(), arranged_.end(),
+                                      [&subview](const auto& view) { return view.get() == &subview; });
+    if (arranged) arrangementChanged();
 }
 
 void UIStackView::arrangementChanged() {
@@ -355,7 +339,6 @@ CGSize UIStackView::sizeThatFits(CGSize) const { return intrinsicContentSize(); 
 void UIStackView::layoutSubviews() {
     // Measure first: Auto Layout's pass below would give arranged views its own frames for a
     // moment, and a wrapping label measured at that width would report the wrong height.
-    lastHidden_ = hiddenPattern();
     auto frames = arrangedFrames(bounds());
     UIView::layoutSubviews();
     auto apply = [&] {

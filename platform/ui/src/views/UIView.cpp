@@ -142,7 +142,12 @@ void UIView::setMask(std::shared_ptr<UIView> mask) {
 }
 
 void UIView::setAlpha(CGFloat alpha) { layer_->setOpacity(float(alpha)); }
-void UIView::setHidden(bool hidden) { layer_->setHidden(hidden); }
+void UIView::setHidden(bool hidden) {
+    const bool changed = hidden != isHidden();
+    layer_->setHidden(hidden);
+    if (!changed) return;
+    if (auto parent = superview_.lock()) parent->subviewHiddenDidChange(*this);
+}
 
 void UIView::setBackgroundColor(std::optional<UIColor> color) {
     backgroundColor_ = std::move(color);

@@ -161,3 +161,27 @@ TEST(UIStackViewText, WrappingLabelTakesItsHeightAtTheStacksWidth) {
 }
 
 }  // namespace
+
+// Hiding or showing an arranged view re-arranges the stack at once, also a stack that was not
+// made with `make` (a subclass made directly), without waiting for a run-loop turn.
+TEST_F(StackFixture, HidingAnArrangedViewReArrangesTheStackAtOnce) {
+    struct Column : UIStackView {};
+    auto column = std::make_shared<Column>();
+    column->setAxis(NSLayoutConstraintAxis::vertical);
+    auto first = UIView::make({0, 0, 10, 10});
+    auto second = UIView::make({0, 0, 10, 10});
+    for (const auto& view : {first, second}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        view->heightAnchor().constraintEqualToConstant(20)->setActive(true);
+        column->addArrangedSubview(view);
+    }
+    column->setFrame({0, 0, 100, 100});
+    column->layoutIfNeeded();
+    ASSERT_NEAR(second->frame().minY(), 20, 1e-9);
+    first->setHidden(true);
+    column->layoutIfNeeded();
+    EXPECT_NEAR(second->frame().minY(), 0, 1e-9);
+    first->setHidden(false);
+    column->layoutIfNeeded();
+    EXPECT_NEAR(second->frame().minY(), 20, 1e-9);
+}
