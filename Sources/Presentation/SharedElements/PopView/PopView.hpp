@@ -142,6 +142,8 @@ public:
     void handleSwipeOutside(ui::UISwipeGestureRecognizer& recognizer);
 
 private:
+    // The view itself, held weakly by the animations and timers it starts.
+    std::weak_ptr<PopView> weakSelf() { return std::static_pointer_cast<PopView>(shared_from_this()); }
     ui::CGRect from_;
     ui::CGPoint arrowPosition_;
     std::weak_ptr<ui::UIView> containerView_;

@@ -7,14 +7,6 @@ namespace zova {
 
 using Options = ui::UIViewAnimationOptions;
 
-namespace {
-
-std::weak_ptr<PopView> weakOf(PopView& view) {
-    return std::static_pointer_cast<PopView>(view.shared_from_this());
-}
-
-}  // namespace
-
 void PopView::hide(bool forced, std::function<void(bool)> then) {
     if (!forced && isAnimating_) {
         if (then) then(false);
@@ -135,7 +127,7 @@ void PopView::startActionAnimation() {
 }
 
 void PopView::bounceStep(ui::CGAffineTransform translation) {
-    auto weak = weakOf(*this);
+    auto weak = weakSelf();
     auto self = weak.lock();
     const double out = actionAnimationIn / 10;
     ui::UIView::animate(
@@ -174,7 +166,7 @@ void PopView::dismissActionAnimation(std::function<void()> completion) {
 
 void PopView::updateContent(std::function<void()> apply) {
     apply();
-    auto weak = weakOf(*this);
+    auto weak = weakSelf();
     stopActionAnimation([weak] {
         auto self = weak.lock();
         if (!self) return;

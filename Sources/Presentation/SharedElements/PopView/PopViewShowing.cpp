@@ -9,14 +9,6 @@ namespace zova {
 
 using Options = ui::UIViewAnimationOptions;
 
-namespace {
-
-std::weak_ptr<PopView> weakOf(PopView& view) {
-    return std::static_pointer_cast<PopView>(view.shared_from_this());
-}
-
-}  // namespace
-
 void PopView::resetAnimations() {
     ui::CATransaction::begin();
     layer()->removeAllAnimations();
@@ -109,7 +101,7 @@ void PopView::showNow(std::optional<double> duration) {
     isAnimating_ = true;
     if (dismissTimer_) dismissTimer_->invalidate();
     setNeedsLayout();
-    auto weak = weakOf(*this);
+    auto weak = weakSelf();
     auto ended = [weak, duration](bool) {
         if (auto self = weak.lock()) self->entranceEnded(duration);
     };
@@ -185,7 +177,7 @@ void PopView::entranceEnded(std::optional<double> duration) {
     if (startActionAnimationOnShow) startActionAnimation();
     isAnimating_ = false;
     if (!duration) return;
-    auto weak = weakOf(*this);
+    auto weak = weakSelf();
     dismissTimer_ = foundation::Timer::scheduledTimer(*duration, false, [weak](foundation::Timer&) {
         if (auto self = weak.lock()) self->hide(false, nullptr);
     });
