@@ -6,6 +6,7 @@
 
 #include "foundation/RunLoop.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIWindow.hpp"
 #include "ui/vImage.hpp"
 
@@ -72,6 +73,17 @@ UIVisualEffectView::~UIVisualEffectView() {
 std::shared_ptr<UIVisualEffectView> UIVisualEffectView::make(std::shared_ptr<UIVisualEffect> effect) {
     auto view = std::make_shared<UIVisualEffectView>(std::move(effect));
     view->addSubview(view->contentView_);
+    // The content view is held to the effect view's edges by constraints, so content that is
+    // constrained inside it sizes the effect view, and a frame given to the effect view sizes
+    // the content view.
+    auto& content = *view->contentView_;
+    content.setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activate({
+        content.leadingAnchor().constraintEqualTo(view->leadingAnchor()),
+        content.trailingAnchor().constraintEqualTo(view->trailingAnchor()),
+        content.topAnchor().constraintEqualTo(view->topAnchor()),
+        content.bottomAnchor().constraintEqualTo(view->bottomAnchor()),
+    });
     std::weak_ptr<UIView> weak = view;
     view->observer_ = foundation::RunLoop::main().addObserver([weak] {
         if (auto self = std::static_pointer_cast<UIVisualEffectView>(weak.lock())) self->refreshIfChanged();
@@ -90,8 +102,8 @@ void UIVisualEffectView::setEffect(std::shared_ptr<UIVisualEffect> effect) {
 }
 
 void UIVisualEffectView::layoutSubviews() {
+    // The content view's frame comes from its edge constraints.
     UIView::layoutSubviews();
-    contentView_->setFrame(bounds());
 }
 
 void UIVisualEffectView::didMoveToWindow() { captured_ = false; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "testsupport/ManualTime.hpp"
+#include "ui/NSLayoutConstraint.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIActivityIndicatorView.hpp"
 #include "ui/UIProgressView.hpp"
@@ -123,6 +124,41 @@ TEST_F(ControlsFixture, BlurMixesWhatLiesBehind) {
     EXPECT_GT(right.blue, right.red) << "blue lies behind the right edge";
     EXPECT_NEAR(middle.red, middle.blue, 0.1) << "the blur mixes them across the seam";
     EXPECT_GT(middle.red, 0.05);
+}
+
+// An effect view laid out by constraints takes its height from what is constrained inside its
+// content view; one placed by its frame gives that frame to the content view.
+TEST_F(ControlsFixture, EffectViewAndContentViewSizeEachOther) {
+    auto box = UIVisualEffectView::make(UIBlurEffect::make(UIBlurEffect::Style::systemThinMaterialDark));
+    box->setTranslatesAutoresizingMaskIntoConstraints(false);
+    window->addSubview(box);
+    auto content = UIView::make();
+    content->setTranslatesAutoresizingMaskIntoConstraints(false);
+    box->contentView()->addSubview(content);
+    NSLayoutConstraint::activate({
+        box->centerXAnchor().constraintEqualTo(window->centerXAnchor()),
+        box->centerYAnchor().constraintEqualTo(window->centerYAnchor()),
+        box->widthAnchor().constraintEqualToConstant(220),
+        box->topAnchor().constraintGreaterThanOrEqualTo(window->topAnchor(), 24),
+        content->heightAnchor().constraintEqualToConstant(50),
+        content->leadingAnchor().constraintEqualTo(box->contentView()->leadingAnchor(), 24),
+        content->trailingAnchor().constraintEqualTo(box->contentView()->trailingAnchor(), -24),
+        content->topAnchor().constraintEqualTo(box->contentView()->topAnchor(), 24),
+        content->bottomAnchor().constraintEqualTo(box->contentView()->bottomAnchor(), -32),
+    });
+    window->layoutIfNeeded();
+    EXPECT_EQ(box->frame(), CGRect(85, 369, 220, 106));
+    EXPECT_EQ(box->contentView()->frame(), CGRect(0, 0, 220, 106));
+    EXPECT_EQ(content->frame(), CGRect(24, 24, 172, 50));
+
+    auto placed = UIVisualEffectView::make(UIBlurEffect::make(UIBlurEffect::Style::systemThinMaterialDark));
+    placed->setFrame({10, 20, 120, 80});
+    window->addSubview(placed);
+    window->layoutIfNeeded();
+    EXPECT_EQ(placed->contentView()->frame(), CGRect(0, 0, 120, 80));
+    placed->setFrame({10, 20, 150, 40});
+    window->layoutIfNeeded();
+    EXPECT_EQ(placed->contentView()->frame(), CGRect(0, 0, 150, 40));
 }
 
 }  // namespace
