@@ -6,11 +6,11 @@
 #include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Services/AuthService/AuthService.hpp"
 #include "Services/DataMigrationService/IDataMigrationService.hpp"
-#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/EmailVerificationService/EmailVerificationService.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
@@ -57,12 +57,7 @@ std::shared_ptr<AuthService> makeAppAuthService() {
     dependencies.dataMigration = locator.resolve<IDataMigrationService>();
     dependencies.notifications = foundation::NotificationCenter::defaultCenter();
     dependencies.userSettings = locator.resolve<UserSettings>();
-    // The progress overlay's error style is not part of the UI kit yet: the message goes to the
-    // diagnostics until it is (it is an error text, never a secret).
-    dependencies.showError = [](const std::string& message) {
-        if (auto logs = Locator::shared().resolve<IDebugLogsService>())
-            logs->log("Auth error shown: " + message);
-    };
+    dependencies.showError = [](const std::string& message) { (void)ProgressOverlay::showError(message); };
     dependencies.track = [](const std::string& event, const std::map<std::string, std::string>& properties) {
         vendors::Properties values;
         for (const auto& [key, value] : properties) values[key] = value;

@@ -2,6 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Presentation/Shell/ZovaAlertController.hpp"
@@ -63,9 +64,7 @@ AppCoordinator::LinkDependencies makeAppLinkDependencies() {
     links.applyEmailVerificationCode = applyVerificationCode;
     links.showWindowLoader = [] { (void)WindowLoader::showWindowLoader(); };
     links.hideWindowLoader = [] { (void)WindowLoader::hideWindowLoader(); };
-    // The progress overlay's error style is not part of the UI kit yet: the text goes to the
-    // diagnostics, as the authentication service's own errors do.
-    links.showError = [](const std::string& text) { debugLog("Auth error shown: " + text); };
+    links.showError = [](const std::string& text) { (void)ProgressOverlay::showError(text); };
     links.showEmailVerifiedPopup = showEmailVerified;
     links.notifyEmailVerified = [] {
         Locator::shared().resolve<IEmailVerificationService>()->emailVerified().send();

@@ -1,6 +1,6 @@
 // zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--email-card FILE.png] [--part-b FILE.png]
 // [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--layouts FILE.png] [--popup FILE.png]
-// [--glass FILE.png] [--tip FILE.png]
+// [--glass FILE.png] [--tip FILE.png] [--error-overlay FILE.png]
 // [--language CODE]:
 // draws a page of the UI
 // kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
@@ -8,7 +8,7 @@
 // confetti over them; --action-sheet the action sheet over that; --form a keyboard-avoiding form with the
 // keyboard up; --layouts the custom collection layouts;
 // --popup a popup card over them; --glass a glass action sheet over them; --tip a tip
-// pointing at the strip.
+// pointing at the strip; --error-overlay the progress overlay's error over the first sheet.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "SampleLayoutsController.hpp"
 #include "SampleSheetBController.hpp"
@@ -44,12 +45,23 @@ bool writeFrame(ui::HeadlessHost& host, const std::string& path) {
     return true;
 }
 
+// The error style of the progress overlay, with a message of two lines, after its fade-in.
+bool writeErrorOverlay(ui::HeadlessHost& host, const std::string& path) {
+    zova::ProgressOverlay::showError("The password is invalid or the user does not have a password.");
+    using namespace std::chrono_literals;
+    foundation::RunLoop::main().runFor(1s);
+    const bool written = writeFrame(host, path);
+    zova::ProgressOverlay::dismiss();
+    foundation::RunLoop::main().runFor(500ms);
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts, popup, glass,
                 tip;
-    std::string emailCard;
+    std::string emailCard, errorOverlay;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -75,6 +87,8 @@ int main(int argc, char** argv) {
             glass = argv[++i];
         else if (arg == "--tip" && i + 1 < argc)
             tip = argv[++i];
+        else if (arg == "--error-overlay" && i + 1 < argc)
+            errorOverlay = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else
@@ -97,6 +111,7 @@ int main(int argc, char** argv) {
         if (!writeFrame(*host, loader)) return 1;
         zova::WindowLoader::hideWindowLoader();
     }
+    if (!errorOverlay.empty() && !writeErrorOverlay(*host, errorOverlay)) return 1;
     if (!emailCard.empty()) {
         zova::presentSampleEmailVerifiedCard();
         foundation::RunLoop::main().runFor(1s);
