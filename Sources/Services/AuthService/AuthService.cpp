@@ -296,6 +296,20 @@ void AuthService::linked(SignInResult result, const cloud::AuthCredential& crede
         return;
     }
     // The credential belongs to another account: sign in to it and bring the anonymous data.
+    // Apple's and Facebook's tokens may be spent by the failed link: the back end then offers a
+    // replacement. Without one, the next Apple sign-in goes through the migration at once.
+    auto signInCredential = credential;
+    if (type == AuthType::apple || type == AuthType::facebook) {
+        if (auto replacement = cloud::AuthCredential::updatedCredential(result.error())) {
+            signInCredential = std::move(*replacement);
+        } else if (type == AuthType::apple) {
+            appleLinkingFailed_ = true;
+        }
+    }
+    migrate(signInCredential, type);
+}
+
+void AuthService::migrate(const cloud::AuthCredential& credential, AuthType type) {
     std::weak_ptr<AuthService> weak = weak_from_this();
     dependencies_.dataMigration->migrate(
         credential,

@@ -164,6 +164,8 @@ private:
     void linkOrSignIn(const cloud::AuthCredential& credential, AuthType type, bool createWhenNotAnonymous,
                       const std::string& email, const std::string& password);
     void linked(SignInResult result, const cloud::AuthCredential& credential, AuthType type);
+    // Signs in with a credential of another account and moves the anonymous user's data there.
+    void migrate(const cloud::AuthCredential& credential, AuthType type);
     void deleteAccount(const AccountChange& change);
     void changeName(const AccountChange& change);
     void changeEmail(const AccountChange& change);
@@ -197,6 +199,9 @@ private:
     std::optional<AuthCustomToken> deliveredToken_;
     // The change being repeated after a new login (a second request for one is reported).
     std::optional<AccountChange> repeated_;
+    // Set when linking an Apple credential failed without a replacement credential: the next
+    // Apple sign-in of an anonymous user signs in through the data migration.
+    std::optional<bool> appleLinkingFailed_;
     std::shared_ptr<AppleAuthService> appleAuthService_;
     std::shared_ptr<GoogleAuthService> googleAuthService_;
     std::shared_ptr<FacebookAuthService> facebookAuthService_;

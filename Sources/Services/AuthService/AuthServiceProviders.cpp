@@ -56,7 +56,11 @@ void AuthService::providerDidSignIn(AuthType type, const cloud::AuthCredential& 
         if (!self || !self->dependencies_.auth) return;
         const auto user = self->dependencies_.auth->currentUser();
         self->showLoader();
-        if (user && user->isAnonymous()) {
+        const bool appleLinkFailed = type == AuthType::apple && self->appleLinkingFailed_.value_or(false);
+        if (appleLinkFailed) self->appleLinkingFailed_ = false;
+        if (appleLinkFailed && user && user->isAnonymous() && self->dependencies_.dataMigration)
+            return self->migrate(credential, type);
+        if (!appleLinkFailed && user && user->isAnonymous()) {
             return user->link(credential, [weak, credential, type](SignInResult result) {
                 if (auto self = weak.lock()) self->linked(std::move(result), credential, type);
             });

@@ -207,6 +207,16 @@ void UserAccountService::markListened(std::vector<std::string> ids, Done complet
                   std::move(completion));
 }
 
+void UserAccountService::resetListened(const std::vector<ListenedItem>& items, Done completion) {
+    std::vector<std::string> removed;
+    for (const auto& item : items)
+        if (item.longID) removed.push_back(*item.longID);
+    for (const auto& item : items)
+        if (item.legacyID) removed.push_back(std::to_string(*item.legacyID));
+    fromPublished([&](UserAccount& account) { account.waitingToBeRemovedListenedIds = std::move(removed); },
+                  std::move(completion));
+}
+
 void UserAccountService::recordSession(const ListenedActivityModel& record,
                                        ListenedStreakService::StreakResult streak, bool countSessions,
                                        Done completion) {

@@ -82,6 +82,13 @@ public:
     void markFavourite(const std::optional<std::string>& longID, std::optional<std::int64_t> legacyID,
                        bool isFavourite, Done completion = {});
     void markListened(std::vector<std::string> ids, Done completion = {});
+    // Items taken out of the listening history: each has a long id, a legacy numeric id or both.
+    struct ListenedItem {
+        std::optional<std::string> longID;
+        std::optional<std::int64_t> legacyID;
+    };
+    // Removes the items from the document's listened ids: their long ids, then their legacy ids.
+    void resetListened(const std::vector<ListenedItem>& items, Done completion = {});
     void recordSession(const ListenedActivityModel& record, ListenedStreakService::StreakResult streak,
                        bool countSessions, Done completion = {});
     // Applies one change; without a signed-in user it is dropped and the completion gets nothing.

@@ -511,6 +511,48 @@ TEST(ProviderSignIn, EachProviderLinksTheAnonymousUserAndKeepsItsId) {
     foundation::UserDefaults::standard()->removeObject(tracking::ATTrackingManager::kStatusKey);
 }
 
+// A provider account that already exists: the anonymous user's link fails, the replacement
+// credential the back end offers signs in to that account and the anonymous data moves there.
+TEST(ProviderSignIn, AProviderAccountThatExistsTakesTheAnonymousUsersData) {
+    ProviderAnswers reset;
+    foundation::UserDefaults::standard()->set(tracking::ATTrackingManager::kStatusKey,
+                                              foundation::PropertyList(std::string("authorized")));
+    for (const auto& [provider, type] :
+         {std::pair{"apple.com", AuthType::apple}, std::pair{"facebook.com", AuthType::facebook}}) {
+        SCOPED_TRACE(provider);
+        const auto subject = std::string("dev-taken-") + provider + "-" +
+                             std::to_string(foundation::Date::now().timeIntervalSince1970);
+        vendors::DevelopmentSignIn::setAnswer(provider, Answer::with({subject, std::nullopt, "Ada"}));
+        const auto signInWith = [type](AuthService& service) {
+            type == AuthType::apple ? service.signInWithApple() : service.signInWithFacebook();
+        };
+        std::string ownerID;
+        {
+            Session owner(std::string("taken-owner-") + provider);
+            startAnonymously(owner);
+            signInWith(*owner.service);
+            ASSERT_TRUE(owner.until([&] { return !owner.delegate->signIns.empty(); }));
+            ownerID = owner.device.auth->currentUser()->uid();
+        }
+        Session session(std::string("taken-second-") + provider);
+        startAnonymously(session);
+        const auto anonymousID = session.device.auth->currentUser()->uid();
+        ASSERT_FALSE(
+            session.device.set("users/" + anonymousID + "/listenedActivity/5", {{"secondsListened", 50}}));
+        signInWith(*session.service);
+        ASSERT_TRUE(
+            session.until([&] { return !session.delegate->signIns.empty() || !session.shown.empty(); }));
+        ASSERT_TRUE(session.shown.empty()) << session.shown.front();
+        EXPECT_EQ(session.delegate->signIns, std::vector{type});
+        EXPECT_EQ(session.device.auth->currentUser()->uid(), ownerID);
+        auto moved =
+            session.device.get("users/" + ownerID + "/listenedActivity/5", cloud::FirestoreSource::server);
+        ASSERT_TRUE(moved && moved->exists());
+        EXPECT_FALSE(session.loaderVisible);
+    }
+    foundation::UserDefaults::standard()->removeObject(tracking::ATTrackingManager::kStatusKey);
+}
+
 TEST(ProviderSignIn, CancelsSayNothingAndFailuresShowTheirMessage) {
     ProviderAnswers reset;
     struct Case {

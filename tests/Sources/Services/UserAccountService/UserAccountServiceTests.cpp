@@ -114,6 +114,23 @@ TEST(UserAccountService, AnUnfinishedListeningAddsOnlyItsSecondsAndTheStreak) {
     EXPECT_TRUE(account->fetchedListenedLongIDs.empty());
 }
 
+TEST(UserAccountService, ResetListenedRemovesLongAndLegacyIdsAndKeepsTheRest) {
+    auto phone = Phone::make("reset-phone");
+    phone.device.signUp("reset@example.com", "secret-reset-1");
+    ASSERT_FALSE(cloudtest::wait<Failure>([&](auto done) {
+        phone.service->markListened({"m-a", "m-b", "42", "7"}, std::move(done));
+    }));
+    ASSERT_FALSE(cloudtest::wait<Failure>([&](auto done) {
+        phone.service->resetListened(
+            {{std::string("m-a"), 42}, {std::nullopt, 9}, {std::string("m-x"), std::nullopt}},
+            std::move(done));
+    }));
+    const auto account = phone.fetch();
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->fetchedListenedLongIDs, std::vector<std::string>{"m-b"});
+    EXPECT_EQ(account->fetchedListenedLegacyIDs, std::vector<std::int64_t>{7});
+}
+
 TEST(UserAccountService, ChangesMadeOfflineAreKeptAndSentAfterARestart) {
     const auto folder = foundation::FileManager::dataRoot() / "devices" / "offline-phone";
     std::string uid;
