@@ -1,7 +1,9 @@
 // The screens of the onboarding's pages, each pushed into the onboarding window's pager.
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/SharedElements/Views/NavigationBar/PassThroughNavigationBar.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/Interactor.hpp"
+#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingCoordinator.hpp"
@@ -17,6 +19,21 @@
 
 namespace zova {
 
+namespace {
+
+// A stack for one page whose clear bar lets every touch outside its items through to the page.
+std::shared_ptr<NavigationController> passThroughNavigation(std::shared_ptr<ui::UIViewController> root) {
+    auto navigation = std::make_shared<NavigationController>([] { return PassThroughNavigationBar::make(); });
+    // Clear on every system: this platform's default bar draws a material even at the edge.
+    const auto& bar = navigation->navigationBar();
+    bar->setStandardAppearance(transparentScrollEdgeNavigationBarAppearance());
+    bar->setScrollEdgeAppearance(transparentScrollEdgeNavigationBarAppearance());
+    navigation->setViewControllers({std::move(root)});
+    return navigation;
+}
+
+}  // namespace
+
 void OnboardingCoordinator::showQuestion(Page page) {
     auto question = questionsDataMapper_->question(page);
     const auto id = question.id;
@@ -31,14 +48,19 @@ void OnboardingCoordinator::showQuestion(Page page) {
         });
     auto controller = ZovaHostingController<OnboardingQuestionView>::make(OnboardingQuestionView{
         viewModel, {.isPad = KitDevice::isPad(), .bottomSafeAreaInset = bottomSafeAreaInset()}});
+    // The page runs up under the empty bar.
+    auto insets = controller->additionalSafeAreaInsets();
+    insets.top = KitDevice::isSystem26OrLater() ? -54 : -44;
+    controller->setAdditionalSafeAreaInsets(insets);
+    auto navigation = passThroughNavigation(controller);
     if (page == Page::chooseLanguage && dependencies_.appDependency.metrics)
         dependencies_.appDependency.metrics->mixpanelMetric().log(MetricsEvent::onboardingChooseLanguageShown,
                                                                   std::nullopt, foundation::Date::now());
     // Built a moment later, as the page's task on the main queue.
-    foundation::DispatchQueue::main()->async([weak, controller, viewModel] {
+    foundation::DispatchQueue::main()->async([weak, navigation, viewModel] {
         auto self = weak.lock();
         if (!self || !self->scrollViewController_) return;
-        self->scrollViewController_->push(controller, [viewModel] {
+        self->scrollViewController_->push(navigation, [viewModel] {
             viewModel->startHeaderRotation();
             foundation::DispatchQueue::main()->async([viewModel] { viewModel->animateAppearance(); });
         });
@@ -115,8 +137,7 @@ void OnboardingCoordinator::showReminders() {
                                                   *notifications, delegate);
         auto list = RemindersListViewController::make(model, false, delegate);
         list->onboardingDisplaying = true;
-        auto navigation = NavigationController::make(list);
-        navigation->setNavigationBarHidden(true, false);
+        auto navigation = passThroughNavigation(list);
         self->push(navigation, false);
         if (const auto& metrics = self->dependencies_.appDependency.metrics)
             metrics->logRemindersShown(MetricsToRemindersScreen::onboarding);

@@ -4,8 +4,9 @@
 #include <array>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/SharedElements/PressEffects/DeclarativePressFeedback.hpp"
+#include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/ForEach.hpp"
@@ -66,12 +67,15 @@ View OnboardingQuestionView::answerRow(const OnboardingAnswer& answer, std::size
     const bool shown =
         viewModel->animationStep() >= viewModel->answersAnimationStartIndex() + static_cast<int>(index) + 1;
     auto model = viewModel;
-    return HStack(VerticalAlignment::center, rowSpacing, std::move(content))
-        .padding(EdgeInsets{.top = 18, .leading = 20, .bottom = 18, .trailing = 20})
-        .background(Color(rowColor(index, multi)), EdgeSet::none)
-        .clipShape(RoundedRectangle(rowCornerRadius, RoundedCornerStyle::continuous))
-        .contentShape(Rectangle())
-        .onTapGesture([model, answer] { model->toggle(answer); })
+    auto row = HStack(VerticalAlignment::center, rowSpacing, std::move(content))
+                   .padding(EdgeInsets{.top = 18, .leading = 20, .bottom = 18, .trailing = 20})
+                   .background(Color(rowColor(index, multi)), EdgeSet::none)
+                   .clipShape(RoundedRectangle(rowCornerRadius, RoundedCornerStyle::continuous))
+                   .contentShape(Rectangle());
+    return View(PressAnimationView{.content = std::move(row),
+                                   .action = [model, answer] { model->toggle(answer); },
+                                   .animationDuration = rowPressDuration,
+                                   .animationScale = metrics.isPad ? 0.98 : 0.96})
         .opacity(shown || selected ? 1 : 0);
 }
 
@@ -80,15 +84,13 @@ View OnboardingQuestionView::continueButton() const {
     const int step =
         viewModel->answersAnimationStartIndex() + 1 + static_cast<int>(viewModel->answers().size());
     auto model = viewModel;
-    auto label = Text(localized("base_continue"))
-                     .font(Font::system(17, Font::Weight::semibold))
-                     .foregroundColor(Color(ui::UIColor::white()))
-                     .frame(FlexibleFrame{.maxWidth = infinity, .minHeight = 48})
-                     .background(Color(KitColors::accent()), EdgeSet::none)
-                     .clipShape(RoundedRectangle(14, RoundedCornerStyle::continuous))
-                     .opacity(disabled ? 0.48 : 1);
-    return Button([model] { model->continueTapped(); }, std::move(label))
-        .disabled(disabled)
+    return View(PurpleActionButton{.title = localized("base_continue"),
+                                   .isDisabled = disabled,
+                                   .isStretched = true,
+                                   .isWhite = false,
+                                   .image = std::nullopt,
+                                   .sfImageName = std::nullopt,
+                                   .action = [model] { model->continueTapped(); }})
         .shadow(hex("172042"), 16)
         .opacity(viewModel->animationStep() < step ? 0 : 1)
         .padding(EdgeSet::horizontal, metrics.isPad ? 80 : 24)

@@ -21,6 +21,7 @@ struct OnboardingQuestionView {
     static constexpr double rowSpacing = 16;
     static constexpr double rowCornerRadius = 16;
     static constexpr double multiChoiceBottomMargin = 72;
+    static constexpr double rowPressDuration = 0.2;
 
     std::shared_ptr<OnboardingQuestionViewModel> viewModel;
     Metrics metrics;

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
 
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainHeaderCollapse.hpp"
@@ -83,7 +84,12 @@ void MainViewController::layoutViews() {
     headerContainer_->setImage(headerGradientImage());
     collectionBGView_ = roundedBackground();
     collectionBGTopView_ = roundedBackground();
-    headerView_ = MainGreetingHeaderView::make();
+    std::weak_ptr<MainViewController> weak = std::static_pointer_cast<MainViewController>(shared_from_this());
+    headerView_ = GreetingsView::make(
+        {.componentsFactory = ComponentsFactory::make(), .isSignedOutOrAnonymous = [weak] {
+             auto self = weak.lock();
+             return self && !self->signedInWithAccount_;
+         }});
     // The screen's own inset already pulls the page under the hidden bar; pulling the page
     // again would put its top above the window's (safe areas here do not stop at zero).
 
@@ -156,7 +162,13 @@ void MainViewController::applicationDidBecomeActive() {
 }
 
 void MainViewController::configureHeader(const GreetingModel& model) {
-    if (headerView_) headerView_->configure(model);
+    signedInWithAccount_ = model.signedInWithAccount;
+    if (!headerView_) return;
+    headerView_->configure({.greeting = model.greeting,
+                            .name = greetingName(model.name),
+                            .showsGiftButton = model.showsGiftButton,
+                            .onTextTap = model.onTextTap,
+                            .onGiftTap = model.onGiftTap});
 }
 
 }  // namespace zova

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Presentation/SharedElements/PageControllers/PageHostingController.hpp"
+#include "Presentation/SharedElements/Views/GreetingsView/GreetingsView.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
-#include "Presentation/UserStories/8.Main/Controller/MainGreetingHeaderView.hpp"
 #include "Presentation/UserStories/8.Main/Presenter/MainPresenter.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageCollectionView.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -46,7 +46,7 @@ public:
     // Places the header and the page's background for a scroll offset.
     void collapseHeader(ui::CGFloat offset);
 
-    const std::shared_ptr<MainGreetingHeaderView>& headerView() const { return headerView_; }
+    const std::shared_ptr<GreetingsView>& headerView() const { return headerView_; }
     const std::shared_ptr<ui::UIImageView>& headerContainer() const { return headerContainer_; }
     const std::shared_ptr<ui::UIView>& collectionBGView() const { return collectionBGView_; }
     const std::shared_ptr<ui::UIView>& collectionBGTopView() const { return collectionBGTopView_; }
@@ -63,7 +63,9 @@ private:
     static ui::UIEdgeInsets pulledInsets(ui::UIEdgeInsets insets);
 
     std::shared_ptr<MainPresenter> presenter_;
-    std::shared_ptr<MainGreetingHeaderView> headerView_;
+    std::shared_ptr<GreetingsView> headerView_;
+    // Whether a real (not anonymous) account is signed in, as the last greeting said.
+    bool signedInWithAccount_ = false;
     std::shared_ptr<ui::UIImageView> headerContainer_;
     std::shared_ptr<ui::UIView> collectionBGView_;
     std::shared_ptr<ui::UIView> collectionBGTopView_;

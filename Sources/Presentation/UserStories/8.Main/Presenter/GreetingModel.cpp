@@ -13,6 +13,10 @@ std::optional<std::string> firstWord(const std::string& name) {
 
 }  // namespace
 
+std::optional<std::string> greetingName(const std::optional<std::string>& name) {
+    return name ? firstWord(*name) : std::nullopt;
+}
+
 std::string_view greetingKey(int hour) {
     if (hour >= 0 && hour <= 5) return "main_header_goodNight";
     if (hour >= 6 && hour <= 11) return "main_header_goodMorning";
@@ -24,7 +28,7 @@ GreetingTitle greetingTitle(const std::string& greeting, const std::optional<std
                             bool signedInWithAccount, const std::string& invitation) {
     GreetingTitle title;
     title.firstLine = greeting + ",\n";
-    if (const auto word = name ? firstWord(*name) : std::nullopt) {
+    if (const auto word = greetingName(name)) {
         title.secondLine = *word + "!";
         title.isActionNeeded = false;
     } else {

@@ -35,6 +35,10 @@ struct GreetingTitle {
 // afternoon until 17, evening after.
 std::string_view greetingKey(int hour);
 
+// The name as the greeting shows it: its first word (runs of spaces count as one break), or
+// none for a missing or blank name.
+std::optional<std::string> greetingName(const std::optional<std::string>& name);
+
 // The title for a greeting and a name; without a name the invitation asks for a sign-in only
 // while nobody (or an anonymous user) is signed in.
 GreetingTitle greetingTitle(const std::string& greeting, const std::optional<std::string>& name,

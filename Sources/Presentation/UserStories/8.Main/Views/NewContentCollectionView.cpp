@@ -2,8 +2,8 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/UserStories/8.Main/Views/ActionButtons.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageCardView.hpp"
 #include "Services/ContentItems/CardOpeningTarget.hpp"
 #include "Services/ContentStore/NewContentStore.hpp"

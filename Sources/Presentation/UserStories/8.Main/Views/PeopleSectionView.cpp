@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
 
+#include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/UserStories/8.Main/Views/ActionButtons.hpp"
 #include "Services/MeditationStorage/NumberOfUsersStore.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.hpp"
+#include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/UserStories/8.Main/Controller/HeroTransitionNotifications.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
@@ -63,7 +64,7 @@ TEST(MainScreen, AtRestTheHeaderShowsAndTheBackgroundMeetsThePage) {
     EXPECT_EQ(fixture.posted, std::vector<std::string>{"will"});
     EXPECT_DOUBLE_EQ(fixture.screen->headerView()->alpha(), 1);
     EXPECT_EQ(fixture.screen->headerView()->titleLabel()->attributedText().string(),
-              "main_header_goodMorning,\nmain_header_getToKnowEachOther");
+              "main_header_goodMorning,\n" + localized("main_header_getToKnowEachOther"));
     // The page reports where its content rests; the dark background starts 30 points above it.
     const auto background = fixture.screen->collectionBGView()->frame();
     const auto constant = fixture.screen->headerContainerHeightConstraint()->constant();

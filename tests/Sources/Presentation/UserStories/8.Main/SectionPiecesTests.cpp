@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Settings/UserSettings.hpp"
-#include "Presentation/UserStories/8.Main/Views/ActionButtons.hpp"
+#include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/UserStories/8.Main/Views/NewContentView.hpp"
 #include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
 #include "Presentation/UserStories/8.Main/Views/StickyViewModel.hpp"

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/8.Main/Views/ActionButtons.hpp"
+#include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
