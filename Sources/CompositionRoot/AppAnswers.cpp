@@ -6,6 +6,7 @@
 
 #include "CompositionRoot/AccountMakers.hpp"
 #include "CompositionRoot/AttributionMakers.hpp"
+#include "CompositionRoot/IntentsMakers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/NotificationsPermissionMakers.hpp"
 #include "CompositionRoot/PushServiceMakers.hpp"
@@ -15,6 +16,8 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/AppShell/NavigationService.hpp"
+#include "Presentation/Intents/IIntentsService.hpp"
 #include "Services/ABTestService/ABTestConfigurator.hpp"
 #include "Services/ABTestService/ABTestService.hpp"
 #include "Services/AffirmationsService/AffirmationsService.hpp"
@@ -374,6 +377,10 @@ void registerAppAnswers(Locator& locator) {
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
     locator.registerShared<ContentStore>(makeContentStore);
     locator.registerShared<MeditationStorage>(makeMeditationStorage);
+    // One of each for the process: the tab bar is tracked from its start, and the intents
+    // service hears the first data-loaded notice from the app coordinator's start on.
+    locator.registerShared<INavigationService>(makeNavigationService);
+    locator.registerShared<IIntentsService>(makeIntentsService);
 }
 
 }  // namespace zova

@@ -5,7 +5,9 @@
 #include "CompositionRoot/OnboardingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/AppShell/NavigationService.hpp"
 #include "Presentation/AppShell/TabPlaceholderController.hpp"
+#include "Presentation/Intents/IIntentsService.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Services/ABTestService/IABTestConfigurator.hpp"
 #include "Services/ABTestService/IABTestService.hpp"
@@ -46,6 +48,7 @@ TabBarCoordinator::Dependencies makeTabBarDependencies(const std::shared_ptr<Use
         navigation->setNavigationBarHidden(true, false);
         return navigation;
     };
+    tabBar.navigationService = Locator::shared().resolve<INavigationService>();
     return tabBar;
 }
 
@@ -63,7 +66,11 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
                 done();
             });
     };
-    coordinator.startServices = [] { Locator::shared().resolve<MetricsManager>()->setupMixpanel(); };
+    coordinator.startServices = [] {
+        Locator::shared().resolve<MetricsManager>()->setupMixpanel();
+        // Made now, so it hears the first data-loaded notice that a waiting intent needs.
+        (void)Locator::shared().resolve<IIntentsService>();
+    };
     coordinator.configureABTests = [] {
         Locator::shared().resolve<IABTestConfigurator>()->configureABTests(true);
     };

@@ -14,9 +14,11 @@
 #include "ListeningHistory.hpp"
 #include "NotificationAgentMode.hpp"
 #include "PlayShippedSession.hpp"
+#include "Presentation/Intents/AppIntents.hpp"
 #include "cloud/Messaging.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/URL.hpp"
+#include "intents/AppIntentCenter.hpp"
 #include "media/AudioEngine.hpp"
 #include "ui/UIApplicationMain.hpp"
 
@@ -97,6 +99,28 @@ int main(int argc, char** argv) {
     // One app per data root: a second launch hands its link to the running one.
     std::error_code ignored;
     host.instanceKey = std::filesystem::weakly_canonical(dataRoot, ignored).string();
+    // The app offers its intents to the system; one named on the command line runs once the
+    // launch has run (or in the instance already running).
+    auto& intentCenter = intents::AppIntentCenter::shared();
+    zova::registerAppIntents(intentCenter);
+    if (!options.intent.empty()) {
+        if (!intentCenter.contains(options.intent)) {
+            std::fprintf(
+                stderr, "zova: --intent wants one of the app's intents, not \"%s\":", options.intent.c_str());
+            for (const auto& name : intentCenter.identifiers()) std::fprintf(stderr, " %s", name.c_str());
+            std::fprintf(stderr, "\n");
+            return 2;
+        }
+        if (!options.openURL.empty()) {
+            std::fprintf(stderr, "zova: --intent and --open cannot be given together\n");
+            return 2;
+        }
+        host.intent = options.intent;
+    }
+    host.runIntent = [](const std::string& name) {
+        if (auto done = intents::AppIntentCenter::shared().perform(name); !done)
+            std::fprintf(stderr, "zova: %s\n", done.error().localizedDescription.c_str());
+    };
     if (!options.openURL.empty()) {
         host.openURL = foundation::URL::make(options.openURL);
         if (!host.openURL || host.openURL->scheme().empty()) {

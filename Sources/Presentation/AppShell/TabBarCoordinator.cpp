@@ -37,6 +37,12 @@ void TabBarCoordinator::start() {
     else
         reloadTabs();
     if (dependencies_.newCardsChanges) dependencies_.newCardsChanges->sink(reload).store(cancelables_);
+    if (dependencies_.navigationService)
+        dependencies_.navigationService->add(std::static_pointer_cast<TabBarCoordinator>(shared_from_this()));
+}
+
+std::shared_ptr<ui::UIViewController> TabBarCoordinator::selectedScreen() const {
+    return tabBar_->selectedViewController();
 }
 
 std::optional<TabPage> TabBarCoordinator::recoveryTabPage() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Presentation/AppShell/Coordinator.hpp"
+#include "Presentation/AppShell/NavigationService.hpp"
 #include "Presentation/AppShell/ZovaTabBarController.hpp"
 #include "reactive/AnyPublisher.hpp"
 #include "reactive/CancellableSet.hpp"
@@ -29,7 +30,9 @@ public:
 // users whose goal is one of the recovery goals, when the remote switch is on), their titles,
 // icons and new-item badges, and the root screen of each tab, made once and kept across
 // rebuilds so that pushed screens survive.
-class TabBarCoordinator final : public Coordinator, public TabBarControllerDelegate {
+class TabBarCoordinator final : public Coordinator,
+                                public TabBarControllerDelegate,
+                                public INavigationServiceDelegate {
 public:
     using Changes = reactive::AnyPublisher<reactive::Void, reactive::Never>;
     struct Dependencies {
@@ -47,6 +50,8 @@ public:
         std::function<void(TabPage)> logTabButton;
         // The root screen of a tab, made on first request.
         std::function<std::shared_ptr<ui::UINavigationController>(TabPage)> makeRootController;
+        // Tracks this tab bar from its start, so shortcuts open their screens over it.
+        std::shared_ptr<INavigationService> navigationService;
     };
 
     static std::shared_ptr<TabBarCoordinator> make(Dependencies dependencies,
@@ -70,6 +75,7 @@ public:
     void appDataSourceDidUpdate() { reloadTabs(); }
 
     void didSelectTab(TabPage page, bool userInitiated) override;
+    std::shared_ptr<ui::UIViewController> selectedScreen() const override;
 
 private:
     Dependencies dependencies_;

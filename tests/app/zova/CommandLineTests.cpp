@@ -158,4 +158,24 @@ TEST(ZovaProgram, ALoneArgumentIsTheLinkToOpen) {
     EXPECT_TRUE(contains(two.standardError, "zovahome://b")) << two.standardError;
 }
 
+// An intent the app does not offer is refused before anything starts, with the names it offers.
+TEST(ZovaProgram, AnIntentMustBeOneTheAppOffers) {
+    const auto known = runProgram(ZOVA_PROGRAM, {"--headless", "--intent", "PlayWhiteNoiseIntent"});
+    EXPECT_EQ(known.exitCode, 0) << known.standardError;
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* complaint;
+    };
+    const Case refused[] = {
+        {{"--headless", "--intent", "PlayPodcastIntent"}, "PlayPodcastIntent"},
+        {{"--headless", "--intent", "playwhitenoiseintent"}, "PlayWhiteNoiseIntent"},
+        {{"--headless", "--intent", "MoodActivityIntent", "--open", "zovahome://open"}, "--open"},
+    };
+    for (const auto& [arguments, complaint] : refused) {
+        const auto result = runProgram(ZOVA_PROGRAM, arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments[2];
+        EXPECT_TRUE(contains(result.standardError, complaint)) << result.standardError;
+    }
+}
+
 }  // namespace

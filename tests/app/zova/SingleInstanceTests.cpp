@@ -75,4 +75,18 @@ TEST(ZovaProgram, ALinkGivenToASecondLaunchIsHandledByTheRunningApp) {
     EXPECT_TRUE(eventually([&] { return openedLinks(outbox) == 1; })) << "the running app took the link";
 }
 
+TEST(ZovaProgram, AnIntentGivenToASecondLaunchGoesToTheRunningApp) {
+    const auto home = fs::weakly_canonical(fs::path(std::getenv("ZOVA_HOME")) / "running-intent");
+    fs::create_directories(home);
+    const auto socket = ui::SingleInstance::socketPath(home.string());
+    ASSERT_TRUE(socket);
+    RunningApp app(home);
+    ASSERT_TRUE(eventually([&] { return fs::exists(*socket); })) << "the running app listens";
+    // Had the second launch opened its own window, the missing video driver would fail it.
+    const auto second = testsupport::runProgram(
+        ZOVA_PROGRAM, {"--intent", "PlaySleepStoryIntent"},
+        {{"ZOVA_HOME", home.string()}, {"SDL_VIDEODRIVER", "no-such-driver"}}, std::chrono::seconds(20));
+    EXPECT_EQ(second.exitCode, 0) << second.standardError;
+}
+
 }  // namespace

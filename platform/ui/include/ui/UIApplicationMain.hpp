@@ -24,6 +24,12 @@ struct UIApplicationHostOptions {
     std::optional<std::filesystem::path> screenshot;
     // A link the app is launched with: it reaches the delegate's open-URL after launch.
     std::optional<foundation::URL> openURL;
+    // An intent the app is launched to run (by name), handed to `runIntent` on the main thread
+    // once the launch has run. With an instance key, a running instance runs it instead.
+    std::optional<std::string> intent;
+    // Runs an intent by name: this launch's, and those later launches hand to this instance.
+    // None: intents are ignored.
+    std::function<void(const std::string&)> runIntent;
     // One instance per key (the data root): a launch that finds an instance of the same key
     // running hands it the link (or just brings it forward) and returns 0 without a window.
     // Screenshot runs never hand over. None: every launch runs on its own.
@@ -37,7 +43,7 @@ using UIApplicationDelegateFactory = std::function<std::shared_ptr<UIApplication
 // run loop until the window is closed. Headless, it returns once the launch has settled.
 // With a screenshot it returns once the PNG is written. Returns the process's exit status: 0,
 // or 1 (with the reason on stderr) when the window or the screenshot cannot be made.
-// With an instance key, the running instance of that key gets the launch link instead.
+// With an instance key, the running instance of that key gets the launch link (or intent) instead.
 // `argc`/`argv` are the process's arguments, which the caller has parsed already.
 int UIApplicationMain(int argc, char** argv, const UIApplicationDelegateFactory& delegateFactory,
                       const UIApplicationHostOptions& options = {});

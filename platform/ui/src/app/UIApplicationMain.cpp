@@ -62,6 +62,7 @@ int writeScreenshot(Host& host, const std::filesystem::path& path) {
 }
 
 constexpr std::string_view openPrefix = "open ";
+constexpr std::string_view intentPrefix = "intent ";
 
 // The socket of this launch's instance key, when it takes part in the one-instance rule.
 std::optional<std::filesystem::path> instanceSocket(const UIApplicationHostOptions& options) {
@@ -71,19 +72,27 @@ std::optional<std::filesystem::path> instanceSocket(const UIApplicationHostOptio
 
 // Whether an instance already running took this launch's link (or was brought forward).
 bool handedToRunningInstance(const std::filesystem::path& socket, const UIApplicationHostOptions& options) {
-    const std::string message =
-        options.openURL ? std::string(openPrefix) + options.openURL->absoluteString() : "activate";
+    std::string message = "activate";
+    if (options.intent)
+        message = std::string(intentPrefix) + *options.intent;
+    else if (options.openURL)
+        message = std::string(openPrefix) + options.openURL->absoluteString();
     return SingleInstance::handOff(socket, message) == SingleInstance::HandOff::delivered;
 }
 
-// A later launch's line, on the main thread: its link goes in as the desktop's, and the
-// window comes forward.
+// A later launch's line, on the main thread: its link goes in as the desktop's, its intent runs,
+// and the window comes forward.
 void receiveFromLaterLaunch(const std::weak_ptr<UIApplication>& weakApplication,
-                            const std::weak_ptr<Host>& weakHost, const std::string& line) {
+                            const std::weak_ptr<Host>& weakHost, const std::string& line,
+                            const std::function<void(const std::string&)>& runIntent) {
     auto application = weakApplication.lock();
     if (!application || application->isTerminated()) return;
     if (auto host = weakHost.lock()) host->raise();
     application->becomeActive();
+    if (line.starts_with(intentPrefix)) {
+        if (runIntent) runIntent(line.substr(intentPrefix.size()));
+        return;
+    }
     if (!line.starts_with(openPrefix)) return;
     if (auto url = foundation::URL::make(line.substr(openPrefix.size())); url && !url->scheme().empty())
         (void)application->openIncomingURL(*url);
@@ -91,13 +100,15 @@ void receiveFromLaterLaunch(const std::weak_ptr<UIApplication>& weakApplication,
 
 std::unique_ptr<SingleInstance> listenForLaterLaunches(const std::filesystem::path& socket,
                                                        const std::shared_ptr<UIApplication>& application,
-                                                       const std::shared_ptr<Host>& host) {
+                                                       const std::shared_ptr<Host>& host,
+                                                       std::function<void(const std::string&)> runIntent) {
     std::weak_ptr<UIApplication> weakApplication = application;
     std::weak_ptr<Host> weakHost = host;
-    return SingleInstance::listen(socket, [weakApplication, weakHost](std::string line) {
-        foundation::DispatchQueue::main()->async([weakApplication, weakHost, line = std::move(line)] {
-            receiveFromLaterLaunch(weakApplication, weakHost, line);
-        });
+    return SingleInstance::listen(socket, [weakApplication, weakHost, runIntent](std::string line) {
+        foundation::DispatchQueue::main()->async(
+            [weakApplication, weakHost, runIntent, line = std::move(line)] {
+                receiveFromLaterLaunch(weakApplication, weakHost, line, runIntent);
+            });
     });
 }
 
@@ -121,11 +132,17 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
     if (delegateFactory) application->setDelegate(delegateFactory());
     (*host)->start();
     // Later launches are heard from now on; what they send runs after the launch.
-    auto instance = socket ? listenForLaterLaunches(*socket, application, *host) : nullptr;
+    auto instance = socket ? listenForLaterLaunches(*socket, application, *host, options.runIntent) : nullptr;
 
     UIApplicationLaunchOptions launchOptions;
     launchOptions.url = options.openURL;
     application->launch(launchOptions);
+    // The launch's intent runs once the launch has run, as the system runs an intent that opens
+    // the app.
+    if (options.intent && options.runIntent) {
+        foundation::DispatchQueue::main()->async(
+            [runIntent = options.runIntent, name = *options.intent] { runIntent(name); });
+    }
 
     int status = 0;
     if (options.screenshot) {

@@ -1,0 +1,63 @@
+// A shortcut's card opens the player over the selected tab's stack; one with nothing to play
+// reports that nothing opened, so the intents service stops there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/IntentsMakers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
+#include "Services/ContentAPI/Domain/ContentCoding.hpp"
+#include "foundation/JSONDecoder.hpp"
+#include "testsupport/ProcessSetUp.hpp"
+
+namespace zova {
+namespace {
+
+const testsupport::ProcessSetUp answers([] { registerAppAnswers(Locator::shared()); });
+
+AppDomain::Card shortcutFixtureCard(const std::string& documentId) {
+    const auto fixtures =
+        std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) / "tests/Sources/Services/ContentAPI/fixtures";
+    std::ifstream file(fixtures / "cards-every-kind.json", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto tree = foundation::JSONDecoder::parse(text.str());
+    auto cards = ContentCoding::makeDecoder().decodeFromValue<std::vector<AppDomain::Card>>((*tree)["data"]);
+    for (auto& card : cards.value()) {
+        if (card.documentId == documentId) return card;
+    }
+    ADD_FAILURE() << "no fixture card " << documentId;
+    return {};
+}
+
+struct ShortcutCardOpeningTest : ::testing::Test, shelltest::AppFixture {
+    std::shared_ptr<ui::UINavigationController> tab =
+        NavigationController::make(ui::UIViewController::make());
+};
+
+TEST_F(ShortcutCardOpeningTest, APlayableCardOpensThePlayerOverTheSelectedTabsStack) {
+    show(tab);
+    EXPECT_TRUE(openCardFromScreen(shortcutFixtureCard("c-story"), MetricsFrom::shortcut, tab));
+    settle();
+    auto player = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerViewController>(player->topViewController()));
+}
+
+TEST_F(ShortcutCardOpeningTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
+    show(tab);
+    EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-course"), MetricsFrom::shortcut, tab));
+    EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-story"), MetricsFrom::shortcut, nullptr));
+    settle();
+    EXPECT_FALSE(tab->presentedViewController());
+}
+
+}  // namespace
+}  // namespace zova
