@@ -76,6 +76,9 @@ struct FakeSource : AudioPlayable {
         if (auto listener = delegate())
             listener->audioPlayableDidProgress(*this, length > 0 ? position / length : 0);
     }
+    void loaded(double fraction) {
+        if (auto listener = delegate()) listener->audioPlayableDownloadingProgress(*this, fraction);
+    }
     void end() {
         if (auto listener = delegate()) listener->audioPlayableDidStopPlaying(*this);
     }

@@ -15,6 +15,9 @@
 #include "Services/TimerService/TimerService.hpp"
 #include "foundation/IndexPath.hpp"
 #include "testsupport/ProcessSetUp.hpp"
+#include "ui/CALayer.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/CGImage.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -349,6 +352,40 @@ TEST_F(PlayerScreenFixture, DraggingTheThumbSeeksOnceAtLiftOff) {
     touches.drag(again, {again.x + width * 2, again.y}, 0.3, 6);
     time.run(1s);
     EXPECT_NEAR(source.position, 600, 1);
+}
+
+// The bar is one track: white up to what is loaded (never less than what was played), white
+// at 30 % beyond; the thumb alone marks the position.
+TEST_F(PlayerScreenFixture, TheBarIsWhiteToTheLoadedEndAndDimBeyond) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    auto& source = readyStream(600);
+    source.loaded(0.5);
+    source.position = 120;
+    source.progress();
+    time.runUntilIdle();
+    window->layoutIfNeeded();
+    auto& bar = *controls().progressView();
+    // The bar alone, drawn where it stands in its superview's layer.
+    const auto frame = bar.frame();
+    auto context = ui::CGContext::bitmap(static_cast<std::size_t>(frame.maxX()) + 1,
+                                         static_cast<std::size_t>(frame.maxY()) + 1, 1);
+    bar.layer()->render(*context);
+    const auto image = context->makeImage();
+    const auto alphaAt = [&](double share) {
+        return image
+            ->pixel(static_cast<std::size_t>(frame.minX() + share * frame.width()),
+                    static_cast<std::size_t>(frame.midY()))
+            .alpha;
+    };
+    EXPECT_NEAR(alphaAt(0.08), 1, 0.02) << "played";
+    EXPECT_NEAR(alphaAt(0.4), 1, 0.02) << "loaded, not played yet";
+    EXPECT_NEAR(alphaAt(0.8), 0.3, 0.03) << "not loaded";
+
+    // Playing past the loaded end pulls the white along.
+    source.position = 420;
+    source.progress();
+    time.runUntilIdle();
+    EXPECT_NEAR(bar.progressView()->progress(), 0.7, 0.001);
 }
 
 TEST_F(PlayerScreenFixture, LockScreenCommandsShowOnTheControls) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Presentation/SharedElements/Cards/CardContext.hpp"
+#include "Presentation/SharedElements/Cards/CardExpandInfo.hpp"
+#include "Services/ContentAPI/Domain/Card.hpp"
+#include "reactive/ObservationRegistrar.hpp"
+#include "reactive/ObservationTracked.hpp"
+
+namespace zova {
+
+class ContentStore;
+class DailySessionStore;
+class ListenedContentStore;
+class NewContentStore;
+
+// The observable model behind one catalogue card view. It takes the process's shared stores
+// itself, so every card of the process reads the same store instances; opening the card only
+// calls the owner back.
+class CardViewModel {
+public:
+    using OpenCard = std::function<void(const AppDomain::Card&, std::shared_ptr<CardExpandInfo>)>;
+
+    CardViewModel(AppDomain::Card card, CardContext context, OpenCard onOpenCard);
+    static std::shared_ptr<CardViewModel> make(AppDomain::Card card, CardContext context,
+                                               OpenCard onOpenCard) {
+        return std::make_shared<CardViewModel>(std::move(card), std::move(context), std::move(onOpenCard));
+    }
+
+    // Calls the owner with the card and the view's expand info.
+    void openCard(std::shared_ptr<CardExpandInfo> expandInfo) const;
+
+private:
+    reactive::ObservationRegistrar registrar_;
+
+public:
+    reactive::ObservationTracked<AppDomain::Card> card;
+    reactive::ObservationTracked<CardContext> context;
+    reactive::ObservationTracked<std::shared_ptr<ContentStore>> contentStore;
+    reactive::ObservationTracked<std::shared_ptr<DailySessionStore>> dailySessionStore;
+    reactive::ObservationTracked<std::shared_ptr<ListenedContentStore>> listenedContentStore;
+    reactive::ObservationTracked<std::shared_ptr<NewContentStore>> newContentStore;
+    reactive::ObservationTracked<OpenCard> onOpenCard;
+};
+
+}  // namespace zova
