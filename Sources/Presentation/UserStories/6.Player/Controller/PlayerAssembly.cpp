@@ -3,6 +3,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/SharedElements/MediaDownload/MediaDownloadViewModel.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Services/ContentStore/FavoritesStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -51,6 +52,9 @@ PlayerAssembly::Dependencies PlayerAssembly::Dependencies::defaults() {
     made.presenter.setFavourite = [](const PlayerItem& item, bool favourite) {
         if (auto updater = Locator::shared().resolve<UserAccountUpdater>())
             updater->updateFavourite(item.itemLongId, item.itemLegacyId, favourite);
+    };
+    made.presenter.makeDownloadViewModel = [](const foundation::URL& url) {
+        return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url});
     };
     return made;
 }

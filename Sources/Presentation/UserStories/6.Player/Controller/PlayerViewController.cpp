@@ -309,7 +309,7 @@ void PlayerViewController::updateBarButtons(const std::vector<PlayerBarButtonSta
         if (!state.isShown()) continue;
         switch (state.kind) {
             case PlayerBarButtonState::Kind::download:
-                items.push_back(item("icon_ready", &IPlayerPresenter::downloadTapped));
+                if (auto download = makeDownloadBarItem()) items.push_back(std::move(download));
                 break;
             case PlayerBarButtonState::Kind::share:
                 items.push_back(item("share", &IPlayerPresenter::shareTapped));

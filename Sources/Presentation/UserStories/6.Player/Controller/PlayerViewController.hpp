@@ -14,12 +14,14 @@
 #include "Presentation/UserStories/6.Player/Views/Narrators/PlayerNarratorCarousel.hpp"
 #include "Services/PlayerContract/PlayerState.hpp"
 #include "Services/SleepTimer/SleepTimerSheet.hpp"
+#include "ui/UIBarButtonItem.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIVisualEffectView.hpp"
 
 namespace zova {
 
 class BreathingView;
+class MediaDownloadView;
 
 // Told when the player closes (the screen that opened it).
 class IPlayerViewControllerDelegate {
@@ -67,6 +69,8 @@ public:
     bool prefersHomeIndicatorAutoHidden() const override { return true; }
 
     void closePlayerAction();
+    // The download button: asks first when the tap would remove a kept download.
+    void downloadIconTap();
 
     // IPlayerView
     void setup(const MeditationKind& kind, const std::optional<foundation::URL>& backgroundURL) override;
@@ -122,6 +126,8 @@ public:
     // The sheet of choices on screen, if any.
     std::shared_ptr<ActionSheetViewController> presentedActionSheet() const { return actionSheet_.lock(); }
     const std::shared_ptr<PlayerNarratorCarousel>& narratorCarousel() const { return narratorCarousel_; }
+    const std::shared_ptr<MediaDownloadView>& downloadIconView() const { return downloadIconView_; }
+    const std::shared_ptr<ui::UIBarButtonItem>& downloadBarItem() const { return downloadBarItem_; }
 
 private:
     void buildViews();
@@ -133,6 +139,8 @@ private:
     // The cover, its darkening and the gradient drawn once into one image of the screen's size,
     // so a frame blits one layer instead of scaling and blending three.
     void composeBackground(ui::CGFloat gradientTop);
+    // The download bar button, made once the presenter offers a download; none otherwise.
+    std::shared_ptr<ui::UIBarButtonItem> makeDownloadBarItem();
 
     std::shared_ptr<IPlayerPresenter> presenter_;
     PlayerState appearance_;
@@ -155,6 +163,9 @@ private:
     std::weak_ptr<ActionSheetViewController> actionSheet_;
     std::optional<ui::UIImage> coverImage_;
     std::optional<std::pair<ui::CGSize, ui::CGFloat>> composedFor_;
+    // Not shown itself: it keeps the download bar button's symbol current.
+    std::shared_ptr<MediaDownloadView> downloadIconView_;
+    std::shared_ptr<ui::UIBarButtonItem> downloadBarItem_;
 };
 
 }  // namespace zova

@@ -9,6 +9,7 @@
 
 namespace zova {
 
+class MediaDownloadViewModel;
 class MeditationPlayer;
 
 // What the player screen tells its presenter.
@@ -16,6 +17,8 @@ class IPlayerPresenter {
 public:
     virtual ~IPlayerPresenter() = default;
     virtual std::shared_ptr<MeditationPlayer> meditationPlayer() = 0;
+    // The download state of the current audio; none when it cannot be kept offline.
+    virtual std::shared_ptr<MediaDownloadViewModel> mediaDownloadViewModel() = 0;
     virtual void viewDidLoad() = 0;
     virtual void viewWillAppear() = 0;
     virtual void favouriteTapped() = 0;

@@ -218,7 +218,9 @@ void PlayerPresenter::updateTitles() {
 
 void PlayerPresenter::updateBarButtons() {
     if (auto screen = view.lock())
-        screen->updateBarButtons(dependencies_.sessionHandlerFactory->barButtonStates(currentItem()));
+        screen->updateBarButtons(dependencies_.sessionHandlerFactory->barButtonStates(
+            currentItem(), mediaDownloadViewModel() ? PlayerSessionHandlerFactory::DownloadOffer::offered
+                                                    : PlayerSessionHandlerFactory::DownloadOffer::none));
 }
 
 void PlayerPresenter::updateProgress(double secondsListened, double progress) {
@@ -375,7 +377,5 @@ void PlayerPresenter::shareTapped() {
     if (subtitle == item.title) subtitle.reset();
     dependencies_.router->showShare(*url, item.title, subtitle);
 }
-
-void PlayerPresenter::downloadTapped() {}
 
 }  // namespace zova

@@ -21,6 +21,7 @@
 namespace zova {
 
 class ITimerService;
+class MediaDownloadViewModel;
 class MetricsManager;
 class UserSettings;
 
@@ -57,6 +58,8 @@ public:
         std::function<void(const PlayerItem&, bool favourite)> setFavourite;
         // Absent: no tips.
         std::shared_ptr<HintService> hintService;
+        // The download state of a track; absent: no download button.
+        std::function<std::shared_ptr<MediaDownloadViewModel>(const foundation::URL&)> makeDownloadViewModel;
     };
 
     struct Private {
@@ -70,6 +73,7 @@ public:
 
     // IPlayerPresenter
     std::shared_ptr<MeditationPlayer> meditationPlayer() override;
+    std::shared_ptr<MediaDownloadViewModel> mediaDownloadViewModel() override;
     void viewDidLoad() override;
     void viewWillAppear() override;
     void favouriteTapped() override;
@@ -138,6 +142,10 @@ private:
     void sleepTimerTapped();
     void timerEnabled(double seconds);
     void timerDisabled();
+    void startDownload();
+    // A kept download is removed; a running one is cancelled (and what it wrote deleted).
+    enum class DownloadRemoval { remove, cancel };
+    void removeDownload(DownloadRemoval removal);
 
     Dependencies dependencies_;
     PlayerItem initialMeditation_;
@@ -145,6 +153,7 @@ private:
     MetricsFrom from_;
     std::shared_ptr<MeditationPlayer> meditationPlayer_;
     std::shared_ptr<ITimerService> sleepTimerService_;
+    std::optional<std::shared_ptr<MediaDownloadViewModel>> mediaDownloadViewModel_;
     std::vector<SectionData> settingsItemsDataSource_;
     bool isInitialLoad_ = true;
     bool isFirstActionMade_ = false;

@@ -5,10 +5,14 @@
 
 namespace zova {
 
-std::vector<PlayerBarButtonState> PlayerSessionHandlerFactory::barButtonStates(const PlayerItem& item) const {
+std::vector<PlayerBarButtonState> PlayerSessionHandlerFactory::barButtonStates(const PlayerItem& item,
+                                                                               DownloadOffer download) const {
     using Visibility = PlayerBarButtonState::Visibility;
     using Favourite = PlayerBarButtonState::Favourite;
-    const bool downloadable = dependencies_.canDownload && dependencies_.canDownload(item);
+    using Case = MeditationKind::Case;
+    const auto kind = item.kind.kindCase();
+    const bool timerOnly = kind == Case::timed || kind == Case::open || kind == Case::breathing;
+    const bool downloadable = download == DownloadOffer::offered && !timerOnly;
     const bool shareable = foundation::URL::make(item.cover.url).has_value();
     Favourite favourite = Favourite::hidden;
     if (dependencies_.isFavourite)

@@ -2,23 +2,30 @@
 // the session's sources faked, the screen in a window and every tap going through the presenter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "PlayerTestSupport.hpp"
+#include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentStore/DurationString.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HintService/HintService.hpp"
+#include "Services/MediaDownloader/MediaFileName.hpp"
 #include "Services/TimerService/TimerService.hpp"
+#include "foundation/FileManager.hpp"
 #include "foundation/IndexPath.hpp"
+#include "foundation/RunLoop.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/CGImage.hpp"
 #include "ui/TouchDriver.hpp"
+#include "ui/UIAlertController.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIWindow.hpp"
@@ -71,6 +78,9 @@ struct PlayerScreenFixture : PlayerFixture {
     PlayerAssembly::Module module;
     bool overviewShown = false;
     bool withHints = false;
+    bool anonymous = false;
+    std::vector<std::function<void()>> signIns;
+    std::shared_ptr<MediaDownloader> downloader;
 
     PlayerScreenFixture() {
         ui::UIApplication::setShared(app);
@@ -100,6 +110,14 @@ struct PlayerScreenFixture : PlayerFixture {
                 HintService::Dependencies{.settings = settings,
                                           .localized = [](std::string_view key) { return std::string(key); },
                                           .record = {}});
+        if (downloader)
+            given.presenter.makeDownloadViewModel = [this](const foundation::URL& url) {
+                return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url}, downloader);
+            };
+        given.presenter.isAnonymous = [this] { return anonymous; };
+        given.router.signIn = [this](const auto&, std::function<void()> completion) {
+            signIns.push_back(std::move(completion));
+        };
         given.router.overview = [this](const auto&, const PlayerItem&, const std::optional<PlayerAudio>&) {
             overviewShown = true;
             return true;
@@ -386,6 +404,64 @@ TEST_F(PlayerScreenFixture, TheBarIsWhiteToTheLoadedEndAndDimBeyond) {
     source.progress();
     time.runUntilIdle();
     EXPECT_NEAR(bar.progressView()->progress(), 0.7, 0.001);
+}
+
+// Waits (on the real loop, the downloader answers from its own executor) until `done`.
+bool settleUntil(const std::function<bool()>& done) {
+    return foundation::RunLoop::main().runUntil(done, std::chrono::seconds(10));
+}
+
+TEST_F(PlayerScreenFixture, TheDownloadButtonShowsForAudioAndAsksBeforeRemoving) {
+    MediaDownloader::Dependencies given;
+    given.baseDirectory = foundation::FileManager::dataRoot() / "Media";
+    downloader = MediaDownloader::make(std::move(given));
+    const std::string address = "https://media.zova.test/kept.mp3";
+    std::ofstream(downloader->baseDirectory() / MediaFileName::of(*foundation::URL::make(address))) << "kept";
+
+    // Timer-only kinds have nothing to keep.
+    openPlayer(playertest::item(MeditationKind::timed(600)));
+    EXPECT_EQ(module.screen->downloadBarItem(), nullptr);
+    module.screen->closePlayerAction();
+    time.run(1s);
+    module = {};
+
+    openPlayer(playertest::audioItem(MeditationKind::regular(), address));
+    auto item = module.screen->downloadBarItem();
+    ASSERT_NE(item, nullptr);
+    const auto& right = module.screen->navigationItem().rightBarButtonItems();
+    EXPECT_NE(std::find(right.begin(), right.end(), item), right.end());
+    auto viewModel = module.presenter->mediaDownloadViewModel();
+    ASSERT_TRUE(settleUntil(
+        [&] { return viewModel->currentStatus.get().kind() == DownloadStatus::Kind::downloaded; }));
+    EXPECT_STREQ(module.screen->downloadIconView()->symbolName(), MediaDownloadView::kDownloadedSymbol);
+
+    // A kept download is removed only after the question is answered.
+    module.screen->downloadIconTap();
+    time.run(1s);
+    auto question = std::dynamic_pointer_cast<ui::UIAlertController>(
+        module.navigationController->presentedViewController());
+    ASSERT_NE(question, nullptr);
+    ASSERT_EQ(question->actions().size(), 2u);
+    EXPECT_EQ(question->actions()[1]->style(), ui::UIAlertActionStyle::cancel);
+    EXPECT_TRUE(downloader->localFileURL(*foundation::URL::make(address)));
+    question->actions()[0]->perform();
+    ASSERT_TRUE(settleUntil([&] { return !downloader->localFileURL(*foundation::URL::make(address)); }));
+    ASSERT_TRUE(settleUntil(
+        [&] { return viewModel->currentStatus.get().kind() == DownloadStatus::Kind::notDownloaded; }));
+
+    // Not kept, anonymous: the sign-in comes first and nothing starts without it.
+    anonymous = true;
+    module.screen->dismiss(false);
+    time.run(1s);
+    module.screen->downloadIconTap();
+    time.runUntilIdle();
+    EXPECT_EQ(signIns.size(), 1u);
+    EXPECT_EQ(viewModel->currentStatus.get().kind(), DownloadStatus::Kind::notDownloaded);
+    module.screen->closePlayerAction();
+    time.run(1s);
+    module = {};
+    time.runUntilIdle();
+    downloader.reset();
 }
 
 TEST_F(PlayerScreenFixture, LockScreenCommandsShowOnTheControls) {
