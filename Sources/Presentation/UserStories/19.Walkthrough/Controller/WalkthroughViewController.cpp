@@ -4,13 +4,22 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
+#include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "ui/NSLayoutConstraint.hpp"
+#include "ui/UICollectionViewFlowLayout.hpp"
 #include "ui/UITraitCollection.hpp"
 
 namespace zova {
+
+namespace {
+
+// The plain cell of an index past the pages (never asked for in practice).
+const std::string emptyCellIdentifier = "WalkthroughEmptyCell";
+
+}  // namespace
 
 std::shared_ptr<WalkthroughViewController> WalkthroughViewController::make(
     std::shared_ptr<WalkthroughPresenter> presenter, WalkthroughPresentation presentation) {
@@ -32,11 +41,7 @@ void WalkthroughViewController::buildViews() {
     const auto& root = view();
     std::weak_ptr<WalkthroughViewController> weak =
         std::static_pointer_cast<WalkthroughViewController>(shared_from_this());
-    pagesView_ = ui::UIScrollView::make();
-    pagesView_->isPagingEnabled = true;
-    pagesView_->showsHorizontalScrollIndicator = false;
-    pagesView_->showsVerticalScrollIndicator = false;
-    pagesView_->delegate = std::static_pointer_cast<ui::UIScrollViewDelegate>(weak.lock());
+    buildPages();
     pageControl_ = BasePageControl::make<PageControlHardtack>();
     pageControl_->setRadius(3);
     pageControl_->setPadding(14);
@@ -73,16 +78,41 @@ void WalkthroughViewController::buildViews() {
     });
 }
 
-void WalkthroughViewController::viewDidLayoutSubviews() {
-    ZovaStyledViewController::viewDidLayoutSubviews();
-    layoutPages();
+// Whole-width pages, one per swipe, snapping to the next page past a slight flick.
+void WalkthroughViewController::buildPages() {
+    pagesBehavior_ = CollectionViewPeekingBehavior::make({.cellSpacing = 0,
+                                                          .cellPeekWidth = 0,
+                                                          .minimumItemsToScroll = std::nullopt,
+                                                          .maximumItemsToScroll = 1,
+                                                          .numberOfItemsToShow = 1,
+                                                          .velocityThreshold = 0.05});
+    pagesView_ = ui::UICollectionView::make({}, ui::UICollectionViewFlowLayout::make());
+    configureForPeekingBehavior(*pagesView_, *pagesBehavior_);
+    pagesView_->showsHorizontalScrollIndicator = false;
+    pagesView_->showsVerticalScrollIndicator = false;
+    pagesView_->setContentInsetAdjustmentBehavior(ui::UIScrollViewContentInsetAdjustmentBehavior::never);
+    pagesView_->setBackgroundColor(ui::UIColor::clear());
+    registerCellType<PageCell>(*pagesView_);
+    pagesView_->registerCell<ui::UICollectionViewCell>(emptyCellIdentifier);
+    auto self = std::static_pointer_cast<WalkthroughViewController>(shared_from_this());
+    pagesView_->dataSource = std::static_pointer_cast<ui::UICollectionViewDataSource>(self);
+    pagesView_->delegate = std::static_pointer_cast<ui::UIScrollViewDelegate>(
+        std::static_pointer_cast<ui::UICollectionViewDelegate>(self));
 }
 
-void WalkthroughViewController::layoutPages() {
-    const auto size = pagesView_->bounds().size;
-    for (std::size_t index = 0; index < pages_.size(); ++index)
-        pages_[index]->setFrame({{size.width * static_cast<ui::CGFloat>(index), 0}, size});
-    pagesView_->setContentSize({size.width * static_cast<ui::CGFloat>(pages_.size()), size.height});
+std::ptrdiff_t WalkthroughViewController::numberOfItemsInSection(ui::UICollectionView&, std::ptrdiff_t) {
+    return std::ptrdiff_t(presenter_->items().size());
+}
+
+std::shared_ptr<ui::UICollectionViewCell> WalkthroughViewController::cellForItemAt(
+    ui::UICollectionView& collectionView, const foundation::IndexPath& indexPath) {
+    const auto& items = presenter_->items();
+    collectionView.alwaysBounceHorizontal = items.size() > 1;
+    if (indexPath.item < 0 || std::size_t(indexPath.item) >= items.size())
+        return collectionView.dequeueReusableCell(emptyCellIdentifier, indexPath);
+    auto cell = dequeueReusableCell<PageCell>(collectionView, indexPath);
+    cell->configure(items[std::size_t(indexPath.item)]);
+    return cell;
 }
 
 void WalkthroughViewController::showCloseItem(CloseItem item) {
@@ -108,16 +138,8 @@ void WalkthroughViewController::showCloseItem(CloseItem item) {
 void WalkthroughViewController::showPageControl(int pages) { pageControl_->setNumberOfPages(pages); }
 
 void WalkthroughViewController::reloadPages() {
-    for (const auto& page : pages_) page->removeFromSuperview();
-    pages_.clear();
-    for (const auto& item : presenter_->items()) {
-        auto page = ContentDescriptionView::make();
-        page->configure(item);
-        pagesView_->addSubview(page);
-        pages_.push_back(std::move(page));
-    }
-    pagesView_->alwaysBounceHorizontal = pages_.size() > 1;
-    view()->setNeedsLayout();
+    pagesView_->alwaysBounceHorizontal = presenter_->items().size() > 1;
+    pagesView_->reloadData();
 }
 
 void WalkthroughViewController::setContinueTitle(const std::string& title, bool animated) {
@@ -125,8 +147,12 @@ void WalkthroughViewController::setContinueTitle(const std::string& title, bool 
 }
 
 void WalkthroughViewController::scrollToPage(int page, bool animated) {
-    const auto width = pagesView_->bounds().size.width;
-    pagesView_->setContentOffset({width * static_cast<ui::CGFloat>(page), 0}, animated);
+    pagesBehavior_->scrollToItem(page, animated);
+}
+
+void WalkthroughViewController::scrollViewWillEndDragging(ui::UIScrollView& scrollView, ui::CGPoint velocity,
+                                                          ui::CGPoint& targetContentOffset) {
+    pagesBehavior_->scrollViewWillEndDragging(scrollView, velocity, targetContentOffset);
 }
 
 void WalkthroughViewController::dismissScreen(std::function<void()> completion) {

@@ -3,26 +3,33 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
+#include "Presentation/SharedElements/Layouts/CollectionViewPeekingBehavior.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlHardtack.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Presenter/WalkthroughPresenter.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Views/ContentDescriptionView.hpp"
 #include "ui/UIAdaptivePresentationControllerDelegate.hpp"
-#include "ui/UIScrollView.hpp"
-#include "ui/UIScrollViewDelegate.hpp"
+#include "ui/UICollectionView.hpp"
+#include "ui/UICollectionViewDataSource.hpp"
+#include "ui/UICollectionViewDelegate.hpp"
 
 namespace zova {
 
 enum class WalkthroughPresentation { default_, onboarding };
 
-// A walkthrough: full-width illustrated pages swiped horizontally, a page indicator and the
-// continue button below them, and for some kinds a close button. Reports to its presenter.
+// A walkthrough: full-width illustrated pages swiped horizontally one at a time, a page
+// indicator and the continue button below them, and for some kinds a close button. Reports to
+// its presenter.
 class WalkthroughViewController : public ZovaStyledViewController,
                                   public IWalkthroughView,
-                                  public ui::UIScrollViewDelegate,
+                                  public ui::UICollectionViewDataSource,
+                                  public ui::UICollectionViewDelegate,
                                   public ui::UIAdaptivePresentationControllerDelegate {
 public:
+    using PageCell = CollectionViewContainerCellBase<ContentDescriptionView>;
+
     static constexpr ui::CGFloat phoneButtonInset = 24;
     static constexpr ui::CGFloat padButtonInset = 124;
     static constexpr ui::CGFloat phoneBottomInset = 48;
@@ -36,7 +43,6 @@ public:
                               WalkthroughPresentation presentation);
 
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
 
     void showCloseItem(CloseItem item) override;
     void showPageControl(int pages) override;
@@ -45,7 +51,13 @@ public:
     void scrollToPage(int page, bool animated) override;
     void dismissScreen(std::function<void()> completion) override;
 
+    std::ptrdiff_t numberOfItemsInSection(ui::UICollectionView& collectionView,
+                                          std::ptrdiff_t section) override;
+    std::shared_ptr<ui::UICollectionViewCell> cellForItemAt(ui::UICollectionView& collectionView,
+                                                            const foundation::IndexPath& indexPath) override;
     void scrollViewDidScroll(ui::UIScrollView& scrollView) override;
+    void scrollViewWillEndDragging(ui::UIScrollView& scrollView, ui::CGPoint velocity,
+                                   ui::CGPoint& targetContentOffset) override;
     ui::UIModalPresentationStyle adaptivePresentationStyle(ui::UIPresentationController& controller,
                                                            const ui::UITraitCollection& traits) override;
     void presentationControllerDidDismiss(ui::UIPresentationController& controller) override;
@@ -54,7 +66,7 @@ public:
     void closeButtonAction();
 
     const std::shared_ptr<WalkthroughPresenter>& presenter() const { return presenter_; }
-    const std::shared_ptr<ui::UIScrollView>& pagesView() const { return pagesView_; }
+    const std::shared_ptr<ui::UICollectionView>& pagesView() const { return pagesView_; }
     const std::shared_ptr<BottomButton>& continueButton() const { return continueButton_; }
     const std::shared_ptr<PageControlHardtack>& pageControl() const { return pageControl_; }
     const std::shared_ptr<ui::UIView>& closeButton() const { return closeButton_; }
@@ -62,12 +74,12 @@ public:
 
 private:
     void buildViews();
-    void layoutPages();
+    void buildPages();
 
     std::shared_ptr<WalkthroughPresenter> presenter_;
     WalkthroughPresentation presentation_;
-    std::shared_ptr<ui::UIScrollView> pagesView_;
-    std::vector<std::shared_ptr<ContentDescriptionView>> pages_;
+    std::shared_ptr<CollectionViewPeekingBehavior> pagesBehavior_;
+    std::shared_ptr<ui::UICollectionView> pagesView_;
     std::shared_ptr<PageControlHardtack> pageControl_;
     std::shared_ptr<BottomButton> continueButton_;
     std::shared_ptr<ui::UIView> closeButton_;

@@ -7,13 +7,13 @@
 
 namespace zova {
 
-std::shared_ptr<ContentDescriptionView> ContentDescriptionView::make() {
-    auto view = std::make_shared<ContentDescriptionView>();
+std::shared_ptr<ContentDescriptionView> ContentDescriptionView::make(const ui::CGRect& frame) {
+    auto view = std::make_shared<ContentDescriptionView>(frame);
     view->build();
     return view;
 }
 
-ContentDescriptionView::ContentDescriptionView() : ui::UIView(ui::CGRect{}) {}
+ContentDescriptionView::ContentDescriptionView(const ui::CGRect& frame) : ui::UIView(frame) {}
 
 void ContentDescriptionView::build() {
     imageView_ = ui::UIImageView::make();
@@ -58,6 +58,12 @@ void ContentDescriptionView::configure(const ContentDescriptionItem& item) {
     titleLabel_->setText(item.title);
     subtitleLabel_->setText(item.subtitle);
     setBackgroundColor(item.color);
+}
+
+void ContentDescriptionView::prepareForReuse() {
+    imageView_->setImage(std::nullopt);
+    titleLabel_->setText("");
+    subtitleLabel_->setText("");
 }
 
 }  // namespace zova

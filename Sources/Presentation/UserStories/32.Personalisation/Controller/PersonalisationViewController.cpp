@@ -1,10 +1,10 @@
 #include "Presentation/UserStories/32.Personalisation/Controller/PersonalisationViewController.hpp"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/Interactor.hpp"
@@ -64,11 +64,7 @@ void PersonalisationViewController::buildViews() {
         textGradientView_->setLocations(std::vector<double>{0.0, 0.2, 0.8});
         ui::CATransaction::commit();
     }
-    waterfallView_ = ui::UIScrollView::make();
-    waterfallView_->setScrollEnabled(false);
-    waterfallView_->bounces = false;
-    waterfallView_->showsVerticalScrollIndicator = false;
-    waterfallView_->showsHorizontalScrollIndicator = false;
+    buildWaterfall();
     titleLabel_ = ui::UILabel::make();
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setFont(ui::UIFont::systemFont(32, ui::UIFontWeight::heavy));
@@ -110,49 +106,67 @@ void PersonalisationViewController::buildViews() {
     ui::NSLayoutConstraint::activate(constraints);
 }
 
-void PersonalisationViewController::viewDidLayoutSubviews() {
-    ZovaStyledViewController::viewDidLayoutSubviews();
-    layoutCards();
-}
-
-// Two columns: each card goes to the shorter column (the first on a tie); the first cards start
-// partly above the top edge.
-void PersonalisationViewController::layoutCards() {
+// Two columns 24 apart; the first cards start partly above the top edge.
+void PersonalisationViewController::buildWaterfall() {
     const bool pad = KitDevice::isPad();
     const auto card = cardSize(ui::UIScreen::main()->bounds().size.width, pad);
     const auto side = pad ? 80.0 : 24.0;
-    std::array<ui::CGFloat, 2> heights{-0.7 * card.height, -0.7 * card.height};
-    const auto& sections = presenter_->sections();
-    std::size_t index = 0;
-    for (const auto& section : sections) {
-        for (const auto& item : section.items) {
-            if (index >= cards_.size()) break;
-            using Kind = PersonalisationDataSourceFactory::FeedItem::Kind;
-            const auto height = item.kind == Kind::smallDummyCard ? 0.0
-                                : item.kind == Kind::bigDummyCard ? card.height * 0.5
-                                                                  : card.height;
-            const std::size_t column = heights[1] < heights[0] ? 1 : 0;
-            const auto x = side + static_cast<ui::CGFloat>(column) * (card.width + columnSpacing);
-            cards_[index++]->setFrame({{x, heights[column]}, {card.width, height}});
-            heights[column] += height + columnSpacing;
-        }
-    }
-    const auto contentHeight = std::max(heights[0], heights[1]);
-    waterfallView_->setContentSize({view()->bounds().size.width, std::max<ui::CGFloat>(0, contentHeight)});
+    waterfallLayout_ = std::make_shared<CollectionViewWaterfallLayout>();
+    waterfallLayout_->setColumnCount(2);
+    waterfallLayout_->setMinimumColumnSpacing(float(columnSpacing));
+    waterfallLayout_->setMinimumInteritemSpacing(float(columnSpacing));
+    waterfallLayout_->setSectionInset({-0.7 * card.height, side, 0, side});
+    waterfallView_ = ui::UICollectionView::make({}, waterfallLayout_);
+    waterfallView_->setScrollEnabled(false);
+    waterfallView_->bounces = false;
+    waterfallView_->showsVerticalScrollIndicator = false;
+    waterfallView_->showsHorizontalScrollIndicator = false;
+    waterfallView_->setBackgroundColor(ui::UIColor::clear());
+    registerCellType<CardCell>(*waterfallView_);
+    auto self = std::static_pointer_cast<PersonalisationViewController>(shared_from_this());
+    waterfallView_->dataSource = std::static_pointer_cast<ui::UICollectionViewDataSource>(self);
+    waterfallView_->delegate = std::static_pointer_cast<ui::UIScrollViewDelegate>(
+        std::static_pointer_cast<ui::UICollectionViewDelegate>(self));
 }
 
-void PersonalisationViewController::reloadCards() {
-    for (const auto& card : cards_) card->removeFromSuperview();
-    cards_.clear();
-    for (const auto& section : presenter_->sections()) {
-        for (const auto& item : section.items) {
-            auto card = ImageContainerView::make();
-            card->configure(item.model);
-            waterfallView_->addSubview(card);
-            cards_.push_back(std::move(card));
-        }
-    }
-    view()->setNeedsLayout();
+void PersonalisationViewController::reloadCards() { waterfallView_->reloadData(); }
+
+const PersonalisationDataSourceFactory::FeedItem* PersonalisationViewController::item(
+    const foundation::IndexPath& indexPath) const {
+    const auto& sections = presenter_->sections();
+    if (indexPath.section < 0 || std::size_t(indexPath.section) >= sections.size()) return nullptr;
+    const auto& items = sections[std::size_t(indexPath.section)].items;
+    if (indexPath.item < 0 || std::size_t(indexPath.item) >= items.size()) return nullptr;
+    return &items[std::size_t(indexPath.item)];
+}
+
+std::ptrdiff_t PersonalisationViewController::numberOfSections(ui::UICollectionView&) {
+    return std::ptrdiff_t(presenter_->sections().size());
+}
+
+std::ptrdiff_t PersonalisationViewController::numberOfItemsInSection(ui::UICollectionView&,
+                                                                     std::ptrdiff_t section) {
+    const auto& sections = presenter_->sections();
+    if (section < 0 || std::size_t(section) >= sections.size()) return 0;
+    return std::ptrdiff_t(sections[std::size_t(section)].items.size());
+}
+
+std::shared_ptr<ui::UICollectionViewCell> PersonalisationViewController::cellForItemAt(
+    ui::UICollectionView& collectionView, const foundation::IndexPath& indexPath) {
+    auto cell = dequeueReusableCell<CardCell>(collectionView, indexPath);
+    if (const auto* card = item(indexPath)) cell->configure(card->model);
+    return cell;
+}
+
+ui::CGSize PersonalisationViewController::sizeForItemAt(ui::UICollectionView&, CollectionViewWaterfallLayout&,
+                                                        const foundation::IndexPath& indexPath) {
+    const auto card = cardSize(ui::UIScreen::main()->bounds().size.width, KitDevice::isPad());
+    using Kind = PersonalisationDataSourceFactory::FeedItem::Kind;
+    const auto* found = item(indexPath);
+    const auto kind = found ? found->kind : Kind::smallDummyCard;
+    if (kind == Kind::smallDummyCard) return {card.width, 0};
+    if (kind == Kind::bigDummyCard) return {card.width, card.height * 0.5};
+    return card;
 }
 
 void PersonalisationViewController::pageDidAppear() { presenter_->startPersonalisation(); }

@@ -3,13 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
+#include "Presentation/SharedElements/Layouts/CollectionViewWaterfallLayout.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingControllable.hpp"
 #include "Presentation/UserStories/32.Personalisation/Presenter/PersonalisationPresenter.hpp"
+#include "Presentation/UserStories/32.Personalisation/Views/ImageContainerView.hpp"
+#include "ui/UICollectionView.hpp"
+#include "ui/UICollectionViewDataSource.hpp"
+#include "ui/UICollectionViewDelegate.hpp"
 #include "ui/UILabel.hpp"
-#include "ui/UIScrollView.hpp"
 
 namespace zova {
 
@@ -18,8 +23,13 @@ namespace zova {
 // presenter drives.
 class PersonalisationViewController : public ZovaStyledViewController,
                                       public IPersonalisationView,
-                                      public OnboardingControllable {
+                                      public OnboardingControllable,
+                                      public ui::UICollectionViewDataSource,
+                                      public ui::UICollectionViewDelegate,
+                                      public CollectionViewWaterfallLayoutDelegate {
 public:
+    using CardCell = CollectionViewContainerCellBase<ImageContainerView>;
+
     static constexpr ui::CGFloat columnSpacing = 24;
     static constexpr ui::CGFloat cardAspect = 0.65;
     static constexpr ui::CGFloat movementStep = 2.5;
@@ -36,7 +46,6 @@ public:
     static ui::CGSize cardSize(ui::CGFloat screenWidth, bool isPad);
 
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
     void pageDidAppear() override;
 
     void setProgressTitle(const std::string& title) override;
@@ -50,10 +59,19 @@ public:
                           std::function<void()> completion) override;
     void setCardsMovementForbidden(bool forbidden) override { cardsMovementForbidden_ = forbidden; }
 
+    // The waterfall's cards: the presenter's sections, an item's size by its kind.
+    std::ptrdiff_t numberOfSections(ui::UICollectionView& collectionView) override;
+    std::ptrdiff_t numberOfItemsInSection(ui::UICollectionView& collectionView,
+                                          std::ptrdiff_t section) override;
+    std::shared_ptr<ui::UICollectionViewCell> cellForItemAt(ui::UICollectionView& collectionView,
+                                                            const foundation::IndexPath& indexPath) override;
+    ui::CGSize sizeForItemAt(ui::UICollectionView& collectionView, CollectionViewWaterfallLayout& layout,
+                             const foundation::IndexPath& indexPath) override;
+
     const std::shared_ptr<PersonalisationPresenter>& presenter() const { return presenter_; }
     const std::shared_ptr<BottomButton>& personalisationView() const { return personalisationView_; }
     const std::shared_ptr<ui::UILabel>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<ui::UIScrollView>& waterfallView() const { return waterfallView_; }
+    const std::shared_ptr<ui::UICollectionView>& waterfallView() const { return waterfallView_; }
     bool cardsMovementForbidden() const { return cardsMovementForbidden_; }
     bool cardsMovementInProgress() const { return cardsMovementInProgress_; }
     float progress() const { return progress_; }
@@ -61,17 +79,18 @@ public:
 private:
     std::weak_ptr<PersonalisationViewController> weakSelf();
     void buildViews();
-    void layoutCards();
+    void buildWaterfall();
+    const PersonalisationDataSourceFactory::FeedItem* item(const foundation::IndexPath& indexPath) const;
     void fade(const std::vector<std::pair<std::shared_ptr<ui::UIView>, double>>& delays, ui::CGFloat alpha,
               double duration, std::function<void()> completion);
 
     std::shared_ptr<PersonalisationPresenter> presenter_;
     std::shared_ptr<GradientView> backgroundGradientView_;
-    std::shared_ptr<ui::UIScrollView> waterfallView_;
+    std::shared_ptr<CollectionViewWaterfallLayout> waterfallLayout_;
+    std::shared_ptr<ui::UICollectionView> waterfallView_;
     std::shared_ptr<GradientView> textGradientView_;
     std::shared_ptr<ui::UILabel> titleLabel_;
     std::shared_ptr<BottomButton> personalisationView_;
-    std::vector<std::shared_ptr<ui::UIView>> cards_;
     bool cardsMovementInProgress_ = false;
     bool cardsMovementForbidden_ = false;
     float progress_ = 0;

@@ -13,6 +13,7 @@
 #include "ShellTestSupport.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "ui/TouchDriver.hpp"
 
 using namespace zova;
 using namespace std::chrono_literals;
@@ -269,4 +270,34 @@ TEST(BreathingWalkthrough, ShownOnceAndTheExerciseOpensOnlyAfterItsEnd) {
         EXPECT_EQ(opened, test.opened + 1) << test.name << ": seen once, the next exercise opens at once";
         EXPECT_FALSE(shown) << test.name;
     }
+}
+
+TEST(BreathingWalkthrough, ASwipeMovesOneWholePageEvenWhenFlungFar) {
+    shelltest::AppFixture app;
+    ui::TouchDriver touch{app.window};
+    auto settings = std::make_shared<UserSettings>();
+    auto from = std::make_shared<ui::UIViewController>();
+    app.show(from);
+    auto shown = BreathingWalkthroughPresentation::present(from, settings, nullptr, [] {});
+    app.settle();
+    const auto& screen = shown->module().viewController;
+    const auto& pages = screen->pagesView();
+    const auto width = pages->bounds().size.width;
+    const auto frame = pages->convert(pages->bounds(), app.window.get());
+    const auto y = frame.origin.y + frame.size.height / 2;
+    // A fast fling across nearly the whole screen still moves a single page.
+    touch.swipe({frame.maxX() - 10, y}, {frame.minX() + 10, y});
+    touch.wait(2);
+    EXPECT_DOUBLE_EQ(pages->contentOffset().x, width);
+    EXPECT_EQ(screen->currentPage(), 1);
+    EXPECT_EQ(screen->continueButton()->titleLabel()->text(), localized("base_start"))
+        << "the last page starts the exercise";
+    // A short, slow drag back settles on the nearest page.
+    touch.drag({frame.minX() + 100, y}, {frame.minX() + 130, y}, 1.0, 10);
+    touch.wait(2);
+    EXPECT_DOUBLE_EQ(pages->contentOffset().x, width);
+    touch.swipe({frame.minX() + 10, y}, {frame.maxX() - 10, y});
+    touch.wait(2);
+    EXPECT_DOUBLE_EQ(pages->contentOffset().x, 0);
+    EXPECT_EQ(screen->currentPage(), 0);
 }
