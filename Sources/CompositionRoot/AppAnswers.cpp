@@ -37,6 +37,7 @@
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
 #include "Services/EmailVerificationService/IEmailVerificationService.hpp"
+#include "Services/GiftSharingService/GiftSharingService.hpp"
 #include "Services/HealthKitService/HealthKitService.hpp"
 #include "Services/HealthKitService/PlatformHealthStore.hpp"
 #include "Services/ImageRequests/ImageRequestOptions.hpp"
@@ -64,6 +65,7 @@
 #include "cloud/Firestore.hpp"
 #include "cloud/RemoteConfig.hpp"
 #include "foundation/Bundle.hpp"
+#include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/TaskHandle.hpp"
 #include "imageloader/ImageManager.hpp"
@@ -144,6 +146,18 @@ std::shared_ptr<UserAccountService> makeUserAccountService() {
                 Locator::shared().resolve<MetricsManager>()->identify(account.authUID);
         },
     });
+}
+
+// Gift sharing mirrors the account service's availability; the account store follows it.
+std::shared_ptr<GiftSharingService> makeGiftSharingService() {
+    auto accounts = Locator::shared().resolve<UserAccountService>();
+    auto gift = GiftSharingService::make(accounts->giftSharingAvailability().eraseToAnyPublisher(),
+                                         foundation::DispatchQueue::main());
+    std::weak_ptr<GiftSharingService> weak = gift;
+    accounts->accountStore()->followGiftSharing(gift->isSharingAvailable().value(), [weak](auto handler) {
+        if (auto service = weak.lock()) service->observeState(std::move(handler));
+    });
+    return gift;
 }
 
 // What analytics reads of the account: the published one, as the account store holds it.
@@ -339,6 +353,7 @@ void registerAppAnswers(Locator& locator) {
     locator.registerShared<ZovaAppCheckProviderFactory>(makeAppCheckProviderFactory);
     locator.registerShared<MetricsManager>(makeMetrics);
     locator.registerShared<UserAccountService>(makeUserAccountService);
+    locator.registerShared<GiftSharingService>(makeGiftSharingService);
     // What the base screens and the attribution wrapper ask for: the same account service.
     locator.registerShared<IUserAccountService>(
         [] { return Locator::shared().resolve<UserAccountService>(); });

@@ -17,6 +17,7 @@
 #include "Services/ContentStore/NewContentStore.hpp"
 #include "Services/ContentStore/RecentContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/GiftSharingService/GiftSharingService.hpp"
 #include "Services/ImageRequests/ImageRequestOptions.hpp"
 #include "Services/ImageRequests/ImageUrlResource.hpp"
 #include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
@@ -106,7 +107,9 @@ MainPresenter::Dependencies presenterDependencies() {
         auto user = cloud::Auth::auth()->currentUser();
         return user && !user->isAnonymous();
     };
-    dependencies.giftSharingAvailable = [] { return false; };
+    dependencies.giftSharingAvailable = [] {
+        return Locator::shared().resolve<GiftSharingService>()->isSharingAvailable().value();
+    };
     dependencies.hasCards = [] { return !Locator::shared().resolve<ContentStore>()->cards().empty(); };
     dependencies.mainDataFetchInProgress = [] {
         return Locator::shared().resolve<MeditationStorage>()->mainDataFetchingInProcess();
@@ -135,7 +138,9 @@ MainAssembly::Dependencies assemblyDependencies() {
         .localeIdentifier =
             [] { return AppConfiguration::locale(AppConfiguration::currentLanguage()).identifier(); },
     };
-    dependencies.giftSharingAvailable = [] { return false; };
+    dependencies.giftSharingAvailable = [] {
+        return Locator::shared().resolve<GiftSharingService>()->isSharingAvailable().value();
+    };
     dependencies.isNew = [](const AppDomain::Card& card) {
         return NewContentStore::shared()->noveltyType(card.documentId) != NewContentType::notNew;
     };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,17 @@ public:
     static std::string numberText(std::int64_t number);
     static std::string minutesText(std::int64_t seconds);
 
+    // Whether the user may share a gift pass (the gift-sharing service's state).
+    bool isGiftSharingAvailable() const { return isGiftSharingAvailable_; }
+    // Takes the gift-sharing state's current value, then asks `observe` to tell each later change;
+    // changes that arrive after the store is gone are dropped.
+    void followGiftSharing(bool current, const std::function<void(std::function<void(bool)>)>& observe) {
+        isGiftSharingAvailable_ = current;
+        observe([this, alive = std::weak_ptr<bool>(alive_)](bool available) {
+            if (alive.lock()) isGiftSharingAvailable_ = available;
+        });
+    }
+
 private:
     static std::size_t slot(HabitKind habit) { return static_cast<std::size_t>(habit); }
 
@@ -86,6 +98,8 @@ private:
     reactive::CurrentValueSubject<std::optional<UserAccount>> fetchedUserAccount_{std::nullopt};
     std::optional<foundation::Date> lastActivity_[3];
     std::optional<std::int64_t> passedDays_[3];
+    bool isGiftSharingAvailable_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace zova

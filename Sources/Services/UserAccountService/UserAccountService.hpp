@@ -127,6 +127,13 @@ public:
     bool hasHabitGoal() const;
 
     const std::shared_ptr<AccountStore>& accountStore() const { return dependencies_.accountStore; }
+    // Whether the user may send gift links (false until something says otherwise), made on first
+    // use; the gift-sharing service mirrors it.
+    reactive::CurrentValueSubject<bool>& giftSharingAvailability() {
+        if (!giftSharingAvailability_)
+            giftSharingAvailability_ = std::make_unique<reactive::CurrentValueSubject<bool>>(false);
+        return *giftSharingAvailability_;
+    }
     const std::optional<OnboardingAnswers>& onboardingAnswers() const { return onboardingAnswers_; }
     // The answers given so far in this run's onboarding; the personal goal is read from them.
     void setOnboardingAnswers(OnboardingAnswers answers) { onboardingAnswers_ = std::move(answers); }
@@ -147,6 +154,7 @@ private:
     void fromPublished(const std::function<void(UserAccount&)>& change, Done completion);
 
     Dependencies dependencies_;
+    std::unique_ptr<reactive::CurrentValueSubject<bool>> giftSharingAvailability_;
     std::optional<OnboardingAnswers> onboardingAnswers_;
 };
 
