@@ -5,6 +5,7 @@
 #include <chrono>
 #include <set>
 
+#include "Services/MoodTracker/MoodTrackerModel.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/CollectionReference.hpp"
@@ -29,22 +30,6 @@ bool transient(const foundation::Error& error) {
     return error.domain == cloud::kFirestoreErrorDomain &&
            (error.code == static_cast<long>(cloud::FirestoreErrorCode::notFound) ||
             error.code == static_cast<long>(cloud::FirestoreErrorCode::unavailable));
-}
-
-// A mood document's date when one of its tags is a habit; the rest of the record is the mood
-// tracker's.
-std::optional<foundation::Date> habitMoodDate(const cloud::DocumentData& data) {
-    const auto timestamp = data.find("timestamp");
-    const auto tags = data.find("tags");
-    if (timestamp == data.end() || tags == data.end() || !tags->second.arrayValue()) return std::nullopt;
-    const auto date = timestamp->second.timestampValue();
-    if (!date) return std::nullopt;
-    for (const auto& tag : *tags->second.arrayValue()) {
-        if (const auto* text = tag.stringValue();
-            text && std::ranges::find(kHabitGoals, *text) != kHabitGoals.end())
-            return date->dateValue();
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -115,24 +100,36 @@ void UserAccountService::recentlyListenedMeditationIDs(Answer<std::vector<std::s
                  });
 }
 
-void UserAccountService::lastHabitActivityDate(Answer<std::optional<foundation::Date>> completion) {
+void UserAccountService::fetchMoods(Answer<std::vector<MoodTrackerModel>> completion) {
     const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
     CloudStorageQuery query;
     // Only the signed-in user's own moods are asked for.
-    if (user) query.customPath = "moods/";
+    if (user) query.customPath = MoodTrackerModel::path;
     query.whereField = "authUID";
     query.equalToValue = cloud::Value(user ? user->uid() : std::string());
     query.orderByField = "timestamp";
     query.descending = true;
+    getDocuments(query, FirestoreSource::defaultSource, 1,
+                 [completion = std::move(completion)](std::expected<Documents, foundation::Error> documents) {
+                     if (!documents) return completion(std::unexpected(documents.error()));
+                     std::vector<MoodTrackerModel> moods;
+                     for (const auto& data : *documents)
+                         if (auto mood = MoodTrackerModel::fromDictionary(data))
+                             moods.push_back(std::move(*mood));
+                     completion(std::move(moods));
+                 });
+}
+
+void UserAccountService::lastHabitActivityDate(Answer<std::optional<foundation::Date>> completion) {
+    const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
     const auto created = user ? user->metadata().creationDate : std::nullopt;
-    getDocuments(
-        query, FirestoreSource::defaultSource, 1,
-        [created, completion = std::move(completion)](std::expected<Documents, foundation::Error> moods) {
-            if (!moods) return completion(std::unexpected(moods.error()));
-            for (const auto& data : *moods)
-                if (auto date = habitMoodDate(data)) return completion(date);
-            completion(created);
-        });
+    fetchMoods([created, completion = std::move(completion)](
+                   std::expected<std::vector<MoodTrackerModel>, foundation::Error> moods) {
+        if (!moods) return completion(std::unexpected(moods.error()));
+        for (const auto& mood : *moods)
+            if (mood.hasHabitTag()) return completion(mood.date);
+        completion(created);
+    });
 }
 
 void UserAccountService::refreshLastHabitActivity(std::function<void()> completion) {

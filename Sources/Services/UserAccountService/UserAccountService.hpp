@@ -12,6 +12,7 @@
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
 #include "Services/ListenedActivityService/ListenedActivityModel.hpp"
 #include "Services/ListenedActivityService/ListenedStreakService.hpp"
+#include "Services/MoodTracker/MoodTrackerModel.hpp"
 #include "Services/UserAccount/UserAccount.hpp"
 #include "Services/UserAccountService/AccountChangeState.hpp"
 #include "Services/UserAccountService/AccountStore.hpp"
@@ -117,6 +118,8 @@ public:
     // The newest mood tagged with a habit (alcohol, smoking, gambling), else the account's
     // creation date.
     void lastHabitActivityDate(Answer<std::optional<foundation::Date>> completion);
+    // The signed-in user's mood records, newest first (documents that are no record skipped).
+    void fetchMoods(Answer<std::vector<MoodTrackerModel>> completion);
     // With the day counters on, a habit user's missing last-activity date is read and set.
     void refreshLastHabitActivity(std::function<void()> completion = {});
     // After the first read: answers kept on the device that the account lacks are uploaded

@@ -81,9 +81,22 @@ TEST(CloudReads, TheLastHabitActivityIsTheNewestHabitMoodOfTheUserElseTheCreatio
     mood(1'767'000'000, {"smoking"});
     mood(1'767'100'000, {"alcohol", "work"});
     mood(1'767'200'000, {"work"});  // newest, but no habit
+    // A mood with a variation selector is no record: skipped, the others read newest first.
+    reader.device.set("moods/" + reader.uid() + "_1767300000",
+                      {{"timestamp", cloud::Timestamp(foundation::Date{1'767'300'000})},
+                       {"mood", "\U0001F642\uFE0F"},
+                       {"comment", ""},
+                       {"tags", cloud::Value::Array{cloud::Value("alcohol")}},
+                       {"authUID", reader.uid()}});
     auto found = last();
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, foundation::Date{1'767'100'000});
+    const auto moods = cloudtest::wait<std::expected<std::vector<zova::MoodTrackerModel>, foundation::Error>>(
+        [&](auto done) { reader.service->fetchMoods(std::move(done)); });
+    ASSERT_TRUE(moods);
+    ASSERT_EQ(moods->size(), 3u);
+    EXPECT_EQ(moods->front().tags, std::vector{zova::RateSessionTag::work});
+    EXPECT_EQ(moods->back().date, foundation::Date{1'767'000'000});
 }
 
 TEST(CloudReads, DeviceAnswersTheAccountLacksAreUploadedAndTheirCopiesRemoved) {
