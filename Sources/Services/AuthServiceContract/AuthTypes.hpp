@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -21,28 +22,22 @@ struct AccountChange {
     friend bool operator==(const AccountChange&, const AccountChange&) = default;
 };
 
-// A phone number as its country calling code and national number. A country code of 0 means
-// the whole international number is held in `nationalNumber` (a number whose parts are not told
-// apart).
+// A phone number as its country calling code and national number. The national number's
+// leading zeros (kept by some countries after the code, as Italy's "+39 06 …") are counted
+// apart, since the number itself is an integer. A country code of 0 means the whole
+// international number is held in `nationalNumber` (a number whose parts are not told apart).
 struct PhoneNumber {
     std::uint32_t countryCode = 0;
     std::uint64_t nationalNumber = 0;
+    std::uint8_t leadingZeros = 0;
 
-    // "+", the country code and the national number as decimal integers, without separators.
-    std::string e164() const {
-        return "+" + (countryCode ? std::to_string(countryCode) : std::string()) +
-               std::to_string(nationalNumber);
-    }
-    // "+" and 8 to 15 digits; none for any other text.
-    static std::optional<PhoneNumber> fromE164(std::string_view text) {
-        if (text.size() < 9 || text.size() > 16 || text.front() != '+') return std::nullopt;
-        std::uint64_t digits = 0;
-        for (const char c : text.substr(1)) {
-            if (c < '0' || c > '9') return std::nullopt;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        }
-        return PhoneNumber{0, digits};
-    }
+    // "+", the country code and the national number as decimal digits, without separators.
+    std::string e164() const;
+    // "+" and 8 to 15 digits, split into the calling code (one to three digits, which no
+    // other code begins) and the national number; none for any other text.
+    static std::optional<PhoneNumber> fromE164(std::string_view text);
+    // How many of the leading digits of an international number are its calling code.
+    static std::size_t callingCodeLength(std::string_view digits);
     friend bool operator==(const PhoneNumber&, const PhoneNumber&) = default;
 };
 

@@ -666,9 +666,27 @@ zova::PhoneAuthModel phoneForm(const std::string& number, bool isSignUp) {
 TEST(PhoneSignIn, TheNumberIsWrittenWithoutSeparators) {
     EXPECT_EQ((zova::PhoneNumber{31, 612345678}.e164()), "+31612345678");
     EXPECT_EQ((zova::PhoneNumber{44, 7700900123}.e164()), "+447700900123");
-    EXPECT_EQ(zova::PhoneNumber::fromE164("+31612345678")->e164(), "+31612345678");
-    for (const auto* bad : {"31612345678", "+3161234a678", "+123", "+12345678901234567"})
+    for (const auto* bad : {"31612345678", "+3161234a678", "+123", "+12345678901234567", "+0612345678"})
         EXPECT_FALSE(zova::PhoneNumber::fromE164(bad)) << bad;
+}
+
+TEST(PhoneSignIn, AnInternationalNumberSplitsIntoItsCallingCodeAndNationalNumber) {
+    struct Case {
+        const char* text;
+        zova::PhoneNumber parts;
+    };
+    for (const auto& c :
+         {Case{"+14155550123", {1, 4155550123, 0}}, Case{"+79161234567", {7, 9161234567, 0}},
+          Case{"+31612345678", {31, 612345678, 0}}, Case{"+4915112345678", {49, 15112345678, 0}},
+          // Italy keeps the national number's leading zero after the code.
+          Case{"+390612345678", {39, 612345678, 1}}, Case{"+351912345678", {351, 912345678, 0}},
+          Case{"+38591234567", {385, 91234567, 0}}, Case{"+972501234567", {972, 501234567, 0}}}) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = zova::PhoneNumber::fromE164(c.text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(*parsed, c.parts);
+        EXPECT_EQ(parsed->e164(), c.text);
+    }
 }
 
 TEST(PhoneSignIn, ASignUpLinksTheAnonymousUserAndAWrongCodeKeepsTheScreenOpen) {
