@@ -14,8 +14,13 @@ void configureBackBarButton(ui::UIViewController& controller) {
     controller.navigationItem().setBackButtonTitle("");
 }
 
+// Drawn in the bar's tint like the platform's own chevron: the picture itself is black line art,
+// which would vanish on the app's dark bars.
 void withBackIndicator(ui::UINavigationBarAppearance& appearance) {
-    if (auto image = ui::UIImage::named("icon_nav_back")) appearance.setBackIndicatorImage(*image, *image);
+    if (auto image = ui::UIImage::named("icon_nav_back")) {
+        auto tinted = image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
+        appearance.setBackIndicatorImage(tinted, tinted);
+    }
 }
 
 ui::UINavigationBar* barOf(ui::UIViewController& controller) {

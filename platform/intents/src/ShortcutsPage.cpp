@@ -42,6 +42,8 @@ void openShortcutsPage() {
             }));
     }
     sheet->addAction(ui::UIAlertAction::make("Cancel", ui::UIAlertActionStyle::cancel));
+    // The sheet takes the look of the screen it covers, as system sheets do.
+    sheet->view()->setOverrideUserInterfaceStyle(screen->traitCollection().userInterfaceStyle);
     screen->present(sheet, true);
 }
 

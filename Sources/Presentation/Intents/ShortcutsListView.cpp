@@ -1,0 +1,53 @@
+#include "Presentation/Intents/ShortcutsListView.hpp"
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Drawing/HexColor.hpp"
+#include "Presentation/Intents/AppIntents.hpp"
+#include "declarative/Color.hpp"
+#include "declarative/Font.hpp"
+#include "declarative/ScrollView.hpp"
+#include "declarative/Stacks.hpp"
+#include "declarative/Text.hpp"
+#include "intents/IntentViews.hpp"
+#include "ui/UIDevice.hpp"
+
+namespace zova {
+
+using namespace declarative;
+
+namespace {
+
+View sectionTitle(std::string_view key) {
+    return Text(localized(key))
+        .font(Font::system(ShortcutsListView::titleSize, Font::Weight::bold))
+        .foregroundColor(Color(colorWithHex("F1F1F1")));
+}
+
+}  // namespace
+
+EdgeInsets ShortcutsListView::padding() {
+    const bool phone = ui::UIDevice::current().userInterfaceIdiom() == ui::UIUserInterfaceIdiom::phone;
+    return phone ? phonePadding : otherPadding;
+}
+
+View ShortcutRowView::body() const {
+    if (!intent) return View();
+    return intents::SiriTipView(*intent);
+}
+
+View ShortcutsListView::body() const {
+    std::vector<View> examples{sectionTitle("shortcuts_examples")};
+    for (auto& intent : listedIntents()) examples.push_back(View(ShortcutRowView{std::move(intent)}));
+    auto manage = VStack(HorizontalAlignment::leading, rowSpacing,
+                         {sectionTitle("shortcuts_manageShortcuts"),
+                          intents::ShortcutsLink([] {}, intents::ShortcutsLinkStyle::darkOutline)});
+    auto content = VStack(HorizontalAlignment::leading, sectionSpacing,
+                          {VStack(HorizontalAlignment::leading, rowSpacing, std::move(examples)), manage})
+                       .padding(padding())
+                       .frame(FlexibleFrame{.maxWidth = std::numeric_limits<ui::CGFloat>::infinity(),
+                                            .alignment = Alignment::topLeading()});
+    return ScrollView(AxisSet::vertical, true, content)
+        .background(Color(colorWithHex("172042")), EdgeSet::all);
+}
+
+}  // namespace zova

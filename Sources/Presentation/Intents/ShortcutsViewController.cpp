@@ -1,0 +1,52 @@
+#include "Presentation/Intents/ShortcutsViewController.hpp"
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Drawing/HexColor.hpp"
+#include "Presentation/Shell/NavigationBarAppearance.hpp"
+#include "ui/NSLayoutConstraint.hpp"
+#include "ui/UINavigationBar.hpp"
+#include "ui/UINavigationController.hpp"
+
+namespace zova {
+
+void ShortcutsViewController::viewDidLoad() {
+    ZovaViewController::viewDidLoad();
+    view()->setBackgroundColor(colorWithHex("172042"));
+    host_ = ZovaHostingController<ShortcutsListView>::make(ShortcutsListView{});
+    addChild(host_);
+    const auto& hosted = host_->view();
+    hosted->setTranslatesAutoresizingMaskIntoConstraints(false);
+    view()->addSubview(hosted);
+    ui::NSLayoutConstraint::activate({
+        hosted->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
+        hosted->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
+        hosted->topAnchor().constraintEqualTo(view()->topAnchor()),
+        hosted->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
+    });
+    host_->didMoveToParentViewController(this);
+}
+
+void ShortcutsViewController::setupForNavigationController() {
+    navigationItem().setTitle(localized("profile_siriShortcuts"));
+    applyNavigationBarStyling();
+}
+
+void ShortcutsViewController::viewDidAppear(bool animated) {
+    ZovaViewController::viewDidAppear(animated);
+    applyNavigationBarStyling();
+    if (auto navigation = navigationController())
+        navigation->navigationBar()->setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);
+}
+
+// The bar is transparent whether the list is scrolled or not, with the app's back indicator
+// and no back-button title.
+void ShortcutsViewController::applyNavigationBarStyling() {
+    applyTransparentNavigationBarAppearance(*this);
+    auto navigation = navigationController();
+    if (!navigation) return;
+    const auto appearance = transparentScrollEdgeNavigationBarAppearance();
+    navigation->navigationBar()->setStandardAppearance(appearance);
+    navigation->navigationBar()->setScrollEdgeAppearance(appearance);
+}
+
+}  // namespace zova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "Presentation/Intents/ShortcutsListView.hpp"
+#include "Presentation/Shell/ZovaHostingController.hpp"
+#include "Presentation/Shell/ZovaViewController.hpp"
+
+namespace zova {
+
+// The shortcuts screen, reached from the profile's settings: the app's shortcuts as tips and the
+// link to their page, on the stack background, under a transparent bar that stays dark. The
+// caller pushes it on a navigation stack.
+class ShortcutsViewController final : public ZovaViewController {
+public:
+    static std::shared_ptr<ShortcutsViewController> make() {
+        return std::make_shared<ShortcutsViewController>();
+    }
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void setupForNavigationController() override;
+
+    const std::shared_ptr<ZovaHostingController<ShortcutsListView>>& hostingController() const {
+        return host_;
+    }
+
+private:
+    std::shared_ptr<ZovaHostingController<ShortcutsListView>> host_;
+
+    void applyNavigationBarStyling();
+};
+
+}  // namespace zova
