@@ -16,11 +16,14 @@ void configureBackBarButton(ui::UIViewController& controller) {
 
 // Drawn in the bar's tint like the platform's own chevron: the picture itself is black line art,
 // which would vanish on the app's dark bars.
+// Made once, so that every appearance built here carries the same image and compares equal.
 void withBackIndicator(ui::UINavigationBarAppearance& appearance) {
-    if (auto image = ui::UIImage::named("icon_nav_back")) {
-        auto tinted = image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
-        appearance.setBackIndicatorImage(tinted, tinted);
-    }
+    static const std::optional<ui::UIImage> tinted = [] -> std::optional<ui::UIImage> {
+        auto image = ui::UIImage::named("icon_nav_back");
+        if (!image) return std::nullopt;
+        return image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
+    }();
+    if (tinted) appearance.setBackIndicatorImage(tinted, tinted);
 }
 
 ui::UINavigationBar* barOf(ui::UIViewController& controller) {
