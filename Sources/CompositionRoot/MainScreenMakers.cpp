@@ -193,6 +193,9 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
         Locator::shared().resolve<UserAccountService>()->fetchAccount(cloud::FirestoreSource::defaultSource,
                                                                       std::move(done));
     };
+    dependencies.refreshOtherActivity = [] {
+        Locator::shared().resolve<UserAccountService>()->refreshLastHabitActivity();
+    };
     dependencies.numberOfUsersChanged = [] {
         foundation::DispatchQueue::main()->async(
             [] { Locator::shared().resolve<UserAccountUpdater>()->notifyNumberOfUsersDidUpdate(); });

@@ -98,6 +98,9 @@ foundation::Task<void> MeditationStorage::fetchUserActivityInfo(bool forceReload
     auto self = shared_from_this();
     if (!forceReload && hasFetchedActivity()) co_return;
     co_await fetchAccountActivity();
+    // Two reads follow the account's: the other activity records (not waited for) and the
+    // recent listening.
+    if (dependencies_.refreshOtherActivity) dependencies_.refreshOtherActivity();
     if (!dependencies_.listenedActivity) co_return;
     using Records = std::expected<std::vector<ListenedActivityModel>, foundation::Error>;
     auto records = co_await foundation::withCheckedContinuation<Records>(

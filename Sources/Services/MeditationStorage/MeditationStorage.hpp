@@ -58,6 +58,8 @@ public:
         std::shared_ptr<IListenedActivityStore> listenedActivity;  // the recent items' source
         // Reads the signed-in user's account document: none when there is none to read.
         std::function<void(std::function<void(std::optional<UserAccount>)>)> fetchAccount;
+        // Refreshes the account's other activity records (the habit days); not waited for.
+        std::function<void()> refreshOtherActivity;
         // Tells the screens that show the number-of-users figures that they changed.
         std::function<void()> numberOfUsersChanged;
         // Starts loading the images at these addresses into the image cache; returns at once.

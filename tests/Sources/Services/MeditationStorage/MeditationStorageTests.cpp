@@ -54,6 +54,7 @@ void writeShared(const std::string& path, cloud::DocumentData data) {
 struct AccountReads {
     std::optional<UserAccount> account;
     int reads = 0;
+    int otherActivityRefreshes = 0;
 };
 
 // A period counter that only remembers what it was told.
@@ -131,6 +132,7 @@ struct StorageFixture : ::testing::Test {
             ++reads->reads;
             done(reads->account);
         };
+        dependencies.refreshOtherActivity = [reads = accountReads] { ++reads->otherActivityRefreshes; };
         dependencies.serverTimeTimer = timer;
         dependencies.randomUsers = std::make_shared<RandomUsersService>(device.db, settings);
         dependencies.reachability = reachability;
@@ -190,6 +192,7 @@ TEST_F(StorageFixture, RecentItemsComeFromTheListeningRecordsNewestFirstEachOnce
     foundation::runBlocking(storage->fetchUserActivityInfo(true), std::chrono::seconds(5));
     EXPECT_EQ(records->reads, 2) << "a forced one asks again";
     EXPECT_EQ(accountReads->reads, 2);
+    EXPECT_EQ(accountReads->otherActivityRefreshes, 2) << "each read of the account refreshes the rest";
 }
 
 TEST_F(StorageFixture, TheAccountsListeningValuesAreTakenAndTheDevicesLatestCleared) {
@@ -201,6 +204,7 @@ TEST_F(StorageFixture, TheAccountsListeningValuesAreTakenAndTheDevicesLatestClea
     EXPECT_FALSE(storage->lastFetchedUserAccount()) << "nobody to read: nothing taken";
     fetch(false);
     EXPECT_EQ(accountReads->reads, 2) << "nothing fetched yet: an unforced fetch asks again";
+    EXPECT_EQ(accountReads->otherActivityRefreshes, 2) << "also when no account came back";
 
     settings->setTemporaryLastListenedActivity(foundation::Date::now());
     settings->set(foundation::PropertyList(3), UserSettingsKey::temporaryLastListenedStreak);
