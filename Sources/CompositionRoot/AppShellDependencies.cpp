@@ -21,6 +21,7 @@
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
+#include "tips/Tips.hpp"
 
 namespace zova {
 namespace {
@@ -70,6 +71,13 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
         Locator::shared().resolve<MetricsManager>()->setupMixpanel();
         // Made now, so it hears the first data-loaded notice that a waiting intent needs.
         (void)Locator::shared().resolve<IIntentsService>();
+        // Tips may show at once, each as often as its screen asks; their state lives in the
+        // default store under the data root.
+        if (auto configured = tips::Tips::configure({tips::Tips::DisplayFrequency::immediate,
+                                                     tips::Tips::DatastoreLocation::applicationDefault()});
+            !configured)
+            Locator::shared().resolve<IDebugLogsService>()->log("Tips: " +
+                                                                configured.error().localizedDescription);
     };
     coordinator.configureABTests = [] {
         Locator::shared().resolve<IABTestConfigurator>()->configureABTests(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tips/Tips.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -18,7 +19,13 @@ std::shared_ptr<TipUIPopoverViewController> TipUIPopoverViewController::make(
     auto controller = std::make_shared<TipUIPopoverViewController>(tip.configuration(), std::move(sourceItem),
                                                                    std::move(handler));
     controller->modalPresentationStyle = ui::UIModalPresentationStyle::overFullScreen;
+    controller->tipID = tip.id();
     return controller;
+}
+
+void TipUIPopoverViewController::viewDidAppear(bool animated) {
+    ui::UIViewController::viewDidAppear(animated);
+    if (!tipID.empty()) tips::Tips::recordDisplay(tipID);
 }
 
 void TipUIPopoverViewController::viewDidLoad() {

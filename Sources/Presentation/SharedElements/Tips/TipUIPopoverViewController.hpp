@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Presentation/SharedElements/Tips/Tips.hpp"
 #include "declarative/UIHostingController.hpp"
@@ -24,10 +25,13 @@ public:
                                                             ActionHandler handler = nullptr);
 
     const TipConfiguration& tip() const { return tip_; }
+    // The tip's identifier in the tip store, which hears of each time it is shown; none: not kept.
+    std::string tipID;
     const std::shared_ptr<ui::UIView>& bubble() const { return bubble_; }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     TipConfiguration tip_;
