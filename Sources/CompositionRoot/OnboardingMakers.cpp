@@ -2,6 +2,7 @@
 
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Settings/DebugScenario.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingCoordinator.hpp"
@@ -79,6 +80,10 @@ OnboardingCoordinator::Dependencies onboardingDependencies(const std::shared_ptr
             WindowLoader::hideWindowLoader();
     };
     dependencies.permission = *locator.resolve<NotificationsInteraction::Dependencies>();
+    dependencies.debugScenarioFirstPage = []() -> std::optional<OnboardingPage> {
+        const auto page = DebugScenario::firstOnboardingPage(DebugScenario::active());
+        return page ? onboardingPage(*page) : std::nullopt;
+    };
     return dependencies;
 }
 

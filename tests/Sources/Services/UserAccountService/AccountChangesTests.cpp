@@ -141,3 +141,42 @@ TEST(AccountChanges, TheAffirmationGoalFollowsThePersonalGoalAnswer) {
         [&](auto done) { phone.service->fetchAccount(cloud::FirestoreSource::server, std::move(done)); }));
     EXPECT_FALSE(phone.settings->affirmationGoal());
 }
+
+TEST(AccountChanges, OnboardingAnswersMergeIntoTheDocumentOfTheSignedInUserOnly) {
+    using zova::OnboardingQuestionID;
+    Changes phone("changes-onboarding");
+    auto save = [&](const zova::OnboardingAnswers& answers) {
+        return cloudtest::wait<Failure>(
+            [&](auto done) { phone.service->saveOnboardingAnswers(answers, std::move(done)); });
+    };
+    const auto nobody = save({{OnboardingQuestionID::personalGoal, "sleep"}});
+    EXPECT_TRUE(nobody.has_value()) << "without a user the save fails and says so";
+
+    phone.device.signUp("onboarding@example.com", "secret-onboarding-1");
+    const auto answers = [&] {
+        std::map<std::string, std::string> found;
+        const auto data = phone.document();
+        const auto map = data.find("onboarding");
+        if (map == data.end() || !map->second.mapValue()) return found;
+        for (const auto& [key, value] : *map->second.mapValue())
+            if (value.stringValue()) found[key] = *value.stringValue();
+        return found;
+    };
+    EXPECT_FALSE(
+        save({{OnboardingQuestionID::personalGoal, "sleep"}, {OnboardingQuestionID::sleepIssues, "often"}})
+            .has_value());
+    EXPECT_EQ(answers(),
+              (std::map<std::string, std::string>{{"personalGoal", "sleep"}, {"sleepIssues", "often"}}));
+    // A later save changes its answers and keeps the others.
+    EXPECT_FALSE(save({{OnboardingQuestionID::personalGoal, "stress"}}).has_value());
+    EXPECT_EQ(answers(),
+              (std::map<std::string, std::string>{{"personalGoal", "stress"}, {"sleepIssues", "often"}}));
+
+    // The answers held in memory set the affirmation goal, and its absence removes it.
+    phone.service->setOnboardingAnswers({{OnboardingQuestionID::personalGoal, "focus"}});
+    phone.service->syncAffirmationGoal();
+    EXPECT_EQ(phone.settings->affirmationGoal(), "focus");
+    phone.service->setOnboardingAnswers({{OnboardingQuestionID::experience, "aLot"}});
+    phone.service->syncAffirmationGoal();
+    EXPECT_FALSE(phone.settings->affirmationGoal());
+}

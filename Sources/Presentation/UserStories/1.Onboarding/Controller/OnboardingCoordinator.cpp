@@ -77,7 +77,11 @@ bool OnboardingCoordinator::accountAnsweredGoal(const std::optional<UserAccount>
 
 void OnboardingCoordinator::start() {
     const auto list = pages();
-    if (!list.empty()) page_ = list.front();
+    if (!list.empty()) {
+        const auto named =
+            dependencies_.debugScenarioFirstPage ? dependencies_.debugScenarioFirstPage() : std::nullopt;
+        page_ = named.value_or(list.front());
+    }
     if (page_ != Page::chooseLanguage && accountAnsweredGoal(accountAtStart_)) {
         // Answered before, here or on another device: everything up to the selling pages is skipped.
         page_ = Page::selling;
@@ -126,8 +130,12 @@ void OnboardingCoordinator::showPage(Page page) {
             return showReminders();
         case Page::emailVerification:
             return showEmailVerification();
+        case Page::start:
+            return showStart();
+        case Page::notifications:
+            return showNotifications();
         default:
-            // Pages that only a debug scenario names have no screen here: the flow moves on.
+            // The account page needs the sign-in screens, which the app does not have: it moves on.
             return later(0, [](auto& self) { self.showNextPage(std::nullopt); });
     }
 }

@@ -10,12 +10,14 @@
 #include "Core/Settings/Language.hpp"
 #include "Presentation/AppShell/Coordinator.hpp"
 #include "Presentation/SharedElements/ScrollViewController/ScrollViewController.hpp"
+#include "Presentation/UserStories/1.Onboarding/Controller/StartViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/WelcomeViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingControllable.hpp"
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingDataMapper.hpp"
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingPageList.hpp"
 #include "Presentation/UserStories/1.Onboarding/Presenter/OnboardingQuestionViewModel.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/NotificationsInteraction.hpp"
+#include "Presentation/UserStories/12.Reminders/Controller/NotificationsViewController.hpp"
 #include "Presentation/UserStories/12.Reminders/Presenter/RemindersViewControllerDelegate.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Presenter/WalkthroughPresenter.hpp"
 #include "Presentation/UserStories/32.Personalisation/Presenter/PersonalisationPresenter.hpp"
@@ -31,7 +33,9 @@ class UserSettings;
 class OnboardingCoordinator : public Coordinator,
                               public RemindersViewControllerDelegate,
                               public IWalkthroughPresenterDelegate,
-                              public IPersonalisationPresenterDelegate {
+                              public IPersonalisationPresenterDelegate,
+                              public StartViewControllerDelegate,
+                              public NotificationsViewController::Delegate {
 public:
     using Page = OnboardingPage;
 
@@ -74,6 +78,8 @@ public:
         NotificationsInteraction::Dependencies permission;
         // The Facebook user data's gender ("m", "f" or ""), when that sink is on.
         std::function<void(const std::string&)> setGender;
+        // The first page an active debug scenario names (test installs only). Empty: none.
+        std::function<std::optional<OnboardingPage>()> debugScenarioFirstPage;
     };
 
     static std::shared_ptr<OnboardingCoordinator> make(
@@ -110,6 +116,9 @@ public:
                          const AffirmationRemindersStatus& affirmations) override;
     void closeReminders() override { showNextPage(std::nullopt); }
     void remindersDidDisappear() override {}
+    void startViewControllerDidTapNext(StartViewController&) override { showNextPage(std::nullopt); }
+    void startViewControllerDidFinish(StartViewController&) override { showNextPage(std::nullopt); }
+    void advance(NotificationsViewController::Step) override { showNextPage(std::nullopt); }
     void updateMeditationReminders(const MeditationRemindersStatus&, std::function<void(bool)>) override {}
     void updateAffirmationReminders(const AffirmationRemindersStatus&, std::function<void(bool)>) override {}
 
@@ -124,6 +133,8 @@ private:
     void showPersonalisation();
     void showReminders();
     void showEmailVerification();
+    void showStart();
+    void showNotifications();
     void handleLanguage(const OnboardingAnswer& answer,
                         const std::shared_ptr<OnboardingQuestionViewModel>& viewModel);
     void continueAfterLanguage(const std::string& answer);

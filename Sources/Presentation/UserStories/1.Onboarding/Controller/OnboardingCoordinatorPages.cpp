@@ -154,6 +154,19 @@ void OnboardingCoordinator::showEmailVerification() {
     push(controller, false);
 }
 
+void OnboardingCoordinator::showStart() {
+    auto start = StartViewController::make();
+    start->delegate = weakSelf();
+    start->pager = scrollViewController_;
+    push(start, true);
+}
+
+void OnboardingCoordinator::showNotifications() {
+    auto notifications = NotificationsViewController::make(dependencies_.permission);
+    notifications->delegate = weakSelf();
+    push(notifications, false);
+}
+
 void OnboardingCoordinator::walkthroughDidFinish(WalkthroughKind, bool, bool) { showNextPage(std::nullopt); }
 
 void OnboardingCoordinator::personalisationDidFinish() { showNextPage(std::nullopt); }

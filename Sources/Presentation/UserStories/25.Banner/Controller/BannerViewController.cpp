@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Settings/DebugScenario.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -254,6 +255,7 @@ BannerPresenter::Dependencies BannerAssembly::defaults(
     dependencies.countdownText = [](std::int64_t seconds) {
         return localized("base_durationInSeconds", seconds);
     };
+    dependencies.longCountdown = DebugScenario::longBannerCountdownActive(DebugScenario::active());
     return dependencies;
 }
 

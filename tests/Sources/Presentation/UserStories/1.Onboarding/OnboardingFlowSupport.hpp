@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/SharedElements/ScrollViewController/ScrollViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
@@ -57,6 +58,7 @@ struct FlowRun {
     std::optional<UserAccount> fetched;
     bool offersSignIn = false;
     int verificationPages = 0;
+    std::optional<OnboardingPage> debugFirstPage;
 
     explicit FlowRun(bool allow = true) {
         notifications::UNUserNotificationCenter::setAuthorizationStatus(
@@ -100,6 +102,7 @@ struct FlowRun {
             return std::make_shared<ui::UIViewController>();
         };
         dependencies.startCatalogueLoad = [this] { ++catalogueLoads; };
+        dependencies.debugScenarioFirstPage = [this] { return debugFirstPage; };
         dependencies.permission = {
             notifications,
             [this](const std::shared_ptr<ui::UIViewController>&, std::function<void(bool)> answer) {
@@ -110,12 +113,12 @@ struct FlowRun {
         return dependencies;
     }
 
-    void start(std::optional<UserAccount> account = std::nullopt) {
+    void start(std::optional<UserAccount> account = std::nullopt, double settling = 4) {
         app.show(pager);
         coordinator = OnboardingCoordinator::make(dependencies(), pager, std::move(account), false);
         coordinator->onboardingDidFinish = [this] { ++finished; };
         coordinator->start();
-        settle(4);
+        settle(settling);
     }
     void settle(double seconds) {
         touch.wait(seconds);
