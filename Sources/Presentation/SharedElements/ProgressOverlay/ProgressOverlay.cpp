@@ -14,11 +14,12 @@ namespace zova {
 
 namespace {
 
-// The card shown now, the window it is on, and which showing it is (a timer of an older one
-// must not take a newer message away).
+// The card shown now (its window owns it), the window it is on, and which showing it is (a timer
+// of an older one must not take a newer message away). Held weakly, so that nothing of the view
+// tree outlives its window in this process-wide state.
 struct Shown {
     std::weak_ptr<ui::UIWindow> window;
-    std::shared_ptr<ui::UIView> card;
+    std::weak_ptr<ui::UIView> card;
     std::uint64_t generation = 0;
 };
 
@@ -83,7 +84,9 @@ std::shared_ptr<ui::UIView> makeCard(ui::UIWindow& window, const std::string& me
     return card;
 }
 
-void fadeOut(std::shared_ptr<ui::UIView> card) {
+void fadeOut(const std::weak_ptr<ui::UIView>& shown) {
+    auto card = shown.lock();
+    if (!card) return;
     ui::UIView::animate(
         ProgressOverlay::fadeDuration, [card] { card->setAlpha(0); },
         [card](bool) { card->removeFromSuperview(); });
@@ -100,12 +103,13 @@ std::shared_ptr<ui::UIWindow> ProgressOverlay::showError(const std::string& mess
     auto window = currentKeyWindow();
     if (!window) return nullptr;
     auto& state = shown();
-    if (state.card) fadeOut(std::exchange(state.card, nullptr));
+    fadeOut(std::exchange(state.card, {}));
+    auto card = makeCard(*window, message);
     state.window = window;
-    state.card = makeCard(*window, message);
+    state.card = card;
     const auto generation = ++state.generation;
-    state.card->setAlpha(0);
-    ui::UIView::animate(fadeDuration, [card = state.card] { card->setAlpha(1); });
+    card->setAlpha(0);
+    ui::UIView::animate(fadeDuration, [card] { card->setAlpha(1); });
     ui::UINotificationFeedbackGenerator().notificationOccurred(
         ui::UINotificationFeedbackGenerator::FeedbackType::error);
     const auto delay = std::chrono::milliseconds(static_cast<long>(displaySeconds(message) * 1000));
@@ -117,14 +121,13 @@ std::shared_ptr<ui::UIWindow> ProgressOverlay::showError(const std::string& mess
 
 void ProgressOverlay::dismiss() {
     auto& state = shown();
-    if (!state.card) return;
-    fadeOut(std::exchange(state.card, nullptr));
+    fadeOut(std::exchange(state.card, {}));
     state.window.reset();
 }
 
 std::shared_ptr<ui::UIView> ProgressOverlay::overlay(const ui::UIWindow& window) {
     const auto& state = shown();
-    return state.window.lock().get() == &window ? state.card : nullptr;
+    return state.window.lock().get() == &window ? state.card.lock() : nullptr;
 }
 
 }  // namespace zova
