@@ -7,6 +7,20 @@
 
 namespace zova {
 
+std::string_view persistentIdentifier(PlayerIntent intent) {
+    switch (intent) {
+        case PlayerIntent::playSleepStory:
+            return "PlaySleepStoryIntent";
+        case PlayerIntent::playSoundscape:
+            return "PlaySoundscapeIntent";
+        case PlayerIntent::playMeditation:
+            return "PlayMeditationIntent";
+        case PlayerIntent::playWhiteNoise:
+            return "PlayWhiteNoiseIntent";
+    }
+    return {};
+}
+
 std::optional<PlayerIntent> intentToDonate(const PlayerItem& item) {
     if (item.setCard) {
         const auto& id = item.setCard->documentId;

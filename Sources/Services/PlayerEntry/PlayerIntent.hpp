@@ -14,6 +14,9 @@ enum class PlayerIntent { playSleepStory, playSoundscape, playMeditation, playWh
 inline constexpr std::string_view kWhiteNoiseSetDocumentIds[] = {"q2wbb0i5map24fl4exa7z2gm",
                                                                  "heiaq2jf04pg5l0sy9zcznmp"};
 
+// The intent's name, as the system knows it.
+std::string_view persistentIdentifier(PlayerIntent intent);
+
 // White-noise sets first, whatever the kind; then by kind. Tutorials donate nothing.
 std::optional<PlayerIntent> intentToDonate(const PlayerItem& item);
 

@@ -48,6 +48,13 @@ std::vector<AppShortcut> AppIntentCenter::appShortcuts() const {
     return provider_->appShortcuts();
 }
 
+bool AppIntentCenter::donate(std::string_view identifier) {
+    auto intent = makeIntent(identifier);
+    if (!intent) return false;
+    donate(*intent);
+    return true;
+}
+
 void AppIntentCenter::donate(const AppIntent& intent) {
     donations_.emplace_back(intent.persistentIdentifier());
     if (donations_.size() > maximumDonations)

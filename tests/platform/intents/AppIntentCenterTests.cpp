@@ -100,6 +100,10 @@ TEST_F(AppIntentCenterTest, DonationsKeepTheLatestInOrder) {
     EXPECT_EQ(donations.back(), "SecondIntent");
     EXPECT_EQ(donations.front(), "FirstIntent");
     EXPECT_EQ(performedCount, 0) << "a donation runs nothing";
+
+    EXPECT_TRUE(center.donate("FirstIntent"));
+    EXPECT_FALSE(center.donate("ThirdIntent")) << "only the app's own intents are donated";
+    EXPECT_EQ(center.donations().back(), "FirstIntent");
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
 
     // Tells the system the user just did what the intent does.
     void donate(const AppIntent& intent);
+    // The same by identifier; false (and nothing kept) for a name the app does not offer.
+    bool donate(std::string_view identifier);
     // The identifiers of the kept donations, oldest first.
     const std::vector<std::string>& donations() const { return donations_; }
 

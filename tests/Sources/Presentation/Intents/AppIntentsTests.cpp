@@ -4,6 +4,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Intents/AppIntents.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
+#include "Services/PlayerEntry/PlayerIntent.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
 namespace zova {
@@ -80,6 +81,15 @@ TEST_F(AppIntentsTest, TheShortcutsAreTheFiveInTheirOrderWithPhrasesTitlesAndSym
         EXPECT_EQ(listed[i]->persistentIdentifier(), expected[i].intent)
             << "the screen lists them in this order";
     }
+}
+
+TEST_F(AppIntentsTest, ThePlayersDonationsNameTheAppsOwnIntents) {
+    for (auto intent : {PlayerIntent::playSleepStory, PlayerIntent::playSoundscape,
+                        PlayerIntent::playMeditation, PlayerIntent::playWhiteNoise}) {
+        EXPECT_TRUE(center.donate(persistentIdentifier(intent))) << persistentIdentifier(intent);
+    }
+    EXPECT_EQ(center.donations(), (std::vector<std::string>{"PlaySleepStoryIntent", "PlaySoundscapeIntent",
+                                                            "PlayMeditationIntent", "PlayWhiteNoiseIntent"}));
 }
 
 }  // namespace

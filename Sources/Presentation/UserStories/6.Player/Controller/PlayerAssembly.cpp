@@ -13,6 +13,7 @@
 #include "Services/TimerService/TimerService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
+#include "intents/AppIntentCenter.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -21,6 +22,9 @@ PlayerAssembly::Dependencies PlayerAssembly::Dependencies::defaults() {
     Dependencies made;
     auto& locator = Locator::shared();
     made.presenter.metrics = locator.resolve<MetricsManager>();
+    made.donateIntent = [](PlayerIntent intent) {
+        (void)intents::AppIntentCenter::shared().donate(persistentIdentifier(intent));
+    };
     made.presenter.settings = std::make_shared<UserSettings>();
     made.presenter.makePlayer = [](std::vector<PlayerItem> items, std::size_t index,
                                    MeditationPlayer::Options options) {
@@ -62,6 +66,7 @@ PlayerAssembly::Dependencies PlayerAssembly::Dependencies::defaults() {
 PlayerAssembly::Module PlayerAssembly::make(Input input, Dependencies dependencies) {
     // The opening settles the screen's mode for the item (and says which item starts).
     const auto opening = PlayerOpening::forItem(input.item);
+    if (opening.intent && dependencies.donateIntent) dependencies.donateIntent(*opening.intent);
     auto router = std::make_shared<PlayerRouter>(std::move(dependencies.router));
     auto presenterDependencies = std::move(dependencies.presenter);
     presenterDependencies.router = router;

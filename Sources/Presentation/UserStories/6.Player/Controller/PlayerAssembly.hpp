@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
@@ -7,6 +8,7 @@
 #include "Presentation/UserStories/6.Player/Presenter/PlayerRouter.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"
+#include "Services/PlayerEntry/PlayerIntent.hpp"
 
 namespace ui {
 class UINavigationController;
@@ -33,6 +35,8 @@ public:
         PlayerPresenter::Dependencies presenter;
         PlayerRouter::Dependencies router;
         PlayerSessionHandlerFactory::Dependencies sessionHandler;
+        // Tells the system what the user started, so it can suggest it again.
+        std::function<void(PlayerIntent)> donateIntent;
         static Dependencies defaults();
     };
 

@@ -79,6 +79,7 @@ struct PlayerScreenFixture : PlayerFixture {
     bool overviewShown = false;
     bool withHints = false;
     bool anonymous = false;
+    std::vector<PlayerIntent> donated;
     std::vector<std::function<void()>> signIns;
     std::shared_ptr<MediaDownloader> downloader;
 
@@ -115,6 +116,7 @@ struct PlayerScreenFixture : PlayerFixture {
                 return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url}, downloader);
             };
         given.presenter.isAnonymous = [this] { return anonymous; };
+        given.donateIntent = [this](PlayerIntent intent) { donated.push_back(intent); };
         given.router.signIn = [this](const auto&, std::function<void()> completion) {
             signIns.push_back(std::move(completion));
         };
@@ -143,6 +145,7 @@ struct KindCase {
     PlayerState state;
     ControlKind control;
     std::vector<Kind> rows;
+    std::optional<PlayerIntent> donated;
 };
 
 TEST_F(PlayerScreenFixture, OpensEachKindWithItsModeControlsAndRows) {
@@ -151,37 +154,51 @@ TEST_F(PlayerScreenFixture, OpensEachKindWithItsModeControlsAndRows) {
          MeditationKind::regular(),
          PlayerState::default_,
          ControlKind::regular,
-         {Kind::backgroundSounds}},
+         {Kind::backgroundSounds},
+         PlayerIntent::playMeditation},
         {"course entry",
          MeditationKind::tutorial(),
          PlayerState::default_,
          ControlKind::regular,
-         {Kind::backgroundSounds}},
+         {Kind::backgroundSounds},
+         std::nullopt},
         {"sleep story",
          MeditationKind::sleepStory(),
          PlayerState::sleep,
          ControlKind::regular,
-         {Kind::sleepTimer}},
-        {"music", MeditationKind::music(), PlayerState::sleep, ControlKind::musicAlbum, {Kind::sleepTimer}},
+         {Kind::sleepTimer},
+         PlayerIntent::playSleepStory},
+        {"music",
+         MeditationKind::music(),
+         PlayerState::sleep,
+         ControlKind::musicAlbum,
+         {Kind::sleepTimer},
+         PlayerIntent::playSoundscape},
         {"sound",
          MeditationKind::soundscape(),
          PlayerState::music,
          ControlKind::soundscape,
-         {Kind::shuffle, Kind::repeat, Kind::sleepTimer}},
+         {Kind::shuffle, Kind::repeat, Kind::sleepTimer},
+         PlayerIntent::playSoundscape},
         {"breathing",
          MeditationKind::breathing(),
          PlayerState::default_,
          ControlKind::breathing,
-         {Kind::backgroundSounds, Kind::sleepTimer}},
+         {Kind::backgroundSounds, Kind::sleepTimer},
+         PlayerIntent::playMeditation},
         {"timed",
          MeditationKind::timed(600),
          PlayerState::default_,
          ControlKind::timed,
-         {Kind::backgroundSounds}},
+         {Kind::backgroundSounds},
+         PlayerIntent::playMeditation},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
+        donated.clear();
         openPlayer(playertest::audioItem(entry.kind));
+        EXPECT_EQ(donated,
+                  entry.donated ? std::vector<PlayerIntent>{*entry.donated} : std::vector<PlayerIntent>{});
         EXPECT_EQ(module.presenter->state(), entry.state);
         EXPECT_EQ(controls().kind(), entry.control);
         EXPECT_EQ(rowKinds(), entry.rows);
