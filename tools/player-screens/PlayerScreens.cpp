@@ -1,6 +1,7 @@
 // zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav]: opens the player for
 // the shipped card CARD (its id or title) in a headless window under the manual clock and writes
-// DIR/player-playing.png, player-paused.png, player-timer-sheet.png and player-sounds-sheet.png;
+// DIR/player-playing.png, player-paused.png, player-timer-sheet.png, player-timer-stop-sheet.png
+// and player-sounds-sheet.png;
 // --render also writes the first N seconds of the mix (default 20) as a WAV file.
 #include <cstdio>
 #include <filesystem>
@@ -89,9 +90,31 @@ bool writeSheets(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& mod
         module.presenter->settingsItemTapped(index);
         loop.runFor(1s);
         if (!write(host, out / name)) return false;
+        if (getenv("DUMPTREE") && module.navigationController->presentedViewController()) {
+            std::function<void(const std::shared_ptr<ui::UIView>&, int)> dump =
+                [&](const std::shared_ptr<ui::UIView>& v, int depth) {
+                    auto f = v->frame();
+                    std::fprintf(stderr, "%*s%s %.0f %.0f %.0f %.0f hidden=%d alpha=%.2f\n", depth * 2, "",
+                                 typeid(*v).name(), f.origin.x, f.origin.y, f.size.width, f.size.height,
+                                 v->isHidden(), v->alpha());
+                    for (auto& c : v->subviews()) dump(c, depth + 1);
+                };
+            dump(module.navigationController->presentedViewController()->view(), 0);
+        }
         ui::OverlayEntryPresenter::shared().dismiss("actionSheetView");
         if (module.navigationController->presentedViewController())
             module.navigationController->dismiss(false);
+        loop.runFor(1s);
+        // With a timer running the same button offers the stop sheet.
+        if (rows[index].kind != Kind::sleepTimer) continue;
+        module.presenter->settingsItemTapped(index);
+        loop.runFor(1s);
+        if (auto start = module.screen->timerStartSheet()) start->start();
+        loop.runFor(1s);
+        module.presenter->settingsItemTapped(index);
+        loop.runFor(1s);
+        if (!write(host, out / "player-timer-stop-sheet.png")) return false;
+        if (auto stop = module.screen->timerStopSheet()) stop->mainModel.stopSelected();
         loop.runFor(1s);
     }
     return true;

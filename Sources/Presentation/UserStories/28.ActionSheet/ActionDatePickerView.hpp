@@ -26,7 +26,9 @@ public:
     // Reports the duration the wheel shows at once (also when it adjusted the one given).
     void configure(const ConfigurationModel& model);
     void pickerChange(ui::UIDatePicker& picker);
-    ui::CGSize intrinsicContentSize() const override { return {frame().width(), height}; }
+    // As tall as the wheel at whatever width it is given (no width of its own: a declarative
+    // host offers it the sheet's width instead of keeping it at its first, empty frame).
+    ui::CGSize intrinsicContentSize() const override { return {ui::UIView::noIntrinsicMetric, height}; }
 
 private:
     std::shared_ptr<ui::UIDatePicker> datePickerView_;

@@ -357,23 +357,6 @@ std::shared_ptr<ISleepTimerSheetHost> PlayerViewController::sleepTimerSheetHost(
     return std::static_pointer_cast<PlayerViewController>(shared_from_this());
 }
 
-void PlayerViewController::presentSheet(SleepTimerSheet sheet) {
-    ActionSheetModel model;
-    model.header.title = localized(sheet.titleKey);
-    model.header.drawSeparator = sheet.kind == SleepTimerSheet::Kind::stop;
-    if (sheet.kind == SleepTimerSheet::Kind::start)
-        model.header.pickerModel = ActionDatePickerConfigurationModel{
-            .initialDuration = sheet.initialDuration, .changeCompletion = sheet.durationPicked};
-    for (auto& button : sheet.buttons) {
-        ActionButtonConfigurationModel action;
-        action.title = localized(button.titleKey);
-        action.style = button.titleKey == "base_cancel" ? ActionStyle::cancel : ActionStyle::normal;
-        action.completion = std::move(button.action);
-        model.actions.push_back(std::move(action));
-    }
-    presentActionSheet(std::move(model));
-}
-
 void PlayerViewController::presentActionSheet(ActionSheetModel model) {
     auto sheet = ActionSheetAssembly::make(std::move(model));
     actionSheet_ = sheet;

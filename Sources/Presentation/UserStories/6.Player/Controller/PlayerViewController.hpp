@@ -12,6 +12,7 @@
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerView.hpp"
 #include "Presentation/UserStories/6.Player/Views/Narrators/PlayerNarratorCarousel.hpp"
+#include "Presentation/UserStories/6.Player/Views/Sheets/TimerSheetViewModels.hpp"
 #include "Services/PlayerContract/PlayerState.hpp"
 #include "Services/SleepTimer/SleepTimerSheet.hpp"
 #include "ui/UIBarButtonItem.hpp"
@@ -108,7 +109,7 @@ public:
 
     // ISleepTimerSheetHost
     void presentSheet(SleepTimerSheet sheet) override;
-    bool presentsSheet() const override { return false; }
+    bool presentsSheet() const override;
     void dismissPresented(std::function<void()> completion) override;
     void dismissPopup(const std::string& name) override;
 
@@ -127,6 +128,9 @@ public:
     std::shared_ptr<ActionSheetViewController> presentedActionSheet() const { return actionSheet_.lock(); }
     const std::shared_ptr<PlayerNarratorCarousel>& narratorCarousel() const { return narratorCarousel_; }
     const std::shared_ptr<MediaDownloadView>& downloadIconView() const { return downloadIconView_; }
+    // The sleep-timer sheet on screen, if any (one of the two).
+    std::shared_ptr<TimerStartSheetViewModel> timerStartSheet() const { return timerStartSheet_.lock(); }
+    std::shared_ptr<TimerStopSheetViewModel> timerStopSheet() const { return timerStopSheet_.lock(); }
     const std::shared_ptr<ui::UIBarButtonItem>& downloadBarItem() const { return downloadBarItem_; }
 
 private:
@@ -166,6 +170,8 @@ private:
     // Not shown itself: it keeps the download bar button's symbol current.
     std::shared_ptr<MediaDownloadView> downloadIconView_;
     std::shared_ptr<ui::UIBarButtonItem> downloadBarItem_;
+    std::weak_ptr<TimerStartSheetViewModel> timerStartSheet_;
+    std::weak_ptr<TimerStopSheetViewModel> timerStopSheet_;
 };
 
 }  // namespace zova

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 
+#include "Core/Settings/UserSettingsKey.hpp"
 #include "PlayerTestSupport.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
@@ -305,14 +306,50 @@ TEST_F(PlayerScreenFixture, TheSleepTimerSheetStartsOneMinuteWhenNoneWasChosenBe
     readyStream(1200);
     module.presenter->settingsItemTapped(indexOf(*module.screen, Kind::sleepTimer));
     time.run(1s);
-    choose(*module.screen, 0);  // "Start timer" without touching the wheel
+    auto start = module.screen->timerStartSheet();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->selectedDuration(), 60);
+    EXPECT_EQ(start->headerModel.title, "Sleep timer");
+    start->start();  // "Start timer" without touching the wheel
     time.run(1s);
+    EXPECT_FALSE(module.screen->presentsSheet()) << "starting closes the sheet";
+    start.reset();
     const auto& row = module.screen->settingsItems()[indexOf(*module.screen, Kind::sleepTimer)];
     ASSERT_TRUE(row.sleepTimerModel()->state.isEnabled());
     EXPECT_NEAR(*row.sleepTimerModel()->state.remaining, 59, 1.5);
     EXPECT_EQ(settings->lastActionDuration(), 60);
+    // While it runs the row opens the stop sheet, whose one button stops it.
+    module.presenter->settingsItemTapped(indexOf(*module.screen, Kind::sleepTimer));
+    time.run(1s);
+    EXPECT_EQ(module.screen->timerStartSheet(), nullptr) << "a closed sheet is gone";
+    auto stop = module.screen->timerStopSheet();
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(module.screen->presentsSheet());
+    stop->mainModel.stopSelected();
+    time.run(1s);
+    EXPECT_FALSE(module.screen->presentsSheet());
     time.run(61s);
-    EXPECT_TRUE(module.presenter->sessionWasFinished());
+    EXPECT_FALSE(module.presenter->sessionWasFinished());
+    EXPECT_FALSE(module.screen->settingsItems()[indexOf(*module.screen, Kind::sleepTimer)]
+                     .sleepTimerModel()
+                     ->state.isEnabled());
+}
+
+TEST_F(PlayerScreenFixture, TurningTheWheelAndTappingOutsideStartsNothing) {
+    settings->set(foundation::PropertyList(45.0 * 60), UserSettingsKey::lastActionDuration);
+    openPlayer(playertest::audioItem(MeditationKind::sleepStory()));
+    readyStream(1200);
+    module.presenter->settingsItemTapped(indexOf(*module.screen, Kind::sleepTimer));
+    time.run(1s);
+    auto start = module.screen->timerStartSheet();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->mainModel.initialValue, 45 * 60) << "the last duration is offered again";
+    start->setSelectedDuration(600);
+    start->setSelectedDuration(1200);
+    start->onTapOutside()();
+    time.run(1s);
+    EXPECT_FALSE(module.screen->presentsSheet());
+    EXPECT_FALSE(module.presenter->sleepTimerService()->state().isEnabled());
 }
 
 TEST_F(PlayerScreenFixture, TheDurationSheetSwitchesToTheChosenLength) {
