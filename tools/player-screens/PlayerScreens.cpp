@@ -111,6 +111,7 @@ bool writeSheets(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& mod
         loop.runFor(1s);
         if (auto start = module.screen->timerStartSheet()) start->start();
         loop.runFor(1s);
+        if (!write(host, out / "player-timer-running.png")) return false;
         module.presenter->settingsItemTapped(index);
         loop.runFor(1s);
         if (!write(host, out / "player-timer-stop-sheet.png")) return false;

@@ -1,6 +1,7 @@
 // The player screen's layout: everything is placed from the bottom up, the controls first, the
 // setting buttons above them, and the texts (or the breathing figure) in what is left.
 #include <algorithm>
+#include <cmath>
 
 #include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
@@ -42,9 +43,15 @@ ui::CGFloat PlayerViewController::layoutSettings(ui::CGFloat bottom) {
     // One centred line of buttons (the rows never hold more than fit on a phone).
     std::vector<ui::CGSize> sizes;
     ui::CGFloat lineWidth = 0;
-    for (const auto& item : settingsItems_) {
-        sizes.push_back(item.model.size(width - 2 * textInset));
-        lineWidth += sizes.back().width;
+    for (std::size_t index = 0; index < settingsItems_.size(); ++index) {
+        auto size = settingsItems_[index].model.size(width - 2 * textInset);
+        // Never narrower than the button's own constraints need for its title (the model's
+        // estimate measures the text in its own font, the button may draw it in the kit's).
+        const auto fitted =
+            settingsButtons_[index]->systemLayoutSizeFitting(ui::UIView::layoutFittingCompressedSize);
+        size.width = std::max(size.width, std::ceil(fitted.width));
+        sizes.push_back(size);
+        lineWidth += size.width;
     }
     lineWidth += settingsSpacing * static_cast<ui::CGFloat>(sizes.size() - 1);
     const auto height = std::max_element(sizes.begin(), sizes.end(), [](auto a, auto b) {

@@ -75,6 +75,8 @@ std::optional<Item> durationItem(const SettingsItemsDataSourceFactory::Input& in
 Item sleepTimerItem(const TimerState& state) {
     auto model = button("icon_timer", state.isEnabled());
     if (state.isEnabled()) {
+        // A pill as wide as the icon and the remaining time need, not the round button.
+        model.state = BottomButtonState::regular();
         model.attributedText =
             centred(SettingsItemsDataSourceFactory::timerText(*state.remaining), ui::UIFont::systemFont(15));
         model.textColor = ui::UIColor::white();

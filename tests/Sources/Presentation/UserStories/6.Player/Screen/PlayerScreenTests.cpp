@@ -318,6 +318,11 @@ TEST_F(PlayerScreenFixture, TheSleepTimerSheetStartsOneMinuteWhenNoneWasChosenBe
     ASSERT_TRUE(row.sleepTimerModel()->state.isEnabled());
     EXPECT_NEAR(*row.sleepTimerModel()->state.remaining, 59, 1.5);
     EXPECT_EQ(settings->lastActionDuration(), 60);
+    // The running timer's button grows into a pill that holds the icon and the remaining time.
+    window->layoutIfNeeded();
+    auto button = module.screen->settingsItemView(Kind::sleepTimer);
+    EXPECT_GE(button->frame().width(), std::ceil(button->systemLayoutSizeFitting({0, 0}).width));
+    EXPECT_GT(button->frame().width(), button->frame().height());
     // While it runs the row opens the stop sheet, whose one button stops it.
     module.presenter->settingsItemTapped(indexOf(*module.screen, Kind::sleepTimer));
     time.run(1s);
