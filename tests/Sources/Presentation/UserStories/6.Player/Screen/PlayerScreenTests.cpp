@@ -13,6 +13,9 @@
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
+#include "Services/ContentAPI/Client/StrapiBundle.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DurationString.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HintService/HintService.hpp"
@@ -35,9 +38,12 @@
 namespace zova {
 namespace {
 
-// The one answer this suite's code asks the locator for; the module gets the rest given.
+// The answers this suite's code asks the locator for; the module gets the rest given.
 const testsupport::ProcessSetUp answers([] {
     Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+    // The set's items ask the process's content store; this one holds nothing.
+    Locator::shared().registerShared<ContentStore>(
+        [] { return std::make_shared<ContentStore>(ContentStore::Dependencies{}); });
 });
 
 using namespace std::chrono_literals;
@@ -371,6 +377,75 @@ TEST_F(PlayerScreenFixture, TheDurationSheetSwitchesToTheChosenLength) {
     time.run(1s);
     EXPECT_NE(player->currentMeditationAudio()->length, before);
     EXPECT_EQ(sources->streams.size(), 2u) << "the new length plays from its own stream";
+}
+
+// The sounds of a shipped sound set of at least three.
+std::vector<PlayerItem> shippedSoundSet() {
+    const auto cards = StrapiBundle().load<std::vector<AppDomain::Card>>("cards", Language::english);
+    if (!cards) return {};
+    for (const auto& card : *cards) {
+        if (!card.content || card.content->kind() != AppDomain::Content::Kind::soundSet) continue;
+        auto items = AppDomain::playerItems(card);
+        if (items.size() >= 3) return items;
+    }
+    return {};
+}
+
+TEST_F(PlayerScreenFixture, NextAndPreviousFollowTheRepeatModesThroughASet) {
+    const auto set = shippedSoundSet();
+    ASSERT_GE(set.size(), 3u) << "the shipped catalogue has a sound set of three";
+    // A soundscape of the set plays the whole set (cards give their sounds the music kind, which
+    // plays alone; the soundscape kind comes from elsewhere than a card).
+    auto first = set[0];
+    first.kind = MeditationKind::soundscape();
+    openPlayer(first);
+    readyStream(300);
+    ASSERT_EQ(player->meditations().size(), set.size()) << "the whole set is the playlist";
+    const std::size_t last = set.size() - 1;
+    auto& control = *module.screen->controlViewController();
+    auto tap = [&](void (PlayerControlViewController::*button)()) {
+        (control.*button)();
+        time.run(1s);
+        if (auto stream = sources->lastStream(); stream && stream->length == 0) readyStream(300);
+    };
+    auto setRepeat = [&](RepeatMode mode) {
+        while (player->repeatMode() != mode) {
+            module.presenter->settingsItemTapped(indexOf(*module.screen, Kind::repeat));
+            time.runUntilIdle();
+        }
+    };
+    auto shows = [&](std::size_t index) {
+        EXPECT_EQ(player->currentIndex(), index);
+        EXPECT_EQ(module.screen->titleLabel()->attributedText().string(), set[index].title);
+    };
+
+    // Without repeat the set plays through and stops at its last sound.
+    setRepeat(RepeatMode::none);
+    for (std::size_t index = 1; index <= last; ++index) {
+        tap(&PlayerControlViewController::nextButtonTap);
+        shows(index);
+    }
+    tap(&PlayerControlViewController::nextButtonTap);
+    shows(last);
+    tap(&PlayerControlViewController::previousButtonTap);
+    shows(last - 1);
+
+    // Repeating the set, the last sound goes on to the first and back.
+    setRepeat(RepeatMode::repeatAlbum);
+    tap(&PlayerControlViewController::nextButtonTap);
+    shows(last);
+    tap(&PlayerControlViewController::nextButtonTap);
+    shows(0);
+    tap(&PlayerControlViewController::previousButtonTap);
+    shows(last);
+
+    // Repeating one sound, a skip means the set again: the mode and its button follow.
+    setRepeat(RepeatMode::repeatOne);
+    tap(&PlayerControlViewController::nextButtonTap);
+    shows(0);
+    EXPECT_EQ(player->repeatMode(), RepeatMode::repeatAlbum);
+    EXPECT_EQ(module.screen->settingsItems()[indexOf(*module.screen, Kind::repeat)].repeatModel()->state,
+              RepeatMode::repeatAlbum);
 }
 
 std::shared_ptr<TutorialView> tutorialIn(const ui::UIWindow& window) {
