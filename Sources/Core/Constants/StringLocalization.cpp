@@ -1,5 +1,8 @@
 #include "Core/Constants/StringLocalization.hpp"
 
+#include <memory>
+#include <mutex>
+
 #include "Core/Settings/AppConfiguration.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/StringFormat.hpp"
@@ -24,10 +27,35 @@ const std::shared_ptr<foundation::Bundle>& englishBundle() {
     return bundle;
 }
 
+std::mutex& lookupMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::shared_ptr<const TextLookup>& installedLookup() {
+    static std::shared_ptr<const TextLookup> lookup;
+    return lookup;
+}
+
+std::string currentLanguageText(std::string_view key) {
+    std::shared_ptr<const TextLookup> lookup;
+    {
+        std::lock_guard lock(lookupMutex());
+        lookup = installedLookup();
+    }
+    if (lookup && *lookup) return (*lookup)(key, kMissing);
+    return foundation::Bundle::main()->localizedString(key, kMissing);
+}
+
 }  // namespace
 
+void setTextLookup(TextLookup lookup) {
+    auto installed = lookup ? std::make_shared<const TextLookup>(std::move(lookup)) : nullptr;
+    std::lock_guard lock(lookupMutex());
+    installedLookup() = std::move(installed);
+}
+
 std::string localized(std::string_view key) {
-    std::string text = foundation::Bundle::main()->localizedString(key, kMissing);
+    std::string text = currentLanguageText(key);
     if (!text.empty() && text != kMissing) return text;
     if (const auto& english = englishBundle()) {
         std::string fallback = english->localizedString(key, kMissing, kLocalizableTable);

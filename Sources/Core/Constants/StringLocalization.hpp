@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ namespace zova {
 // override in force); when that gives nothing (an empty or missing entry), the English
 // "Localizable" table's; a key missing everywhere is its own text.
 std::string localized(std::string_view key);
+
+// Where `localized(key)` reads the current language's text first: a replacement (an
+// over-the-air strings service) answers `missing` for a key it does not have, and falls back to
+// the main bundle itself. None restores the main bundle's own lookup. Safe from any thread.
+using TextLookup = std::function<std::string(std::string_view key, std::string_view missing)>;
+void setTextLookup(TextLookup lookup);
 
 // The main bundle's entry for `key` as a format (with its plural forms), filled with `count`
 // and formatted for the current language's locale. No English fallback.

@@ -16,5 +16,9 @@ std::string VendorKeys::analyticsServerURL() {
 std::string VendorKeys::attributionDevKey() {
     return setting(kAttributionDevKeyKey, "Kq8WtNe3HjXc5UoBi7DyZs");
 }
+std::string VendorKeys::stringsProjectID() { return setting(kStringsProjectIDKey, "zova_app_ios"); }
+std::string VendorKeys::stringsToken() {
+    return setting(kStringsTokenKey, "3f9c2a71d04be85617ac29e0b4d3f6c8");
+}
 
 }  // namespace vendors

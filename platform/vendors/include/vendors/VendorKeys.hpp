@@ -11,6 +11,8 @@ struct VendorKeys {
     static constexpr const char* kAnalyticsStoreTokenKey = "AnalyticsTokenStore";
     static constexpr const char* kAnalyticsServerURLKey = "AnalyticsServerURL";
     static constexpr const char* kAttributionDevKeyKey = "AttributionDevKey";
+    static constexpr const char* kStringsProjectIDKey = "StringsProjectID";
+    static constexpr const char* kStringsTokenKey = "StringsToken";
 
     // The analytics project token of sandbox-receipt builds and of store builds.
     static std::string analyticsSandboxToken();
@@ -19,6 +21,9 @@ struct VendorKeys {
     static std::string analyticsServerURL();
     // The attribution service's developer key.
     static std::string attributionDevKey();
+    // The over-the-air strings service's project and access token.
+    static std::string stringsProjectID();
+    static std::string stringsToken();
 };
 
 }  // namespace vendors
