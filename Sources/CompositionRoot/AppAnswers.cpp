@@ -58,6 +58,7 @@
 #include "Services/OneSignalService/OneSignalService.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
+#include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
@@ -388,6 +389,7 @@ void registerAppAnswers(Locator& locator) {
     // One push-service wrapper for the process; the tracking set-up starts it.
     locator.registerShared<OneSignalService>(makeOneSignalService);
     locator.registerShared<IOneSignalService>([] { return Locator::shared().resolve<OneSignalService>(); });
+    locator.registerShared<TrackingDependenciesConfigurator>(makeTrackingDependenciesConfigurator);
     // Each notification-permission flow gets its own set, filled from the answers above.
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
     locator.registerShared<ContentStore>(makeContentStore);

@@ -8,20 +8,28 @@
 #include "Presentation/AppShell/NavigationService.hpp"
 #include "Presentation/AppShell/TabPlaceholderController.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
+#include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Services/ABTestService/IABTestConfigurator.hpp"
 #include "Services/ABTestService/IABTestService.hpp"
 #include "Services/AuthService/AuthService.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/LanguageUpdater/LanguageUpdater.hpp"
+#include "Services/LinkTrackerService/LinkTrackerService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
+#include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
+#include "foundation/Task.hpp"
+#include "foundation/TaskHandle.hpp"
 #include "tips/Tips.hpp"
+#include "ui/UIApplication.hpp"
+#include "vendors/VendorKeys.hpp"
 
 namespace zova {
 namespace {
@@ -53,6 +61,26 @@ TabBarCoordinator::Dependencies makeTabBarDependencies(const std::shared_ptr<Use
     return tabBar;
 }
 
+// The app's one language updater, with the account, the loader and the reminders it reaches.
+std::shared_ptr<LanguageUpdater> installLanguageUpdater() {
+    LanguageUpdater::Dependencies dependencies;
+    dependencies.projectID = vendors::VendorKeys::stringsProjectID();
+    dependencies.accessToken = vendors::VendorKeys::stringsToken();
+    dependencies.syncAccountLanguage = [](std::function<void()> done) {
+        Locator::shared().resolve<UserAccountService>()->update(
+            AccountChangeState::of(AccountChangeState::Kind::language),
+            [done = std::move(done)](const std::optional<foundation::Error>&) { done(); });
+    };
+    dependencies.showWindowLoader = [] { (void)WindowLoader::showWindowLoader(); };
+    dependencies.hideWindowLoader = [] { (void)WindowLoader::hideWindowLoader(); };
+    dependencies.rescheduleReminders = [] {
+        Locator::shared().resolve<NotificationsManager>()->rescheduleIfNeeded(true);
+    };
+    auto updater = LanguageUpdater::make(std::move(dependencies));
+    LanguageUpdater::setShared(updater);
+    return updater;
+}
+
 AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<UserSettings>& settings) {
     AppCoordinator::Dependencies coordinator;
     coordinator.userSettings = settings;
@@ -67,8 +95,13 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
                 done();
             });
     };
-    coordinator.startServices = [] {
+    coordinator.startServices = [settings] {
         Locator::shared().resolve<MetricsManager>()->setupMixpanel();
+        Locator::shared().resolve<LinkTrackerService>()->start();
+        // The push service, then the attribution service (waiting for the tracking answer
+        // before onboarding).
+        Locator::shared().resolve<TrackingDependenciesConfigurator>()->configure(
+            ui::UIApplication::shared(), {}, settings->doneOnboarding());
         // Made now, so it hears the first data-loaded notice that a waiting intent needs.
         (void)Locator::shared().resolve<IIntentsService>();
         // Tips may show at once, each as often as its screen asks; their state lives in the
@@ -104,6 +137,14 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     };
     coordinator.links = makeAppLinkDependencies();
     coordinator.makeOnboarding = makeOnboarding;
+    coordinator.languageUpdater = installLanguageUpdater();
+    coordinator.reloadContent = [](std::function<void()> done) {
+        auto load = [done = std::move(done)]() -> foundation::Task<void> {
+            (void)co_await ContentStore::shared()->fetchContent(FetchPolicy{});
+            if (done) done();
+        };
+        foundation::launch(foundation::mainExecutor(), std::move(load));
+    };
     return coordinator;
 }
 

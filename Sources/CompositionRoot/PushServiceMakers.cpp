@@ -2,8 +2,10 @@
 
 #include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/OneSignalService/OneSignalService.hpp"
+#include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/User.hpp"
@@ -29,6 +31,13 @@ std::shared_ptr<OneSignalService> makeOneSignalService() {
         Locator::shared().resolve<IDebugLogsService>()->log(line);
     };
     return OneSignalService::make(std::move(dependencies));
+}
+
+std::shared_ptr<TrackingDependenciesConfigurator> makeTrackingDependenciesConfigurator() {
+    TrackingDependenciesConfigurator::Dependencies dependencies;
+    dependencies.appsFlyerService = Locator::shared().resolve<AppsFlyerService>();
+    dependencies.oneSignalService = Locator::shared().resolve<IOneSignalService>();
+    return TrackingDependenciesConfigurator::make(std::move(dependencies));
 }
 
 }  // namespace zova

@@ -30,7 +30,19 @@ void onFirstTrue(const reactive::CurrentValueSubject<bool, reactive::Never>& fla
 std::shared_ptr<AppCoordinator> AppCoordinator::make(Dependencies dependencies,
                                                      std::shared_ptr<ui::UIWindow> window,
                                                      std::shared_ptr<SplashScreenController> splash) {
-    return std::make_shared<AppCoordinator>(std::move(dependencies), std::move(window), std::move(splash));
+    auto coordinator =
+        std::make_shared<AppCoordinator>(std::move(dependencies), std::move(window), std::move(splash));
+    if (const auto& updater = coordinator->dependencies_.languageUpdater;
+        updater && updater->helperDelegate.expired())
+        updater->helperDelegate = coordinator;
+    return coordinator;
+}
+
+void AppCoordinator::reloadContent(std::function<void()> completion) {
+    if (dependencies_.reloadContent)
+        dependencies_.reloadContent(std::move(completion));
+    else if (completion)
+        completion();
 }
 
 AppCoordinator::AppCoordinator(Dependencies dependencies, std::shared_ptr<ui::UIWindow> window,

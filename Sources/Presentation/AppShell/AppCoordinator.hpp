@@ -11,6 +11,7 @@
 #include "Presentation/AppShell/Coordinator.hpp"
 #include "Presentation/AppShell/TabBarCoordinator.hpp"
 #include "Presentation/Shell/SplashScreenController.hpp"
+#include "Services/LanguageUpdater/LanguageUpdater.hpp"
 #include "foundation/URL.hpp"
 #include "foundation/UserActivity.hpp"
 #include "reactive/CancellableSet.hpp"
@@ -21,7 +22,9 @@ namespace zova {
 // The root flow: once the user is known it routes to the tab bar (onboarding done) or opens
 // the onboarding window; it runs the activation steps and, once, the step after the user's
 // data has loaded (A/B tests, their analytics properties, reminders).
-class AppCoordinator final : public Coordinator, public TabBarCoordinatorDelegate {
+class AppCoordinator final : public Coordinator,
+                             public TabBarCoordinatorDelegate,
+                             public LanguageHelperDelegate {
 public:
     enum class Page { onboarding, main };
     using StringMap = std::map<std::string, std::string>;
@@ -88,6 +91,11 @@ public:
         // none (or the catalogue is not there), so a later chance may still offer them.
         std::function<bool(const std::shared_ptr<ui::UIViewController>&)> presentNewContent;
         LinkDependencies links;
+        // The run-time language changes: the coordinator becomes their content reloader unless
+        // one is set already.
+        std::shared_ptr<LanguageUpdater> languageUpdater;
+        // Reloads the catalogue (in the current language); calls back when it has ended.
+        std::function<void(std::function<void()>)> reloadContent;
     };
 
     static std::shared_ptr<AppCoordinator> make(Dependencies dependencies,
@@ -120,6 +128,8 @@ public:
     void finishOnboarding();
     void didBecomeActive();
     void handleAppDataLoaded();
+    // After a language change: the catalogue again.
+    void reloadContent(std::function<void()> completion) override;
     void completeTrackingStep() { idfaStepCompleted_.send(true); }
 
     // A link the app is opened with, by its scheme: whether it was handled.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/AppsFlyerService/IAppsFlyerService.hpp"
 #include "Services/AuthServiceContract/IAuthService.hpp"
 #include "Services/AuthServiceContract/IAuthServiceDelegate.hpp"
@@ -77,6 +78,11 @@ private:
     bool anonymousInitializationTriedSeveralTimes_ = false;
     std::shared_ptr<ui::UIApplication> application_;
     std::map<std::string, std::string> launchOptions_;
+};
+
+template <>
+struct LocatorEntry<TrackingDependenciesConfigurator> {
+    static constexpr std::string_view name = "TrackingDependenciesConfigurator";
 };
 
 }  // namespace zova

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AppShellFixture.hpp"
+#include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/AppShell/AppCoordinator.hpp"
 
 namespace {
@@ -137,3 +138,28 @@ TEST_F(CoordinatorTest, WaitsRunAtOnceWhenTheirFlagAlreadyHolds) {
 }
 
 }  // namespace
+
+// The coordinator reloads the content after a language change, unless another reloader was
+// set first; a change then completes once the reload has.
+TEST(CoordinatorLanguageTest, TheCoordinatorBecomesTheLanguageUpdatersReloaderOnlyWhenItHasNone) {
+    ShellFixture shell;
+    LanguageUpdater::Dependencies languageDependencies;
+    languageDependencies.storeLanguage = [](Language) {};
+    auto updater = LanguageUpdater::make(std::move(languageDependencies));
+    int reloads = 0;
+    auto dependencies = shell.coordinatorDependencies();
+    dependencies.languageUpdater = updater;
+    dependencies.reloadContent = [&](std::function<void()> done) {
+        ++reloads;
+        done();
+    };
+    auto first = AppCoordinator::make(dependencies, shell.mainWindow(), SplashScreenController::make());
+    auto second = AppCoordinator::make(dependencies, shell.mainWindow(), SplashScreenController::make());
+    EXPECT_EQ(updater->helperDelegate.lock(), first);
+    bool completed = false;
+    updater->setLanguage(Language::italian, false, [&] { completed = true; });
+    shell.settle();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(completed);
+    setTextLookup(nullptr);
+}
