@@ -129,6 +129,9 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.tabBar = makeTabBarDependencies(settings);
     coordinator.presentNewContent = presentNewContentOffer;
     // The catalogue is there, and its pages and cover images have had a moment to follow.
+    coordinator.hasFirstTabContent = [] {
+        return !Locator::shared().resolve<ContentStore>()->cards().empty();
+    };
     coordinator.isFirstTabReady = [arrived = std::make_shared<std::optional<foundation::Date>>()] {
         if (Locator::shared().resolve<ContentStore>()->cards().empty()) return false;
         const auto now = foundation::Date::now();

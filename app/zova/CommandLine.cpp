@@ -17,6 +17,7 @@ constexpr int kLargestSide = 10000;
 
 constexpr const char* kHelp =
     "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL | URL] [--size WxH]\n"
+    "       zova [--headless] [--home DIR] --first-frame [--screenshot FILE]\n"
     "       zova [--headless] [--home DIR] --intent NAME\n"
     "       zova [--home DIR] --push FILE\n"
     "       zova [--headless] [--home DIR] --play ID [--render FILE.wav] [--seconds N]\n"
@@ -44,6 +45,9 @@ constexpr const char* kHelp =
     "  --notification-agent\n"
     "                     delivers the app's reminders while the app is closed (through the\n"
     "                     desktop's notification service; a click opens the app), until stopped\n"
+    "  --first-frame      (developer) quits right after the first frame that shows the first\n"
+    "                     screen with its content (launch timings); with --headless and\n"
+    "                     --screenshot, the PNG is that frame\n"
     "  --listening-history (developer) prints the signed-in user's latest listening records,\n"
     "                     newest first, one a line: time, content id, seconds, completed\n"
     "  -h, --help         shows this text\n"
@@ -93,6 +97,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         }
         if (arg == "--listening-history") {
             line.listeningHistory = true;
+            continue;
+        }
+        if (arg == "--first-frame") {
+            line.firstFrame = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

@@ -16,6 +16,7 @@ struct CommandLine {
     bool help = false;
     bool notificationAgent = false;  // delivers reminders while the app is closed
     bool listeningHistory = false;   // developer aid: prints the user's listening records
+    bool firstFrame = false;         // developer aid: quits after the first frame with content
     std::string home;
     std::string screenshot;
     std::string openURL;

@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.screenshot.empty()) host.screenshot = options.screenshot;
+    host.quitAfterFirstContentFrame = options.firstFrame;
     // One app per data root: a second launch hands its link to the running one.
     std::error_code ignored;
     host.instanceKey = std::filesystem::weakly_canonical(dataRoot, ignored).string();

@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "CompositionRoot/AppAnswers.hpp"
@@ -100,55 +103,104 @@ void BM_MainTabScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainTabScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// One run of `zova --headless --screenshot` in `home`; its wall time and peak memory.
-std::pair<double, long> launchOnce(const std::filesystem::path& home, const std::filesystem::path& shot) {
+// One run of `zova --headless --home HOME ARGS...`: its exit status, peak memory, wall time to
+// its exit and, when it writes `mark` on a line of its standard output, wall time to that line.
+struct Launch {
+    int status = -1;
+    double ms = 0;
+    std::optional<double> markMs;
+    long peakKb = 0;
+};
+
+Launch launchOnce(const std::filesystem::path& home, std::vector<std::string> args,
+                  std::string_view mark = {}) {
+    Launch launch;
+    int out[2];
+    if (::pipe(out) != 0) return launch;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
         ::setenv("ZOVA_CONTENT_API_HOST", "http://127.0.0.1:9", 1);
-        ::execl(ZOVA_APP_PATH, "zova", "--headless", "--home", home.c_str(), "--screenshot", shot.c_str(),
-                static_cast<char*>(nullptr));
+        args.insert(args.begin(), {"zova", "--headless", "--home", home.string()});
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(ZOVA_APP_PATH, argv.data());
         ::_exit(127);
     }
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (!launch.markMs && !mark.empty() && text.find(mark) != std::string::npos)
+            launch.markMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    ::close(out[0]);
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return {ms, usage.ru_maxrss};
+    launch.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    launch.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    launch.peakKb = usage.ru_maxrss;
+    return launch;
 }
 
-void BM_LaunchToFirstMainFrame(benchmark::State& state) {
-    const auto home =
-        std::filesystem::temp_directory_path() / ("zova-launch-bench-" + std::to_string(::getpid()));
-    const auto shot = home / "shot.png";
-    std::filesystem::create_directories(home);
-    // A warm data root: the app has run once (and left its settings, caches and user), and
-    // the onboarding is behind the user.
-    launchOnce(home, shot);
+// A warm data root, as a person's is on a later day: the app has run (and left its settings,
+// caches and user), a session was played (so the account document and a listening record
+// exist), and the onboarding is behind the user.
+bool warmUp(const std::filesystem::path& home) {
+    const auto shot = (home / "shot.png").string();
+    if (launchOnce(home, {"--screenshot", shot}).status != 0) return false;
+    if (launchOnce(home, {"--play", "Panic Pause", "--seconds", "1"}).status != 0) return false;
     const auto preferences = home / "Library/Preferences/app.zovahome.zova.plist";
     {
         std::ifstream in(preferences);
         std::string text((std::istreambuf_iterator<char>(in)), {});
         const auto at = text.rfind("</dict>");
-        if (at != std::string::npos) text.insert(at, "\t<key>doneOnboarding</key>\n\t<true/>\n");
+        if (at == std::string::npos) return false;
+        text.insert(at, "\t<key>doneOnboarding</key>\n\t<true/>\n");
         std::ofstream(preferences) << text;
     }
-    launchOnce(home, shot);
-    std::vector<double> times;
+    return launchOnce(home, {"--screenshot", shot}).status == 0;
+}
+
+// From starting the process to its first frame of the home tab with the catalogue's sections
+// (`zova --first-frame` says when it has drawn it, then quits), with the process's peak memory
+// and the time until it has ended.
+void BM_LaunchToFirstMainFrame(benchmark::State& state) {
+    const auto home =
+        std::filesystem::temp_directory_path() / ("zova-launch-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    if (!warmUp(home)) {
+        state.SkipWithError("the data root could not be warmed up");
+        return;
+    }
+    std::vector<double> times, exits;
     long peakKb = 0;
     for (auto _ : state) {
-        const auto [ms, kb] = launchOnce(home, shot);
-        times.push_back(ms);
-        peakKb = std::max(peakKb, kb);
+        const auto launch = launchOnce(home, {"--first-frame"}, "first frame drawn");
+        if (launch.status != 0 || !launch.markMs) {
+            state.SkipWithError("the launch did not draw the home tab");
+            break;
+        }
+        times.push_back(*launch.markMs);
+        exits.push_back(launch.ms);
+        peakKb = std::max(peakKb, launch.peakKb);
     }
     std::sort(times.begin(), times.end());
+    std::sort(exits.begin(), exits.end());
     state.counters["median_wall_ms"] = times.empty() ? 0 : times[times.size() / 2];
+    state.counters["median_to_exit_ms"] = exits.empty() ? 0 : exits[exits.size() / 2];
     state.counters["peak_rss_mb"] = double(peakKb) / 1024;
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);  // best effort: a late write may race it
 }
-BENCHMARK(BM_LaunchToFirstMainFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaunchToFirstMainFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 

@@ -87,6 +87,9 @@ public:
         // Whether the first tab shows what it is for (its catalogue arrived, or will not); none:
         // as soon as the tab bar is there.
         std::function<bool()> isFirstTabReady;
+        // Whether the first tab has its content to draw, before anything that follows it (cover
+        // images) has had time to arrive; none: as `isFirstTabReady`.
+        std::function<bool()> hasFirstTabContent;
         // Offers the new cards not offered yet over the given screen; false when there are
         // none (or the catalogue is not there), so a later chance may still offer them.
         std::function<bool(const std::shared_ptr<ui::UIViewController>&)> presentNewContent;
@@ -118,6 +121,11 @@ public:
         if (page_ != Page::main) return topWindow_ != nullptr && window_ == nullptr;
         return tabBarCoordinator_ != nullptr &&
                (!dependencies_.isFirstTabReady || dependencies_.isFirstTabReady());
+    }
+    // As `hasSettledOnFirstScreen`, but the first tab counts once its content is there.
+    bool hasFirstScreenContent() const {
+        if (page_ != Page::main || !dependencies_.hasFirstTabContent) return hasSettledOnFirstScreen();
+        return tabBarCoordinator_ != nullptr && dependencies_.hasFirstTabContent();
     }
     bool userSignedAtStart = false;
     reactive::CurrentValueSubject<bool, reactive::Never> showingSignedInByToken{false};

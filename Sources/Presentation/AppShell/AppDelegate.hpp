@@ -46,6 +46,9 @@ public:
 
     // Settled once the coordinator shows the tab bar or the onboarding window has faded in.
     bool isLaunchSettled() const override { return coordinator_ && coordinator_->hasSettledOnFirstScreen(); }
+    bool hasFirstScreenContent() const override {
+        return coordinator_ && coordinator_->hasFirstScreenContent();
+    }
 
     bool didFinishLaunching(ui::UIApplication& application,
                             const ui::UIApplicationLaunchOptions& options) override;

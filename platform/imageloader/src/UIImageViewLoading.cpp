@@ -53,8 +53,10 @@ Entry* entryFor(const ui::UIImageView& view) {
 
 void show(const std::shared_ptr<ui::UIImageView>& view, const ui::UIImage& image,
           const ImageTransition& transition, CacheType from) {
+    // A cached image (memory or disk) is there at once, so there is no wait to fade out of; and
+    // a fade snapshots the view, which on a screen of covers costs more than the covers.
     if (transition.kind != ImageTransition::Kind::fade || transition.duration <= 0 ||
-        from == CacheType::memory) {
+        from != CacheType::none) {
         view->setImage(image);
         return;
     }

@@ -29,7 +29,7 @@ TEST(ZovaProgram, HelpGoesToStandardOutputWithEveryFlagAndTheEnvironment) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.standardError, "");
     for (const char* word : {"--headless", "--screenshot", "--size", "--open", "--home", "--push", "--play",
-                             "--render", "--seconds", "ZOVA_HOME", "ZOVA_CONTENT_API_HOST",
+                             "--render", "--seconds", "--first-frame", "ZOVA_HOME", "ZOVA_CONTENT_API_HOST",
                              "ZOVA_CLOUD_BACKEND", "SDL_VIDEODRIVER", "XDG_DATA_HOME"})
         EXPECT_TRUE(contains(result.standardOutput, word)) << word;
     EXPECT_TRUE(contains(result.standardOutput, "the data root")) << "flags come with their meaning";
@@ -37,6 +37,21 @@ TEST(ZovaProgram, HelpGoesToStandardOutputWithEveryFlagAndTheEnvironment) {
     const auto unknown = runProgram(ZOVA_PROGRAM, {"--frobnicate"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(contains(unknown.standardError, "--frobnicate"));
+}
+
+// A launch timing run says when its first frame with content is drawn, keeps that very frame
+// as its PNG and ends by itself.
+TEST(ZovaProgram, FirstFrameRunAnnouncesTheFrameAndWritesIt) {
+    const auto home = scratch() / "first-frame";
+    const auto shot = home / "first.png";
+    const auto result = runProgram(ZOVA_PROGRAM, {"--headless", "--home", home.string(), "--first-frame",
+                                                  "--screenshot", shot.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.standardError;
+    EXPECT_TRUE(contains(result.standardOutput, "first frame drawn\n")) << result.standardOutput;
+    std::ifstream png(shot, std::ios::binary);
+    std::string signature(8, '\0');
+    png.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
 }
 
 // A data root that cannot keep anything used to run with exit 0 and lose everything unseen.

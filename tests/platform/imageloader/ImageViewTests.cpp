@@ -14,7 +14,7 @@ bool isFading(const ui::UIImageView& view) { return !view.layer()->animationKeys
 
 }  // namespace
 
-TEST(ImageViewLoadingTest, ShowsPlaceholderThenImageWithAFadeUnlessFromMemory) {
+TEST(ImageViewLoadingTest, ShowsPlaceholderThenImageWithAFadeOnlyWhenDownloaded) {
     ImageLoaderFixture f;
     const std::string address = "https://media.zova.app/a.png";
     f.servePNG(address);
@@ -39,6 +39,17 @@ TEST(ImageViewLoadingTest, ShowsPlaceholderThenImageWithAFadeUnlessFromMemory) {
     EXPECT_EQ((*cached)->cacheType, CacheType::memory);
     EXPECT_EQ(other->image(), (*cached)->image);
     EXPECT_FALSE(isFading(*other));
+
+    // From the disk cache (a later launch): shown without a fade too.
+    f.cache->clearMemoryCache();
+    auto fromDisk = ui::UIImageView::make(ui::CGRect{0, 0, 40, 20});
+    std::optional<RetrieveResult> read;
+    setImage(fromDisk, resource(address), placeholder, options, [&](RetrieveResult r) { read = r; });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return read.has_value(); }));
+    ASSERT_TRUE(*read);
+    EXPECT_EQ((*read)->cacheType, CacheType::disk);
+    EXPECT_EQ(fromDisk->image(), (*read)->image);
+    EXPECT_FALSE(isFading(*fromDisk));
 }
 
 TEST(ImageViewLoadingTest, ANewLoadCancelsTheOneItReplaces) {

@@ -16,7 +16,7 @@ namespace imageloader {
 // replaces; a view that goes away cancels its load. Without a source the placeholder is shown
 // and the completion hears `emptySource`. The placeholder (or nothing) is shown while loading
 // unless the options keep the current image. The image is set only if it is still the view's
-// current load, with the options' transition unless it came from memory.
+// current load, with the options' transition only when it was downloaded (not from a cache).
 std::shared_ptr<RetrieveTask> setImage(const std::shared_ptr<ui::UIImageView>& view,
                                        std::shared_ptr<const Resource> source,
                                        std::optional<ui::UIImage> placeholder = std::nullopt,

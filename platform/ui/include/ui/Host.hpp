@@ -44,6 +44,9 @@ public:
     bool isStarted() const { return observer_.has_value(); }
     // Frames drawn and presented since the host was made.
     std::uint64_t framesPresented() const { return frames_; }
+    // Draws a frame at the next refresh even when nothing drawable changed (a resized window,
+    // or a caller that wants to know when the scene as it is now has been presented).
+    void setNeedsFrame() { forced_ = true; }
 
     // The visible windows as they look once the loop has settled (queued work run, layout
     // done, pending displays drawn), at the screen's scale.
@@ -59,8 +62,6 @@ protected:
     virtual void present(CGContext& frame) = 0;
     // Runs once per loop turn before the frame decision (input state, text input).
     virtual void beforeFrame() {}
-    // Something outside the layer tree changed what the frame shows (a resized window).
-    void setNeedsFrame() { forced_ = true; }
 
 private:
     std::shared_ptr<UIApplication> application_;

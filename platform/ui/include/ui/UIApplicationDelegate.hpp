@@ -84,6 +84,9 @@ public:
     // Whether the launch has reached its first real screen (past any splash and its
     // transitions): a screenshot of the launch waits for it, within a bound.
     virtual bool isLaunchSettled() const { return true; }
+    // Whether that first screen shows its content, so that the next frame drawn is the first
+    // the person can use (the launch may still be settling: images arriving, transitions).
+    virtual bool hasFirstScreenContent() const { return isLaunchSettled(); }
 
     // The delegate's window (`window` property), when the app keeps one there.
     std::shared_ptr<UIWindow> window;

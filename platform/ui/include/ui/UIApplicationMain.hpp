@@ -22,6 +22,10 @@ struct UIApplicationHostOptions {
     std::optional<CGSize> size;
     // Writes the screen as a PNG once the launch has settled, then quits.
     std::optional<std::filesystem::path> screenshot;
+    // Quits right after the first frame drawn once the delegate's first screen has its content
+    // (for launch timings: "first frame drawn" goes to stdout as it is presented); with a
+    // headless host and a screenshot, the PNG is that frame.
+    bool quitAfterFirstContentFrame = false;
     // A link the app is launched with: it reaches the delegate's open-URL after launch.
     std::optional<foundation::URL> openURL;
     // An intent the app is launched to run (by name), handed to `runIntent` on the main thread
@@ -32,7 +36,7 @@ struct UIApplicationHostOptions {
     std::function<void(const std::string&)> runIntent;
     // One instance per key (the data root): a launch that finds an instance of the same key
     // running hands it the link (or just brings it forward) and returns 0 without a window.
-    // Screenshot runs never hand over. None: every launch runs on its own.
+    // Screenshot and first-frame runs never hand over. None: every launch runs on its own.
     std::optional<std::string> instanceKey;
 };
 

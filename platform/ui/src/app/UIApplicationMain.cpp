@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/FileManager.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/SDLHost.hpp"
 #include "ui/SingleInstance.hpp"
 #include "ui/UIApplication.hpp"
+#include "ui/UIApplicationDelegate.hpp"
+#include "ui/UIImage.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIWindowScene.hpp"
 
@@ -61,12 +64,61 @@ int writeScreenshot(Host& host, const std::filesystem::path& path) {
     return 1;
 }
 
+// Watches for the first frame that shows the delegate's first screen with its content. Its
+// observer runs before the host's in each turn of the loop (it is added first), so every frame
+// presented after it first sees the content shows that content.
+class FirstContentFrame {
+public:
+    FirstContentFrame(foundation::RunLoop& loop, const std::shared_ptr<UIApplicationDelegate>& delegate,
+                      const std::shared_ptr<Host>& host)
+        : loop_(loop), host_(host) {
+        observer_ = loop.addObserver([this, delegate] {
+            if (framesBefore_ || !delegate || !delegate->hasFirstScreenContent()) return;
+            framesBefore_ = host_->framesPresented();
+            host_->setNeedsFrame();
+        });
+    }
+    ~FirstContentFrame() { loop_.removeObserver(observer_); }
+    FirstContentFrame(const FirstContentFrame&) = delete;
+    FirstContentFrame& operator=(const FirstContentFrame&) = delete;
+
+    // Runs the loop to that frame, announced on stdout as it is presented ("first frame
+    // drawn"); the frame itself as a PNG when `screenshot` names a file and the host keeps its
+    // frames. 0, or 1 with the reason on stderr when the content or the frame did not come.
+    int run(const std::optional<std::filesystem::path>& screenshot) {
+        if (!loop_.runUntil([&] { return framesBefore_.has_value(); }, launchSettleTimeout)) {
+            std::fprintf(stderr, "zova: the first screen did not get its content in time\n");
+            return 1;
+        }
+        if (!loop_.runUntil([&] { return host_->framesPresented() > *framesBefore_; }, firstFrameTimeout)) {
+            std::fprintf(stderr, "zova: no frame was drawn\n");
+            return 1;
+        }
+        // The moment a launch timing ends, for whoever measures from outside the process.
+        std::fputs("first frame drawn\n", stdout);
+        std::fflush(stdout);
+        auto* headless = dynamic_cast<HeadlessHost*>(host_.get());
+        if (!screenshot || !headless) return 0;
+        auto frame = headless->lastFrame();
+        auto png = frame ? UIImage(*frame, UIScreen::main()->scale()).pngData() : std::nullopt;
+        if (png && foundation::FileManager::defaultManager().write(*png, *screenshot)) return 0;
+        std::fprintf(stderr, "zova: the first frame could not be written to %s\n", screenshot->c_str());
+        return 1;
+    }
+
+private:
+    foundation::RunLoop& loop_;
+    std::shared_ptr<Host> host_;
+    std::size_t observer_ = 0;
+    std::optional<std::uint64_t> framesBefore_;
+};
+
 constexpr std::string_view openPrefix = "open ";
 constexpr std::string_view intentPrefix = "intent ";
 
 // The socket of this launch's instance key, when it takes part in the one-instance rule.
 std::optional<std::filesystem::path> instanceSocket(const UIApplicationHostOptions& options) {
-    if (!options.instanceKey || options.screenshot) return std::nullopt;
+    if (!options.instanceKey || options.screenshot || options.quitAfterFirstContentFrame) return std::nullopt;
     return SingleInstance::socketPath(*options.instanceKey);
 }
 
@@ -130,6 +182,8 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
         return 1;
     }
     if (delegateFactory) application->setDelegate(delegateFactory());
+    std::optional<FirstContentFrame> firstContentFrame;
+    if (options.quitAfterFirstContentFrame) firstContentFrame.emplace(loop, application->delegate(), *host);
     (*host)->start();
     // Later launches are heard from now on; what they send runs after the launch.
     auto instance = socket ? listenForLaterLaunches(*socket, application, *host, options.runIntent) : nullptr;
@@ -145,7 +199,10 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
     }
 
     int status = 0;
-    if (options.screenshot) {
+    if (options.quitAfterFirstContentFrame) {
+        status = firstContentFrame->run(options.screenshot);
+        firstContentFrame.reset();
+    } else if (options.screenshot) {
         if (auto delegate = application->delegate())
             loop.runUntil([&] { return delegate->isLaunchSettled(); }, launchSettleTimeout);
         if ((*host)->hasWindow()) {

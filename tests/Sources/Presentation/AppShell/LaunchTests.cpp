@@ -67,6 +67,37 @@ TEST_F(LaunchTest, AStoredUserStartsTheCoordinatorAtOnceAndTheListenerGoes) {
     EXPECT_FALSE(delegate->appCoordinator()->userSignedAtStart);
 }
 
+// A launch timing ends at the first frame with the first tab's content, which comes before the
+// launch counts as settled (its cover images have had their moment); without the content, at
+// neither; and a coordinator that gives no content test falls back to the settled one.
+TEST_F(LaunchTest, TheFirstScreenHasItsContentBeforeTheLaunchHasSettled) {
+    struct Case {
+        bool content, ready;
+        bool hasContentTest;
+        bool expectedContent;
+    };
+    for (const auto& [content, ready, hasContentTest, expectedContent] :
+         {Case{false, false, true, false}, Case{true, false, true, true}, Case{true, true, true, true},
+          Case{true, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << content << ready << hasContentTest);
+        setDoneOnboarding(true);
+        auth->user = "stored";
+        AppDelegate::Dependencies dependencies;
+        dependencies.auth = auth;
+        dependencies.userSettings = settings;
+        dependencies.coordinator = coordinatorDependencies();
+        dependencies.coordinator.isFirstTabReady = [&ready] { return ready; };
+        if (hasContentTest) dependencies.coordinator.hasFirstTabContent = [&content] { return content; };
+        delegate = AppDelegate::make(std::move(dependencies));
+        app->setDelegate(delegate);
+        EXPECT_FALSE(delegate->hasFirstScreenContent()) << "before the launch";
+        delegate->didFinishLaunching(*app, {});
+        settle(100ms);
+        EXPECT_EQ(delegate->hasFirstScreenContent(), expectedContent);
+        EXPECT_EQ(delegate->isLaunchSettled(), ready);
+    }
+}
+
 TEST_F(LaunchTest, ALinkTokenSignsInWithItAndAFailedOneFallsBackToAnonymous) {
     struct Case {
         bool succeeds;
