@@ -18,9 +18,11 @@ namespace {
 
 ui::UIColor pageBackground() { return ThemeManager::color(PaletteColor::hex172042); }
 
-// The header's purple gradient, drawn once at the screen's size.
+// The header's purple gradient, drawn once at the screen's height. It runs top to bottom, so a
+// strip one point wide, stretched across by the image view, looks the same as a full-screen
+// image (which took 12 MB at scale 3).
 ui::UIImage headerGradientImage() {
-    const auto bounds = ui::UIScreen::main()->bounds();
+    const ui::CGRect bounds{0, 0, 1, ui::UIScreen::main()->bounds().height()};
     // Drawn at once: no implicit animation may stand between the colours and the image.
     ui::CATransaction::begin();
     ui::CATransaction::setDisableActions(true);
