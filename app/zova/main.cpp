@@ -1,6 +1,7 @@
 // The Zova app. It parses its command line, prepares the data root and hands over to the
 // application's main loop: a phone-sized window, or with --headless no window and an exit once
 // the launch has settled. --screenshot writes the screen as a PNG and exits.
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -23,6 +24,9 @@
 #include "ui/UIApplicationMain.hpp"
 
 int main(int argc, char** argv) {
+    // Two malloc arenas instead of one per thread: the worker threads that decode and draw
+    // images each kept their own arena of freed blocks, ~20 MB of the launch's peak memory.
+    ::mallopt(M_ARENA_MAX, 2);
     const auto parsed = zova::app::parseCommandLine(argc, argv);
     if (!parsed) return 2;
     const auto& options = *parsed;

@@ -109,6 +109,7 @@ struct Launch {
     int status = -1;
     double ms = 0;
     std::optional<double> markMs;
+    double cpuMs = 0;  // user and system time of the whole run
     long peakKb = 0;
 };
 
@@ -147,6 +148,8 @@ Launch launchOnce(const std::filesystem::path& home, std::vector<std::string> ar
     launch.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     launch.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     launch.peakKb = usage.ru_maxrss;
+    auto ms = [](const timeval& time) { return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3; };
+    launch.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     return launch;
 }
 
@@ -180,7 +183,7 @@ void BM_LaunchToFirstMainFrame(benchmark::State& state) {
         state.SkipWithError("the data root could not be warmed up");
         return;
     }
-    std::vector<double> times, exits;
+    std::vector<double> times, exits, cpu;
     long peakKb = 0;
     for (auto _ : state) {
         const auto launch = launchOnce(home, {"--first-frame"}, "first frame drawn");
@@ -190,12 +193,16 @@ void BM_LaunchToFirstMainFrame(benchmark::State& state) {
         }
         times.push_back(*launch.markMs);
         exits.push_back(launch.ms);
+        cpu.push_back(launch.cpuMs);
         peakKb = std::max(peakKb, launch.peakKb);
     }
     std::sort(times.begin(), times.end());
     std::sort(exits.begin(), exits.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["median_wall_ms"] = times.empty() ? 0 : times[times.size() / 2];
     state.counters["median_to_exit_ms"] = exits.empty() ? 0 : exits[exits.size() / 2];
+    // Less dependent on how loaded the machine is than the wall time.
+    state.counters["median_cpu_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
     state.counters["peak_rss_mb"] = double(peakKb) / 1024;
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);  // best effort: a late write may race it

@@ -154,6 +154,9 @@ std::expected<void, Error> SuiteFile::commit(const SuiteChanges& changes) {
             merged.erase(found);
         }
     }
+    // The file holds these very values already (a launch sets many flags to what they are):
+    // rewriting and syncing it would change nothing a reader can see.
+    if (seen_ && seen_->exists && merged == contents_) return {};
     auto written = writeFileAtomically(file_, PropertyListSerialization::xmlData(PropertyList(merged)));
     if (!written) return std::unexpected(written.error());
     contents_ = std::move(merged);

@@ -163,6 +163,34 @@ TEST(UserDefaults, ValuesPersistAcrossInstancesAndLeaveNoTemporaryFiles) {
     EXPECT_EQ(namesIn(standard->filePath().parent_path()), (std::vector<std::string>{file, file + ".lock"}));
 }
 
+// Setting what the file holds already leaves the file alone (each write replaces it by a new
+// one, synced to disk); every real change, a removal too, still writes.
+TEST(UserDefaults, OnlyAChangeRewritesTheFile) {
+    const auto file = home() / "unchanged" / "settings.plist";
+    auto defaults = UserDefaults::makePersistent(file);
+    defaults->set("flag", true);
+    defaults->set("name", "Ann");
+    auto inode = [&] {
+        struct ::stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto first = inode();
+    defaults->set("flag", true);
+    defaults->set("name", "Ann");
+    defaults->removeObject("absent");
+    EXPECT_EQ(inode(), first) << "nothing changed";
+    EXPECT_TRUE(UserDefaults::makePersistent(file)->boolean("flag"));
+
+    defaults->set("flag", false);
+    const auto second = inode();
+    EXPECT_NE(second, first);
+    defaults->removeObject("name");
+    EXPECT_NE(inode(), second);
+    auto reopened = UserDefaults::makePersistent(file);
+    EXPECT_FALSE(reopened->boolean("flag"));
+    EXPECT_FALSE(reopened->object("name"));
+}
+
 TEST(UserDefaults, SuitesAreSharedByNameAndAppGroupsLiveInTheirContainer) {
     const std::string group = "group.app.zovahome.zova.transferred.shared";
     auto shared = UserDefaults::suite(group);
