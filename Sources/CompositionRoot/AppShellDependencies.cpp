@@ -29,6 +29,7 @@
 #include "foundation/TaskHandle.hpp"
 #include "tips/Tips.hpp"
 #include "ui/UIApplication.hpp"
+#include "vendors/Lokalise.hpp"
 #include "vendors/VendorKeys.hpp"
 
 namespace zova {
@@ -141,6 +142,30 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.links = makeAppLinkDependencies();
     coordinator.makeOnboarding = makeOnboarding;
     coordinator.languageUpdater = installLanguageUpdater();
+    coordinator.fetchAccountFrom =
+        [](bool fromServer, std::function<void(std::optional<AppCoordinator::OnboardingAccount>)> done) {
+            Locator::shared().resolve<UserAccountService>()->fetchAccount(
+                fromServer ? cloud::FirestoreSource::server : cloud::FirestoreSource::defaultSource,
+                [done = std::move(done)](const std::optional<UserAccount>& account) {
+                    if (!account) return done(std::nullopt);
+                    done(AppCoordinator::OnboardingAccount{account->lang});
+                });
+        };
+    coordinator.recordNonFatal = [](const std::string& name, const std::string& reason) {
+        cloud::Crashlytics::crashlytics()->record(cloud::ExceptionModel(name, reason));
+    };
+    coordinator.sendLanguageChange = [](std::function<void()> stored) {
+        Locator::shared().resolve<UserAccountService>()->update(
+            AccountChangeState::of(AccountChangeState::Kind::language),
+            [stored = std::move(stored)](const std::optional<foundation::Error>&) {
+                if (stored) stored();
+            });
+    };
+    coordinator.storeLanguage = [](Language language) {
+        AppConfiguration::setLanguage(language);
+        vendors::Lokalise::shared()->setLocalizationLocale(std::string(rawValue(language)), false);
+    };
+    coordinator.currentLanguage = [] { return AppConfiguration::currentLanguage(); };
     coordinator.reloadContent = [](std::function<void()> done) {
         auto load = [done = std::move(done)]() -> foundation::Task<void> {
             (void)co_await ContentStore::shared()->fetchContent(FetchPolicy{});

@@ -56,6 +56,10 @@ public:
         std::function<void(const std::string&)> log;
     };
 
+    // The account as the onboarding chain reads it: its language ("lang"), when it has one.
+    struct OnboardingAccount {
+        std::optional<std::string> language;
+    };
     struct OnboardingHandOver {
         std::shared_ptr<ui::UIViewController> root;
         std::shared_ptr<Coordinator> coordinator;
@@ -97,6 +101,17 @@ public:
         // The run-time language changes: the coordinator becomes their content reloader unless
         // one is set already.
         std::shared_ptr<LanguageUpdater> languageUpdater;
+        // The onboarding chain's account: from the server (true) or the default source; calls
+        // back in every case, with nothing when there is no account or the fetch failed.
+        std::function<void(bool fromServer, std::function<void(std::optional<OnboardingAccount>)>)>
+            fetchAccountFrom;
+        // A non-fatal error for the crash-report service.
+        std::function<void(const std::string& name, const std::string& reason)> recordNonFatal;
+        // The account change `language` (the app's current language); calls back when stored.
+        std::function<void(std::function<void()>)> sendLanguageChange;
+        // Makes a language the app's and the over-the-air strings' locale (not as default).
+        std::function<void(Language)> storeLanguage;
+        std::function<Language()> currentLanguage;
         // Reloads the catalogue (in the current language); calls back when it has ended.
         std::function<void(std::function<void()>)> reloadContent;
     };
@@ -133,6 +148,8 @@ public:
     void showMain(bool logLaunch, bool selectingTab);
     void showMainScreen(bool selecting);
     void startOnboarding();
+    // Whether the account onboarding started with already had a language.
+    bool onboardingAccountHadLanguage() const { return accountHadLanguage_; }
     void finishOnboarding();
     void didBecomeActive();
     void handleAppDataLoaded();
@@ -158,6 +175,7 @@ public:
 private:
     Dependencies dependencies_;
     Page page_ = Page::main;
+    bool accountHadLanguage_ = false;
     std::shared_ptr<ui::UIWindow> window_;
     std::shared_ptr<ui::UIWindow> topWindow_;
     std::shared_ptr<SplashScreenController> splash_;
@@ -173,6 +191,11 @@ private:
     std::weak_ptr<AppCoordinator> weakSelf();
     void routeAfterAccountFetch();
     void waitThenShowOnboarding();
+    void fetchAccountForOnboarding(std::function<void(std::optional<OnboardingAccount>)> completion);
+    // Brings the account's language and the app's together; calls back with whether the account
+    // had one.
+    void applyAccountLanguage(const std::optional<OnboardingAccount>& account,
+                              std::function<void(bool)> completion);
     void showOnboarding();
     void registerABTestProperties();
     std::shared_ptr<ui::UIWindow> makeWindow() const;

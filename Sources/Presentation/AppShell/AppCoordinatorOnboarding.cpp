@@ -13,17 +13,77 @@ namespace zova {
 
 void AppCoordinator::startOnboarding() {
     page_ = Page::onboarding;
-    auto afterFetch = [weak = weakSelf()] {
+    auto afterCatalogue = [weak = weakSelf()] {
         auto self = weak.lock();
         if (!self) return;
         if (self->splash_ && self->splash_->activityIndicatorView()->isAnimating())
             self->splash_->activityIndicatorView()->stopAnimating();
         self->waitThenShowOnboarding();
     };
-    if (dependencies_.fetchAccount)
-        dependencies_.fetchAccount(std::move(afterFetch));
-    else
-        afterFetch();
+    auto afterLanguage = [weak = weakSelf(), afterCatalogue](bool hadLanguage) mutable {
+        auto self = weak.lock();
+        if (!self) return;
+        self->accountHadLanguage_ = hadLanguage;
+        if (self->dependencies_.links.log) self->dependencies_.links.log("fetchMeditations - called");
+        self->reloadContent(std::move(afterCatalogue));
+    };
+    fetchAccountForOnboarding(
+        [weak = weakSelf(), afterLanguage](std::optional<OnboardingAccount> account) mutable {
+            if (auto self = weak.lock()) self->applyAccountLanguage(account, std::move(afterLanguage));
+        });
+}
+
+// The server's account first; without one, the default source's, and a trace when a link had
+// just signed the user in (their account should have been there).
+void AppCoordinator::fetchAccountForOnboarding(
+    std::function<void(std::optional<OnboardingAccount>)> completion) {
+    if (!dependencies_.fetchAccountFrom) {
+        completion(std::nullopt);
+        return;
+    }
+    dependencies_.fetchAccountFrom(
+        true, [weak = weakSelf(), completion](std::optional<OnboardingAccount> account) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (account) {
+                completion(std::move(account));
+                return;
+            }
+            const auto& settings = self->dependencies_.userSettings;
+            if (settings && settings->signedInByCustomTokenRecently.wrappedValue() &&
+                self->dependencies_.recordNonFatal)
+                self->dependencies_.recordNonFatal("fetchAccountForOnboarding",
+                                                   "Failed to fetch user from server");
+            self->dependencies_.fetchAccountFrom(false, completion);
+        });
+}
+
+void AppCoordinator::applyAccountLanguage(const std::optional<OnboardingAccount>& account,
+                                          std::function<void(bool)> completion) {
+    const auto send = [this](std::function<void()> then) {
+        if (dependencies_.sendLanguageChange)
+            dependencies_.sendLanguageChange(std::move(then));
+        else if (then)
+            then();
+    };
+    if (!account || !account->language) {
+        send({});
+        completion(false);
+        return;
+    }
+    const Language current =
+        dependencies_.currentLanguage ? dependencies_.currentLanguage() : Language::english;
+    if (*account->language == rawValue(current)) {
+        completion(true);
+        return;
+    }
+    // An unrecognised code becomes English.
+    const Language language = languageFromRawValue(*account->language).value_or(Language::english);
+    if (dependencies_.storeLanguage) dependencies_.storeLanguage(language);
+    send([updater = dependencies_.languageUpdater, language] {
+        if (updater) updater->setLanguage(language, false);
+    });
+    completion(true);
 }
 
 void AppCoordinator::waitThenShowOnboarding() {

@@ -163,3 +163,76 @@ TEST(CoordinatorLanguageTest, TheCoordinatorBecomesTheLanguageUpdatersReloaderOn
     EXPECT_TRUE(completed);
     setTextLookup(nullptr);
 }
+
+// The onboarding chain's account: the server's first, the default source's without one, and the
+// account's language brought together with the app's.
+TEST(OnboardingChainTest, TheAccountsLanguageMeetsTheAppsBeforeOnboardingOpens) {
+    using Account = AppCoordinator::OnboardingAccount;
+    struct Case {
+        std::optional<Account> server;
+        std::optional<Account> fallback;
+        bool signedInByLink;
+        bool hadLanguage;
+        std::vector<std::string> steps;
+    };
+    const std::vector<Case> cases = {
+        {Account{"en"}, std::nullopt, false, true, {"server", "reload"}},
+        {Account{"de"},
+         std::nullopt,
+         false,
+         true,
+         {"server", "store de", "send", "updater de", "reload", "reload"}},
+        {Account{"xx"},
+         std::nullopt,
+         false,
+         true,
+         {"server", "store en", "send", "updater en", "reload", "reload"}},
+        {Account{std::nullopt}, std::nullopt, false, false, {"server", "send", "reload"}},
+        {std::nullopt, Account{"en"}, false, true, {"server", "default", "reload"}},
+        {std::nullopt,
+         std::nullopt,
+         true,
+         false,
+         {"server", "record fetchAccountForOnboarding: Failed to fetch user from server", "default", "send",
+          "reload"}},
+    };
+    for (const auto& c : cases) {
+        ShellFixture shell;
+        std::vector<std::string> steps;
+        shell.settings->signedInByCustomTokenRecently.setWrappedValue(c.signedInByLink);
+        LanguageUpdater::Dependencies languageDependencies;
+        languageDependencies.storeLanguage = [&](Language l) {
+            steps.push_back("updater " + std::string(rawValue(l)));
+        };
+        auto updater = LanguageUpdater::make(std::move(languageDependencies));
+        auto dependencies = shell.coordinatorDependencies();
+        dependencies.languageUpdater = updater;
+        dependencies.fetchAccountFrom = [&](bool fromServer,
+                                            std::function<void(std::optional<Account>)> done) {
+            steps.push_back(fromServer ? "server" : "default");
+            done(fromServer ? c.server : c.fallback);
+        };
+        dependencies.recordNonFatal = [&](const std::string& name, const std::string& reason) {
+            steps.push_back("record " + name + ": " + reason);
+        };
+        dependencies.sendLanguageChange = [&](std::function<void()> stored) {
+            steps.push_back("send");
+            if (stored) stored();
+        };
+        dependencies.storeLanguage = [&](Language l) {
+            steps.push_back("store " + std::string(rawValue(l)));
+        };
+        dependencies.currentLanguage = [] { return Language::english; };
+        dependencies.reloadContent = [&](std::function<void()> done) {
+            steps.push_back("reload");
+            done();
+        };
+        auto coordinator =
+            AppCoordinator::make(dependencies, shell.mainWindow(), SplashScreenController::make());
+        coordinator->startOnboarding();  // a changed language reloads once more, by the updater
+        shell.settle();
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(coordinator->onboardingAccountHadLanguage(), c.hadLanguage);
+        setTextLookup(nullptr);
+    }
+}
