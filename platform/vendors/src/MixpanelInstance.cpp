@@ -63,6 +63,7 @@ void MixpanelInstance::load() {
     // Identifiers and super-properties: a megabyte is far more than it ever holds.
     auto data = foundation::FileManager::defaultManager().contents(stateFile_, std::size_t{1} << 20);
     if (!data) return;
+    savedState_.assign(data->begin(), data->end());
     auto json = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);
     if (!json.is_object()) return;
     distinctId_ = json.value("distinctId", "");
@@ -81,11 +82,13 @@ void MixpanelInstance::save() const {
                            {"anonymousId", anonymousId_},
                            {"optedOut", optedOut_},
                            {"superProperties", properties}};
+    auto text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Each launch registers the same properties again: rewriting (and syncing) the very same
+    // text would change nothing.
+    if (text == savedState_) return;
     auto& files = foundation::FileManager::defaultManager();
     (void)files.createDirectory(stateFile_.parent_path(), true);
-    (void)files.write(
-        foundation::dataFromString(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)),
-        stateFile_);
+    if (files.write(foundation::dataFromString(text), stateFile_)) savedState_ = std::move(text);
 }
 
 void MixpanelInstance::track(std::string_view event, const Properties& properties) {

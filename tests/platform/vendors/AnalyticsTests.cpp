@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "VendorTestSupport.hpp"
 #include "foundation/FatalError.hpp"
+#include "foundation/FileManager.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "vendors/MixpanelInstance.hpp"
 #include "vendors/VendorKeys.hpp"
@@ -82,6 +86,38 @@ TEST_F(AnalyticsTest, IdentityPeoplePropertiesAndSuperPropertiesSurviveALaunch) 
     auto relaunched = start();
     EXPECT_EQ(relaunched->distinctId(), "uid-1");
     EXPECT_EQ(std::get<std::string>(relaunched->currentSuperProperties().at("is_debug_mode")), "true");
+}
+
+// The identity and super-properties file is written when they change, not when a launch (or a
+// call) sets them to what they are.
+TEST_F(AnalyticsTest, TheStateFileIsRewrittenOnlyWhenTheStateChanges) {
+    auto analytics = start();
+    analytics->registerSuperProperties({{"platform", std::string("iOS")}});
+    const auto folder = foundation::FileManager::defaultManager().url(
+                            foundation::SearchPathDirectory::applicationSupportDirectory) /
+                        "vendors";
+    auto inode = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const auto name = entry.path().filename().string();
+            struct ::stat info {};
+            if (name.starts_with("analytics-") && name.ends_with(".json") &&
+                ::stat(entry.path().c_str(), &info) == 0)
+                return info.st_ino;
+        }
+        return ino_t{0};
+    };
+    const auto written = inode();
+    ASSERT_NE(written, 0u);
+    analytics->registerSuperProperties({{"platform", std::string("iOS")}});
+    Mixpanel::reset();
+    analytics = start();
+    EXPECT_EQ(inode(), written) << "the same state, again and after a launch";
+    EXPECT_EQ(std::get<std::string>(analytics->currentSuperProperties().at("platform")), "iOS");
+
+    analytics->registerSuperProperties({{"platform", std::string("Linux")}});
+    EXPECT_NE(inode(), written);
+    Mixpanel::reset();
+    EXPECT_EQ(std::get<std::string>(start()->currentSuperProperties().at("platform")), "Linux");
 }
 
 TEST_F(AnalyticsTest, NothingIsRecordedWhileOptedOut) {

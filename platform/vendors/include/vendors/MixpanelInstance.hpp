@@ -80,6 +80,8 @@ private:
     std::string distinctId_;
     std::string anonymousId_;
     bool optedOut_ = false;
+    // The state file's text as last read or written, so an unchanged state is not written again.
+    mutable std::string savedState_;
     std::shared_ptr<foundation::Timer> timer_;
 };
 
