@@ -1,8 +1,11 @@
 // zova-main-screens [--out DIR] [--tablet]: loads the shipped catalogue, shows the home tab and
 // each page tab headless and writes DIR/<tab>.png, <tab>-middle.png and <tab>-end.png (a phone
-// of 390 x 844 points, or with --tablet a tablet of 820 x 1180).
+// of 390 x 844 points, or with --tablet a tablet of 820 x 1180). It runs as a fresh user in a
+// data root of its own (unless ZOVA_HOME names one), so earlier runs change nothing it shows.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "CompositionRoot/AppAnswers.hpp"
@@ -121,6 +124,24 @@ bool writeBanner(ui::HeadlessHost& host, const std::filesystem::path& out) {
     return write(host, out / "main-banner.png");
 }
 
+// Points ZOVA_HOME at a new empty folder when nothing chose a data root; the folder, if made.
+std::optional<std::filesystem::path> useFreshDataRoot() {
+    if (std::getenv("ZOVA_HOME")) return std::nullopt;
+    std::string pattern = (std::filesystem::temp_directory_path() / "zova-main-screens-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    setenv("ZOVA_HOME", pattern.c_str(), 1);
+    return std::filesystem::path(pattern);
+}
+
+// Every screen in turn; false at the first that fails.
+bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    using zova::TabPage;
+    for (const auto page : {TabPage::main, TabPage::library, TabPage::sleep, TabPage::music,
+                            TabPage::alcoholTab, TabPage::smokingTab, TabPage::gamblingTab})
+        if (!writeTab(host, app, page, out)) return false;
+    return writeNewContentOffer(host, app, out) && writeBanner(host, out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +158,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    const auto freshRoot = useFreshDataRoot();
     foundation::RunLoop::bindMainThread();
     installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
@@ -152,13 +174,15 @@ int main(int argc, char** argv) {
                                                    [](const foundation::URL&) { return false; });
     ui::UIApplication::setShared(app);
     auto host = ui::HeadlessHost::make(app);
-    using zova::TabPage;
-    for (const auto page : {TabPage::main, TabPage::library, TabPage::sleep, TabPage::music,
-                            TabPage::alcoholTab, TabPage::smokingTab, TabPage::gamblingTab})
-        if (!writeTab(*host, *app, page, out)) return 1;
-    if (!writeNewContentOffer(*host, *app, out)) return 1;
-    if (!writeBanner(*host, out)) return 1;
+    const bool written = writeAll(*host, *app, out);
     foundation::RunLoop::main().runUntilIdle();
+    // The screens go before the process's own statics (their layout engine among them).
+    host = nullptr;
     ui::UIApplication::setShared(nullptr);
-    return 0;
+    app = nullptr;
+    if (freshRoot) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*freshRoot, ignored);
+    }
+    return written ? 0 : 1;
 }
