@@ -222,6 +222,14 @@ public:
     static std::uint64_t changeCount();
     static void noteChange();
 
+    // Fingerprints for caches of rendered pixels: equal fingerprints mean the same pixels.
+    // `ownContentFingerprint` covers what this layer paints of itself in its own space, its
+    // mask included (not its position or opacity, which only move or fade the result);
+    // `contentFingerprint` adds its sublayers with their positions and opacities. Both are 0
+    // when they cannot tell: something in them animates or waits to redraw.
+    std::uint64_t ownContentFingerprint() const;
+    std::uint64_t contentFingerprint() const;
+
 protected:
     // Stores a property: nothing when unchanged; otherwise marks the change and, for a layer
     // in a tree, runs the action for `key` from the old value.
@@ -277,11 +285,12 @@ private:
     std::vector<std::shared_ptr<LayerAnimationEntry>> animations_;
     std::weak_ptr<const CALayer> model_;
     bool isPresentation_ = false;
-    // What the renderer keeps between frames (blurred shadows), and a count of this layer's
-    // own changes that can alter what it paints in its own space (not its position or
-    // opacity, which only move or fade the result).
+    // What the renderer keeps between frames (blurred shadows), and a stamp renewed by each
+    // of this layer's own changes that can alter what it paints in its own space (not its
+    // position or opacity, which only move or fade the result). Stamps are unique across
+    // layers, so a fingerprint never mistakes one layer for another.
     std::shared_ptr<LayerRenderCache> renderCache_;
-    std::uint64_t version_ = 0;
+    std::uint64_t version_;
     void touch();
     bool needsDisplay_ = false;
     bool needsLayout_ = false;

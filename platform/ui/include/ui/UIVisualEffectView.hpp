@@ -13,7 +13,8 @@ namespace ui {
 // Shows its effect over whatever lies behind it in the window: with a blur effect, the views
 // behind it are rendered, box-blurred (three passes, a close match to a Gaussian) and tinted
 // with the material. The backdrop is refreshed once per run-loop turn when anything in the
-// layer tree changed. Put content in `contentView`, which lies above the effect.
+// layer tree changed, unless the view cannot be seen or nothing behind it changed. Put
+// content in `contentView`, which lies above the effect.
 class UIVisualEffectView : public UIView {
 public:
     // Pixels per point of the captured backdrop: a strong blur needs no more.
@@ -44,6 +45,7 @@ private:
     std::size_t observer_ = 0;
     std::uint64_t capturedAt_ = 0;
     bool captured_ = false;
+    std::uint64_t lastBehind_ = 0;  // the fingerprint of what lay behind at the last capture
     std::vector<std::uint8_t> lastBackdrop_;
     UIColor lastTint_;
 

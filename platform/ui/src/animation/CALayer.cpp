@@ -25,6 +25,16 @@ std::uint64_t& changes() {
     return count;
 }
 
+// Stamps for layer versions: every layer and every change of one gets a new number.
+std::uint64_t nextStamp() {
+    static std::uint64_t stamp = 0;
+    return ++stamp;
+}
+
+std::uint64_t mixHash(std::uint64_t h, std::uint64_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
 CAAnimationValue colorValue(const std::optional<CGColor>& color) {
     return color ? CAAnimationValue(*color) : CAAnimationValue{};
 }
@@ -53,7 +63,7 @@ bool isImplicitlyAnimatable(std::string_view key) {
 
 }  // namespace
 
-CALayer::CALayer() = default;
+CALayer::CALayer() : version_(nextStamp()) {}
 
 CALayer::CALayer(const CALayer& other)
     : std::enable_shared_from_this<CALayer>(),
@@ -94,7 +104,8 @@ CALayer::CALayer(const CALayer& other)
       customValues_(other.customValues_),
       beginTime_(other.beginTime_),
       speed_(other.speed_),
-      timeOffset_(other.timeOffset_) {}
+      timeOffset_(other.timeOffset_),
+      version_(nextStamp()) {}
 
 CALayer::~CALayer() {
     for (auto& sublayer : sublayers_) sublayer->superlayer_.reset();
@@ -107,8 +118,35 @@ std::uint64_t CALayer::changeCount() { return changes(); }
 void CALayer::noteChange() { ++changes(); }
 
 void CALayer::touch() {
-    ++version_;
+    version_ = nextStamp();
     noteChange();
+}
+
+std::uint64_t CALayer::ownContentFingerprint() const {
+    if (!animations_.empty() || needsDisplay_) return 0;
+    std::uint64_t h = version_;
+    if (mask_) {
+        const std::uint64_t mask = mask_->contentFingerprint();
+        if (mask == 0) return 0;
+        h = mixHash(mixHash(h, mask), std::hash<CGPoint>{}(mask_->position_));
+        h = mixHash(h, std::hash<double>{}(mask_->opacity_));
+    }
+    return h == 0 ? 1 : h;
+}
+
+std::uint64_t CALayer::contentFingerprint() const {
+    std::uint64_t h = ownContentFingerprint();
+    if (h == 0) return 0;
+    // A hidden layer paints nothing, whatever lies below it (showing it renews its stamp).
+    if (hidden_) return h;
+    for (const auto& sublayer : sublayers_) {
+        const std::uint64_t inner = sublayer->contentFingerprint();
+        if (inner == 0) return 0;
+        h = mixHash(h, inner);
+        h = mixHash(h, std::hash<CGPoint>{}(sublayer->position_));
+        h = mixHash(h, std::hash<double>{}(sublayer->opacity_));
+    }
+    return h == 0 ? 1 : h;
 }
 
 // MARK: Geometry

@@ -296,30 +296,12 @@ struct Transition {
 
 class LayerPainter {
 public:
-    // A fingerprint of everything the layer paints in its own space, 0 when it cannot be
-    // kept (something below is animating or draws itself each frame).
-    static std::uint64_t subtreeHash(const CALayer& layer) {
-        if (!layer.animations_.empty() || layer.needsDisplay_) return 0;
-        auto mix = [](std::uint64_t h, std::uint64_t v) {
-            return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-        };
-        std::uint64_t h = mix(reinterpret_cast<std::uintptr_t>(&layer), layer.version_);
-        for (const auto& sublayer : layer.sublayers_) {
-            const std::uint64_t inner = subtreeHash(*sublayer);
-            if (inner == 0) return 0;
-            h = mix(h, inner);
-            h = mix(h, std::hash<CGPoint>{}(sublayer->position_));
-            h = mix(h, std::hash<double>{}(sublayer->opacity_));
-        }
-        return h == 0 ? 1 : h;
-    }
-
     // The shadow of the layer's painted content, drawn into the left half of a scratch bitmap
     // (the content itself lands in the right half) and kept while the content is unchanged.
     static bool drawContentShadow(CALayer& model, const CALayer& look, CGContext& context,
                                   const CGColor& color, CGFloat blur) {
         if (look.mask()) return false;
-        const std::uint64_t hash = subtreeHash(model);
+        const std::uint64_t hash = model.contentFingerprint();
         if (hash == 0) return false;
         const CGRect extent = paintedExtent(look);
         if (extent.isInfinite() || extent.isEmpty()) return false;

@@ -40,6 +40,46 @@ void renderBehind(CGContext& context, const std::vector<std::shared_ptr<CALayer>
     }
 }
 
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+// A fingerprint of what `renderBehind` draws for `path`: each ancestor's own look and place,
+// and the sublayers below the branch with theirs. 0 when it cannot tell (something there
+// animates or waits to redraw).
+std::uint64_t behindFingerprint(const std::vector<std::shared_ptr<CALayer>>& path) {
+    std::uint64_t h = path.size();
+    auto place = [&h](const CALayer& layer, std::uint64_t look) {
+        h = mix(h, look);
+        h = mix(h, std::hash<CGPoint>{}(layer.position()));
+        h = mix(h, std::hash<double>{}(layer.opacity()));
+    };
+    for (std::size_t level = 0; level + 1 < path.size(); ++level) {
+        const auto& layer = path[level];
+        if (layer->isHidden()) return mix(h, level);
+        const std::uint64_t own = layer->ownContentFingerprint();
+        if (own == 0) return 0;
+        place(*layer, own);
+        for (const auto& sublayer : layer->sublayers()) {
+            if (sublayer == path[level + 1]) break;
+            const std::uint64_t below = sublayer->contentFingerprint();
+            if (below == 0) return 0;
+            place(*sublayer, below);
+        }
+    }
+    return h == 0 ? 1 : h;
+}
+
+// Whether the layer can be seen: neither it nor a layer above it is hidden or fully
+// transparent. A layer with animations may show whatever its model says.
+bool mayShow(std::shared_ptr<CALayer> layer) {
+    for (; layer; layer = layer->superlayer()) {
+        if (layer->hasAnimations()) continue;
+        if (layer->isHidden() || layer->opacity() <= 0) return false;
+    }
+    return true;
+}
+
 // Three box passes of the width that gives a Gaussian of σ ≈ radius / 2.
 void blur(CGContext& bitmap, CGFloat radiusInPixels) {
     const std::size_t width = bitmap.width();
@@ -119,6 +159,9 @@ void UIVisualEffectView::setEffectIntensity(CGFloat intensity) {
 void UIVisualEffectView::refreshIfChanged() {
     if (!effect_ || !window()) return;
     if (captured_ && CALayer::changeCount() == capturedAt_) return;
+    // Not seen, nothing to keep up: the first turn it can be seen again captures afresh,
+    // since showing it is a change of the tree.
+    if (!mayShow(layer())) return;
     updateBackdrop();
 }
 
@@ -129,24 +172,34 @@ void UIVisualEffectView::updateBackdrop() {
     const std::size_t width = std::size_t(std::ceil(area.width() * backdropScale));
     const std::size_t height = std::size_t(std::ceil(area.height() * backdropScale));
     if (width == 0 || height == 0) return;
-    auto bitmap = CGContext::bitmap(width, height, backdropScale);
-    if (!bitmap) return;
-    {
-        auto saved = bitmap->savedGState();
-        // From the root's coordinates to this view's bounds.
-        const CGRect inRoot = convert(area, nullptr);
-        auto root = layer();
-        while (root->superlayer()) root = root->superlayer();
-        const CGRect rootFrame = root->frame();
-        bitmap->translateBy(-(inRoot.minX() + rootFrame.minX()), -(inRoot.minY() + rootFrame.minY()));
-        renderBehind(*bitmap, pathTo(layer()));
-    }
-    // Unchanged behind (another view's change moved the counter): keep what is shown, so
-    // effect views never keep refreshing each other.
     UIColor tint = blurEffect->tintColor().resolvedColor(traitCollection());
     CGFloat red = 0, green = 0, blue = 0, alpha = 0;
     tint.getRed(&red, &green, &blue, &alpha);
     tint = tint.withAlphaComponent(alpha * intensity_);
+    // From the root's coordinates to this view's bounds.
+    const CGRect inRoot = convert(area, nullptr);
+    auto root = layer();
+    while (root->superlayer()) root = root->superlayer();
+    const CGPoint origin{inRoot.minX() + root->frame().minX(), inRoot.minY() + root->frame().minY()};
+    const auto path = pathTo(layer());
+    // Nothing behind changed since the last capture (another view's change moved the
+    // counter): keep what is shown without drawing it again.
+    std::uint64_t behind = behindFingerprint(path);
+    if (behind != 0) behind = mix(mix(behind, std::hash<CGPoint>{}(origin)), std::hash<CGRect>{}(area));
+    if (captured_ && behind != 0 && behind == lastBehind_ && tint == lastTint_) {
+        capturedAt_ = CALayer::changeCount();
+        return;
+    }
+    auto bitmap = CGContext::bitmap(width, height, backdropScale);
+    if (!bitmap) return;
+    {
+        auto saved = bitmap->savedGState();
+        bitmap->translateBy(-origin.x, -origin.y);
+        renderBehind(*bitmap, path);
+    }
+    lastBehind_ = behind;
+    // Unchanged behind though it could not be told beforehand: keep what is shown, so effect
+    // views never keep refreshing each other.
     const std::uint8_t* pixels = bitmap->data();
     std::vector<std::uint8_t> backdrop(pixels, pixels + bitmap->bytesPerRow() * height);
     if (captured_ && backdrop == lastBackdrop_ && tint == lastTint_) {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "testsupport/ManualTime.hpp"
 #include "ui/CABasicAnimation.hpp"
@@ -238,6 +240,58 @@ TEST(LayerRendering, ShadowsCastByContentFollowItsChanges) {
     CGImage moved = render(*root, {40, 40}, 1);
     EXPECT_NEAR(moved.pixel(15, 15).alpha, 0, 0.01);
     EXPECT_NEAR(moved.pixel(35, 15).alpha, 1, 0.01);
+}
+
+TEST(LayerRendering, ShadowsCastByContentFollowEveryKindOfChangeBelow) {
+    // The shadow of a clear layer whose content is a square drawn by the square's own child,
+    // through a mask: each change takes the square out of the picture, and with it the shadow
+    // kept from the frame before.
+    struct Case {
+        const char* name;
+        std::function<void(CALayer& square, CALayer& paint, CALayer& mask)> change;
+    };
+    const std::vector<Case> cases = {
+        {"the square hidden", [](CALayer& square, CALayer&, CALayer&) { square.setHidden(true); }},
+        {"the square faded out", [](CALayer& square, CALayer&, CALayer&) { square.setOpacity(0); }},
+        {"its child made clear",
+         [](CALayer&, CALayer& paint, CALayer&) { paint.setBackgroundColor(CGColor::clear()); }},
+        {"its mask emptied",
+         [](CALayer&, CALayer&, CALayer& mask) {
+             mask.setFrame({0, 0, 0, 0});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = CALayer::make();
+        root->setFrame({0, 0, 40, 40});
+        auto holder = CALayer::make();
+        holder->setFrame({0, 0, 40, 40});
+        holder->setShadowOpacity(1);
+        holder->setShadowRadius(0);
+        holder->setShadowOffset({0, 10});
+        auto square = CALayer::make();
+        square->setFrame({10, 0, 10, 10});
+        auto paint = CALayer::make();
+        paint->setFrame({0, 0, 10, 10});
+        paint->setBackgroundColor(CGColor{1, 1, 1, 1});
+        auto mask = CALayer::make();
+        mask->setFrame({0, 0, 10, 10});
+        mask->setBackgroundColor(CGColor{0, 0, 0, 1});
+        square->addSublayer(paint);
+        square->setMask(mask);
+        holder->addSublayer(square);
+        root->addSublayer(holder);
+
+        CGImage first = render(*root, {40, 40}, 1);
+        ASSERT_NEAR(first.pixel(15, 15).alpha, 1, 0.01) << "the shadow, under the square";
+        CATransaction::begin();
+        CATransaction::setDisableActions(true);
+        c.change(*square, *paint, *mask);
+        CATransaction::commit();
+        CGImage changed = render(*root, {40, 40}, 1);
+        EXPECT_NEAR(changed.pixel(15, 15).alpha, 0, 0.01) << "no square, no shadow";
+        EXPECT_NEAR(changed.pixel(15, 5).alpha, 0, 0.01) << "nor the square itself";
+    }
 }
 
 TEST(LayerRendering, AnimationsAndTransitionsRenderAsTheyAreNow) {
