@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -37,6 +38,20 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr double frameBudgetMs = 1000.0 / 60.0;
+
+// This thread's CPU time: on a shared, loaded machine the wall time of a frame is mostly
+// time spent waiting for a processor, so the CPU time is reported beside it.
+double threadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 std::shared_ptr<ui::UIScrollView> pageScrollView(const std::shared_ptr<ui::UIView>& view) {
     std::shared_ptr<ui::UIScrollView> best;
@@ -77,10 +92,11 @@ void BM_MainTabScrollFrame(benchmark::State& state) {
         return;
     }
     const auto end = std::max<ui::CGFloat>(1, scroll->contentSize().height - scroll->bounds().size.height);
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, cpuMs;
     ui::CGFloat offset = 0, step = 12;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         offset += step;
         if (offset > end || offset < 0) step = -step, offset += 2 * step;
         scroll->setContentOffset({0, offset});
@@ -91,11 +107,12 @@ void BM_MainTabScrollFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(context->data());
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpuMs.push_back(threadCpuMs() - cpuStart);
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    const double median = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
-    state.counters["median_ms"] = median;
-    state.counters["share_of_frame"] = median / frameBudgetMs;
+    const double wall = median(frameMs);
+    state.counters["median_ms"] = wall;
+    state.counters["median_cpu_ms"] = median(cpuMs);
+    state.counters["share_of_frame"] = wall / frameBudgetMs;
     app->windowScene()->removeWindow(window);
     ui::UIApplication::setShared(nullptr);
     std::error_code ignored;

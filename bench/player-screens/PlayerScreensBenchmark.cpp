@@ -2,9 +2,12 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -131,6 +134,14 @@ BENCHMARK(tapToFirstSample)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// This thread's CPU time: on a shared, loaded machine the wall time of a frame is mostly
+// time spent waiting for a processor, so the CPU time is reported beside it.
+double threadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // One frame of the player screen after a progress report moved the bar and the elapsed time.
 void frameWhileProgressMoves(benchmark::State& state) {
     auto& stage = Stage::shared();
@@ -140,16 +151,21 @@ void frameWhileProgressMoves(benchmark::State& state) {
     foundation::RunLoop::main().runFor(1s);
     auto controls = module.screen->controlViewController();
     double fraction = 0;
+    std::vector<double> cpuMs;
     for (auto _ : state) {
         fraction = fraction >= 1 ? 0 : fraction + 0.001;
         controls->playingProgressChanged(fraction, fraction * 600, 600);
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
         stage.window->layoutIfNeeded();
         auto frame = stage.host->snapshot();
         benchmark::DoNotOptimize(frame);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpuMs.push_back(threadCpuMs() - cpuStart);
     }
+    std::nth_element(cpuMs.begin(), cpuMs.begin() + std::ptrdiff_t(cpuMs.size() / 2), cpuMs.end());
+    state.counters["median_cpu_ms"] = cpuMs.empty() ? 0 : cpuMs[cpuMs.size() / 2];
     closeModule(module);
 }
 BENCHMARK(frameWhileProgressMoves)

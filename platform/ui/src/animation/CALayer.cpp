@@ -686,9 +686,19 @@ CATransform3D CALayer::transformToSuperlayer() const {
     const CGSize size = bounds_.size;
     CATransform3D m = CATransform3DMakeTranslation(-bounds_.origin.x - anchorPoint_.x * size.width,
                                                    -bounds_.origin.y - anchorPoint_.y * size.height, 0);
+    auto parent = superlayer_.lock();
+    const bool plainParent = !parent || CATransform3DIsIdentity(parent->sublayerTransform_);
+    if (plainParent && CATransform3DIsIdentity(transform_) && std::isfinite(m.m41) && std::isfinite(m.m42) &&
+        std::isfinite(position_.x) && std::isfinite(position_.y)) {
+        // Most layers only move: the two products below come to this sum, to the last bit.
+        m.m41 = m.m41 + position_.x;
+        m.m42 = m.m42 + position_.y;
+        m.m43 = zPosition_;
+        return m;
+    }
     m = CATransform3DConcat(m, transform_);
     m = CATransform3DConcat(m, CATransform3DMakeTranslation(position_.x, position_.y, zPosition_));
-    if (auto parent = superlayer_.lock(); parent && !CATransform3DIsIdentity(parent->sublayerTransform_)) {
+    if (!plainParent) {
         const CGRect pb = parent->bounds_;
         const CGPoint c{pb.origin.x + parent->anchorPoint_.x * pb.size.width,
                         pb.origin.y + parent->anchorPoint_.y * pb.size.height};
@@ -736,9 +746,27 @@ CGPoint applySteps(const std::vector<CATransform3D>& steps, CGPoint p) {
     return p;
 }
 
+bool isFiniteTranslation(const CATransform3D& t) {
+    return std::isfinite(t.m41) && std::isfinite(t.m42) && t.m11 == 1 && t.m12 == 0 && t.m13 == 0 &&
+           t.m14 == 0 && t.m21 == 0 && t.m22 == 1 && t.m23 == 0 && t.m24 == 0 && t.m31 == 0 && t.m32 == 0 &&
+           t.m33 == 1 && t.m34 == 0 && t.m44 == 1;
+}
+
 // The box around the rectangle's four corners after the steps.
 CGRect boundingBox(const std::vector<CATransform3D>& steps, const CGRect& rect) {
     const CGRect r = rect.standardized();
+    if (std::isfinite(r.minX()) && std::isfinite(r.minY()) && std::isfinite(r.maxX()) &&
+        std::isfinite(r.maxY()) && std::all_of(steps.begin(), steps.end(), isFiniteTranslation)) {
+        // Only moves: two corners, moved by sums that come out as the projections below do.
+        CGFloat x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.maxY();
+        for (const auto& step : steps) {
+            x0 = x0 + step.m41;
+            x1 = x1 + step.m41;
+            y0 = y0 + step.m42;
+            y1 = y1 + step.m42;
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     CGPoint corners[4] = {
         {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
     CGFloat minX = kCGFloatInfinity, minY = kCGFloatInfinity, maxX = -kCGFloatInfinity,
@@ -753,6 +781,29 @@ CGRect boundingBox(const std::vector<CATransform3D>& steps, const CGRect& rect) 
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+// A rectangle taken from `from` up to its ancestor `to` (nullptr: the root's space) when every
+// layer on the way only moves: the sums `boundingBox` would make of the same steps, without
+// gathering them first. Nothing when `to` is not above or a layer on the way does more.
+std::optional<CGRect> movedUp(const CALayer* from, const CGRect& rect, const CALayer* to) {
+    const CGRect r = rect.standardized();
+    if (!std::isfinite(r.minX()) || !std::isfinite(r.minY()) || !std::isfinite(r.maxX()) ||
+        !std::isfinite(r.maxY()))
+        return std::nullopt;
+    CGFloat x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.maxY();
+    std::shared_ptr<CALayer> parent;
+    for (const CALayer* l = from; l != to; l = parent.get()) {
+        if (!l) return std::nullopt;
+        const CATransform3D step = l->transformToSuperlayer();
+        if (!isFiniteTranslation(step)) return std::nullopt;
+        x0 = x0 + step.m41;
+        x1 = x1 + step.m41;
+        y0 = y0 + step.m42;
+        y1 = y1 + step.m42;
+        parent = l->superlayer();
+    }
+    return CGRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 CGPoint CALayer::convert(CGPoint point, const CALayer* from) const {
@@ -762,9 +813,13 @@ CGPoint CALayer::convertTo(CGPoint point, const CALayer* to) const {
     return applySteps(conversionSteps(this, to), point);
 }
 CGRect CALayer::convert(const CGRect& rect, const CALayer* from) const {
+    if (from) {
+        if (auto moved = movedUp(from, rect, this)) return *moved;
+    }
     return boundingBox(conversionSteps(from, this), rect);
 }
 CGRect CALayer::convertTo(const CGRect& rect, const CALayer* to) const {
+    if (auto moved = movedUp(this, rect, to)) return *moved;
     return boundingBox(conversionSteps(this, to), rect);
 }
 

@@ -8,6 +8,7 @@
 #include "LayoutEngineState.hpp"
 #include "LayoutScheduler.hpp"
 #include "ViewLayerAdapter.hpp"
+#include "ViewTreeGeneration.hpp"
 #include "foundation/FatalError.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -53,7 +54,13 @@ UIView::~UIView() {
         guide->owningView_ = nullptr;  // a guide kept elsewhere outlives its view
     }
     endConstraints();
+    if (!subviews_.empty()) ++viewTreeGeneration();
     for (auto& child : subviews_) child->superview_.reset();
+}
+
+std::uint64_t& viewTreeGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
 }
 
 // MARK: Geometry
@@ -370,6 +377,7 @@ void UIView::moveToSuperview(UIView* newSuperview, std::size_t index) {
         oldSuperview->setNeedsLayout();
     }
     layer_->removeFromSuperlayer();
+    ++viewTreeGeneration();
     superview_.reset();
     if (newSuperview) {
         index = std::min(index, newSuperview->subviews_.size());

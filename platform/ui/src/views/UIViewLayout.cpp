@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "LayoutEngine.hpp"
 #include "LayoutEngineState.hpp"
 #include "LayoutScheduler.hpp"
+#include "ViewTreeGeneration.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -28,19 +30,58 @@ void UIView::layoutIfNeeded() {
     }
 }
 
-void UIView::layoutSubtreeIfNeeded() {
-    refreshSafeArea();
-    if (needsUpdateConstraints_) {
-        needsUpdateConstraints_ = false;
-        updateConstraints();
+// The layout pass's walk down a tree. What a view's safe area needs of its ancestors (the
+// window, and the highest view below it that a view controller adds insets to) is found once
+// at the top and handed down instead of being looked for again from every view, as long as
+// no view has moved and no addition has changed since (a layout may do either; then it is
+// looked for again).
+class ViewTree {
+public:
+    struct Ancestry {
+        const UIWindow* window = nullptr;
+        const UIView* highestAdding = nullptr;
+        std::optional<std::uint64_t> generation;  // none: not known yet
+    };
+
+    static void layOut(UIView& view, Ancestry above) {
+        std::shared_ptr<UIWindow> found;
+        Ancestry here = above;
+        if (here.generation != viewTreeGeneration()) {
+            found = view.window();
+            here = {found.get(), highestAdding(view, found.get()), viewTreeGeneration()};
+        } else if (!here.highestAdding && &view != here.window &&
+                   view.controllerSafeArea_ != UIEdgeInsets{}) {
+            here.highestAdding = &view;
+        }
+        refreshSafeArea(view, here.window, here.highestAdding);
+        if (view.needsUpdateConstraints_) {
+            view.needsUpdateConstraints_ = false;
+            view.updateConstraints();
+        }
+        if (view.needsLayout_) {
+            view.needsLayout_ = false;
+            view.layoutSubviews();
+        }
+        auto children = view.subviews_;
+        for (const auto& child : children) layOut(*child, here);
     }
-    if (needsLayout_) {
-        needsLayout_ = false;
-        layoutSubviews();
+
+    // The highest view from `view` up to the window (not the window) that a view controller
+    // adds insets to; nullptr for none.
+    static const UIView* highestAdding(const UIView& view, const UIWindow* window) {
+        const UIView* highest = nullptr;
+        std::shared_ptr<UIView> up;
+        for (const UIView* v = &view; v && v != window; v = (up = v->superview_.lock()).get())
+            if (v->controllerSafeArea_ != UIEdgeInsets{}) highest = v;
+        return highest;
     }
-    auto children = subviews_;
-    for (const auto& child : children) child->layoutSubtreeIfNeeded();
-}
+
+    static UIEdgeInsets safeAreaInsets(const UIView& view, const UIWindow* window,
+                                       const UIView* highestAdding);
+    static void refreshSafeArea(UIView& view, const UIWindow* window, const UIView* highestAdding);
+};
+
+void UIView::layoutSubtreeIfNeeded() { ViewTree::layOut(*this, {}); }
 
 void UIView::layoutSubviews() {
     // Auto Layout's part: the subviews it places take their solved frames (through bounds and
@@ -214,6 +255,7 @@ UILayoutGuide& UIView::safeAreaLayoutGuide() {
 void UIView::setControllerSafeAreaInsets(UIEdgeInsets insets) {
     if (insets == controllerSafeArea_) return;
     controllerSafeArea_ = insets;
+    ++viewTreeGeneration();  // what a layout walk knows of the additions above a view
     setNeedsLayout();
 }
 
@@ -243,39 +285,44 @@ UIEdgeInsets insetsInheritedFrom(const UIView& parent, UIEdgeInsets outer, const
 
 }  // namespace
 
-UIEdgeInsets UIView::safeAreaInsets() const {
-    auto window = this->window();
+UIEdgeInsets ViewTree::safeAreaInsets(const UIView& view, const UIWindow* window, const UIView* highest) {
     if (!window) return {};
-    if (window.get() == this) return window->windowSafeAreaInsets() + controllerSafeArea_;
-    // The views from here up to the window, and the highest of them that a view controller
-    // adds insets to. Without one, the window's insets are all there is.
+    if (window == &view) return window->windowSafeAreaInsets() + view.controllerSafeArea_;
+    // Without a view controller's additions, the window's insets are all there is.
+    if (!highest) return windowInsetsOver(view, *window);
+    // From the highest view with additions down, each view inherits what its superview's
+    // unsafe edges cover of it, plus its own additions.
     std::vector<const UIView*> chain;
-    std::size_t highest = 0;
-    bool added = false;
-    for (const UIView* v = this; v && v != window.get(); v = v->superview_.lock().get()) {
-        if (v->controllerSafeArea_ != UIEdgeInsets{}) {
-            highest = chain.size();
-            added = true;
-        }
+    for (const UIView* v = &view; v != highest; v = v->superview_.lock().get()) {
+        if (!v) return safeAreaInsets(view, window, highestAdding(view, window));  // not above after all
         chain.push_back(v);
     }
-    if (!added) return windowInsetsOver(*this, *window);
-    // From there down, each view inherits what its superview's unsafe edges cover of it, plus
-    // its own additions.
-    UIEdgeInsets insets = windowInsetsOver(*chain[highest], *window) + chain[highest]->controllerSafeArea_;
-    for (std::size_t i = highest; i-- > 0;)
-        insets = insetsInheritedFrom(*chain[i + 1], insets, *chain[i]) + chain[i]->controllerSafeArea_;
+    UIEdgeInsets insets = windowInsetsOver(*highest, *window) + highest->controllerSafeArea_;
+    const UIView* above = highest;
+    for (auto it = chain.rbegin(); it != chain.rend(); above = *it++)
+        insets = insetsInheritedFrom(*above, insets, **it) + (*it)->controllerSafeArea_;
     return insets;
 }
 
+UIEdgeInsets UIView::safeAreaInsets() const {
+    const auto window = this->window();
+    return ViewTree::safeAreaInsets(*this, window.get(), ViewTree::highestAdding(*this, window.get()));
+}
+
+void ViewTree::refreshSafeArea(UIView& view, const UIWindow* window, const UIView* highestAdding) {
+    const UIEdgeInsets insets = safeAreaInsets(view, window, highestAdding);
+    if (insets == view.appliedSafeArea_) return;
+    view.appliedSafeArea_ = insets;
+    if (view.safeAreaGuide_) LayoutEngine::shared().refreshGuide(*view.safeAreaGuide_);
+    if (view.marginsGuide_ && view.insetsLayoutMarginsFromSafeArea)
+        LayoutEngine::shared().refreshGuide(*view.marginsGuide_);
+    view.safeAreaInsetsDidChange();
+    view.setNeedsLayout();
+}
+
 void UIView::refreshSafeArea() {
-    const UIEdgeInsets insets = safeAreaInsets();
-    if (insets == appliedSafeArea_) return;
-    appliedSafeArea_ = insets;
-    if (safeAreaGuide_) LayoutEngine::shared().refreshGuide(*safeAreaGuide_);
-    if (marginsGuide_ && insetsLayoutMarginsFromSafeArea) LayoutEngine::shared().refreshGuide(*marginsGuide_);
-    safeAreaInsetsDidChange();
-    setNeedsLayout();
+    const auto window = this->window();
+    ViewTree::refreshSafeArea(*this, window.get(), ViewTree::highestAdding(*this, window.get()));
 }
 
 }  // namespace ui

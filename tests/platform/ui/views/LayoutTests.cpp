@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "ViewTestSupport.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/UIWindow.hpp"
@@ -225,6 +229,54 @@ TEST(LayoutGuides, SafeAreaAndMarginsGuidesInAWindow) {
     time.runUntilIdle();
     EXPECT_EQ(content->frame().minY(), 20);
     EXPECT_EQ(footer->frame().maxY(), 844);
+}
+
+// A view that runs a change once in its next layout, and one that records the safe area the
+// layout pass gives it.
+struct LayoutHook : UIView {
+    using UIView::UIView;
+    std::function<void()> once;
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        if (auto run = std::exchange(once, nullptr)) run();
+    }
+};
+
+struct InsetsRecorder : UIView {
+    using UIView::UIView;
+    std::vector<UIEdgeInsets> seen;
+    void safeAreaInsetsDidChange() override { seen.push_back(safeAreaInsets()); }
+};
+
+TEST(LayoutGuides, TheLayoutPassSeesMovesAndAdditionsMadeWhileItRuns) {
+    testsupport::ManualTime time;
+    auto window = UIWindow::make({0, 0, 390, 844});
+    auto parent = UIView::make({0, 0, 390, 844});
+    auto first = std::make_shared<LayoutHook>(CGRect{0, 0, 390, 100});
+    auto second = std::make_shared<InsetsRecorder>(CGRect{0, 0, 390, 100});
+    window->addSubview(parent);
+    parent->addSubview(first);
+    parent->addSubview(second);
+    auto other = UIWindow::make({0, 0, 390, 844});
+    other->setWindowSafeAreaInsets({50, 0, 0, 0});
+    time.runUntilIdle();
+    ASSERT_TRUE(second->seen.empty());
+
+    // The first sibling's layout adds insets to their superview: the second one, laid out
+    // after it in the same pass, is covered by them.
+    first->once = [&] { parent->setControllerSafeAreaInsets({30, 0, 0, 0}); };
+    first->setNeedsLayout();
+    window->layoutIfNeeded();
+    ASSERT_EQ(second->seen.size(), 1u);
+    EXPECT_EQ(second->seen.back(), (UIEdgeInsets{30, 0, 0, 0}));
+
+    // The first sibling's layout moves the second into another window: the same pass gives it
+    // that window's insets.
+    first->once = [&] { other->addSubview(second); };
+    first->setNeedsLayout();
+    window->layoutIfNeeded();
+    ASSERT_EQ(second->seen.size(), 2u);
+    EXPECT_EQ(second->seen.back(), (UIEdgeInsets{50, 0, 0, 0}));
 }
 
 }  // namespace
