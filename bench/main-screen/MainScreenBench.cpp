@@ -2,6 +2,13 @@
 // step, the updates it sets off, layout and drawing at scale 3), as a median; and the time
 // from starting `zova` with a warm data root to its first frame of the home tab, measured as
 // a whole process, with the process's peak resident memory.
+//
+// BM_MainTabScrollFrame, bench preset, on the shared build machine (before → after the layout
+// pass found each view's window and safe-area ancestors once per walk and moved rectangles
+// through moving layers by sums): at load average ~25, median 8.7 ms wall before; at load
+// average 64-78, mean CPU per frame 11.1-12.2 ms → 9.2-9.7 ms, median CPU 7.7-8.2 ms after,
+// the wall median there 15-25 ms (mostly waiting for a processor). What is left is drawing
+// (about four fifths of the frame, mostly compositing the cards' covers).
 
 #include <benchmark/benchmark.h>
 
