@@ -66,6 +66,9 @@ void AVPlayer::setCurrentItem(std::shared_ptr<AVPlayerItem> item) {
     if (item) {
         item->player_ = weak_from_this();
         item->load();
+        // An item queued behind the last one was decoded ahead: it is ready the moment it takes
+        // over, not one engine step later, so playing on across the change is no pause.
+        item->refresh();
     }
     currentItem_.set(std::move(item));
     republish();
@@ -173,7 +176,9 @@ void AVPlayer::engineSync() {
     if (stalled_ && item->isPlaybackLikelyToKeepUp()) stalled_ = false;
     if (item->reachedEnd() && voice_->playing() != item->segment_.get()) {
         item->markEnded();
-        notifyTimeObservers(true);
+        // A queue that moves straight on reports the change of item instead: one jump, not two.
+        const bool movesOn = actionAtItemEnd_ == AVPlayerActionAtItemEnd::advance && upcomingItem();
+        if (!movesOn) notifyTimeObservers(true);
         item->postNotification(AVPlayerItemDidPlayToEndTimeNotification);
         if (currentItem_.value() == item) currentItemDidEnd(item);
     }

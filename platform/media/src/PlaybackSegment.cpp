@@ -113,6 +113,9 @@ bool PlaybackSegment::waitForSpace() {
         if (!kicked_) baton_->release();
         waitingForSpace_ = true;
         wake_.wait_for(lock, kPollInterval, [&] { return kicked_ || stop_.load(std::memory_order_acquire); });
+        // Woken by the poll rather than a kick, it works on as a kicked decoder would: holding
+        // the baton, taken before a kick can see it no longer waiting and leave the baton alone.
+        if (!kicked_) baton_->take();
         waitingForSpace_ = false;
         kicked_ = false;
     }

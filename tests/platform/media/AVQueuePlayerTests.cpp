@@ -95,3 +95,28 @@ TEST_F(QueueFixture, QueueAdvancesAndPostsEachEnd) {
     EXPECT_EQ(ended, (std::vector<const void*>{a.get(), b.get()}));
     EXPECT_EQ(player->currentItem(), nullptr);
 }
+
+TEST_F(QueueFixture, TheNextItemTakesOverReadyAndTheChangeIsReportedOnce) {
+    const auto first = mediatest::writeWav("first.wav", 0.2, 48000, 2, mediatest::tone(1000, 0.2));
+    const auto second = mediatest::writeWav("second.wav", 0.5, 48000, 2, mediatest::tone(1000, 0.2));
+    auto b = AVPlayerItem::make(foundation::URL::fileURL(second));
+    player = AVQueuePlayer::make({AVPlayerItem::make(foundation::URL::fileURL(first)), b});
+    time.run(20ms);
+    std::vector<AVPlayerTimeControlStatus> statuses;
+    auto observation =
+        player->observeTimeControlStatus({KeyValueObservingOption::newValue},
+                                         [&](const auto& change) { statuses.push_back(*change.newValue); });
+    // Whole seconds are never crossed here: every report is a jump (the start, the change of item).
+    std::vector<double> reported;
+    auto token = player->addPeriodicTimeObserver(CMTimeMake(1, 1), nullptr,
+                                                 [&](CMTime at) { reported.push_back(at.seconds()); });
+    player->play();
+    time.run(300ms);
+    ASSERT_EQ(player->currentItem(), b);
+    EXPECT_EQ(statuses, std::vector<AVPlayerTimeControlStatus>{AVPlayerTimeControlStatus::playing})
+        << "no wait for an item that was decoded ahead";
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_NEAR(reported[0], 0, 1e-9);
+    EXPECT_NEAR(reported[1], 0, 0.011) << "the second item's own time, just begun";
+    player->removeTimeObserver(token);
+}
