@@ -8,6 +8,7 @@
 #include "foundation/UserDefaults.hpp"
 #include "health/HKHealthStore.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -23,7 +24,8 @@ struct HealthPromptTest : ::testing::Test, shelltest::AppFixture {
 
     // Asks for mindful sessions and waits on the main queue until the store has answered.
     bool ask() {
-        bool done = false;
+        // Set on the store's queue, read here.
+        std::atomic<bool> done = false;
         store.requestAuthorization({health::HKCategoryTypeIdentifier::mindfulSession},
                                    [&](bool, std::optional<foundation::Error>) { done = true; });
         for (int turn = 0; turn < 200 && !done; ++turn) {
@@ -35,7 +37,7 @@ struct HealthPromptTest : ::testing::Test, shelltest::AppFixture {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return done;
+        return done.load();
     }
     std::shared_ptr<ui::UIViewController> root = ui::UIViewController::make();
     bool answer = false;

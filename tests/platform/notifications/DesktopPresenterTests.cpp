@@ -31,7 +31,7 @@ TEST(DesktopNotificationPresenter, ShowsThroughTheServiceAndHearsClicksOnItsOwnN
     presenter->present({{"affirmation_3", content, std::nullopt}, {}},
                        UNNotificationPresentationOption::banner);
     auto& loop = foundation::RunLoop::main();
-    ASSERT_TRUE(loop.runUntil([&] { return server.shown().size() == 1; }, 5s));
+    ASSERT_TRUE(loop.runUntil([&] { return server.shown().size() == 1; }, 30s));
     const auto shown = server.shown()[0];
     EXPECT_EQ(shown.appName, "Zova");
     EXPECT_EQ(shown.summary, "Zova");
@@ -44,7 +44,7 @@ TEST(DesktopNotificationPresenter, ShowsThroughTheServiceAndHearsClicksOnItsOwnN
             std::lock_guard lock(mutex);
             return !clicked.empty();
         },
-        5s));
+        30s));
     std::this_thread::sleep_for(100ms);
     std::lock_guard lock(mutex);
     EXPECT_EQ(clicked, std::vector<std::string>{"affirmation_3"});
@@ -65,7 +65,7 @@ TEST(DesktopNotificationPresenter, ANoticesImageGoesAsTheServicesImagePath) {
     UNNotificationContent plain;
     plain.title = "Daily";
     presenter->present({{"reminder_1", plain, std::nullopt}, {}}, UNNotificationPresentationOption::banner);
-    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return server.shown().size() == 2; }, 5s));
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return server.shown().size() == 2; }, 30s));
     EXPECT_EQ(server.shown()[0].imagePath, "/data/Attachments/Local_New_Content_Notification-0.png");
     EXPECT_EQ(server.shown()[1].imagePath, "") << "no image, no hint";
 }

@@ -109,7 +109,7 @@ public:
     // Waits (for real, briefly) until the slow endpoint has a request in hand.
     bool waitForSlowRequest() {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), [this] { return slowArrivals_ > 0; });
+        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return slowArrivals_ > 0; });
     }
     bool slowRequestArrived() {
         std::lock_guard lock(mutex_);

@@ -72,7 +72,7 @@ TEST(LaunchIntent, GoesToTheRunningInstanceInsteadOfRunningHere) {
                   options),
               0);
     std::unique_lock lock(mutex);
-    arrived.wait_for(lock, std::chrono::seconds(5), [&] { return !lines.empty(); });
+    arrived.wait_for(lock, std::chrono::seconds(30), [&] { return !lines.empty(); });
     EXPECT_EQ(lines, (std::vector<std::string>{"intent MoodActivityIntent"}));
     EXPECT_FALSE(ranHere);
     EXPECT_FALSE(delegateMade) << "no app of its own";

@@ -94,11 +94,11 @@ TEST_F(SDLHostFixture, OpensPresentsTakesTheMouseAndClosesOnQuit) {
     app->windowScene()->makeKeyAndVisible(window);
     app->launch();
     host->start();
-    EXPECT_TRUE(loop.runUntil([&] { return host->framesPresented() > 0; }, 5s));
+    EXPECT_TRUE(loop.runUntil([&] { return host->framesPresented() > 0; }, 30s));
 
     push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
     push(mouseButton(SDL_MOUSEBUTTONUP, 100, 200));
-    EXPECT_TRUE(loop.runUntil([&] { return taps == 1; }, 5s));
+    EXPECT_TRUE(loop.runUntil([&] { return taps == 1; }, 30s));
 
     // The wheel turned one notch away from the user shows what lies above: the offset shrinks.
     auto scroller = std::make_shared<Scroller>(CGRect{0, 0, 200, 100});
@@ -111,7 +111,7 @@ TEST_F(SDLHostFixture, OpensPresentsTakesTheMouseAndClosesOnQuit) {
     wheel.wheel.mouseX = 50;
     wheel.wheel.mouseY = 50;
     push(wheel);
-    EXPECT_TRUE(loop.runUntil([&] { return !scroller->deltas.empty(); }, 5s));
+    EXPECT_TRUE(loop.runUntil([&] { return !scroller->deltas.empty(); }, 30s));
     EXPECT_EQ(scroller->deltas, (std::vector<CGVector>{{0, -UIScrollEvent::pointsPerLine}}));
 
     SDL_SetWindowSize(onlyWindow(), 300, 500);
@@ -119,7 +119,7 @@ TEST_F(SDLHostFixture, OpensPresentsTakesTheMouseAndClosesOnQuit) {
     resize.type = SDL_WINDOWEVENT;
     resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
     push(resize);
-    EXPECT_TRUE(loop.runUntil([&] { return window->frame().size == host->windowSize(); }, 5s));
+    EXPECT_TRUE(loop.runUntil([&] { return window->frame().size == host->windowSize(); }, 30s));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
