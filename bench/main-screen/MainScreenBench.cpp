@@ -7,8 +7,10 @@
 // pass found each view's window and safe-area ancestors once per walk and moved rectangles
 // through moving layers by sums): at load average ~25, median 8.7 ms wall before; at load
 // average 64-78, mean CPU per frame 11.1-12.2 ms → 9.2-9.7 ms, median CPU 7.7-8.2 ms after,
-// the wall median there 15-25 ms (mostly waiting for a processor). What is left is drawing
-// (about four fifths of the frame, mostly compositing the cards' covers).
+// the wall median there 15-25 ms (mostly waiting for a processor). At load average 9-18, five
+// interleaved pairs: before 10.6, 9.4, 13.3, 16.2, 9.0 ms, after 10.4, 7.1, 7.4, 12.6, 11.1 ms
+// (medians 10.6 → 10.4): within the noise there, and not reliably under 8 ms. What is left is
+// drawing (about four fifths of the frame, mostly compositing the cards' covers).
 
 #include <benchmark/benchmark.h>
 
