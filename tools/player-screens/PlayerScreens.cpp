@@ -1,7 +1,7 @@
 // zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav]: opens the player for
 // the shipped card CARD (its id or title) in a headless window under the manual clock and writes
 // DIR/player-playing.png, player-paused.png, player-timer-sheet.png, player-timer-stop-sheet.png
-// and player-sounds-sheet.png;
+// player-sounds-sheet.png and player-narrator-page.png;
 // --render also writes the first N seconds of the mix (default 20) as a WAV file.
 #include <cstdio>
 #include <filesystem>
@@ -210,6 +210,14 @@ int main(int argc, char** argv) {
     loop.runFor(1s);
     if (!write(*host, arguments->out / "player-paused.png")) return 1;
     if (!writeSheets(*host, module, arguments->out)) return 1;
+    // The narrator's page, as a tap on the chosen narrator's portrait opens it.
+    if (auto audio = module.presenter->meditationPlayer()->currentMeditationAudio(); audio && audio->mentor) {
+        module.presenter->didTapActiveDictor(*audio);
+        loop.runFor(1s);
+        if (!write(*host, arguments->out / "player-narrator-page.png")) return 1;
+        module.screen->dictorInfoViewController()->closeButtonAction();
+        loop.runFor(1s);
+    }
     if (wav) (void)wav->finish();
     module.screen->closePlayerAction();
     loop.runFor(1s);

@@ -7,6 +7,7 @@
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
+#include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerControlViewController.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"
@@ -95,6 +96,14 @@ public:
     void updateDictorsItems(const std::vector<DictorsItemsDataSourceFactory::SectionData>& sections) override;
     void setDictorName(const std::string& name) override;
     void scrollToDictor(std::size_t index) override;
+    void presentDictorInfo(const AppDomain::Person& dictor) override;
+    bool showsDictorInfo() const override;
+    void updateDictorInfo(const AppDomain::Person& dictor) override;
+    void dismissDictorInfo() override;
+    // The narrator's page and its navigation controller (made on first use).
+    const std::shared_ptr<DictorInfoViewController>& dictorInfoViewController() const {
+        return dictorInfo_.screen;
+    }
 
     // PlayerControlViewControllerDelegate
     void controlStatusChanged(const MeditationPlayableStatus& status) override;
@@ -170,6 +179,8 @@ private:
     // Not shown itself: it keeps the download bar button's symbol current.
     std::shared_ptr<MediaDownloadView> downloadIconView_;
     std::shared_ptr<ui::UIBarButtonItem> downloadBarItem_;
+    DictorInfoViewController::Module dictorInfo_;
+    std::shared_ptr<ui::UINavigationController> dictorNavController_;
     std::weak_ptr<TimerStartSheetViewModel> timerStartSheet_;
     std::weak_ptr<TimerStopSheetViewModel> timerStopSheet_;
 };

@@ -58,6 +58,11 @@ public:
         const std::vector<DictorsItemsDataSourceFactory::SectionData>& sections) = 0;
     virtual void setDictorName(const std::string& name) = 0;
     virtual void scrollToDictor(std::size_t index) = 0;
+    // The narrator's page as a sheet over the player.
+    virtual void presentDictorInfo(const AppDomain::Person& dictor) = 0;
+    virtual bool showsDictorInfo() const = 0;
+    virtual void updateDictorInfo(const AppDomain::Person& dictor) = 0;
+    virtual void dismissDictorInfo() = 0;
 };
 
 }  // namespace zova

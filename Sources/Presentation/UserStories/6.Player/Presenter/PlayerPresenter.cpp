@@ -154,9 +154,23 @@ void PlayerPresenter::showDictorName(const std::string& name) {
 void PlayerPresenter::didTapActiveDictor(const PlayerAudio& audio) {
     dismissHint();
     isFirstActionMade_ = true;
-    // The narrator's page is not part of this player; its opening is still recorded.
-    if (audio.mentor && dependencies_.metrics)
-        dependencies_.metrics->logPlayerDictorDescription(*audio.mentor);
+    // The active narrator's portrait asks about the narrator: the page opens, or follows.
+    if (!audio.mentor) return;
+    auto screen = view.lock();
+    if (screen && screen->showsDictorInfo()) {
+        screen->updateDictorInfo(*audio.mentor);
+        return;
+    }
+    showDictorInfo(*audio.mentor);
+}
+
+void PlayerPresenter::showDictorInfo(const AppDomain::Person& dictor) {
+    if (dependencies_.metrics) dependencies_.metrics->logPlayerDictorDescription(dictor);
+    if (auto screen = view.lock()) screen->presentDictorInfo(dictor);
+}
+
+void PlayerPresenter::dictorInfoDidClose(const std::optional<AppDomain::Person>&) {
+    if (auto screen = view.lock()) screen->dismissDictorInfo();
 }
 
 void PlayerPresenter::chooseDictorAudio(const PlayerAudio& audio) {
@@ -165,6 +179,8 @@ void PlayerPresenter::chooseDictorAudio(const PlayerAudio& audio) {
     if (audio.mentor && dependencies_.metrics)
         dependencies_.metrics->logPlayerDictorChanged(old ? old->mentor : std::nullopt, *audio.mentor);
     player->selectAudio(audio);
+    if (auto screen = view.lock(); screen && audio.mentor && screen->showsDictorInfo())
+        screen->updateDictorInfo(*audio.mentor);
 }
 
 void PlayerPresenter::viewWillAppear() {

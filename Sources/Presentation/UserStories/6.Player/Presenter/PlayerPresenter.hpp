@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerRouter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerView.hpp"
@@ -32,6 +33,7 @@ class PlayerPresenter final : public IPlayerPresenter,
                               public ITimerServiceDelegate,
                               public IDictorsItemsDataSourceOutput,
                               public IHintServiceDelegate,
+                              public IDictorInfoPresenterDelegate,
                               public std::enable_shared_from_this<PlayerPresenter> {
 public:
     using SectionData = SettingsItemsDataSourceFactory::SectionData;
@@ -95,6 +97,11 @@ public:
     void showDictorName(const std::string& name) override;
     void didTapActiveDictor(const PlayerAudio& audio) override;
     void chooseDictorAudio(const PlayerAudio& audio) override;
+
+    // The narrator's page over the player.
+    void showDictorInfo(const AppDomain::Person& dictor);
+    // IDictorInfoPresenterDelegate
+    void dictorInfoDidClose(const std::optional<AppDomain::Person>& dictor) override;
 
     // IHintServiceDelegate
     void showVoiceHint(const std::string& text, std::function<void()> shown) override;

@@ -448,6 +448,49 @@ TEST_F(PlayerScreenFixture, NextAndPreviousFollowTheRepeatModesThroughASet) {
               RepeatMode::repeatAlbum);
 }
 
+PlayerAudio narrated(const std::string& id, const std::string& name, const std::string& address) {
+    auto version = playertest::audio(address);
+    AppDomain::Person narrator;
+    narrator.documentId = id;
+    narrator.name = name;
+    narrator.description = name + " reads slowly and warmly.";
+    version.mentor = narrator;
+    return version;
+}
+
+TEST_F(PlayerScreenFixture, TheActiveNarratorsPortraitOpensTheirPageWhichFollowsAndCloses) {
+    openPlayer(playertest::item(MeditationKind::regular(),
+                                {narrated("anna", "Anna", "https://media.zova.test/anna.mp3"),
+                                 narrated("ben", "Ben", "https://media.zova.test/ben.mp3")}));
+    readyStream(300);
+    const auto current = *player->currentMeditationAudio();
+    const auto narrators = DictorsItemsDataSourceFactory::dictors(module.presenter->initialMeditation());
+    std::size_t active = 0;
+    while (narrators[active].documentId != current.mentor->documentId) ++active;
+
+    module.presenter->dictorsEvent(DictorsItemsDataSourceFactory::DictorChosenType::tap(active));
+    time.run(1s);
+    ASSERT_TRUE(module.screen->showsDictorInfo());
+    auto page = module.screen->dictorInfoViewController();
+    const auto title = [&] { return page->dictorInfoView()->titleLabel()->attributedText().string(); };
+    EXPECT_EQ(title(), current.mentor->name);
+    EXPECT_EQ(page->dictorInfoView()->descriptionLabel()->attributedText().string(),
+              current.mentor->name + " reads slowly and warmly.");
+    EXPECT_TRUE(module.presenter->isFirstActionMade());
+
+    // Another narrator chosen while the page is up: it shows that one.
+    const auto& other =
+        module.presenter->initialMeditation().audios[current.mentor->documentId == "anna" ? 1 : 0];
+    module.presenter->chooseDictorAudio(other);
+    time.run(1s);
+    EXPECT_EQ(title(), other.mentor->name);
+
+    page->closeButtonAction();
+    time.run(1s);
+    EXPECT_FALSE(module.screen->showsDictorInfo());
+    EXPECT_EQ(module.navigationController->presentedViewController(), nullptr);
+}
+
 std::shared_ptr<TutorialView> tutorialIn(const ui::UIWindow& window) {
     for (const auto& view : window.subviews())
         if (auto tutorial = std::dynamic_pointer_cast<TutorialView>(view)) return tutorial;
