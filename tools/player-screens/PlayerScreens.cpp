@@ -90,17 +90,6 @@ bool writeSheets(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& mod
         module.presenter->settingsItemTapped(index);
         loop.runFor(1s);
         if (!write(host, out / name)) return false;
-        if (getenv("DUMPTREE") && module.navigationController->presentedViewController()) {
-            std::function<void(const std::shared_ptr<ui::UIView>&, int)> dump =
-                [&](const std::shared_ptr<ui::UIView>& v, int depth) {
-                    auto f = v->frame();
-                    std::fprintf(stderr, "%*s%s %.0f %.0f %.0f %.0f hidden=%d alpha=%.2f\n", depth * 2, "",
-                                 typeid(*v).name(), f.origin.x, f.origin.y, f.size.width, f.size.height,
-                                 v->isHidden(), v->alpha());
-                    for (auto& c : v->subviews()) dump(c, depth + 1);
-                };
-            dump(module.navigationController->presentedViewController()->view(), 0);
-        }
         ui::OverlayEntryPresenter::shared().dismiss("actionSheetView");
         if (module.navigationController->presentedViewController())
             module.navigationController->dismiss(false);
@@ -118,6 +107,19 @@ bool writeSheets(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& mod
         if (auto stop = module.screen->timerStopSheet()) stop->mainModel.stopSelected();
         loop.runFor(1s);
     }
+    return true;
+}
+
+// The narrator's page, as a tap on the chosen narrator's portrait opens it (narrated sessions).
+bool writeNarratorPage(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& module,
+                       const std::filesystem::path& out) {
+    const auto audio = module.presenter->meditationPlayer()->currentMeditationAudio();
+    if (!audio || !audio->mentor) return true;
+    module.presenter->didTapActiveDictor(*audio);
+    foundation::RunLoop::main().runFor(1s);
+    if (!write(host, out / "player-narrator-page.png")) return false;
+    module.screen->dictorInfoViewController()->closeButtonAction();
+    foundation::RunLoop::main().runFor(1s);
     return true;
 }
 
@@ -210,14 +212,7 @@ int main(int argc, char** argv) {
     loop.runFor(1s);
     if (!write(*host, arguments->out / "player-paused.png")) return 1;
     if (!writeSheets(*host, module, arguments->out)) return 1;
-    // The narrator's page, as a tap on the chosen narrator's portrait opens it.
-    if (auto audio = module.presenter->meditationPlayer()->currentMeditationAudio(); audio && audio->mentor) {
-        module.presenter->didTapActiveDictor(*audio);
-        loop.runFor(1s);
-        if (!write(*host, arguments->out / "player-narrator-page.png")) return 1;
-        module.screen->dictorInfoViewController()->closeButtonAction();
-        loop.runFor(1s);
-    }
+    if (!writeNarratorPage(*host, module, arguments->out)) return 1;
     if (wav) (void)wav->finish();
     module.screen->closePlayerAction();
     loop.runFor(1s);
