@@ -1,5 +1,6 @@
 #include "CompositionRoot/IntentsMakers.hpp"
 
+#include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/AppShell/AppDelegate.hpp"
@@ -66,7 +67,8 @@ bool openCardFromScreen(const AppDomain::Card& card, MetricsFrom from,
                  ": nothing to play it from");
         return false;
     }
-    auto module = PlayerAssembly::open({.item = *item, .from = from, .parent = parent, .delegate = {}});
+    auto module = PlayerAssembly::open({.item = *item, .from = from, .parent = parent, .delegate = {}},
+                                       makePlayerDependencies());
     return parent->presentedViewController() == module.navigationController;
 }
 

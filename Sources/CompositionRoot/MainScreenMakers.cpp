@@ -1,5 +1,6 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 
+#include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -65,7 +66,8 @@ public:
                      ", presentation " + std::to_string(presentation) + ": nothing to play it from");
             return;
         }
-        PlayerAssembly::open({.item = *item, .from = from, .parent = parent, .delegate = {}});
+        PlayerAssembly::open({.item = *item, .from = from, .parent = parent, .delegate = {}},
+                             makePlayerDependencies());
     }
     void openSection(const AppDomain::Section& section) override {
         debugLog("Open section " + std::to_string(section.id));

@@ -1,13 +1,14 @@
 // zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav]: opens the player for
 // the shipped card CARD (its id or title) in a headless window under the manual clock and writes
 // DIR/player-playing.png, player-paused.png, player-timer-sheet.png, player-timer-stop-sheet.png
-// player-sounds-sheet.png and player-narrator-page.png;
+// player-sounds-sheet.png, player-narrator-page.png and player-share-sheet.png;
 // --render also writes the first N seconds of the mix (default 20) as a WAV file.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
@@ -60,7 +61,7 @@ bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
 
 // The app's session dependencies, reading shipped media without an attestation token.
 zova::PlayerAssembly::Dependencies moduleDependencies() {
-    auto dependencies = zova::PlayerAssembly::Dependencies::defaults();
+    auto dependencies = zova::makePlayerDependencies();
     auto session = *zova::Locator::shared().resolve<zova::MeditationPlayer::Dependencies>();
     zova::DefaultAudioSourceFactory::Dependencies sources;
     sources.tokenSource = [](zova::AudioStreamingPlayer::TokenCompletion completion) {
@@ -123,6 +124,17 @@ bool writeNarratorPage(ui::HeadlessHost& host, const zova::PlayerAssembly::Modul
     return true;
 }
 
+// The share sheet its share button opens.
+bool writeShareSheet(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& module,
+                     const std::filesystem::path& out) {
+    module.presenter->shareTapped();
+    foundation::RunLoop::main().runFor(1s);
+    if (!write(host, out / "player-share-sheet.png")) return false;
+    module.navigationController->dismiss(false);
+    foundation::RunLoop::main().runFor(1s);
+    return true;
+}
+
 // A first bedtime story waits behind its explainer: written, then closed as its button does.
 bool writeTutorial(ui::HeadlessHost& host, const ui::UIWindow& window, const std::filesystem::path& out) {
     for (const auto& view : window.subviews()) {
@@ -133,6 +145,16 @@ bool writeTutorial(ui::HeadlessHost& host, const ui::UIWindow& window, const std
         foundation::RunLoop::main().runFor(1s);
     }
     return true;
+}
+
+// The file the mix is written to; none (after saying why) when it cannot be made.
+std::optional<media::WavWriter> openWav(const std::string& path) {
+    auto made = media::WavWriter::create(path, media::WavWriter::Format{});
+    if (!made) {
+        std::fprintf(stderr, "zova-player-screens: %s\n", made.error().localizedDescription.c_str());
+        return std::nullopt;
+    }
+    return std::move(*made);
 }
 
 struct Arguments {
@@ -180,14 +202,7 @@ int main(int argc, char** argv) {
     media::AudioEngine::shared().setCapturesOutput(true);
     zova::setDebugPrintSink([](std::string_view) {});
     std::optional<media::WavWriter> wav;
-    if (!arguments->render.empty()) {
-        auto made = media::WavWriter::create(arguments->render, media::WavWriter::Format{});
-        if (!made) {
-            std::fprintf(stderr, "zova-player-screens: %s\n", made.error().localizedDescription.c_str());
-            return 1;
-        }
-        wav = std::move(*made);
-    }
+    if (!arguments->render.empty() && !(wav = openWav(arguments->render))) return 1;
     auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
                                                    [](const foundation::URL&) { return false; });
     ui::UIApplication::setShared(app);
@@ -212,7 +227,8 @@ int main(int argc, char** argv) {
     loop.runFor(1s);
     if (!write(*host, arguments->out / "player-paused.png")) return 1;
     if (!writeSheets(*host, module, arguments->out)) return 1;
-    if (!writeNarratorPage(*host, module, arguments->out)) return 1;
+    if (!writeNarratorPage(*host, module, arguments->out) || !writeShareSheet(*host, module, arguments->out))
+        return 1;
     if (wav) (void)wav->finish();
     module.screen->closePlayerAction();
     loop.runFor(1s);

@@ -2,6 +2,8 @@
 // no screen to open it from, changes nothing.
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,8 @@
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "testsupport/ProcessSetUp.hpp"
+
+#include "ui/UIActivityViewController.hpp"
 
 namespace zova {
 namespace {
@@ -57,7 +61,16 @@ TEST_F(CardTapTest, AStoryCardOpensThePlayerOverTheVisibleStack) {
     tap("c-story");
     auto player = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     ASSERT_TRUE(player);
-    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerViewController>(player->topViewController()));
+    auto screen = std::dynamic_pointer_cast<PlayerViewController>(player->topViewController());
+    ASSERT_TRUE(screen);
+
+    // Its share button offers the session to the share sheet, over the player.
+    screen->presenter()->shareTapped();
+    settle();
+    auto sheet = std::dynamic_pointer_cast<ui::UIActivityViewController>(player->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->activityItems().size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<foundation::URL>(sheet->activityItems()[1]));
 }
 
 TEST_F(CardTapTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
