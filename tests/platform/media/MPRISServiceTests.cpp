@@ -113,4 +113,8 @@ TEST(MPRISService, DesktopControlsReachTheRemoteCommands) {
     EXPECT_NE(metadata.find("600000000"), std::string::npos) << metadata;
     MPRISService::stop();
     EXPECT_FALSE(MPRISService::isRunning());
+    // The center outlives this test: its targets must not reach `heard` once it is gone.
+    center.playCommand().removeTarget(play);
+    center.skipForwardCommand().removeTarget(skip);
+    center.changePlaybackPositionCommand().removeTarget(position);
 }
