@@ -81,8 +81,8 @@ private:
     CGFloat preferredMaxLayoutWidth_ = 0;
     bool enabled_ = true;
     bool highlighted_ = false;
-    // The width the intrinsic size was last computed for (multi-line labels follow their width).
-    mutable CGFloat measuredWidth_ = -1;
+    // The width of the last layout (a multi-line label's intrinsic size follows its width).
+    CGFloat laidOutWidth_ = -1;
 
     void textDidChange();
     NSAttributedString displayedText(CGFloat fontScale) const;

@@ -76,7 +76,6 @@ private:
     UIStackViewAlignment alignment_ = UIStackViewAlignment::fill;
     CGFloat spacing_ = 0;
     bool marginsRelative_ = false;
-    CGSize lastIntrinsic_{-1, -1};
 
     void arrangementChanged();
     UIEdgeInsets contentInsets() const;

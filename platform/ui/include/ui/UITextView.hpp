@@ -123,7 +123,8 @@ private:
     CGPoint contentOffset_;
     mutable std::unique_ptr<TextContainerLayout> layout_;
     mutable CGFloat layoutWidth_ = -1;
-    mutable CGFloat measuredWidth_ = -1;
+    // The width of the last layout (without scrolling, the height follows the width).
+    CGFloat laidOutWidth_ = -1;
     std::shared_ptr<UITouch> pressed_;
     CGPoint pressedAt_;
 

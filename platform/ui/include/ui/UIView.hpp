@@ -266,6 +266,13 @@ public:
     // Internal, for view controllers: the controller whose root view this is (the view's
     // next responder while it lives).
     void setViewController(std::weak_ptr<UIResponder> controller) { viewController_ = std::move(controller); }
+    // Internal, for containers that place views by frame although constraints place them (the
+    // stack view's arranged views): Auto Layout solves what lies inside the view at that frame;
+    // none ends it.
+    void setArrangedFrame(std::optional<CGRect> frame);
+    // Internal: the intrinsic size Auto Layout holds this view to now; none when it holds none
+    // or is about to measure the view again.
+    std::optional<CGSize> engineIntrinsicContentSize() const;
 
 protected:
     // Resolves colours (and anything else trait-dependent) again; subclasses extend it.

@@ -191,7 +191,6 @@ CGSize UILabel::intrinsicContentSize() const {
         else if (bounds().width() > 0)
             width = bounds().width();
     }
-    measuredWidth_ = bounds().width();
     const CGSize used = layoutFor(width, 1).size();
     const CGFloat scale = traitCollection().displayScale;
     return {ceilToPixels(used.width, scale), ceilToPixels(used.height, scale)};
@@ -199,9 +198,11 @@ CGSize UILabel::intrinsicContentSize() const {
 
 void UILabel::layoutSubviews() {
     UIView::layoutSubviews();
-    // A wrapping label's height depends on its width: measure again when the width moved.
-    if (numberOfLines_ != 1 && preferredMaxLayoutWidth_ <= 0 && measuredWidth_ >= 0 &&
-        measuredWidth_ != bounds().width()) {
+    // A wrapping label's height depends on its width: when the width moved since the last
+    // layout, Auto Layout measures it again (it may have measured it at another width, or
+    // before it had one; someone else asking for the intrinsic size does not tell).
+    if (numberOfLines_ != 1 && preferredMaxLayoutWidth_ <= 0 && laidOutWidth_ != bounds().width()) {
+        laidOutWidth_ = bounds().width();
         invalidateIntrinsicContentSize();
     }
 }

@@ -105,6 +105,7 @@ void UIStackView::removeArrangedSubview(const std::shared_ptr<UIView>& view) {
     if (found == arranged_.end()) return;
     arranged_.erase(found);
     customSpacing_.erase(view.get());
+    view->setArrangedFrame(std::nullopt);
     arrangementChanged();
 }
 
@@ -343,12 +344,18 @@ void UIStackView::layoutSubviews() {
     UIView::layoutSubviews();
     auto apply = [&] {
         for (std::size_t i = 0; i < arranged_.size(); ++i) {
-            if (arranged_[i]->isHidden()) continue;
+            UIView& view = *arranged_[i];
+            if (view.isHidden()) {
+                view.setArrangedFrame(std::nullopt);
+                continue;
+            }
             const CGRect& frame = frames[i];
-            const CGPoint anchor = arranged_[i]->layer()->anchorPoint();
-            arranged_[i]->setBounds({arranged_[i]->bounds().origin, frame.size});
-            arranged_[i]->setCenter(
+            const CGPoint anchor = view.layer()->anchorPoint();
+            view.setBounds({view.bounds().origin, frame.size});
+            view.setCenter(
                 {frame.minX() + anchor.x * frame.width(), frame.minY() + anchor.y * frame.height()});
+            // Auto Layout places what is inside the view: at this frame, not the view's own size.
+            view.setArrangedFrame(frame);
         }
     };
     apply();
@@ -358,13 +365,10 @@ void UIStackView::layoutSubviews() {
         frames = std::move(again);
         apply();
     }
-    // The content's size may have changed with the views: let the layout above know.
-    const CGSize intrinsic = intrinsicContentSize();
-    if (intrinsic != lastIntrinsic_) {
-        const bool first = lastIntrinsic_.width < 0;
-        lastIntrinsic_ = intrinsic;
-        if (!first) invalidateIntrinsicContentSize();
-    }
+    // The content's size may have changed with the views: the layout above measured the stack
+    // before, perhaps before its views had their widths.
+    const auto measured = engineIntrinsicContentSize();
+    if (measured && *measured != intrinsicContentSize()) invalidateIntrinsicContentSize();
 }
 
 }  // namespace ui

@@ -150,7 +150,6 @@ CGSize UITextView::sizeThatFits(CGSize size) const {
 
 CGSize UITextView::intrinsicContentSize() const {
     if (scrollEnabled_) return {noIntrinsicMetric, noIntrinsicMetric};
-    measuredWidth_ = bounds().width();
     if (bounds().width() > 0) return {noIntrinsicMetric, sizeThatFits(bounds().size).height};
     return sizeThatFits({0, 0});
 }
@@ -158,8 +157,10 @@ CGSize UITextView::intrinsicContentSize() const {
 void UITextView::layoutSubviews() {
     UIView::layoutSubviews();
     // The height follows the width when the view does not scroll.
-    if (!scrollEnabled_ && measuredWidth_ >= 0 && measuredWidth_ != bounds().width())
+    if (!scrollEnabled_ && laidOutWidth_ != bounds().width()) {
+        laidOutWidth_ = bounds().width();
         invalidateIntrinsicContentSize();
+    }
 }
 
 CGPoint UITextView::containerPoint(CGPoint point) const {

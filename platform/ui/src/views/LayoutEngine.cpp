@@ -154,6 +154,7 @@ void LayoutEngine::forget(LayoutItem& item) {
         for (const Constraint& c : *list) remove(c);
         list->clear();
     }
+    state.arranged.reset();
     state.inEngine = false;
     std::erase(items_, &item);
     if (auto* view = dynamic_cast<UIView*>(&item)) std::erase(intrinsicPending_, view);
@@ -163,6 +164,35 @@ void LayoutEngine::unpin(UIView& view) {
     auto& state = view.engineState();
     for (const Constraint& c : state.pins) remove(c);
     state.pins.clear();
+    state.arranged.reset();
+}
+
+void LayoutEngine::arrange(UIView& view, std::optional<CGRect> frame) {
+    // Just below required: the view's own required constraints still win where they disagree.
+    constexpr double arrangedPriority = 999;
+    auto& s = view.engineState();
+    if (!s.inEngine || view.translatesAutoresizingMaskIntoConstraints()) return;
+    auto parent = view.superview();
+    if (frame && !parent) frame.reset();
+    if (s.arranged.has_value() == frame.has_value() && (!frame || sameFrame(*s.arranged, *frame))) return;
+    unpin(view);
+    markDirty();
+    if (!frame) return;
+    ensure(*parent);
+    const auto& p = parent->engineState();
+    s.arranged = frame;
+    s.pins = {(s.minX == p.minX + frame->minX()) | arrangedPriority,
+              (s.minY == p.minY + frame->minY()) | arrangedPriority,
+              (s.width == frame->width()) | arrangedPriority,
+              (s.height == frame->height()) | arrangedPriority};
+    for (const Constraint& c : s.pins) add(c, "an arranged frame");
+}
+
+std::optional<CGSize> LayoutEngine::measuredIntrinsicSize(const UIView& view) const {
+    const auto& s = const_cast<UIView&>(view).engineState();
+    if (!s.inEngine || !s.intrinsicValid || view.translatesAutoresizingMaskIntoConstraints())
+        return std::nullopt;
+    return s.intrinsicSize;
 }
 
 void LayoutEngine::pin(UIView& view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -37,6 +38,13 @@ public:
     // The view switched between translating its frame and being placed by constraints.
     void translationModeChanged(UIView& view);
     void intrinsicSizeChanged(UIView& view);
+    // A container that places a view by its frame although constraints place the view (a stack
+    // view's arranged views): ties the view to that frame just below required, so what lies
+    // inside it is solved at the size it is shown at. No frame ends the tie.
+    void arrange(UIView& view, std::optional<CGRect> frame);
+    // The intrinsic size the engine's constraints for `view` were made from; none while the
+    // view is not in the engine or is about to be measured again.
+    std::optional<CGSize> measuredIntrinsicSize(const UIView& view) const;
     // Re-ties a guide to its view (safe area or margins changed).
     void refreshGuide(LayoutItem& guide);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/LayoutItem.hpp"
@@ -26,6 +27,9 @@ struct LayoutItem::EngineState {
     CGSize intrinsicSize{-1, -1};
     bool hasApplied = false;
     CGRect applied;
+    // The frame a stack view gave the view when `pins` hold it there (views placed by
+    // constraints that a container arranges by frame).
+    std::optional<CGRect> arranged;
 };
 
 }  // namespace ui

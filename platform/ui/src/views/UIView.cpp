@@ -360,7 +360,10 @@ void UIView::moveToSuperview(UIView* newSuperview, std::size_t index) {
         for (auto root = newSuperview->shared_from_this(); root; root = root->superview())
             if (auto w = std::dynamic_pointer_cast<UIWindow>(root)) newWindow = w;
     }
-    if (oldSuperview) deactivateConstraintsLeaving();
+    if (oldSuperview) {
+        deactivateConstraintsLeaving();
+        LayoutEngine::shared().arrange(*this, std::nullopt);
+    }
     const bool windowChanges = oldWindow != newWindow;
     if (windowChanges)
         forEachInSubtree(*this, [&](UIView& v) {

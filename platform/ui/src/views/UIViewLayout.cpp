@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -11,22 +12,39 @@
 #include "ui/UIWindow.hpp"
 
 namespace ui {
+namespace {
+
+// How many times a view was marked for layout: a layout round that marked none needs no look
+// for marked views.
+std::uint64_t layoutMarks = 0;
+
+bool subtreeNeedsLayout(const UIView& view) {
+    if (view.needsLayout()) return true;
+    return std::any_of(view.subviews().begin(), view.subviews().end(),
+                       [](const auto& child) { return subtreeNeedsLayout(*child); });
+}
+
+}  // namespace
 
 void UIView::setNeedsLayout() {
     if (needsLayout_) return;
     auto self = weak_from_this().lock();
     if (!self) return;  // being made or destroyed
     needsLayout_ = true;
+    ++layoutMarks;
     LayoutScheduler::shared().viewNeedsLayout(self);
 }
 
 void UIView::layoutIfNeeded() {
     // Constraint changes anywhere in the tree may move this subtree: solve first, then lay out
-    // until nothing more is marked.
+    // until nothing more is marked. A view laid out may mark one laid out before it (a wrapping
+    // label's new height changes its stack's size, which its container places).
     for (int round = 0; round < 8; ++round) {
+        const std::uint64_t marks = layoutMarks;
         LayoutEngine::shared().solveIfNeeded();
         layoutSubtreeIfNeeded();
-        if (!LayoutEngine::shared().needsSolve()) break;
+        const bool marked = layoutMarks != marks && subtreeNeedsLayout(*this);
+        if (!LayoutEngine::shared().needsSolve() && !marked) break;
     }
 }
 
@@ -102,6 +120,12 @@ CGSize UIView::sizeThatFits(CGSize) const { return bounds().size; }
 void UIView::sizeToFit() {
     const CGSize size = sizeThatFits(bounds().size);
     setFrame({frame().origin, size});
+}
+
+void UIView::setArrangedFrame(std::optional<CGRect> frame) { LayoutEngine::shared().arrange(*this, frame); }
+
+std::optional<CGSize> UIView::engineIntrinsicContentSize() const {
+    return LayoutEngine::shared().measuredIntrinsicSize(*this);
 }
 
 void UIView::invalidateIntrinsicContentSize() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "testsupport/ManualTime.hpp"
+#include "ui/NSLayoutConstraint.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIStackView.hpp"
 
@@ -185,3 +186,84 @@ TEST_F(StackFixture, HidingAnArrangedViewReArrangesTheStackAtOnce) {
     column->layoutIfNeeded();
     EXPECT_NEAR(second->frame().minY(), 20, 1e-9);
 }
+
+namespace {
+
+// A view that lays its own content out with constraints: a title centred in it.
+struct CentredTitle {
+    std::shared_ptr<UIView> view = UIView::make();
+    std::shared_ptr<UILabel> title = UILabel::make();
+
+    CentredTitle() {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        title->setText("Continue");
+        title->setTranslatesAutoresizingMaskIntoConstraints(false);
+        view->addSubview(title);
+        NSLayoutConstraint::activate(
+            {title->centerXAnchor().constraintEqualTo(view->centerXAnchor()),
+             title->centerYAnchor().constraintEqualTo(view->centerYAnchor()),
+             title->leadingAnchor().constraintGreaterThanOrEqualTo(view->leadingAnchor()),
+             view->heightAnchor().constraintEqualToConstant(48)});
+    }
+};
+
+// An arranged view that places its own subviews by constraints lays them out in the frame the
+// stack gives it, not at the size it would have on its own.
+TEST(UIStackViewConstraints, ArrangedViewLaysItsContentOutAtTheArrangedSize) {
+    testsupport::ManualTime time;
+    for (const auto alignment : {UIStackViewAlignment::fill, UIStackViewAlignment::center}) {
+        auto stack = UIStackView::make(CGRect{0, 0, 300, 200});
+        stack->setAxis(NSLayoutConstraintAxis::vertical);
+        stack->setAlignment(alignment);
+        CentredTitle button;
+        stack->addArrangedSubview(button.view);
+        stack->layoutIfNeeded();
+        const CGFloat expectedWidth =
+            alignment == UIStackViewAlignment::fill ? 300 : button.title->intrinsicContentSize().width;
+        EXPECT_NEAR(button.view->frame().width(), expectedWidth, 1e-6) << int(alignment);
+        EXPECT_NEAR(button.title->frame().midX(), expectedWidth / 2, 1e-6) << int(alignment);
+        // The stack grows: the title follows.
+        stack->setFrame({0, 0, 360, 200});
+        stack->layoutIfNeeded();
+        if (alignment == UIStackViewAlignment::fill) {
+            EXPECT_NEAR(button.title->frame().midX(), 180, 1e-6);
+        }
+    }
+}
+
+// A wrapping label arranged in a vertical stack takes the height of its text at the stack's
+// width, also when the stack's width changes later and when the label's text changes.
+TEST(UIStackViewConstraints, WrappingLabelFollowsWidthAndTextChanges) {
+    testsupport::ManualTime time;
+    auto container = UIView::make({0, 0, 320, 600});
+    auto stack = UIStackView::make();
+    stack->setAxis(NSLayoutConstraintAxis::vertical);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container->addSubview(stack);
+    auto width = stack->widthAnchor().constraintEqualToConstant(300);
+    NSLayoutConstraint::activate({stack->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+                                  stack->topAnchor().constraintEqualTo(container->topAnchor()), width});
+    auto body = UILabel::make();
+    body->setNumberOfLines(0);
+    body->setText("Ten minutes of slow breathing and a body scan to let the day go before sleep.");
+    auto below = std::make_shared<Box>(CGSize{50, 50});
+    stack->addArrangedSubview(body);
+    stack->addArrangedSubview(below);
+    auto expectFitted = [&](CGFloat w, const char* what) {
+        container->layoutIfNeeded();
+        EXPECT_NEAR(body->frame().width(), w, 1e-6) << what;
+        EXPECT_NEAR(body->frame().height(), body->sizeThatFits({w, 0}).height, 1e-6) << what;
+        EXPECT_NEAR(below->frame().minY(), body->frame().maxY(), 1e-6) << what;
+        EXPECT_NEAR(stack->frame().height(), body->frame().height() + 50, 1e-6) << what;
+    };
+    expectFitted(300, "first layout");
+    width->setConstant(120);
+    expectFitted(120, "narrower");
+    body->setText("Short.");
+    expectFitted(120, "shorter text");
+    width->setConstant(300);
+    body->setText("Ten minutes of slow breathing and a body scan to let the day go before sleep, twice.");
+    expectFitted(300, "wider and longer");
+}
+
+}  // namespace
