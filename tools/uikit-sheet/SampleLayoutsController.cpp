@@ -135,7 +135,7 @@ class SamplePopupContent : public ui::UIViewController {
 public:
     void viewDidLoad() override {
         ui::UIViewController::viewDidLoad();
-        view()->setBackgroundColor(KitColors::fixed("212020"));
+        view()->setBackgroundColor(KitColors::of(PaletteColor::hex212020));
         view()->layer()->setCornerRadius(24);
         auto title = factory.largeTitleLabel(localized("kitSample_weekTitle"));
         auto subtitle = factory.smallTitleLabel(localized("kitSample_weekSubtitle"));

@@ -97,13 +97,14 @@ ui::UIColor darkened(std::string_view hex) {
 }
 
 // The opaque entries' values, in the order of their cases.
-constexpr std::array<std::string_view, 34> kOpaqueValues = {
-    "5957E4", "5699B2", "F69443", "34336D", "5452AF", "3A3966", "2C2C2E", "66C4E7", "999999",
-    "212020", "292B5C", "8381F6", "AAAAAA", "172042", "151D3B", "202D5E", "FF383C", "FFC632",
-    "4F5041", "F1F1F1", "5A658E", "7581B0", "575757", "333333", "D6D6D6", "1f1e47", "454884",
-    "FFFFFF", "747E9D", "230847", "001B42", "00CC8F", "E6E6E6", "292929",
+constexpr std::array<std::string_view, 49> kOpaqueValues = {
+    "5957E4", "5699B2", "F69443", "34336D", "5452AF", "3A3966", "2C2C2E", "66C4E7", "999999", "212020",
+    "292B5C", "8381F6", "AAAAAA", "172042", "151D3B", "202D5E", "FF383C", "FFC632", "4F5041", "F1F1F1",
+    "5A658E", "7581B0", "575757", "333333", "D6D6D6", "1f1e47", "454884", "FFFFFF", "747E9D", "230847",
+    "001B42", "00CC8F", "E6E6E6", "292929", "3D4088", "FFB744", "CCCCCC", "7977E5", "1E2A55", "6664C7",
+    "615FBD", "5C5AB3", "52509F", "4C4B95", "47468B", "424181", "3D3C77", "333263", "2E2D60",
 };
-static_assert(std::size_t(PaletteColor::hex292929) + 1 == kOpaqueValues.size());
+static_assert(std::size_t(PaletteColor::hex2E2D60) + 1 == kOpaqueValues.size());
 
 ui::UIColor paletteValue(PaletteColor entry) {
     if (std::size_t(entry) < kOpaqueValues.size()) return colorWithHex(kOpaqueValues[std::size_t(entry)]);
@@ -117,12 +118,20 @@ ui::UIColor paletteValue(PaletteColor entry) {
             return colorWithHex("2038AA").withAlphaComponent(0.5);
         case hex5A658EAlpha15:
             return colorWithHex("5A658E").withAlphaComponent(0.15);
+        case hex5957E4Alpha30:
+            return colorWithHex("5957E4").withAlphaComponent(0.3);
+        case hexAAAAAAAlpha75:
+            return colorWithHex("AAAAAA").withAlphaComponent(0.75);
+        case hex172042Alpha0:
+            return colorWithHex("172042").withAlphaComponent(0);
         case whiteAlpha70:
             return ui::UIColor::white(1, 0.7);
         case whiteAlpha30:
             return ui::UIColor::white(1, 0.3);
         case whiteAlpha20:
             return ui::UIColor::white(1, 0.2);
+        case whiteAlpha10:
+            return ui::UIColor::white(1, 0.1);
         case blackAlpha30:
             return ui::UIColor::white(0, 0.3);
         case gray879:

@@ -85,7 +85,7 @@ void BottomButton::build() {
     loaderView_->setHidesWhenStopped(true);
     loaderView_->setAlpha(0);
     progressView_->setProgressTintColor(KitColors::accent());
-    progressView_->setTrackTintColor(KitColors::fixed("5957E4", progressTrackAlpha));
+    progressView_->setTrackTintColor(KitColors::of(PaletteColor::hex5957E4Alpha30));
     addSubview(titleStackView_);
     titleStackView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::NSLayoutConstraint::activate(

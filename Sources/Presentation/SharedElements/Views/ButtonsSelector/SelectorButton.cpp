@@ -8,8 +8,8 @@ namespace zova {
 SelectorButton::SelectorButton() : ui::UIButton(ui::UIButtonType::custom) {
     setBackgroundColor(ui::UIColor::clear());
     setTitleColor(KitColors::selectorText(), ui::UIControlState::normal);
-    setTitleColor(KitColors::fixed("FFFFFF"), ui::UIControlState::highlighted);
-    setTitleColor(KitColors::fixed("FFFFFF"), ui::UIControlState::selected);
+    setTitleColor(KitColors::white(), ui::UIControlState::highlighted);
+    setTitleColor(KitColors::white(), ui::UIControlState::selected);
     layer()->setCornerRadius(cornerRadius);
     setClipsToBounds(true);
     titleLabel()->setFont(KitFonts::regular(fontSize));

@@ -14,7 +14,7 @@ namespace zova {
 
 namespace {
 
-ui::UIColor textColor() { return KitColors::fixed("FFFFFF"); }
+ui::UIColor textColor() { return KitColors::white(); }
 
 ui::CGFloat titleSize() {
     return KitDevice::isSmallPhone() ? GreetingsView::smallPhoneTitleFontSize : GreetingsView::titleFontSize;
@@ -29,7 +29,7 @@ std::string firstWord(const std::string& name) {
 }  // namespace
 
 ui::UIColor GreetingsView::pressedColor() {
-    static const ui::UIColor shared = KitColors::fixed("CCCCCC");
+    static const ui::UIColor shared = KitColors::of(PaletteColor::hexCCCCCC);
     return shared;
 }
 

@@ -1,34 +1,36 @@
 #pragma once
 
-#include <string_view>
-
+#include "Core/Theme/PaletteColor.hpp"
+#include "Core/Theme/ThemeManager.hpp"
 #include "ui/UIColor.hpp"
 
 namespace zova {
 
-// The fixed colours of the UI kit: each is a dynamic colour that gives the same value in every
+// The UI kit's names for the theme's fixed palette entries: what each colour is for in the
+// kit's views. The values live in the theme's palette only; each gives the same value in every
 // appearance (the app always draws dark).
 struct KitColors {
-    static ui::UIColor fixed(std::string_view hex, ui::CGFloat alpha = 1);
+    static ui::UIColor of(PaletteColor entry) { return ThemeManager::color(entry); }
 
-    static ui::UIColor text() { return fixed("F1F1F1"); }              // titles and body text
-    static ui::UIColor accent() { return fixed("5957E4"); }            // buttons, progress
-    static ui::UIColor tint() { return fixed("8381F6"); }              // icons and controls in rows
-    static ui::UIColor muted() { return fixed("5A658E"); }             // secondary text, link buttons
-    static ui::UIColor separator() { return fixed("3D4088"); }         // row separators
-    static ui::UIColor rowBackground() { return fixed("292B5C"); }     // a list row at rest
-    static ui::UIColor rowPressed() { return fixed("34336D"); }        // a list row under a finger
-    static ui::UIColor tag() { return fixed("5699B2"); }               // outlined tags, switches
-    static ui::UIColor warning() { return fixed("F69443"); }           // habit tags
-    static ui::UIColor red() { return fixed("FF383C"); }               // "@@" highlights
-    static ui::UIColor star() { return fixed("FFB744"); }              // rating stars
-    static ui::UIColor screenBackground() { return fixed("172042"); }  // screens, shadow fill
-    static ui::UIColor selectorMarker() { return fixed("454884"); }
-    static ui::UIColor selectorText() { return fixed("747E9D"); }
-    static ui::UIColor closeButton() { return fixed("AAAAAA", 0.75); }
-    static ui::UIColor imagePlaceholder() { return fixed("5A658E", 0.15); }
-    static ui::UIColor whiteFill() { return ui::UIColor::white().withAlphaComponent(0.1); }
-    static ui::UIColor blackFill() { return ui::UIColor::black().withAlphaComponent(0.08); }
+    static ui::UIColor text() { return of(PaletteColor::hexF1F1F1); }       // titles and body text
+    static ui::UIColor accent() { return of(PaletteColor::hex5957E4); }     // buttons, progress
+    static ui::UIColor tint() { return of(PaletteColor::hex8381F6); }       // icons and controls in rows
+    static ui::UIColor muted() { return of(PaletteColor::hex5A658E); }      // secondary text, link buttons
+    static ui::UIColor separator() { return of(PaletteColor::hex3D4088); }  // row separators
+    static ui::UIColor rowBackground() { return of(PaletteColor::hex292B5C); }  // a list row at rest
+    static ui::UIColor rowPressed() { return of(PaletteColor::hex34336D); }     // a list row under a finger
+    static ui::UIColor tag() { return of(PaletteColor::hex5699B2); }            // outlined tags, switches
+    static ui::UIColor warning() { return of(PaletteColor::hexF69443); }        // habit tags
+    static ui::UIColor red() { return of(PaletteColor::hexFF383C); }            // "@@" highlights
+    static ui::UIColor star() { return of(PaletteColor::hexFFB744); }           // rating stars
+    static ui::UIColor screenBackground() { return of(PaletteColor::hex172042); }  // screens, shadow fill
+    static ui::UIColor white() { return of(PaletteColor::hexFFFFFF); }
+    static ui::UIColor selectorMarker() { return of(PaletteColor::hex454884); }
+    static ui::UIColor selectorText() { return of(PaletteColor::hex747E9D); }
+    static ui::UIColor closeButton() { return of(PaletteColor::hexAAAAAAAlpha75); }
+    static ui::UIColor imagePlaceholder() { return of(PaletteColor::hex5A658EAlpha15); }
+    static ui::UIColor whiteFill() { return of(PaletteColor::whiteAlpha10); }
+    static ui::UIColor blackFill() { return ThemeManager::blackAlpha08Color(); }
 };
 
 }  // namespace zova

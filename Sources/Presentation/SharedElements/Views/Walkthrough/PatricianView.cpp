@@ -13,12 +13,12 @@ namespace zova {
 namespace {
 
 const ui::UIColor& titleColor() {
-    static const ui::UIColor shared = KitColors::fixed("FFFFFF");
+    static const ui::UIColor shared = KitColors::white();
     return shared;
 }
 
 const ui::UIColor& subtitleColor() {
-    static const ui::UIColor shared = KitColors::fixed("FFFFFF");
+    static const ui::UIColor shared = KitColors::white();
     return shared;
 }
 

@@ -22,16 +22,16 @@ using namespace declarative;
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kAnswerPalette = {
-    "6664C7", "615FBD", "5C5AB3", "52509F", "4C4B95", "47468B", "424181", "3D3C77", "333263", "2E2D60"};
-
-Color hex(std::string_view value) { return Color(KitColors::fixed(value)); }
+constexpr std::array<PaletteColor, 10> kAnswerPalette = {
+    PaletteColor::hex6664C7, PaletteColor::hex615FBD, PaletteColor::hex5C5AB3, PaletteColor::hex52509F,
+    PaletteColor::hex4C4B95, PaletteColor::hex47468B, PaletteColor::hex424181, PaletteColor::hex3D3C77,
+    PaletteColor::hex333263, PaletteColor::hex2E2D60};
 
 }  // namespace
 
 ui::UIColor OnboardingQuestionView::rowColor(std::size_t index, bool isMultiChoice) {
-    if (isMultiChoice) return KitColors::fixed("34336D");
-    return KitColors::fixed(kAnswerPalette[std::min(index, kAnswerPalette.size() - 1)]);
+    if (isMultiChoice) return KitColors::rowPressed();
+    return KitColors::of(kAnswerPalette[std::min(index, kAnswerPalette.size() - 1)]);
 }
 
 double OnboardingQuestionView::bottomMargin() const {
@@ -91,7 +91,7 @@ View OnboardingQuestionView::continueButton() const {
                                    .image = std::nullopt,
                                    .sfImageName = std::nullopt,
                                    .action = [model] { model->continueTapped(); }})
-        .shadow(hex("172042"), 16)
+        .shadow(Color(KitColors::screenBackground()), 16)
         .opacity(viewModel->animationStep() < step ? 0 : 1)
         .padding(EdgeSet::horizontal, metrics.isPad ? 80 : 24)
         .padding(EdgeSet::bottom, 8);
@@ -118,7 +118,8 @@ View OnboardingQuestionView::body() const {
                                                      : ScrollBounceBehavior::basedOnSize);
     std::vector<View> layers{std::move(scroll)};
     if (viewModel->model().isMultiChoice) layers.push_back(continueButton());
-    return ZStack(Alignment::bottom(), std::move(layers)).background(hex("172042"), EdgeSet::all);
+    return ZStack(Alignment::bottom(), std::move(layers))
+        .background(Color(KitColors::screenBackground()), EdgeSet::all);
 }
 
 }  // namespace zova

@@ -57,10 +57,12 @@ void PersonalisationViewController::buildViews() {
     {
         ui::CATransaction::begin();
         ui::CATransaction::setDisableActions(true);
-        backgroundGradientView_->setColors({KitColors::fixed("7977E5"), KitColors::screenBackground()});
+        backgroundGradientView_->setColors(
+            {KitColors::of(PaletteColor::hex7977E5), KitColors::screenBackground()});
         backgroundGradientView_->setLocations(std::vector<double>{0.0, 1.0});
-        textGradientView_->setColors(
-            {KitColors::rowBackground(), KitColors::fixed("172042", 0), KitColors::rowBackground()});
+        textGradientView_->setColors({KitColors::rowBackground(),
+                                      KitColors::of(PaletteColor::hex172042Alpha0),
+                                      KitColors::rowBackground()});
         textGradientView_->setLocations(std::vector<double>{0.0, 0.2, 0.8});
         ui::CATransaction::commit();
     }

@@ -43,7 +43,7 @@ constexpr ui::CGFloat kButtonSide = 48;
 constexpr double kImageTimeout = 30;
 
 ui::UIColor playerBackground() { return KitColors::screenBackground(); }
-ui::UIColor breathingBackground() { return KitColors::fixed("1E2A55"); }
+ui::UIColor breathingBackground() { return KitColors::of(PaletteColor::hex1E2A55); }
 
 ui::NSAttributedString styled(const std::string& text, ui::UIFont font, ui::CGFloat lineSpacing) {
     ui::TextAttributes attributes;
