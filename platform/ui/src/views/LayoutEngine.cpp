@@ -43,21 +43,33 @@ void LayoutEngine::markDirty() { dirty_ = true; }
 
 void LayoutEngine::add(const Constraint& constraint, const char* what) {
     auto added = solver_.addConstraint(constraint);
-    if (!added && added.error().kind == solver::SolverErrorKind::unsatisfiableConstraint) {
-        // As the platform: report, and break this constraint so the others still hold, until
-        // a later solve finds it can hold again.
-        std::fprintf(
-            stderr, "[LayoutConstraints] Unable to simultaneously satisfy constraints; breaking %s.\n", what);
-        if (!measuring_ && std::find(broken_.begin(), broken_.end(), constraint) == broken_.end())
-            broken_.push_back(constraint);
+    if (!added && added.error().kind == solver::SolverErrorKind::unsatisfiableConstraint && !measuring_ &&
+        std::find(broken_.begin(), broken_.end(), constraint) == broken_.end()) {
+        // As the platform: break this constraint so the others still hold, until a later solve
+        // finds it can hold again. It is reported only if it is still broken when views are laid
+        // out: views being put together contradict each other for a moment (a row's minimum
+        // height against its zero frame before it is placed), which is no fault.
+        broken_.push_back(constraint);
+        brokenWhat_[constraint] = what;
     }
     markDirty();
+}
+
+void LayoutEngine::reportBroken() {
+    for (const Constraint& c : broken_) {
+        if (!reported_.insert(c).second) continue;
+        std::fprintf(stderr,
+                     "[LayoutConstraints] Unable to simultaneously satisfy constraints; breaking %s.\n",
+                     brokenWhat_[c].c_str());
+    }
 }
 
 void LayoutEngine::remove(const Constraint& constraint) {
     if (solver_.hasConstraint(constraint)) (void)solver_.removeConstraint(constraint);
     std::erase(broken_, constraint);
     std::erase(restored_, constraint);
+    brokenWhat_.erase(constraint);
+    reported_.erase(constraint);
     markDirty();
 }
 
@@ -66,6 +78,7 @@ void LayoutEngine::retryBroken() {
     std::erase_if(broken_, [this](const Constraint& c) {
         if (!solver_.addConstraint(c)) return false;
         restored_.push_back(c);
+        reported_.erase(c);
         return true;
     });
 }
@@ -289,6 +302,11 @@ void LayoutEngine::refreshGuide(LayoutItem& item) {
 }
 
 void LayoutEngine::solveIfNeeded() {
+    solve();
+    if (!measuring_) reportBroken();
+}
+
+void LayoutEngine::solve() {
     auto pending = std::move(intrinsicPending_);
     intrinsicPending_.clear();
     for (UIView* view : pending)
@@ -339,7 +357,8 @@ bool LayoutEngine::followMeasuredWidths(UIView& view, std::vector<std::pair<UIVi
 CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPriority,
                                  float verticalPriority) {
     ensure(view);
-    solveIfNeeded();
+    // A measurement is no layout: what is broken now is reported when the views are laid out.
+    solve();
     measuring_ = true;
     auto& s = view.engineState();
     // Set aside while measuring: the view's own size pins and those of every view above it,
@@ -380,7 +399,7 @@ CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPr
     }
     for (const Constraint& c : setAside) addPin(c);
     markDirty();
-    solveIfNeeded();
+    solve();
     return size;
 }
 

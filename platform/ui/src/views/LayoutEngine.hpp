@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -48,6 +50,8 @@ public:
     // Re-ties a guide to its view (safe area or margins changed).
     void refreshGuide(LayoutItem& guide);
 
+    // Solves what changed, then reports the required constraints that are still broken (once
+    // each, until they hold again).
     void solveIfNeeded();
     bool needsSolve() const { return dirty_; }
 
@@ -62,6 +66,8 @@ public:
 private:
     LayoutEngine() = default;
     void add(const solver::Constraint& constraint, const char* what);
+    void solve();
+    void reportBroken();
     void remove(const solver::Constraint& constraint);
     // Brings back the required constraints broken earlier that hold again.
     void retryBroken();
@@ -87,6 +93,9 @@ private:
     std::vector<solver::Constraint> broken_;
     // Once broken, now held again: the first to give way to a frame.
     std::vector<solver::Constraint> restored_;
+    // What each broken constraint is, for its report, and those reported since they broke.
+    std::unordered_map<solver::Constraint, std::string> brokenWhat_;
+    std::unordered_set<solver::Constraint> reported_;
     bool measuring_ = false;
     bool dirty_ = false;
 };

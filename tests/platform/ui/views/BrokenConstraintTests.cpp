@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "ViewTestSupport.hpp"
 #include "testsupport/ManualTime.hpp"
@@ -86,6 +87,51 @@ TEST(BrokenConstraints, MeasuringWhileAConstraintIsBrokenLeavesTheFramesAlone) {
     EXPECT_EQ(f.container->frame(), (CGRect{0, 0, 60, 40}));
     EXPECT_EQ(f.card->frame(), (CGRect{0, 0, 60, 40}));
     EXPECT_EQ(f.resize(300), (CGRect{0, 0, 100, 40}));
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+int reports(const std::string& log) {
+    int count = 0;
+    for (std::size_t at = log.find("Unable to simultaneously"); at != std::string::npos;
+         at = log.find("Unable to simultaneously", at + 1))
+        ++count;
+    return count;
+}
+
+// Views being put together contradict each other for a moment (a row's minimum height against
+// the zero frame it has before it is placed): only what is still broken when views are laid out
+// is reported, and that once.
+TEST(BrokenConstraints, OnlyWhatIsStillBrokenWhenViewsAreLaidOutIsReported) {
+    testsupport::ManualTime time;
+    auto container = UIView::make({0, 0, 300, 400});
+    auto row = UIView::make();
+    auto content = testing::SizedView::make();
+    row->addSubview(content);
+    ::testing::internal::CaptureStderr();
+    NSLayoutConstraint::activate({content->topAnchor().constraintEqualTo(row->topAnchor()),
+                                  content->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+                                  row->heightAnchor().constraintGreaterThanOrEqualToConstant(47)});
+    row->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container->addSubview(row);
+    NSLayoutConstraint::activate({row->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+                                  row->topAnchor().constraintEqualTo(container->topAnchor()),
+                                  row->widthAnchor().constraintEqualToConstant(300)});
+    container->layoutIfNeeded();
+    EXPECT_EQ(reports(::testing::internal::GetCapturedStderr()), 0);
+    EXPECT_EQ(row->frame(), (CGRect{0, 0, 300, 47}));
+
+    ::testing::internal::CaptureStderr();
+    {
+        CardInContainer f;  // laid out while the container has no size
+        f.container->setNeedsLayout();
+        f.container->layoutIfNeeded();
+    }
+    EXPECT_EQ(reports(::testing::internal::GetCapturedStderr()), 1);
 }
 
 }  // namespace
