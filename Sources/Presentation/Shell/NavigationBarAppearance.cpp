@@ -2,6 +2,7 @@
 
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/ShellColors.hpp"
+#include "ui/UIDevice.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UINavigationBar.hpp"
 #include "ui/UINavigationController.hpp"
@@ -74,15 +75,32 @@ void applyTransparentNavigationBarAppearance(ui::UIViewController& controller) {
     bar->setStandardAppearance(blurredStandardNavigationBarAppearance());
 }
 
-std::shared_ptr<ui::UIBarButtonItem> makeCloseBarButtonItem(std::function<void()> action) {
-    auto image = ui::UIImage::named("icon_close");
+namespace {
+
+constexpr int systemCloseItemVersion = 26;
+
+std::shared_ptr<ui::UIBarButtonItem> closeItem(const char* imageName, std::function<void()> action) {
+    auto run = [action = std::move(action)](ui::UIBarButtonItem&) {
+        if (action) action();
+    };
+    if (ui::UIDevice::current().isSystemVersionAtLeast(systemCloseItemVersion))
+        return ui::UIBarButtonItem::make(ui::UIBarButtonSystemItem::close, std::move(run));
+    auto image = ui::UIImage::named(imageName);
     if (!image) image = ui::UIImage::systemName("xmark");
     auto item = ui::UIBarButtonItem::make(image.value_or(ui::UIImage()), ui::UIBarButtonItemStyle::plain,
-                                          [action = std::move(action)](ui::UIBarButtonItem&) {
-                                              if (action) action();
-                                          });
+                                          std::move(run));
     item->setTintColor(navigationBarTintColor());
     return item;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::UIBarButtonItem> makeCloseBarButtonItem(std::function<void()> action) {
+    return closeItem("icon_close", std::move(action));
+}
+
+std::shared_ptr<ui::UIBarButtonItem> makeThinCloseBarButtonItem(std::function<void()> action) {
+    return closeItem("icon_close_thin", std::move(action));
 }
 
 }  // namespace zova

@@ -25,7 +25,10 @@ ui::UINavigationBarAppearance defaultNavigationBarAppearance();
 ui::UINavigationBarAppearance transparentScrollEdgeNavigationBarAppearance();
 ui::UINavigationBarAppearance blurredStandardNavigationBarAppearance();
 
-// The close item of sheets and modal screens: the app's close image in the bar's tint.
+// The close item of sheets and modal screens: the system close item on system 26 and later,
+// before it the app's close image in the bar's tint.
 std::shared_ptr<ui::UIBarButtonItem> makeCloseBarButtonItem(std::function<void()> action);
+// The same for screens shown during onboarding: before system 26 with the thinner close image.
+std::shared_ptr<ui::UIBarButtonItem> makeThinCloseBarButtonItem(std::function<void()> action);
 
 }  // namespace zova

@@ -15,6 +15,9 @@ public:
     UIUserInterfaceIdiom userInterfaceIdiom() const;
     std::string systemName() const;
     std::string systemVersion() const;
+    // Whether the system's major version (the leading number of `systemVersion`) is at least
+    // `major`; false for a version that does not start with a number.
+    bool isSystemVersionAtLeast(int major) const;
     // "iPhone" or "iPad", from the idiom.
     std::string model() const;
     std::string name() const { return model(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "AppTestSupport.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/NotificationCenter.hpp"
@@ -54,6 +56,15 @@ TEST(ScreenTest, TheMainScreenIsTheSimulatedPhoneAndCanBeReplaced) {
     EXPECT_EQ(UIScreen::main()->displayCornerRadius(), 56);
     EXPECT_EQ(UIDevice::current().model(), "iPad");
     EXPECT_EQ(UIDevice::current().systemVersion(), "18.0");
+    for (const auto& [version, major, atLeast] : {std::tuple{"26.1", 26, true},
+                                                  {"27", 26, true},
+                                                  {"18.0", 26, false},
+                                                  {"", 1, false},
+                                                  {"beta", 1, false}}) {
+        tablet.systemVersion = version;
+        UIScreen::setMain(UIScreen::make(tablet));
+        EXPECT_EQ(UIDevice::current().isSystemVersionAtLeast(major), atLeast) << version;
+    }
     UIScreen::setMain(nullptr);
     EXPECT_EQ(UIScreen::main()->bounds().size, (CGSize{390, 844}));
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UINavigationItem.hpp"
@@ -59,9 +60,10 @@ void RemindersListViewController::viewDidLoad() {
     button->button()->setTitle(localized("base_continue"), std::nullopt, false);
     std::weak_ptr<RemindersListViewController> weak =
         std::static_pointer_cast<RemindersListViewController>(shared_from_this());
-    auto close = ui::UIBarButtonItem::make(ui::UIBarButtonSystemItem::close, [weak](ui::UIBarButtonItem&) {
+    auto action = [weak] {
         if (auto self = weak.lock()) self->closeButtonAction();
-    });
+    };
+    auto close = onboardingDisplaying ? makeThinCloseBarButtonItem(action) : makeCloseBarButtonItem(action);
     navigationItem().setRightBarButtonItems({close});
 }
 
