@@ -11,13 +11,26 @@ namespace zova {
 
 TipUIPopoverViewController::TipUIPopoverViewController(TipConfiguration tip,
                                                        std::weak_ptr<ui::UIView> sourceItem,
-                                                       ActionHandler handler)
-    : tip_(std::move(tip)), sourceItem_(std::move(sourceItem)), handler_(std::move(handler)) {}
+                                                       ActionHandler handler, Placement placement)
+    : tip_(std::move(tip)),
+      sourceItem_(std::move(sourceItem)),
+      handler_(std::move(handler)),
+      placement_(placement) {}
 
 std::shared_ptr<TipUIPopoverViewController> TipUIPopoverViewController::make(
     const PopupTip& tip, std::weak_ptr<ui::UIView> sourceItem, ActionHandler handler) {
     auto controller = std::make_shared<TipUIPopoverViewController>(tip.configuration(), std::move(sourceItem),
                                                                    std::move(handler));
+    controller->modalPresentationStyle = ui::UIModalPresentationStyle::overFullScreen;
+    controller->tipID = tip.id();
+    return controller;
+}
+
+std::shared_ptr<TipUIPopoverViewController> TipUIPopoverViewController::make(
+    const ListPopupTip& tip, std::weak_ptr<ui::UIView> sourceItem, ActionHandler handler,
+    Placement placement) {
+    auto controller = std::make_shared<TipUIPopoverViewController>(tip.configuration(), std::move(sourceItem),
+                                                                   std::move(handler), placement);
     controller->modalPresentationStyle = ui::UIModalPresentationStyle::overFullScreen;
     controller->tipID = tip.id();
     return controller;
@@ -51,12 +64,17 @@ void TipUIPopoverViewController::viewDidLoad() {
     host_->didMoveToParentViewController(this);
     std::weak_ptr<ui::UIViewController> weak = shared_from_this();
     auto tap = std::make_shared<ui::UITapGestureRecognizer>([weak](ui::UIGestureRecognizer&) {
-        if (auto self = weak.lock()) self->dismiss(false);
+        auto self = std::static_pointer_cast<TipUIPopoverViewController>(weak.lock());
+        if (!self) return;
+        auto onClose = self->onClose;
+        self->dismiss(false);
+        if (onClose) onClose();
     });
     ui::addGestureRecognizer(view(), tap);
 }
 
-// Below the source when the bubble fits there, else above; centred on it within the margins.
+// On the preferred side of the source when the bubble fits there, else on the other; centred
+// on it within the margins.
 void TipUIPopoverViewController::viewDidLayoutSubviews() {
     ui::UIViewController::viewDidLayoutSubviews();
     const auto area = view()->bounds();
@@ -68,9 +86,12 @@ void TipUIPopoverViewController::viewDidLayoutSubviews() {
         source = item->convert(item->bounds(), view().get());
     auto x = std::clamp(source.midX() - bubbleSize.width / 2, area.minX() + margin,
                         std::max(area.minX() + margin, area.maxX() - margin - bubbleSize.width));
-    auto y = source.maxY() + gap;
-    if (y + bubbleSize.height > area.maxY() - margin)
-        y = std::max(area.minY() + margin, source.minY() - gap - bubbleSize.height);
+    const auto below = source.maxY() + gap;
+    const auto above = source.minY() - gap - bubbleSize.height;
+    const bool fitsBelow = below + bubbleSize.height <= area.maxY() - margin;
+    const bool fitsAbove = above >= area.minY() + margin;
+    auto y = std::max(area.minY() + margin, above);
+    if (placement_ == Placement::below ? fitsBelow : !fitsAbove && fitsBelow) y = below;
     bubble_->setFrame({{x, y}, bubbleSize});
     host_->view()->setFrame(bubble_->bounds());
 }

@@ -10,19 +10,27 @@
 
 namespace zova {
 
-// Shows a tip in a bubble next to a view, over the screen: below the view when there is room,
-// else above it, kept inside the screen's margins. A tap anywhere closes it. Present it
-// without animation over the full screen (`make` sets the style).
+// Shows a tip in a bubble next to a view, over the screen: on the preferred side of the view
+// (below unless asked otherwise) when there is room, else on the other, kept inside the
+// screen's margins. A tap anywhere closes it. Present it without animation over the full
+// screen (`make` sets the style).
 class TipUIPopoverViewController : public ui::UIViewController {
 public:
     static constexpr ui::CGFloat margin = 16, gap = 8, maximumWidth = 358;
     using ActionHandler = std::function<void(const TipAction&)>;
+    enum class Placement { below, above };
 
     TipUIPopoverViewController(TipConfiguration tip, std::weak_ptr<ui::UIView> sourceItem,
-                               ActionHandler handler);
+                               ActionHandler handler, Placement placement = Placement::below);
     static std::shared_ptr<TipUIPopoverViewController> make(const PopupTip& tip,
                                                             std::weak_ptr<ui::UIView> sourceItem,
                                                             ActionHandler handler = nullptr);
+    static std::shared_ptr<TipUIPopoverViewController> make(const ListPopupTip& tip,
+                                                            std::weak_ptr<ui::UIView> sourceItem,
+                                                            ActionHandler handler, Placement placement);
+
+    // Told when a tap closes the tip.
+    std::function<void()> onClose;
 
     const TipConfiguration& tip() const { return tip_; }
     // The tip's identifier in the tip store, which hears of each time it is shown; none: not kept.
@@ -37,6 +45,7 @@ private:
     TipConfiguration tip_;
     std::weak_ptr<ui::UIView> sourceItem_;
     ActionHandler handler_;
+    Placement placement_;
     std::shared_ptr<declarative::UIHostingController> host_;
     std::shared_ptr<ui::UIView> bubble_ = ui::UIView::make();
 };
