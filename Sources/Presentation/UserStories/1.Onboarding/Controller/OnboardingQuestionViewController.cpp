@@ -18,7 +18,7 @@ foundation::Duration seconds(double value) {
     return std::chrono::duration_cast<foundation::Duration>(std::chrono::duration<double>(value));
 }
 
-ui::UIColor pageColor() { return KitColors::fixed("172042"); }
+ui::UIColor pageColor() { return KitColors::screenBackground(); }
 
 void fadeTransition(const std::shared_ptr<ui::UIView>& view, double duration) {
     auto fade = ui::CATransition::make();
@@ -54,7 +54,7 @@ void OnboardingQuestionViewController::viewDidLoad() {
 // The labels' texts and fonts; a multilingual question shows its first entries and rotates.
 void OnboardingQuestionViewController::setUpHeader() {
     for (const auto& label : {questionLabel_, descriptionLabel_}) {
-        label->setTextColor(KitColors::fixed("F1F1F1"));
+        label->setTextColor(KitColors::text());
         label->setNumberOfLines(0);
         label->setTextAlignment(ui::NSTextAlignment::natural);
     }
