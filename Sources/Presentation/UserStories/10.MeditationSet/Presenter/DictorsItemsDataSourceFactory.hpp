@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Presentation/UserStories/11.DictorInfo/DictorInfoView.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/PlayerContract/PlayerState.hpp"
@@ -32,13 +33,9 @@ public:
     static constexpr const char* sectionIdentifier =
         "com.lumenor.DictorsItemsDataSourceFactory.SectionData.identifier";
 
-    enum class Mode { wrapped, full, none };
-    struct ConfigurationModel {
-        AppDomain::Person dictor;
-        bool bordered = false;
-        Mode mode = Mode::none;
-        friend bool operator==(const ConfigurationModel&, const ConfigurationModel&) = default;
-    };
+    // The picker's cards are narrator cards: one model for the card view and its data source.
+    using Mode = DictorInfoView::Mode;
+    using ConfigurationModel = DictorInfoView::ConfigurationModel;
     struct SectionData {
         std::string identifier = sectionIdentifier;
         std::vector<ConfigurationModel> items;
