@@ -87,9 +87,13 @@ std::shared_ptr<ui::UIView> makeCard(ui::UIWindow& window, const std::string& me
 void fadeOut(const std::weak_ptr<ui::UIView>& shown) {
     auto card = shown.lock();
     if (!card) return;
+    // The fade's completion lives on the card's own layer, so it holds the card weakly: a strong
+    // hold would be a cycle that keeps the card alive if its window goes before the fade ends.
     ui::UIView::animate(
-        ProgressOverlay::fadeDuration, [card] { card->setAlpha(0); },
-        [card](bool) { card->removeFromSuperview(); });
+        ProgressOverlay::fadeDuration, [&card] { card->setAlpha(0); },
+        [shown](bool) {
+            if (auto faded = shown.lock()) faded->removeFromSuperview();
+        });
 }
 
 }  // namespace
