@@ -9,6 +9,7 @@
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/Interactor.hpp"
+#include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/CAKeyframeAnimation.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -16,17 +17,6 @@
 namespace zova {
 
 namespace {
-
-std::shared_ptr<ui::UILabel> textLabel(const std::string& text, const ui::UIFont& font) {
-    auto label = ui::UILabel::make();
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(KitColors::text());
-    label->setTextAlignment(ui::NSTextAlignment::center);
-    label->setNumberOfLines(0);
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    return label;
-}
 
 // A fade of one view to full opacity, queued after the one before it.
 std::shared_ptr<AnimationToken> fadeIn(const std::shared_ptr<ui::UIView>& view, double delay) {
@@ -130,8 +120,9 @@ void StartViewController::buildTexts() {
     const auto& root = view();
     textViewContainer_ = ui::UIView::make();
     textViewContainer_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    welcomeLabel_ = textLabel(localized("login_firstscreen_title"), KitFonts::bold(25));
-    descriptionLabel_ = textLabel(localized("login_firstscreen_subtitle"), KitFonts::regular(17));
+    welcomeLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_title"), KitFonts::bold(25));
+    descriptionLabel_ =
+        makeOnboardingTextLabel(localized("login_firstscreen_subtitle"), KitFonts::regular(17));
     root->addSubview(textViewContainer_);
     textViewContainer_->addSubview(welcomeLabel_);
     textViewContainer_->addSubview(descriptionLabel_);

@@ -7,34 +7,25 @@
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/Interactor.hpp"
+#include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/NSMutableAttributedString.hpp"
 #include "ui/UILayoutGuide.hpp"
 
 namespace zova {
 
-namespace {
-
-std::shared_ptr<ui::UILabel> centredLabel(const std::string& text, const ui::UIFont& font) {
-    auto label = ui::UILabel::make();
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(KitColors::text());
-    label->setTextAlignment(ui::NSTextAlignment::center);
-    label->setNumberOfLines(0);
-    return label;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const std::shared_ptr<ui::UILabel>& WelcomeViewController::titleLabel() {
-    if (!titleLabel_) titleLabel_ = centredLabel(localized("login_firstscreen_title"), KitFonts::bold(25));
+    if (!titleLabel_)
+        titleLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_title"), KitFonts::bold(25));
     return titleLabel_;
 }
 
 const std::shared_ptr<ui::UILabel>& WelcomeViewController::subtitleLabel() {
     if (!subtitleLabel_)
-        subtitleLabel_ = centredLabel(localized("login_firstscreen_subtitle"), KitFonts::regular(17));
+        subtitleLabel_ =
+            makeOnboardingTextLabel(localized("login_firstscreen_subtitle"), KitFonts::regular(17));
     return subtitleLabel_;
 }
 

@@ -1,0 +1,18 @@
+#include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
+
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+
+namespace zova {
+
+std::shared_ptr<ui::UILabel> makeOnboardingTextLabel(const std::string& text, const ui::UIFont& font) {
+    auto label = ui::UILabel::make();
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(KitColors::text());
+    label->setTextAlignment(ui::NSTextAlignment::center);
+    label->setNumberOfLines(0);
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return label;
+}
+
+}  // namespace zova
