@@ -116,6 +116,9 @@ TEST(MPRemoteCommand, ATargetMayRemoveItselfWhileBeingCalled) {
 
 TEST(MPNowPlayingInfoCenter, PublishesInformationAndTellsObservers) {
     auto& center = MPNowPlayingInfoCenter::defaultCenter();
+    // The center is shared by the whole process: start from nothing playing, whatever ran before.
+    center.setNowPlayingInfo(std::nullopt);
+    center.setPlaybackState(MPNowPlayingPlaybackState::stopped);
     int changes = 0;
     auto token = center.addObserver([&] { ++changes; });
     auto artwork = std::make_shared<MPMediaItemArtwork>(
