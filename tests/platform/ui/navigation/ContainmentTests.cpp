@@ -4,6 +4,7 @@
 
 #include "NavigationTestSupport.hpp"
 #include "foundation/FatalError.hpp"
+#include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationController.hpp"
 #include "ui/UITabBarController.hpp"
 
@@ -136,6 +137,62 @@ TEST_F(ContainmentTest, AdditionalSafeAreaInsetsReachTheViewsInside) {
     child->setAdditionalSafeAreaInsets({});
     settle();
     EXPECT_EQ(child->view()->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
+}
+
+// A child's root view placed by constraints to a plain container follows the container, as it
+// does with autoresizing: whether the container has a frame or is itself placed by constraints,
+// and whether the child's view is added before or after the parent is on screen.
+TEST(ContainmentLayoutTest, AChildsViewPinnedByConstraintsFillsItsContainer) {
+    struct Case {
+        const char* name;
+        bool containerByConstraints;
+        bool onScreenFirst;
+    };
+    const std::vector<Case> cases{{"framed container, embedded first", false, false},
+                                  {"framed container, embedded on screen", false, true},
+                                  {"constrained container, embedded first", true, false},
+                                  {"constrained container, embedded on screen", true, true}};
+    for (const auto& c : cases) {
+        Containment t;
+        auto container = UIView::make({0, 0, 0, 0});
+        const auto& root = t.parent->view();
+        root->addSubview(container);
+        if (c.containerByConstraints) {
+            container->setTranslatesAutoresizingMaskIntoConstraints(false);
+            NSLayoutConstraint::activate({
+                container->topAnchor().constraintEqualTo(root->topAnchor(), 100),
+                container->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -50),
+                container->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+                container->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -20),
+            });
+        } else {
+            container->setFrame({20, 100, 350, 694});
+        }
+        if (c.onScreenFirst) t.show(t.parent);
+        t.parent->addChild(t.child);
+        const auto& list = t.child->view();
+        list->setTranslatesAutoresizingMaskIntoConstraints(false);
+        container->addSubview(list);
+        NSLayoutConstraint::activate({
+            list->topAnchor().constraintEqualTo(container->topAnchor()),
+            list->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
+            list->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+            list->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+        });
+        t.child->didMoveToParentViewController(t.parent.get());
+        if (!c.onScreenFirst) t.show(t.parent);
+        t.settle();
+        EXPECT_EQ(container->frame(), (CGRect{20, 100, 350, 694})) << c.name;
+        EXPECT_EQ(list->frame(), (CGRect{0, 0, 350, 694})) << c.name;
+
+        // It follows the container when the container changes size.
+        if (c.containerByConstraints)
+            root->setFrame({0, 0, 300, 600});
+        else
+            container->setFrame({20, 100, 260, 450});
+        t.settle();
+        EXPECT_EQ(list->frame(), (CGRect{0, 0, 260, 450})) << c.name;
+    }
 }
 
 }  // namespace

@@ -40,11 +40,16 @@ void OnboardingQuestionViewController::viewDidLoad() {
     answersViewController_ = OnboardingAnswersViewController::make(model->answers, model->isMultiChoice);
     answersViewController_->delegate = weakSelf();
     addChild(answersViewController_);
-    // The list fills its container, following its size.
+    // The list fills its container.
     const auto& list = answersViewController_->view();
-    list->setFrame(answersContainerView_->bounds());
-    list->autoresizingMask = ui::UIViewAutoresizing::flexibleWidth | ui::UIViewAutoresizing::flexibleHeight;
+    list->setTranslatesAutoresizingMaskIntoConstraints(false);
     answersContainerView_->addSubview(list);
+    ui::NSLayoutConstraint::activate({
+        list->topAnchor().constraintEqualTo(answersContainerView_->topAnchor()),
+        list->bottomAnchor().constraintEqualTo(answersContainerView_->bottomAnchor()),
+        list->leadingAnchor().constraintEqualTo(answersContainerView_->leadingAnchor()),
+        list->trailingAnchor().constraintEqualTo(answersContainerView_->trailingAnchor()),
+    });
     answersViewController_->didMoveToParentViewController(this);
     layOut();
     questionLabel_->setAlpha(0);
