@@ -188,6 +188,9 @@ std::shared_ptr<MetricsManager> makeMetrics() {
     dependencies.remoteConfigFetched = remoteConfig->fetched.eraseToAnyPublisher();
     dependencies.currentAccount = publishedMetricsAccount;
     dependencies.pushService = vendors::OneSignal::shared();
+    dependencies.identifyPush = [](std::string_view uid) {
+        Locator::shared().resolve<OneSignalService>()->identify(uid);
+    };
     return MetricsManager::make(std::move(dependencies));
 }
 

@@ -1,6 +1,5 @@
 #include "CompositionRoot/PushServiceMakers.hpp"
 
-#include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -10,8 +9,25 @@
 #include "cloud/Auth.hpp"
 #include "cloud/User.hpp"
 #include "foundation/Bundle.hpp"
+#include "vendors/VendorKeys.hpp"
 
 namespace zova {
+
+namespace {
+
+// Every sign-in and sign-out reaches the push identity, whoever starts it: a sign-out or an
+// anonymous user logs the push service out, a real user (also after an account switch) logs it
+// in. The listener holds the service weakly.
+void followSignedInUser(const std::shared_ptr<OneSignalService>& service) {
+    std::weak_ptr<OneSignalService> weak = service;
+    cloud::Auth::auth()->addStateDidChangeListener([weak](cloud::Auth&, std::shared_ptr<cloud::User> user) {
+        auto strong = weak.lock();
+        if (!strong) return;
+        strong->identify(user && !user->isAnonymous() ? user->uid() : std::string("nil"));
+    });
+}
+
+}  // namespace
 
 std::shared_ptr<OneSignalService> makeOneSignalService() {
     OneSignalService::Dependencies dependencies;
@@ -24,13 +40,15 @@ std::shared_ptr<OneSignalService> makeOneSignalService() {
     dependencies.storePushID = [](const std::string& pushID) {
         Locator::shared().resolve<UserAccountService>()->update(AccountChangeState::pushID(pushID));
     };
-    dependencies.appID =
-        OneSignalService::pushAppId(foundation::Bundle::main()->bundleIdentifier(),
-                                    {AppConstants::pushAppID(), AppConstants::secondaryPushAppID()});
+    dependencies.appID = OneSignalService::pushAppId(
+        foundation::Bundle::main()->bundleIdentifier(),
+        {vendors::VendorKeys::pushAppID(), vendors::VendorKeys::secondaryPushAppID()});
     dependencies.log = [](const std::string& line) {
         Locator::shared().resolve<IDebugLogsService>()->log(line);
     };
-    return OneSignalService::make(std::move(dependencies));
+    auto service = OneSignalService::make(std::move(dependencies));
+    followSignedInUser(service);
+    return service;
 }
 
 std::shared_ptr<TrackingDependenciesConfigurator> makeTrackingDependenciesConfigurator() {

@@ -26,10 +26,6 @@ std::string AppConstants::webSiteRoot() {
 
 std::optional<std::string> AppConstants::facebookAppID() { return infoString("FacebookAppID"); }
 
-std::string AppConstants::pushAppID() { return infoString("PushAppID").value_or(""); }
-
-std::string AppConstants::secondaryPushAppID() { return infoString("PushAppIDSecondary").value_or(""); }
-
 std::optional<std::string> AppConstants::googleReversedClientID() {
     return infoString("GoogleReversedClientID");
 }

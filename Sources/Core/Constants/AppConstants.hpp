@@ -15,8 +15,6 @@ namespace zova {
 //   "GoogleReversedClientID"   the Google sign-in scheme, "com.googleusercontent.apps.…" (no default)
 //   "AttributionShortLinkHost" the HTTPS origin of the attribution short links
 //   "WebSiteRoot"              the product web site, where the account mails' links come back to
-//   "PushAppID"                the push-service application of the main build (no default)
-//   "PushAppIDSecondary"       the push-service application of the "app.zovahome" build (no default)
 struct AppConstants {
     AppConstants() = delete;
 
@@ -48,9 +46,6 @@ struct AppConstants {
     static std::set<std::string> universalLinkHosts();
 
     static std::optional<std::string> facebookAppID();
-    // The two push-service applications; empty when the build sets none.
-    static std::string pushAppID();
-    static std::string secondaryPushAppID();
     static std::optional<std::string> googleReversedClientID();
 };
 

@@ -207,13 +207,9 @@ void MetricsManager::identify(std::string_view uid) {
         mixpanel.instance()->identify(uid, true);
         mixpanel.registerBaseProperties();
     }
-    // A push identity belongs to a real user only: the placeholder logs the push service out,
-    // so pushes never reach every signed-out device under one shared id.
-    if (known) {
-        pushService().login(uid);
-    } else {
-        pushService().logout();
-    }
+    // The wrapper decides: a real signed-in user is logged in, the placeholder and an anonymous
+    // user log the push service out, so pushes never reach devices under a shared or stale id.
+    if (dependencies_.identifyPush) dependencies_.identifyPush(uid);
     firebaseMetric();
     if (known) {
         cloud::Analytics::setUserID(std::string(uid));

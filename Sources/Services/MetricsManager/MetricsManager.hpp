@@ -66,8 +66,11 @@ public:
         std::optional<reactive::AnyPublisher<reactive::Void>> remoteConfigFetched;
         // The account service's current account.
         std::function<std::optional<MetricsAccount>()> currentAccount;
-        // The push service.
+        // The push service (outcomes and tags).
         std::shared_ptr<vendors::OneSignal> pushService;
+        // Hands the identified user id ("nil" included) to the push-service wrapper, which
+        // gives a push identity only to a real signed-in user. Empty: no push identity.
+        std::function<void(std::string_view uid)> identifyPush;
         // Whether this is a sandbox-receipt build; `AppConfiguration::isSandboxReceipt` when empty.
         std::function<bool()> isSandboxReceipt;
         MixpanelMetric::Environment environment = MixpanelMetric::Environment::system();

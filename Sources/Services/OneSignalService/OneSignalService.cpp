@@ -24,6 +24,7 @@ bool OneSignalService::isSignedIn(std::string_view uid) const {
 }
 
 void OneSignalService::start(const std::map<std::string, std::string>& launchOptions) {
+    if (dependencies_.appID.empty()) log("OneSignal - no push application is configured for this build");
     dependencies_.sdk->initialize(dependencies_.appID, launchOptions);
     dependencies_.sdk->addUserStateObserver(weak_from_this());
     dependencies_.sdk->addPushSubscriptionObserver(weak_from_this());

@@ -4,6 +4,7 @@
 #include "foundation/UserDefaults.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "vendors/OneSignal.hpp"
+#include "vendors/VendorKeys.hpp"
 
 namespace {
 
@@ -64,6 +65,31 @@ TEST(PushServiceTest, TagsOutcomesAndPermissionReachTheOutbox) {
     for (const auto& row : vendortest::rows("push")) kinds.push_back(row.kind);
     EXPECT_EQ(kinds, (std::vector<std::string>{"tag", "outcome", "permission", "permission"}));
     EXPECT_EQ(push->tags().at("player_finished_count"), "true");
+}
+
+}  // namespace
+
+namespace {
+
+// The push applications come with the deployment: no built-in value, a setting wins.
+TEST(PushServiceTest, ThePushApplicationsAreDeploymentSettings) {
+    auto defaults = foundation::UserDefaults::standard();
+    struct Case {
+        const char* key;
+        std::string (*read)();
+    };
+    const Case cases[] = {
+        {vendors::VendorKeys::kPushAppIDKey, vendors::VendorKeys::pushAppID},
+        {vendors::VendorKeys::kPushAppIDSecondaryKey, vendors::VendorKeys::secondaryPushAppID}};
+    for (const auto& c : cases) {
+        defaults->removeObject(c.key);
+        EXPECT_EQ(c.read(), "") << c.key << ": the shipped bundle supplies none";
+        defaults->set(c.key, std::string("0d5e8f2a-7b1c-4e9d-a3f6-2c8b5e1d7a90"));
+        EXPECT_EQ(c.read(), "0d5e8f2a-7b1c-4e9d-a3f6-2c8b5e1d7a90") << c.key;
+        defaults->set(c.key, std::string());
+        EXPECT_EQ(c.read(), "") << c.key << ": an empty setting is no value";
+        defaults->removeObject(c.key);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ struct VendorKeys {
     static constexpr const char* kAttributionDevKeyKey = "AttributionDevKey";
     static constexpr const char* kStringsProjectIDKey = "StringsProjectID";
     static constexpr const char* kStringsTokenKey = "StringsToken";
+    static constexpr const char* kPushAppIDKey = "PushAppID";
+    static constexpr const char* kPushAppIDSecondaryKey = "PushAppIDSecondary";
 
     // The analytics project token of sandbox-receipt builds and of store builds.
     static std::string analyticsSandboxToken();
@@ -24,6 +26,11 @@ struct VendorKeys {
     // The over-the-air strings service's project and access token.
     static std::string stringsProjectID();
     static std::string stringsToken();
+    // The push service's applications: the main build's and the "app.zovahome" build's. They are
+    // supplied with the deployment, so there is no built-in value: the setting, else the same key
+    // of the main bundle's info dictionary, else empty.
+    static std::string pushAppID();
+    static std::string secondaryPushAppID();
 };
 
 }  // namespace vendors

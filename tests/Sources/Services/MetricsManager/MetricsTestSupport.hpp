@@ -77,6 +77,8 @@ struct MetricsFixture : ::testing::Test {
     testsupport::ManualTime time;
     std::shared_ptr<vendors::MixpanelInstance> instance;
     std::shared_ptr<MetricsManager> manager;
+    // Every user id the manager handed to the push-service wrapper.
+    std::vector<std::string> pushIdentities;
 
     void SetUp() override { foundation::TimeZone::setCurrentOverride(foundation::TimeZone::gmt()); }
     void TearDown() override { foundation::TimeZone::setCurrentOverride(std::nullopt); }
@@ -85,6 +87,8 @@ struct MetricsFixture : ::testing::Test {
         dependencies.isSandboxReceipt =
             dependencies.isSandboxReceipt ? dependencies.isSandboxReceipt : [] { return false; };
         if (!dependencies.pushService) dependencies.pushService = vendors::OneSignal::shared();
+        if (!dependencies.identifyPush)
+            dependencies.identifyPush = [this](std::string_view uid) { pushIdentities.emplace_back(uid); };
         manager = MetricsManager::make(std::move(dependencies));
         vendors::MixpanelOptions options;
         options.token = "test";
