@@ -33,3 +33,6 @@ pkg_check_modules(ZOVA_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 
 # media: the desktop's media keys and player panel (MPRIS over the D-Bus session bus).
 pkg_check_modules(ZOVA_DBUS REQUIRED IMPORTED_TARGET dbus-1)
+
+# cloud: the account's shared web credential, kept by the desktop's Secret Service (libsecret).
+pkg_check_modules(ZOVA_LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)

@@ -19,6 +19,7 @@
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 #include "cloud/Functions.hpp"
+#include "cloud/SharedWebCredentials.hpp"
 #include "foundation/Bundle.hpp"
 #include "reactive/AnyCancellable.hpp"
 
@@ -72,6 +73,11 @@ std::shared_ptr<AuthService> makeAppAuthService() {
     dependencies.topViewController = [] { return currentTopViewController(); };
     dependencies.showWindowLoader = [] { (void)WindowLoader::showWindowLoader(); };
     dependencies.hideWindowLoader = [] { (void)WindowLoader::hideWindowLoader(); };
+    // One keyring connection for the process (its worker lives until exit).
+    static const auto* webCredentials =
+        new std::shared_ptr<cloud::ISharedWebCredentials>(cloud::SecretServiceWebCredentials::make());
+    dependencies.webCredentials = *webCredentials;
+    dependencies.webCredentialsDomain = AppConstants::webCredentialsDomain();
     auto service = AuthService::make(std::move(dependencies));
     setAppAuthService(service);
     // Apple, Google and Facebook sign-ins ask through the app's development sheet.

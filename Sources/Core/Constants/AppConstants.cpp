@@ -24,6 +24,13 @@ std::string AppConstants::webSiteRoot() {
     return root;
 }
 
+std::string AppConstants::webCredentialsDomain() {
+    if (auto domain = infoString("WebCredentialsDomain")) return *domain;
+    const auto site = foundation::URL::make(webSiteRoot());
+    if (!site || !site->host()) return {};
+    return *site->host();
+}
+
 std::optional<std::string> AppConstants::facebookAppID() { return infoString("FacebookAppID"); }
 
 std::optional<std::string> AppConstants::googleReversedClientID() {

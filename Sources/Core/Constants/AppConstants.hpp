@@ -15,6 +15,8 @@ namespace zova {
 //   "GoogleReversedClientID"   the Google sign-in scheme, "com.googleusercontent.apps.…" (no default)
 //   "AttributionShortLinkHost" the HTTPS origin of the attribution short links
 //   "WebSiteRoot"              the product web site, where the account mails' links come back to
+//   "WebCredentialsDomain"     the web domain the account's password is saved for, so the web
+//                              site's password autofill offers it (default: the web site's host)
 struct AppConstants {
     AppConstants() = delete;
 
@@ -41,6 +43,9 @@ struct AppConstants {
 
     // The product web site's root address, without a trailing "/".
     static std::string webSiteRoot();
+    // The domain of the shared web credentials: "WebCredentialsDomain", else the web site's host
+    // ("zovahome.app"); empty when neither names one.
+    static std::string webCredentialsDomain();
 
     // The hosts whose web pages open in the app: the web site's and the short links'.
     static std::set<std::string> universalLinkHosts();

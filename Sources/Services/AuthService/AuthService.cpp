@@ -472,7 +472,10 @@ void AuthService::updateEmail(const AccountChange& change) {
     user->updateEmail(change.value, [weak, change, previous](std::optional<foundation::Error> error) {
         auto self = weak.lock();
         if (!self) return;
-        self->changeAnswered(error, change, [&] { self->finished(change, true, previous); });
+        self->changeAnswered(error, change, [&] {
+            if (change.password) self->saveWebCredential(change.value, *change.password);
+            self->finished(change, true, previous);
+        });
     });
 }
 
@@ -482,27 +485,34 @@ void AuthService::changePassword(const AccountChange& change) {
         return report(makeAuthError(Kind::userInfoNotFound, localized("errors_errorUserInfoNotFound")),
                       change);
     std::weak_ptr<AuthService> weak = weak_from_this();
-    user->reauthenticate(
-        cloud::EmailAuthProvider::credential(*user->email(), change.password.value_or("")),
-        [weak, change, user](SignInResult again) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (!again) return self->report(again.error(), change);
-            user->updatePassword(change.value, [weak, change](std::optional<foundation::Error> error) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->changeAnswered(error, change, [&] { self->finished(change, false, std::nullopt); });
-            });
-        });
+    user->reauthenticate(cloud::EmailAuthProvider::credential(*user->email(), change.password.value_or("")),
+                         [weak, change, user](SignInResult again) {
+                             auto self = weak.lock();
+                             if (!self) return;
+                             if (!again) return self->report(again.error(), change);
+                             user->updatePassword(
+                                 change.value, [weak, change, user](std::optional<foundation::Error> error) {
+                                     auto self = weak.lock();
+                                     if (!self) return;
+                                     self->changeAnswered(error, change, [&] {
+                                         if (const auto email = user->email())
+                                             self->saveWebCredential(*email, change.value);
+                                         self->finished(change, false, std::nullopt);
+                                     });
+                                 });
+                         });
 }
 
 void AuthService::deleteAccount(const AccountChange& change) {
     const auto user = dependencies_.auth->currentUser();
+    // Noted before the user is gone: the saved web credential of that address goes with it.
+    auto email = user->email();
     std::weak_ptr<AuthService> weak = weak_from_this();
-    user->deleteUser([weak, change](std::optional<foundation::Error> error) {
+    user->deleteUser([weak, change, email = std::move(email)](std::optional<foundation::Error> error) {
         auto self = weak.lock();
         if (!self) return;
         self->changeAnswered(error, change, [&] {
+            if (email) self->removeWebCredential(*email);
             if (self->dependencies_.userSettings)
                 self->dependencies_.userSettings->set(foundation::PropertyList(false),
                                                       UserSettingsKey::userNeedsEmailVerification);

@@ -24,6 +24,7 @@
 
 namespace cloud {
 class Auth;
+class ISharedWebCredentials;
 class Functions;
 class User;
 }  // namespace cloud
@@ -44,8 +45,10 @@ class GoogleAuthService;
 // data migration service signs in and moves the anonymous user's data. Every failure ends in
 // the failure report: the delegate may show it, else the error overlay shows its message and
 // "signup_auth_failed" is sent. Account changes that the back end takes only after a recent login
-// sign in again with the password the change carries and run once more. No password, token or code is ever
-// logged or reported.
+// sign in again with the password the change carries and run once more. A new e-mail with its
+// password, or a new password, is saved as the shared web credential of the app's web domain, and
+// deleting an account removes its address's credential; the keyring's failures do not hold up
+// the change. No password, token or code is ever logged or reported.
 class AuthService final : public IAuthService,
                           public IProviderAuthOutput,
                           public IPhoneAuthRouter,
@@ -73,6 +76,10 @@ public:
         // The full-window loading overlay, shown while an operation runs.
         std::function<void()> showWindowLoader;
         std::function<void()> hideWindowLoader;
+        // The account's password saved for the app's web domain, so that the web site's password
+        // autofill offers it (the desktop keyring). Without a store or a domain nothing is saved.
+        std::shared_ptr<cloud::ISharedWebCredentials> webCredentials;
+        std::string webCredentialsDomain;
     };
     using SignInResult = std::expected<cloud::AuthDataResult, foundation::Error>;
 
@@ -182,6 +189,11 @@ private:
                         std::function<void()> done);
     void recoverRecentLogin(const AuthError& error, const AccountChange& change);
     void finished(const AccountChange& change, bool postsUpdate, std::optional<std::string> previousEmail);
+    // The shared web credential of `account` on the web domain, saved or removed without waiting:
+    // a failure (no keyring reachable) is logged, without the account or the password, and the
+    // change goes on.
+    void saveWebCredential(const std::string& account, const std::string& password);
+    void removeWebCredential(const std::string& account);
     // A new login through the provider the user signed up with, then the change again.
     void reauthenticateByProvider(const AuthError& error, const AccountChange& change);
     void providerAnswered(SignInResult result, AuthType type, std::optional<std::string> email);

@@ -58,5 +58,19 @@ TEST(AppConstants, ShortLinkOfTheCurrentBundleIdentifier) {
     EXPECT_EQ(AppConstants::shortLinkBaseURL().absoluteString(), "https://go.zovahome.app/2f49");
 }
 
+// The main bundle reads its info once per process: one info file per test.
+TEST(AppConstants, TheWebCredentialsDomainIsTheWebSitesHostByDefault) {
+    const ResourceFixture resources;
+    resources.write("Info.json", R"({"WebSiteRoot": "https://www.example.org/app/"})");
+    EXPECT_EQ(AppConstants::webCredentialsDomain(), "www.example.org");
+}
+
+TEST(AppConstants, TheWebCredentialsDomainIsASetting) {
+    const ResourceFixture resources;
+    resources.write("Info.json",
+                    R"({"WebSiteRoot": "https://www.example.org", "WebCredentialsDomain": "example.org"})");
+    EXPECT_EQ(AppConstants::webCredentialsDomain(), "example.org");
+}
+
 }  // namespace
 }  // namespace zova

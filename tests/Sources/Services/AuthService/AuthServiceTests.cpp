@@ -15,6 +15,7 @@
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/App.hpp"
 #include "cloud/Functions.hpp"
+#include "cloud/SharedWebCredentials.hpp"
 #include "cloud/User.hpp"
 #include "cloud/backend/AuthServer.hpp"
 #include "cloud/backend/BackendDatabase.hpp"
@@ -60,8 +61,39 @@ struct Recorder : zova::IAuthServiceDelegate {
     void didFinish(const zova::AccountChange& change) override { finished.push_back(change); }
 };
 
+// The keyring's shared web credentials: what was saved and removed, answered on the main queue
+// with `failure` (none: done).
+struct FakeWebCredentials final : cloud::ISharedWebCredentials {
+    struct Call {
+        std::string action;  // "save" or "remove"
+        std::string domain;
+        std::string account;
+        std::string password;
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+    std::vector<Call> calls;
+    std::optional<foundation::Error> failure;
+
+    void save(const std::string& domain, const std::string& account, const std::string& password,
+              Completion completion) override {
+        calls.push_back({"save", domain, account, password});
+        answer(std::move(completion));
+    }
+    void remove(const std::string& domain, const std::string& account, Completion completion) override {
+        calls.push_back({"remove", domain, account, ""});
+        answer(std::move(completion));
+    }
+    void answer(Completion completion) {
+        foundation::DispatchQueue::main()->async(
+            [completion = std::move(completion), failure = failure] { completion(failure); });
+    }
+};
+using Credential = FakeWebCredentials::Call;
+constexpr const char* kWebDomain = "example.org";
+
 struct Session {
     cloudtest::Device device;
+    std::shared_ptr<FakeWebCredentials> keyring = std::make_shared<FakeWebCredentials>();
     std::shared_ptr<Recorder> delegate = std::make_shared<Recorder>();
     std::vector<std::string> shown;
     std::vector<std::map<std::string, std::string>> failures;
@@ -98,7 +130,9 @@ struct Session {
                                    loaderVisible = true;
                                    ++loaderShown;
                                },
-                               [this] { loaderVisible = false; }});
+                               [this] { loaderVisible = false; },
+                               keyring,
+                               kWebDomain});
         service->setDelegate(delegate);
     }
     void startAnonymously() {
@@ -280,6 +314,9 @@ TEST(AuthServiceAccount, SignOutAndDeletionTellTheDelegate) {
     ASSERT_TRUE(session.until([&] { return !session.delegate->finished.empty(); }));
     EXPECT_EQ(session.delegate->finished.front(), deletion);
     EXPECT_FALSE(session.device.auth->currentUser());
+    // The address's saved web credential goes with the account.
+    const std::vector<Credential> removed{{"remove", kWebDomain, "bye@example.com", ""}};
+    EXPECT_EQ(session.keyring->calls, removed);
 
     // With nobody signed in a change reports the missing user; sign-out still succeeds.
     session.service->change(deletion);
@@ -338,6 +375,8 @@ TEST(AuthServiceAccount, NameEmailAndPasswordChangesAnswerOnce) {
         Change change;
         std::optional<Kind> error;  // none: the change finishes
         std::function<void(Session&)> check;
+        // The web credential saved: account ("" for the user's own address) and password.
+        std::optional<std::pair<std::string, std::string>> saved = std::nullopt;
     };
     const Case cases[] = {
         {"name",
@@ -349,7 +388,8 @@ TEST(AuthServiceAccount, NameEmailAndPasswordChangesAnswerOnce) {
          false,
          {Change::Kind::email, "secret-chg-1", "new1@example.com"},
          std::nullopt,
-         [](Session&) { EXPECT_TRUE(signsIn("new1@example.com", "secret-chg-1")); }},
+         [](Session&) { EXPECT_TRUE(signsIn("new1@example.com", "secret-chg-1")); },
+         std::pair{"new1@example.com", "secret-chg-1"}},
         {"e-mail, free address",
          false,
          {Change::Kind::email, std::nullopt, "new2@example.com"},
@@ -364,7 +404,8 @@ TEST(AuthServiceAccount, NameEmailAndPasswordChangesAnswerOnce) {
          false,
          {Change::Kind::password, "secret-chg-1", "secret-chg-2"},
          std::nullopt,
-         [](Session& s) { EXPECT_TRUE(signsIn(*s.device.auth->currentUser()->email(), "secret-chg-2")); }},
+         [](Session& s) { EXPECT_TRUE(signsIn(*s.device.auth->currentUser()->email(), "secret-chg-2")); },
+         std::pair{"", "secret-chg-2"}},
         {"password, wrong current",
          false,
          {Change::Kind::password, "not-it", "secret-chg-3"},
@@ -389,6 +430,12 @@ TEST(AuthServiceAccount, NameEmailAndPasswordChangesAnswerOnce) {
         session.posted.clear();
         session.service->change(c.change);
         settle(session);
+        std::vector<Credential> saved;
+        if (c.saved) {
+            const auto account = c.saved->first.empty() ? "chg" + id + "@example.com" : c.saved->first;
+            saved.push_back({"save", kWebDomain, account, c.saved->second});
+        }
+        EXPECT_EQ(session.keyring->calls, saved);
         if (c.error) {
             EXPECT_TRUE(session.delegate->finished.empty());
             ASSERT_EQ(session.delegate->errors.size(), 1u);
@@ -404,6 +451,47 @@ TEST(AuthServiceAccount, NameEmailAndPasswordChangesAnswerOnce) {
                   posts ? 1 : 0);
         c.check(session);
     }
+}
+
+TEST(AuthServiceAccount, AnUnreachableKeyringIsLoggedWithoutTheSecretAndTheChangeGoesOn) {
+    const auto logs = zova::Locator::shared().resolve<zova::IDebugLogsService>();
+    struct Case {
+        const char* name;
+        Change change;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"e-mail", {Change::Kind::email, "secret-kr-1", "moved-kr@example.com"}, "not saved"},
+        {"password", {Change::Kind::password, "secret-kr-1", "secret-kr-2"}, "not saved"},
+        {"deletion", {Change::Kind::deleteAccount, "secret-kr-1", ""}, "not removed"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto email = "kr" + std::to_string(++n) + "@example.com";
+        Session session("keyring-" + std::to_string(n));
+        session.device.signUp(email, "secret-kr-1");
+        session.keyring->failure =
+            foundation::Error{"cloud.sharedWebCredentials", 1, "No Secret Service", {}};
+        session.service->change(c.change);
+        settle(session);
+        EXPECT_EQ(session.delegate->finished, std::vector<Change>{c.change});
+        EXPECT_TRUE(session.shown.empty());
+        EXPECT_EQ(session.keyring->calls.size(), 1u);
+        ASSERT_TRUE(session.until([&] { return logs->logs().find(c.logged) != std::string::npos; }));
+    }
+    const auto written = logs->logs();
+    EXPECT_NE(written.find(std::string("Shared web credential for ") + kWebDomain), std::string::npos);
+    for (const char* secret : {"secret-kr-1", "secret-kr-2", "@example.com"})
+        EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+
+    // Deleting an anonymous account (no address) touches no credential.
+    Session anonymous("keyring-anonymous");
+    anonymous.startAnonymously();
+    anonymous.service->change({Change::Kind::deleteAccount, std::nullopt, ""});
+    settle(anonymous);
+    EXPECT_EQ(anonymous.delegate->finished.size(), 1u);
+    EXPECT_TRUE(anonymous.keyring->calls.empty());
 }
 
 TEST(AuthServiceAccount, AChangeThatNeedsARecentLoginSignsInAgainWithThePassword) {
@@ -591,6 +679,8 @@ TEST(ProviderSignIn, CancelsSayNothingAndFailuresShowTheirMessage) {
                                    {},
                                    [] { return std::shared_ptr<ui::UIViewController>(); },
                                    {},
+                                   {},
+                                   nullptr,
                                    {}});
             service->setDelegate(session.delegate);
         }
