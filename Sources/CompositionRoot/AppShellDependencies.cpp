@@ -7,6 +7,7 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/AppShell/NavigationService.hpp"
 #include "Presentation/AppShell/TabPlaceholderController.hpp"
+#include "Presentation/AppShell/TrackingStep.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
@@ -28,6 +29,7 @@
 #include "foundation/Task.hpp"
 #include "foundation/TaskHandle.hpp"
 #include "tips/Tips.hpp"
+#include "tracking/ATTrackingManager.hpp"
 #include "ui/UIApplication.hpp"
 #include "vendors/Lokalise.hpp"
 #include "vendors/VendorKeys.hpp"
@@ -141,6 +143,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     };
     coordinator.links = makeAppLinkDependencies();
     coordinator.makeOnboarding = makeOnboarding;
+    coordinator.firstActivationStep = makeFirstActivationStep(settings);
     coordinator.languageUpdater = installLanguageUpdater();
     coordinator.fetchAccountFrom =
         [](bool fromServer, std::function<void(std::optional<AppCoordinator::OnboardingAccount>)> done) {
@@ -177,6 +180,30 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
 }
 
 }  // namespace
+
+std::function<void(std::function<void()>)> makeFirstActivationStep(std::shared_ptr<UserSettings> settings) {
+    using Tracking = tracking::ATTrackingManager;
+    TrackingStep::Dependencies step;
+    step.doneOnboarding = [settings] { return settings->doneOnboarding(); };
+    step.requestATTSelected = [settings] { return settings->requestATTSelected(); };
+    step.requestATTShown = [settings] { return settings->requestATTShown(); };
+    step.determinedTrackingStatus = []() -> std::optional<std::string> {
+        const auto status = Tracking::trackingAuthorizationStatus();
+        if (status == Tracking::AuthorizationStatus::notDetermined) return std::nullopt;
+        return std::string(Tracking::name(status));
+    };
+    step.requestTracking = [](std::function<void()> answered) {
+        Tracking::requestTrackingAuthorization(
+            [answered = std::move(answered)](Tracking::AuthorizationStatus) { answered(); });
+    };
+    step.trackingAnswered = [] {
+        Locator::shared().resolve<TrackingDependenciesConfigurator>()->trackingAnswered();
+    };
+    step.recordNonFatal = [](const std::string& name, const std::string& reason) {
+        cloud::Crashlytics::crashlytics()->record(cloud::ExceptionModel(name, reason));
+    };
+    return [step = std::move(step)](std::function<void()> done) { TrackingStep::run(step, std::move(done)); };
+}
 
 AppDelegate::Dependencies makeAppDelegateDependencies() {
     auto& locator = Locator::shared();

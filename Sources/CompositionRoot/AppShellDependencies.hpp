@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "Presentation/AppShell/AppDelegate.hpp"
 
 namespace zova {
@@ -7,5 +10,9 @@ namespace zova {
 // What the application delegate and the coordinators it makes are given: the app's services
 // from the locator. The platform's own launch steps are the program's to add.
 AppDelegate::Dependencies makeAppDelegateDependencies();
+
+// The app coordinator's first-activation step: the tracking question (when onboarding still
+// lies ahead and it was not chosen yet), whose answer the launch's tracking set-up goes on with.
+std::function<void(std::function<void()>)> makeFirstActivationStep(std::shared_ptr<UserSettings> settings);
 
 }  // namespace zova
