@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -43,7 +44,8 @@ std::filesystem::path writeTone(const std::string& name, double seconds,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    if (argc < 2 || argc > 3 ||
+        (std::string_view(argv[1]).starts_with('-') && std::string_view(argv[1]) != "--device")) {
         std::fprintf(stderr, "usage: %s OUT.wav|--device [SECONDS]\n", argv[0]);
         return 2;
     }

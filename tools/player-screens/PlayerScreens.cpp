@@ -174,6 +174,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
             given.render = argv[++i];
         else if (arg == "--seconds" && i + 1 < argc)
             given.seconds = std::max(1.0, std::atof(argv[++i]));
+        else if (arg.starts_with('-') || !given.card.empty())
+            return std::nullopt;  // unknown, missing its value, --help, or a second card
         else
             given.card = argv[i];
     }

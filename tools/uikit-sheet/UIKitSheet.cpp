@@ -56,6 +56,20 @@ bool writeErrorOverlay(ui::HeadlessHost& host, const std::string& path) {
     return written;
 }
 
+// An option it does not know (or one missing its value, or --help): the usage, and no file.
+int refuse(std::string_view option) {
+    if (option != "--help" && option != "-h")
+        std::fprintf(stderr, "zova-uikit-sheet: unknown option or missing value: %.*s\n",
+                     static_cast<int>(option.size()), option.data());
+    std::fputs(
+        "usage: zova-uikit-sheet [FILE.png] [--page N] [--language CODE] [--loader FILE.png]\n"
+        "  [--email-card FILE.png] [--part-b FILE.png] [--action-sheet FILE.png] [--confetti FILE.png]\n"
+        "  [--form FILE.png] [--layouts FILE.png] [--popup FILE.png] [--glass FILE.png]\n"
+        "  [--tip FILE.png] [--error-overlay FILE.png]\n",
+        stderr);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +105,8 @@ int main(int argc, char** argv) {
             errorOverlay = argv[++i];
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
+        else if (arg.starts_with('-'))
+            return refuse(arg);
         else
             sheet = argv[i];
     }
