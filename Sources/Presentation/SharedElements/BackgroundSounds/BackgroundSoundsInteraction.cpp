@@ -1,11 +1,10 @@
 #include "Presentation/SharedElements/BackgroundSounds/BackgroundSoundsInteraction.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/BackgroundSounds/BackgroundSoundsSheetView.hpp"
-#include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/MaterialPageSheet.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/MelodySheetView.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "foundation/DispatchQueue.hpp"
-#include "ui/UISheetPresentationController.hpp"
 
 namespace zova {
 
@@ -16,48 +15,27 @@ BackgroundSoundsInteraction::BackgroundSoundsInteraction(std::vector<MelodyFile>
       melodyFiles_(std::move(melodyFiles)),
       currentVolume_(currentVolume) {}
 
-SoundsSheetModel BackgroundSoundsInteraction::sheetModel() {
-    // The callbacks hold the interaction: it lives as long as its sheet.
+ActionHeaderConfigurationModel BackgroundSoundsInteraction::headerModel() {
+    // The slider's callbacks hold the interaction: it lives as long as its sheet.
     auto self = shared_from_this();
-    SoundsSheetModel model;
-    model.title = localized("player_backgroundSounds");
-    model.slider = SoundsSheetModel::Slider{
-        .value = currentVolume_,
-        .isEnabled = currentMelodyFile_.has_value(),
-        .minimumImage = "icon_sound_off",
-        .maximumImage = "icon_sound_on",
-        .valueChanged =
+    ActionHeaderConfigurationModel header;
+    header.title = localized("player_backgroundSounds");
+    header.drawSeparator = true;
+    header.isActive = currentMelodyFile_.has_value();
+    header.sliderModel = ActionSliderConfigurationModel{
+        .initialValue = currentVolume_,
+        .leadingImage = ui::UIImage::named("icon_sound_off"),
+        .trailingImage = ui::UIImage::named("icon_sound_on"),
+        .changeCompletion =
             [self](float volume) {
                 if (self->volumeChanged) self->volumeChanged(volume);
             },
-        .valueFinished =
+        .finishCompletion =
             [self](float volume) {
                 if (self->volumeFinished) self->volumeFinished(volume);
             },
     };
-    model.rows.push_back(SoundsSheetModel::Row{
-        .title = localized("base_off"),
-        .image = std::string("melody_disabled"),
-        .isSelected = !currentMelodyFile_,
-        .action =
-            [self] {
-                if (self->backgroundSoundsDisabled) self->backgroundSoundsDisabled();
-            },
-    });
-    for (const auto& melody : melodyFiles_) {
-        model.rows.push_back(SoundsSheetModel::Row{
-            .title = melody.title,
-            .image = melody.imageName.empty() ? std::nullopt : std::optional<std::string>(melody.imageName),
-            .isSelected = currentMelodyFile_ && currentMelodyFile_->urlTitle == melody.urlTitle,
-            .action =
-                [self, melody] {
-                    if (self->backgroundSoundsChanged) self->backgroundSoundsChanged(melody);
-                },
-        });
-    }
-    // Closing does nothing beyond closing.
-    model.closeButton = SoundsSheetModel::CloseButton{.title = localized("base_done"), .action = nullptr};
-    return model;
+    return header;
 }
 
 void BackgroundSoundsInteraction::show(const std::shared_ptr<ui::UIViewController>& screen) {
@@ -83,21 +61,17 @@ void BackgroundSoundsInteraction::present() {
                     self->backgroundSoundsDisabled();
             },
     };
-    BackgroundSoundsSheetView content{
-        .sheet = sheetModel(),
-        .melodies = std::move(melodies),
-        .currentMelody = currentMelodyFile_,
-        .dismiss =
-            [weakSelf] {
-                if (auto self = weakSelf.lock()) self->dismiss();
-            },
-    };
-    auto controller = MaterialPageHostingController<BackgroundSoundsSheetView>::make(std::move(content));
-    controller->modalPresentationStyle = ui::UIModalPresentationStyle::pageSheet;
-    auto sheet = controller->sheetPresentationController();
-    sheet->setDetents({ui::UISheetPresentationControllerDetent::custom(
-        [](const auto&) { return std::optional<ui::CGFloat>(BackgroundSoundsSheetView::kHeight); })});
-    screen->present(controller, true);
+    auto header = headerModel();
+    auto title = header.title;
+    // Made here, it reports the current choice and volume before the sheet shows.
+    auto model = MelodySheetViewModel::make(
+        std::move(header), std::move(melodies),
+        [weakSelf] {
+            if (auto self = weakSelf.lock()) self->dismiss();
+        },
+        currentMelodyFile_);
+    sheetViewModel_ = model;
+    presentMaterialPageSheet(screen, MelodySheetView{model}, std::move(title), kSheetHeight);
 }
 
 void BackgroundSoundsInteraction::dismiss(std::function<void()> completion) {

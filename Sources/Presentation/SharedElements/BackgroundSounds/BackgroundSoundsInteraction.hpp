@@ -5,12 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "Presentation/SharedElements/BackgroundSounds/SoundsSheetModel.hpp"
+#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
 #include "Services/AudioMelody/MelodyFile.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIViewController.hpp"
 
 namespace zova {
+
+class MelodySheetViewModel;
 
 // One choice of the background sound: the player screen makes it with the melodies to offer,
 // the current melody (none: background sound off) and the volume, sets the callbacks and asks
@@ -19,6 +21,8 @@ namespace zova {
 class BackgroundSoundsInteraction final : public std::enable_shared_from_this<BackgroundSoundsInteraction> {
 public:
     static constexpr const char* kPopupName = "actionSheetView";
+    // The sheet's one detent, bar included.
+    static constexpr double kSheetHeight = 432;
 
     BackgroundSoundsInteraction(std::vector<MelodyFile> melodyFiles,
                                 std::optional<MelodyFile> currentMelodyFile, float currentVolume);
@@ -39,14 +43,17 @@ public:
     std::function<void()> backgroundSoundsDisabled;
     std::weak_ptr<ui::UIView> senderView;
 
-    // The sheet's content for the current choice (what `show` presents).
-    SoundsSheetModel sheetModel();
+    // The sheet's header: its title, and the volume slider between a silent and a loud icon,
+    // active while a melody is current, reporting to `volumeChanged` and `volumeFinished`.
+    ActionHeaderConfigurationModel headerModel();
     // Presents the sheet from `screen` (held weakly), on the main queue.
     void show(const std::shared_ptr<ui::UIViewController>& screen);
     // Closes the sheet the screen presents.
     void dismiss(std::function<void()> completion = {});
 
     std::shared_ptr<ui::UIViewController> transitionHandler() const { return transitionHandler_.lock(); }
+    // The model of the sheet on screen, while it is there.
+    std::shared_ptr<MelodySheetViewModel> sheetViewModel() const { return sheetViewModel_.lock(); }
 
 private:
     void present();
@@ -55,6 +62,7 @@ private:
     std::vector<MelodyFile> melodyFiles_;
     float currentVolume_;
     std::weak_ptr<ui::UIViewController> transitionHandler_;
+    std::weak_ptr<MelodySheetViewModel> sheetViewModel_;
 };
 
 }  // namespace zova

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "Presentation/SharedElements/BackgroundSounds/BackgroundSoundsInteraction.hpp"
-#include "Presentation/SharedElements/BackgroundSounds/BackgroundSoundsSheetView.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/MelodySheetView.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/MelodySheetViewModel.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/HeadlessHost.hpp"
@@ -18,6 +20,7 @@
 #include "ui/UILabel.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UISheetPresentationController.hpp"
+#include "ui/UISlider.hpp"
 #include "ui/UIWindow.hpp"
 #include "ui/UIWindowScene.hpp"
 
@@ -25,9 +28,9 @@ namespace zova {
 namespace {
 
 using namespace std::chrono_literals;
-using Sheet = MaterialPageHostingController<BackgroundSoundsSheetView>;
+using Sheet = MaterialPageHostingController<MelodySheetView>;
 
-// What the interaction reported.
+// What the sheet or the interaction reported.
 struct Choices {
     std::vector<std::string> picked;
     int disabled = 0;
@@ -35,61 +38,120 @@ struct Choices {
     std::vector<float> finished;
 };
 
-std::shared_ptr<BackgroundSoundsInteraction> makeInteraction(std::optional<std::string> current, float volume,
-                                                             Choices& choices) {
-    auto melodies = AudioMelodyManager::allMelodies();
-    std::optional<MelodyFile> currentMelody;
-    if (current) currentMelody = AudioMelodyManager::melody(*current);
-    auto interaction = BackgroundSoundsInteraction::make(melodies, currentMelody, volume);
-    interaction->backgroundSoundsChanged = [&choices](const MelodyFile& melody) {
-        choices.picked.push_back(melody.urlTitle);
-    };
-    interaction->backgroundSoundsDisabled = [&choices] { ++choices.disabled; };
-    interaction->volumeChanged = [&choices](float value) { choices.volumes.push_back(value); };
-    interaction->volumeFinished = [&choices](float value) { choices.finished.push_back(value); };
-    return interaction;
+MelodyFile sound(std::string key, std::string title) {
+    return MelodyFile{.url = foundation::URL::make("file:///sounds/" + key + ".mp3"),
+                      .urlTitle = key,
+                      .title = std::move(title),
+                      .imageName = "icon_" + key};
 }
 
-TEST(BackgroundSoundsSheetModelTest, MarksTheCurrentChoiceAndEnablesTheSliderOnlyWithAMelody) {
+std::shared_ptr<MelodySheetViewModel> makeModel(std::vector<MelodyFile> files,
+                                                std::optional<MelodyFile> selected,
+                                                std::optional<float> startVolume, Choices& choices) {
+    ActionHeaderConfigurationModel header;
+    header.title = "Background sounds";
+    if (startVolume)
+        header.sliderModel = ActionSliderConfigurationModel{
+            .initialValue = *startVolume,
+            .changeCompletion = [&choices](float value) { choices.volumes.push_back(value); },
+            .finishCompletion = [&choices](float value) { choices.finished.push_back(value); }};
+    MelodyFilesModel filesModel{
+        .melodyFiles = std::move(files),
+        .melodyChanged = [&choices](const MelodyFile& melody) { choices.picked.push_back(melody.urlTitle); },
+        .melodyDisabled = [&choices] { ++choices.disabled; }};
+    return MelodySheetViewModel::make(std::move(header), std::move(filesModel), nullptr, std::move(selected));
+}
+
+TEST(MelodySheetViewModelTest, OpeningReportsTheCurrentChoiceAndVolume) {
     struct Case {
-        std::optional<std::string> current;
-        std::size_t selectedRow;
-        bool sliderEnabled;
+        const char* name;
+        std::optional<MelodyFile> selected;
+        std::optional<float> startVolume;
+        Choices expected;
+        bool sliderDisabled;
+        float volume;
     };
-    const Case cases[] = {{std::nullopt, 0, false}, {"rain", 2, true}, {"drops", 13, true}};
+    const Case cases[] = {
+        {"a sound", sound("rain", "Rain"), 0.3f, {{"rain"}, 0, {0.3f}, {}}, false, 0.3f},
+        {"no sound", std::nullopt, 0.7f, {{}, 1, {0.7f}, {}}, true, 0.7f},
+        {"no slider", sound("rain", "Rain"), std::nullopt, {{"rain"}, 0, {}, {}}, false, 0.5f},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.current.value_or("off"));
+        SCOPED_TRACE(c.name);
         Choices choices;
-        auto model = makeInteraction(c.current, 0.3f, choices)->sheetModel();
-        EXPECT_EQ(model.title, "Background sounds");
-        ASSERT_TRUE(model.slider);
-        EXPECT_EQ(model.slider->isEnabled, c.sliderEnabled);
-        EXPECT_FLOAT_EQ(static_cast<float>(model.slider->value), 0.3f);
-        EXPECT_EQ(model.slider->minimumImage, "icon_sound_off");
-        EXPECT_EQ(model.slider->maximumImage, "icon_sound_on");
-        ASSERT_EQ(model.rows.size(), 14u);
-        EXPECT_EQ(model.rows[0].title, "Off");
-        EXPECT_EQ(model.rows[0].image, std::optional<std::string>("melody_disabled"));
-        for (std::size_t row = 0; row < model.rows.size(); ++row)
-            EXPECT_EQ(model.rows[row].isSelected, row == c.selectedRow) << row;
-        ASSERT_TRUE(model.closeButton);
-        EXPECT_EQ(model.closeButton->title, "Done");
+        auto model =
+            makeModel({sound("rain", "Rain"), sound("ocean", "Ocean")}, c.selected, c.startVolume, choices);
+        EXPECT_EQ(choices.picked, c.expected.picked);
+        EXPECT_EQ(choices.disabled, c.expected.disabled);
+        EXPECT_EQ(choices.volumes, c.expected.volumes);
+        EXPECT_TRUE(choices.finished.empty());
+        EXPECT_EQ(model->sliderDisabled(), c.sliderDisabled);
+        EXPECT_FLOAT_EQ(model->soundVolume(), c.volume);
+        ASSERT_TRUE(model->selectedMelody());
+        EXPECT_EQ(model->selectedMelody()->urlTitle, c.selected ? "rain" : "") << "none selects the off row";
     }
 }
 
-TEST(BackgroundSoundsSheetModelTest, RowsReportThePickEvenOfTheCurrentMelody) {
+TEST(MelodySheetViewModelTest, RowsAreOffThenTheSoundsMarkedByTitle) {
     Choices choices;
-    auto interaction = makeInteraction("rain", 0.5f, choices);
-    auto model = interaction->sheetModel();
-    model.rows[2].action();  // rain, already playing
-    model.rows[1].action();  // fields
-    model.rows[0].action();  // off
-    model.slider->valueChanged(0.8f);
-    model.slider->valueFinished(0.8f);
-    EXPECT_EQ(choices.picked, (std::vector<std::string>{"rain", "fields"}));
-    EXPECT_EQ(choices.disabled, 1);
+    // The same title under two keys counts as the same row.
+    auto model = makeModel({sound("rain", "Rain"), sound("ocean", "Ocean"), sound("rain2", "Rain")},
+                           std::nullopt, 0.5f, choices);
+    auto rows = model->rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].title, "Off");
+    EXPECT_EQ(rows[0].imageName, "melody_disabled");
+    EXPECT_FALSE(rows[0].url);
+    EXPECT_TRUE(model->isSelected(rows[0]));
+    model->setSelectedMelody(rows[3]);
+    EXPECT_EQ(choices.picked, std::vector<std::string>{"rain2"});
+    const std::vector<bool> marks{false, true, false, true};
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(model->isSelected(rows[row]), marks[row]) << row;
+
+    // An empty list is only the off row.
+    Choices none;
+    auto empty = makeModel({}, std::nullopt, 0.5f, none);
+    ASSERT_EQ(empty->rows().size(), 1u);
+    EXPECT_TRUE(empty->isSelected(empty->rows()[0]));
+}
+
+TEST(MelodySheetViewModelTest, OffDisablesTheSliderASoundEnablesItAndRepeatsReportAgain) {
+    Choices choices;
+    auto model = makeModel({sound("rain", "Rain")}, sound("rain", "Rain"), 0.4f, choices);
+    model->setSelectedMelody(MelodySheetViewModel::offRow());
+    EXPECT_TRUE(model->sliderDisabled());
+    model->setSelectedMelody(MelodySheetViewModel::offRow());
+    model->setSelectedMelody(sound("rain", "Rain"));
+    EXPECT_FALSE(model->sliderDisabled());
+    EXPECT_EQ(choices.disabled, 2);
+    EXPECT_EQ(choices.picked, (std::vector<std::string>{"rain", "rain"})) << "opening, then the pick again";
+
+    // Every set volume is reported, also an unchanged one; the end of a drag once.
+    choices.volumes.clear();
+    for (float volume : {0.6f, 0.6f, 1.4f, -1.0f}) model->setSoundVolume(volume);
+    model->finishVolumeChange();
+    EXPECT_EQ(choices.volumes, (std::vector<float>{0.6f, 0.6f, 1.0f, 0.0f}));
+    EXPECT_EQ(choices.finished, std::vector<float>{0.0f});
+}
+
+TEST(BackgroundSoundsInteractionTest, TheHeaderTitlesTheSheetAndItsSliderReportsToTheInteraction) {
+    Choices choices;
+    auto interaction = BackgroundSoundsInteraction::make({}, AudioMelodyManager::melody("rain"), 0.3f);
+    interaction->volumeChanged = [&choices](float value) { choices.volumes.push_back(value); };
+    interaction->volumeFinished = [&choices](float value) { choices.finished.push_back(value); };
+    auto header = interaction->headerModel();
+    EXPECT_EQ(header.title, "Background sounds");
+    EXPECT_TRUE(header.drawSeparator);
+    EXPECT_TRUE(header.isActive);
+    ASSERT_TRUE(header.sliderModel);
+    EXPECT_FLOAT_EQ(header.sliderModel->initialValue, 0.3f);
+    EXPECT_TRUE(header.sliderModel->leadingImage && header.sliderModel->trailingImage);
+    header.sliderModel->changeCompletion(0.8f);
+    header.sliderModel->finishCompletion(0.8f);
     EXPECT_EQ(choices.volumes, std::vector<float>{0.8f});
     EXPECT_EQ(choices.finished, std::vector<float>{0.8f});
+    EXPECT_FALSE(BackgroundSoundsInteraction::make({}, std::nullopt, 0.3f)->headerModel().isActive);
 }
 
 // A phone window with a screen to present from.
@@ -101,20 +163,41 @@ protected:
         time.run(100ms);
     }
     std::shared_ptr<Sheet> presentedSheet() const {
-        return std::dynamic_pointer_cast<Sheet>(screen->presentedViewController());
+        auto navigation = std::dynamic_pointer_cast<NavigationController>(screen->presentedViewController());
+        if (!navigation || navigation->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<Sheet>(navigation->viewControllers().front());
+    }
+    template <class View>
+    static std::shared_ptr<View> find(const std::shared_ptr<ui::UIView>& root,
+                                      const std::function<bool(const View&)>& matches = {}) {
+        if (auto found = std::dynamic_pointer_cast<View>(root); found && (!matches || matches(*found)))
+            return found;
+        for (const auto& subview : root->subviews()) {
+            if (auto found = find<View>(subview, matches)) return found;
+        }
+        return nullptr;
     }
     static std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root,
                                               const std::string& text) {
-        if (auto found = std::dynamic_pointer_cast<ui::UILabel>(root); found && found->text() == text)
-            return found;
-        for (const auto& subview : root->subviews()) {
-            if (auto found = label(subview, text)) return found;
-        }
-        return nullptr;
+        return find<ui::UILabel>(root, [&text](const ui::UILabel& label) { return label.text() == text; });
     }
     ui::CGPoint centreInWindow(const std::shared_ptr<ui::UIView>& view) const {
         const auto frame = view->convert(view->bounds(), nullptr);
         return {frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
+    }
+    std::shared_ptr<BackgroundSoundsInteraction> makeInteraction(std::optional<std::string> current,
+                                                                 float volume) {
+        std::optional<MelodyFile> currentMelody;
+        if (current) currentMelody = AudioMelodyManager::melody(*current);
+        auto interaction =
+            BackgroundSoundsInteraction::make(AudioMelodyManager::allMelodies(), currentMelody, volume);
+        interaction->backgroundSoundsChanged = [this](const MelodyFile& melody) {
+            choices.picked.push_back(melody.urlTitle);
+        };
+        interaction->backgroundSoundsDisabled = [this] { ++choices.disabled; };
+        interaction->volumeChanged = [this](float value) { choices.volumes.push_back(value); };
+        interaction->volumeFinished = [this](float value) { choices.finished.push_back(value); };
+        return interaction;
     }
 
     testsupport::ManualTime time;
@@ -124,61 +207,82 @@ protected:
     std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     std::shared_ptr<ui::UIViewController> screen = ui::UIViewController::make();
     ui::TouchDriver fingers{window};
+    Choices choices;
 };
 
-TEST_F(BackgroundSoundsSheetTest, ShowsASheetOfItsHeightWhoseRowsReportPicks) {
-    Choices choices;
-    auto interaction = makeInteraction(std::nullopt, 0.15f, choices);
+TEST_F(BackgroundSoundsSheetTest, ShowsAFixedHeightSheetWhoseRowsAndSliderReport) {
+    auto interaction = makeInteraction(std::nullopt, 0.15f);
     interaction->show(screen);
     time.run(1s);
     auto sheet = presentedSheet();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isAppeared);
+    EXPECT_EQ(sheet->navigationItem().title(), "Background sounds");
     const auto card = screen->presentedViewController()->sheetPresentationController()->cardView()->frame();
     // 432 points above the bottom safe area; the card runs on to the screen's edge.
-    EXPECT_DOUBLE_EQ(card.origin.y, 844 - 34 - BackgroundSoundsSheetView::kHeight);
-    EXPECT_DOUBLE_EQ(card.size.height, BackgroundSoundsSheetView::kHeight + 34);
+    EXPECT_DOUBLE_EQ(card.origin.y, 844 - 34 - BackgroundSoundsInteraction::kSheetHeight);
+    EXPECT_DOUBLE_EQ(card.size.height, BackgroundSoundsInteraction::kSheetHeight + 34);
+    EXPECT_EQ(choices.disabled, 1) << "opening with no sound selects off";
+    EXPECT_EQ(choices.volumes, std::vector<float>{0.15f});
+    auto slider = find<ui::UISlider>(sheet->view());
+    ASSERT_TRUE(slider);
+    EXPECT_FALSE(slider->isEnabled()) << "no sound, no volume";
+    ASSERT_TRUE(label(sheet->view(), "Off"));
+    for (const auto& melody : AudioMelodyManager::allMelodies())
+        EXPECT_TRUE(label(sheet->view(), melody.title)) << melody.title;
 
     const auto rain = label(sheet->view(), AudioMelodyManager::melody("rain")->title);
-    ASSERT_TRUE(rain);
     fingers.tap(centreInWindow(rain));
     time.run(500ms);
     EXPECT_EQ(choices.picked, std::vector<std::string>{"rain"});
     EXPECT_TRUE(presentedSheet()) << "a pick leaves the sheet open";
+    EXPECT_EQ(interaction->sheetViewModel()->selectedMelody()->urlTitle, "rain");
+    window->layoutIfNeeded();
+    EXPECT_TRUE(slider->isEnabled());
+
+    // A drag reports every volume on its way and the last one once more at the end.
+    choices.volumes.clear();
+    const auto track = slider->convert(slider->bounds(), nullptr);
+    const double y = track.origin.y + track.size.height / 2;
+    fingers.drag({track.origin.x + 2, y}, {track.origin.x + track.size.width - 2, y}, 0.3, 6);
+    time.run(500ms);
+    ASSERT_GE(choices.volumes.size(), 2u);
+    EXPECT_GT(choices.volumes.back(), 0.9f);
+    ASSERT_EQ(choices.finished.size(), 1u);
+    EXPECT_FLOAT_EQ(choices.finished.front(), choices.volumes.back());
 
     if (const char* out = std::getenv("ZOVA_RENDER_OUT")) {
         const auto data = window->renderedImage(2).pngData();
         std::ofstream(std::filesystem::path(out) / "background-sounds.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(data->data()), std::streamsize(data->size()));
     }
-
-    const auto done = label(sheet->view(), "Done");
-    ASSERT_TRUE(done);
-    fingers.tap(centreInWindow(done));
-    time.run(1s);
-    EXPECT_FALSE(screen->presentedViewController());
-    EXPECT_EQ(choices.picked.size(), 1u);
 }
 
 TEST_F(BackgroundSoundsSheetTest, ATapOutsideClosesTheSheetWithoutAChoice) {
-    Choices choices;
-    auto interaction = makeInteraction("ocean", 0.4f, choices);
+    auto interaction = makeInteraction("ocean", 0.4f);
     interaction->show(screen);
     time.run(1s);
     ASSERT_TRUE(presentedSheet());
+    EXPECT_EQ(choices.picked, std::vector<std::string>{"ocean"}) << "opening reports the current sound";
+    choices = {};
     fingers.tap({195, 150});
     time.run(1s);
     EXPECT_FALSE(screen->presentedViewController());
     EXPECT_TRUE(choices.picked.empty());
     EXPECT_EQ(choices.disabled, 0);
     EXPECT_TRUE(choices.volumes.empty());
+    EXPECT_FALSE(interaction->sheetViewModel()) << "nothing of the sheet outlives it";
 }
 
-TEST_F(BackgroundSoundsSheetTest, DismissClosesWhatTheScreenPresentsAndAlwaysCompletes) {
-    Choices choices;
-    auto interaction = makeInteraction("ocean", 0.4f, choices);
+TEST_F(BackgroundSoundsSheetTest, TheModelsTapOutsideAndDismissCloseWhatTheScreenPresents) {
+    auto interaction = makeInteraction("ocean", 0.4f);
     int completions = 0;
     interaction->dismiss([&] { ++completions; });  // nothing shown yet
+    interaction->show(screen);
+    time.run(1s);
+    interaction->sheetViewModel()->onTapOutside()();
+    time.run(1s);
+    EXPECT_FALSE(screen->presentedViewController());
     interaction->show(screen);
     time.run(1s);
     interaction->dismiss([&] { ++completions; });

@@ -5,20 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/MaterialPageSheet.hpp"
 #include "declarative/UIHostingController.hpp"
-#include "ui/UIColor.hpp"
 #include "ui/UIDevice.hpp"
 #include "ui/UIScreen.hpp"
-#include "ui/UISheetPresentationController.hpp"
 
 namespace zova {
 
-// How the player's small sheets are shown: the content in the sheet container, the root of a
-// navigation controller with a clear view titled with the header's title, presented animated as
-// a page sheet with one detent as tall as the content needs at the screen's width (measured on a
-// second, off-screen host), plus room for the bar, and never less than `minimumHeight`.
+// How the player's sleep-timer sheets are shown: as the small glass sheets are, with one detent
+// as tall as the content needs at the screen's width (measured on a second, off-screen host),
+// plus room for the bar, and never less than `minimumHeight`.
 struct PlayerSheetPresentation {
     static constexpr ui::CGFloat barAllowance = 56;
     static constexpr ui::CGFloat barAllowanceFrom26 = 70;
@@ -38,25 +34,7 @@ struct PlayerSheetPresentation {
     static std::shared_ptr<NavigationController> present(
         const std::shared_ptr<ui::UIViewController>& presenter, Content content, std::string title) {
         const ui::CGFloat height = measuredHeight(content);
-        auto host = MaterialPageHostingController<Content>::make(std::move(content));
-        host->navigationItem().setTitle(std::move(title));
-        // Loaded now, so its close button exists; white on the dark bar.
-        (void)host->view();
-        for (const auto& item : host->navigationItem().rightBarButtonItems()) {
-            if (item->image())
-                item->setImage(item->image()->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate));
-            item->setTintColor(ui::UIColor::white());
-        }
-        auto navigation = NavigationController::make(host);
-        navigation->view()->setBackgroundColor(ui::UIColor::clear());
-        // The glass sheets are dark whatever the device's look: so are their bar's title and close.
-        navigation->view()->setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);
-        navigation->modalPresentationStyle = ui::UIModalPresentationStyle::pageSheet;
-        navigation->sheetPresentationController()->setDetents(
-            {ui::UISheetPresentationControllerDetent::custom(
-                [height](const auto&) { return std::optional<ui::CGFloat>(height); })});
-        presenter->present(navigation, true);
-        return navigation;
+        return presentMaterialPageSheet(presenter, std::move(content), std::move(title), height);
     }
 };
 

@@ -7,12 +7,17 @@
 #include <fstream>
 #include <limits>
 
+#include "AudioTestSupport.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "PlayerTestSupport.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
+#include "Presentation/SharedElements/BackgroundSounds/MelodySheetView.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
+#include "Services/AudioMelody/AudioMelodyManager.hpp"
+#include "Services/AudioMelody/AudioMelodyPlayer.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
@@ -24,6 +29,7 @@
 #include "foundation/FileManager.hpp"
 #include "foundation/IndexPath.hpp"
 #include "foundation/RunLoop.hpp"
+#include "media/AudioEngine.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CGContext.hpp"
@@ -32,6 +38,7 @@
 #include "ui/UIAlertController.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
+#include "ui/UISheetPresentationController.hpp"
 #include "ui/UIWindow.hpp"
 #include "ui/UIWindowScene.hpp"
 
@@ -671,6 +678,107 @@ TEST_F(PlayerScreenFixture, TheBackgroundSoundTipShowsOnceUntilTheFirstAction) {
     openPlayer(playertest::item(MeditationKind::timed(600)));
     time.run(3s);
     EXPECT_FALSE(module.screen->showsPopView()) << "each tip once per installation";
+}
+
+// The background-sound sheet over the player, with what the headless output plays.
+struct BackgroundSoundFixture : PlayerScreenFixture {
+    BackgroundSoundFixture() { media::AudioEngine::shared().setCapturesOutput(true); }
+    ~BackgroundSoundFixture() override {
+        time.runUntilIdle();
+        media::AudioEngine::shared().setCapturesOutput(false);
+    }
+    // The level of what plays over `duration` (the session's fake stream is silent).
+    double heard(foundation::Duration duration) {
+        media::AudioEngine::shared().takeCapturedOutput();
+        time.run(duration);
+        return mediatest::rms(media::AudioEngine::shared().takeCapturedOutput());
+    }
+    // Taps the row and returns the model of the sheet it opened.
+    std::shared_ptr<MelodySheetViewModel> openSheet() {
+        module.presenter->settingsItemTapped(indexOf(*module.screen, Kind::backgroundSounds));
+        time.run(1s);
+        auto navigation = std::dynamic_pointer_cast<NavigationController>(
+            module.screen->sheetPresenter()->presentedViewController());
+        if (!navigation || navigation->viewControllers().empty()) return nullptr;
+        auto sheet = std::dynamic_pointer_cast<MaterialPageHostingController<MelodySheetView>>(
+            navigation->viewControllers()[0]);
+        if (!sheet) return nullptr;
+        const auto* content = sheet->hostingViewController->rootViewAs<MelodySheetView>();
+        return content ? content->viewModel : nullptr;
+    }
+    // Whether the background-sound row shows the asset `name` (compared by its pixels).
+    bool rowShows(const char* name) {
+        const auto& image =
+            module.screen->settingsItems()[indexOf(*module.screen, Kind::backgroundSounds)].model.image;
+        const auto asset = ui::UIImage::named(name);
+        if (!image || !asset) return false;
+        const auto shown = image->pngData();
+        return shown && shown == asset->pngData();
+    }
+};
+
+TEST_F(BackgroundSoundFixture, TheSheetsChoicePlaysUnderTheSessionAndPersists) {
+    settings->set(foundation::PropertyList("disabled"), UserSettingsKey::savedMelodyURLPath);
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    readyStream(1200);
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    // One detent of 432 points above the bottom safe area.
+    const auto card = module.screen->sheetPresenter()
+                          ->presentedViewController()
+                          ->sheetPresentationController()
+                          ->cardView()
+                          ->frame();
+    EXPECT_DOUBLE_EQ(card.origin.y, window->bounds().height() - window->safeAreaInsets().bottom - 432);
+    EXPECT_EQ(sheet->selectedMelody()->urlTitle, "") << "off is chosen";
+    EXPECT_TRUE(sheet->sliderDisabled());
+    EXPECT_EQ(heard(1s), 0.0);
+
+    const auto rain = *AudioMelodyManager::melody("rain");
+    sheet->setSelectedMelody(rain);
+    time.run(1s);
+    ASSERT_TRUE(player->currentMelodyFile());
+    EXPECT_EQ(player->currentMelodyFile()->urlTitle, "rain");
+    EXPECT_EQ(settings->savedMelodyURLPath(), "rain");
+    EXPECT_TRUE(rowShows("icon_rain")) << "the row shows the sound";
+    const double quiet = heard(2s);
+    EXPECT_GT(quiet, 0.001) << "the sound plays under the session";
+
+    // The volume follows the slider and is remembered.
+    sheet->setSoundVolume(0.6f);
+    sheet->finishVolumeChange();
+    EXPECT_FLOAT_EQ(player->melodyPlayer()->volume(), 0.6f);
+    EXPECT_EQ(settings->melodyVolume(), 0.6f);
+    EXPECT_GT(heard(2s), quiet * 2.5) << "four times the volume";
+
+    // The next session plays the same sound at the same volume; its sheet starts there.
+    sheet->onTapOutside()();
+    time.run(1s);
+    EXPECT_FALSE(module.screen->presentsSheet());
+    sheet.reset();
+    module.screen->closePlayerAction();
+    time.run(1s);
+    module = {};
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    readyStream(1200);
+    ASSERT_TRUE(player->currentMelodyFile());
+    EXPECT_EQ(player->currentMelodyFile()->urlTitle, "rain");
+    EXPECT_FLOAT_EQ(player->melodyVolume(), 0.6f);
+    EXPECT_GT(heard(2s), quiet * 2.5);
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->selectedMelody()->urlTitle, "rain");
+    EXPECT_FLOAT_EQ(sheet->soundVolume(), 0.6f);
+    EXPECT_FALSE(sheet->sliderDisabled());
+
+    // Off stops it, and is remembered too.
+    sheet->setSelectedMelody(MelodySheetViewModel::offRow());
+    time.run(500ms);
+    EXPECT_FALSE(player->currentMelodyFile());
+    EXPECT_FALSE(player->melodyPlayer()) << "a narrated session keeps no silent loop";
+    EXPECT_EQ(settings->savedMelodyURLPath(), "disabled");
+    EXPECT_TRUE(rowShows("melody_disabled"));
+    EXPECT_EQ(heard(1s), 0.0);
 }
 
 }  // namespace
