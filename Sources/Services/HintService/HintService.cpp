@@ -31,6 +31,10 @@ void HintService::showPlayerHintsIfNeeded(std::size_t voicesCount, const Meditat
     }
 }
 
+void HintService::hintActionTaken(HintType type) const {
+    if (dependencies_.record) dependencies_.record("hint_action", rawValue(type));
+}
+
 void HintService::show(HintType type) {
     auto shown = delegate.lock();
     if (!shown) return;

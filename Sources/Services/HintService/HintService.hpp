@@ -32,7 +32,7 @@ public:
     struct Dependencies {
         std::shared_ptr<UserSettings> settings;
         std::function<std::string(std::string_view)> localized;
-        // The analytics event "hint_shown" with its "type".
+        // The analytics events "hint_shown" and "hint_action", each with its "type".
         std::function<void(std::string_view event, std::string_view type)> record;
     };
 
@@ -40,6 +40,8 @@ public:
 
     std::weak_ptr<IHintServiceDelegate> delegate;
     void showPlayerHintsIfNeeded(std::size_t voicesCount, const MeditationKind& kind);
+    // The user did what the hint of `type` suggests ("hint_action").
+    void hintActionTaken(HintType type) const;
 
 private:
     void show(HintType type);

@@ -63,6 +63,7 @@ void PlayerPresenter::refreshRow(FeedItem::Kind kind) {
 }
 
 void PlayerPresenter::settingsItemTapped(std::size_t index) {
+    const auto hint = hintType_;
     dismissHint();
     isFirstActionMade_ = true;
     if (settingsItemsDataSource_.empty() || index >= settingsItemsDataSource_.front().items.size()) return;
@@ -71,6 +72,9 @@ void PlayerPresenter::settingsItemTapped(std::size_t index) {
             durationTapped();
             break;
         case Kind::backgroundSounds:
+            // The tip said to tap here: it was followed.
+            if (hint == HintType::tapToChangeBackgroundSound && dependencies_.hintService)
+                dependencies_.hintService->hintActionTaken(*hint);
             backgroundSoundsTapped();
             break;
         case Kind::repeat:

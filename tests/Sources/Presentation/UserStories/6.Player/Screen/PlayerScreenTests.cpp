@@ -94,6 +94,7 @@ struct PlayerScreenFixture : PlayerFixture {
     bool withHints = false;
     bool anonymous = false;
     std::vector<PlayerIntent> donated;
+    std::vector<std::pair<std::string, std::string>> hintEvents;
     std::vector<std::function<void()>> signIns;
     std::shared_ptr<MediaDownloader> downloader;
 
@@ -121,10 +122,11 @@ struct PlayerScreenFixture : PlayerFixture {
             return TimerService::make(TimerTracking::active(1.0), TimerControl::manual);
         };
         if (withHints)
-            given.presenter.hintService = std::make_shared<HintService>(
-                HintService::Dependencies{.settings = settings,
-                                          .localized = [](std::string_view key) { return std::string(key); },
-                                          .record = {}});
+            given.presenter.hintService = std::make_shared<HintService>(HintService::Dependencies{
+                .settings = settings,
+                .localized = [](std::string_view key) { return std::string(key); },
+                .record = [this](std::string_view event,
+                                 std::string_view type) { hintEvents.emplace_back(event, type); }});
         if (downloader)
             given.presenter.makeDownloadViewModel = [this](const foundation::URL& url) {
                 return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url}, downloader);
@@ -671,6 +673,7 @@ TEST_F(PlayerScreenFixture, TheBackgroundSoundTipShowsOnceUntilTheFirstAction) {
     time.runUntilIdle();
     EXPECT_FALSE(module.screen->showsPopView());
     EXPECT_EQ(module.presenter->hintType(), std::nullopt);
+    EXPECT_EQ(hintEvents.size(), 1u) << "shown, and not followed by that tap";
 
     module.screen->closePlayerAction();
     time.run(1s);
@@ -678,6 +681,21 @@ TEST_F(PlayerScreenFixture, TheBackgroundSoundTipShowsOnceUntilTheFirstAction) {
     openPlayer(playertest::item(MeditationKind::timed(600)));
     time.run(3s);
     EXPECT_FALSE(module.screen->showsPopView()) << "each tip once per installation";
+}
+
+TEST_F(PlayerScreenFixture, TappingTheButtonTheTipPointsAtFollowsIt) {
+    withHints = true;
+    settings->defaults()->removeObject(UserSettingsKey::tapToChangeBackgroundSoundShown);
+    openPlayer(playertest::item(MeditationKind::timed(600)));
+    time.run(2s);
+    ASSERT_TRUE(module.screen->showsPopView());
+    module.presenter->settingsItemTapped(indexOf(*module.screen, Kind::backgroundSounds));
+    time.run(1s);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"hint_shown", "tapToChangeBackgroundSound"}, {"hint_action", "tapToChangeBackgroundSound"}};
+    EXPECT_EQ(hintEvents, expected);
+    EXPECT_FALSE(module.screen->showsPopView());
+    EXPECT_TRUE(module.screen->presentsSheet()) << "and the sounds open";
 }
 
 // The background-sound sheet over the player, with what the headless output plays.
