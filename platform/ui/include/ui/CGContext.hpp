@@ -58,6 +58,10 @@ public:
     std::uint8_t* data();
     // A copy of the pixels as an image; nothing only when memory runs out.
     std::optional<CGImage> makeImage() const;
+    // The pixels as an image without copying them, when the context owns them (made by
+    // `bitmap(width, height, scale)`); otherwise a copy. The context is spent: only its
+    // destruction may follow.
+    std::optional<CGImage> takeImage() &&;
 
     // Graphics state. `GState` restores on destruction: `auto saved = context.savedGState();`
     void saveGState();
@@ -104,6 +108,7 @@ public:
     // points (σ = blur / 2), drawn with three box-blur passes. A clear colour turns it off.
     void setShadow(CGSize offset, CGFloat blur, const CGColor& color = {0, 0, 0, 1.0 / 3});
     void setInterpolationQuality(CGInterpolationQuality quality);
+    CGInterpolationQuality interpolationQuality() const;
     void setShouldAntialias(bool antialias);
 
     // The current path, in user space at the time each element is added.

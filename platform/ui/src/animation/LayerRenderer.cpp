@@ -141,9 +141,84 @@ CGFloat deviceScale(const CGContext& context) {
     return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
 }
 
-void drawContents(const CALayer& layer, CGContext& context) {
+// A contents image resampled once to the device pixels it covers, so that later frames
+// composite it as a plain copy instead of filtering it again. Kept while the image, the part
+// of it shown, where it goes in the bounds, its size in device pixels and the filter stay the
+// same; moving the layer keeps it. It is made on the second frame in a row with the same
+// look, so a layer whose size animates does not resample every frame.
+struct ResampledContents {
+    CGImage source;
+    CGRect contentsRect;
+    CGRect target;
+    CGSize devicePixels;
+    CGInterpolationQuality quality = CGInterpolationQuality::defaultQuality;
+    std::optional<CGImage> image;
+
+    bool sameLook(const ResampledContents& other) const {
+        return source == other.source && contentsRect == other.contentsRect && target == other.target &&
+               devicePixels == other.devicePixels && quality == other.quality;
+    }
+};
+
+// A resampled image bigger than this (in pixels) is not kept: drawn directly instead.
+constexpr CGFloat maxResampledPixels = 4096.0 * 1024.0;
+
+std::optional<CGImage> resample(const CGImage& image, CGSize pixels, CGInterpolationQuality quality) {
+    auto bitmap = CGContext::bitmap(std::size_t(pixels.width), std::size_t(pixels.height), 1);
+    if (!bitmap) return std::nullopt;
+    bitmap->setInterpolationQuality(quality);
+    bitmap->draw(image, {0, 0, pixels.width, pixels.height});
+    return std::move(*bitmap).takeImage();
+}
+
+// Draws `part` into `target` (the layer's space) when the device transform only scales and
+// moves: an image already at its device size lands on whole pixels (a plain copy, not a
+// filtered one); another one inside the bounds is resampled once and kept in `kept`. False
+// when it has to be drawn as usual.
+bool drawOnDevicePixels(const CGImage& source, const CGImage& part, const CALayer& look, const CGRect& target,
+                        CGContext& context, std::optional<ResampledContents>& kept, bool mayKeep) {
+    const CGAffineTransform m = context.ctm();
+    if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return false;
+    const CGSize device{target.width() * m.a, target.height() * m.d};
+    const CGPoint corner{m.a * target.minX() + m.tx, m.d * target.minY() + m.ty};
+    if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return false;
+    // Where the image's top-left corner lands once moved to the nearest whole pixel.
+    const CGRect placed =
+        target.offsetBy((std::round(corner.x) - corner.x) / m.a, (std::round(corner.y) - corner.y) / m.d);
+    constexpr CGFloat same = 1e-6;
+    if (std::fabs(device.width - CGFloat(part.width())) < same &&
+        std::fabs(device.height - CGFloat(part.height())) < same) {
+        context.draw(part, placed);
+        return true;
+    }
+    const bool whole = std::fabs(device.width - std::round(device.width)) < same &&
+                       std::fabs(device.height - std::round(device.height)) < same;
+    if (!mayKeep || !whole || device.width * device.height > maxResampledPixels ||
+        !look.bounds().contains(target))
+        return false;
+    ResampledContents wanted{source,
+                             look.contentsRect(),
+                             target,
+                             CGSize{std::round(device.width), std::round(device.height)},
+                             context.interpolationQuality(),
+                             std::nullopt};
+    if (!kept || !kept->sameLook(wanted)) {
+        kept = std::move(wanted);  // seen once: drawn as usual this time
+        return false;
+    }
+    if (!kept->image) kept->image = resample(part, kept->devicePixels, kept->quality);
+    if (!kept->image) return false;
+    context.draw(*kept->image, placed);
+    return true;
+}
+
+void drawContents(const CALayer& layer, CGContext& context, std::optional<ResampledContents>& kept,
+                  bool mayKeep) {
     const auto& image = layer.contents();
-    if (!image) return;
+    if (!image) {
+        kept.reset();
+        return;
+    }
     std::optional<CGImage> part = *image;
     const CGRect unit = layer.contentsRect();
     if (unit != CGRect{0, 0, 1, 1}) {
@@ -163,7 +238,8 @@ void drawContents(const CALayer& layer, CGContext& context) {
     const auto filter = magnified ? layer.magnificationFilter : layer.minificationFilter;
     if (filter == CALayer::ContentsFilter::nearest)
         context.setInterpolationQuality(CGInterpolationQuality::none);
-    context.draw(*part, target);
+    if (!drawOnDevicePixels(*image, *part, layer, target, context, kept, mayKeep))
+        context.draw(*part, target);
 }
 
 }  // namespace
@@ -188,6 +264,8 @@ struct LayerRenderCache {
     CGFloat contentBlur = 0;
     std::optional<CGImage> contentShadow;
     CGPoint contentOrigin;
+
+    std::optional<ResampledContents> contents;
 };
 
 namespace {
@@ -375,7 +453,13 @@ public:
                     if (entry->animation->animatesDisplayedKey(model)) drawn = true;
                 if (drawn) const_cast<CALayer&>(look).draw(context);
             }
-            if (!drawn) drawContents(look, context);
+            if (!drawn) {
+                // A presentation copy's contents change with its animations: drawn afresh.
+                auto& cache = model.renderCache_;
+                if (!cache && look.contents()) cache = std::make_shared<LayerRenderCache>();
+                std::optional<ResampledContents> none;
+                drawContents(look, context, cache ? cache->contents : none, !look.isPresentation());
+            }
             look.drawOwnContent(context);
 
             auto ordered = model.sublayers_;

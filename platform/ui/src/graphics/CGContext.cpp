@@ -316,6 +316,7 @@ std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width,
     impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
     if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS)
         return std::unexpected(graphicsError(3, "out of memory for the bitmap"));
+    impl->ownsPixels = true;
     impl->cr.reset(cairo_create(impl->surface.get()));
     impl->scale = scale;
     cairo_scale(impl->cr.get(), scale, scale);
@@ -369,6 +370,15 @@ std::optional<CGImage> CGContext::makeImage() const {
     cairo_surface_flush(impl_->surface.get());
     return CGImage::create(width(), height(), bytesPerRow(),
                            cairo_image_surface_get_data(impl_->surface.get()));
+}
+
+std::optional<CGImage> CGContext::takeImage() && {
+    if (!impl_ || !impl_->ownsPixels) return impl_ ? makeImage() : std::nullopt;
+    // The drawing state goes first, so nothing can draw into the pixels the image now holds.
+    impl_->cr.reset();
+    CGImage image = imageFromSurface(std::move(impl_->surface));
+    impl_.reset();
+    return image;
 }
 
 void CGContext::saveGState() {
@@ -453,6 +463,8 @@ void CGContext::setShadow(CGSize offset, CGFloat blur, const CGColor& color) {
 void CGContext::setInterpolationQuality(CGInterpolationQuality quality) {
     impl_->state().interpolation = quality;
 }
+
+CGInterpolationQuality CGContext::interpolationQuality() const { return impl_->state().interpolation; }
 
 void CGContext::setShouldAntialias(bool antialias) {
     cairo_set_antialias(impl_->cr.get(), antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
@@ -616,7 +628,7 @@ void CGContext::clear(const CGRect& rect) {
 void CGContext::draw(const CGImage& image, const CGRect& rect) {
     if (rect.isNull() || rect.isEmpty()) return;
     cairo_t* cr = impl_->cr.get();
-    cairo_surface_t* source = surfaceOf(image);
+    cairo_surface_t* source = paintableSurfaceOf(image);
     const CGRect r = rect.standardized();
     const double sx = r.width() / double(image.width()), sy = r.height() / double(image.height());
     const cairo_filter_t filter = cairoFilter(impl_->state().interpolation);

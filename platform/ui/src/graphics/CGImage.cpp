@@ -23,6 +23,42 @@ CGImage imageFromSurface(SurfacePtr surface) {
 
 cairo_surface_t* surfaceOf(const CGImage& image) { return image.impl()->surface.get(); }
 
+namespace {
+
+bool everyPixelOpaque(cairo_surface_t* surface) {
+    const int width = cairo_image_surface_get_width(surface),
+              height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint8_t* data = cairo_image_surface_get_data(surface);
+    if (!data) return false;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = data + std::ptrdiff_t(y) * stride;
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t word;
+            std::memcpy(&word, row + std::ptrdiff_t(x) * 4, 4);
+            all &= word;
+        }
+        if ((all & 0xFF000000u) != 0xFF000000u) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+cairo_surface_t* paintableSurfaceOf(const CGImage& image) {
+    CGImage::Impl& impl = *image.impl();
+    std::call_once(impl.opacityChecked, [&impl] {
+        cairo_surface_t* surface = impl.surface.get();
+        if (!everyPixelOpaque(surface)) return;
+        SurfacePtr view(cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(surface), CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(surface),
+            cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)));
+        if (cairo_surface_status(view.get()) == CAIRO_STATUS_SUCCESS) impl.opaqueView = std::move(view);
+    });
+    return impl.opaqueView ? impl.opaqueView.get() : impl.surface.get();
+}
+
 std::optional<CGImage> CGImage::create(std::size_t width, std::size_t height, std::size_t bytesPerRow,
                                        const std::uint8_t* data) {
     if (!data || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||

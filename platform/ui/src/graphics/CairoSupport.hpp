@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -35,12 +36,18 @@ using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
 // An image surface in ARGB32 that nothing writes to once the CGImage exists.
 struct CGImage::Impl {
     SurfacePtr surface;
+    // Found the first time the image is drawn (from any thread): when every pixel is opaque,
+    // the same pixels seen as RGB24, which lets the compositor copy instead of blending.
+    std::once_flag opacityChecked;
+    SurfacePtr opaqueView;
 };
 
 // Wraps a finished ARGB32 image surface (taking ownership) as an image.
 CGImage imageFromSurface(SurfacePtr surface);
 // The surface of an image, for drawing it.
 cairo_surface_t* surfaceOf(const CGImage& image);
+// The surface to paint an image from: the same pixels, marked opaque when they all are.
+cairo_surface_t* paintableSurfaceOf(const CGImage& image);
 
 cairo_operator_t cairoOperator(CGBlendMode mode);
 cairo_filter_t cairoFilter(CGInterpolationQuality quality);
@@ -67,6 +74,8 @@ struct CGContext::Impl {
     SurfacePtr surface;
     CairoPtr cr;
     CGFloat scale = 1;
+    // Whether the surface's pixels are the context's own (not a caller's buffer).
+    bool ownsPixels = false;
     std::vector<DrawingState> states{DrawingState{}};
     // The states saved by each open transparency layer, to composite it at the end.
     std::vector<DrawingState> layerStates;
