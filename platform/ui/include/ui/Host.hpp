@@ -60,6 +60,10 @@ protected:
     // The frame's size in pixels and the pixels per point it is drawn at.
     virtual CGSize framePixelSize() const = 0;
     virtual void present(CGContext& frame) = 0;
+    // Whether frames are drawn into pixels. When not, a frame still lays out, counts and keeps
+    // its refresh timing, but draws nothing, and `presentWithoutPixels` stands in for `present`.
+    virtual bool drawsFramePixels() const { return true; }
+    virtual void presentWithoutPixels() {}
     // Runs once per loop turn before the frame decision (input state, text input).
     virtual void beforeFrame() {}
 
@@ -76,6 +80,7 @@ private:
 
     void turn();
     void drawFrame();
+    bool composeFrame(const UIWindowScene& scene);
     void cancelWake();
 };
 

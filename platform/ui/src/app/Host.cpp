@@ -85,6 +85,20 @@ void Host::turn() {
 void Host::drawFrame() {
     const auto& sceneRef = *scene();
     WindowCompositor::layOut(sceneRef);
+    if (drawsFramePixels()) {
+        if (!composeFrame(sceneRef))
+            return;  // out of memory or an empty window: try again on the next change
+    } else {
+        presentWithoutPixels();
+    }
+    ++frames_;
+    lastFrameTime_ = foundation::Clock::shared()->now();
+    // Read after drawing: displays run while drawing are part of this frame.
+    presentedChange_ = CALayer::changeCount();
+    forced_ = false;
+}
+
+bool Host::composeFrame(const UIWindowScene& sceneRef) {
     const auto pixels = framePixelSize();
     const auto points = sceneRef.screen()->bounds().size;
     const CGFloat scale = points.width > 0 ? pixels.width / points.width : 1;
@@ -92,16 +106,12 @@ void Host::drawFrame() {
         frame_->height() != static_cast<std::size_t>(std::lround(pixels.height)) ||
         frame_->scale() != scale) {
         auto made = makeFrame(pixels, scale);
-        if (!made) return;  // out of memory or an empty window: try again on the next change
+        if (!made) return false;
         frame_.emplace(std::move(*made));
     }
     WindowCompositor::compose(sceneRef, *frame_);
     present(*frame_);
-    ++frames_;
-    lastFrameTime_ = foundation::Clock::shared()->now();
-    // Read after drawing: displays run while drawing are part of this frame.
-    presentedChange_ = CALayer::changeCount();
-    forced_ = false;
+    return true;
 }
 
 std::expected<CGImage, foundation::Error> Host::snapshot() {
@@ -119,7 +129,8 @@ std::expected<CGImage, foundation::Error> Host::snapshot() {
     auto context = makeFrame({points.width * screen.scale(), points.height * screen.scale()}, screen.scale());
     if (!context) return std::unexpected(context.error());
     WindowCompositor::compose(*scene(), *context);
-    auto image = context->makeImage();
+    // The bitmap was made for this image alone: it becomes the image without a copy.
+    auto image = std::move(*context).takeImage();
     if (!image) return std::unexpected(hostError(1, "The screen image could not be made"));
     return *image;
 }

@@ -42,7 +42,11 @@ std::expected<std::shared_ptr<Host>, foundation::Error> makeHost(
         scene->screen()->setSize(*options.size);
         scene->screenDidChange(old);
     }
-    return std::shared_ptr<Host>(HeadlessHost::make(application));
+    // Nobody sees a headless launch's frames (a screenshot draws its own), except the first
+    // frame with content when the launch is timed to it, which turns them on.
+    auto host = HeadlessHost::make(application);
+    host->setDrawsFramePixels(false);
+    return std::shared_ptr<Host>(std::move(host));
 }
 
 // A headless screen whose shorter side is a tablet's is a tablet: its idiom, scale and insets.
@@ -75,6 +79,8 @@ public:
         observer_ = loop.addObserver([this, delegate] {
             if (framesBefore_ || !delegate || !delegate->hasFirstScreenContent()) return;
             framesBefore_ = host_->framesPresented();
+            if (auto* headless = dynamic_cast<HeadlessHost*>(host_.get()))
+                headless->setDrawsFramePixels(true);
             host_->setNeedsFrame();
         });
     }

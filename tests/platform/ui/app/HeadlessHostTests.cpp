@@ -5,6 +5,7 @@
 
 #include "foundation/RunLoop.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "ui/CALayer.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/HostInputRouter.hpp"
 #include "ui/UIApplication.hpp"
@@ -121,6 +122,40 @@ TEST_F(HostFixture, FramesAreDrawnOnlyWhenSomethingChangedAndAtMostOncePerRefres
     window->setAlpha(1);
     time.run(1s);
     EXPECT_EQ(host->framesPresented(), 3u);
+}
+
+// A layer that counts how often its contents are drawn.
+class CountingLayer : public CALayer {
+public:
+    int draws = 0;
+    void draw(CGContext&) override { ++draws; }
+};
+
+TEST_F(HostFixture, FramesWithoutPixelsCountButDrawNothingUntilPixelsAreWanted) {
+    auto counted = std::make_shared<CountingLayer>();
+    counted->setFrame({0, 0, 2, 2});
+    window->layer()->addSublayer(counted);
+    counted->setNeedsDisplay();
+    host->setDrawsFramePixels(false);
+    host->start();
+    time.runUntilIdle();
+    window->setBackgroundColor(UIColor(0, 1, 0, 1));
+    time.run(1s);
+    EXPECT_EQ(host->framesPresented(), 2u) << "frames come and count as before";
+    EXPECT_EQ(counted->draws, 0) << "but nothing is drawn for them";
+    EXPECT_FALSE(host->lastFrame());
+    time.run(1s);
+    EXPECT_EQ(host->framesPresented(), 2u) << "and nothing left undrawn makes more of them";
+
+    host->setDrawsFramePixels(true);
+    host->setNeedsFrame();
+    time.runUntilIdle();
+    EXPECT_EQ(host->framesPresented(), 3u);
+    EXPECT_EQ(counted->draws, 1);
+    auto frame = host->lastFrame();
+    ASSERT_TRUE(frame);
+    expectPixel(*frame, 7, 5, {0, 1, 0, 1});  // the scene as it is now
+    host->stop();
 }
 
 TEST_F(HostFixture, ARunningAnimationDrawsEveryRefreshUntilItEnds) {
