@@ -145,6 +145,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.makeOnboarding = makeOnboarding;
     coordinator.firstActivationStep = makeFirstActivationStep(settings);
     coordinator.languageUpdater = installLanguageUpdater();
+    coordinator.tabBar.languageUpdater = coordinator.languageUpdater;
     coordinator.fetchAccountFrom =
         [](bool fromServer, std::function<void(std::optional<AppCoordinator::OnboardingAccount>)> done) {
             Locator::shared().resolve<UserAccountService>()->fetchAccount(

@@ -21,6 +21,7 @@
 #include "Services/GiftSharingService/GiftSharingService.hpp"
 #include "Services/ImageRequests/ImageRequestOptions.hpp"
 #include "Services/ImageRequests/ImageUrlResource.hpp"
+#include "Services/LanguageUpdater/LanguageUpdater.hpp"
 #include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MeditationStorage/NumberOfUsersStore.hpp"
@@ -124,6 +125,7 @@ MainPresenter::Dependencies presenterDependencies() {
             "sharing_shown", vendors::Properties{{"from", from}, {"type", type}});
     };
     dependencies.log = debugLog;
+    dependencies.languageUpdater = LanguageUpdater::shared();
     return dependencies;
 }
 

@@ -1,16 +1,25 @@
-// zova-shell-screens [--out DIR] [--tablet] [--language RAW]: writes DIR/shortcuts.png (the
-// shortcuts screen pushed on a navigation stack) and DIR/shortcuts-page.png (the shortcuts page
-// its link opens), on a phone of 390 x 844 points or with --tablet a tablet of 820 x 1180.
+// zova-shell-screens [--out DIR] [--tablet] [--language RAW] [--switch-to RAW]: writes
+// DIR/shortcuts.png (the shortcuts screen pushed on a navigation stack) and
+// DIR/shortcuts-page.png (the shortcuts page its link opens), on a phone of 390 x 844 points or
+// with --tablet a tablet of 820 x 1180. With --switch-to it also writes DIR/tabbar.png (the tab
+// bar over the home tab with the shipped catalogue) and DIR/tabbar-<RAW>.png, the same screen
+// after the language was switched to RAW while it showed.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/AppShellDependencies.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/AppShell/TabBarCoordinator.hpp"
 #include "Presentation/Intents/AppIntents.hpp"
 #include "Presentation/Intents/ShortcutsViewController.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
+#include "Services/LanguageUpdater/LanguageUpdater.hpp"
+#include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
 #include "intents/IntentViews.hpp"
 #include "ui/HeadlessHost.hpp"
@@ -61,12 +70,46 @@ bool writeShortcuts(ui::HeadlessHost& host, ui::UIApplication& app, const std::f
     return write(host, out / "shortcuts-page.png");
 }
 
+// The tab bar over the home tab, before and after a language switch while it shows: its titles
+// and the home header follow without a relaunch.
+bool writeLanguageSwitch(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out,
+                         zova::Language to) {
+    auto& loop = foundation::RunLoop::main();
+    auto shell = zova::makeAppDelegateDependencies();  // the app's own language updater among them
+    if (!foundation::runBlocking(zova::Locator::shared().resolve<zova::ContentStore>()->fetchContent(
+                                     zova::FetchPolicy::bundleOnly()),
+                                 20s)) {
+        std::fprintf(stderr, "zova-shell-screens: the shipped catalogue did not load\n");
+        return false;
+    }
+    auto tabBar = zova::ZovaTabBarController::make();
+    auto coordinator = zova::TabBarCoordinator::make(shell.coordinator.tabBar, tabBar);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, tabBar);
+    app.windowScene()->makeKeyAndVisible(window);
+    coordinator->start();
+    loop.runFor(4s);
+    if (!write(host, out / "tabbar.png")) return false;
+    zova::LanguageUpdater::shared()->setLanguage(to, false);
+    loop.runFor(1s);
+    // The app coordinator reloads the catalogue after a change; here the shipped one is reloaded.
+    (void)foundation::runBlocking(
+        zova::Locator::shared().resolve<zova::ContentStore>()->fetchContent(zova::FetchPolicy::bundleOnly()),
+        20s);
+    loop.runFor(3s);
+    const bool written = write(host, out / ("tabbar-" + std::string(zova::rawValue(to)) + ".png"));
+    app.windowScene()->removeWindow(window);
+    loop.runFor(200ms);
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path out = ".";
     bool tablet = false;
     zova::Language language = zova::Language::english;
+    std::optional<zova::Language> switchTo;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {
@@ -75,8 +118,12 @@ int main(int argc, char** argv) {
             tablet = true;
         } else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1])) {
             language = *zova::languageFromRawValue(argv[++i]);
+        } else if (arg == "--switch-to" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1])) {
+            switchTo = zova::languageFromRawValue(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: zova-shell-screens [--out DIR] [--tablet] [--language RAW]\n");
+            std::fprintf(
+                stderr,
+                "usage: zova-shell-screens [--out DIR] [--tablet] [--language RAW] [--switch-to RAW]\n");
             return 2;
         }
     }
@@ -89,7 +136,8 @@ int main(int argc, char** argv) {
                                                    [](const foundation::URL&) { return false; });
     ui::UIApplication::setShared(app);
     auto host = ui::HeadlessHost::make(app);
-    const bool written = writeShortcuts(*host, *app, out);
+    bool written = writeShortcuts(*host, *app, out);
+    if (written && switchTo) written = writeLanguageSwitch(*host, *app, out, *switchTo);
     foundation::RunLoop::main().runUntilIdle();
     ui::UIApplication::setShared(nullptr);
     return written ? 0 : 1;

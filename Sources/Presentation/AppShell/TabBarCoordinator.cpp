@@ -39,6 +39,9 @@ void TabBarCoordinator::start() {
     if (dependencies_.newCardsChanges) dependencies_.newCardsChanges->sink(reload).store(cancelables_);
     if (dependencies_.navigationService)
         dependencies_.navigationService->add(std::static_pointer_cast<TabBarCoordinator>(shared_from_this()));
+    if (dependencies_.languageUpdater)
+        dependencies_.languageUpdater->addDelegate(
+            std::static_pointer_cast<TabBarCoordinator>(shared_from_this()));
 }
 
 std::shared_ptr<ui::UIViewController> TabBarCoordinator::selectedScreen() const {

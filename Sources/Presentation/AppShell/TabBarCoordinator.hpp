@@ -10,6 +10,7 @@
 #include "Presentation/AppShell/Coordinator.hpp"
 #include "Presentation/AppShell/NavigationService.hpp"
 #include "Presentation/AppShell/ZovaTabBarController.hpp"
+#include "Services/LanguageUpdater/ILanguageUpdater.hpp"
 #include "reactive/AnyPublisher.hpp"
 #include "reactive/CancellableSet.hpp"
 #include "reactive/Void.hpp"
@@ -32,7 +33,8 @@ public:
 // rebuilds so that pushed screens survive.
 class TabBarCoordinator final : public Coordinator,
                                 public TabBarControllerDelegate,
-                                public INavigationServiceDelegate {
+                                public INavigationServiceDelegate,
+                                public LanguageUpdaterDelegate {
 public:
     using Changes = reactive::AnyPublisher<reactive::Void, reactive::Never>;
     struct Dependencies {
@@ -52,6 +54,8 @@ public:
         std::function<std::shared_ptr<ui::UINavigationController>(TabPage)> makeRootController;
         // Tracks this tab bar from its start, so shortcuts open their screens over it.
         std::shared_ptr<INavigationService> navigationService;
+        // Tells the tab bar of language changes, so the titles follow (held weakly from start).
+        std::shared_ptr<ILanguageUpdater> languageUpdater;
     };
 
     static std::shared_ptr<TabBarCoordinator> make(Dependencies dependencies,
@@ -73,6 +77,8 @@ public:
     // The account updater's events: a changed user record, and a finished data fetch.
     void userRecordDidUpdate() { popAllTabsToRoot(); }
     void appDataSourceDidUpdate() { reloadTabs(); }
+    // The interface language changed: the tabs' titles are written again, nothing else moves.
+    void languageDidUpdate() override { configureItems(tabBar_->pages); }
 
     void didSelectTab(TabPage page, bool userInitiated) override;
     std::shared_ptr<ui::UIViewController> selectedScreen() const override;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.hpp"
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/AppShell/TabBarCoordinator.hpp"
 #include "Presentation/AppShell/ZovaTabBarController.hpp"
+#include "Services/LanguageUpdater/LanguageUpdater.hpp"
 
 namespace {
 
@@ -17,9 +20,11 @@ struct TabBarTest : ::testing::Test, ShellFixture {
     std::shared_ptr<ZovaTabBarController> controller = ZovaTabBarController::make();
     std::shared_ptr<TabBarCoordinator> coordinator;
     std::shared_ptr<ui::UIWindow> window = mainWindow();
+    std::shared_ptr<ILanguageUpdater> languageUpdater;
 
     void start() {
         auto dependencies = coordinatorDependencies().tabBar;
+        dependencies.languageUpdater = languageUpdater;
         dependencies.recoveryTabValue = [this] { return recovery; };
         dependencies.personalGoal = [this] { return goal; };
         dependencies.badgeCounts = [this](const auto&) { return badges; };
@@ -133,6 +138,41 @@ TEST_F(TabBarTest, TheFirstVisibleScrollViewIsFoundDepthFirst) {
     EXPECT_EQ(ZovaTabBarController::firstVisibleScrollView(controller), placeholder->scrollView());
     auto unloaded = std::make_shared<ui::UIViewController>();
     EXPECT_EQ(ZovaTabBarController::firstVisibleScrollView(unloaded), nullptr);
+}
+
+// A language switch while the app runs gives the tabs the new language's titles, keeping the
+// selected tab and the badges; a tab bar that went away is not told.
+TEST_F(TabBarTest, TheTitlesFollowALanguageSwitchWithoutARebuild) {
+    auto updater = LanguageUpdater::make({});
+    languageUpdater = updater;
+    badges = {{TabPage::main, 2}};
+    start();
+    controller->setSelectedIndex(3);
+    const auto screens = controller->viewControllers();
+    struct Case {
+        Language language;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {Language::russian, {"Для вас", "Библиотека", "Сон"}},
+        {Language::german, {"Für dich", "Bibliothek", "Schlaf"}},
+        {Language::english, {"For You", "Library", "Sleep"}},
+    };
+    for (const auto& c : cases) {
+        updater->setLanguage(c.language, false);
+        settle();
+        for (std::size_t position = 0; position < c.titles.size(); ++position)
+            EXPECT_EQ(item(position).title(), c.titles[position]) << rawValue(c.language) << " " << position;
+        EXPECT_EQ(controller->selectedIndex(), 3u);
+        EXPECT_EQ(controller->viewControllers(), screens) << "the tabs' screens stay";
+        EXPECT_EQ(item(0).badgeValue(), "2");
+    }
+    std::weak_ptr<TabBarCoordinator> gone = coordinator;
+    coordinator.reset();
+    EXPECT_TRUE(gone.expired()) << "the updater does not keep the tab bar alive";
+    updater->setLanguage(Language::english, false);
+    settle();
+    setTextLookup(nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ std::shared_ptr<MainPresenter> MainPresenter::make(Dependencies dependencies,
     auto presenter =
         std::make_shared<MainPresenter>(std::move(dependencies), std::move(router), headerFactory);
     if (headerFactory) headerFactory->output = presenter;
+    if (presenter->dependencies_.languageUpdater)
+        presenter->dependencies_.languageUpdater->addDelegate(presenter);
     // No view is attached yet: this builds nothing, as the first load will.
     presenter->rebuildHeader();
     return presenter;

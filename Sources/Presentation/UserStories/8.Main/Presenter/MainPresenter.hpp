@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Presentation/UserStories/8.Main/Presenter/GreetingModel.hpp"
+#include "Services/LanguageUpdater/ILanguageUpdater.hpp"
 
 namespace zova {
 
@@ -34,9 +35,10 @@ public:
     void giftTapped() const;
 };
 
-// Drives the main screen: keeps the greeting header current, starts the catalogue fetch while
-// the content store is empty, and handles the header's sign-in and gift actions.
-class MainPresenter : public std::enable_shared_from_this<MainPresenter> {
+// Drives the main screen: keeps the greeting header current (also across a language change),
+// starts the catalogue fetch while the content store is empty, and handles the header's sign-in
+// and gift actions.
+class MainPresenter : public LanguageUpdaterDelegate, public std::enable_shared_from_this<MainPresenter> {
 public:
     struct Dependencies {
         // The hour of the day now (0-23), by the device calendar.
@@ -59,6 +61,9 @@ public:
         // Analytics "sharing_shown" with its two properties.
         std::function<void(const std::string& from, const std::string& type)> logSharingShown;
         std::function<void(const std::string&)> log;
+        // Tells the presenter of language changes (it registers itself, held weakly); none: it
+        // is not told.
+        std::shared_ptr<ILanguageUpdater> languageUpdater;
     };
 
     MainPresenter(Dependencies dependencies, std::shared_ptr<IMainRouter> router,
@@ -76,6 +81,7 @@ public:
     // The account or the language changed, or the gift state moved: the header follows.
     void accountDidChange() { rebuildHeader(); }
     void languageDidChange();
+    void languageDidUpdate() override { languageDidChange(); }
     void giftSharingStateDidChange() { rebuildHeader(); }
 
     void openSignIn();

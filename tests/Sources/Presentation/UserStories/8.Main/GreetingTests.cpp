@@ -59,8 +59,9 @@ struct PresenterFixture {
     std::shared_ptr<MainHeaderFactory> factory = std::make_shared<MainHeaderFactory>();
     std::shared_ptr<MainPresenter> presenter;
 
-    PresenterFixture() {
+    explicit PresenterFixture(std::shared_ptr<ILanguageUpdater> languageUpdater = nullptr) {
         MainPresenter::Dependencies dependencies;
+        dependencies.languageUpdater = std::move(languageUpdater);
         dependencies.currentHour = [this] { return hour; };
         dependencies.localized = [](std::string_view key) { return "<" + std::string(key) + ">"; };
         dependencies.userName = [this] { return name; };
@@ -103,6 +104,34 @@ TEST(MainPresenter, TheHeaderIsRebuiltOnLoadAndEveryAppearanceOnceAViewIsThere) 
     EXPECT_EQ(fixture.calls,
               (std::vector<std::string>{"signIn", "sharing_shown mainTabCorner guestPass", "gift"}))
         << "the event goes out before the gift screen opens";
+}
+
+// Keeps its delegates weakly, as the app's updater does, and tells them on request.
+struct TellingUpdater : ILanguageUpdater {
+    std::vector<std::weak_ptr<LanguageUpdaterDelegate>> delegates;
+    void addDelegate(const std::shared_ptr<LanguageUpdaterDelegate>& delegate) override {
+        delegates.push_back(delegate);
+    }
+    void setLanguage(Language, bool, std::function<void()>) override {
+        for (const auto& weak : delegates)
+            if (auto delegate = weak.lock()) delegate->languageDidUpdate();
+    }
+};
+
+TEST(MainPresenter, ALanguageChangeRebuildsTheHeaderInTheNewLanguage) {
+    auto updater = std::make_shared<TellingUpdater>();
+    {
+        PresenterFixture fixture(updater);
+        ASSERT_EQ(updater->delegates.size(), 1u) << "the presenter registers itself when made";
+        fixture.presenter->view = fixture.view;
+        fixture.presenter->viewDidLoad();
+        EXPECT_FALSE(fixture.presenter->languageChanged());
+        updater->setLanguage(Language::russian, false, {});
+        ASSERT_EQ(fixture.view->models.size(), 2u) << "one header on load, one after the change";
+        EXPECT_TRUE(fixture.presenter->languageChanged());
+    }
+    EXPECT_TRUE(updater->delegates.front().expired()) << "the updater does not keep it alive";
+    updater->setLanguage(Language::english, false, {});
 }
 
 TEST(MainPresenter, AnEmptyStoreStartsOneFetchAndALoadedOneSyncs) {
