@@ -429,7 +429,11 @@ void MeditationPlayer::disableMelody() {
 }
 
 void MeditationPlayer::setMelodyVolume(float volume) {
-    PlayerPreferences(dependencies_.settings).setMelodyVolume(volume, melodyPlayer_.get());
+    // A timer's loop without a chosen sound only keeps the audio running: it stays silent, and
+    // the volume is kept for the sound chosen later.
+    const bool silentLoop = isTimerKind() && !currentMelodyFile_;
+    PlayerPreferences(dependencies_.settings)
+        .setMelodyVolume(volume, silentLoop ? nullptr : melodyPlayer_.get());
 }
 
 float MeditationPlayer::melodyVolume() const {

@@ -799,5 +799,24 @@ TEST_F(BackgroundSoundFixture, TheSheetsChoicePlaysUnderTheSessionAndPersists) {
     EXPECT_EQ(heard(1s), 0.0);
 }
 
+TEST_F(BackgroundSoundFixture, OpeningTheSheetOfATimerSessionWithTheSoundOffKeepsItsLoopSilent) {
+    settings->set(foundation::PropertyList("disabled"), UserSettingsKey::savedMelodyURLPath);
+    settings->set(foundation::PropertyList(0.8), UserSettingsKey::melodyVolume);
+    openPlayer(playertest::item(MeditationKind::timed(600)));
+    time.run(2s);
+    ASSERT_TRUE(player->melodyPlayer()) << "a timer keeps a silent loop running";
+    EXPECT_EQ(heard(1s), 0.0);
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_FLOAT_EQ(sheet->soundVolume(), 0.8f) << "the slider shows the remembered volume";
+    EXPECT_EQ(heard(2s), 0.0) << "off stays off";
+    EXPECT_FLOAT_EQ(player->melodyPlayer()->volume(), 0.0f);
+    // Choosing a sound plays it at the remembered volume.
+    sheet->setSelectedMelody(*AudioMelodyManager::melody("ocean"));
+    time.run(1s);
+    EXPECT_FLOAT_EQ(player->melodyPlayer()->volume(), 0.8f);
+    EXPECT_GT(heard(2s), 0.001);
+}
+
 }  // namespace
 }  // namespace zova
