@@ -29,8 +29,9 @@ struct DataResponse {
     }
 
     static bool readFast(const foundation::JSONView& input, DataResponse& response) {
-        const foundation::JSONObjectView json(input);
-        return json.isObject() && AppDomain::fastRequired(json, "data", response.data);
+        static constexpr foundation::JSONKeys kKeys{"data"};
+        const foundation::JSONObjectView json(input, kKeys, AppDomain::kContentKeys);
+        return json.isObject() && AppDomain::fastRequired(json, kKeys.keys()[0], response.data);
     }
 
     // The list in an envelope's text: the fast reader, else `decoder` for the precise error.

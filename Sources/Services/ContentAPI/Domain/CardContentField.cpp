@@ -26,19 +26,22 @@ struct ContentKey {
     const Payload* (Content::*payload)() const;
 };
 
-constexpr ContentKey<std::vector<CourseItem>> kCourse{"course", Failure::failsTheCard, Content::Kind::course,
-                                                      &Content::course, &Content::courseItems};
-constexpr ContentKey<std::vector<Recording>> kSession{
-    "recordings", Failure::failsTheCard, Content::Kind::session, &Content::session, &Content::recordings};
-constexpr ContentKey<std::vector<Recording>> kBedtimeStory{"recordings", Failure::failsTheCard,
+constexpr ContentKey<std::vector<CourseItem>> kCourse{CardContentField::kKeys[0], Failure::failsTheCard,
+                                                      Content::Kind::course, &Content::course,
+                                                      &Content::courseItems};
+constexpr ContentKey<std::vector<Recording>> kSession{CardContentField::kKeys[1], Failure::failsTheCard,
+                                                      Content::Kind::session, &Content::session,
+                                                      &Content::recordings};
+constexpr ContentKey<std::vector<Recording>> kBedtimeStory{CardContentField::kKeys[1], Failure::failsTheCard,
                                                            Content::Kind::bedtimeStory,
                                                            &Content::bedtimeStory, &Content::recordings};
-constexpr ContentKey<std::vector<SoundSetItem>> kSoundSet{
-    "soundSet", Failure::failsTheCard, Content::Kind::soundSet, &Content::soundSet, &Content::soundSetItems};
-constexpr ContentKey<Sound> kSound{"sound", Failure::leavesNoContent, Content::Kind::sound, &Content::sound,
-                                   &Content::asSound};
-constexpr ContentKey<Article> kArticle{"article", Failure::leavesNoContent, Content::Kind::article,
-                                       &Content::article, &Content::asArticle};
+constexpr ContentKey<std::vector<SoundSetItem>> kSoundSet{CardContentField::kKeys[2], Failure::failsTheCard,
+                                                          Content::Kind::soundSet, &Content::soundSet,
+                                                          &Content::soundSetItems};
+constexpr ContentKey<Sound> kSound{CardContentField::kKeys[3], Failure::leavesNoContent, Content::Kind::sound,
+                                   &Content::sound, &Content::asSound};
+constexpr ContentKey<Article> kArticle{CardContentField::kKeys[4], Failure::leavesNoContent,
+                                       Content::Kind::article, &Content::article, &Content::asArticle};
 // Every kind with a payload, for writing.
 constexpr std::tuple kKeysWithPayload{kCourse, kSession, kBedtimeStory, kSoundSet, kSound, kArticle};
 

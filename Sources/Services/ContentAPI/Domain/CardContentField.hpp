@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/ContentAPI/Domain/RecordFields.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
 #include "foundation/JSONView.hpp"
@@ -21,6 +24,13 @@ struct CardContentField {
                 std::optional<foundation::DecodingError>& error) const;
     bool readFast(const foundation::JSONObjectView& json, Card& card) const;
     void encode(foundation::KeyedEncodingContainer& container, const Card& card) const;
+    // The keys content of every kind is read from: a course's items, a session's or bedtime
+    // story's recordings, a set's items, a sound, an article.
+    static constexpr std::array<std::string_view, 5> kKeys{"course", "recordings", "soundSet", "sound",
+                                                           "article"};
+    constexpr void addKeys(foundation::JSONKeys& keys) const {
+        for (std::string_view key : kKeys) keys.add(key);
+    }
 };
 
 }  // namespace zova::AppDomain

@@ -49,7 +49,8 @@ void CourseItem::encode(foundation::Encoder& encoder) const {
 }
 
 bool CourseItem::readFast(const foundation::JSONView& input, CourseItem& item) {
-    const foundation::JSONObjectView json(input);
+    static constexpr foundation::JSONKeys kKeys{kComponentKey};
+    const foundation::JSONObjectView json(input, kKeys, kContentKeys);
     if (!json.isObject()) return false;
     auto component = fastLenient<std::string>(json, kComponentKey);
     auto type = component ? componentTypeFromRawValue(*component) : std::nullopt;

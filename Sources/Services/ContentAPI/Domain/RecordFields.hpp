@@ -13,8 +13,9 @@
 // and its `decode`, `readFast` and `encode` each forward to the table. Fields are read and
 // written in the order listed, so the first failing field is the one a decoder reports.
 //
-// A field is any type with `using Record`, and the three operations `decode`, `readFast` and
-// `encode` as below; a record with a field of its own kind (a card's content) writes one.
+// A field is any type with `using Record`, the three operations `decode`, `readFast` and
+// `encode` as below, and `addKeys`, naming the keys its `readFast` looks up; a record with a
+// field of its own kind (a card's content) writes one.
 
 #include <expected>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
+
 namespace fields {
 
 // Absent, null or a value of the wrong type fails the record; always written.
@@ -53,6 +55,7 @@ struct Required {
     void encode(foundation::KeyedEncodingContainer& container, const Record& record) const {
         container.encode(key, record.*member);
     }
+    constexpr void addKeys(foundation::JSONKeys& keys) const { keys.add(key); }
 };
 
 // Absent or null gives none; a present value of the wrong type fails the record. Written only
@@ -79,6 +82,7 @@ struct Optional {
     void encode(foundation::KeyedEncodingContainer& container, const Record& record) const {
         container.encodeIfPresent(key, record.*member);
     }
+    constexpr void addKeys(foundation::JSONKeys& keys) const { keys.add(key); }
 };
 
 // Whatever is wrong (absent, null, the wrong type) gives none, and a plain member its default
@@ -114,6 +118,7 @@ struct Lenient {
             container.encode(key, record.*member);
         }
     }
+    constexpr void addKeys(foundation::JSONKeys& keys) const { keys.add(key); }
 
 private:
     template <class V>
@@ -146,6 +151,7 @@ struct NotCoded {
         return true;
     }
     void encode(foundation::KeyedEncodingContainer&, const Record&) const {}
+    constexpr void addKeys(foundation::JSONKeys&) const {}
 };
 
 template <class Record, class Member>
@@ -177,7 +183,9 @@ class RecordFields {
                   "every field of a table belongs to its record");
 
 public:
-    constexpr explicit RecordFields(Fields... fields) : fields_(fields...) {}
+    constexpr explicit RecordFields(Fields... fields) : fields_(fields...) {
+        std::apply([&](const auto&... field) { (field.addKeys(keys_), ...); }, fields_);
+    }
 
     // The record, or the first failing field's error (or the value's, when it is no object).
     std::expected<Record, foundation::DecodingError> decode(const foundation::Decoder& decoder) const {
@@ -193,7 +201,7 @@ public:
 
     // The same rules into `out`; false on any failure (`out` is then partly written).
     bool readFast(const foundation::JSONView& input, Record& out) const {
-        const foundation::JSONObjectView json(input);
+        const foundation::JSONObjectView json(input, keys_, kContentKeys);
         if (!json.isObject()) return false;
         return std::apply([&](const auto&... field) { return (field.readFast(json, out) && ...); }, fields_);
     }
@@ -205,6 +213,7 @@ public:
 
 private:
     std::tuple<Fields...> fields_;
+    foundation::JSONKeys keys_;  // what `readFast` looks up
 };
 
 // The record is the one its fields belong to.

@@ -13,10 +13,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "foundation/KeyDecodingStrategy.hpp"
 
@@ -68,39 +69,77 @@ private:
     alignas(8) unsigned char storage_[16] = {};
 };
 
-// An object's members in order, each key once (the last value of a repeated key, at its first
-// place), for fast repeated lookups. Valid while the document lives.
+// The keys a reader finds in objects, each once, made once for all the objects it reads (a
+// record's field table). Up to `kCapacity` keys are found in the one pass of a JSONObjectView;
+// keys added beyond are still found, by a scan of the object.
+class JSONKeys {
+public:
+    static constexpr std::size_t kCapacity = 24;
+
+    constexpr JSONKeys() = default;
+    constexpr JSONKeys(std::initializer_list<std::string_view> keys) {
+        for (std::string_view key : keys) add(key);
+    }
+    constexpr void add(std::string_view key) {
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (keys_[i] == key) return;
+        }
+        if (count_ == kCapacity) return;
+        keys_[count_++] = key;
+        innerUnderscore_ = innerUnderscore_ || hasInnerUnderscore(key);
+    }
+    constexpr std::span<const std::string_view> keys() const { return {keys_.data(), count_}; }
+    // Whether a key, converted from snake case, may match another one of them: only a key with
+    // an underscore between other characters changes.
+    constexpr bool anyInnerUnderscore() const { return innerUnderscore_; }
+
+private:
+    static constexpr bool hasInnerUnderscore(std::string_view key) {
+        const auto first = key.find_first_not_of('_');
+        const auto last = key.find_last_not_of('_');
+        return first != std::string_view::npos &&
+               key.substr(first, last - first + 1).find('_') != std::string_view::npos;
+    }
+
+    std::array<std::string_view, kCapacity> keys_{};
+    std::size_t count_ = 0;
+    bool innerUnderscore_ = false;
+};
+
+// The members of an object that a reader asks for, found in one pass over the object: for each
+// of `keys`, the member `JSONView::member` gives for it under `strategy` (the first matching
+// member, and of members with the very same key the last). Lookups of other keys, or under
+// another strategy, scan the object. Keys are looked up fastest in the order they were added,
+// with the very string views added. Valid while the document and `keys` live.
 class JSONObjectView {
 public:
-    // The members of `value`; `isObject()` is false (and there are none) for other types.
-    explicit JSONObjectView(const JSONView& value);
+    // The members of `value` for `keys`; `isObject()` is false (and there are none) for other types.
+    JSONObjectView(const JSONView& value, const JSONKeys& keys, KeyDecodingStrategy strategy);
     JSONObjectView(const JSONObjectView&) = delete;
     JSONObjectView& operator=(const JSONObjectView&) = delete;
 
     bool isObject() const { return isObject_; }
-    // The first member whose key `strategy` matches to `key`.
+    // The member `strategy` matches to `key`, as `JSONView::member` finds it.
     std::optional<JSONView> member(std::string_view key, KeyDecodingStrategy strategy) const;
-    std::size_t count() const { return count_ + overflow_.size(); }
 
 private:
-    // A member as the parser holds it: trivial, so the inline entries start uninitialised and
-    // only the first `count_` are ever read.
-    struct Entry {
+    // The member found for one key, if any: trivial, so the slots start uninitialised and only
+    // the first `keys_.size()` are ever read.
+    struct Slot {
         const char* keyData;
         std::size_t keySize;
+        bool found;
         alignas(8) unsigned char value[16];
-
-        std::string_view key() const { return {keyData, keySize}; }
     };
-    static constexpr std::size_t kInline = 24;
 
-    void add(std::string_view key, const unsigned char* value);
-    static JSONView viewOf(const Entry& entry);
+    std::size_t indexOf(std::string_view key) const;
 
-    Entry inline_[kInline];
-    std::size_t count_ = 0;
-    std::vector<Entry> overflow_;
+    JSONView object_;
+    std::span<const std::string_view> keys_;
+    KeyDecodingStrategy strategy_;
     bool isObject_ = false;
+    mutable std::size_t cursor_ = 0;  // where the next in-order lookup is expected
+    Slot slots_[JSONKeys::kCapacity];
 };
 
 // Whether the JSON key `jsonKey` is `wanted` once converted from snake case (the rule of

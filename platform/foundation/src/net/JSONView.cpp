@@ -44,7 +44,11 @@ inline bool sameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     if (a.empty()) return true;
     if (a.front() != b.front() || a.back() != b.back()) return false;
-    return std::memcmp(a.data(), b.data(), a.size()) == 0;
+    // Keys are short: a loop beats a call.
+    for (std::size_t i = 1; i + 1 < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
 }
 
 // A cheap first look: only keys with an underscore change, and the first character of the
@@ -180,60 +184,79 @@ std::optional<JSONView> JSONView::member(std::string_view key, KeyDecodingStrate
     return found;
 }
 
-JSONObjectView::JSONObjectView(const JSONView& value) {
+namespace {
+
+// Records `value` under the key `slot` stands for. The first matching member holds the place; a
+// later one with the very same key replaces its value, as the tree keeps a repeated key.
+template <class Slot>
+inline void place(Slot& slot, std::string_view key, const Element& value) {
+    if (slot.found && !sameKey(std::string_view(slot.keyData, slot.keySize), key)) return;
+    slot.keyData = key.data();
+    slot.keySize = key.size();
+    slot.found = true;
+    store(slot.value, value);
+}
+
+}  // namespace
+
+JSONObjectView::JSONObjectView(const JSONView& value, const JSONKeys& keys, KeyDecodingStrategy strategy)
+    : object_(value), keys_(keys.keys()), strategy_(strategy) {
     simdjson::dom::object object;
     if (load<Element>(value.storage_).get_object().get(object) != simdjson::SUCCESS) return;
     isObject_ = true;
-    alignas(8) unsigned char member[16];
+    const std::size_t wanted = keys_.size();
+    for (std::size_t i = 0; i < wanted; ++i) slots_[i].found = false;
+    const bool convert = strategy == KeyDecodingStrategy::convertFromSnakeCase;
+    // Only a key with an underscore may match a wanted key other than itself once converted.
+    const bool exactIsEnough = !convert || !keys.anyInnerUnderscore();
+    std::size_t next = 0;  // members mostly come in the order of `keys`
     for (auto field : object) {
-        store(member, field.value);
-        add(field.key, member);
+        const std::string_view key = field.key;
+        std::size_t index = next;
+        if (index >= wanted || !sameKey(keys_[index], key)) {
+            index = 0;
+            while (index < wanted && !sameKey(keys_[index], key)) ++index;
+        }
+        if (index < wanted && exactIsEnough) {
+            place(slots_[index], key, field.value);
+            next = index + 1;
+            continue;
+        }
+        if (!convert || key.find('_') == std::string_view::npos) {
+            if (index < wanted) place(slots_[index], key, field.value);
+            continue;
+        }
+        for (std::size_t i = 0; i < wanted; ++i) {
+            if (sameKey(keys_[i], key) || (mayConvertTo(key, keys_[i]) && snakeCaseKeyMatches(key, keys_[i])))
+                place(slots_[i], key, field.value);
+        }
     }
 }
 
-JSONView JSONObjectView::viewOf(const Entry& entry) {
-    JSONView view;
-    std::memcpy(view.storage_, entry.value, sizeof entry.value);
-    return view;
-}
-
-void JSONObjectView::add(std::string_view key, const unsigned char* value) {
-    // A repeated key keeps its first place and takes the later value, as the tree does.
-    auto replace = [&](Entry& entry) {
-        if (!sameKey(entry.key(), key)) return false;
-        std::memcpy(entry.value, value, sizeof entry.value);
-        return true;
-    };
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (replace(inline_[i])) return;
+std::size_t JSONObjectView::indexOf(std::string_view key) const {
+    const std::size_t wanted = keys_.size();
+    auto same = [&](std::size_t i) { return keys_[i].data() == key.data() && keys_[i].size() == key.size(); };
+    if (cursor_ < wanted && same(cursor_)) return cursor_;
+    for (std::size_t i = 0; i < wanted; ++i) {
+        if (same(i)) return i;
     }
-    for (auto& entry : overflow_) {
-        if (replace(entry)) return;
+    for (std::size_t i = 0; i < wanted; ++i) {
+        if (keys_[i] == key) return i;
     }
-    Entry entry;
-    entry.keyData = key.data();
-    entry.keySize = key.size();
-    std::memcpy(entry.value, value, sizeof entry.value);
-    if (count_ < kInline)
-        inline_[count_++] = entry;
-    else
-        overflow_.push_back(entry);
+    return wanted;
 }
 
 std::optional<JSONView> JSONObjectView::member(std::string_view key, KeyDecodingStrategy strategy) const {
-    const bool convert = strategy == KeyDecodingStrategy::convertFromSnakeCase;
-    auto matches = [&](const Entry& entry) {
-        const std::string_view candidate = entry.key();
-        return sameKey(candidate, key) ||
-               (convert && mayConvertTo(candidate, key) && snakeCaseKeyMatches(candidate, key));
-    };
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (matches(inline_[i])) return viewOf(inline_[i]);
-    }
-    for (const auto& entry : overflow_) {
-        if (matches(entry)) return viewOf(entry);
-    }
-    return std::nullopt;
+    if (!isObject_) return std::nullopt;
+    if (strategy != strategy_) return object_.member(key, strategy);
+    const std::size_t index = indexOf(key);
+    if (index >= keys_.size()) return object_.member(key, strategy);
+    cursor_ = index + 1;
+    const Slot& slot = slots_[index];
+    if (!slot.found) return std::nullopt;
+    JSONView view;
+    std::memcpy(view.storage_, slot.value, sizeof slot.value);
+    return view;
 }
 
 std::size_t JSONView::count() const {
