@@ -56,6 +56,7 @@
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/OneSignalService/OneSignalService.hpp"
+#include "Services/QuillonService/QuillonService.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
@@ -64,6 +65,7 @@
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 #include "cloud/Firestore.hpp"
+#include "cloud/Keychain.hpp"
 #include "cloud/RemoteConfig.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -401,6 +403,13 @@ void registerAppAnswers(Locator& locator) {
     // service hears the first data-loaded notice from the app coordinator's start on.
     locator.registerShared<INavigationService>(makeNavigationService);
     locator.registerShared<IIntentsService>(makeIntentsService);
+    // One feature-flag service, over a keychain store of its own under the data root.
+    locator.registerShared<IQuillonService>([] {
+        return QuillonService::make(
+            {cloud::Keychain::make(cloud::Keychain::defaultFile("quillon.migration")),
+             {},
+             [](const std::string& line) { Locator::shared().resolve<IDebugLogsService>()->log(line); }});
+    });
 }
 
 }  // namespace zova

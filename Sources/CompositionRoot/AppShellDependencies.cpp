@@ -20,6 +20,7 @@
 #include "Services/LinkTrackerService/LinkTrackerService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
+#include "Services/QuillonService/IQuillonService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
@@ -107,6 +108,8 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
             ui::UIApplication::shared(), {}, settings->doneOnboarding());
         // Made now, so it hears the first data-loaded notice that a waiting intent needs.
         (void)Locator::shared().resolve<IIntentsService>();
+        startFeatureFlags(*Locator::shared().resolve<IQuillonService>(),
+                          AppConfiguration::isSandboxReceipt());
         // Tips may show at once, each as often as its screen asks; their state lives in the
         // default store under the data root.
         if (auto configured = tips::Tips::configure({tips::Tips::DisplayFrequency::immediate,
