@@ -134,6 +134,7 @@ TEST(OwnershipRules, QueriesMustAskOnlyForWhatTheCallerMayRead) {
 // every change, even when the clock stands still.
 #include "cloud/backend/BackendDatabase.hpp"
 #include "cloud/backend/DocumentServer.hpp"
+#include "cloud/backend/ValueCoding.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/FileManager.hpp"
 
@@ -193,4 +194,39 @@ TEST(DocumentServerCommits, AKeyedBatchSentAgainIsAppliedOnce) {
     EXPECT_FALSE(server.commit(Caller::user("ada"), refused, std::string("client-1:9")));
     ASSERT_TRUE(server.commit(Caller::user("ada"), add, std::string("client-1:9")));
     EXPECT_EQ((*server.get(Caller::user("ada"), "users/ada"))->data.at("n"), Value(4));
+}
+
+TEST(DocumentServerCommits, EveryDocumentOfALargeBatchIsStoredAsWritten) {
+    auto database =
+        cloud::backend::BackendDatabase::open(foundation::FileManager::dataRoot() / "large.sqlite");
+    ASSERT_TRUE(database);
+    cloud::backend::DocumentServer server(*database);
+    using cloud::backend::Write;
+    const auto path = [](int i) { return "users/ada/listened/" + std::to_string(i); };
+    // An odd count, so the batch does not split evenly, with a deletion among the writes.
+    constexpr int kCount = 20'011;
+    std::vector<Write> writes;
+    for (int i = 0; i < kCount; ++i)
+        writes.push_back(Write{
+            Write::Kind::set, path(i), {{"n", i}, {"tag", "t" + std::to_string(i)}}, false, std::nullopt});
+    writes.push_back(Write{Write::Kind::deleteDocument, path(kCount / 2), {}, false, std::nullopt});
+    auto answer = server.commit(Caller::user("ada"), writes);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) {
+        const auto& [stored, document] = (*answer)[static_cast<std::size_t>(i)];
+        ASSERT_EQ(stored, path(i));
+        if (i == kCount / 2) {
+            ASSERT_FALSE(document);
+            continue;
+        }
+        ASSERT_TRUE(document) << i;
+        ASSERT_EQ(document->data.at("n"), Value(i));
+        // The answer's text is what the client caches: it must be this document's.
+        ASSERT_EQ(document->encoded, cloud::backend::encodeDocument(document->data)) << i;
+    }
+    for (const int i : {0, 1, kCount / 3, kCount / 2 + 1, kCount - 1})
+        EXPECT_EQ((*server.get(Caller::user("ada"), path(i)))->data.at("tag"),
+                  Value("t" + std::to_string(i)));
+    EXPECT_FALSE(*server.get(Caller::user("ada"), path(kCount / 2)));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <system_error>
+#include <thread>
 
 #include "cloud/FirestoreErrorCode.hpp"
 #include "cloud/backend/DocumentPath.hpp"
@@ -37,6 +39,40 @@ std::expected<Caller, foundation::Error> DocumentServer::authenticate(
     }
     return Caller::user(*uid);
 }
+
+namespace {
+
+// The documents' stored text. Encoding needs no database, so a large batch encodes on a few
+// threads of its own (not the shared pool, whose threads may all be waiting) while the rest of
+// the commit stays on the caller's thread.
+void encodeAll(std::vector<std::pair<std::string, std::optional<DocumentServer::Document>>>& states) {
+    constexpr std::size_t kPerThread = 4096;
+    const std::size_t threads = std::min<std::size_t>(
+        {states.size() / kPerThread, std::max(1u, std::thread::hardware_concurrency()), 4});
+    auto encodeRange = [&states](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            if (auto& state = states[i].second) state->encoded = encodeDocument(state->data);
+    };
+    if (threads <= 1) return encodeRange(0, states.size());
+    const std::size_t share = (states.size() + threads - 1) / threads;
+    std::size_t next = share;
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t) {
+            const std::size_t end = std::min(states.size(), next + share);
+            try {
+                helpers.emplace_back(encodeRange, next, end);
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: the caller encodes the rest
+            }
+            next = end;
+        }
+        encodeRange(0, share);
+    }
+    encodeRange(next, states.size());
+}
+
+}  // namespace
 
 std::expected<std::optional<DocumentServer::Document>, foundation::Error> DocumentServer::load(
     const std::string& path) {
@@ -422,9 +458,9 @@ std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::s
         change.after = keyOf(state ? &state->data : nullptr, change.field);
     }
     if (auto ok = writeIndexChanges(staged.indexChanges); !ok) return std::unexpected(ok.error());
+    encodeAll(staged.states);
     for (auto& [path, state] : staged.states) {
         if (state) {
-            state->encoded = encodeDocument(state->data);
             writeRow->reset();
             writeRow->bind(1, path).bind(2, DocumentPath::parent(path)).bind(3, state->encoded);
             writeRow->bind(4, now.seconds())
