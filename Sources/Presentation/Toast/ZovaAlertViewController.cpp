@@ -84,22 +84,6 @@ const std::shared_ptr<ui::UILabel>& ZovaAlertViewController::messageLabel() {
 void ZovaAlertViewController::setBoxWidth(ui::CGFloat width) {
     boxWidth_ = width;
     if (widthConstraint_) widthConstraint_->setConstant(width);
-    wrapTextsAt(width);
-}
-
-// The texts wrap at the stack's width, whatever width they were last given: a centred label
-// measured at its own width would narrow itself turn after turn.
-void ZovaAlertViewController::wrapTextsAt(ui::CGFloat boxWidth) {
-    const ui::CGFloat width = std::max<ui::CGFloat>(boxWidth - 2 * sideInset, 1);
-    titleLabel()->setPreferredMaxLayoutWidth(width);
-    messageLabel()->setPreferredMaxLayoutWidth(width);
-}
-
-void ZovaAlertViewController::viewDidLayoutSubviews() {
-    ZovaStyledViewController::viewDidLayoutSubviews();
-    // A screen narrower than the box asked for gives it less.
-    const ui::CGFloat shown = backgroundView()->bounds().width();
-    if (shown > 0) wrapTextsAt(std::min(shown, boxWidth_));
 }
 
 void ZovaAlertViewController::viewDidLoad() {
@@ -113,7 +97,6 @@ void ZovaAlertViewController::setupViews() {
     const auto& box = backgroundView();
     box->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(box);
-    wrapTextsAt(boxWidth_);
     const ui::CGFloat inset = deviceInset();
     widthConstraint_ = box->widthAnchor().constraintEqualToConstant(boxWidth_);
     // A narrow screen keeps the side room before the width.

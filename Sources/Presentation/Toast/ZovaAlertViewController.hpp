@@ -38,7 +38,6 @@ public:
     void setBoxWidth(ui::CGFloat width);
 
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
     virtual void setupViews();
 
     // Covers `target` with the toast for `duration` seconds (until `hide()` with `keepsShowing`).
@@ -48,8 +47,6 @@ public:
     void onTapAction() { hide(); }
 
 private:
-    void wrapTextsAt(ui::CGFloat boxWidth);
-
     std::shared_ptr<ui::UIVisualEffectView> backgroundView_;
     std::shared_ptr<ui::UIImageView> imageView_;
     std::shared_ptr<ui::UILabel> titleLabel_;

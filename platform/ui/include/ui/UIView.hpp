@@ -273,6 +273,11 @@ public:
     // Internal: the intrinsic size Auto Layout holds this view to now; none when it holds none
     // or is about to measure the view again.
     std::optional<CGSize> engineIntrinsicContentSize() const;
+    // Internal, for containers that offer a view a width and let it take less (a vertical stack
+    // view not filling its width): the view's own size, the larger of its intrinsic size and its
+    // compressed fitting size, with text wrapping at `offeredWidth` instead of at the view's
+    // current width (0: at its current width). Leaves every frame as it was.
+    CGSize offeredFittingSize(CGFloat offeredWidth) const;
 
 protected:
     // Resolves colours (and anything else trait-dependent) again; subclasses extend it.

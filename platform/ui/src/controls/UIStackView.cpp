@@ -19,12 +19,9 @@ CGFloat across(CGSize size, NSLayoutConstraintAxis axis) {
 }
 
 // An arranged view's own size: its intrinsic size where it has one, else what its
-// constraints make of it at the smallest.
-CGSize fittingSize(const UIView& view) {
-    const CGSize fitted = view.systemLayoutSizeFitting(UIView::layoutFittingCompressedSize);
-    const CGSize intrinsic = view.intrinsicContentSize();
-    return {std::max(fitted.width, intrinsic.width), std::max(fitted.height, intrinsic.height)};
-}
+// constraints make of it at the smallest. A vertical stack offers its views its width (`offered`;
+// 0 in a horizontal one), so wrapping text takes its height there and may take less width.
+CGSize fittingSize(const UIView& view, CGFloat offered) { return view.offeredFittingSize(offered); }
 
 }  // namespace
 
@@ -276,6 +273,11 @@ std::pair<CGFloat, CGFloat> placeAcross(UIStackViewAlignment alignment, CGFloat 
 
 std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
     std::vector<CGRect> frames(arranged_.size(), CGRect{});
+    const UIEdgeInsets insets = contentInsets();
+    const CGRect area{bounds.minX() + insets.left, bounds.minY() + insets.top,
+                      std::max<CGFloat>(0, bounds.width() - insets.left - insets.right),
+                      std::max<CGFloat>(0, bounds.height() - insets.top - insets.bottom)};
+    const CGFloat offered = horizontal(axis_) ? 0 : area.width();
     Run run;
     for (std::size_t i = 0; i < arranged_.size(); ++i) {
         const UIView& view = *arranged_[i];
@@ -284,17 +286,13 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
         const CGFloat base = spacing_ == spacingUseSystem ? systemSpacing : spacing_;
         CGFloat gap = custom == customSpacing_.end() ? base : custom->second;
         if (gap == spacingUseSystem) gap = systemSpacing;
-        run.items.push_back({i, fittingSize(view), view.contentHuggingPriority(axis_),
+        run.items.push_back({i, fittingSize(view, offered), view.contentHuggingPriority(axis_),
                              view.contentCompressionResistancePriority(axis_)});
         run.gaps.push_back(gap);
     }
     if (run.items.empty()) return frames;
     run.gaps.back() = 0;
 
-    const UIEdgeInsets insets = contentInsets();
-    const CGRect area{bounds.minX() + insets.left, bounds.minY() + insets.top,
-                      std::max<CGFloat>(0, bounds.width() - insets.left - insets.right),
-                      std::max<CGFloat>(0, bounds.height() - insets.top - insets.bottom)};
     const CGFloat thickness = across(area.size, axis_);
     run.measure(axis_);
     run.distribute(distribution_, along(area.size, axis_));
@@ -314,9 +312,12 @@ CGSize UIStackView::intrinsicContentSize() const {
     CGFloat length = 0;
     CGFloat thickness = 0;
     bool any = false;
+    const UIEdgeInsets insets = contentInsets();
+    const CGFloat offered =
+        horizontal(axis_) ? 0 : std::max<CGFloat>(0, bounds().width() - insets.left - insets.right);
     for (std::size_t i = 0; i < arranged_.size(); ++i) {
         if (arranged_[i]->isHidden()) continue;
-        const CGSize size = fittingSize(*arranged_[i]);
+        const CGSize size = fittingSize(*arranged_[i], offered);
         if (any) {
             // The spacing after the previous visible view.
             std::size_t previous = i;
@@ -330,7 +331,6 @@ CGSize UIStackView::intrinsicContentSize() const {
         thickness = std::max(thickness, across(size, axis_));
         any = true;
     }
-    const UIEdgeInsets insets = contentInsets();
     const CGSize content = horizontal(axis_) ? CGSize{length, thickness} : CGSize{thickness, length};
     return {content.width + insets.left + insets.right, content.height + insets.top + insets.bottom};
 }

@@ -403,4 +403,32 @@ CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPr
     return size;
 }
 
+CGSize LayoutEngine::offeredFittingSize(UIView& view, CGFloat width) {
+    // Text wraps at its view's width: for the measurement the view is as wide as it is offered,
+    // so a label that took less than it was offered last time can grow back. Without this, a
+    // wrapping label measured at its own width would never be wider than its last lines.
+    ensure(view);
+    const CGRect bounds = view.bounds();
+    const bool offered = width > 0 && std::fabs(width - bounds.width()) > 1e-6;
+    auto& s = view.engineState();
+    bool remeasured = false;
+    if (offered) {
+        setMeasuringBounds(view, {bounds.origin, {width, bounds.height()}});
+        // The engine's constraints change only if the size does: changing them for nothing could
+        // tip a layout with several equal answers from one to another on every measurement.
+        remeasured = !view.translatesAutoresizingMaskIntoConstraints() &&
+                     (!s.intrinsicValid || view.intrinsicContentSize() != s.intrinsicSize);
+        if (remeasured) refreshIntrinsic(view);
+    }
+    const CGSize fitted = fittingSize(view, UIView::layoutFittingCompressedSize,
+                                      layoutPriority::fittingSizeLevel, layoutPriority::fittingSizeLevel);
+    const CGSize intrinsic = view.intrinsicContentSize();
+    if (offered) setMeasuringBounds(view, bounds);
+    if (remeasured) {
+        refreshIntrinsic(view);
+        solve();
+    }
+    return {std::max(fitted.width, intrinsic.width), std::max(fitted.height, intrinsic.height)};
+}
+
 }  // namespace ui

@@ -60,6 +60,9 @@ public:
     // of the views above it bind it, and text that wraps does so at the measured width.
     // Measuring leaves every frame as it was.
     CGSize fittingSize(UIView& view, CGSize target, float horizontalPriority, float verticalPriority);
+    // The view's own size when offered `width` (UIView::offeredFittingSize): measured as if the
+    // view were that wide for the length of the measurement.
+    CGSize offeredFittingSize(UIView& view, CGFloat width);
 
     solver::Solver& solver() { return solver_; }
 

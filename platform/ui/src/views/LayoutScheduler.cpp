@@ -1,6 +1,7 @@
 #include "LayoutScheduler.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "LayoutEngine.hpp"
 #include "foundation/RunLoop.hpp"
@@ -22,8 +23,8 @@ void LayoutScheduler::runPass() {
     if (running_) return;
     running_ = true;
     constexpr int maximumRounds = 8;
-    for (int round = 0; round < maximumRounds && (!pending_.empty() || LayoutEngine::shared().needsSolve());
-         ++round) {
+    auto unsettled = [this] { return !pending_.empty() || LayoutEngine::shared().needsSolve(); };
+    for (int round = 0; round < maximumRounds && unsettled(); ++round) {
         LayoutEngine::shared().solveIfNeeded();
         auto pending = std::move(pending_);
         pending_.clear();
@@ -36,6 +37,14 @@ void LayoutScheduler::runPass() {
         }
         for (const auto& root : roots) root->layoutSubtreeIfNeeded();
     }
+    // What is still marked waits for the next turn. Said once until a pass settles again: a view
+    // that marks itself on every layout would say it every turn.
+    const bool settled = !unsettled();
+    if (!settled && !reportedUnsettled_)
+        std::fprintf(stderr,
+                     "[Layout] Layout did not settle in %d rounds; the rest waits for the next turn.\n",
+                     maximumRounds);
+    reportedUnsettled_ = !settled;
     running_ = false;
 }
 

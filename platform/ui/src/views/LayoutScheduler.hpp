@@ -22,6 +22,7 @@ private:
     std::vector<std::weak_ptr<UIView>> pending_;
     std::optional<std::size_t> observer_;
     bool running_ = false;
+    bool reportedUnsettled_ = false;
 };
 
 }  // namespace ui

@@ -128,6 +128,12 @@ std::optional<CGSize> UIView::engineIntrinsicContentSize() const {
     return LayoutEngine::shared().measuredIntrinsicSize(*this);
 }
 
+CGSize UIView::offeredFittingSize(CGFloat offeredWidth) const {
+    auto& self = const_cast<UIView&>(*this);
+    self.updateConstraintsIfNeeded();
+    return LayoutEngine::shared().offeredFittingSize(self, offeredWidth);
+}
+
 void UIView::invalidateIntrinsicContentSize() {
     LayoutEngine::shared().intrinsicSizeChanged(*this);
     if (auto parent = superview()) parent->setNeedsLayout();

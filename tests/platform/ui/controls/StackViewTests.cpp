@@ -267,3 +267,51 @@ TEST(UIStackViewConstraints, WrappingLabelFollowsWidthAndTextChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wrapping label without a preferred width in a centred vertical stack: it wraps at the
+// stack's width (as wide as its longest line, centred), also after the stack narrows and widens
+// again, and layout settles within the turn (a later turn lays nothing out).
+TEST(UIStackViewConstraints, CentredWrappingLabelWrapsAtTheStacksWidthAndSettles) {
+    testsupport::ManualTime time;
+    auto container = UIView::make({0, 0, 390, 844});
+    auto stack = UIStackView::make();
+    stack->setAxis(NSLayoutConstraintAxis::vertical);
+    stack->setAlignment(UIStackViewAlignment::center);
+    stack->setSpacing(8);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container->addSubview(stack);
+    auto width = stack->widthAnchor().constraintEqualToConstant(300);
+    NSLayoutConstraint::activate({stack->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+                                  stack->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+                                  width});
+    auto title = UILabel::make();
+    title->setText("Saved");
+    auto body = UILabel::make();
+    body->setNumberOfLines(0);
+    body->setTextAlignment(NSTextAlignment::center);
+    body->setText("Ten minutes of slow breathing and a body scan to let the day go before sleep.");
+    stack->addArrangedSubview(title);
+    stack->addArrangedSubview(body);
+
+    struct Step {
+        CGFloat width;
+        const char* what;
+    };
+    for (const Step step : {Step{300, "first layout"}, Step{140, "narrower"}, Step{300, "wide again"},
+                            Step{1000, "wider than the text"}}) {
+        width->setConstant(step.width);
+        time.runUntilIdle();
+        const CGSize fitted = body->sizeThatFits({step.width, 0});
+        EXPECT_NEAR(body->frame().width(), fitted.width, 1e-6) << step.what;
+        EXPECT_NEAR(body->frame().height(), fitted.height, 1e-6) << step.what;
+        EXPECT_NEAR(body->frame().midX(), step.width / 2, 1e-6) << step.what;
+        EXPECT_NEAR(stack->frame().height(), title->frame().height() + 8 + fitted.height, 1e-6) << step.what;
+        EXPECT_FALSE(body->needsLayout() || stack->needsLayout() || container->needsLayout()) << step.what;
+    }
+    EXPECT_LT(body->sizeThatFits({1000, 0}).height, body->sizeThatFits({300, 0}).height)
+        << "the widths above are wide enough to change the wrapping";
+}
+
+}  // namespace

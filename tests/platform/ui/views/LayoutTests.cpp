@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -195,6 +196,39 @@ TEST_F(Layout, AutoresizingMasksFollowTheSuperview) {
     root->setFrame({0, 0, 400, 300});
     EXPECT_EQ(fill->frame(), (CGRect{10, 10, 380, 280}));
     EXPECT_EQ(corner->frame(), (CGRect{350, 250, 40, 40}));
+}
+
+// A view that marks itself again on every layout cannot hang the loop: each turn lays it out a
+// bounded number of times, says so once, and what is left waits for the next turn.
+TEST_F(Layout, AViewThatNeverSettlesIsBoundedPerTurnAndReportedOnce) {
+    struct Restless : UIView {
+        int layouts = 0;
+        bool restless = true;
+        void layoutSubviews() override {
+            UIView::layoutSubviews();
+            ++layouts;
+            if (restless) setNeedsLayout();
+        }
+    };
+    auto view = std::make_shared<Restless>();
+    root->addSubview(view);
+    ::testing::internal::CaptureStderr();
+    view->setNeedsLayout();
+    time.runUntilIdle();
+    const int firstTurn = view->layouts;
+    foundation::RunLoop::main().perform([] {});
+    time.runUntilIdle();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_GT(firstTurn, 1);
+    EXPECT_LE(firstTurn, 8);
+    EXPECT_GT(view->layouts, firstTurn) << "the next turn goes on with it";
+    EXPECT_EQ(log.find("did not settle"), log.rfind("did not settle")) << log;
+    EXPECT_NE(log.find("did not settle"), std::string::npos) << log;
+    view->restless = false;
+    time.runUntilIdle();
+    foundation::RunLoop::main().perform([] {});
+    time.runUntilIdle();
+    EXPECT_FALSE(view->needsLayout());
 }
 
 TEST(LayoutGuides, SafeAreaAndMarginsGuidesInAWindow) {
