@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ConstraintDescription.hpp"
 #include "LayoutEngineState.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CATransaction.hpp"
@@ -41,7 +42,8 @@ LayoutEngine& LayoutEngine::shared() {
 
 void LayoutEngine::markDirty() { dirty_ = true; }
 
-void LayoutEngine::add(const Constraint& constraint, const char* what) {
+void LayoutEngine::add(const Constraint& constraint, const char* what, const LayoutItem* item,
+                       const NSLayoutConstraint* source) {
     auto added = solver_.addConstraint(constraint);
     if (!added && added.error().kind == solver::SolverErrorKind::unsatisfiableConstraint && !measuring_ &&
         std::find(broken_.begin(), broken_.end(), constraint) == broken_.end()) {
@@ -50,14 +52,31 @@ void LayoutEngine::add(const Constraint& constraint, const char* what) {
         // out: views being put together contradict each other for a moment (a row's minimum
         // height against its zero frame before it is placed), which is no fault.
         broken_.push_back(constraint);
-        brokenWhat_[constraint] = what;
+        // Named only when broken: the names cost more than the constraint.
+        std::string named = what;
+        if (source)
+            named += " " + describeConstraint(*source);
+        else if (item)
+            named += " of " + describeLayoutItem(item);
+        brokenWhat_[constraint] = std::move(named);
+        brokenItem_[constraint] = item ? item : (source ? source->firstItem() : nullptr);
     }
     markDirty();
 }
 
+bool LayoutEngine::isOnScreen(const LayoutItem* item) const {
+    if (!item || std::find(items_.begin(), items_.end(), item) == items_.end()) return false;
+    const UIView* view = item->owningLayoutView();
+    return view && view->window() != nullptr;
+}
+
 void LayoutEngine::reportBroken() {
+    // Views put together off screen contradict each other for a while (a row laid out at the zero
+    // frame it has before it is placed, buttons of a sheet not shown yet): what is broken is
+    // reported when a layout finds it still broken in a window.
     for (const Constraint& c : broken_) {
-        if (!reported_.insert(c).second) continue;
+        if (reported_.contains(c) || !isOnScreen(brokenItem_[c])) continue;
+        reported_.insert(c);
         std::fprintf(stderr,
                      "[LayoutConstraints] Unable to simultaneously satisfy constraints; breaking %s.\n",
                      brokenWhat_[c].c_str());
@@ -69,6 +88,7 @@ void LayoutEngine::remove(const Constraint& constraint) {
     std::erase(broken_, constraint);
     std::erase(restored_, constraint);
     brokenWhat_.erase(constraint);
+    brokenItem_.erase(constraint);
     reported_.erase(constraint);
     markDirty();
 }
@@ -83,7 +103,7 @@ void LayoutEngine::retryBroken() {
     });
 }
 
-void LayoutEngine::addPin(const Constraint& pin) {
+void LayoutEngine::addPin(const Constraint& pin, const UIView* pinned) {
     markDirty();
     if (solver_.addConstraint(pin)) return;
     for (const Constraint& c : restored_) {
@@ -92,7 +112,7 @@ void LayoutEngine::addPin(const Constraint& pin) {
         broken_.push_back(c);
     }
     restored_.clear();
-    add(pin, "a frame pin");
+    add(pin, "a frame pin", pinned);
 }
 
 void LayoutEngine::activate(NSLayoutConstraint& constraint) {
@@ -101,9 +121,7 @@ void LayoutEngine::activate(NSLayoutConstraint& constraint) {
     if (constraint.secondItem()) ensure(*constraint.secondItem());
     Constraint c = constraint.makeSolverConstraint();
     constraint.setSolverConstraint(c);
-    std::string what =
-        constraint.identifier.empty() ? std::string("a constraint") : "\"" + constraint.identifier + "\"";
-    add(c, what.c_str());
+    add(c, "a constraint:", nullptr, &constraint);
     if (UIView* view = constraint.firstItem()->owningLayoutView())
         if (auto parent = view->superview()) parent->setNeedsLayout();
     if (UIView* view = constraint.firstItem()->owningLayoutView()) view->setNeedsLayout();
@@ -127,7 +145,7 @@ void LayoutEngine::constantChanged(NSLayoutConstraint& constraint) {
     if (auto& c = constraint.solverConstraint()) remove(*c);
     Constraint c = constraint.makeSolverConstraint();
     constraint.setSolverConstraint(c);
-    add(c, "a changed constraint");
+    add(c, "a changed constraint:", nullptr, &constraint);
     if (UIView* view = constraint.firstItem()->owningLayoutView())
         if (auto parent = view->superview()) parent->setNeedsLayout();
 }
@@ -198,7 +216,7 @@ void LayoutEngine::arrange(UIView& view, std::optional<CGRect> frame) {
               (s.minY == p.minY + frame->minY()) | arrangedPriority,
               (s.width == frame->width()) | arrangedPriority,
               (s.height == frame->height()) | arrangedPriority};
-    for (const Constraint& c : s.pins) add(c, "an arranged frame");
+    for (const Constraint& c : s.pins) add(c, "an arranged frame", &view);
 }
 
 std::optional<CGSize> LayoutEngine::measuredIntrinsicSize(const UIView& view) const {
@@ -230,7 +248,7 @@ void LayoutEngine::pin(UIView& view) {
         originY = Expression(0.0);
     }
     s.pins = {s.minX == originX, s.minY == originY, s.width == bounds.width(), s.height == bounds.height()};
-    for (const Constraint& c : s.pins) addPin(c);
+    for (const Constraint& c : s.pins) addPin(c, &view);
 }
 
 void LayoutEngine::viewGeometryChanged(UIView& view) {
@@ -279,7 +297,7 @@ void LayoutEngine::refreshIntrinsic(UIView& view) {
     };
     addAxis(s.width, size.width, NSLayoutConstraintAxis::horizontal);
     addAxis(s.height, size.height, NSLayoutConstraintAxis::vertical);
-    for (const Constraint& c : s.intrinsic) add(c, "an intrinsic size");
+    for (const Constraint& c : s.intrinsic) add(c, "an intrinsic size", &view);
 }
 
 void LayoutEngine::refreshGuide(LayoutItem& item) {
@@ -298,7 +316,7 @@ void LayoutEngine::refreshGuide(LayoutItem& item) {
     s.guideTies = {s.minX == v.minX + insets.left, s.minY == v.minY + insets.top,
                    s.minX + s.width == v.minX + v.width - insets.right,
                    s.minY + s.height == v.minY + v.height - insets.bottom};
-    for (const Constraint& c : s.guideTies) add(c, "a guide's edges");
+    for (const Constraint& c : s.guideTies) add(c, "the edges", &item);
 }
 
 void LayoutEngine::solveIfNeeded() {

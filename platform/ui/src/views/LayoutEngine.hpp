@@ -68,15 +68,20 @@ public:
 
 private:
     LayoutEngine() = default;
-    void add(const solver::Constraint& constraint, const char* what);
+    // `what` says what the constraint is for a report; the item or constraint it came from, if
+    // given, is named after it.
+    void add(const solver::Constraint& constraint, const char* what, const LayoutItem* item = nullptr,
+             const NSLayoutConstraint* source = nullptr);
     void solve();
     void reportBroken();
+    // Whether `item` is still in the engine and its view is in a window.
+    bool isOnScreen(const LayoutItem* item) const;
     void remove(const solver::Constraint& constraint);
     // Brings back the required constraints broken earlier that hold again.
     void retryBroken();
     // A frame pin: a view's frame is the input it is given, so constraints that were broken
     // before give way to it again rather than break it.
-    void addPin(const solver::Constraint& pin);
+    void addPin(const solver::Constraint& pin, const UIView* pinned = nullptr);
     // One round of a measurement: views inside `view` placed by constraints take their
     // measured widths, so intrinsic sizes that depend on the width follow. False when none
     // needed it.
@@ -98,6 +103,8 @@ private:
     std::vector<solver::Constraint> restored_;
     // What each broken constraint is, for its report, and those reported since they broke.
     std::unordered_map<solver::Constraint, std::string> brokenWhat_;
+    // The item each broken constraint came from: reported only once it is in a window.
+    std::unordered_map<solver::Constraint, const LayoutItem*> brokenItem_;
     std::unordered_set<solver::Constraint> reported_;
     bool measuring_ = false;
     bool dirty_ = false;

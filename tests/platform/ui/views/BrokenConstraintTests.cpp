@@ -6,6 +6,7 @@
 #include "ViewTestSupport.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/UILayoutPriority.hpp"
+#include "ui/UIWindow.hpp"
 
 namespace ui {
 
@@ -125,13 +126,23 @@ TEST(BrokenConstraints, OnlyWhatIsStillBrokenWhenViewsAreLaidOutIsReported) {
     EXPECT_EQ(reports(::testing::internal::GetCapturedStderr()), 0);
     EXPECT_EQ(row->frame(), (CGRect{0, 0, 300, 47}));
 
+    // A card laid out while its container has no size: a real conflict, reported once it is
+    // still broken when laid out in a window, and not while it is put together off screen.
     ::testing::internal::CaptureStderr();
-    {
-        CardInContainer f;  // laid out while the container has no size
-        f.container->setNeedsLayout();
-        f.container->layoutIfNeeded();
-    }
-    EXPECT_EQ(reports(::testing::internal::GetCapturedStderr()), 1);
+    CardInContainer f;
+    f.container->setNeedsLayout();
+    f.container->layoutIfNeeded();
+    EXPECT_EQ(reports(::testing::internal::GetCapturedStderr()), 0) << "off screen";
+    auto window = UIWindow::make({0, 0, 300, 400});
+    ::testing::internal::CaptureStderr();
+    window->addSubview(f.container);
+    window->layoutIfNeeded();
+    window->setNeedsLayout();
+    window->layoutIfNeeded();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reports(log), 1) << log;
+    EXPECT_NE(log.find("\"card width\" ui::testing::SizedView.width == 100"), std::string::npos)
+        << "the report names the constraint and its view: " << log;
 }
 
 }  // namespace
