@@ -13,6 +13,7 @@
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Services/ABTestService/IABTestConfigurator.hpp"
 #include "Services/ABTestService/IABTestService.hpp"
+#include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthService/AuthService.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -20,6 +21,7 @@
 #include "Services/LinkTrackerService/LinkTrackerService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
+#include "Services/OneSignalService/OneSignalService.hpp"
 #include "Services/QuillonService/IQuillonService.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
@@ -27,11 +29,15 @@
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
+#include "cloud/User.hpp"
 #include "foundation/Task.hpp"
 #include "foundation/TaskHandle.hpp"
 #include "tips/Tips.hpp"
 #include "tracking/ATTrackingManager.hpp"
 #include "ui/UIApplication.hpp"
+#include "vendors/AppEvents.hpp"
+#include "vendors/AppsFlyerLib.hpp"
+#include "vendors/FacebookSettings.hpp"
 #include "vendors/Lokalise.hpp"
 #include "vendors/VendorKeys.hpp"
 
@@ -63,6 +69,26 @@ TabBarCoordinator::Dependencies makeTabBarDependencies(const std::shared_ptr<Use
     };
     tabBar.navigationService = Locator::shared().resolve<INavigationService>();
     return tabBar;
+}
+
+// Every activation: the attribution SDK starts (once per launch; it may still wait for the
+// tracking answer), Facebook hears of it only with both consents, the language updater exists.
+void startActivationServices() {
+    Locator::shared().resolve<AppsFlyerService>()->appsFlyerShared()->start();
+    auto& facebook = Locator::shared().resolve<MetricsManager>()->facebookMetric();
+    if (facebook.initialized && facebook.trackingAuthorized) {
+        vendors::FacebookSettings::shared()->setDataProcessingOptions({});
+        facebook.appEvents()->activateApp();
+    }
+    (void)LanguageUpdater::shared();
+}
+
+// A later activation of a personalised app: one account update and the push identity again.
+void updateAccountAndPushOnActivation() {
+    Locator::shared().resolve<UserAccountService>()->update(
+        AccountChangeState::of(AccountChangeState::Kind::appLaunched));
+    const auto user = cloud::Auth::auth()->currentUser();
+    Locator::shared().resolve<OneSignalService>()->identify(user ? user->uid() : std::string("nil"));
 }
 
 // The app's one language updater, with the account, the loader and the reminders it reaches.
@@ -147,6 +173,8 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.links = makeAppLinkDependencies();
     coordinator.makeOnboarding = makeOnboarding;
     coordinator.firstActivationStep = makeFirstActivationStep(settings);
+    coordinator.activationServices = startActivationServices;
+    coordinator.laterActivationStep = updateAccountAndPushOnActivation;
     coordinator.languageUpdater = installLanguageUpdater();
     coordinator.tabBar.languageUpdater = coordinator.languageUpdater;
     coordinator.fetchAccountFrom =
@@ -201,6 +229,8 @@ std::function<void(std::function<void()>)> makeFirstActivationStep(std::shared_p
             [answered = std::move(answered)](Tracking::AuthorizationStatus) { answered(); });
     };
     step.trackingAnswered = [] {
+        // The attribution SDK's wait for the answer ends, as it would see the answer itself.
+        Locator::shared().resolve<AppsFlyerService>()->appsFlyerShared()->trackingAuthorizationDidChange();
         Locator::shared().resolve<TrackingDependenciesConfigurator>()->trackingAnswered();
     };
     step.recordNonFatal = [](const std::string& name, const std::string& reason) {

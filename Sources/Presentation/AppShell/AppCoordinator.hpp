@@ -79,6 +79,9 @@ public:
         // Records a launch in analytics (the install on the first one).
         std::function<void()> recordAppLaunch;
         std::function<void()> logOnboardingCompleted;
+        // Every activation, before its own step: the attribution start, the Facebook activation
+        // when both consents are there, and the language updater made.
+        std::function<void()> activationServices;
         // The first activation's step (notification settings, then the tracking question);
         // calls back when it has ended.
         std::function<void(std::function<void()>)> firstActivationStep;

@@ -7,6 +7,7 @@ namespace zova {
 
 void AppCoordinator::didBecomeActive() {
     if (auto application = ui::UIApplication::shared()) application->applicationIconBadgeNumber = 0;
+    if (dependencies_.activationServices) dependencies_.activationServices();
     if (isFirstBecomeActive_) {
         isFirstBecomeActive_ = false;
         auto complete = [weak = weakSelf()] {

@@ -53,6 +53,30 @@ TEST_F(CoordinatorTest, DoneOnboardingRoutesToTheFiveTabBarAndMarksPersonalisati
     EXPECT_EQ(count("configureABTests"), 0) << "the A/B tests wait for the loaded data";
 }
 
+// Every activation starts the outside services first; the first one runs its own step, later
+// ones update the account and the push identity only once personalisation is done.
+TEST_F(CoordinatorTest, ActivationsStartTheServicesAndOnlyLaterOnesOfAPersonalisedAppUpdate) {
+    auto dependencies = coordinatorDependencies();
+    dependencies.activationServices = [this] { calls.emplace_back("services"); };
+    dependencies.firstActivationStep = [this](std::function<void()> done) {
+        calls.emplace_back("first");
+        done();
+    };
+    dependencies.laterActivationStep = [this] { calls.emplace_back("later"); };
+    coordinator = AppCoordinator::make(std::move(dependencies), window, SplashScreenController::make());
+    const bool personalised = settings->personalizationCompleted.wrappedValue();
+    settings->personalizationCompleted.setWrappedValue(false);
+    calls.clear();
+    coordinator->didBecomeActive();
+    coordinator->didBecomeActive();
+    EXPECT_EQ(calls, (std::vector<std::string>{"services", "first", "services"})) << "not personalised yet";
+    settings->personalizationCompleted.setWrappedValue(true);
+    calls.clear();
+    coordinator->didBecomeActive();
+    EXPECT_EQ(calls, (std::vector<std::string>{"services", "later"}));
+    settings->personalizationCompleted.setWrappedValue(personalised);
+}
+
 TEST_F(CoordinatorTest, OnboardingOpensOnlyAfterTheTrackingStepAndReturnsToTheTabBar) {
     make();
     coordinator->start();
