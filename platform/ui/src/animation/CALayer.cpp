@@ -362,7 +362,7 @@ void CALayer::display() {
     if (!context) return;
     context->translateBy(-bounds_.origin.x, -bounds_.origin.y);
     draw(*context);
-    setContents(context->makeImage());
+    setContents(std::move(*context).takeImage());
 }
 
 void CALayer::draw(CGContext& context) {

@@ -297,7 +297,7 @@ void drawPathShadow(CGContext& context, const CGPath& path, const CGColor& color
         scratch->addPath(
             device.applying(CGAffineTransform::translation(CGFloat(w) + pad - whole.x, pad - whole.y)));
         scratch->fillPath();
-        auto image = scratch->makeImage();
+        auto image = std::move(*scratch).takeImage();
         if (!image) return;
         if (!cache) cache = std::make_shared<LayerRenderCache>();
         cache->path = path;
@@ -324,11 +324,12 @@ std::optional<CGImage> renderMask(CALayer& mask, const CGRect& bounds, CGFloat s
     if (!context) return std::nullopt;
     context->translateBy(-bounds.minX(), -bounds.minY());
     LayerRenderer::render(mask, *context);
-    return context->makeImage();
+    return std::move(*context).takeImage();
 }
 
-// Where the layer and everything below it can paint, in its own coordinates.
-CGRect paintedExtent(const CALayer& layer) {
+// Where the layer and everything below it can paint, in its own coordinates; without the
+// layer's own shadow when `ownShadow` is false (what casts that shadow).
+CGRect paintedExtent(const CALayer& layer, bool ownShadow = true) {
     CGRect extent = layer.bounds();
     if (layer.masksToBounds()) return extent;
     for (const auto& sublayer : layer.sublayers()) {
@@ -339,7 +340,7 @@ CGRect paintedExtent(const CALayer& layer) {
         else
             return CGRect::infinite();
     }
-    if (layer.shadowOpacity() > 0) {
+    if (ownShadow && layer.shadowOpacity() > 0) {
         const CGFloat reach = 3 * layer.shadowRadius() + 2;
         const CGSize o = layer.shadowOffset();
         extent = extent.unionWith(extent.offsetBy(o.width, o.height).insetBy(-reach, -reach));
@@ -381,7 +382,8 @@ public:
         if (look.mask()) return false;
         const std::uint64_t hash = model.contentFingerprint();
         if (hash == 0) return false;
-        const CGRect extent = paintedExtent(look);
+        // The scratch pads what casts the shadow by the blur's reach itself.
+        const CGRect extent = paintedExtent(look, false);
         if (extent.isInfinite() || extent.isEmpty()) return false;
         const CGAffineTransform ctm = context.ctm();
         const CGFloat base = context.scale();
@@ -408,7 +410,7 @@ public:
             scratch->beginTransparencyLayer();
             paintBody(model, look, *scratch);
             scratch->endTransparencyLayer();
-            auto image = scratch->makeImage();
+            auto image = std::move(*scratch).takeImage();
             if (!image) return false;
             if (!cache) cache = std::make_shared<LayerRenderCache>();
             cache->contentHash = hash;
@@ -604,7 +606,7 @@ std::optional<CGImage> LayerRenderer::snapshot(CALayer& layer, CGFloat scale) {
     layer.displayIfNeeded();
     std::shared_ptr<CALayer> presented = layer.hasAnimations() ? layer.presentation() : nullptr;
     LayerPainter::paintBody(layer, presented ? *presented : layer, *context);
-    return context->makeImage();
+    return std::move(*context).takeImage();
 }
 
 CGFloat LayerRenderer::snapshotScale() { return UIGraphicsImageRendererFormat::defaultScale(); }

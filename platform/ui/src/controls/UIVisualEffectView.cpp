@@ -211,7 +211,7 @@ void UIVisualEffectView::updateBackdrop() {
     blur(*bitmap, blurEffect->blurRadius() * intensity_ * backdropScale);
     bitmap->setFillColor(tint);
     bitmap->fill(area);
-    if (auto image = bitmap->makeImage()) {
+    if (auto image = std::move(*bitmap).takeImage()) {
         layer()->setContentsScale(backdropScale);
         layer()->setContents(std::optional<CGImage>(*image));
     }

@@ -55,13 +55,16 @@ UIImage UIGraphicsImageRenderer::image(const Actions& actions) const {
         context->fill({0, 0, bounds.width(), bounds.height()});
     }
     context->translateBy(-bounds.minX(), -bounds.minY());
-    UIGraphicsImageRendererContext rendererContext(*context, format_);
-    UIGraphicsPushContext(*context);
-    struct Pop {
-        ~Pop() { UIGraphicsPopContext(); }
-    } pop;
-    actions(rendererContext);
-    auto bitmap = context->makeImage();
+    {
+        UIGraphicsImageRendererContext rendererContext(*context, format_);
+        UIGraphicsPushContext(*context);
+        struct Pop {
+            ~Pop() { UIGraphicsPopContext(); }
+        } pop;
+        actions(rendererContext);
+    }
+    // The bitmap was made for this image alone: it becomes the image without a copy.
+    auto bitmap = std::move(*context).takeImage();
     if (!bitmap) return UIImage();
     return UIImage(*bitmap, scale, {bounds.width(), bounds.height()});
 }

@@ -399,7 +399,7 @@ std::optional<CGImage> UIImage::cgImage() const {
     auto context = CGContext::bitmap(pixels->width, pixels->height, scale);
     if (!context) return std::nullopt;
     impl_->vector->render(cairoOf(*context), {0, 0, impl_->size.width, impl_->size.height});
-    impl_->raster.image = context->makeImage();
+    impl_->raster.image = std::move(*context).takeImage();
     return impl_->raster.image;
 }
 
@@ -497,7 +497,7 @@ std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, st
     auto context = CGContext::bitmap(width, height);
     if (!context) return std::nullopt;
     impl.vector->render(cairoOf(*context), {0, 0, double(width), double(height)});
-    auto image = context->makeImage();
+    auto image = std::move(*context).takeImage();
     if (!image) return std::nullopt;
     if (sized.size() == kKeptSizes) sized.erase(sized.begin());
     sized.emplace_back(std::pair{width, height}, *image);
