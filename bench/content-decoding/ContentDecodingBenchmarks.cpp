@@ -2,9 +2,17 @@
 //
 // Before the registered benchmarks it prints one comparison: MB/s of decoding 10,000 generated
 // cards (every kind) from bytes to the domain model, MB/s of a parse-only pass of simdjson over
-// the same bytes, and their ratio; then the cold load of the shipped catalogue (four lists, one
-// language, files to domain model) when it exists, and a full reload of it through the content
-// store to the home page with the cards of its sections.
+// the same bytes, and their ratio; the floor under that ratio (the parse of the same bytes
+// without padding, which the parser must copy first, plus a copy of the decoded model, i.e. its
+// allocations alone); then the cold load of the shipped catalogue (four lists, one language,
+// files to domain model) when it exists, and a full reload of it through the content store to
+// the home page with the cards of its sections.
+//
+// Figures (bench preset, this shared 15-core VM, medians of alternated runs, load average 60-70):
+// decode 13.8-14.2 ms (16.2-17.1 before each object was read in one pass for its table's keys),
+// simdjson 3.2-3.3 ms, ratio ~4.3 (~5.0 before); floor 3.7 ms + 3.2 ms = ~2.15x the parse, so a
+// ratio of 2 needs a model that allocates less (strings sharing the text or an arena), not a
+// faster reader. Cold shipped load ~0.8 ms, full reload to the home page ~0.4 ms.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -225,6 +233,22 @@ double bestSeconds(int runs, F&& run) {
     return best;
 }
 
+// What any decoder of these bytes into this model pays before reading a value: the parse of
+// bytes without padding (the parser copies them first, as the reader must for a `Data`), and
+// the model's own allocations and copies (a copy of the decoded cards).
+void printFloor(const zova::NetworkClient& client, simdjson::dom::parser& parser, double parse) {
+    const std::string& text = generatedCatalogue();
+    const double unpadded = bestSeconds(10, [&] {
+        if (parser.parse(text.data(), text.size(), true).error()) std::abort();
+        return text.size();
+    });
+    const auto cards = decodeOnce(client);
+    const double copy = bestSeconds(10, [&] { return cards; });
+    std::printf(
+        "  floor: parse of unpadded bytes %.1f ms + a copy of the decoded model %.1f ms = %.2f x parse\n",
+        unpadded * 1e3, copy * 1e3, (unpadded + copy) / parse);
+}
+
 void printComparison() {
     const double megabytes = static_cast<double>(generatedBytes().size()) / 1e6;
     // The cold load comes first, before anything else has warmed the coders and formatters.
@@ -241,6 +265,7 @@ void printComparison() {
     std::printf("  decode to the domain model: %8.1f MB/s (%.1f ms)\n", megabytes / decode, decode * 1e3);
     std::printf("  simdjson parse only:        %8.1f MB/s (%.1f ms)\n", megabytes / parse, parse * 1e3);
     std::printf("  ratio decode / parse:       %8.2f (goal <= 2)\n", decode / parse);
+    printFloor(client, parser, parse);
     if (shipped) {
         std::printf("cold load of the shipped catalogue (four lists, English): %.2f ms (goal <= 20 ms)\n",
                     cold * 1e3);
