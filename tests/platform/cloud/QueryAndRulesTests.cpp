@@ -230,3 +230,42 @@ TEST(DocumentServerCommits, EveryDocumentOfALargeBatchIsStoredAsWritten) {
                   Value("t" + std::to_string(i)));
     EXPECT_FALSE(*server.get(Caller::user("ada"), path(kCount / 2)));
 }
+
+TEST(DocumentServerCommits, ALargeBatchKeepsTheOrderOfEachDocumentsWritesAndFailsAsAWhole) {
+    auto database =
+        cloud::backend::BackendDatabase::open(foundation::FileManager::dataRoot() / "large-order.sqlite");
+    ASSERT_TRUE(database);
+    cloud::backend::DocumentServer server(*database);
+    using cloud::backend::Write;
+    const auto path = [](int i) { return "users/ada/listened/" + std::to_string(i); };
+    const auto batch = [&](int count) {
+        std::vector<Write> writes;
+        for (int i = 0; i < count; ++i)
+            writes.push_back(Write{Write::Kind::set, path(i), {{"n", i}}, false, std::nullopt});
+        return writes;
+    };
+    // Document 7 is written first and again last: the last write sees the first.
+    auto ordered = batch(20'000);
+    ordered.push_back(Write{Write::Kind::set,
+                            path(7),
+                            {{"n", cloud::FieldValue::increment(std::int64_t{10})}},
+                            true,
+                            std::nullopt});
+    ASSERT_TRUE(server.commit(Caller::user("ada"), ordered));
+    EXPECT_EQ((*server.get(Caller::user("ada"), path(7)))->data.at("n"), Value(17));
+
+    // Two bad writes far apart: the batch fails with the first of them and stores nothing.
+    auto refused = batch(20'000);
+    for (auto& write : refused)
+        write.path = "users/ada/other/" + write.path.substr(write.path.rfind('/') + 1);
+    refused[12'000].path = "users/bea/listened/1";
+    refused[18'000].data = {{"n", cloud::FieldValue::deleteField()}};
+    auto failed = server.commit(Caller::user("ada"), refused);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().code, static_cast<long>(cloud::FirestoreErrorCode::permissionDenied));
+    EXPECT_FALSE(*server.get(Caller::user("ada"), "users/ada/other/0"));
+    std::swap(refused[12'000], refused[18'000]);
+    failed = server.commit(Caller::user("ada"), refused);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().code, static_cast<long>(cloud::FirestoreErrorCode::invalidArgument));
+}

@@ -1,7 +1,9 @@
 #include "cloud/backend/DocumentServer.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -42,34 +44,38 @@ std::expected<Caller, foundation::Error> DocumentServer::authenticate(
 
 namespace {
 
-// The documents' stored text. Encoding needs no database, so a large batch encodes on a few
-// threads of its own (not the shared pool, whose threads may all be waiting) while the rest of
-// the commit stays on the caller's thread.
-void encodeAll(std::vector<std::pair<std::string, std::optional<DocumentServer::Document>>>& states) {
+// Runs `work` over [0, count) in contiguous ranges: with enough items, on up to four
+// short-lived threads of its own (not the shared pool, whose threads may all be waiting), the
+// first range on the caller's thread. If no thread can be made the caller runs the rest.
+void splitOverThreads(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work) {
     constexpr std::size_t kPerThread = 4096;
-    const std::size_t threads = std::min<std::size_t>(
-        {states.size() / kPerThread, std::max(1u, std::thread::hardware_concurrency()), 4});
-    auto encodeRange = [&states](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i)
-            if (auto& state = states[i].second) state->encoded = encodeDocument(state->data);
-    };
-    if (threads <= 1) return encodeRange(0, states.size());
-    const std::size_t share = (states.size() + threads - 1) / threads;
+    const std::size_t threads =
+        std::min<std::size_t>({count / kPerThread, std::max(1u, std::thread::hardware_concurrency()), 4});
+    if (threads <= 1) return work(0, count);
+    const std::size_t share = (count + threads - 1) / threads;
     std::size_t next = share;
     {
         std::vector<std::jthread> helpers;
         for (std::size_t t = 1; t < threads; ++t) {
-            const std::size_t end = std::min(states.size(), next + share);
+            const std::size_t end = std::min(count, next + share);
             try {
-                helpers.emplace_back(encodeRange, next, end);
+                helpers.emplace_back(work, next, end);
             } catch (const std::system_error&) {
-                break;  // no thread to be had: the caller encodes the rest
+                break;  // no thread to be had: the caller runs the rest
             }
             next = end;
         }
-        encodeRange(0, share);
+        work(0, share);
     }
-    encodeRange(next, states.size());
+    work(next, count);
+}
+
+// The documents' stored text; encoding needs no database.
+void encodeAll(std::vector<std::pair<std::string, std::optional<DocumentServer::Document>>>& states) {
+    splitOverThreads(states.size(), [&states](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            if (auto& state = states[i].second) state->encoded = encodeDocument(state->data);
+    });
 }
 
 }  // namespace
@@ -405,41 +411,88 @@ std::expected<DocumentServer::Staged, foundation::Error> DocumentServer::applyAl
     Staged staged;
     staged.states.reserve(writes.size());
     staged.slots.reserve(writes.size());
-    // Later writes of one batch see the earlier ones.
+    std::vector<std::size_t> slotOfWrite;
+    slotOfWrite.reserve(writes.size());
+    // The documents as stored, read once each, in the order the batch first names them. A write
+    // that cannot be staged fails the batch unless a write before it fails first.
+    std::optional<foundation::Error> stopped;
     for (const auto& write : writes) {
         auto path = DocumentPath::normalised(write.path);
-        if (!path || !DocumentPath::isDocumentPath(*path)) return std::unexpected(invalidPath(write.path));
+        if (!path || !DocumentPath::isDocumentPath(*path)) {
+            stopped = invalidPath(write.path);
+            break;
+        }
         auto [slot, first] = staged.slots.try_emplace(*path, staged.states.size());
-        if (first) {
-            auto loaded = load(*path);
-            if (!loaded) return std::unexpected(loaded.error());
-            auto parent = DocumentPath::parent(*path);
-            auto fields = staged.indexedFields.find(parent);
-            if (fields == staged.indexedFields.end()) {
-                auto listed = indexedFields(parent);
-                if (!listed) return std::unexpected(listed.error());
-                fields = staged.indexedFields.emplace(parent, std::move(*listed)).first;
+        if (!first) {
+            slotOfWrite.push_back(slot->second);
+            continue;
+        }
+        auto loaded = load(*path);
+        if (!loaded) {
+            stopped = loaded.error();
+            break;
+        }
+        auto parent = DocumentPath::parent(*path);
+        auto fields = staged.indexedFields.find(parent);
+        if (fields == staged.indexedFields.end()) {
+            auto listed = indexedFields(parent);
+            if (!listed) {
+                stopped = listed.error();
+                break;
             }
-            const DocumentData* before = *loaded ? &(*loaded)->data : nullptr;
-            for (const auto& field : fields->second)
-                staged.indexChanges.push_back(
-                    IndexChange{parent, field, *path, keyOf(before, field), {}, staged.states.size()});
-            staged.states.emplace_back(*path, std::move(*loaded));
+            fields = staged.indexedFields.emplace(parent, std::move(*listed)).first;
         }
-        auto& state = staged.states[slot->second].second;
-        std::optional<DocumentData> before;
-        if (state) before = std::move(state->data);
-        auto after = applyWrite(write, before, now, ServerTimestampResolution::serverTime);
-        if (!after) return std::unexpected(after.error());
-        if (auto denied = SecurityRules::checkWrite(caller, *path, before, *after))
-            return std::unexpected(*denied);
-        if (*after) {
-            state = Document{*path, std::move(**after), now, {}};
-        } else {
-            state.reset();
-        }
+        slotOfWrite.push_back(slot->second);
+        const DocumentData* before = *loaded ? &(*loaded)->data : nullptr;
+        for (const auto& field : fields->second)
+            staged.indexChanges.push_back(
+                IndexChange{parent, field, *path, keyOf(before, field), {}, staged.states.size()});
+        staged.states.emplace_back(std::move(*path), std::move(*loaded));
     }
+    if (auto failed = applyWrites(caller, writes, slotOfWrite, staged, now)) return std::unexpected(*failed);
+    if (stopped) return std::unexpected(*stopped);
     return staged;
+}
+
+std::optional<foundation::Error> DocumentServer::applyWrites(const Caller& caller,
+                                                             const std::vector<Write>& writes,
+                                                             const std::vector<std::size_t>& slotOfWrite,
+                                                             Staged& staged, Timestamp now) {
+    // Documents are independent of each other, so ranges of them are applied side by side;
+    // the writes of one document still run in batch order, later ones seeing earlier ones. The
+    // batch fails with the first failing write in batch order, as one pass would.
+    std::mutex mutex;
+    std::optional<std::pair<std::size_t, foundation::Error>> failure;
+    splitOverThreads(staged.states.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = 0; i < slotOfWrite.size(); ++i) {
+            const auto slot = slotOfWrite[i];
+            if (slot < begin || slot >= end) continue;
+            auto error = applyOne(caller, writes[i], staged.states[slot], now);
+            if (!error) continue;
+            std::lock_guard lock(mutex);
+            if (!failure || i < failure->first) failure.emplace(i, std::move(*error));
+            return;
+        }
+    });
+    if (failure) return std::move(failure->second);
+    return std::nullopt;
+}
+
+std::optional<foundation::Error> DocumentServer::applyOne(
+    const Caller& caller, const Write& write, std::pair<std::string, std::optional<Document>>& entry,
+    Timestamp now) {
+    auto& [path, state] = entry;
+    std::optional<DocumentData> before;
+    if (state) before = std::move(state->data);
+    auto after = applyWrite(write, before, now, ServerTimestampResolution::serverTime);
+    if (!after) return after.error();
+    if (auto denied = SecurityRules::checkWrite(caller, path, before, *after)) return denied;
+    if (*after) {
+        state = Document{path, std::move(**after), now, {}};
+    } else {
+        state.reset();
+    }
+    return std::nullopt;
 }
 
 std::expected<DocumentServer::CommitResult, foundation::Error> DocumentServer::store(Staged staged,

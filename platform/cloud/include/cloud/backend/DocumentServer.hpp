@@ -103,6 +103,14 @@ private:
     };
     std::expected<Staged, foundation::Error> applyAll(const Caller& caller, const std::vector<Write>& writes,
                                                       Timestamp now);
+    // Applies each write to its document's staged state (`slotOfWrite`: the state of each write).
+    static std::optional<foundation::Error> applyWrites(const Caller& caller,
+                                                        const std::vector<Write>& writes,
+                                                        const std::vector<std::size_t>& slotOfWrite,
+                                                        Staged& staged, Timestamp now);
+    static std::optional<foundation::Error> applyOne(const Caller& caller, const Write& write,
+                                                     std::pair<std::string, std::optional<Document>>& entry,
+                                                     Timestamp now);
     std::expected<CommitResult, foundation::Error> store(Staged staged, Timestamp now);
     // Whether the batch was applied before (then its documents' states), else records its key.
     std::expected<std::optional<CommitResult>, foundation::Error> claimBatch(const Caller& caller,
