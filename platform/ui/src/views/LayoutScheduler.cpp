@@ -37,15 +37,17 @@ void LayoutScheduler::runPass() {
         }
         for (const auto& root : roots) root->layoutSubtreeIfNeeded();
     }
-    // What is still marked waits for the next turn. Said once until a pass settles again: a view
-    // that marks itself on every layout would say it every turn.
-    const bool settled = !unsettled();
-    if (!settled && !reportedUnsettled_)
-        std::fprintf(stderr,
-                     "[Layout] Layout did not settle in %d rounds; the rest waits for the next turn.\n",
-                     maximumRounds);
-    reportedUnsettled_ = !settled;
+    // What is still marked waits for the next turn.
+    noteSettled(!unsettled(), reportedUnsettled_, maximumRounds, "the rest waits for the next turn");
     running_ = false;
+}
+
+void LayoutScheduler::noteSettled(bool settled, bool& reported, int rounds, const char* then) {
+    // Said once until a layout settles again: a view that marks itself on every layout would
+    // say it every turn.
+    if (!settled && !reported)
+        std::fprintf(stderr, "[Layout] Layout did not settle in %d rounds; %s.\n", rounds, then);
+    reported = !settled;
 }
 
 }  // namespace ui

@@ -16,6 +16,9 @@ public:
     static LayoutScheduler& shared();
     void viewNeedsLayout(const std::shared_ptr<UIView>& view);
     void runPass();
+    // Logs a layout that stopped at its bound of `rounds` with work left (`then`: what becomes of
+    // it), once while `reported` (the caller's own flag) stays set.
+    static void noteSettled(bool settled, bool& reported, int rounds, const char* then);
 
 private:
     LayoutScheduler() = default;

@@ -39,13 +39,18 @@ void UIView::layoutIfNeeded() {
     // Constraint changes anywhere in the tree may move this subtree: solve first, then lay out
     // until nothing more is marked. A view laid out may mark one laid out before it (a wrapping
     // label's new height changes its stack's size, which its container places).
-    for (int round = 0; round < 8; ++round) {
+    constexpr int maximumRounds = 8;
+    static bool reportedUnsettled = false;
+    bool settled = false;
+    for (int round = 0; round < maximumRounds && !settled; ++round) {
         const std::uint64_t marks = layoutMarks;
         LayoutEngine::shared().solveIfNeeded();
         layoutSubtreeIfNeeded();
         const bool marked = layoutMarks != marks && subtreeNeedsLayout(*this);
-        if (!LayoutEngine::shared().needsSolve() && !marked) break;
+        settled = !LayoutEngine::shared().needsSolve() && !marked;
     }
+    LayoutScheduler::noteSettled(settled, reportedUnsettled, maximumRounds,
+                                 "the rest waits for the run loop's layout pass");
 }
 
 // The layout pass's walk down a tree. What a view's safe area needs of its ancestors (the

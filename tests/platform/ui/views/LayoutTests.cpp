@@ -224,6 +224,13 @@ TEST_F(Layout, AViewThatNeverSettlesIsBoundedPerTurnAndReportedOnce) {
     EXPECT_GT(view->layouts, firstTurn) << "the next turn goes on with it";
     EXPECT_EQ(log.find("did not settle"), log.rfind("did not settle")) << log;
     EXPECT_NE(log.find("did not settle"), std::string::npos) << log;
+    // Laid out directly: bounded too, and said.
+    ::testing::internal::CaptureStderr();
+    const int before = view->layouts;
+    view->layoutIfNeeded();
+    const std::string direct = ::testing::internal::GetCapturedStderr();
+    EXPECT_LE(view->layouts - before, 8);
+    EXPECT_NE(direct.find("did not settle"), std::string::npos) << direct;
     view->restless = false;
     time.runUntilIdle();
     foundation::RunLoop::main().perform([] {});
