@@ -1,6 +1,6 @@
 // zova-uikit-sheet [FILE.png] [--page N] [--loader FILE.png] [--email-card FILE.png] [--part-b FILE.png]
 // [--action-sheet FILE.png] [--confetti FILE.png] [--form FILE.png] [--layouts FILE.png] [--popup FILE.png]
-// [--glass FILE.png] [--tip FILE.png] [--error-overlay FILE.png]
+// [--glass FILE.png] [--tip FILE.png] [--error-overlay FILE.png] [--reminders FILE.png] [--tablet]
 // [--language CODE]:
 // draws a page of the UI
 // kit's sample sheet headless on the phone-sized screen and writes it as a PNG; with --loader a second PNG
@@ -8,7 +8,8 @@
 // confetti over them; --action-sheet the action sheet over that; --form a keyboard-avoiding form with the
 // keyboard up; --layouts the custom collection layouts;
 // --popup a popup card over them; --glass a glass action sheet over them; --tip a tip
-// pointing at the strip; --error-overlay the progress overlay's error over the first sheet.
+// pointing at the strip; --error-overlay the progress overlay's error over the first sheet; --reminders
+// a sample reminder settings list. --tablet draws everything on a tablet-sized screen instead.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "SampleLayoutsController.hpp"
+#include "SampleReminderSettings.hpp"
 #include "SampleSheetBController.hpp"
 #include "SampleSheetCards.hpp"
 #include "SampleSheetController.hpp"
@@ -56,6 +58,26 @@ bool writeErrorOverlay(ui::HeadlessHost& host, const std::string& path) {
     return written;
 }
 
+// A tablet's screen (820 × 1180 points at scale 2) in place of the phone's.
+void useTabletScreen() {
+    ui::UIScreen::Configuration tablet;
+    tablet.size = {820, 1180};
+    tablet.scale = 2;
+    tablet.safeAreaInsets = {24, 0, 20, 0};
+    tablet.idiom = ui::UIUserInterfaceIdiom::pad;
+    ui::UIScreen::setMain(ui::UIScreen::make(tablet));
+}
+
+// The sample reminder settings list, in the app's dark style.
+bool writeReminderSettings(ui::UIApplication& app, const std::shared_ptr<ui::UIWindow>& window,
+                           ui::HeadlessHost& host, const std::string& path) {
+    app.windowScene()->setRootViewController(window, zova::makeSampleReminderSettingsScreen());
+    window->setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);
+    using namespace std::chrono_literals;
+    foundation::RunLoop::main().runFor(2s);
+    return writeFrame(host, path);
+}
+
 // An option it does not know (or one missing its value, or --help): the usage, and no file.
 int refuse(std::string_view option) {
     if (option != "--help" && option != "-h")
@@ -65,7 +87,7 @@ int refuse(std::string_view option) {
         "usage: zova-uikit-sheet [FILE.png] [--page N] [--language CODE] [--loader FILE.png]\n"
         "  [--email-card FILE.png] [--part-b FILE.png] [--action-sheet FILE.png] [--confetti FILE.png]\n"
         "  [--form FILE.png] [--layouts FILE.png] [--popup FILE.png] [--glass FILE.png]\n"
-        "  [--tip FILE.png] [--error-overlay FILE.png]\n",
+        "  [--tip FILE.png] [--error-overlay FILE.png] [--reminders FILE.png] [--tablet]\n",
         stderr);
     return 2;
 }
@@ -75,7 +97,8 @@ int refuse(std::string_view option) {
 int main(int argc, char** argv) {
     std::string sheet = "uikit-sheet.png", loader, partB, actionSheet, confetti, form, layouts, popup, glass,
                 tip;
-    std::string emailCard, errorOverlay;
+    std::string emailCard, errorOverlay, reminders;
+    bool tablet = false;
     int page = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -103,6 +126,10 @@ int main(int argc, char** argv) {
             tip = argv[++i];
         else if (arg == "--error-overlay" && i + 1 < argc)
             errorOverlay = argv[++i];
+        else if (arg == "--reminders" && i + 1 < argc)
+            reminders = argv[++i];
+        else if (arg == "--tablet")
+            tablet = true;
         else if (arg == "--language" && i + 1 < argc)
             foundation::Locale::setPreferredLanguagesOverride(std::vector<std::string>{argv[++i]});
         else if (arg.starts_with('-'))
@@ -110,6 +137,7 @@ int main(int argc, char** argv) {
         else
             sheet = argv[i];
     }
+    if (tablet) useTabletScreen();
     auto clock = foundation::ManualClock::install();
     auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
                                                    [](const foundation::URL&) { return false; });
@@ -179,6 +207,7 @@ int main(int argc, char** argv) {
             if (!writeFrame(*host, tip)) return 1;
         }
     }
+    if (!reminders.empty() && !writeReminderSettings(*app, window, *host, reminders)) return 1;
     ui::UIApplication::setShared(nullptr);
     return 0;
 }

@@ -11,8 +11,8 @@
 namespace zova {
 
 // The view a container cell hosts, made on first use: from the interface file named after
-// its type when the app's bundle holds one, else in code with a zero frame (by `View::make`
-// when the type has one). Forwards
+// its type when the app's bundle holds one, else in code with a zero frame (by `View::make`,
+// with or without a frame, when the type has one). Forwards
 // highlight and selection to the view when it takes them.
 template <class View>
 class HostedView {
@@ -45,6 +45,10 @@ private:
                           { View::make(ui::CGRect{}) } -> std::convertible_to<std::shared_ptr<View>>;
                       }) {
             return View::make(ui::CGRect{});
+        } else if constexpr (requires {
+                                 { View::make() } -> std::convertible_to<std::shared_ptr<View>>;
+                             }) {
+            return View::make();
         } else {
             return std::make_shared<View>(ui::CGRect{});
         }
