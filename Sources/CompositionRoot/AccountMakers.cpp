@@ -51,7 +51,7 @@ EmailLinkDependencies emailLinkDependencies() {
 
 }  // namespace
 
-std::shared_ptr<AuthService> makeAppAuthService() {
+AuthService::Dependencies authDependencies() {
     auto& locator = Locator::shared();
     AuthService::Dependencies dependencies;
     dependencies.auth = cloud::Auth::auth();
@@ -78,7 +78,13 @@ std::shared_ptr<AuthService> makeAppAuthService() {
         new std::shared_ptr<cloud::ISharedWebCredentials>(cloud::SecretServiceWebCredentials::make());
     dependencies.webCredentials = *webCredentials;
     dependencies.webCredentialsDomain = AppConstants::webCredentialsDomain();
-    auto service = AuthService::make(std::move(dependencies));
+    return dependencies;
+}
+
+std::shared_ptr<AuthService> makeLoginAuthService() { return AuthService::make(authDependencies()); }
+
+std::shared_ptr<AuthService> makeAppAuthService() {
+    auto service = AuthService::make(authDependencies());
     setAppAuthService(service);
     // Apple, Google and Facebook sign-ins ask through the app's development sheet.
     installDevelopmentSignInSheet();

@@ -1,5 +1,6 @@
 #include "CompositionRoot/OnboardingMakers.hpp"
 
+#include "CompositionRoot/LoginMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/DebugScenario.hpp"
@@ -72,6 +73,9 @@ OnboardingCoordinator::Dependencies onboardingDependencies(const std::shared_ptr
         if (!service) return done(std::nullopt);
         service->fetchAccount(cloud::FirestoreSource::defaultSource, std::move(done));
     };
+    dependencies.presentSignIn = presentOnboardingSignIn;
+    dependencies.makeAccountPage = makeOnboardingAccountPage;
+    dependencies.makeEmailVerification = makeOnboardingEmailVerification;
     dependencies.startCatalogueLoad = startCatalogueLoad;
     dependencies.showLoader = [](bool visible) {
         if (visible)

@@ -58,6 +58,7 @@ enum class PaletteColor {
     hex3D3C77,
     hex333263,
     hex2E2D60,
+    hex666F91,
     hexC4C4C4Alpha10,
     hex5699B2Alpha30,
     hex2038AAAlpha50,

@@ -1,6 +1,7 @@
 #include "Services/AuthService/AuthService.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
@@ -202,9 +203,25 @@ void AuthService::handleSignInResult(SignInResult result, AuthType type, std::op
                std::nullopt);
         return;
     }
+    auto name = type == AuthType::emailSignUp ? std::exchange(signUpName_, std::nullopt) : std::nullopt;
+    const auto displayName = result->user->displayName();
+    if (name && !name->empty() && (!displayName || displayName->empty())) {
+        // Whatever the profile update answers, the sign-up itself worked.
+        auto request = result->user->createProfileChangeRequest();
+        request->displayName = *name;
+        std::weak_ptr<AuthService> weak = weak_from_this();
+        request->commitChanges([weak, request, done = *result, type](std::optional<foundation::Error>) {
+            if (auto self = weak.lock()) self->reportSignIn(done, type);
+        });
+        return;
+    }
+    reportSignIn(*result, type);
+}
+
+void AuthService::reportSignIn(const cloud::AuthDataResult& result, AuthType type) {
     post(kAuthStateDidUpdate);
     hideLoader();
-    if (auto delegate = this->delegate()) delegate->didSignInWithType(*result, type);
+    if (auto delegate = this->delegate()) delegate->didSignInWithType(result, type);
 }
 
 void AuthService::report(const foundation::Error& failure, const std::optional<AccountChange>& change,
@@ -244,7 +261,9 @@ void AuthService::reloadThen(std::function<void()> next) {
     });
 }
 
-void AuthService::signUp(const std::string& email, const std::string& password) {
+void AuthService::signUp(const std::string& email, const std::string& password,
+                         std::optional<std::string> name) {
+    signUpName_ = std::move(name);
     linkOrSignIn(cloud::EmailAuthProvider::credential(email, password), AuthType::emailSignUp, true, email,
                  password);
 }

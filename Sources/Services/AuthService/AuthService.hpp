@@ -112,7 +112,9 @@ public:
     void handleSignInResult(SignInResult result, AuthType type,
                             std::optional<std::string> email = std::nullopt, bool showsError = true);
 
-    void signUp(const std::string& email, const std::string& password);
+    // The name, when given, becomes the new account's display name before the sign-up is told.
+    void signUp(const std::string& email, const std::string& password,
+                std::optional<std::string> name = std::nullopt);
     void signIn(const std::string& email, const std::string& password);
     void signOut();
     void change(const AccountChange& change);
@@ -202,8 +204,12 @@ private:
     void post(const char* name, std::optional<std::string> previousEmail = std::nullopt);
     void completeProfile(SignInResult result);
 
+    void reportSignIn(const cloud::AuthDataResult& result, AuthType type);
+
     Dependencies dependencies_;
     std::weak_ptr<IAuthServiceDelegate> delegate_;
+    // The name typed for the e-mail sign-up under way.
+    std::optional<std::string> signUpName_;
     std::optional<std::uint64_t> listenerHandle_;
     // The start-up hand-over: who waits (and which wait it is) and a token that came first.
     std::function<void(std::optional<AuthCustomToken>)> waiting_;

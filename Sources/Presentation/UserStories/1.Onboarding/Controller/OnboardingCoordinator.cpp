@@ -134,8 +134,9 @@ void OnboardingCoordinator::showPage(Page page) {
             return showStart();
         case Page::notifications:
             return showNotifications();
+        case Page::account:
+            return showAccount();
         default:
-            // The account page needs the sign-in screens, which the app does not have: it moves on.
             return later(0, [](auto& self) { self.showNextPage(std::nullopt); });
     }
 }

@@ -70,6 +70,9 @@ public:
         // The e-mail verification page; `done` runs when it is verified or cancelled. Empty: skipped.
         std::function<std::shared_ptr<ui::UIViewController>(std::function<void()> done)>
             makeEmailVerification;
+        // The account page (the sign-in screen inside the flow); `done` runs once it starts to
+        // close, however it closes. Empty: the page is passed.
+        std::function<std::shared_ptr<ui::UIViewController>(std::function<void()> done)> makeAccountPage;
         // Starts loading the catalogue (once the account carries the language).
         std::function<void()> startCatalogueLoad;
         // The window loader.
@@ -133,6 +136,7 @@ private:
     void showPersonalisation();
     void showReminders();
     void showEmailVerification();
+    void showAccount();
     void showStart();
     void showNotifications();
     void handleLanguage(const OnboardingAnswer& answer,

@@ -154,6 +154,20 @@ void OnboardingCoordinator::showEmailVerification() {
     push(controller, false);
 }
 
+void OnboardingCoordinator::showAccount() {
+    if (!dependencies_.makeAccountPage) return later(0, [](auto& self) { self.showNextPage(std::nullopt); });
+    // The sign-in screen reports every way it closes once; the page moves on only the first time.
+    auto moved = std::make_shared<bool>(false);
+    auto controller = dependencies_.makeAccountPage([weak = weakSelf(), moved] {
+        auto self = weak.lock();
+        if (!self || *moved) return;
+        *moved = true;
+        self->showNextPage(std::nullopt);
+    });
+    controller->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
+    push(controller, false);
+}
+
 void OnboardingCoordinator::showStart() {
     auto start = StartViewController::make();
     start->delegate = weakSelf();

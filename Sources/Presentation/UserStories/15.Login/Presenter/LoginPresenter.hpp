@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "Presentation/UserStories/15.Login/Presenter/ILoginScreen.hpp"
 #include "Presentation/UserStories/15.Login/Presenter/ILoginView.hpp"
+#include "Presentation/UserStories/15.Login/Presenter/LoginFormsValidator.hpp"
 #include "Presentation/UserStories/15.Login/Presenter/LoginState.hpp"
 #include "Services/AuthServiceContract/IAuthServiceDelegate.hpp"
 
@@ -19,7 +21,9 @@ class UserSettings;
 // login screen, writes the events and the "signed in at least once" setting, and moves the
 // flow on. Every handler reaches the screen through the weak `view`; without it only the
 // analytics and storage steps run. Main thread only.
-class LoginPresenter : public IAuthServiceDelegate, public std::enable_shared_from_this<LoginPresenter> {
+class LoginPresenter : public IAuthServiceDelegate,
+                       public ILoginValidatorOutput,
+                       public std::enable_shared_from_this<LoginPresenter> {
 public:
     struct Dependencies {
         std::shared_ptr<MetricsManager> metrics;  // none: no analytics
@@ -41,6 +45,29 @@ public:
     LoginAssemblyState assemblyState = LoginAssemblyState::defaultFlow;
     std::weak_ptr<ILoginView> view;
     std::weak_ptr<ILoginFormsValidator> loginFormsValidator;
+
+    // The screen side: what the login screen shows and what its buttons do.
+    std::weak_ptr<ILoginScreen> screen;
+    std::shared_ptr<ILoginAuth> auth;
+    std::shared_ptr<LoginFormsValidator> formsValidator;
+    std::string from;  // the origin, for "signup_shown"
+
+    void viewDidLoad();
+    void update(const LoginState& next);
+    void switchSignInSignUp();
+    void continueWithEmail();
+    void signOutTapped();
+    void closeTapped(bool keyboardShown);
+    void signInButtonTapped();
+    void appleButtonTapped();
+    void googleButtonTapped();
+    void facebookButtonTapped();
+    // A form's text changed, its editing ended, or its return key was pressed.
+    void formTextChanged(LoginContentType type);
+    void formEditingEnded(LoginContentType type, const std::string& text, bool returnKey);
+
+    LoginState currentLoginState() const override { return state; }
+    void show(const LoginFormState& formState, LoginContentType type) override;
 
     void authServiceDidAuthenticate(const cloud::AuthDataResult& result, AuthType type);
     // True when the presenter dealt with the error itself.
@@ -70,6 +97,10 @@ private:
     void track(const std::string& event, const std::map<std::string, std::string>& parameters = {});
     void showFieldError(const AuthError& error, LoginFormType form);
     bool handleRecentLogin();
+    bool validateShownForms();
+    void submitEmail(bool mustExist);
+    void submitChange(const LoginFormsValidator::LoginDataModel& data);
+    void finishChangeUnchanged();
 };
 
 }  // namespace zova

@@ -59,6 +59,8 @@ struct FlowRun {
     bool offersSignIn = false;
     int verificationPages = 0;
     std::optional<OnboardingPage> debugFirstPage;
+    // Last changes to the dependencies before the coordinator is made (the real sign-in screens).
+    std::function<void(OnboardingCoordinator::Dependencies&)> customize;
 
     explicit FlowRun(bool allow = true) {
         notifications::UNUserNotificationCenter::setAuthorizationStatus(
@@ -110,6 +112,7 @@ struct FlowRun {
                 answer(false);
             },
             [] { return false; }};
+        if (customize) customize(dependencies);
         return dependencies;
     }
 

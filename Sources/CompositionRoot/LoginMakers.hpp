@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
+
+namespace ui {
+class UIViewController;
+}
+
+namespace zova {
+
+// The sign-in module over the app's services: its own authentication service (the presenter
+// is its delegate), the window loader, the error overlay and the account's name and e-mail.
+LoginAssembly::Module makeLoginModule(LoginAssemblyState flow, std::string from,
+                                      std::function<void(const LoginOutputEvent&)> output);
+
+// The onboarding's three sign-in hooks: the sign-in screen presented over the welcome page
+// (`signedIn` after it closed with a sign-in), the account page inside the flow, and the e-mail
+// verification page.
+void presentOnboardingSignIn(const std::shared_ptr<ui::UIViewController>& from,
+                             std::function<void()> signedIn);
+std::shared_ptr<ui::UIViewController> makeOnboardingAccountPage(std::function<void()> done);
+std::shared_ptr<ui::UIViewController> makeOnboardingEmailVerification(std::function<void()> done);
+
+}  // namespace zova

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
+#include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
+#include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/UserStories/15.Login/Presenter/LoginPresenter.hpp"
+#include "Presentation/UserStories/15.Login/Views/LoginFormsView.hpp"
+#include "Presentation/UserStories/15.Login/Views/LoginSmallViews.hpp"
+
+namespace zova {
+
+// What the login module tells its caller: before and after the screen closes, with the reason.
+struct LoginOutputEvent {
+    enum class Kind { willClose, didClose };
+    Kind kind = Kind::willClose;
+    LoginClosingReason reason;
+};
+
+// The sign-in screen: header, the state's forms, the main button, the "or" line with the
+// provider buttons, the sign-out button and the switch between log-in and sign-up. Every action
+// goes to the presenter; the presenter draws through `ILoginScreen` and `ILoginView`.
+class LoginViewController : public ZovaStyledViewController, public ILoginView, public ILoginScreen {
+public:
+    static constexpr ui::CGFloat phoneSideInset = 24;
+    static constexpr ui::CGFloat padFormsInset = 80;
+    static constexpr ui::CGFloat padButtonsInset = 124;
+    static constexpr ui::CGFloat providerSide = 48;
+    static constexpr ui::CGFloat providerSpacing = 19;
+    static constexpr double closeFade = 0.15;
+    static constexpr double switchFlip = 0.6;
+
+    struct Dependencies {
+        std::shared_ptr<LoginPresenter> presenter;
+        std::function<void(const LoginOutputEvent&)> output;
+        std::function<void()> showWindowLoader;
+        std::function<void()> hideWindowLoader;
+        std::function<void(const std::string&)> showError;
+        // Initial texts of the name and e-mail forms (the signed-in account's).
+        std::optional<std::string> accountName;
+        std::optional<std::string> accountEmail;
+    };
+
+    struct Private {};
+    LoginViewController(Private, Dependencies dependencies);
+    static std::shared_ptr<LoginViewController> make(Dependencies dependencies);
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+    const std::shared_ptr<HeaderView>& headerView() const { return headerView_; }
+    const std::shared_ptr<LoginFormsView>& formsView() const { return formsView_; }
+    const std::shared_ptr<BottomButton>& signInButton() const { return signInButton_; }
+    const std::shared_ptr<BottomButton>& signOutButton() const { return signOutButton_; }
+    const std::shared_ptr<ui::UIView>& providerRow() const { return providerRow_; }
+    const std::shared_ptr<ui::UIView>& appleButton() const { return appleButton_; }
+    const std::shared_ptr<ui::UIView>& googleButton() const { return googleButton_; }
+    const std::shared_ptr<LoginSignInSignUpView>& goToView() const { return goToView_; }
+    bool stateChangeLocked() const { return stateChangeLocked_; }
+    void switchLineTapped();
+    void closeButtonTapped();
+
+    // ILoginView
+    bool keyboardIsShown() const override;
+    void endEditing(bool force) override;
+    void setShouldEndEditing(bool value) override { shouldEndEditing_ = value; }
+    bool presentsOtherController() const override { return presentedViewController() != nullptr; }
+    void finishAuthentication(LoginAssemblyState flow, bool isNewUser) override;
+    void finishAccountDeletion() override;
+    void stopCodeBlocking(AuthError::Kind) override {}
+    void showCredentialInUse(const std::string& text) override;
+    void updateLayout(bool animated) override;
+    void showFormError(const std::string& text, LoginFormType form) override;
+    void showActiveFormErrors() override;
+    void focusField(LoginFormType form) override;
+    void popToRoot(bool animated) override;
+    void setCodeWaiting(std::optional<PhoneCodeWaiting>) override {}
+    void unblockVerificationCode() override {}
+    void closeCodeScreen() override {}
+
+    // ILoginScreen
+    void render(const LoginScreenModel& model, double formsDuration) override;
+    std::vector<std::pair<LoginContentType, std::string>> shownForms() const override;
+    void showFormState(LoginContentType type, const LoginFormState& state) override;
+    void activateForm(LoginContentType type) override;
+    void focusForm(std::optional<LoginContentType> type) override;
+    void focusNextForm() override { formsView_->focusNextForm(); }
+    bool formIsEditing() const override { return formsView_->hasFirstResponder(); }
+    void clearForm(LoginContentType type) override;
+    void setCloseButtonHidden(bool hidden) override;
+    void close(const LoginClosingReason& reason) override;
+    void showWindowLoader() override;
+    void showError(const std::string& message) override;
+
+private:
+    Dependencies dependencies_;
+    std::shared_ptr<ui::UIView> containerView_;
+    std::shared_ptr<HeaderView> headerView_;
+    std::shared_ptr<LoginFormsView> formsView_;
+    std::shared_ptr<BottomButton> signInButton_;
+    std::shared_ptr<BottomButton> signOutButton_;
+    std::shared_ptr<OrView> orView_;
+    std::shared_ptr<ui::UIView> providerRow_;
+    std::shared_ptr<ui::UIView> appleButton_;
+    std::shared_ptr<ui::UIView> googleButton_;
+    std::shared_ptr<LoginSignInSignUpView> goToView_;
+    bool shouldEndEditing_ = false;
+    bool stateChangeLocked_ = false;
+    bool closeHidden_ = false;
+
+    std::weak_ptr<LoginViewController> weakSelf();
+    void makeViews();
+    void makeConstraints();
+    std::shared_ptr<BottomButton> makeButton(const std::string& title,
+                                             std::function<void(LoginPresenter&)> action);
+    std::shared_ptr<ui::UIView> makeProviderButton(const char* image, bool tinted,
+                                                   std::function<void(LoginPresenter&)> action);
+    void installCloseItem();
+    void send(LoginOutputEvent::Kind kind, const LoginClosingReason& reason);
+    void dismissThenSend(const LoginClosingReason& reason);
+};
+
+}  // namespace zova

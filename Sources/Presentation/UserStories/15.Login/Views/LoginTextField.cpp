@@ -1,0 +1,107 @@
+#include "Presentation/UserStories/15.Login/Views/LoginTextField.hpp"
+
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "ui/NSLayoutConstraint.hpp"
+
+namespace zova {
+
+LoginTextField::LoginTextField() {
+    setFont(KitFonts::regular(17));
+    setTextColor(KitColors::text());
+    smartInsertDeleteType = ui::UITextSmartInsertDeleteType::yes;
+    enablesReturnKeyAutomatically = true;
+    setBackgroundColor(KitColors::rowBackground());
+}
+
+std::shared_ptr<LoginTextField> LoginTextField::make() {
+    auto field = std::make_shared<LoginTextField>();
+    field->connect();
+    return field;
+}
+
+void LoginTextField::call(const Callback& callback) {
+    if (callback) callback(text(), contentType_);
+}
+
+void LoginTextField::connect() {
+    std::weak_ptr<LoginTextField> weak = std::static_pointer_cast<LoginTextField>(shared_from_this());
+    const auto on = [this, weak](ui::UIControlEvents events, Callback LoginTextField::*member) {
+        addTarget(
+            [weak, member](ui::UIControl&) {
+                if (auto field = weak.lock()) field->call((*field).*member);
+            },
+            events);
+    };
+    on(ui::UIControlEvents::editingDidBegin, &LoginTextField::onBegin);
+    on(ui::UIControlEvents::editingChanged, &LoginTextField::onChange);
+    on(ui::UIControlEvents::editingDidEnd, &LoginTextField::onEnd);
+    on(ui::UIControlEvents::primaryActionTriggered, &LoginTextField::onReturnKey);
+}
+
+void LoginTextField::configure(const ConfigurationModel& model) {
+    contentType_ = model.contentType;
+    returnKeyType = model.returnKeyType;
+    const bool password = isPassword(model.contentType);
+    setSecureTextEntry(password);
+    autocapitalizationType = ui::UITextAutocapitalizationType::sentences;
+    switch (model.contentType) {
+        case LoginContentType::name:
+            autocapitalizationType = ui::UITextAutocapitalizationType::words;
+            textContentType = "name";
+            break;
+        case LoginContentType::emailAddress:
+            keyboardType = ui::UIKeyboardType::emailAddress;
+            autocapitalizationType = ui::UITextAutocapitalizationType::none;
+            textContentType = "username";
+            break;
+        case LoginContentType::phoneNumber:
+            keyboardType = ui::UIKeyboardType::phonePad;
+            textContentType = "telephoneNumber";
+            break;
+        case LoginContentType::verificationCode:
+            keyboardType = ui::UIKeyboardType::numberPad;
+            textContentType = "oneTimeCode";
+            break;
+        default:
+            keyboardType = ui::UIKeyboardType::asciiCapable;
+            autocapitalizationType = ui::UITextAutocapitalizationType::none;
+            textContentType = model.contentType == LoginContentType::signUpPassword ||
+                                      model.contentType == LoginContentType::changePasswordNew
+                                  ? "newPassword"
+                                  : "password";
+            break;
+    }
+    if (password || model.contentType == LoginContentType::emailAddress) {
+        spellCheckingType = ui::UITextSpellCheckingType::no;
+        autocorrectionType = ui::UITextAutocorrectionType::no;
+        smartDashesType = ui::UITextSmartDashesType::no;
+        smartQuotesType = ui::UITextSmartQuotesType::no;
+    }
+    setAttributedPlaceholder(
+        ui::NSAttributedString(model.placeholder.value_or(""),
+                               {.font = KitFonts::regular(17), .foregroundColor = KitColors::muted()}));
+    setText(model.text.value_or(""));
+    setNeedsLayout();
+}
+
+void LoginTextField::updateLeftViewTint(bool active) {
+    if (auto icon = leftView()) icon->setTintColor(active ? KitColors::accent() : KitColors::red());
+}
+
+ui::CGRect LoginTextField::leftViewRect(const ui::CGRect& bounds) const {
+    auto rect = ui::UITextField::leftViewRect(bounds);
+    rect.origin.x += leftImagePadding;
+    return rect;
+}
+
+ui::CGRect LoginTextField::textRect(const ui::CGRect& bounds) const {
+    const auto icon = leftView();
+    const ui::CGFloat iconWidth = icon ? icon->frame().size.width : 0;
+    const ui::CGFloat left = leftImagePadding + iconWidth + (iconWidth > 0 ? textPadding : 0);
+    const ui::CGFloat right = rightView() ? rightView()->frame().size.width : leftImagePadding;
+    return {{bounds.origin.x + left, bounds.origin.y},
+            {bounds.size.width - left - right, bounds.size.height}};
+}
+
+}  // namespace zova

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "LoginScreenSupport.hpp"
+
+namespace {
+
+using namespace logintest;
+using Type = LoginContentType;
+using Strings = std::vector<std::string>;
+
+cloud::AuthDataResult signedIn(bool isNewUser) {
+    cloud::AuthDataResult result;
+    result.additionalUserInfo = cloud::AdditionalUserInfo{"password", isNewUser, {}};
+    return result;
+}
+
+std::vector<Type> shownTypes(const LoginViewController& controller) {
+    std::vector<Type> types;
+    for (const auto& [type, text] : controller.shownForms()) types.push_back(type);
+    return types;
+}
+
+std::string errorText(const std::shared_ptr<LoginFormView>& form) {
+    return form && !form->errorLabel()->isHidden() ? form->errorLabel()->text() : std::string();
+}
+
+TEST_F(LoginScreenFixture, LoggingInChecksTheAddressSignsInAndClosesWithTheOutcome) {
+    open(LoginAssemblyState::welcome);
+    EXPECT_EQ(shownTypes(*module.controller), (std::vector<Type>{Type::emailAddress, Type::logInPassword}));
+    type(Type::emailAddress, " user@example.com ");
+    type(Type::logInPassword, "secret1");
+    tap(module.controller->signInButton());
+    EXPECT_EQ(auth->calls, (Strings{"exists:user@example.com", "signIn:user@example.com/secret1"}));
+    EXPECT_EQ(outside, (Strings{"showLoader"}));
+    module.presenter->didSignInWithType(signedIn(false), AuthType::emailLogIn);
+    EXPECT_EQ(outside, (Strings{"showLoader", "hideLoader", "willClose(authSuccess,known)"}));
+    settle();
+    EXPECT_EQ(outside.back(), "didClose(authSuccess,known)");
+    EXPECT_FALSE(base->presentedViewController()) << "dismissed";
+    auto tracked = metricstest::trackedEvents();
+    ASSERT_GE(tracked.size(), 2u);
+    EXPECT_EQ(tracked[0].name, "signup_shown");
+    EXPECT_EQ(tracked[0].properties, (metricstest::Params{{"from", "onboarding"}, {"state", "welcome"}}));
+    EXPECT_EQ(tracked[1].name, "signup_provider");
+    EXPECT_EQ(tracked[1].properties, (metricstest::Params{{"provider", "email"}}));
+}
+
+TEST_F(LoginScreenFixture, SigningUpSendsTheNameWithTheNewAccount) {
+    open(LoginAssemblyState::onboarding);
+    EXPECT_EQ(shownTypes(*module.controller),
+              (std::vector<Type>{Type::name, Type::emailAddress, Type::signUpPassword}));
+    auth->exists = false;
+    type(Type::name, "Ann Lee");
+    type(Type::emailAddress, "ann@example.com");
+    type(Type::signUpPassword, "secret1");
+    tap(module.controller->signInButton());
+    EXPECT_EQ(auth->calls, (Strings{"exists:ann@example.com", "signUp:Ann Lee/ann@example.com/secret1"}));
+}
+
+TEST_F(LoginScreenFixture, ARefusedRequestShowsItsErrorOnTheFormOrInTheOverlay) {
+    struct Case {
+        const char* name;
+        LoginAssemblyState flow;
+        std::expected<bool, AuthError> exists;
+        Type form;  // where the message goes; `name` for the overlay
+        std::string message;
+    };
+    const auto message = [](AuthError::Kind kind) { return AuthError{kind, {}, {}}.localizedMessage(); };
+    const AuthError offline{AuthError::Kind::defaultError, "The network is unreachable.", {}};
+    const std::vector<Case> cases = {
+        {"unknown address", LoginAssemblyState::welcome, false, Type::emailAddress,
+         message(AuthError::Kind::emailIsNotRegistered)},
+        {"taken address", LoginAssemblyState::defaultFlow, true, Type::emailAddress,
+         message(AuthError::Kind::emailAlreadyInUse)},
+        {"offline", LoginAssemblyState::welcome, std::unexpected(offline), Type::name,
+         offline.localizedMessage()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        outside.clear();
+        auth->calls.clear();
+        auth->exists = c.exists;
+        open(c.flow);
+        if (c.flow != LoginAssemblyState::welcome) type(Type::name, "Ann");
+        type(Type::emailAddress, "ann@example.com");
+        type(c.flow == LoginAssemblyState::welcome ? Type::logInPassword : Type::signUpPassword, "secret1");
+        tap(module.controller->signInButton());
+        EXPECT_EQ(auth->calls, (Strings{"exists:ann@example.com"})) << "no sign-in after a refused check";
+        EXPECT_EQ(outside.front(), "showLoader");
+        EXPECT_EQ(outside.at(1), "hideLoader");
+        if (c.form == Type::name) {
+            EXPECT_EQ(outside.back(), "error:" + c.message);
+        } else {
+            EXPECT_EQ(errorText(form(c.form)), c.message);
+            EXPECT_TRUE(form(c.form)->isEditing()) << "focused";
+        }
+        base->dismiss(false);
+        settle();
+    }
+}
+
+TEST_F(LoginScreenFixture, InvalidFormsStopTheRequestAndAWrongPasswordMarksThePasswordForm) {
+    open(LoginAssemblyState::welcome);
+    tap(module.controller->signInButton());
+    EXPECT_TRUE(auth->calls.empty());
+    EXPECT_EQ(errorText(form(Type::emailAddress)), localized("login_popUps_emailPop"));
+    EXPECT_EQ(errorText(form(Type::logInPassword)), localized("login_popUps_passwordPop"));
+    EXPECT_TRUE(form(Type::emailAddress)->isEditing()) << "the first invalid form takes the focus";
+    type(Type::emailAddress, "user@example.com");
+    EXPECT_EQ(errorText(form(Type::emailAddress)), "") << "typing clears the error";
+    type(Type::logInPassword, "secret1");
+    tap(module.controller->signInButton());
+    EXPECT_TRUE(
+        module.presenter->shouldHandle(AuthError{AuthError::Kind::wrongPassword, "x", {}}, std::nullopt));
+    settle();
+    EXPECT_EQ(errorText(form(Type::logInPassword)), localized("auth_password_error_wrong_password"));
+}
+
+TEST_F(LoginScreenFixture, ClosingFirstPutsTheKeyboardAwayThenClosesAsTheFlowWants) {
+    for (auto flow : {LoginAssemblyState::welcome, LoginAssemblyState::onboarding}) {
+        const bool onboarding = flow == LoginAssemblyState::onboarding;
+        SCOPED_TRACE(onboarding ? "onboarding" : "welcome");
+        outside.clear();
+        open(flow);
+        const auto password = onboarding ? Type::signUpPassword : Type::logInPassword;
+        form(password)->textField()->insertText("secret1");
+        ASSERT_TRUE(form(password)->becomeFirstResponder());
+        module.controller->closeButtonTapped();
+        EXPECT_TRUE(outside.empty()) << "the first tap only hides the keyboard";
+        EXPECT_FALSE(form(password)->isEditing());
+        module.controller->closeButtonTapped();
+        settle();
+        EXPECT_EQ(form(password) ? form(password)->text() : "", "") << "the typed password is cleared";
+        if (onboarding) {
+            EXPECT_EQ(outside, (Strings{"willClose(justClosing)"})) << "the flow removes the page itself";
+            EXPECT_TRUE(base->presentedViewController());
+            base->dismiss(false);
+            settle();
+        } else {
+            EXPECT_EQ(outside, (Strings{"willClose(justClosing)", "didClose(justClosing)"}));
+            EXPECT_FALSE(base->presentedViewController());
+        }
+        EXPECT_EQ(metricstest::trackedEvents().back().name, "signup_closed");
+    }
+}
+
+TEST_F(LoginScreenFixture, TheSwitchLineFlipsBetweenLogInAndSignUpOnceAtATime) {
+    open(LoginAssemblyState::welcome);
+    EXPECT_EQ(module.controller->providerRow()->alpha(), 1);
+    module.controller->switchLineTapped();
+    module.controller->switchLineTapped();
+    settle();
+    EXPECT_EQ(module.presenter->state.kind, LoginState::Kind::signUp)
+        << "the second tap waited for the first";
+    EXPECT_EQ(shownTypes(*module.controller),
+              (std::vector<Type>{Type::name, Type::emailAddress, Type::signUpPassword}));
+    EXPECT_EQ(module.controller->providerRow()->alpha(), 0);
+    tap(module.controller->goToView());
+    EXPECT_EQ(module.presenter->state.kind, LoginState::Kind::logIn);
+    Strings names;
+    for (const auto& event : metricstest::trackedEvents()) names.push_back(event.name);
+    EXPECT_EQ(names, (Strings{"signup_shown", "signup_to_signup", "signup_to_signin"}));
+    tap(module.controller->googleButton());
+    tap(module.controller->appleButton());
+    EXPECT_EQ(auth->calls, (Strings{"google", "apple"}));
+}
+
+TEST_F(LoginScreenFixture, AnUnchangedNameClosesWithoutARequestAndAnAnonymousSignOutShowsSignUp) {
+    open(LoginAssemblyState::changeName, "Ann");
+    settle();
+    EXPECT_EQ(form(Type::name)->text(), "") << "no account in this test";
+    type(Type::name, "Ann");
+    tap(module.controller->signInButton());
+    EXPECT_TRUE(auth->calls.empty());
+    EXPECT_EQ(outside.front(), "willClose(justClosing)");
+    module.presenter->update({LoginState::Kind::logOut, std::nullopt});
+    module.presenter->signOutTapped();
+    EXPECT_EQ(module.presenter->state.kind, LoginState::Kind::signUp);
+    EXPECT_TRUE(auth->calls.empty()) << "an anonymous account has nothing to sign out of";
+}
+
+// The pages the onboarding shows, for a look: log-in and sign-up, and a refused address.
+void renderPages(LoginScreenFixture& fixture, const std::string& language) {
+    fixture.open(LoginAssemblyState::onboarding);
+    fixture.savePNG("login-signup-" + language + ".png");
+    fixture.module.controller->switchLineTapped();
+    fixture.settle();
+    fixture.savePNG("login-login-" + language + ".png");
+    fixture.auth->exists = false;
+    fixture.type(Type::emailAddress, "ann@example");
+    fixture.tap(fixture.module.controller->signInButton());
+    fixture.savePNG("login-errors-" + language + ".png");
+}
+
+TEST_F(LoginScreenFixture, RendersItsPagesInEnglish) { renderPages(*this, "en"); }
+
+TEST_F(LoginScreenFixture, RendersItsPagesInJapanese) {
+    AppConfiguration::setLanguage(Language::japanese);
+    renderPages(*this, "ja");
+}
+
+}  // namespace
