@@ -233,7 +233,7 @@ TEST(AuthServiceStart, ACustomTokenSignInCompletesTheProfileBeforeItIsReported) 
     EXPECT_EQ(session.failures.size(), 1u);
 }
 
-TEST(AuthServiceSignIn, SigningUpWhileAnonymousLinksAndKeepsTheUsersData) {
+TEST(AuthServiceSignIn, SigningUpWhileAnonymousLinksKeepsTheUsersDataAndTakesTheTypedName) {
     Session session("link-device");
     session.startAnonymously();
     EXPECT_EQ(session.delegate->signIns, std::vector<AuthType>{AuthType::anonymous});
@@ -241,13 +241,14 @@ TEST(AuthServiceSignIn, SigningUpWhileAnonymousLinksAndKeepsTheUsersData) {
     ASSERT_FALSE(
         session.device.set("users/" + anonymousUid + "/listenedActivity/1", {{"secondsListened", 60}}));
 
-    session.service->signUp("link@example.com", "secret-link-1");
+    session.service->signUp("link@example.com", "secret-link-1", "Ann Lee");
     ASSERT_TRUE(session.until([&] { return session.delegate->signIns.size() == 2; }));
     EXPECT_EQ(session.delegate->signIns.back(), AuthType::emailSignUp);
     const auto user = session.device.auth->currentUser();
     EXPECT_EQ(user->uid(), anonymousUid);
     EXPECT_FALSE(user->isAnonymous());
     EXPECT_EQ(user->email(), "link@example.com");
+    EXPECT_EQ(user->displayName(), "Ann Lee") << "the name is the account's before the sign-up is told";
     auto kept =
         session.device.get("users/" + anonymousUid + "/listenedActivity/1", cloud::FirestoreSource::server);
     ASSERT_TRUE(kept && kept->exists());

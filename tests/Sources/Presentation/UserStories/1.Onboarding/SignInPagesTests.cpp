@@ -182,4 +182,19 @@ TEST(OnboardingSignInPages, TheAccountPageMovesOnOnceHoweverItCloses) {
     EXPECT_EQ(run.finished, 1) << "a later close does not move the flow again";
 }
 
+TEST(OnboardingSignInPages, RendersTheWelcomePageWithItsSignInLineAndTheScreenItOpens) {
+    for (auto language : {zova::Language::english, zova::Language::japanese}) {
+        zova::AppConfiguration::setLanguage(language);
+        const std::string suffix = language == zova::Language::english ? "en" : "ja";
+        SignInRun run;
+        run.start();
+        ASSERT_EQ(run.coordinator->page(), P::welcomeScreen);
+        run.savePNG("onboarding-welcome-signin-" + suffix + ".png");
+        run.coordinator->handleWelcome(zova::WelcomeViewController::OutputEvent::goToSignIn);
+        run.settle(1);
+        ASSERT_TRUE(run.pager->presentedViewController());
+        run.savePNG("onboarding-welcome-login-" + suffix + ".png");
+    }
+}
+
 }  // namespace
