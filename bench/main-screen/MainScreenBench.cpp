@@ -11,6 +11,18 @@
 // interleaved pairs: before 10.6, 9.4, 13.3, 16.2, 9.0 ms, after 10.4, 7.1, 7.4, 12.6, 11.1 ms
 // (medians 10.6 → 10.4): within the noise there, and not reliably under 8 ms. What is left is
 // drawing (about four fifths of the frame, mostly compositing the cards' covers).
+//
+// The covers were not scaled each frame (their backing images are at device size) but sat a
+// tenth of a pixel off the pixel grid, so each composite was a filtered resample; contents at
+// their device size now land on whole pixels and opaque images are copied, not blended.
+// Three interleaved pairs at load average 6-23: before 7.40, 6.64, 5.93 ms; after 5.40, 6.06,
+// 4.89 ms (medians 6.64 -> 5.40, CPU the same). What is left is layout (~15 %), background
+// fills and the covers' rounded clips (~1 ms: measured by turning the corners off).
+//
+// BM_LaunchToFirstMainFrame, same session (before -> after headless launches stopped drawing
+// frames nobody sees and drawn bitmaps stopped being copied into their images), load ~27:
+// wall 368 / 386 -> 377 / 425 ms (the noise of the machine), CPU 332 / 346 -> 326 / 326 ms,
+// peak RSS 139 / 142 -> 129 / 128 MB.
 
 #include <benchmark/benchmark.h>
 

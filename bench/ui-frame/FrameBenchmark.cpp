@@ -1,6 +1,12 @@
 // Frame time of a screen-like view tree (100 views: cards with shadows, text, symbol images,
 // a gradient) rendered headless at scale 3, as a window host draws each frame. Reported as
 // the median time per frame and as its share of a 60 Hz frame (16.7 ms).
+//
+// Three interleaved pairs at load average 6-23 (before -> after contents on whole pixels,
+// opaque images copied, the symbols resampled once and kept, content shadows padded once):
+// 7.37, 7.32, 7.01 ms -> 6.42, 6.00, 6.15 ms (medians 7.32 -> 6.15). The rest is the cards'
+// shadows (kept images, composited each frame), the translucent cards' opacity groups and
+// the full-screen gradient.
 
 #include <benchmark/benchmark.h>
 
