@@ -85,6 +85,7 @@ bool writeLanguageSwitch(ui::HeadlessHost& host, ui::UIApplication& app, const s
     auto tabBar = zova::ZovaTabBarController::make();
     auto coordinator = zova::TabBarCoordinator::make(shell.coordinator.tabBar, tabBar);
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    window->setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);  // as the app coordinator does
     app.windowScene()->setRootViewController(window, tabBar);
     app.windowScene()->makeKeyAndVisible(window);
     coordinator->start();
