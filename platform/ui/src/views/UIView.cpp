@@ -323,11 +323,12 @@ void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t inde
         return;
     }
     // Keep the backing layer just below the next sibling's (other sublayers stay where they are).
+    // Only the drawing order changes: nothing needs laying out again (a view that keeps its
+    // headers in front on every layout would otherwise mark itself on every layout).
     if (index + 1 < subviews_.size())
         layer_->insertSublayer(view->layer_, subviews_[index + 1]->layer_, false);
     else
         layer_->addSublayer(view->layer_);
-    setNeedsLayout();
 }
 
 void UIView::deactivateConstraintsLeaving() {

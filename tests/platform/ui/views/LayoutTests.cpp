@@ -41,6 +41,24 @@ TEST_F(Layout, SettersOnlyMarkAndTheLoopLaysOutOncePerTurn) {
     EXPECT_EQ(view->layouts, 2);
 }
 
+// Bringing a subview to the front changes only the drawing order: the superview is not marked
+// (a view that keeps some subviews in front on every layout would mark itself forever).
+TEST_F(Layout, ReorderingSubviewsChangesTheDrawingOrderWithoutMarkingLayout) {
+    auto back = UIView::make({0, 0, 10, 10});
+    auto front = UIView::make({0, 0, 10, 10});
+    root->addSubview(back);
+    root->addSubview(front);
+    time.runUntilIdle();
+    root->bringSubviewToFront(back);
+    EXPECT_FALSE(root->needsLayout());
+    ASSERT_EQ(root->subviews().back(), back);
+    EXPECT_EQ(root->layer()->sublayers().back(), back->layer());
+    root->sendSubviewToBack(back);
+    EXPECT_FALSE(root->needsLayout());
+    EXPECT_EQ(root->subviews().front(), back);
+    EXPECT_EQ(root->layer()->sublayers().front(), back->layer());
+}
+
 TEST_F(Layout, AnchorsPlaceViewsAsTheirConstraintsSay) {
     auto card = SizedView::make();
     auto badge = SizedView::make();
