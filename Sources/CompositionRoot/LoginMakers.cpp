@@ -53,6 +53,31 @@ private:
     std::shared_ptr<AuthService> service_;
 };
 
+bool canOpen(const std::string& text) {
+    const auto url = foundation::URL::make(text);
+    return url && ui::UIApplication::shared()->canOpenURL(*url);
+}
+
+void openURL(const std::string& text) {
+    if (const auto url = foundation::URL::make(text)) ui::UIApplication::shared()->open(*url);
+}
+
+PasswordResetDependencies passwordResetDependencies() {
+    auto& locator = Locator::shared();
+    PasswordResetDependencies dependencies;
+    if (locator.isRegistered<IChangePasswordService>())
+        dependencies.service = locator.resolve<IChangePasswordService>();
+    dependencies.showWindowLoader = [] { (void)WindowLoader::showWindowLoader(); };
+    dependencies.hideWindowLoader = [] { (void)WindowLoader::hideWindowLoader(); };
+    dependencies.logResetSent = [] {
+        Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(
+            "signup_recover_password_completed", {});
+    };
+    dependencies.canOpenURL = canOpen;
+    dependencies.openURL = openURL;
+    return dependencies;
+}
+
 LoginAssembly::Dependencies loginDependencies(const std::shared_ptr<AuthService>& service) {
     auto& locator = Locator::shared();
     LoginAssembly::Dependencies dependencies;
@@ -70,6 +95,7 @@ LoginAssembly::Dependencies loginDependencies(const std::shared_ptr<AuthService>
         });
     };
     dependencies.debugLine = [](const std::string& line) { debugLog(line); };
+    dependencies.passwordReset = passwordResetDependencies();
     if (auto service = accountService())
         if (auto account = service->accountStore()->fetchedUserAccount();
             account && !service->isAnonymous()) {
@@ -126,13 +152,8 @@ std::shared_ptr<ui::UIViewController> makeOnboardingEmailVerification(std::funct
     };
     dependencies.hideWindowLoader = [] { (void)WindowLoader::hideWindowLoader(); };
     dependencies.showError = [](const std::string& message) { (void)ProgressOverlay::showError(message); };
-    dependencies.canOpenURL = [](const std::string& text) {
-        const auto url = foundation::URL::make(text);
-        return url && ui::UIApplication::shared()->canOpenURL(*url);
-    };
-    dependencies.openURL = [](const std::string& text) {
-        if (const auto url = foundation::URL::make(text)) ui::UIApplication::shared()->open(*url);
-    };
+    dependencies.canOpenURL = canOpen;
+    dependencies.openURL = openURL;
     // The router lives with the screen.
     auto controller = EmailVerificationViewController::make(std::move(dependencies));
     return controller;

@@ -38,6 +38,7 @@ LoginAssembly::Module LoginAssembly::build(LoginAssemblyState flow, std::string 
         .showError = dependencies.showError,
         .accountName = dependencies.accountName,
         .accountEmail = dependencies.accountEmail,
+        .passwordReset = dependencies.passwordReset,
     });
     presenter->view = controller;
     presenter->screen = controller;

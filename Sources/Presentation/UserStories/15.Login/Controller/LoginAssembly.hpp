@@ -30,6 +30,7 @@ public:
         // The signed-in account's name and e-mail (the forms' initial texts).
         std::optional<std::string> accountName;
         std::optional<std::string> accountEmail;
+        PasswordResetDependencies passwordReset;
     };
     struct Module {
         std::shared_ptr<NavigationController> navigationController;

@@ -106,6 +106,13 @@ void LoginViewController::makeViews() {
     providerRow_->setAlpha(0);
     providerRow_->addSubview(appleButton_);
     providerRow_->addSubview(googleButton_);
+    forgotPasswordView_ = LoginForgotPasswordView::make();
+    forgotPasswordView_->setHidden(true);
+    PressStateAnimatable::addHighlightingGesture(forgotPasswordView_, GestureRecognizerType::default_,
+                                                 [weak = weakSelf()](ui::UIGestureRecognizer&) {
+                                                     if (auto self = weak.lock())
+                                                         self->forgotPasswordTapped();
+                                                 });
     goToView_ = LoginSignInSignUpView::make();
     goToView_->setAlpha(0);
     PressStateAnimatable::addHighlightingGesture(goToView_, GestureRecognizerType::default_,
@@ -119,14 +126,16 @@ void LoginViewController::makeConstraints() {
     const bool pad = KitDevice::isPad();
     const auto formsSide = pad ? padFormsInset : phoneSideInset;
     const auto buttonsSide = pad ? padButtonsInset : phoneSideInset;
-    for (const auto& item :
-         std::vector<std::shared_ptr<ui::UIView>>{containerView_, headerView_, formsView_, signInButton_,
-                                                  signOutButton_, orView_, providerRow_, goToView_}) {
+    for (const auto& item : std::vector<std::shared_ptr<ui::UIView>>{
+             containerView_, headerView_, formsView_, forgotPasswordView_, signInButton_, signOutButton_,
+             orView_, providerRow_, goToView_}) {
         item->setTranslatesAutoresizingMaskIntoConstraints(false);
         if (item != containerView_) containerView_->addSubview(item);
     }
     root->addSubview(containerView_);
     auto& safe = root->safeAreaLayoutGuide();
+    // Below the link where it shows (log-in), otherwise over its place.
+    signInButtonTop_ = signInButton_->topAnchor().constraintEqualTo(forgotPasswordView_->bottomAnchor(), -10);
     ui::NSLayoutConstraint::activate({
         containerView_->topAnchor().constraintEqualTo(root->topAnchor()),
         containerView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
@@ -138,7 +147,10 @@ void LoginViewController::makeConstraints() {
         formsView_->topAnchor().constraintEqualTo(headerView_->bottomAnchor(), formsGap()),
         formsView_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor(), formsSide),
         formsView_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor(), -formsSide),
-        signInButton_->topAnchor().constraintEqualTo(formsView_->bottomAnchor(), 18),
+        forgotPasswordView_->topAnchor().constraintEqualTo(formsView_->bottomAnchor(), 16),
+        forgotPasswordView_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor(), formsSide),
+        forgotPasswordView_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor(), -formsSide),
+        signInButtonTop_,
         signInButton_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor(), buttonsSide),
         signInButton_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor(), -buttonsSide),
         signOutButton_->topAnchor().constraintEqualTo(formsView_->bottomAnchor(), 18),

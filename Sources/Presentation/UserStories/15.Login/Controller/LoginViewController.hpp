@@ -7,6 +7,7 @@
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/UserStories/15.Login/EmailVerification/ForgotPasswordViewController.hpp"
 #include "Presentation/UserStories/15.Login/Presenter/LoginPresenter.hpp"
 #include "Presentation/UserStories/15.Login/Views/LoginFormsView.hpp"
 #include "Presentation/UserStories/15.Login/Views/LoginSmallViews.hpp"
@@ -42,6 +43,8 @@ public:
         // Initial texts of the name and e-mail forms (the signed-in account's).
         std::optional<std::string> accountName;
         std::optional<std::string> accountEmail;
+        // The password-reset screens behind the forgot-password link (no service: no link).
+        PasswordResetDependencies passwordReset;
     };
 
     struct Private {};
@@ -59,6 +62,8 @@ public:
     const std::shared_ptr<ui::UIView>& appleButton() const { return appleButton_; }
     const std::shared_ptr<ui::UIView>& googleButton() const { return googleButton_; }
     const std::shared_ptr<LoginSignInSignUpView>& goToView() const { return goToView_; }
+    const std::shared_ptr<LoginForgotPasswordView>& forgotPasswordView() const { return forgotPasswordView_; }
+    void forgotPasswordTapped();
     bool stateChangeLocked() const { return stateChangeLocked_; }
     void switchLineTapped();
     void closeButtonTapped();
@@ -90,6 +95,7 @@ public:
     void focusNextForm() override { formsView_->focusNextForm(); }
     bool formIsEditing() const override { return formsView_->hasFirstResponder(); }
     void clearForm(LoginContentType type) override;
+    void deactivateForm(LoginContentType type) override;
     void setCloseButtonHidden(bool hidden) override;
     void close(const LoginClosingReason& reason) override;
     void showWindowLoader() override;
@@ -107,6 +113,8 @@ private:
     std::shared_ptr<ui::UIView> appleButton_;
     std::shared_ptr<ui::UIView> googleButton_;
     std::shared_ptr<LoginSignInSignUpView> goToView_;
+    std::shared_ptr<LoginForgotPasswordView> forgotPasswordView_;
+    std::shared_ptr<ui::NSLayoutConstraint> signInButtonTop_;
     bool shouldEndEditing_ = false;
     bool stateChangeLocked_ = false;
     bool closeHidden_ = false;
@@ -121,6 +129,7 @@ private:
     void installCloseItem();
     void send(LoginOutputEvent::Kind kind, const LoginClosingReason& reason);
     void dismissThenSend(const LoginClosingReason& reason);
+    void forgotPasswordAnswered(const ForgotPasswordRouter::OutputEvent& event);
 };
 
 }  // namespace zova

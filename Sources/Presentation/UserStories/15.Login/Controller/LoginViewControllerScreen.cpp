@@ -31,6 +31,9 @@ void LoginViewController::render(const LoginScreenModel& model, double formsDura
         formsView_->setPlaceholder(LoginFormSlot::name, localized(*model.namePlaceholder));
     if (model.emailPlaceholder)
         formsView_->setPlaceholder(LoginFormSlot::email1, localized(*model.emailPlaceholder));
+    const bool linkShown = model.forgotPasswordShown && dependencies_.passwordReset.service;
+    forgotPasswordView_->setHidden(!linkShown);
+    signInButtonTop_->setConstant(linkShown ? 18 : -10);
     const bool immediately = formsView_->shownForms().empty();
     formsView_->show(model.forms, immediately ? 0 : formsDuration);
     std::weak_ptr<LoginViewController> weak = weakSelf();
@@ -97,6 +100,37 @@ void LoginViewController::clearForm(LoginContentType type) {
     if (!form) return;
     if (form->textField()) form->textField()->setText({});
     form->isActivated = false;
+}
+
+void LoginViewController::deactivateForm(LoginContentType type) {
+    if (auto form = formsView_ ? formsView_->shownForm(type) : nullptr) form->isActivated = false;
+}
+
+// The reset screens come back here: an address they used goes into the e-mail form, and a
+// changed password brings the user back to this screen with the forms' errors cleared.
+void LoginViewController::forgotPasswordTapped() {
+    auto navigation = navigationController();
+    if (!dependencies_.presenter || !navigation) return;
+    dependencies_.presenter->forgotPasswordTapped();
+    const auto email = formsView_->shownForm(LoginContentType::emailAddress);
+    auto router = std::make_shared<ForgotPasswordRouter>();
+    router->output = [weak = weakSelf()](const ForgotPasswordRouter::OutputEvent& event) {
+        if (auto self = weak.lock()) self->forgotPasswordAnswered(event);
+    };
+    navigation->pushViewController(ForgotPasswordViewController::make(email ? email->text() : std::string(),
+                                                                      router, dependencies_.passwordReset),
+                                   true);
+}
+
+void LoginViewController::forgotPasswordAnswered(const ForgotPasswordRouter::OutputEvent& event) {
+    if (event.kind == ForgotPasswordRouter::OutputEvent::Kind::openedMail) {
+        if (auto form = formsView_->form(LoginFormSlot::email1); form && form->textField())
+            form->textField()->setText(event.email);
+        return;
+    }
+    shouldEndEditing_ = true;
+    showActiveFormErrors();
+    if (auto navigation = navigationController()) navigation->popToViewController(shared_from_this(), true);
 }
 
 void LoginViewController::setCloseButtonHidden(bool hidden) {

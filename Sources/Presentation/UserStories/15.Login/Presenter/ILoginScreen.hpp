@@ -37,6 +37,7 @@ public:
     virtual void focusNextForm() = 0;
     virtual bool formIsEditing() const = 0;
     virtual void clearForm(LoginContentType type) = 0;
+    virtual void deactivateForm(LoginContentType type) = 0;
     virtual void setCloseButtonHidden(bool hidden) = 0;
     // willClose, then (except in the onboarding flow) dismissal and didClose.
     virtual void close(const LoginClosingReason& reason) = 0;

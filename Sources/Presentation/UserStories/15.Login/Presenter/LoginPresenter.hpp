@@ -62,6 +62,8 @@ public:
     void appleButtonTapped();
     void googleButtonTapped();
     void facebookButtonTapped();
+    // The forgot-password link: the log-in password is cleared and both forms start untouched.
+    void forgotPasswordTapped();
     // A form's text changed, its editing ended, or its return key was pressed.
     void formTextChanged(LoginContentType type);
     void formEditingEnded(LoginContentType type, const std::string& text, bool returnKey);

@@ -84,6 +84,14 @@ void LoginPresenter::closeTapped(bool keyboardShown) {
     shown->close({LoginClosingReason::Kind::justClosing, false});
 }
 
+void LoginPresenter::forgotPasswordTapped() {
+    track("signup_recover_password");
+    const auto shown = screen.lock();
+    if (!shown) return;
+    shown->clearForm(LoginContentType::logInPassword);
+    shown->deactivateForm(LoginContentType::emailAddress);
+}
+
 void LoginPresenter::formTextChanged(LoginContentType type) {
     const auto shown = screen.lock();
     if (!shown) return;

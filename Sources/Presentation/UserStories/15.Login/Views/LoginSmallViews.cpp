@@ -69,6 +69,26 @@ std::shared_ptr<LoginSignInSignUpView> LoginSignInSignUpView::make() {
 
 void LoginSignInSignUpView::configure(const ui::NSAttributedString& text) { label_->setAttributedText(text); }
 
+LoginForgotPasswordView::LoginForgotPasswordView(Private) : label_(ui::UILabel::make()) {
+    label_->setText(localized("login_accountAvailability_forgotPassword"));
+    label_->setFont(KitFonts::regular(13));
+    label_->setTextColor(KitColors::accent());
+    label_->setTranslatesAutoresizingMaskIntoConstraints(false);
+}
+
+std::shared_ptr<LoginForgotPasswordView> LoginForgotPasswordView::make() {
+    auto view = std::make_shared<LoginForgotPasswordView>(Private{});
+    view->addSubview(view->label_);
+    ui::NSLayoutConstraint::activate({
+        view->label_->topAnchor().constraintEqualTo(view->topAnchor()),
+        view->label_->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
+        view->label_->leadingAnchor().constraintEqualTo(view->leadingAnchor()),
+        view->label_->trailingAnchor().constraintLessThanOrEqualTo(view->trailingAnchor()),
+        view->heightAnchor().constraintEqualToConstant(height),
+    });
+    return view;
+}
+
 ui::NSMutableAttributedString accountAvailabilityText(const std::string& key) {
     const auto text = localized(key);
     ui::NSMutableAttributedString string(

@@ -41,6 +41,19 @@ private:
     std::shared_ptr<ui::UILabel> label_;
 };
 
+// The "Forgot your password?" link under the log-in forms: 18 high, accent text, left-aligned.
+class LoginForgotPasswordView : public ui::UIView {
+public:
+    static constexpr ui::CGFloat height = 18;
+    struct Private {};
+    explicit LoginForgotPasswordView(Private);
+    static std::shared_ptr<LoginForgotPasswordView> make();
+    const std::shared_ptr<ui::UILabel>& label() const { return label_; }
+
+private:
+    std::shared_ptr<ui::UILabel> label_;
+};
+
 // The account-availability line of a localisation key: muted text with the "**" part bold in
 // the text colour.
 ui::NSMutableAttributedString accountAvailabilityText(const std::string& key);

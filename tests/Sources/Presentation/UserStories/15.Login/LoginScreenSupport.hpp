@@ -61,6 +61,7 @@ struct LoginScreenFixture : metricstest::MetricsFixture {
     std::vector<std::string> outside;  // loader, errors, output events
     LoginAssembly::Module module;
     std::unique_ptr<ui::TouchDriver> touch;
+    PasswordResetDependencies passwordReset;  // no service: the log-in screen offers no reset
 
     void SetUp() override {
         MetricsFixture::SetUp();
@@ -88,6 +89,7 @@ struct LoginScreenFixture : metricstest::MetricsFixture {
         dependencies.showWindowLoader = [this] { outside.push_back("showLoader"); };
         dependencies.hideWindowLoader = [this] { outside.push_back("hideLoader"); };
         dependencies.showError = [this](const std::string& text) { outside.push_back("error:" + text); };
+        dependencies.passwordReset = passwordReset;
         return dependencies;
     }
     static std::string describe(const LoginOutputEvent& event) {

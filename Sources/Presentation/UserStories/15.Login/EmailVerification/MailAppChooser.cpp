@@ -1,0 +1,48 @@
+#include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Presentation/Shell/ZovaAlertController.hpp"
+#include "foundation/StringFormat.hpp"
+#include "ui/NSMutableAttributedString.hpp"
+#include "ui/UIAlertAction.hpp"
+
+namespace zova::MailAppChooser {
+
+ui::NSAttributedString confirmationSubtitle(const std::string& email) {
+    const auto text =
+        foundation::formatString(localized("login_forgotpassword_confirmation_subtitle"), email);
+    ui::NSMutableAttributedString string(
+        text, {.font = KitFonts::regular(17), .foregroundColor = KitColors::text()});
+    if (const auto at = email.empty() ? std::string::npos : text.find(email); at != std::string::npos)
+        string.addAttributes({.font = KitFonts::bold(17)}, {at, email.size()});
+    return string;
+}
+
+BottomButtonModel mailButtonModel(const std::vector<EmailClient>& clients) {
+    BottomButtonModel model;
+    model.text = clients.size() == 1
+                     ? foundation::formatString(localized("auth_email_verification_open_mailapp_button_text"),
+                                                clients.front().name)
+                     : localized("login_popup_openmail");
+    model.backgroundColor = KitColors::accent();
+    model.textColor = ui::UIColor::white();
+    return model;
+}
+
+void show(const std::shared_ptr<ui::UIViewController>& from, const std::vector<EmailClient>& clients,
+          std::function<void(const std::string& scheme)> open) {
+    if (clients.empty() || !from || !open) return;
+    if (clients.size() == 1) return open(clients.front().scheme);
+    auto sheet = ZovaAlertController::make({}, {}, ui::UIAlertControllerStyle::actionSheet);
+    for (const auto& client : clients)
+        sheet->addAction(
+            ui::UIAlertAction::make(client.name, ui::UIAlertActionStyle::defaultStyle,
+                                    [open, scheme = client.scheme](ui::UIAlertAction&) { open(scheme); }));
+    sheet->addAction(
+        ui::UIAlertAction::make(localized("base_cancel"), ui::UIAlertActionStyle::cancel, nullptr));
+    from->present(sheet, true);
+}
+
+}  // namespace zova::MailAppChooser
