@@ -4,29 +4,13 @@
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
+#include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/StringFormat.hpp"
 #include "ui/NSLayoutConstraint.hpp"
-#include "ui/NSMutableAttributedString.hpp"
-#include "ui/UIAlertAction.hpp"
 #include "ui/UIApplication.hpp"
 
 namespace zova {
-namespace {
-
-// "Check your inbox at %@…" with the address in bold.
-ui::NSAttributedString subtitle(const std::string& email) {
-    const auto text =
-        foundation::formatString(localized("login_forgotpassword_confirmation_subtitle"), email);
-    ui::NSMutableAttributedString string(
-        text, {.font = KitFonts::regular(17), .foregroundColor = KitColors::text()});
-    if (const auto at = email.empty() ? std::string::npos : text.find(email); at != std::string::npos)
-        string.addAttributes({.font = KitFonts::bold(17)}, {at, email.size()});
-    return string;
-}
-
-}  // namespace
 
 EmailVerificationViewController::EmailVerificationViewController(Private, Dependencies dependencies)
     : dependencies_(std::move(dependencies)) {}
@@ -75,7 +59,7 @@ void EmailVerificationViewController::makeViews() {
     headerView_ = HeaderView::make();
     HeaderView::ConfigurationModel header;
     header.title = localized("login_verify_email");
-    header.attributedSubtitle = subtitle(email());
+    header.attributedSubtitle = MailAppChooser::confirmationSubtitle(email());
     header.spacing = 12;
     header.forceWithoutNotchState = true;
     headerView_->configure(header);
@@ -160,31 +144,13 @@ const std::vector<EmailClient>& EmailVerificationViewController::emailClients() 
 }
 
 void EmailVerificationViewController::configureMailButton() {
-    const auto& clients = emailClients();
-    BottomButtonModel model;
-    model.text = clients.size() == 1
-                     ? foundation::formatString(localized("auth_email_verification_open_mailapp_button_text"),
-                                                clients.front().name)
-                     : localized("login_popup_openmail");
-    model.backgroundColor = KitColors::accent();
-    model.textColor = ui::UIColor::white();
-    mailButton_->configure(model);
+    mailButton_->configure(MailAppChooser::mailButtonModel(emailClients()));
 }
 
 void EmailVerificationViewController::showMailAppChooser() {
-    const auto clients = emailClients();
-    if (clients.empty()) return;
-    if (clients.size() == 1) return openMailApp(clients.front().scheme);
-    auto sheet = ZovaAlertController::make({}, {}, ui::UIAlertControllerStyle::actionSheet);
-    std::weak_ptr<EmailVerificationViewController> weak = weakSelf();
-    for (const auto& client : clients)
-        sheet->addAction(ui::UIAlertAction::make(client.name, ui::UIAlertActionStyle::defaultStyle,
-                                                 [weak, scheme = client.scheme](ui::UIAlertAction&) {
-                                                     if (auto self = weak.lock()) self->openMailApp(scheme);
-                                                 }));
-    sheet->addAction(
-        ui::UIAlertAction::make(localized("base_cancel"), ui::UIAlertActionStyle::cancel, nullptr));
-    present(sheet, true);
+    MailAppChooser::show(shared_from_this(), emailClients(), [weak = weakSelf()](const std::string& scheme) {
+        if (auto self = weak.lock()) self->openMailApp(scheme);
+    });
 }
 
 void EmailVerificationViewController::openMailApp(const std::string& scheme) {
