@@ -98,7 +98,10 @@ void LoginViewController::focusForm(std::optional<LoginContentType> type) {
 void LoginViewController::clearForm(LoginContentType type) {
     auto form = formsView_ ? formsView_->shownForm(type) : nullptr;
     if (!form) return;
-    if (form->textField()) form->textField()->setText({});
+    if (form->textField()) {
+        form->textField()->setText({});
+        form->textField()->updateEye();
+    }
     form->isActivated = false;
 }
 

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/15.Login/Views/LoginTextField.hpp"
 
+#include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -35,6 +36,11 @@ void LoginTextField::connect() {
     };
     on(ui::UIControlEvents::editingDidBegin, &LoginTextField::onBegin);
     on(ui::UIControlEvents::editingChanged, &LoginTextField::onChange);
+    addTarget(
+        [weak](ui::UIControl&) {
+            if (auto field = weak.lock()) field->updateEye();
+        },
+        ui::UIControlEvents::editingChanged);
     on(ui::UIControlEvents::editingDidEnd, &LoginTextField::onEnd);
     on(ui::UIControlEvents::primaryActionTriggered, &LoginTextField::onReturnKey);
 }
@@ -82,7 +88,52 @@ void LoginTextField::configure(const ConfigurationModel& model) {
         ui::NSAttributedString(model.placeholder.value_or(""),
                                {.font = KitFonts::regular(17), .foregroundColor = KitColors::muted()}));
     setText(model.text.value_or(""));
+    if (password) {
+        setRightView(eyeButton());
+        rightViewMode = ui::UITextFieldViewMode::always;
+        updateEye();
+    }
     setNeedsLayout();
+}
+
+const std::shared_ptr<ui::UIImageView>& LoginTextField::eyeButton() {
+    if (!eyeButton_) {
+        eyeButton_ = ui::UIImageView::make();
+        eyeButton_->contentMode = ui::UIViewContentMode::center;
+        eyeButton_->setTintColor(KitColors::accent());
+        eyeButton_->setAlpha(0);
+        eyeButton_->setFrame({{0, 0}, {height, height}});
+        eyeButton_->isUserInteractionEnabled = true;
+        std::weak_ptr<LoginTextField> weak = std::static_pointer_cast<LoginTextField>(shared_from_this());
+        PressStateAnimatable::addHighlightGesture(
+            eyeButton_,
+            [weak](ui::UIGestureRecognizer&) {
+                if (auto field = weak.lock()) field->togglePasswordSecurity();
+            },
+            eyePressScale, PressStateAnimatable::highlightDuration);
+    }
+    return eyeButton_;
+}
+
+void LoginTextField::togglePasswordSecurity() {
+    setSecureTextEntry(!isSecureTextEntry());
+    updateEye();
+}
+
+void LoginTextField::updateEye() {
+    if (!eyeButton_) return;
+    if (auto image = ui::UIImage::named(isSecureTextEntry() ? "eye_icon" : "eye_off_icon"))
+        eyeButton_->setImage(image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate));
+    const ui::CGFloat alpha = text().empty() ? 0 : 1;
+    if (eyeButton_->alpha() == alpha) return;
+    std::weak_ptr<ui::UIImageView> eye = eyeButton_;
+    ui::UIView::animate(eyeFade, [eye, alpha] {
+        if (auto view = eye.lock()) view->setAlpha(alpha);
+    });
+}
+
+ui::CGRect LoginTextField::rightViewRect(const ui::CGRect& bounds) const {
+    return {{bounds.size.width - height, 0}, {height, height}};
 }
 
 void LoginTextField::updateLeftViewTint(bool active) {

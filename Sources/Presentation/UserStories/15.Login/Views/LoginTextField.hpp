@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
+#include "ui/UIImageView.hpp"
 #include "ui/UITextField.hpp"
 
 namespace zova {
@@ -19,6 +20,8 @@ public:
     static constexpr ui::CGFloat leftImagePadding = 16;
     static constexpr ui::CGFloat textPadding = 12;
     static constexpr ui::CGFloat height = 50;
+    static constexpr ui::CGFloat eyePressScale = 0.8;
+    static constexpr double eyeFade = 0.15;
 
     using Callback = std::function<void(const std::string& text, LoginContentType type)>;
     struct ConfigurationModel {
@@ -43,9 +46,17 @@ public:
 
     ui::CGRect textRect(const ui::CGRect& bounds) const override;
     ui::CGRect leftViewRect(const ui::CGRect& bounds) const override;
+    ui::CGRect rightViewRect(const ui::CGRect& bounds) const override;
+
+    // A password field's show/hide button: seen only while there is text; a tap flips secure entry.
+    const std::shared_ptr<ui::UIImageView>& eyeButton();
+    void togglePasswordSecurity();
+    // Brings the eye's visibility up to date (after text set in code).
+    void updateEye();
 
 private:
     LoginContentType contentType_ = LoginContentType::name;
+    std::shared_ptr<ui::UIImageView> eyeButton_;
     void connect();
     void call(const Callback& callback);
 };

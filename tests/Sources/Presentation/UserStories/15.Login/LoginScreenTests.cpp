@@ -181,6 +181,25 @@ TEST_F(LoginScreenFixture, AnUnchangedNameClosesWithoutARequestAndAnAnonymousSig
     EXPECT_TRUE(auth->calls.empty()) << "an anonymous account has nothing to sign out of";
 }
 
+TEST_F(LoginScreenFixture, ThePasswordEyeShowsWithTextAndRevealsIt) {
+    open(LoginAssemblyState::welcome);
+    const auto field = form(Type::logInPassword)->textField();
+    const auto& eye = field->eyeButton();
+    EXPECT_EQ(eye->alpha(), 0) << "nothing to show yet";
+    EXPECT_FALSE(form(Type::emailAddress)->textField()->rightView()) << "only password fields have one";
+    type(Type::logInPassword, "secret1");
+    EXPECT_EQ(eye->alpha(), 1);
+    EXPECT_TRUE(field->isSecureTextEntry());
+    EXPECT_EQ(field->displayedText(), "\u2022\u2022\u2022\u2022\u2022\u2022\u2022");
+    tap(eye);
+    EXPECT_FALSE(field->isSecureTextEntry());
+    EXPECT_EQ(field->text(), "secret1") << "the text itself is unchanged";
+    savePNG("login-password-eye.png");
+    module.controller->clearForm(Type::logInPassword);
+    settle();
+    EXPECT_EQ(eye->alpha(), 0) << "cleared in code: the eye goes too";
+}
+
 // The pages the onboarding shows, for a look: log-in and sign-up, and a refused address.
 void renderPages(LoginScreenFixture& fixture, const std::string& language) {
     fixture.open(LoginAssemblyState::onboarding);
