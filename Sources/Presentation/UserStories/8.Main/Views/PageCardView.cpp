@@ -103,9 +103,11 @@ View PageCardView::body() const {
             .frame(FlexibleFrame{.maxWidth = coverSize.width,
                                  .alignment = centredText ? Alignment::top() : Alignment::topLeading()});
     auto action = onTap;
+    // A fixed width, so that measuring the card (a sideways row measures at no proposed width)
+    // wraps the title as the card lays it out; a flexible one would measure one long line and
+    // leave too little height for a title that wraps.
     return VStack(along, captionGap, {cover, caption})
-        .frame(FlexibleFrame{
-            .minWidth = coverSize.width, .maxWidth = coverSize.width, .alignment = Alignment::topLeading()})
+        .frame(FixedFrame{.width = coverSize.width, .alignment = Alignment::topLeading()})
         .contentShape(Rectangle())
         .onTapGesture([action] {
             if (action) action();

@@ -14,6 +14,7 @@
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UILabel.hpp"
+#include "ui/UIScrollView.hpp"
 #include "ui/UIWindow.hpp"
 
 using namespace zova;
@@ -192,6 +193,42 @@ TEST(StatsPager, OnlyTheCurrentPagesDotIsLit) {
         EXPECT_EQ(zova::StatsPagerView::dotColor(current, index), colour) << index;
     Hosted hosted(declarative::View(zova::StatsPagerView{{{"12", "sessions"}, {"3", "days in a row"}}}));
     EXPECT_TRUE(label(hosted.view, "sessions"));
+}
+
+}  // namespace
+
+#include "Presentation/UserStories/8.Main/Views/PageCardView.hpp"
+#include "declarative/ScrollView.hpp"
+
+namespace {
+
+// A sideways row measures its cards with no width offered: a title that wraps at the card's
+// width must still get its lines, or the card's cover is pushed up and cut off by the row.
+TEST(PageCard, ATitleThatWrapsInASidewaysRowLeavesTheCoverInside) {
+    for (const auto* title : {"Calm", "Five senses grounding for a hard afternoon"}) {
+        zova::AppDomain::Card card;
+        card.documentId = "card";
+        card.title = title;
+        card.subtitle = "Meditation";
+        Hosted hosted(declarative::ScrollView(declarative::AxisSet::horizontal, false,
+                                              declarative::HStack(declarative::VerticalAlignment::top, 12,
+                                                                  {declarative::View(zova::PageCardView{
+                                                                      card, {100, 100}, false, {}, false})}))
+                          // The row as tall as it measures its cards, as a section's row is.
+                          .fixedSize(false, true));
+        auto titleLabel = label(hosted.view, title);
+        auto subtitleLabel = label(hosted.view, "Meditation");
+        ASSERT_TRUE(titleLabel && subtitleLabel) << title;
+        auto scroll = find<ui::UIScrollView>(hosted.view);
+        ASSERT_FALSE(scroll.empty());
+        const auto row = scroll.front()->convert(scroll.front()->bounds(), nullptr);
+        const auto titleFrame = titleLabel->convert(titleLabel->bounds(), nullptr);
+        const auto subtitleFrame = subtitleLabel->convert(subtitleLabel->bounds(), nullptr);
+        // The cover (100 high) and the gap sit above the title, all inside the row.
+        EXPECT_GE(titleFrame.minY() - 100 - zova::PageCardView::captionGap, row.minY() - 0.5) << title;
+        EXPECT_LE(subtitleFrame.maxY(), row.maxY() + 0.5) << title;
+        EXPECT_LE(titleFrame.maxY(), subtitleFrame.minY() + 0.5) << title;
+    }
 }
 
 }  // namespace
