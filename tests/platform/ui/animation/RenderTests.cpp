@@ -210,21 +210,30 @@ TEST(LayerRendering, ContentsFollowGravityRectAndFilter) {
     EXPECT_NEAR(centred.pixel(2, 0).alpha, 0, 0.01);
 }
 
+// A 40-point root with one clear 40-point layer that casts a hard shadow 10 points down: what
+// the holder contains is the only thing the shadow can take its shape from.
+struct ShadowScene {
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> holder = CALayer::make();
+    ShadowScene() {
+        root->setFrame({0, 0, 40, 40});
+        holder->setFrame({0, 0, 40, 40});
+        holder->setShadowOpacity(1);
+        holder->setShadowRadius(0);
+        holder->setShadowOffset({0, 10});
+        root->addSublayer(holder);
+    }
+};
+
 TEST(LayerRendering, ShadowsCastByContentFollowItsChanges) {
     // A clear layer whose only content is a sublayer: the shadow takes the sublayer's shape,
     // and a change below shows in the next frame's shadow.
-    auto root = CALayer::make();
-    root->setFrame({0, 0, 40, 40});
-    auto holder = CALayer::make();
-    holder->setFrame({0, 0, 40, 40});
-    holder->setShadowOpacity(1);
-    holder->setShadowRadius(0);
-    holder->setShadowOffset({0, 10});
+    ShadowScene scene;
+    auto& root = scene.root;
     auto square = CALayer::make();
     square->setFrame({10, 0, 10, 10});
     square->setBackgroundColor(CGColor{1, 1, 1, 1});
-    holder->addSublayer(square);
-    root->addSublayer(holder);
+    scene.holder->addSublayer(square);
 
     CGImage first = render(*root, {40, 40}, 1);
     EXPECT_NEAR(first.pixel(15, 15).alpha, 1, 0.01);  // the shadow, under the square
@@ -262,13 +271,8 @@ TEST(LayerRendering, ShadowsCastByContentFollowEveryKindOfChangeBelow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto root = CALayer::make();
-        root->setFrame({0, 0, 40, 40});
-        auto holder = CALayer::make();
-        holder->setFrame({0, 0, 40, 40});
-        holder->setShadowOpacity(1);
-        holder->setShadowRadius(0);
-        holder->setShadowOffset({0, 10});
+        ShadowScene scene;
+        auto& root = scene.root;
         auto square = CALayer::make();
         square->setFrame({10, 0, 10, 10});
         auto paint = CALayer::make();
@@ -279,8 +283,7 @@ TEST(LayerRendering, ShadowsCastByContentFollowEveryKindOfChangeBelow) {
         mask->setBackgroundColor(CGColor{0, 0, 0, 1});
         square->addSublayer(paint);
         square->setMask(mask);
-        holder->addSublayer(square);
-        root->addSublayer(holder);
+        scene.holder->addSublayer(square);
 
         CGImage first = render(*root, {40, 40}, 1);
         ASSERT_NEAR(first.pixel(15, 15).alpha, 1, 0.01) << "the shadow, under the square";
