@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Core/Settings/FreshSettings.hpp"
 #include "Presentation/AppShell/AppCoordinator.hpp"
 #include "Presentation/AppShell/LaunchAuth.hpp"
 #include "Presentation/AppShell/TabPlaceholderController.hpp"
@@ -77,9 +78,10 @@ private:
     }
 };
 
-// The shared application on the phone-sized main screen, a manual clock, and what a
-// coordinator was asked to do.
+// Fresh settings, the shared application on the phone-sized main screen, a manual clock, and
+// what a coordinator was asked to do.
 struct ShellFixture {
+    settingstest::FreshSettings freshSettings;
     testsupport::ManualTime time;
     std::shared_ptr<ui::UIApplication> app = std::make_shared<ui::UIApplication>(
         ui::UIScreen::main(), [](const foundation::URL&) { return false; });

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Core/Settings/FreshSettings.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -190,6 +191,7 @@ inline PlayerItem audioItem(MeditationKind kind,
 }
 
 struct PlayerFixture : ::testing::Test {
+    settingstest::FreshSettings freshSettings;
     testsupport::ManualTime time;
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
     std::shared_ptr<MemoryListenedActivityStore> records = std::make_shared<MemoryListenedActivityStore>();
