@@ -6,11 +6,13 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/AppShell/NavigationService.hpp"
+#include "Presentation/AppShell/NotificationSettingsCheck.hpp"
 #include "Presentation/AppShell/TabPlaceholderController.hpp"
 #include "Presentation/AppShell/TrackingStep.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/12.Reminders/Controller/NotificationsInteraction.hpp"
 #include "Services/ABTestService/IABTestConfigurator.hpp"
 #include "Services/ABTestService/IABTestService.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
@@ -32,6 +34,7 @@
 #include "cloud/User.hpp"
 #include "foundation/Task.hpp"
 #include "foundation/TaskHandle.hpp"
+#include "notifications/UNUserNotificationCenter.hpp"
 #include "tips/Tips.hpp"
 #include "tracking/ATTrackingManager.hpp"
 #include "ui/UIApplication.hpp"
@@ -211,6 +214,37 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     return coordinator;
 }
 
+// Asks for notification access the way the app's other permission flows do (alert, sound and
+// badge), without the settings alert: a refusal here is not argued with. Once the question has
+// ended the person's choice goes to analytics, then the step goes on.
+void askForNotificationAccess(std::function<void()> ended) {
+    using Option = notifications::UNAuthorizationOption;
+    auto interaction = NotificationsInteraction::make(
+        *Locator::shared().resolve<NotificationsInteraction::Dependencies>(),
+        notifications::UNAuthorizationOptions{Option::alert, Option::sound, Option::badge}, false, false);
+    auto choice = std::make_shared<std::pair<bool, bool>>(false, false);  // accepted, rejected
+    interaction->onAccept = [choice] { choice->first = true; };
+    interaction->onReject = [choice] { choice->second = true; };
+    interaction->completion = [choice, ended = std::move(ended)](bool) {
+        Locator::shared().resolve<MetricsManager>()->logNotificationsResult(
+            MetricsToRemindersScreen::main, choice->first, choice->second, false, false);
+        if (ended) ended();
+    };
+    interaction->run();
+}
+
+NotificationSettingsCheck::Dependencies makeNotificationSettingsCheck() {
+    NotificationSettingsCheck::Dependencies check;
+    check.readSettings = [](std::function<void(bool)> read) {
+        notifications::UNUserNotificationCenter::current()->getNotificationSettings(
+            [read = std::move(read)](notifications::UNNotificationSettings settings) {
+                read(settings.authorizationStatus == notifications::UNAuthorizationStatus::notDetermined);
+            });
+    };
+    check.askForAccess = askForNotificationAccess;
+    return check;
+}
+
 }  // namespace
 
 std::function<void(std::function<void()>)> makeFirstActivationStep(std::shared_ptr<UserSettings> settings) {
@@ -236,7 +270,11 @@ std::function<void(std::function<void()>)> makeFirstActivationStep(std::shared_p
     step.recordNonFatal = [](const std::string& name, const std::string& reason) {
         cloud::Crashlytics::crashlytics()->record(cloud::ExceptionModel(name, reason));
     };
-    return [step = std::move(step)](std::function<void()> done) { TrackingStep::run(step, std::move(done)); };
+    // The notification settings first; the tracking step once that has ended.
+    return [check = makeNotificationSettingsCheck(), step = std::move(step)](std::function<void()> done) {
+        NotificationSettingsCheck::run(check,
+                                       [step, done = std::move(done)] { TrackingStep::run(step, done); });
+    };
 }
 
 AppDelegate::Dependencies makeAppDelegateDependencies() {

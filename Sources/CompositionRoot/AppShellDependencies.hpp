@@ -11,8 +11,9 @@ namespace zova {
 // from the locator. The platform's own launch steps are the program's to add.
 AppDelegate::Dependencies makeAppDelegateDependencies();
 
-// The app coordinator's first-activation step: the tracking question (when onboarding still
-// lies ahead and it was not chosen yet), whose answer the launch's tracking set-up goes on with.
+// The app coordinator's first-activation step: the notification question when it was never
+// asked, then the tracking question (when onboarding still lies ahead and it was not chosen
+// yet), whose answer the launch's tracking set-up goes on with.
 std::function<void(std::function<void()>)> makeFirstActivationStep(std::shared_ptr<UserSettings> settings);
 
 }  // namespace zova

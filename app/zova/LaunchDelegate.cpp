@@ -16,10 +16,18 @@
 namespace zova {
 namespace {
 
-// Reminders: the app asks its own permission questions, delivers due notices through the
-// desktop's notification service (recorded when there is none), and tops up the batches.
-void startReminders() {
+// The app's own permission questions (notifications, calendar, health). They need a window to
+// be asked in: a run without one installs none, so every question gets the platform's answer
+// for nobody to ask at once (no, asked again by a later run) and a launch never waits on an
+// alert nobody can see.
+void installPermissionQuestions() {
     installPermissionPrompts();
+    installHealthPermissionPrompt();
+}
+
+// Reminders: delivers due notices through the desktop's notification service (recorded when
+// there is none), and tops up the batches.
+void startReminders() {
     std::shared_ptr<notifications::NotificationPresenter> presenter =
         notifications::DesktopNotificationPresenter::makeIfAvailable();
     if (!presenter) presenter = std::make_shared<notifications::RecordingNotificationPresenter>();
@@ -30,7 +38,7 @@ void startReminders() {
 }
 
 // The steps every launch runs before the first screen.
-void runLaunchSequence() {
+void runLaunchSequence(bool inWindow) {
     AppConfiguration::verifyScheme();
     // The desktop hands the app its own links: the app's scheme and the web pages of its hosts.
     auto application = ui::UIApplication::shared();
@@ -43,16 +51,15 @@ void runLaunchSequence() {
     AppConfiguration::syncWidgetLanguage();
     // The desktop's media keys and panel reach the player through the session bus, when there is one.
     media::MPRISService::startIfAvailable();
-    // The health store's question, for whichever screen first asks to save mindful sessions.
-    installHealthPermissionPrompt();
+    if (inWindow) installPermissionQuestions();
     startReminders();
 }
 
 }  // namespace
 
-std::shared_ptr<ui::UIApplicationDelegate> makeLaunchDelegate() {
+std::shared_ptr<ui::UIApplicationDelegate> makeLaunchDelegate(bool inWindow) {
     auto dependencies = makeAppDelegateDependencies();
-    dependencies.beforeLaunch = runLaunchSequence;
+    dependencies.beforeLaunch = [inWindow] { runLaunchSequence(inWindow); };
     dependencies.willTerminate = [] {
         // The bus thread ends while everything it calls into is still alive.
         media::MPRISService::stop();

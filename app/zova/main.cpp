@@ -134,5 +134,5 @@ int main(int argc, char** argv) {
         }
     }
     return ui::UIApplicationMain(
-        argc, argv, [] { return zova::makeLaunchDelegate(); }, host);
+        argc, argv, [inWindow = !options.headless] { return zova::makeLaunchDelegate(inWindow); }, host);
 }

@@ -157,6 +157,23 @@ TEST(ZovaProgram, UserDataIsReadableByTheUserAlone) {
     EXPECT_GT(files, 0) << "the launch keeps something";
 }
 
+// A first launch without a window asks nobody: the notification and tracking questions get the
+// platform's answers for nobody to ask (tracking refused, notifications still open for a later
+// run), and the launch goes on to onboarding instead of waiting on an alert nobody sees.
+TEST(ZovaProgram, AFirstLaunchWithoutAWindowAsksNobodyAndReachesOnboarding) {
+    const auto home = scratch() / "first-launch";
+    const auto shot = home / "first.png";
+    const auto result =
+        runProgram(ZOVA_PROGRAM, {"--headless", "--home", home.string(), "--screenshot", shot.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.standardError;
+    std::ifstream file(home / "Library/Preferences/app.zovahome.zova.plist");
+    const std::string defaults((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(defaults, "<key>lastOnboardingPage</key>")) << "onboarding opened";
+    EXPECT_TRUE(contains(defaults, "<key>TrackingAuthorizationStatus</key>\n\t<string>denied</string>"))
+        << defaults;
+    EXPECT_FALSE(contains(defaults, "NotificationAuthorizationStatus")) << defaults;
+}
+
 }  // namespace
 
 namespace {
