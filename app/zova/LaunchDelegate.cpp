@@ -2,6 +2,7 @@
 
 #include "CompositionRoot/AppShellDependencies.hpp"
 #include "CompositionRoot/HealthPermissionPrompt.hpp"
+#include "CompositionRoot/TrackingPermissionPrompt.hpp"
 #include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -16,13 +17,14 @@
 namespace zova {
 namespace {
 
-// The app's own permission questions (notifications, calendar, health). They need a window to
+// The app's own permission questions (notifications, calendar, health, tracking). They need a window to
 // be asked in: a run without one installs none, so every question gets the platform's answer
 // for nobody to ask at once (no, asked again by a later run) and a launch never waits on an
 // alert nobody can see.
 void installPermissionQuestions() {
     installPermissionPrompts();
     installHealthPermissionPrompt();
+    installTrackingPermissionPrompt();
 }
 
 // Reminders: delivers due notices through the desktop's notification service (recorded when

@@ -7,20 +7,22 @@
 
 namespace zova {
 
-void askPermission(std::string_view titleKey, std::string_view messageKey, std::function<void(bool)> answer) {
+void askPermission(const PermissionQuestionTexts& texts, std::function<void(bool)> answer) {
     auto top = currentTopViewController();
     if (!top) return answer(false);
-    auto alert = ZovaAlertController::make(localized(titleKey), localized(messageKey),
+    auto alert = ZovaAlertController::make(localized(texts.titleKey), localized(texts.messageKey),
                                            ui::UIAlertControllerStyle::alert);
-    auto allow = ui::UIAlertAction::make(localized("notifications_permission_allow"),
-                                         ui::UIAlertActionStyle::defaultStyle,
+    auto allow = ui::UIAlertAction::make(localized(texts.allowKey), ui::UIAlertActionStyle::defaultStyle,
                                          [answer](ui::UIAlertAction&) { answer(true); });
-    alert->addAction(ui::UIAlertAction::make(localized("notifications_permission_deny"),
-                                             ui::UIAlertActionStyle::cancel,
+    alert->addAction(ui::UIAlertAction::make(localized(texts.denyKey), ui::UIAlertActionStyle::cancel,
                                              [answer](ui::UIAlertAction&) { answer(false); }));
     alert->addAction(allow);
-    alert->setPreferredAction(allow);
+    if (texts.allowPreferred) alert->setPreferredAction(allow);
     top->present(alert, true, nullptr);
+}
+
+void askPermission(std::string_view titleKey, std::string_view messageKey, std::function<void(bool)> answer) {
+    askPermission(PermissionQuestionTexts{.titleKey = titleKey, .messageKey = messageKey}, std::move(answer));
 }
 
 }  // namespace zova
