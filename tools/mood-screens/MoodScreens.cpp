@@ -1,0 +1,112 @@
+// zova-mood-screens [--out DIR] [--tablet] [--language RAW]: writes DIR/mood-checkin.png (the
+// session overview's mood check-in row at the top of a dark screen, as the overview shows it)
+// and DIR/mood-checkin-pressed.png (the same with a finger resting on the mood card), on a
+// phone of 390 x 844 points or with --tablet a tablet of 820 x 1180.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "CompositionRoot/AppAnswers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/MoodTracker/MeditationOverviewMoodTrackerAssembly.hpp"
+#include "foundation/RunLoop.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/NSLayoutConstraint.hpp"
+#include "ui/TouchDriver.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
+    if (auto written = host.screenshot(path.string()); !written) {
+        std::fprintf(stderr, "zova-mood-screens: could not write %s: %s\n", path.c_str(),
+                     written.error().localizedDescription.c_str());
+        return false;
+    }
+    return true;
+}
+
+void installScreen(bool tablet) {
+    ui::UIScreenConfiguration configuration;
+    if (tablet) {
+        configuration.size = {820, 1180};
+        configuration.scale = 2;
+        configuration.safeAreaInsets = {24, 0, 20, 0};
+        configuration.idiom = ui::UIUserInterfaceIdiom::pad;
+    }
+    ui::UIScreen::setMain(ui::UIScreen::make(configuration));
+}
+
+// The check-in row at the top of a screen in the overview's colours; taps start nothing here.
+bool writeCheckIn(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    auto overview = ui::UIViewController::make();
+    overview->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    auto checkIn = zova::MeditationOverviewMoodTrackerAssembly::build(overview, {});
+    overview->addChild(checkIn);
+    auto row = checkIn->view();
+    row->setTranslatesAutoresizingMaskIntoConstraints(false);
+    overview->view()->addSubview(row);
+    ui::NSLayoutConstraint::activate({
+        row->topAnchor().constraintEqualTo(overview->view()->safeAreaLayoutGuide().topAnchor()),
+        row->leadingAnchor().constraintEqualTo(overview->view()->leadingAnchor()),
+        row->trailingAnchor().constraintEqualTo(overview->view()->trailingAnchor()),
+    });
+    checkIn->didMoveToParentViewController(overview.get());
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, overview);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(1s);
+    if (!write(host, out / "mood-checkin.png")) return false;
+
+    ui::TouchDriver fingers(window);
+    const auto card = checkIn->moodTrackerView();
+    const auto bounds = card->bounds();
+    const auto middle = card->convert(ui::CGPoint{bounds.midX(), bounds.midY()}, window.get());
+    const auto finger = fingers.down(middle);
+    loop.runFor(500ms);
+    const bool written = write(host, out / "mood-checkin-pressed.png");
+    fingers.cancel(finger, middle);
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out = ".";
+    bool tablet = false;
+    zova::Language language = zova::Language::english;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (arg == "--tablet") {
+            tablet = true;
+        } else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1])) {
+            language = *zova::languageFromRawValue(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: zova-mood-screens [--out DIR] [--tablet] [--language RAW]\n");
+            return 2;
+        }
+    }
+    foundation::RunLoop::bindMainThread();
+    installScreen(tablet);
+    zova::registerAppAnswers(zova::Locator::shared());
+    zova::AppConfiguration::setLanguage(language);
+    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
+                                                   [](const foundation::URL&) { return false; });
+    ui::UIApplication::setShared(app);
+    auto host = ui::HeadlessHost::make(app);
+    const bool written = writeCheckIn(*host, *app, out);
+    foundation::RunLoop::main().runUntilIdle();
+    ui::UIApplication::setShared(nullptr);
+    return written ? 0 : 1;
+}
