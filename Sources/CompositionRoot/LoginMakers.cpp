@@ -14,6 +14,7 @@
 #include "cloud/User.hpp"
 #include "foundation/URL.hpp"
 #include "ui/UIApplication.hpp"
+#include "ui/UINavigationController.hpp"
 
 namespace zova {
 namespace {
@@ -127,6 +128,20 @@ void presentOnboardingSignIn(const std::shared_ptr<ui::UIViewController>& from,
                         });
     module.navigationController->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
     from->present(module.navigationController, true);
+}
+
+void presentPlayerSignIn(const std::shared_ptr<ui::UINavigationController>& player,
+                         std::function<void()> signedIn) {
+    if (!player) return;
+    auto module =
+        makeLoginModule(LoginAssemblyState::defaultFlow, "player",
+                        [signedIn = std::move(signedIn)](const LoginOutputEvent& event) {
+                            if (event.kind == LoginOutputEvent::Kind::didClose &&
+                                event.reason.kind == LoginClosingReason::Kind::authSuccess && signedIn)
+                                signedIn();
+                        });
+    module.navigationController->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
+    player->present(module.navigationController, true);
 }
 
 std::shared_ptr<ui::UIViewController> makeOnboardingAccountPage(std::function<void()> done) {

@@ -6,8 +6,9 @@
 #include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
 
 namespace ui {
+class UINavigationController;
 class UIViewController;
-}
+}  // namespace ui
 
 namespace zova {
 
@@ -23,5 +24,10 @@ void presentOnboardingSignIn(const std::shared_ptr<ui::UIViewController>& from,
                              std::function<void()> signedIn);
 std::shared_ptr<ui::UIViewController> makeOnboardingAccountPage(std::function<void()> done);
 std::shared_ptr<ui::UIViewController> makeOnboardingEmailVerification(std::function<void()> done);
+
+// The player's sign-in: the sign-in screen presented full screen over the player; `signedIn`
+// runs once it has closed after a sign-in (closed without one, nothing waits on it).
+void presentPlayerSignIn(const std::shared_ptr<ui::UINavigationController>& player,
+                         std::function<void()> signedIn);
 
 }  // namespace zova

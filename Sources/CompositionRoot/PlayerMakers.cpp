@@ -1,5 +1,7 @@
 #include "CompositionRoot/PlayerMakers.hpp"
 
+#include "CompositionRoot/LoginMakers.hpp"
+
 #include "ui/UIActivityViewController.hpp"
 #include "ui/UINavigationController.hpp"
 
@@ -20,6 +22,8 @@ void shareSession(const std::shared_ptr<ui::UINavigationController>& from, const
 PlayerAssembly::Dependencies makePlayerDependencies() {
     auto dependencies = PlayerAssembly::Dependencies::defaults();
     dependencies.router.share = shareSession;
+    // An anonymous user's favourite or download tap: the sign-in screen over the player.
+    dependencies.router.signIn = presentPlayerSignIn;
     return dependencies;
 }
 

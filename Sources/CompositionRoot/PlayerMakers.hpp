@@ -5,8 +5,8 @@
 namespace zova {
 
 // What the app's players are opened with: the module's defaults and the routes of the screens
-// that exist (sharing a session through the system share sheet). Sign-in and the session's
-// conclusion have no screens yet: without an overview the player closes at the session end.
+// that exist (sharing a session through the system share sheet, the sign-in screen). The
+// session's conclusion has no screen yet: without an overview the player closes at the end.
 PlayerAssembly::Dependencies makePlayerDependencies();
 
 }  // namespace zova
