@@ -37,6 +37,8 @@
 #include "Services/ContentStore/NewContentStore.hpp"
 #include "Services/ContentStore/RecentContentStore.hpp"
 #include "Services/ContentStore/RecommendationsStore.hpp"
+#include "foundation/Data.hpp"
+#include "foundation/JSONView.hpp"
 #include "foundation/RunBlocking.hpp"
 
 namespace {
@@ -129,8 +131,16 @@ const std::string& generatedCatalogue() {
     return text;
 }
 
+// The bytes as the app's readers of shipped and cached lists give them: with the parser's spare
+// capacity after them, so they are parsed where they lie.
 const foundation::Data& generatedBytes() {
-    static const foundation::Data bytes = foundation::dataFromString(generatedCatalogue());
+    static const foundation::Data bytes = [] {
+        foundation::Data data = foundation::dataFromString(generatedCatalogue());
+        const std::size_t size = data.size();
+        data.resize(size + foundation::JSONDocument::kPadding);
+        data.resize(size);
+        return data;
+    }();
     return bytes;
 }
 
@@ -233,9 +243,10 @@ double bestSeconds(int runs, F&& run) {
     return best;
 }
 
-// What any decoder of these bytes into this model pays before reading a value: the parse of
-// bytes without padding (the parser copies them first, as the reader must for a `Data`), and
-// the model's own allocations and copies (a copy of the decoded cards).
+// What any decoder of these bytes into this model pays on top of the parse, before reading a
+// value: the model's own allocations and copies (a copy of the decoded cards). Also the parse
+// of the same bytes without spare capacity, which the parser must copy first (as it does for
+// bytes from elsewhere than the app's file readers).
 void printFloor(const zova::NetworkClient& client, simdjson::dom::parser& parser, double parse) {
     const std::string& text = generatedCatalogue();
     const double unpadded = bestSeconds(10, [&] {
@@ -245,8 +256,9 @@ void printFloor(const zova::NetworkClient& client, simdjson::dom::parser& parser
     const auto cards = decodeOnce(client);
     const double copy = bestSeconds(10, [&] { return cards; });
     std::printf(
-        "  floor: parse of unpadded bytes %.1f ms + a copy of the decoded model %.1f ms = %.2f x parse\n",
-        unpadded * 1e3, copy * 1e3, (unpadded + copy) / parse);
+        "  floor: parse + a copy of the decoded model %.1f ms = %.2f x parse"
+        " (parse of bytes without spare capacity: %.1f ms)\n",
+        copy * 1e3, (parse + copy) / parse, unpadded * 1e3);
 }
 
 void printComparison() {

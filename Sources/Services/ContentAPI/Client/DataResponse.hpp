@@ -7,6 +7,7 @@
 
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "Services/ContentAPI/Domain/FastReading.hpp"
+#include "foundation/Data.hpp"
 #include "foundation/Decoder.hpp"
 #include "foundation/Encoder.hpp"
 #include "foundation/JSONDecoder.hpp"
@@ -34,12 +35,12 @@ struct DataResponse {
         return json.isObject() && AppDomain::fastRequired(json, kKeys.keys()[0], response.data);
     }
 
-    // The list in an envelope's text: the fast reader, else `decoder` for the precise error.
+    // The list in an envelope's bytes: the fast reader, else `decoder` for the precise error.
     static std::expected<List, foundation::DecodingError> decodeData(
-        std::string_view text, const foundation::JSONDecoder& decoder,
+        const foundation::Data& bytes, const foundation::JSONDecoder& decoder,
         const foundation::JSONParserPool& parsers) {
         auto response =
-            ContentCoding::decode<DataResponse>(text, decoder, parsers, &AppDomain::fastRead<DataResponse>);
+            ContentCoding::decode<DataResponse>(bytes, decoder, parsers, &AppDomain::fastRead<DataResponse>);
         if (!response) return std::unexpected(std::move(response.error()));
         return std::move(response->data);
     }

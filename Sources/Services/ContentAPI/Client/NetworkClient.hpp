@@ -37,8 +37,7 @@ public:
     // The list in an envelope already read.
     template <class List>
     std::expected<List, foundation::Error> decode(const foundation::Data& body) const {
-        auto list = DataResponse<List>::decodeData(
-            std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), decoder_, parsers_);
+        auto list = DataResponse<List>::decodeData(body, decoder_, parsers_);
         if (!list) return std::unexpected(list.error().error());
         return std::move(*list);
     }

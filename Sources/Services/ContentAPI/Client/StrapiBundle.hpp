@@ -27,9 +27,7 @@ public:
     std::optional<List> load(const std::string& baseName, Language language) const {
         auto bytes = read(baseName, language);
         if (!bytes) return std::nullopt;
-        auto list = DataResponse<List>::decodeData(
-            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), decoder_,
-            parsers_);
+        auto list = DataResponse<List>::decodeData(*bytes, decoder_, parsers_);
         if (!list) {
             ContentDiagnostics::write("StrapiBundle parsing error: " + list.error().description());
             return std::nullopt;

@@ -7,6 +7,7 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Services/ContentAPI/Client/ContentAPISettings.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/JSONView.hpp"
 
 namespace zova {
 namespace {
@@ -62,8 +63,10 @@ foundation::Task<std::optional<foundation::Data>> StrapiCache::storedData(std::s
 }
 
 std::optional<foundation::Data> StrapiCache::readFile(const std::string& fileName, Language language) const {
-    auto contents = foundation::FileManager::defaultManager().contents(
-        languageDirectory(language) / fileName, ContentAPISettings::largestListBytes());
+    // With the parser's spare capacity, so the list is parsed where it lies.
+    auto contents = foundation::FileManager::defaultManager().contents(languageDirectory(language) / fileName,
+                                                                       ContentAPISettings::largestListBytes(),
+                                                                       foundation::JSONDocument::kPadding);
     if (!contents) return std::nullopt;
     return std::move(*contents);
 }

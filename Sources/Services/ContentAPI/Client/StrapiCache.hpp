@@ -42,9 +42,7 @@ public:
         auto bytes = readFile(fileName, language);
         if (!bytes) co_return std::nullopt;
         if (!decoder_) decoder_ = ContentCoding::makeDecoder();
-        auto list = DataResponse<List>::decodeData(
-            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), *decoder_,
-            parsers_);
+        auto list = DataResponse<List>::decodeData(*bytes, *decoder_, parsers_);
         if (!list) {
             ContentDiagnostics::write("StrapiCache parsing error: " + list.error().description());
             co_return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/Data.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "foundation/JSONEncoder.hpp"
@@ -25,18 +26,20 @@ struct ContentCoding {
     static std::optional<foundation::Date> parseDate(std::string_view text);
     static std::string formatDate(foundation::Date date);
 
-    // Decodes `text` as a T by the content rules: the fast reader first (see FastReading.hpp),
-    // on a parser from `parsers`, and when it gives nothing, `decoder` (a content decoder) for
-    // the value or the precise error.
+    // Decodes `bytes` as a T by the content rules: the fast reader first (see FastReading.hpp),
+    // on a parser from `parsers` (reading the bytes where they lie when they have the parser's
+    // spare capacity), and when it gives nothing, `decoder` (a content decoder) for the value
+    // or the precise error.
     template <class T, class Fast>
-    static std::expected<T, foundation::DecodingError> decode(std::string_view text,
+    static std::expected<T, foundation::DecodingError> decode(const foundation::Data& bytes,
                                                               const foundation::JSONDecoder& decoder,
                                                               const foundation::JSONParserPool& parsers,
                                                               Fast readFast) {
-        if (auto document = parsers.parse(text)) {
+        if (auto document = parsers.parse(bytes)) {
             if (auto value = readFast(document->root())) return std::move(*value);
         }
         // An empty body may come without a buffer at all; give the parser a real (empty) one.
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return decoder.decode<T>(text.empty() ? std::string_view("") : text);
     }
 };

@@ -102,6 +102,10 @@ public:
     // caller's, at most 1 GiB.
     std::expected<Data, Error> contents(const std::filesystem::path& path) const;
     std::expected<Data, Error> contents(const std::filesystem::path& path, std::size_t maximumBytes) const;
+    // The same, with at least `spareCapacity` zeroed bytes of capacity after the bytes: a JSON
+    // file read with `JSONDocument::kPadding` spare is parsed where it lies.
+    std::expected<Data, Error> contents(const std::filesystem::path& path, std::size_t maximumBytes,
+                                        std::size_t spareCapacity) const;
     // `atomic`: written to a temporary file in the same folder, flushed to disk and renamed
     // over `path`, so readers see the old file or the new one, never a part.
     // `withoutOverwriting`: fails (fileWriteFileExists) when `path` exists.

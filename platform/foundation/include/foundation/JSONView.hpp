@@ -19,6 +19,7 @@
 #include <span>
 #include <string_view>
 
+#include "foundation/Data.hpp"
 #include "foundation/KeyDecodingStrategy.hpp"
 
 namespace foundation {
@@ -151,9 +152,18 @@ class JSONParserPool;
 // A parsed JSON text. Movable; views into it are valid while it lives.
 class JSONDocument {
 public:
+    // The bytes the parser reads past the end of a text it reads where it lies; their values
+    // do not change what it reads.
+    static constexpr std::size_t kPadding = 64;
+
     // Nothing for text that is not JSON, not UTF-8, or nested deeper than JSONValue accepts.
     // The parser's buffers (about fourteen bytes per byte of text) are freed with the document.
+    // The text is copied into a padded buffer of the parser's first.
     static std::optional<JSONDocument> parse(std::string_view text);
+    // The same for the bytes of `data`; read where they lie (no copy) when `data` has at least
+    // `kPadding` bytes of spare capacity, as a file read with that spare gives it. Either way
+    // the document holds its own copy of every value: `data` may go once this returns.
+    static std::optional<JSONDocument> parse(const Data& data);
 
     JSONDocument(JSONDocument&&) noexcept;
     JSONDocument& operator=(JSONDocument&&) noexcept;
@@ -166,7 +176,8 @@ private:
     struct State;
     struct Parsers;
     explicit JSONDocument(std::unique_ptr<State> state);
-    static std::optional<JSONDocument> parse(std::string_view text, std::shared_ptr<Parsers> parsers);
+    static std::optional<JSONDocument> parse(std::string_view text, bool padded,
+                                             std::shared_ptr<Parsers> parsers);
     std::unique_ptr<State> state_;
 };
 
@@ -177,6 +188,7 @@ class JSONParserPool {
 public:
     JSONParserPool();
     std::optional<JSONDocument> parse(std::string_view text) const;
+    std::optional<JSONDocument> parse(const Data& data) const;
 
 private:
     std::shared_ptr<JSONDocument::Parsers> parsers_;

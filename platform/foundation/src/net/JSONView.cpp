@@ -330,9 +330,26 @@ JSONDocument::JSONDocument(JSONDocument&&) noexcept = default;
 JSONDocument& JSONDocument::operator=(JSONDocument&&) noexcept = default;
 JSONDocument::~JSONDocument() = default;
 
-std::optional<JSONDocument> JSONDocument::parse(std::string_view text) { return parse(text, nullptr); }
+static_assert(JSONDocument::kPadding >= simdjson::SIMDJSON_PADDING);
 
-std::optional<JSONDocument> JSONDocument::parse(std::string_view text, std::shared_ptr<Parsers> parsers) {
+namespace {
+
+std::string_view textOf(const Data& data) {
+    return {reinterpret_cast<const char*>(data.data()), data.size()};
+}
+
+bool hasPadding(const Data& data) { return data.capacity() - data.size() >= JSONDocument::kPadding; }
+
+}  // namespace
+
+std::optional<JSONDocument> JSONDocument::parse(std::string_view text) { return parse(text, false, nullptr); }
+
+std::optional<JSONDocument> JSONDocument::parse(const Data& data) {
+    return parse(textOf(data), hasPadding(data), nullptr);
+}
+
+std::optional<JSONDocument> JSONDocument::parse(std::string_view text, bool padded,
+                                                std::shared_ptr<Parsers> parsers) {
     if (text.empty()) return std::nullopt;  // not JSON, and simdjson must not see a null buffer
     auto state = std::make_unique<State>();
     state->parser = parsers ? parsers->take() : std::make_unique<simdjson::dom::parser>();
@@ -345,7 +362,8 @@ std::optional<JSONDocument> JSONDocument::parse(std::string_view text, std::shar
             return std::nullopt;
         }
     }
-    if (parser.parse(text.data(), text.size(), true).get(state->root) != simdjson::SUCCESS)
+    // Padded text is read where it lies; other text is copied into the parser's padded buffer.
+    if (parser.parse(text.data(), text.size(), !padded).get(state->root) != simdjson::SUCCESS)
         return std::nullopt;
     return JSONDocument(std::move(state));
 }
@@ -353,7 +371,11 @@ std::optional<JSONDocument> JSONDocument::parse(std::string_view text, std::shar
 JSONParserPool::JSONParserPool() : parsers_(std::make_shared<JSONDocument::Parsers>()) {}
 
 std::optional<JSONDocument> JSONParserPool::parse(std::string_view text) const {
-    return JSONDocument::parse(text, parsers_);
+    return JSONDocument::parse(text, false, parsers_);
+}
+
+std::optional<JSONDocument> JSONParserPool::parse(const Data& data) const {
+    return JSONDocument::parse(textOf(data), hasPadding(data), parsers_);
 }
 
 JSONView JSONDocument::root() const {

@@ -54,7 +54,8 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::expected<Data, Error> readWholeFile(const std::filesystem::path& path, std::size_t maximumBytes) {
+std::expected<Data, Error> readWholeFile(const std::filesystem::path& path, std::size_t maximumBytes,
+                                         std::size_t spareCapacity) {
     // Non-blocking, so that opening a FIFO without a writer returns at once; for a regular file
     // the flag changes nothing.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -73,7 +74,7 @@ std::expected<Data, Error> readWholeFile(const std::filesystem::path& path, std:
     };
     if (static_cast<std::uintmax_t>(info.st_size) > maximumBytes) return tooLarge();
     Data data;
-    data.reserve(static_cast<std::size_t>(info.st_size));
+    data.reserve(static_cast<std::size_t>(info.st_size) + spareCapacity);
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -86,6 +87,10 @@ std::expected<Data, Error> readWholeFile(const std::filesystem::path& path, std:
         if (static_cast<std::size_t>(n) > maximumBytes - data.size()) return tooLarge();
         data.insert(data.end(), buffer, buffer + n);
     }
+    // Zeroed, so that whoever reads the spare reads set bytes; shrinking keeps the capacity.
+    const std::size_t size = data.size();
+    data.resize(size + spareCapacity);
+    data.resize(size);
     return data;
 }
 

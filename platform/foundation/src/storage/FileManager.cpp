@@ -268,6 +268,11 @@ std::expected<Data, Error> FileManager::contents(const fs::path& path, std::size
     return storage::readWholeFile(path, maximumBytes);
 }
 
+std::expected<Data, Error> FileManager::contents(const fs::path& path, std::size_t maximumBytes,
+                                                 std::size_t spareCapacity) const {
+    return storage::readWholeFile(path, maximumBytes, spareCapacity);
+}
+
 std::expected<void, Error> FileManager::write(const Data& data, const fs::path& path,
                                               WritingOptions options) const {
     return storage::writeFileAtomically(

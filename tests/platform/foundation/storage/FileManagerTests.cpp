@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "foundation/CocoaError.hpp"
 #include "foundation/FileManager.hpp"
@@ -141,6 +142,25 @@ TEST(FileManager, WholeFileReadsTakeOnlyRegularFilesWithinTheirLimit) {
     }
     // Without a limit of the caller's, the default one still holds for a device.
     EXPECT_FALSE(files().contents(folder / "zero"));
+}
+
+// A read with spare capacity gives the same bytes, with at least that much room after them.
+TEST(FileManager, WholeFileReadsLeaveTheSpareCapacityAskedFor) {
+    const fs::path folder = home() / "spare";
+    fs::create_directories(folder);
+    for (const std::string& text : {std::string(), std::string("12345"), std::string(70000, 'x')}) {
+        const fs::path file = folder / ("file-" + std::to_string(text.size()));
+        ASSERT_TRUE(files().write(foundation::dataFromString(text), file));
+        for (const std::size_t spare : {std::size_t{0}, std::size_t{64}}) {
+            const auto read = files().contents(file, 1 << 20, spare);
+            ASSERT_TRUE(read) << file;
+            EXPECT_EQ(*read, foundation::dataFromString(text)) << file;
+            EXPECT_GE(read->capacity() - read->size(), spare) << file;
+        }
+    }
+    const auto tooLarge = files().contents(folder / "file-5", 4, 64);
+    ASSERT_FALSE(tooLarge);
+    EXPECT_EQ(tooLarge.error().code, CocoaError::fileReadTooLarge);
 }
 
 TEST(FileManager, MovesCopiesAndRemovesItems) {
