@@ -9,6 +9,7 @@ namespace zova {
 
 struct PlayerItem;
 struct PlayerAudio;
+class MilestonePopupType;
 
 // The routes the player presenter takes.
 class IPlayerRouter {
@@ -23,6 +24,8 @@ public:
     // The session's conclusion over the screen the player was opened from; false when it cannot
     // be shown there.
     virtual bool showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio) = 0;
+    // The milestone's card over every screen.
+    virtual void showMilestone(const MilestonePopupType& milestone) = 0;
 };
 
 }  // namespace zova

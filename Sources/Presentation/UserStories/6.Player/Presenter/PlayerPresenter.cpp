@@ -63,6 +63,11 @@ std::shared_ptr<MeditationPlayer> PlayerPresenter::meditationPlayer() {
                                       .melodyManager = state_ == PlayerState::default_};
     meditationPlayer_ = dependencies_.makePlayer(std::move(playlist), index, options);
     if (!meditationPlayer_) foundation::fatalError("The player module needs a session player");
+    // An item listened in full may have reached a milestone; it is looked for when the next item
+    // starts or the session's conclusion is up.
+    meditationPlayer_->onSessionWasFinished = [weak = weak_from_this()] {
+        if (auto self = weak.lock()) self->finishedItem_ = self->currentItem();
+    };
     meditationPlayer_->start();
     return meditationPlayer_;
 }
@@ -112,6 +117,8 @@ void PlayerPresenter::viewDidLoad() {
                                         {"melody_name", melody ? melody->title : std::string()}}));
     }
     if (auto screen = view.lock()) screen->setup(item.kind, foundation::URL::make(item.cover.url));
+    if (item.setCard && dependencies_.isSetFinished)
+        isSetFinishedAtStart_ = dependencies_.isSetFinished(*item.setCard);
     if (item.kind.kindCase() == MeditationKind::Case::breathing) {
         const double length = source ? source->duration() : 0;
         sleepTimerService()->start(
@@ -267,6 +274,20 @@ void PlayerPresenter::updateForCurrentItem() {
     updateBarButtons();
     updateDictors();
     rebuildSettingsItems({});
+    offerMilestone();
+}
+
+void PlayerPresenter::offerMilestone() {
+    if (!finishedItem_) return;
+    const auto finished = std::move(*finishedItem_);
+    finishedItem_.reset();
+    const auto due = MilestonePopupType::due(finished, {.courseAlreadyOffered = courseMilestoneOffered_,
+                                                        .setFinishedAtStart = isSetFinishedAtStart_,
+                                                        .isSetFinished = dependencies_.isSetFinished,
+                                                        .sessionCount = dependencies_.sessionCount});
+    if (!due) return;
+    if (due->kind() == MilestonePopupType::Kind::completedCourse) courseMilestoneOffered_ = true;
+    dependencies_.router->showMilestone(*due);
 }
 
 void PlayerPresenter::playingStateChanged(MeditationPlayablePlayingState state,
@@ -344,10 +365,17 @@ void PlayerPresenter::finishSession() {
     sessionWasFinished_ = true;
     dismissHint();
     auto player = meditationPlayer();
+    // The session ended: it counts as listened in full (the player then hands its record over).
+    player->markSessionCompleted();
     player->setClosed(true);
     std::weak_ptr<PlayerPresenter> weak = weak_from_this();
     dependencies_.router->closePresented([weak] {
-        if (auto self = weak.lock()) self->showOverview();
+        auto self = weak.lock();
+        if (!self) return;
+        self->showOverview();
+        foundation::DispatchQueue::main()->asyncAfter(seconds(milestoneDelay), [weak] {
+            if (auto self = weak.lock()) self->offerMilestone();
+        });
     });
 }
 

@@ -11,6 +11,7 @@
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerView.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/PlayerSessionHandlerFactory.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/SettingsItemsDataSourceFactory.hpp"
+#include "Presentation/UserStories/MilestonePopups/Presenter/MilestonePopupType.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/HintService/HintService.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
@@ -62,6 +63,10 @@ public:
         std::shared_ptr<HintService> hintService;
         // The download state of a track; absent: no download button.
         std::function<std::shared_ptr<MediaDownloadViewModel>(const foundation::URL&)> makeDownloadViewModel;
+        // The user's sessions so far, the one just finished included; absent: no session milestones.
+        std::function<std::int64_t()> sessionCount;
+        // Whether every item of a set card is listened; absent: no course milestone.
+        std::function<bool(const AppDomain::Card&)> isSetFinished;
     };
 
     struct Private {
@@ -120,6 +125,9 @@ public:
     bool isInitialLoad() const { return isInitialLoad_; }
     bool isFirstActionMade() const { return isFirstActionMade_; }
     bool sessionWasFinished() const { return sessionWasFinished_; }
+    bool isSetFinishedAtStart() const { return isSetFinishedAtStart_; }
+    // The delay between the session's conclusion and its milestone, in seconds.
+    static constexpr double milestoneDelay = 1;
     // "percent_listened": the session's share of the audio, three decimals, at most 1.
     static double percentListened(double sessionSeconds, double duration);
 
@@ -139,6 +147,8 @@ private:
     void updateDictors();
     void dismissHint();
     void showOverview();
+    // The milestone the item finished last reached, shown once (nothing when none is due).
+    void offerMilestone();
     void pauseIfPlaying();
     void track(std::string_view name, const std::map<std::string, std::string>& parameters = {});
 
@@ -167,6 +177,10 @@ private:
     bool sessionWasFinished_ = false;
     bool closeSent_ = false;
     bool tutorialShown_ = false;
+    bool isSetFinishedAtStart_ = false;
+    bool courseMilestoneOffered_ = false;
+    // The item that played to its end and whose milestone was not yet looked for.
+    std::optional<PlayerItem> finishedItem_;
     std::optional<HintType> hintType_;
     reactive::AnyCancellable tutorialObservation_;
     // Kept alive while their sheet is up.

@@ -40,4 +40,8 @@ bool PlayerRouter::showOverview(const PlayerItem& item, const std::optional<Play
     return dependencies_.overview(parent, item, audio);
 }
 
+void PlayerRouter::showMilestone(const MilestonePopupType& milestone) {
+    if (dependencies_.milestone) dependencies_.milestone(milestone);
+}
+
 }  // namespace zova

@@ -25,10 +25,13 @@ public:
         std::function<void(const std::shared_ptr<ui::UINavigationController>&, const foundation::URL&,
                            const std::string&, const std::optional<std::string>&)>;
 
+    using MilestoneRoute = std::function<void(const MilestonePopupType&)>;
+
     struct Dependencies {
         OverviewRoute overview;
         SignInRoute signIn;
         ShareRoute share;
+        MilestoneRoute milestone;
     };
     explicit PlayerRouter(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
@@ -40,6 +43,7 @@ public:
                    const std::optional<std::string>& subtitle) override;
     void closePresented(std::function<void()> completion) override;
     bool showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio) override;
+    void showMilestone(const MilestonePopupType& milestone) override;
 
 private:
     Dependencies dependencies_;

@@ -20,6 +20,7 @@
 #include "Services/AudioMelody/AudioMelodyPlayer.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DurationString.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
@@ -97,6 +98,18 @@ struct PlayerScreenFixture : PlayerFixture {
     std::vector<std::pair<std::string, std::string>> hintEvents;
     std::vector<std::function<void()>> signIns;
     std::shared_ptr<MediaDownloader> downloader;
+    // The milestones the player offered, and what it judges them by: the account's count and
+    // whether a set is listened in full (by default: every item on this device's listened list).
+    std::vector<MilestonePopupType> milestones;
+    std::optional<std::int64_t> fetchedSessions;
+    std::function<bool(const AppDomain::Card&)> setFinished = [this](const AppDomain::Card& set) {
+        const auto listened = settings->temporaryListenedSessionsLongIDs();
+        for (const auto& item : AppDomain::setItems(set))
+            if (!item.longLegacyId().longId ||
+                std::ranges::find(listened, *item.longLegacyId().longId) == listened.end())
+                return false;
+        return true;
+    };
 
     PlayerScreenFixture() {
         ui::UIApplication::setShared(app);
@@ -140,6 +153,15 @@ struct PlayerScreenFixture : PlayerFixture {
             overviewShown = true;
             return true;
         };
+        given.router.milestone = [this](const MilestonePopupType& milestone) {
+            milestones.push_back(milestone);
+        };
+        given.presenter.sessionCount = [this] {
+            const auto& open = activity->listenedActivityModel();
+            return MilestonePopupType::sessionCount(fetchedSessions, settings->temporarySessionsCount(),
+                                                    open && open->completed);
+        };
+        given.presenter.isSetFinished = [this](const AppDomain::Card& set) { return setFinished(set); };
         auto made = PlayerAssembly::open(
             {.item = std::move(entry), .from = MetricsFrom::home, .parent = host, .delegate = {}},
             std::move(given));
@@ -288,7 +310,11 @@ TEST_F(PlayerScreenFixture, TheEndOfASessionRecordsItAndOpensTheConclusion) {
     time.run(3s);
     EXPECT_TRUE(module.presenter->sessionWasFinished());
     EXPECT_TRUE(overviewShown);
-    EXPECT_FALSE(records->saved.empty());
+    ASSERT_FALSE(records->saved.empty());
+    // Played to its end, the session is complete: it counts and its item is listened.
+    EXPECT_TRUE(records->saved.back().completed);
+    EXPECT_EQ(settings->temporarySessionsCount(), 1);
+    EXPECT_EQ(settings->temporaryListenedSessionsLongIDs(), std::vector<std::string>{"long-Evening calm"});
 }
 
 TEST_F(PlayerScreenFixture, TheSleepTimerEndsTheSession) {
@@ -299,6 +325,115 @@ TEST_F(PlayerScreenFixture, TheSleepTimerEndsTheSession) {
     timer->start(5, TimerDurationSlot::action, TimerStart::now);
     time.run(8s);
     EXPECT_TRUE(module.presenter->sessionWasFinished());
+}
+
+AppDomain::Card twoSessionCourse() {
+    AppDomain::Card course;
+    course.documentId = "course-1";
+    course.title = "Foundations of Stillness";
+    std::vector<AppDomain::CourseItem> sessions;
+    for (const char* id : {"long-Evening calm", "long-Morning light"}) {
+        AppDomain::CourseSession session;
+        session.itemLongId = id;
+        sessions.push_back(AppDomain::CourseItem::session(std::move(session)));
+    }
+    course.content = AppDomain::Content::course(std::move(sessions));
+    return course;
+}
+
+TEST_F(PlayerScreenFixture, TheDueMilestoneShowsOnceASecondAfterTheConclusion) {
+    using MilestoneKind = MilestonePopupType::Kind;
+    struct Case {
+        const char* name;
+        MeditationKind kind;
+        std::optional<std::int64_t> fetched;
+        std::int64_t onDevice;
+        std::optional<MilestoneKind> expected;
+    };
+    const Case cases[] = {
+        {"the tenth session", MeditationKind::regular(), 5, 4, MilestoneKind::tenSessions},
+        {"the fiftieth session", MeditationKind::tutorial(), 49, 0, MilestoneKind::fiftySessions},
+        {"the eleventh session", MeditationKind::regular(), std::nullopt, 10, std::nullopt},
+        {"music", MeditationKind::music(), std::nullopt, 9, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        milestones.clear();
+        fetchedSessions = c.fetched;
+        settings->set(foundation::PropertyList(c.onDevice), UserSettingsKey::temporarySessionsCount);
+        openPlayer(playertest::audioItem(c.kind));
+        auto& source = readyStream(120);
+        source.position = 120;
+        source.end();
+        time.run(900ms);
+        EXPECT_TRUE(milestones.empty()) << "not before a second has passed";
+        time.run(300ms);
+        ASSERT_EQ(milestones.size(), c.expected ? 1u : 0u);
+        if (c.expected) {
+            EXPECT_EQ(milestones.front().kind(), *c.expected);
+            ASSERT_NE(milestones.front().item(), nullptr);
+            EXPECT_EQ(milestones.front().item()->title, "Evening calm");
+        }
+        time.run(5s);
+        EXPECT_EQ(milestones.size(), c.expected ? 1u : 0u) << "shown once";
+        module.screen->closePlayerAction();
+        time.run(1s);
+        module = {};
+        time.runUntilIdle();
+    }
+}
+
+TEST_F(PlayerScreenFixture, ASessionTheSleepTimerEndsCountsForItsMilestone) {
+    settings->set(foundation::PropertyList(std::int64_t(9)), UserSettingsKey::temporarySessionsCount);
+    openPlayer(playertest::audioItem(MeditationKind::sleepStory()));
+    readyStream(1200);
+    time.run(1s);
+    module.presenter->sleepTimerService()->start(5, TimerDurationSlot::action, TimerStart::now);
+    time.run(8s);
+    ASSERT_EQ(milestones.size(), 1u) << "the open, completed record is the tenth session";
+    EXPECT_EQ(milestones.front().kind(), MilestonePopupType::Kind::tenSessions);
+}
+
+TEST_F(PlayerScreenFixture, ACourseIsCelebratedOnceThenItsRepeatsFollowTheCount) {
+    auto entry = playertest::audioItem(MeditationKind::regular());
+    entry.setCard = twoSessionCourse();
+    settings->set(foundation::PropertyList(foundation::PropertyList::Array{
+                      foundation::PropertyList(std::string("long-Morning light"))}),
+                  UserSettingsKey::temporaryListenedSessionsLongIDs);
+    settings->set(foundation::PropertyList(std::int64_t(8)), UserSettingsKey::temporarySessionsCount);
+    openPlayer(entry);
+    EXPECT_FALSE(module.presenter->isSetFinishedAtStart());
+    player->setRepeatMode(RepeatMode::repeatOne);
+    // Each end starts the item again: its milestone is looked for as the next round begins.
+    auto end = [&] {
+        auto& source = readyStream(120);
+        source.position = 120;
+        source.end();
+        time.run(1s);
+    };
+    end();
+    ASSERT_EQ(milestones.size(), 1u);
+    EXPECT_EQ(milestones.back().kind(), MilestonePopupType::Kind::completedCourse);
+    ASSERT_NE(milestones.back().course(), nullptr);
+    EXPECT_EQ(milestones.back().course()->documentId, "course-1");
+    end();
+    ASSERT_EQ(milestones.size(), 2u) << "the course once; the tenth session next";
+    EXPECT_EQ(milestones.back().kind(), MilestonePopupType::Kind::tenSessions);
+    end();
+    EXPECT_EQ(milestones.size(), 2u);
+    EXPECT_FALSE(module.presenter->sessionWasFinished());
+}
+
+TEST_F(PlayerScreenFixture, ACourseCompleteAtOpeningIsNotCelebratedAgain) {
+    auto entry = playertest::audioItem(MeditationKind::regular());
+    entry.setCard = twoSessionCourse();
+    setFinished = [](const AppDomain::Card&) { return true; };
+    openPlayer(entry);
+    EXPECT_TRUE(module.presenter->isSetFinishedAtStart());
+    auto& source = readyStream(120);
+    source.end();
+    time.run(2s);
+    EXPECT_TRUE(milestones.empty());
 }
 
 std::size_t indexOf(const PlayerViewController& screen, Kind kind) {
