@@ -49,6 +49,14 @@ TEST(HealthSyncSwitch, StoresWhatTheSwitchAndTheHealthStoreSay) {
          0, 1},
         {"asked before, nothing stored, denied", true, Status::sharingDenied, std::nullopt, false,
          std::nullopt, 0, 0},
+        // The rest of the stored x status x switch grid.
+        {"switched off, nothing stored, not asked", false, Status::notDetermined, std::nullopt, true, false,
+         0, 1},
+        {"switched off, stored off, denied", false, Status::sharingDenied, false, false, false, 0, 1},
+        {"not asked yet, stored off: asks, allowed", true, Status::notDetermined, false, true, true, 1, 1},
+        {"not asked yet, stored on: asks, refused", true, Status::notDetermined, true, false, false, 1, 1},
+        {"denied, stored on: flips", true, Status::sharingDenied, true, false, false, 0, 1},
+        {"allowed, stored off: flips", true, Status::sharingAuthorized, false, false, true, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
