@@ -1,7 +1,8 @@
 // zova-mood-screens [--out DIR] [--tablet] [--language RAW]: writes DIR/mood-checkin.png (the
 // session overview's mood check-in row at the top of a dark screen, as the overview shows it)
-// and DIR/mood-checkin-pressed.png (the same with a finger resting on the mood card), on a
-// phone of 390 x 844 points or with --tablet a tablet of 820 x 1180.
+// DIR/mood-checkin-pressed.png (the same with a finger resting on the mood card) and
+// DIR/mood-promo.png (the mood-tracker offer's banner over a screen), on a phone of 390 x 844
+// points or with --tablet a tablet of 820 x 1180.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +11,11 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Core/Settings/UserSettingsKey.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/MoodTracker/MeditationOverviewMoodTrackerAssembly.hpp"
+#include "Presentation/UserStories/21.MoodTracker/Promotion/MoodTrackerPromoInteraction.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -78,6 +82,23 @@ bool writeCheckIn(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
     return written;
 }
 
+// The offer's banner as it comes up before a session, over a plain screen.
+bool writePromo(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    auto screen = ui::UIViewController::make();
+    screen->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, screen);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(500ms);
+    auto dependencies = zova::MoodTrackerPromoInteraction::defaults();
+    dependencies.settings->set(std::nullopt, zova::UserSettingsKey::moodTrackerPromoEnabled);
+    auto promo = zova::MoodTrackerPromoInteraction::make(std::move(dependencies));
+    promo->start();
+    loop.runFor(2500ms);
+    return write(host, out / "mood-promo.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +126,7 @@ int main(int argc, char** argv) {
                                                    [](const foundation::URL&) { return false; });
     ui::UIApplication::setShared(app);
     auto host = ui::HeadlessHost::make(app);
-    const bool written = writeCheckIn(*host, *app, out);
+    const bool written = writeCheckIn(*host, *app, out) && writePromo(*host, *app, out);
     foundation::RunLoop::main().runUntilIdle();
     ui::UIApplication::setShared(nullptr);
     return written ? 0 : 1;

@@ -7,6 +7,7 @@
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
+#include "Presentation/UserStories/21.MoodTracker/Views/MoodTrackerView/MoodTrackerView.hpp"
 #include "Services/TimerService/TimerService.hpp"
 #include "ui/CAMediaTimingFunction.hpp"
 #include "ui/CATransition.hpp"
@@ -144,6 +145,9 @@ void BannerViewController::addText(const BannerModel::TextContent& content) {
 }
 
 void BannerViewController::addMoodTracker(const BannerModel::MoodTrackerContent& content) {
+    // The mood card spans the text's width (less its padding); the texts stay centred within
+    // it, as their lines are centred.
+    textStackView_->setAlignment(ui::UIStackViewAlignment::fill);
     if (content.title) {
         auto title = label(*content.title, ui::UIFont::boldSystemFont(22));
         textStackView_->addArrangedSubview(title);
@@ -154,20 +158,24 @@ void BannerViewController::addMoodTracker(const BannerModel::MoodTrackerContent&
         textStackView_->addArrangedSubview(countdown);
         textStackView_->setCustomSpacing(40, countdown);
     }
-    // The mood-tracker row: its emoji beside its title, answering with the calendar id.
-    auto row = ui::UIStackView::make(
-        {ui::UIImageView::make(content.image), label(content.moodTrackerTitle, ui::UIFont::systemFont(17))});
-    row->setAxis(ui::NSLayoutConstraintAxis::horizontal);
-    row->setSpacing(12);
-    row->setAlignment(ui::UIStackViewAlignment::center);
-    row->setBackgroundColor(ThemeManager::color(PaletteColor::hex34336D));
-    row->layer()->setCornerRadius(16);
-    row->setLayoutMarginsRelativeArrangement(true);
-    row->setLayoutMargins({12, 16, 12, 16});
+    // The mood card, 16 points in from the text's sides; a tap answers with the card's id.
+    auto card = MoodTrackerView::make();
+    card->configure({content.moodTrackerTitle, content.items, content.image});
     std::weak_ptr<BannerPresenter> weak = presenter_;
-    ui::addGestureRecognizer(row, std::make_shared<ui::UITapGestureRecognizer>([weak](auto&) {
-                                 if (auto presenter = weak.lock()) presenter->answer(bannerMoodTrackerId);
-                             }));
+    PressStateAnimatable::addHighlightingGesture(card, GestureRecognizerType::default_,
+                                                 [weak](ui::UIGestureRecognizer&) {
+                                                     if (auto presenter = weak.lock())
+                                                         presenter->answer(bannerMoodTrackerId);
+                                                 });
+    auto row = ui::UIView::make();
+    card->setTranslatesAutoresizingMaskIntoConstraints(false);
+    row->addSubview(card);
+    ui::NSLayoutConstraint::activate({
+        card->topAnchor().constraintEqualTo(row->topAnchor()),
+        card->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+        card->leadingAnchor().constraintEqualTo(row->leadingAnchor(), moodCardPadding),
+        card->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -moodCardPadding),
+    });
     textStackView_->addArrangedSubview(row);
     textStackView_->setCustomSpacing(40, row);
     if (content.description)

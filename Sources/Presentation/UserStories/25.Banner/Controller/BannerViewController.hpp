@@ -15,6 +15,7 @@ class BannerViewController final : public ui::UIViewController, public IBannerVi
 public:
     static constexpr int countdownTag = 1;
     static constexpr ui::CGFloat cornerRadius = 28;
+    static constexpr ui::CGFloat moodCardPadding = 16;
 
     explicit BannerViewController(std::shared_ptr<BannerPresenter> presenter)
         : presenter_(std::move(presenter)) {}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
+#include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"
@@ -38,6 +39,7 @@ public:
     static std::shared_ptr<MoodTrackerView> make(const ui::CGRect& frame = {});
 
     void configure(const ConfigurationModel& model);
+    void layoutSubviews() override;
     void prepareForReuse();
 
     const std::shared_ptr<ui::UIImageView>& emojiImageView();
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<ui::UIImageView> emojiImageView_;
     std::shared_ptr<ui::UILabel> titleLabel_;
     std::shared_ptr<ui::UIStackView> stackView_;
+    std::shared_ptr<ui::NSLayoutConstraint> pictureHeight_;
 };
 
 }  // namespace zova
