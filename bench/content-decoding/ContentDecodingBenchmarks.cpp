@@ -2,17 +2,21 @@
 //
 // Before the registered benchmarks it prints one comparison: MB/s of decoding 10,000 generated
 // cards (every kind) from bytes to the domain model, MB/s of a parse-only pass of simdjson over
-// the same bytes, and their ratio; the floor under that ratio (the parse of the same bytes
-// without padding, which the parser must copy first, plus a copy of the decoded model, i.e. its
-// allocations alone); then the cold load of the shipped catalogue (four lists, one language,
-// files to domain model) when it exists, and a full reload of it through the content store to
-// the home page with the cards of its sections.
+// the same bytes, and their ratio; the floor under that ratio (the parse plus a copy of the
+// decoded model, i.e. the model's allocations alone; beside it the parse of bytes without spare
+// capacity, which the parser must copy first); then the cold load of the shipped catalogue (four
+// lists, one language, files to domain model) when it exists, and a full reload of it through
+// the content store to the home page with the cards of its sections.
 //
-// Figures (bench preset, this shared 15-core VM, medians of alternated runs, load average 60-70):
-// decode 13.8-14.2 ms (16.2-17.1 before each object was read in one pass for its table's keys),
-// simdjson 3.2-3.3 ms, ratio ~4.3 (~5.0 before); floor 3.7 ms + 3.2 ms = ~2.15x the parse, so a
-// ratio of 2 needs a model that allocates less (strings sharing the text or an arena), not a
-// faster reader. Cold shipped load ~0.8 ms, full reload to the home page ~0.4 ms.
+// Figures (bench preset, this shared 15-core VM, load average ~55, medians of four alternated
+// runs): decode 11.9 ms (12.7 ms before the app's readers left the parser's spare capacity and
+// the bytes were parsed in place), simdjson 3.0 ms, ratio ~3.9 (~4.2 before); floor 1.75-1.8x
+// the parse (the model's copy 2.2-2.5 ms). The registered benchmark, which frees each model
+// before the next decode, gives 14-16 ms with glibc's allocator and 12-14 ms with mimalloc
+// preloaded (best of ten unchanged). The rest of the decode is the walk of ~113k objects and
+// ~430k lookups after the parse: a ratio of 2 needs a reader fused with the parse or a model
+// that allocates less, not a faster allocator. Cold shipped load ~0.6 ms (~0.7 before), full
+// reload to the home page 0.3-0.6 ms.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
