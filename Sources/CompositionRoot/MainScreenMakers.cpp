@@ -1,5 +1,6 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 
+#include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -67,8 +68,15 @@ public:
                      ", presentation " + std::to_string(presentation) + ": nothing to play it from");
             return;
         }
-        PlayerAssembly::open({.item = *item, .from = from, .parent = parent, .delegate = {}},
-                             makePlayerDependencies());
+        // A session may first offer a mood check-in; the player opens over the stack the user
+        // is on once that is answered (and not if the stack has gone meanwhile).
+        std::weak_ptr<ui::UINavigationController> weakParent = parent;
+        makeMoodCheckInBeforeSession().open(*item, parent, from, [item = *item, from, weakParent] {
+            auto stack = weakParent.lock();
+            if (!stack) return;
+            PlayerAssembly::open({.item = item, .from = from, .parent = stack, .delegate = {}},
+                                 makePlayerDependencies());
+        });
     }
     void openSection(const AppDomain::Section& section) override {
         debugLog("Open section " + std::to_string(section.id));
