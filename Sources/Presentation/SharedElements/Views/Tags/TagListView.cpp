@@ -501,7 +501,9 @@ ui::CGSize TagListView::intrinsicContentSize() const {
 void TagListView::layoutSubviews() {
     UIView::layoutSubviews();
     if (updatingBlocked_) return;
-    if (!tagViews_.empty() && tagViews_.front()->frame().size.width == 0) {
+    // Tags squeezed to nothing are laid out again once the list has a width; a list of no width
+    // (a collapsed row) would squeeze them again and never settle.
+    if (frame().size.width > 0 && !tagViews_.empty() && tagViews_.front()->frame().size.width == 0) {
         rearrangeViews(false);
         return;
     }

@@ -64,6 +64,23 @@ TEST(TagListViewTest, EmptyAndOversizedTags) {
     EXPECT_DOUBLE_EQ(list->tagViews()[0]->frame().size.width, 100);
 }
 
+TEST(TagListViewTest, AListOfNoWidthSettlesAndLaysItsTagsOutOnceItHasOne) {
+    KitFixture f;
+    auto list = fixedList(0);  // a collapsed row's list
+    list->addTag("a");
+    list->addTag("b");
+    f.controller->view()->addSubview(list);
+    list->layoutIfNeeded();
+    EXPECT_FALSE(list->needsLayout())
+        << "squeezed tags do not ask for another pass while the list has no width";
+    EXPECT_EQ(list->tagViews()[0]->frame().size.width, 0);
+
+    list->setFrame({{0, 0}, {100, 0}});
+    list->layoutIfNeeded();
+    EXPECT_EQ(list->tagViews()[0]->frame().size.width, 40);
+    EXPECT_EQ(list->rows(), 1);
+}
+
 TEST(TagListViewTest, RowsArePlacedByTheirOwnTallestTag) {
     auto list = TagListView::make({{0, 0}, {100, 0}});
     auto tall = list->createNewTagView("t", std::nullopt);
