@@ -8,6 +8,7 @@
 #include "CompositionRoot/AttributionMakers.hpp"
 #include "CompositionRoot/IntentsMakers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
+#include "CompositionRoot/MoodTrackerMakers.hpp"
 #include "CompositionRoot/NotificationsPermissionMakers.hpp"
 #include "CompositionRoot/PushServiceMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
@@ -401,6 +402,10 @@ void registerAppAnswers(Locator& locator) {
     locator.registerShared<MeditationStorage>(makeMeditationStorage);
     // One of each for the process: the tab bar is tracked from its start, and the intents
     // service hears the first data-loaded notice from the app coordinator's start on.
+    // One mood record store; each mood check-in gets its dependencies filled anew.
+    locator.registerShared<IMoodRecordStore>(makeMoodRecordStore);
+    locator.registerFresh<MoodTrackerCoordinator::Dependencies>(
+        [] { return std::make_shared<MoodTrackerCoordinator::Dependencies>(makeMoodTrackerDependencies()); });
     locator.registerShared<INavigationService>(makeNavigationService);
     locator.registerShared<IIntentsService>(makeIntentsService);
     // One feature-flag service, over a keychain store of its own under the data root.

@@ -1,5 +1,6 @@
 #include "CompositionRoot/IntentsMakers.hpp"
 
+#include "CompositionRoot/MoodTrackerMakers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -35,6 +36,7 @@ std::shared_ptr<AppCoordinator> runningAppCoordinator() {
 std::shared_ptr<INavigationService> makeNavigationService() {
     NavigationService::Dependencies dependencies;
     dependencies.donateMoodActivity = [] { intents::AppIntentCenter::shared().donate(MoodActivityIntent()); };
+    dependencies.makeMoodTrackerFlow = makeNavigationMoodTrackerFlow;
     dependencies.log = debugLog;
     return NavigationService::make(std::move(dependencies));
 }
