@@ -40,6 +40,13 @@ std::shared_ptr<ScrollStackRow> findRow(ScrollStack& stack, MoodTrackerRow row) 
     return nullptr;
 }
 
+// The back chevron in the bar's tint, as the bar's own back indicator (the picture is black
+// line art, which would vanish on the dark bar).
+ui::UIImage backImage() {
+    auto image = ui::UIImage::named("icon_nav_back");
+    return image ? image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate) : ui::UIImage{};
+}
+
 }  // namespace
 
 std::shared_ptr<MoodTrackerViewController> MoodTrackerViewController::self() {
@@ -172,11 +179,11 @@ void MoodTrackerViewController::setupForNavigationController() {
             item.setHidesBackButton(true);
             if (!backButtonItem_) {
                 std::weak_ptr<MoodTrackerViewController> weak = self();
-                backButtonItem_ =
-                    ui::UIBarButtonItem::make(ui::UIImage::named("icon_nav_back").value_or(ui::UIImage{}),
-                                              ui::UIBarButtonItemStyle::plain, [weak](ui::UIBarButtonItem&) {
-                                                  if (auto screen = weak.lock()) screen->backButtonAction();
-                                              });
+                backButtonItem_ = ui::UIBarButtonItem::make(backImage(), ui::UIBarButtonItemStyle::plain,
+                                                            [weak](ui::UIBarButtonItem&) {
+                                                                if (auto screen = weak.lock())
+                                                                    screen->backButtonAction();
+                                                            });
             }
             item.setLeftBarButtonItem(backButtonItem_);
             item.setRightBarButtonItem(doneButtonItem());

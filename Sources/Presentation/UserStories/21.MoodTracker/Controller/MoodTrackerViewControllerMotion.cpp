@@ -75,9 +75,13 @@ void MoodTrackerViewController::flyEmojiCopy(const std::shared_ptr<TagView>& cop
     if (copy->superview().get() != overlay) overlay->addSubview(copy);
     originalTargetViewCopyFrame_ = overlayFrame(frame);
     copy->setFrame(*originalTargetViewCopyFrame_);
+    // On the tags step the header row (with the gap under it) is gone, so the chip lands that
+    // much higher than the picker's place for it.
     auto header = rowController(MoodTrackerRow::header);
-    const ui::CGFloat rise =
-        header && header->viewIfLoaded() ? header->view()->frame().height() : MoodTrackerLayout::rowSpacing();
+    const ui::CGFloat headerHeight = header && header->viewIfLoaded() && !isRowHidden(MoodTrackerRow::header)
+                                         ? header->view()->frame().height()
+                                         : 0;
+    const ui::CGFloat rise = headerHeight + MoodTrackerLayout::rowSpacing();
     auto landing = overlayFrame(target);
     landing.origin.y -= rise;
     finalTargetViewCopyFrame_ = landing;

@@ -4,6 +4,7 @@
 
 #include "MoodTrackerFixture.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Header/MoodTrackerHeaderViewController.hpp"
+#include "Presentation/UserStories/21.MoodTracker/Controller/Children/SelectedEmoji/MoodTrackerSelectedEmojiViewController.hpp"
 
 namespace moodtest {
 namespace {
@@ -71,6 +72,15 @@ TEST(MoodTrackerFlow, ACheckInGoesFromThePickerThroughTheTagsToASavedRecord) {
     EXPECT_FALSE(step->isRowHidden(MoodTrackerRow::tags));
     EXPECT_FALSE(step->isRowHidden(MoodTrackerRow::comment));
     EXPECT_TRUE(step->isRowHidden(MoodTrackerRow::picker));
+    // The flying copy lands on the chosen mood's chip: their emoji line up.
+    auto copy = step->tagViewCopy();
+    auto selected = f.row<MoodTrackerSelectedEmojiViewController>(MoodTrackerRow::selectedEmoji);
+    ASSERT_TRUE(copy && selected && !selected->emojiListView()->tagViews().empty());
+    auto chip = selected->emojiListView()->tagViews().front();
+    const auto copyEmoji = copy->emojiView()->convert(copy->emojiView()->bounds(), nullptr);
+    const auto chipEmoji = chip->emojiView()->convert(chip->emojiView()->bounds(), nullptr);
+    EXPECT_NEAR(copyEmoji.midY(), chipEmoji.midY(), 3);
+    EXPECT_NEAR(copyEmoji.midX(), chipEmoji.midX(), 3);
 
     f.tick(RateSessionTag::work);
     f.tick(RateSessionTag::alcohol);
