@@ -94,6 +94,23 @@ struct StreamFixture : ::testing::Test {
     bool runUntil(const std::function<bool()>& done, foundation::Duration limit = 60s) {
         return foundation::RunLoop::main().runUntil(done, limit);
     }
+    // Runs the main loop until `done`, waiting in real time (at most `realLimit`) for what the
+    // network and the media threads deliver, while the manual clock stands still.
+    static bool waitWithTimeHeld(const std::function<bool()>& done, std::chrono::seconds realLimit = 30s) {
+        auto& loop = foundation::RunLoop::main();
+        const auto giveUp = std::chrono::steady_clock::now() + realLimit;
+        for (;;) {
+            loop.runUntilIdle();
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            loop.eventSource()->waitForEvents(10ms);
+        }
+    }
+    bool currentItemFailed() const {
+        const auto player = stream ? stream->player() : nullptr;
+        return player && player->currentItem() &&
+               player->currentItem()->status() == media::AVPlayerItemStatus::failed;
+    }
 };
 
 TEST_F(StreamFixture, LoadsReportsWholeSecondsAndPlaysToTheEnd) {
@@ -219,22 +236,40 @@ TEST_F(StreamFixture, ARefusedAddressFailsAtOnceWithoutRetrying) {
 
 TEST_F(StreamFixture, DroppedConnectionsAreRetriedWithGrowingWaitsThenReported) {
     server->setDropConnections(true);
-    const auto began = foundation::Date::now();
     open("/session.wav");
-    ASSERT_TRUE(runUntil([&] { return delegate->failure.has_value(); }, 120s));
-    const double waited = foundation::Date::now() - began;
-    EXPECT_EQ(tokenRequests, 1 + StreamRetryPolicy{}.maximumRetries) << "every reload asks for a fresh token";
-    EXPECT_GE(waited, 30.9) << "waits double from one second";
-    EXPECT_LT(waited, 60);
+    const StreamRetryPolicy policy;
+    // Only the test moves time. Each load's failure is waited for with the clock held, so the
+    // reload it schedules is due its wait after the reload (or the open) that started that load;
+    // time then runs to `window` before that moment and on to `window` after it.
+    constexpr foundation::Duration window = 100ms;
+    foundation::Duration wait = 1s;
+    for (int retry = 0; retry < policy.maximumRetries; ++retry) {
+        const double seconds = std::chrono::duration<double>(wait).count();
+        ASSERT_TRUE(waitWithTimeHeld([&] { return currentItemFailed(); })) << "load " << retry;
+        ASSERT_EQ(tokenRequests, 1 + retry);
+        time.run(wait - 2 * window);
+        EXPECT_EQ(tokenRequests, 1 + retry)
+            << "reload " << retry << " before its wait of " << seconds << " s";
+        time.run(2 * window);
+        ASSERT_EQ(tokenRequests, 2 + retry)
+            << "every reload asks for a fresh token; wait " << seconds << " s";
+        wait *= 2;
+    }
+    ASSERT_TRUE(waitWithTimeHeld([&] { return delegate->failure.has_value(); }))
+        << "the last failure is reported";
     const auto requests = server->requestCount();
     time.run(60s);
     EXPECT_EQ(server->requestCount(), requests) << "nothing more after giving up";
+    EXPECT_EQ(tokenRequests, 1 + policy.maximumRetries);
 }
 
 TEST_F(StreamFixture, AReleasedStreamStopsRetrying) {
     server->setDropConnections(true);
     open("/session.wav");
-    ASSERT_TRUE(runUntil([&] { return tokenRequests >= 2; }, 30s));
+    ASSERT_TRUE(waitWithTimeHeld([&] { return currentItemFailed(); }));
+    time.run(1s);
+    ASSERT_EQ(tokenRequests, 2);
+    ASSERT_TRUE(waitWithTimeHeld([&] { return currentItemFailed(); }));
     stream.reset();
     const int asked = tokenRequests;
     time.run(60s);
