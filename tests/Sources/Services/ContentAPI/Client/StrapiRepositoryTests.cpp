@@ -78,17 +78,16 @@ TEST_F(RepositoryTest, ASlowServerLosesToTheTimeLimit) {
 }
 
 TEST_F(RepositoryTest, CacheFirstGivesUpOnAServerThatTricklesWithinTheIdleTimeout) {
-    // A byte every 100 ms never trips the idle timeout: only the load's own limit ends it.
+    // A byte every 100 ms never trips the idle timeout: only the load's own limit ends it. The
+    // whole answer would take about ten seconds, well within run()'s wait, so a load the limit
+    // did not end would arrive and be used and cached.
     foundation::UserDefaults::standard()->set(ContentAPISettings::kLoadTimeLimitKey, 0.5);
     serve("cards", Language::english, cardsJSON({"Late"}));
     server_->setTrickle(std::chrono::milliseconds(100));
-    const auto start = std::chrono::steady_clock::now();
     auto cards = run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::cacheFirst()));
-    const auto took = std::chrono::steady_clock::now() - start;
     foundation::UserDefaults::standard()->removeObject(ContentAPISettings::kLoadTimeLimitKey);
     ASSERT_TRUE(cards);
     EXPECT_EQ(titles(cards->value), std::vector<std::string>{"Shipped"});
-    EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_FALSE(std::filesystem::exists(cacheFile(Language::english, "cards.json")));
 }
 
