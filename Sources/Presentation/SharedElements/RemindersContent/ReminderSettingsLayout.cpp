@@ -11,8 +11,7 @@
 namespace zova {
 
 bool ReminderSettingsLayout::isPad(const ui::NSCollectionLayoutEnvironment& environment) {
-    return environment.traitCollection.userInterfaceIdiom == ui::UIUserInterfaceIdiom::pad ||
-           KitDevice::isPad();
+    return environment.traitCollection.userInterfaceIdiom == ui::UIUserInterfaceIdiom::pad;
 }
 
 std::shared_ptr<ui::NSCollectionLayoutSection> ReminderSettingsLayout::section(

@@ -21,7 +21,7 @@ struct ReminderSettingsLayout {
     static constexpr ui::CGFloat phoneSectionSpacing = 24;
     static constexpr ui::CGFloat padSectionSpacing = 36;
 
-    // Whether the environment or the device is a tablet.
+    // Whether the layout environment is a tablet's.
     static bool isPad(const ui::NSCollectionLayoutEnvironment& environment);
 
     // The section layout of one section for the environment.

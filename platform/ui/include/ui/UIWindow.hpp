@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui/UIView.hpp"
@@ -23,8 +24,12 @@ public:
     UIEdgeInsets windowSafeAreaInsets() const { return safeArea_; }
     void setWindowSafeAreaInsets(UIEdgeInsets insets);
 
-    // The traits of a view outside any window: light, at the default display scale.
+    // The traits of a new window and of a view outside any window: light, at the default display
+    // scale, with the main screen's idiom and size classes.
     static UITraitCollection defaultTraits();
+    // Internal, for the main screen: where `defaultTraits` takes the device's idiom and size
+    // classes from.
+    static void setDeviceTraitsSource(std::function<UITraitCollection()> source);
 
     // UIResponder: after a window comes the application.
     std::shared_ptr<UIResponder> next() const override;

@@ -3,6 +3,7 @@
 #include "foundation/FatalError.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "foundation/RunLoop.hpp"
+#include "ui/UIWindow.hpp"
 
 namespace ui {
 namespace {
@@ -10,6 +11,16 @@ namespace {
 std::shared_ptr<UIScreen>& mainScreen() {
     static std::shared_ptr<UIScreen> screen;
     return screen;
+}
+
+// New windows and views outside any window take the device's idiom and size classes from
+// whichever screen is the main one when they ask.
+void followMainScreenInWindows() {
+    static const bool installed = [] {
+        UIWindow::setDeviceTraitsSource([] { return UIScreen::main()->traitCollection(); });
+        return true;
+    }();
+    (void)installed;
 }
 
 // Wider than the largest phone held upright: a tablet-like width class.
@@ -23,11 +34,17 @@ UIScreen::UIScreen(Configuration configuration) : configuration_(std::move(confi
 
 std::shared_ptr<UIScreen> UIScreen::main() {
     auto& screen = mainScreen();
-    if (!screen) screen = make();
+    if (!screen) {
+        screen = make();
+        followMainScreenInWindows();
+    }
     return screen;
 }
 
-void UIScreen::setMain(std::shared_ptr<UIScreen> screen) { mainScreen() = std::move(screen); }
+void UIScreen::setMain(std::shared_ptr<UIScreen> screen) {
+    mainScreen() = std::move(screen);
+    followMainScreenInWindows();
+}
 
 CGRect UIScreen::nativeBounds() const {
     return {0, 0, configuration_.size.width * configuration_.scale,

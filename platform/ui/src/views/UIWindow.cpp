@@ -10,16 +10,32 @@ std::weak_ptr<UIResponder>& applicationResponder() {
     return application;
 }
 
+std::function<UITraitCollection()>& deviceTraitsSource() {
+    static std::function<UITraitCollection()> source;
+    return source;
+}
+
 }  // namespace
 
 UITraitCollection UIWindow::defaultTraits() {
+    // The device's idiom and size classes come from the main screen once there is one: a window
+    // or a view made on a pad lays out as on a pad before any scene gives it the screen's traits.
+    // Without a screen, those of a phone held upright.
     UITraitCollection traits;
+    if (const auto& source = deviceTraitsSource()) {
+        traits = source();
+    } else {
+        traits.userInterfaceIdiom = UIUserInterfaceIdiom::phone;
+        traits.horizontalSizeClass = UIUserInterfaceSizeClass::compact;
+        traits.verticalSizeClass = UIUserInterfaceSizeClass::regular;
+    }
     traits.userInterfaceStyle = UIUserInterfaceStyle::light;
     traits.displayScale = UIGraphicsImageRendererFormat::defaultScale();
-    traits.userInterfaceIdiom = UIUserInterfaceIdiom::phone;
-    traits.horizontalSizeClass = UIUserInterfaceSizeClass::compact;
-    traits.verticalSizeClass = UIUserInterfaceSizeClass::regular;
     return traits;
+}
+
+void UIWindow::setDeviceTraitsSource(std::function<UITraitCollection()> source) {
+    deviceTraitsSource() = std::move(source);
 }
 
 UIWindow::UIWindow(const CGRect& frame) : UIView(frame), traits_(defaultTraits()) {}

@@ -69,6 +69,40 @@ TEST(ScreenTest, TheMainScreenIsTheSimulatedPhoneAndCanBeReplaced) {
     EXPECT_EQ(UIScreen::main()->bounds().size, (CGSize{390, 844}));
 }
 
+// A window no scene has shown yet, and a view in no window, take the device's idiom and size
+// classes from the main screen, so that what they lay out on a pad is laid out as on a pad.
+TEST(ScreenTest, NewWindowsAndLooseViewsTakeTheMainScreensIdiomAndSizeClasses) {
+    struct Case {
+        UIUserInterfaceIdiom idiom;
+        CGSize size;
+        UIUserInterfaceSizeClass horizontal, vertical;
+    };
+    for (const auto& c : {Case{UIUserInterfaceIdiom::phone,
+                               {390, 844},
+                               UIUserInterfaceSizeClass::compact,
+                               UIUserInterfaceSizeClass::regular},
+                          Case{UIUserInterfaceIdiom::pad,
+                               {820, 1180},
+                               UIUserInterfaceSizeClass::regular,
+                               UIUserInterfaceSizeClass::regular},
+                          Case{UIUserInterfaceIdiom::pad,
+                               {1180, 820},
+                               UIUserInterfaceSizeClass::regular,
+                               UIUserInterfaceSizeClass::compact}}) {
+        UIScreenConfiguration configuration;
+        configuration.idiom = c.idiom;
+        configuration.size = c.size;
+        UIScreen::setMain(UIScreen::make(configuration));
+        for (const auto& traits : {UIWindow::make()->windowTraits(), UIView::make()->traitCollection()}) {
+            EXPECT_EQ(traits.userInterfaceIdiom, c.idiom) << c.size.width;
+            EXPECT_EQ(traits.horizontalSizeClass, c.horizontal) << c.size.width;
+            EXPECT_EQ(traits.verticalSizeClass, c.vertical) << c.size.width;
+            EXPECT_EQ(traits.userInterfaceStyle, UIUserInterfaceStyle::light);
+        }
+    }
+    UIScreen::setMain(nullptr);
+}
+
 TEST(ScreenTest, SizeClassesFollowTheShapeAndResizingIsAnnounced) {
     struct Case {
         CGSize size;
