@@ -66,15 +66,18 @@ View PageSectionView::body() const {
     View content;
     if (metrics.scrollsSideways()) {
         const auto& row = cardRows.empty() ? std::vector<AppDomain::Card>{} : cardRows.front();
-        content = ScrollView(AxisSet::horizontal, false,
-                             HStack(VerticalAlignment::top, metrics.gap,
-                                    {ForEach(
-                                        row, [](const AppDomain::Card& item) { return item.documentId; },
-                                        [this](const AppDomain::Card& item) { return card(item); })})
-                                 .padding(EdgeSet::horizontal, metrics.sideInset))
-                      // As tall as a card with a two-line title, whatever the cards' titles.
-                      .frame(FixedFrame{.height = metrics.coverSize.height + PageCardView::captionHeight,
-                                        .alignment = Alignment::top()});
+        content =
+            ScrollView(AxisSet::horizontal, false,
+                       HStack(VerticalAlignment::top, metrics.gap,
+                              {ForEach(
+                                  row, [](const AppDomain::Card& item) { return item.documentId; },
+                                  [this](const AppDomain::Card& item) { return card(item); })})
+                           .padding(EdgeSet::horizontal, metrics.sideInset))
+                // As tall as its tallest card, and never less than a card with a two-line
+                // title: lines of some scripts (Japanese) are taller than the reserve.
+                .fixedSize(false, true)
+                .frame(FlexibleFrame{.minHeight = metrics.coverSize.height + PageCardView::captionHeight,
+                                     .alignment = Alignment::top()});
     } else {
         std::vector<View> lines;
         for (const auto& row : cardRows) {

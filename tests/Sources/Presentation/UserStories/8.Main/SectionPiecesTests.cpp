@@ -232,3 +232,40 @@ TEST(PageCard, ATitleThatWrapsInASidewaysRowLeavesTheCoverInside) {
 }
 
 }  // namespace
+
+#include "Presentation/UserStories/8.Main/Views/PageSectionView.hpp"
+#include "declarative/Text.hpp"
+
+namespace {
+
+// A section's sideways row keeps room for a two-line title, and grows when a card needs more:
+// two lines of Japanese are taller than that room, and the line under them must not be cut.
+TEST(PageSection, ASidewaysRowHoldsEveryCardsCaptionWhole) {
+    for (const auto* title : {"Calm", "五感でグラウンディング"}) {
+        zova::AppDomain::Section section;
+        section.title = "SOS";
+        zova::AppDomain::Card card;
+        card.documentId = "card";
+        card.title = title;
+        card.subtitle = "瞑想";
+        zova::PageSectionMetrics metrics;
+        metrics.coverSize = {100, 100};
+        Hosted hosted(declarative::VStack(
+            declarative::HorizontalAlignment::leading, 0,
+            {declarative::View(zova::PageSectionView{section, {card}, metrics, {}, {}, {}}),
+             declarative::Text("Next")}));
+        auto subtitleLabel = label(hosted.view, "瞑想");
+        auto next = label(hosted.view, "Next");
+        auto scroll = find<ui::UIScrollView>(hosted.view);
+        ASSERT_TRUE(subtitleLabel && next && !scroll.empty()) << title;
+        const auto row = scroll.front()->convert(scroll.front()->bounds(), nullptr);
+        const auto subtitleFrame = subtitleLabel->convert(subtitleLabel->bounds(), nullptr);
+        EXPECT_LE(subtitleFrame.maxY(), row.maxY() + 0.5) << title;
+        // What follows the section starts below the room kept for a two-line title at least.
+        EXPECT_GE(next->convert(next->bounds(), nullptr).minY(),
+                  row.minY() + 100 + zova::PageCardView::captionHeight - 0.5)
+            << title;
+    }
+}
+
+}  // namespace
