@@ -232,3 +232,33 @@ TEST(MoodTrackerFlow, BackFromTheTagsStepReturnsToThePickerWithEveryChipShown) {
 
 }  // namespace
 }  // namespace moodtest
+
+namespace moodtest {
+namespace {
+
+TEST(MoodTrackerFlow, AHabitTagMarksTheChosenMoodAndTheKeyboardLiftsTheSaveButton) {
+    Fixture f;
+    f.start();
+    f.pick(Mood::stress);
+    f.settle();
+    auto step = f.tracker();
+    auto copy = step->tagViewCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->habitIndicatorView()->isHidden());
+    f.tick(RateSessionTag::smoking);
+    EXPECT_FALSE(copy->habitIndicatorView()->isHidden()) << "a habit tag marks the mood";
+    f.tick(RateSessionTag::smoking);
+    EXPECT_TRUE(copy->habitIndicatorView()->isHidden());
+
+    const auto restingBottom = step->saveButton()->frame().maxY();
+    auto comment = f.row<RateCommentViewController>(MoodTrackerRow::comment);
+    comment->rateCommentView()->textfield()->becomeFirstResponder();
+    f.settle();
+    EXPECT_LT(step->saveButton()->frame().maxY(), restingBottom - 100) << "above the keyboard";
+    comment->rateCommentView()->textfield()->resignFirstResponder();
+    f.settle();
+    EXPECT_EQ(step->saveButton()->frame().maxY(), restingBottom);
+}
+
+}  // namespace
+}  // namespace moodtest
