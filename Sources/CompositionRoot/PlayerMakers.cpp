@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CompositionRoot/LoginMakers.hpp"
+#include "CompositionRoot/OverviewMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/UserStories/MilestonePopups/Controller/MilestonePopupPresentation.hpp"
@@ -64,6 +65,7 @@ PlayerAssembly::Dependencies makePlayerDependencies() {
     };
     dependencies.presenter.sessionCount = sessionsSoFar;
     dependencies.presenter.isSetFinished = isSetListenedInFull;
+    dependencies.router.overview = makeOverviewRoute();
     return dependencies;
 }
 

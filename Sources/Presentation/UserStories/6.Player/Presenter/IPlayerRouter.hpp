@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Services/PlayerContract/PlayerState.hpp"
 #include "foundation/URL.hpp"
 
 namespace zova {
@@ -21,9 +22,10 @@ public:
     // Dismisses what the player presented (the completion always runs, on a later turn when
     // nothing was presented), then every popup on screen.
     virtual void closePresented(std::function<void()> completion) = 0;
-    // The session's conclusion over the screen the player was opened from; false when it cannot
-    // be shown there.
-    virtual bool showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio) = 0;
+    // The session's conclusion over the player's own first screen, in the player's mode;
+    // `closePlayer` is how it closes the player. False when it cannot be shown there.
+    virtual bool showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio,
+                              PlayerState state, std::function<void()> closePlayer) = 0;
     // The milestone's card over every screen.
     virtual void showMilestone(const MilestonePopupType& milestone) = 0;
 };

@@ -387,7 +387,12 @@ void PlayerPresenter::showOverview() {
     }
     if (dependencies_.metrics) dependencies_.metrics->logPlayerFinish(currentItem());
     // Without a place to show the conclusion, the player closes as the user would close it.
-    if (!dependencies_.router->showOverview(currentItem(), meditationPlayer()->currentMeditationAudio()))
+    std::weak_ptr<PlayerPresenter> weak = weak_from_this();
+    auto close = [weak] {
+        if (auto self = weak.lock()) self->closePlayer(true);
+    };
+    if (!dependencies_.router->showOverview(currentItem(), meditationPlayer()->currentMeditationAudio(),
+                                            state_, std::move(close)))
         closePlayer(true);
 }
 

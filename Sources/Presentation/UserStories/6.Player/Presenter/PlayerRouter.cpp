@@ -34,10 +34,13 @@ void PlayerRouter::closePresented(std::function<void()> completion) {
     foundation::DispatchQueue::main()->async(std::move(after));
 }
 
-bool PlayerRouter::showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio) {
-    auto parent = parentTransitionHandler.lock();
-    if (!parent || parent->viewControllers().empty() || !dependencies_.overview) return false;
-    return dependencies_.overview(parent, item, audio);
+// The conclusion goes over the player's own screen: the player is presented over the screen it
+// was opened from, so anything added under it there would stay hidden.
+bool PlayerRouter::showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio,
+                                PlayerState state, std::function<void()> closePlayer) {
+    auto navigation = transitionHandler.lock();
+    if (!navigation || navigation->viewControllers().empty() || !dependencies_.overview) return false;
+    return dependencies_.overview(navigation, item, audio, state, std::move(closePlayer));
 }
 
 void PlayerRouter::showMilestone(const MilestonePopupType& milestone) {

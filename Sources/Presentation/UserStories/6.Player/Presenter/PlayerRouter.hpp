@@ -16,9 +16,11 @@ namespace zova {
 // when it closes.
 class PlayerRouter final : public IPlayerRouter {
 public:
-    // Shows the session's conclusion over the given screen; false when it was not shown.
-    using OverviewRoute = std::function<bool(const std::shared_ptr<ui::UINavigationController>& parent,
-                                             const PlayerItem&, const std::optional<PlayerAudio>&)>;
+    // Shows the session's conclusion over the first screen of the given navigation controller
+    // (the player's own); false when it was not shown.
+    using OverviewRoute = std::function<bool(const std::shared_ptr<ui::UINavigationController>& player,
+                                             const PlayerItem&, const std::optional<PlayerAudio>&,
+                                             PlayerState, std::function<void()> closePlayer)>;
     using SignInRoute =
         std::function<void(const std::shared_ptr<ui::UINavigationController>&, std::function<void()>)>;
     using ShareRoute =
@@ -42,7 +44,8 @@ public:
     void showShare(const foundation::URL& url, const std::string& title,
                    const std::optional<std::string>& subtitle) override;
     void closePresented(std::function<void()> completion) override;
-    bool showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio) override;
+    bool showOverview(const PlayerItem& item, const std::optional<PlayerAudio>& audio, PlayerState state,
+                      std::function<void()> closePlayer) override;
     void showMilestone(const MilestonePopupType& milestone) override;
 
 private:

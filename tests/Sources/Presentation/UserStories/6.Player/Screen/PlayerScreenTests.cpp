@@ -149,7 +149,8 @@ struct PlayerScreenFixture : PlayerFixture {
         given.router.signIn = [this](const auto&, std::function<void()> completion) {
             signIns.push_back(std::move(completion));
         };
-        given.router.overview = [this](const auto&, const PlayerItem&, const std::optional<PlayerAudio>&) {
+        given.router.overview = [this](const auto&, const PlayerItem&, const std::optional<PlayerAudio>&,
+                                       PlayerState, std::function<void()>) {
             overviewShown = true;
             return true;
         };

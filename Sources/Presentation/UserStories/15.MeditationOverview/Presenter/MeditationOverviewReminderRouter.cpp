@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/13.SessionOverview/Presenter/MeditationOverviewReminderRouter.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Presenter/MeditationOverviewReminderRouter.hpp"
 
 namespace zova {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersListViewController.hpp"
-#include "Presentation/UserStories/13.SessionOverview/Presenter/MeditationOverviewReminderRouter.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Presenter/MeditationOverviewReminderRouter.hpp"
 #include "ShellTestSupport.hpp"
 #include "ui/UINavigationController.hpp"
 

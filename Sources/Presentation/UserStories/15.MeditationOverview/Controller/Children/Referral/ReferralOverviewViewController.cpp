@@ -1,0 +1,34 @@
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Referral/ReferralOverviewViewController.hpp"
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
+#include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "ui/UIColor.hpp"
+#include "ui/UILabel.hpp"
+
+namespace zova {
+
+void ReferralOverviewViewController::viewDidLoad() {
+    OverviewChildViewController::viewDidLoad();
+    titleLabel_ = std::make_shared<ui::UILabel>();
+    titleLabel_->setFont(KitFonts::normalTitle());
+    titleLabel_->setTextColor(ui::UIColor::white());
+    titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
+    titleLabel_->setNumberOfLines(0);
+    titleLabel_->setText(localized("referral_aftersession_unit_title"));
+    std::weak_ptr<ui::UIViewController> weak = weak_from_this();
+    button_ = ComponentsFactory().primaryActionButton(localized("referral_aftersession_unit_button"),
+                                                      std::nullopt, [this, weak] {
+                                                          if (weak.lock() && output) output();
+                                                      });
+    view()->addSubview(titleLabel_);
+    view()->addSubview(button_);
+}
+
+std::vector<OverviewChildViewController::Item> ReferralOverviewViewController::items() const {
+    if (!titleLabel_) return {};
+    return {Item::fill(titleLabel_, 48), Item::fill(button_, 28, button_->heightConstant())};
+}
+
+}  // namespace zova
