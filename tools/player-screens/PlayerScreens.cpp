@@ -1,7 +1,8 @@
-// zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav]: opens the player for
-// the shipped card CARD (its id or title) in a headless window under the manual clock and writes
+// zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav] [--language RAW]: opens the player
+// for the shipped card CARD (its id or title) in a headless window under the manual clock and writes
 // DIR/player-playing.png, player-paused.png, player-timer-sheet.png, player-timer-stop-sheet.png
-// player-sounds-sheet.png, player-narrator-page.png and player-share-sheet.png;
+// player-sounds-sheet.png, player-narrator-page.png, player-share-sheet.png and, after the
+// session is ended, player-overview.png (the session overview over the player);
 // --render also writes the first N seconds of the mix (default 20) as a WAV file.
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Settings/Language.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
@@ -162,6 +165,7 @@ struct Arguments {
     std::filesystem::path out = ".";
     std::string render;
     double seconds = 20;
+    zova::Language language = zova::Language::english;
 };
 
 std::optional<Arguments> parse(int argc, char** argv) {
@@ -174,6 +178,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
             given.render = argv[++i];
         else if (arg == "--seconds" && i + 1 < argc)
             given.seconds = std::max(1.0, std::atof(argv[++i]));
+        else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1]))
+            given.language = *zova::languageFromRawValue(argv[++i]);
         else if (arg.starts_with('-') || !given.card.empty())
             return std::nullopt;  // unknown, missing its value, --help, or a second card
         else
@@ -189,10 +195,12 @@ int main(int argc, char** argv) {
     const auto arguments = parse(argc, argv);
     if (!arguments) {
         std::fprintf(stderr,
-                     "usage: zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav]\n");
+                     "usage: zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav] "
+                     "[--language RAW]\n");
         return 2;
     }
     foundation::RunLoop::bindMainThread();
+    zova::AppConfiguration::setLanguage(arguments->language);
     zova::registerAppAnswers(zova::Locator::shared());
     auto item = shippedItem(arguments->card);
     if (!item) {
@@ -232,6 +240,10 @@ int main(int argc, char** argv) {
     if (!writeNarratorPage(*host, module, arguments->out) || !writeShareSheet(*host, module, arguments->out))
         return 1;
     if (wav) (void)wav->finish();
+    // The end of the session: the overview slides up over the player.
+    module.presenter->finishSession();
+    loop.runFor(3s);
+    if (!write(*host, arguments->out / "player-overview.png")) return 1;
     module.screen->closePlayerAction();
     loop.runFor(1s);
     module = {};

@@ -326,6 +326,16 @@ void PlayerViewController::updateBarButtons(const std::vector<PlayerBarButtonSta
     navigationItem().setRightBarButtonItems(std::move(items), shown > 0 && shown != items.size());
 }
 
+void PlayerViewController::prepareForOverview() {
+    if (showsDictorInfo()) dismissDictorInfo();
+    navigationItem().setRightBarButtonItems({}, true);
+    blurView_->setHidden(false);
+    std::weak_ptr<ui::UIVisualEffectView> blur = blurView_;
+    ui::UIView::animate(0.27, 0, ui::UIViewAnimationOptions::curveEaseOut, [blur] {
+        if (auto strong = blur.lock()) strong->setAlpha(1);
+    });
+}
+
 void PlayerViewController::close(bool animated) {
     if (auto listener = delegate.lock()) listener->playerDidClose();
     auto navigation = navigationController();

@@ -87,6 +87,7 @@ public:
     bool showTip(const std::string& text, const std::shared_ptr<ui::UIView>& anchor) override;
     std::shared_ptr<ui::UIView> dictorItemView(std::size_t index) const override;
     void close(bool animated) override;
+    void prepareForOverview() override;
     void showTutorial(std::function<void()> completion) override;
     std::shared_ptr<BreathingView> breathingView() const override { return breathingView_; }
     std::shared_ptr<ui::UIViewController> sheetPresenter() override;

@@ -45,6 +45,9 @@ public:
     virtual std::shared_ptr<ui::UIView> dictorItemView(std::size_t index) const = 0;
     virtual bool showsPopView() const = 0;
     virtual void close(bool animated) = 0;
+    // Before the session overview covers the screen: the bar's right buttons go and the blur
+    // fades in over the session's picture.
+    virtual void prepareForOverview() = 0;
     // Shows the sleep-story tutorial over the screen; `completion` runs when it goes.
     virtual void showTutorial(std::function<void()> completion) = 0;
     virtual std::shared_ptr<BreathingView> breathingView() const = 0;

@@ -387,6 +387,7 @@ void PlayerPresenter::showOverview() {
     }
     if (dependencies_.metrics) dependencies_.metrics->logPlayerFinish(currentItem());
     // Without a place to show the conclusion, the player closes as the user would close it.
+    if (auto screen = view.lock()) screen->prepareForOverview();
     std::weak_ptr<PlayerPresenter> weak = weak_from_this();
     auto close = [weak] {
         if (auto self = weak.lock()) self->closePlayer(true);

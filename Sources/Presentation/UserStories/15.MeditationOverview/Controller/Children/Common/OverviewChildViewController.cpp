@@ -53,7 +53,11 @@ ui::CGFloat OverviewChildViewController::layout(ui::CGFloat width, bool apply) c
                     : item.view->sizeThatFits({columnWidth, std::numeric_limits<ui::CGFloat>::max()}).height;
             frame = {inset, y, columnWidth, height};
         }
-        if (apply) item.view->setFrame(frame);
+        if (apply) {
+            item.view->setFrame(frame);
+            // Buttons lay their titles out at their own width: settle them at the new one.
+            item.view->layoutIfNeeded();
+        }
         y += frame.height();
     }
     return y + bottomSpacing();

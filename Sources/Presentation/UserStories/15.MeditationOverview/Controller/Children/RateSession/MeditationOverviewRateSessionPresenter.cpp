@@ -4,6 +4,7 @@
 
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/MetricsManager/OverviewEventNames.hpp"
 
 namespace zova {
 namespace {
@@ -56,8 +57,8 @@ std::map<std::string, std::string> MeditationOverviewRateSessionPresenter::sendP
         {"audio_length",
          model.currentMeditationAudio ? std::to_string(model.currentMeditationAudio->length) : "0"}};
     if (item.setCard) {
-        properties["set_title"] = item.setCard->title;
-        properties["set_id"] = item.setCard->documentId;
+        properties[std::string(OverviewEventNames::setTitle)] = item.setCard->title;
+        properties[std::string(OverviewEventNames::setId)] = item.setCard->documentId;
     }
     if (model.currentMeditationAudio && model.currentMeditationAudio->mentor) {
         properties["dictor_id"] = model.currentMeditationAudio->mentor->documentId;
