@@ -15,6 +15,7 @@
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Screen/MeditationOverviewAssembly.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "Services/AudioMelody/AudioMelodyPlayer.hpp"
@@ -92,6 +93,8 @@ struct PlayerScreenFixture : PlayerFixture {
         NavigationController::make(std::make_shared<ui::UIViewController>());
     PlayerAssembly::Module module;
     bool overviewShown = false;
+    // When set, the route the player takes to its conclusion (the real overview's, say).
+    PlayerRouter::OverviewRoute overviewRoute;
     bool withHints = false;
     bool anonymous = false;
     std::vector<PlayerIntent> donated;
@@ -149,10 +152,11 @@ struct PlayerScreenFixture : PlayerFixture {
         given.router.signIn = [this](const auto&, std::function<void()> completion) {
             signIns.push_back(std::move(completion));
         };
-        given.router.overview = [this](const auto&, const PlayerItem&, const std::optional<PlayerAudio>&,
-                                       PlayerState, std::function<void()>) {
+        given.router.overview = [this](const auto& navigation, const PlayerItem& item,
+                                       const std::optional<PlayerAudio>& audio, PlayerState state,
+                                       std::function<void()> close) {
             overviewShown = true;
-            return true;
+            return !overviewRoute || overviewRoute(navigation, item, audio, state, std::move(close));
         };
         given.router.milestone = [this](const MilestonePopupType& milestone) {
             milestones.push_back(milestone);
@@ -316,6 +320,43 @@ TEST_F(PlayerScreenFixture, TheEndOfASessionRecordsItAndOpensTheConclusion) {
     EXPECT_TRUE(records->saved.back().completed);
     EXPECT_EQ(settings->temporarySessionsCount(), 1);
     EXPECT_EQ(settings->temporaryListenedSessionsLongIDs(), std::vector<std::string>{"long-Evening calm"});
+}
+
+TEST_F(PlayerScreenFixture, TheConclusionSlidesUpOverThePlayerOnceAndClosingItClosesThePlayer) {
+    int routes = 0, closes = 0;
+    std::shared_ptr<MeditationOverviewViewController> overview;
+    overviewRoute = [&](const auto& navigation, const PlayerItem& item,
+                        const std::optional<PlayerAudio>& audio, PlayerState state,
+                        std::function<void()> close) {
+        ++routes;
+        MeditationOverviewAssembly::Dependencies dependencies;
+        dependencies.presenter.closePlayer = [&closes, close = std::move(close)] {
+            ++closes;
+            close();
+        };
+        overview =
+            MeditationOverviewAssembly::embed(navigation, {item, audio, state}, std::move(dependencies));
+        return overview != nullptr;
+    };
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    auto& source = readyStream(30);
+    time.run(1s);
+    source.position = 30;
+    source.end();
+    time.run(3s);
+    ASSERT_EQ(routes, 1);
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->parent(), std::static_pointer_cast<ui::UIViewController>(module.screen))
+        << "over the player's own first screen, which the user sees";
+    EXPECT_EQ(overview->view()->frame(), module.screen->view()->bounds());
+    ASSERT_NE(host->presentedViewController(), nullptr);
+
+    overview->closeButtonAction();
+    overview->closeButtonAction();
+    time.run(2s);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(host->presentedViewController(), nullptr) << "the player closed with the overview in it";
+    EXPECT_EQ(routes, 1);
 }
 
 TEST_F(PlayerScreenFixture, TheSleepTimerEndsTheSession) {
