@@ -54,8 +54,11 @@ ui::CGFloat OverviewChildViewController::layout(ui::CGFloat width, bool apply) c
             frame = {inset, y, columnWidth, height};
         }
         if (apply) {
+            // The column places its views by frame; a view built for constraints (a bottom
+            // button) would otherwise be sized by a solver that knows no width for it.
+            if (!item.view->translatesAutoresizingMaskIntoConstraints())
+                item.view->setTranslatesAutoresizingMaskIntoConstraints(true);
             item.view->setFrame(frame);
-            // Buttons lay their titles out at their own width: settle them at the new one.
             item.view->layoutIfNeeded();
         }
         y += frame.height();
