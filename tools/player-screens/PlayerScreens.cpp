@@ -2,7 +2,8 @@
 // for the shipped card CARD (its id or title) in a headless window under the manual clock and writes
 // DIR/player-playing.png, player-paused.png, player-timer-sheet.png, player-timer-stop-sheet.png
 // player-sounds-sheet.png, player-narrator-page.png, player-share-sheet.png and, after the
-// session is ended, player-overview.png (the session overview over the player);
+// session is ended, player-overview.png and player-overview-end.png (the session overview over
+// the player, at its top and scrolled to its last card);
 // --render also writes the first N seconds of the mix (default 20) as a WAV file.
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "Core/Settings/Language.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Screen/MeditationOverviewViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
@@ -160,6 +162,21 @@ std::optional<media::WavWriter> openWav(const std::string& path) {
     return std::move(*made);
 }
 
+// The overview scrolled to its last card.
+bool writeOverviewEnd(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& module,
+                      const std::filesystem::path& out) {
+    for (const auto& child : module.screen->children()) {
+        auto overview = std::dynamic_pointer_cast<zova::MeditationOverviewViewController>(child);
+        if (!overview) continue;
+        const auto& stack = overview->stackViewController()->scrollStack();
+        if (stack->rows().empty()) break;
+        stack->scrollToRow(stack->rows().size() - 1, zova::ScrollStackScrollPosition::final, false);
+        foundation::RunLoop::main().runFor(1s);
+        return write(host, out / "player-overview-end.png");
+    }
+    return true;
+}
+
 struct Arguments {
     std::string card;
     std::filesystem::path out = ".";
@@ -244,6 +261,7 @@ int main(int argc, char** argv) {
     module.presenter->finishSession();
     loop.runFor(3s);
     if (!write(*host, arguments->out / "player-overview.png")) return 1;
+    if (!writeOverviewEnd(*host, module, arguments->out)) return 1;
     module.screen->closePlayerAction();
     loop.runFor(1s);
     module = {};
