@@ -162,9 +162,13 @@ std::optional<media::WavWriter> openWav(const std::string& path) {
     return std::move(*made);
 }
 
-// The overview scrolled to its last card.
-bool writeOverviewEnd(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& module,
-                      const std::filesystem::path& out) {
+// The end of the session: the overview slides up over the player; written at its top and
+// scrolled to its last card.
+bool writeOverview(ui::HeadlessHost& host, const zova::PlayerAssembly::Module& module,
+                   const std::filesystem::path& out) {
+    module.presenter->finishSession();
+    foundation::RunLoop::main().runFor(3s);
+    if (!write(host, out / "player-overview.png")) return false;
     for (const auto& child : module.screen->children()) {
         auto overview = std::dynamic_pointer_cast<zova::MeditationOverviewViewController>(child);
         if (!overview) continue;
@@ -257,11 +261,7 @@ int main(int argc, char** argv) {
     if (!writeNarratorPage(*host, module, arguments->out) || !writeShareSheet(*host, module, arguments->out))
         return 1;
     if (wav) (void)wav->finish();
-    // The end of the session: the overview slides up over the player.
-    module.presenter->finishSession();
-    loop.runFor(3s);
-    if (!write(*host, arguments->out / "player-overview.png")) return 1;
-    if (!writeOverviewEnd(*host, module, arguments->out)) return 1;
+    if (!writeOverview(*host, module, arguments->out)) return 1;
     module.screen->closePlayerAction();
     loop.runFor(1s);
     module = {};
