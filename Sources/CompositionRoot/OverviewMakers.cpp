@@ -1,10 +1,11 @@
 #include "CompositionRoot/OverviewMakers.hpp"
 
+#include "CompositionRoot/MoodCheckInMakers.hpp"
+
 #include <algorithm>
 
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/MoodTracker/MeditationOverviewMoodTrackerAssembly.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/RatedContentStore.hpp"
 #include "Services/GiftSharingService/GiftSharingService.hpp"
@@ -59,12 +60,6 @@ SessionOverviewReviewViewModel::Dependencies reviewDependencies(const std::share
             .anyPerson = firstPerson};
 }
 
-// The mood check-in child. The mood tracker's flow is handed in once its coordinator exists;
-// until then the child shows and its buttons start nothing.
-std::shared_ptr<ui::UIViewController> makeMoodCheckIn(const std::shared_ptr<ui::UIViewController>& overview) {
-    return MeditationOverviewMoodTrackerAssembly::build(overview, {.makeFlow = {}});
-}
-
 MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_ptr<UserSettings>& settings,
                                                              const Track& track) {
     auto accounts = Locator::shared().resolve<UserAccountService>();
@@ -83,7 +78,7 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
         const auto& ids = RatedContentStore::shared()->ratedItemLongIds();
         return std::find(ids.begin(), ids.end(), longId) != ids.end();
     };
-    items.makeMoodCheckIn = makeMoodCheckIn;
+    items.makeMoodCheckIn = makeOverviewMoodCheckIn;
     items.review = reviewDependencies(settings, track);
     items.rateSession.settings = settings;
     items.rateSession.track = track;
