@@ -1,9 +1,8 @@
 #include "CompositionRoot/OverviewMakers.hpp"
 
-#include "CompositionRoot/MoodCheckInMakers.hpp"
-
 #include <algorithm>
 
+#include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
