@@ -42,6 +42,7 @@ void startReminders() {
 // The steps every launch runs before the first screen.
 void runLaunchSequence(bool inWindow) {
     AppConfiguration::verifyScheme();
+    AppConfiguration::applyFormattingLocale();
     // The desktop hands the app its own links: the app's scheme and the web pages of its hosts.
     auto application = ui::UIApplication::shared();
     auto schemes = application->ownURLSchemes();

@@ -26,6 +26,32 @@ std::string firstTwoCharacters(std::string_view text) {
     return std::string(foundation::prefixGraphemes(text, 2));
 }
 
+// The formatting locale the app last made current, and the device's region it was made with.
+struct AppliedLocale {
+    std::optional<foundation::Locale> locale;
+    std::optional<std::string> deviceRegion;
+};
+
+AppliedLocale& appliedLocale() {
+    static AppliedLocale applied;
+    return applied;
+}
+
+std::mutex& appliedLocaleMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The device's region: the current locale's, unless the current locale is the app's own
+// formatting locale (whose region may be its language's, "pt-BR"), then the one it was made with.
+std::optional<std::string> deviceRegion() {
+    const auto current = foundation::Locale::current();
+    std::lock_guard lock(appliedLocaleMutex());
+    const auto& applied = appliedLocale();
+    if (applied.locale && *applied.locale == current) return applied.deviceRegion;
+    return current.regionCode();
+}
+
 bool contains(const std::vector<std::string_view>& regions, std::string_view region) {
     return std::find(regions.begin(), regions.end(), region) != regions.end();
 }
@@ -98,7 +124,7 @@ Language AppConfiguration::currentLanguage() {
             inputs.appleLanguages =
                 defaults->stringArray(Key::appleLanguages).value_or(std::vector<std::string>{});
         }
-        inputs.regionCode = foundation::Locale::autoupdatingCurrent().regionCode();
+        inputs.regionCode = deviceRegion();
     }
     return resolveLanguage(inputs);
 }
@@ -115,6 +141,15 @@ void AppConfiguration::setLanguage(Language language) {
     static std::once_flag overrideInstalled;
     std::call_once(overrideInstalled,
                    [] { foundation::Bundle::setMainBundleLocalizationOverride(overriddenLanguageBundle); });
+    applyFormattingLocale();
+}
+
+void AppConfiguration::applyFormattingLocale() {
+    const auto region = deviceRegion();
+    const auto formatting = locale(currentLanguage());
+    std::lock_guard lock(appliedLocaleMutex());
+    appliedLocale() = {formatting, region};
+    foundation::Locale::setCurrentOverride(formatting);
 }
 
 void AppConfiguration::syncWidgetLanguage() {
@@ -148,7 +183,7 @@ void AppConfiguration::verifyScheme() {
 
 foundation::Locale AppConfiguration::locale(Language language) {
     std::string identifier(rawValue(language));
-    if (const auto region = foundation::Locale::current().regionCode()) identifier += "_" + *region;
+    if (const auto region = deviceRegion()) identifier += "_" + *region;
     return foundation::Locale(std::move(identifier));
 }
 

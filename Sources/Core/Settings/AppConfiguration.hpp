@@ -34,8 +34,14 @@ struct AppConfiguration {
 
     // Makes `language` current: stores it as the first preferred language (keeping the previous
     // first one's language second) and as the chosen language, and from then on answers every
-    // text lookup of the main bundle from that language's folder.
+    // text lookup of the main bundle from that language's folder; its formatting locale becomes
+    // the current locale (`applyFormattingLocale`).
     static void setLanguage(Language language);
+
+    // Makes the current language's formatting locale (`locale`) the platform's current locale,
+    // so that what formats with the current locale, the time pickers among them, speaks the
+    // app's language rather than the system's. Run at launch and by `setLanguage`.
+    static void applyFormattingLocale();
 
     // Writes the current language under "SharedLanguage" in the app-group suite and asks the
     // widgets to reload when it changed (or was never written, or the suite cannot be opened).

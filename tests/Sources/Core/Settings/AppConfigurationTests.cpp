@@ -8,6 +8,7 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "foundation/Bundle.hpp"
+#include "foundation/DateFormatter.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/Locale.hpp"
 #include "foundation/UserDefaults.hpp"
@@ -179,6 +180,25 @@ TEST_F(DeviceLocale, FormattingLocaleAddsTheDeviceRegion) {
     EXPECT_EQ(AppConfiguration::locale(Language::portugal).identifier(), "pt-BR_US");
     foundation::Locale::setCurrentOverride(foundation::Locale("fr"));
     EXPECT_EQ(AppConfiguration::locale(Language::german).identifier(), "de");
+}
+
+// What formats with the current locale (a time picker's hours and AM/PM) follows the app's
+// language, in the device's region, from launch and after every switch.
+TEST_F(DeviceLocale, TheCurrentLocaleSpeaksTheAppsLanguageInTheDevicesRegion) {
+    foundation::Locale::setCurrentOverride(foundation::Locale("en_GB"));
+    foundation::UserDefaults::standard()->set(Key::customLanguage, "ja");
+    AppConfiguration::applyFormattingLocale();
+    EXPECT_EQ(foundation::Locale::current().identifier(), "ja_GB");
+    foundation::DateFormatter morning;
+    morning.setTimeZone(foundation::TimeZone::gmt());
+    morning.setDateFormat("a");
+    EXPECT_EQ(morning.string(foundation::Date{8 * 3600}), "午前");
+    for (const auto& [language, identifier] :
+         {std::pair{Language::russian, "ru_GB"}, std::pair{Language::english, "en_GB"},
+          std::pair{Language::portugal, "pt-BR_GB"}, std::pair{Language::german, "de_GB"}}) {
+        AppConfiguration::setLanguage(language);
+        EXPECT_EQ(foundation::Locale::current().identifier(), identifier);
+    }
 }
 
 TEST(AppConfiguration, ProductionInstallIsNoSandboxAndPassesTheSchemeCheck) {
