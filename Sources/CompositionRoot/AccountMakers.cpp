@@ -117,6 +117,7 @@ std::shared_ptr<UserAccountUpdater> makeUserAccountUpdater() {
         storage()->setFetchedFavourites(account.fetchedFavouriteLongIDs, account.fetchedFavouriteLegacyIDs);
         storage()->setFetchedLastListened(account.fetchedLastListenedActivity,
                                           account.fetchedLastListenedStreak);
+        storage()->setFetchedListeningTotals(account.fetchedListenedSeconds, account.fetchedSessionsCount);
     };
     dependencies.updateLocalFavourite = [storage](const std::optional<std::string>& longID,
                                                   std::optional<std::int64_t> legacyID, bool isFavourite) {

@@ -119,6 +119,7 @@ public:
     void updateFetchedFavourites(std::optional<std::int64_t> legacyId,
                                  const std::optional<std::string>& longId, bool isFavourite);
     void setFetchedLastListened(std::optional<foundation::Date> activity, std::optional<std::int64_t> streak);
+    void setFetchedListeningTotals(std::optional<std::int64_t> seconds, std::optional<std::int64_t> sessions);
     std::optional<foundation::Date> fetchedLastListenedActivity() const { return lastActivity_; }
     std::int64_t lastListenedStreak() const;
     // Warms the image cache with the cover of every card whose cover address reads.

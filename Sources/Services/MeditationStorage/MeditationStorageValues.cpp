@@ -59,6 +59,12 @@ void MeditationStorage::setFetchedLastListened(std::optional<foundation::Date> a
     lastStreak_ = streak;
 }
 
+void MeditationStorage::setFetchedListeningTotals(std::optional<std::int64_t> seconds,
+                                                  std::optional<std::int64_t> sessions) {
+    listenedSeconds_ = seconds;
+    sessionsCount_ = sessions;
+}
+
 std::int64_t MeditationStorage::lastListenedStreak() const {
     const auto& settings = *dependencies_.settings;
     const auto last =

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "Core/Settings/UserSettings.hpp"
+#include "Core/Settings/UserSettingsKey.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Functions.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -119,16 +120,38 @@ void UserAccountUpdater::updateSession(const std::optional<ListenedActivityModel
     std::weak_ptr<UserAccountUpdater> weak = weak_from_this();
     dependencies_.accountService->update(
         UserAccountService::ChangeState::session(*activity, streak, countSessions),
-        [weak](std::optional<foundation::Error> error) {
+        [weak, record = *activity, countSessions](std::optional<foundation::Error> error) {
             auto self = weak.lock();
             // A write that failed leaves the account as it was: nothing to fetch.
             if (!self || error) return;
+            auto taken = [weak, record, countSessions](std::optional<UserAccount> account) {
+                auto self = weak.lock();
+                // No account (nobody signed in, or the read failed): the device keeps counting it.
+                if (!self || !account) return;
+                self->takeOver(account);
+                self->forgetMergedListening(record, countSessions);
+            };
             self->dependencies_.accountService->fetchAccount(cloud::FirestoreSource::defaultSource,
-                                                             [weak](std::optional<UserAccount> account) {
-                                                                 if (auto self = weak.lock())
-                                                                     self->takeOver(account);
-                                                             });
+                                                             std::move(taken));
         });
+}
+
+// Every read of the account, from the server or the cache, includes a queued write, so once the
+// account read back after this listening's write is taken over, the account's totals hold it and
+// the device's must not count it again. Only this listening's share goes: listening heard since
+// (or never written, while signed out) still counts on the device.
+void UserAccountUpdater::forgetMergedListening(const ListenedActivityModel& activity,
+                                               bool countSessions) const {
+    const auto& settings = dependencies_.userSettings;
+    if (!settings) return;
+    const auto lower = [&](std::int64_t now, std::int64_t merged, std::string_view key) {
+        if (merged <= 0) return;
+        settings->set(foundation::PropertyList(now > merged ? now - merged : 0), key);
+    };
+    if (activity.completed && countSessions)
+        lower(settings->temporarySessionsCount(), 1, UserSettingsKey::temporarySessionsCount);
+    lower(settings->temporarySecondsOfListening(), activity.nonInterruptibleSeconds(),
+          UserSettingsKey::temporarySecondsOfListening);
 }
 
 void UserAccountUpdater::refreshAccount() {

@@ -80,6 +80,8 @@ private:
     // Queued on the main queue, and only while the updater lives.
     void onMain(void (UserAccountUpdater::*notify)());
     void takeOver(const std::optional<UserAccount>& account);
+    // The account now holds this listening: the device's counters let go of it.
+    void forgetMergedListening(const ListenedActivityModel& activity, bool countSessions) const;
 
     Dependencies dependencies_;
     DelegateList<UserAccountUpdaterDelegate> delegates_;

@@ -1,11 +1,15 @@
 // The account updater over the embedded back end: sign-in changes refresh the account (and not
 // while signed out), user-record changes reach the delegates without waiting for the back end,
-// favourites of anonymous users stay local, sessions fetch the account after their write, and
-// delegates are held weakly and once.
+// favourites of anonymous users stay local, sessions fetch the account after their write (and
+// count once, however often the account is read again), and delegates are held weakly and once.
 #include <gtest/gtest.h>
 
 #include "CloudTestSupport.hpp"
+#include "Core/Settings/UserSettings.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
+#include "Services/ContentItems/PlayerItem.hpp"
+#include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
+#include "Services/ListenedActivityService/ListenedActivityService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Functions.hpp"
@@ -153,4 +157,112 @@ TEST(UserAccountUpdater, DelegatesAreHeldWeaklyAndOnce) {
     EXPECT_TRUE(gone.expired());
     app.updater->notifyAccountDidUpdate();
     EXPECT_EQ(app.heard->accounts, 1);
+}
+
+namespace {
+
+enum class Who { member, anonymous, nobody };
+
+struct ListeningCase {
+    const char* name;
+    Who who;
+    zova::MeditationKind kind;
+    bool offline;  // the listening ends with the server away; it comes back before the last read
+    std::int64_t sessions;
+    std::int64_t seconds;
+};
+
+// The app's path for one finished listening: the device counts it, the record goes to the cloud
+// store and the account change through the updater; the storage keeps what the account said.
+struct Listening : Fixture {
+    std::shared_ptr<zova::ListenedActivityService> activity;
+    std::optional<zova::UserAccount> stored;  // the meditation storage's copy of the account
+
+    explicit Listening(const ListeningCase& c) : Fixture(std::string("updater-count-") + c.name) {
+        activity =
+            std::make_shared<zova::ListenedActivityService>(zova::ListenedActivityService::Dependencies{
+                settings, std::make_shared<zova::CloudListenedActivityStore>(device.db, device.auth), nullptr,
+                nullptr,
+                [this](const std::optional<zova::ListenedActivityModel>& record,
+                       zova::ListenedStreakService::StreakResult streak,
+                       bool counted) { updater->updateSession(record, streak, counted); }});
+        settings->resetTemporaryListening();
+        if (device.auth->currentUser()) (void)device.auth->signOut();
+        if (c.who == Who::member) device.signUp(std::string(c.name) + "@example.com", "secret-count-1");
+        if (c.who == Who::anonymous) {
+            (void)cloudtest::wait<std::expected<cloud::AuthDataResult, foundation::Error>>(
+                [&](auto done) { device.auth->signInAnonymously(std::move(done)); });
+        }
+        if (c.who != Who::nobody) reread();
+    }
+    void listen(zova::MeditationKind kind) {
+        zova::ListenedActivityModel record;
+        record.meditationId = "m-count";
+        record.date = foundation::Date::now();
+        record.completed = true;
+        record.addNonInterruptibleSession({record.date - 300.0, record.date});
+        // The player counts the seconds on the device as they are heard.
+        settings->set(foundation::PropertyList(settings->temporarySecondsOfListening() + 300),
+                      zova::UserSettingsKey::temporarySecondsOfListening);
+        activity->listenedActivityModel() = record;
+        zova::PlayerItem item;
+        item.itemLongId = "m-count";
+        item.kind = kind;
+        const auto before = takenOver.size();
+        activity->commitListenedActivity(item);
+        if (device.auth->currentUser()) {
+            ASSERT_TRUE(cloudtest::runUntil([&] { return takenOver.size() > before; }));
+            stored = service->accountStore()->fetchedUserAccount();
+        } else {
+            settle();
+        }
+    }
+    // A later read of the account replaces the storage's values, as a pull to refresh does.
+    void reread() {
+        stored = cloudtest::wait<std::optional<zova::UserAccount>>([&](auto done) {
+            service->fetchAccount(cloud::FirestoreSource::defaultSource, std::move(done));
+        });
+    }
+    std::int64_t sessions() const {
+        return (stored ? stored->fetchedSessionsCount : 0) + settings->temporarySessionsCount();
+    }
+    std::int64_t seconds() const {
+        return (stored ? stored->fetchedListenedSeconds : 0) + settings->temporarySecondsOfListening();
+    }
+};
+
+}  // namespace
+
+// However often the account is read again, a listening counts once: the device's counters hold
+// only what the account does not have yet.
+TEST(UserAccountUpdater, AFinishedListeningCountsOnceAcrossAccountReads) {
+    const ListeningCase cases[] = {
+        {"online", Who::member, zova::MeditationKind::sleepStory(), false, 1, 300},
+        {"anonymous", Who::anonymous, zova::MeditationKind::sleepStory(), false, 1, 300},
+        {"offline", Who::member, zova::MeditationKind::sleepStory(), true, 1, 300},
+        {"music", Who::member, zova::MeditationKind::music(), false, 0, 300},
+        {"signedout", Who::nobody, zova::MeditationKind::sleepStory(), false, 1, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listening app(c);
+        {
+            std::optional<cloudtest::ServerOffline> away;
+            if (c.offline) away.emplace();
+            app.listen(c.kind);
+            EXPECT_EQ(app.sessions(), c.sessions) << "right after the listening";
+            EXPECT_EQ(app.seconds(), c.seconds);
+            if (c.who != Who::nobody) app.reread();
+            EXPECT_EQ(app.sessions(), c.sessions) << "read again before the server has it";
+            EXPECT_EQ(app.seconds(), c.seconds);
+        }
+        if (c.offline) {
+            const auto sent = cloudtest::wait<std::optional<foundation::Error>>(
+                [&](auto done) { app.device.db->waitForPendingWrites(std::move(done)); });
+            EXPECT_FALSE(sent);
+        }
+        if (c.who != Who::nobody) app.reread();
+        EXPECT_EQ(app.sessions(), c.sessions) << "read again once the server has it";
+        EXPECT_EQ(app.seconds(), c.seconds);
+    }
 }
