@@ -9,7 +9,9 @@
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "ui/NSLayoutConstraint.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UICollectionViewFlowLayout.hpp"
+#include "ui/UIImage.hpp"
 #include "ui/UITraitCollection.hpp"
 
 namespace zova {
@@ -124,6 +126,14 @@ void WalkthroughViewController::showCloseItem(CloseItem item) {
     closeButton_ = ComponentsFactory::make()->closeButton([weak] {
         if (auto self = weak.lock()) self->closeButtonAction();
     });
+    // The glass form comes without a picture: the close mark is the caller's to set.
+    if (auto glass = std::dynamic_pointer_cast<ui::UIButton>(closeButton_)) {
+        auto configuration = glass->configuration().value_or(ui::UIButton::Configuration{});
+        if (!configuration.image)
+            if (auto image = ui::UIImage::named("icon_close"))
+                configuration.image = image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
+        glass->setConfiguration(configuration);
+    }
     closeButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(closeButton_);
     auto& safe = view()->safeAreaLayoutGuide();

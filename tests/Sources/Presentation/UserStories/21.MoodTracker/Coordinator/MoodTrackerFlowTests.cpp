@@ -24,8 +24,13 @@ TEST(MoodTrackerFlow, TheWalkthroughComesFirstUntilItIsCompleted) {
         f.settings->set(std::string("yes"), UserSettingsKey::moodWalkthroughShown);  // not a Bool: not shown
         f.start(false);
         ASSERT_TRUE(f.sheetShown());
-        ASSERT_TRUE(std::dynamic_pointer_cast<WalkthroughViewController>(f.topScreen()));
+        auto walkthrough = std::dynamic_pointer_cast<WalkthroughViewController>(f.topScreen());
+        ASSERT_TRUE(walkthrough);
         EXPECT_EQ(f.donations, 1);
+        if (auto glass = std::dynamic_pointer_cast<ui::UIButton>(walkthrough->closeButton())) {
+            ASSERT_TRUE(glass->configuration());
+            EXPECT_TRUE(glass->configuration()->image) << "the close button shows its mark";
+        }
         f.coordinator->walkthroughDidFinish(WalkthroughKind::moodTracker, c.alreadyDismissed, c.completed);
         f.settle();
         EXPECT_EQ(f.settings->moodWalkthroughShown(), c.completed);
