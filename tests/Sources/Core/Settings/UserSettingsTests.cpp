@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Settings/UserSettings.hpp"
+#include "FreshSettings.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "foundation/UserDefaults.hpp"
 
@@ -138,7 +139,9 @@ std::vector<KeyCase> keyCases() {  // NOLINT(readability-function-size): a table
 
 #undef READ
 
-class UserSettingsKeys : public testing::TestWithParam<KeyCase> {};
+class UserSettingsKeys : public testing::TestWithParam<KeyCase> {
+    settingstest::FreshSettings freshSettings;
+};
 
 TEST_P(UserSettingsKeys, AbsentGivesTheDefaultStoredReadsBackWrongTypeGivesTheDefaultAndStays) {
     const KeyCase& keyCase = GetParam();
