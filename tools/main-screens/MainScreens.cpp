@@ -17,6 +17,7 @@
 #include "Services/ContentStore/NewContentStore.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -29,12 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 
 bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
-    if (auto written = host.screenshot(path.string()); !written) {
-        std::fprintf(stderr, "zova-main-screens: could not write %s: %s\n", path.c_str(),
-                     written.error().localizedDescription.c_str());
-        return false;
-    }
-    return true;
+    return zova::screentools::writeScreenshot(host, path, "zova-main-screens");
 }
 
 // The tallest vertical scroll view below `view`: the page's own.
@@ -48,17 +44,6 @@ std::shared_ptr<ui::UIScrollView> pageScrollView(const std::shared_ptr<ui::UIVie
         if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
     }
     return best;
-}
-
-void installScreen(bool tablet) {
-    ui::UIScreenConfiguration configuration;
-    if (tablet) {
-        configuration.size = {820, 1180};
-        configuration.scale = 2;
-        configuration.safeAreaInsets = {24, 0, 20, 0};
-        configuration.idiom = ui::UIUserInterfaceIdiom::pad;
-    }
-    ui::UIScreen::setMain(ui::UIScreen::make(configuration));
 }
 
 bool writeTab(ui::HeadlessHost& host, ui::UIApplication& app, zova::TabPage page,
@@ -160,7 +145,7 @@ int main(int argc, char** argv) {
     }
     const auto freshRoot = useFreshDataRoot();
     foundation::RunLoop::bindMainThread();
-    installScreen(tablet);
+    zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
     zova::AppConfiguration::setLanguage(zova::Language::english);
     auto loaded = foundation::runBlocking(

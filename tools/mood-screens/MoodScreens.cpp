@@ -17,6 +17,7 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/MoodTracker/MeditationOverviewMoodTrackerAssembly.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Promotion/MoodTrackerPromoInteraction.hpp"
 #include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/TouchDriver.hpp"
@@ -30,23 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 
 bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
-    if (auto written = host.screenshot(path.string()); !written) {
-        std::fprintf(stderr, "zova-mood-screens: could not write %s: %s\n", path.c_str(),
-                     written.error().localizedDescription.c_str());
-        return false;
-    }
-    return true;
-}
-
-void installScreen(bool tablet) {
-    ui::UIScreenConfiguration configuration;
-    if (tablet) {
-        configuration.size = {820, 1180};
-        configuration.scale = 2;
-        configuration.safeAreaInsets = {24, 0, 20, 0};
-        configuration.idiom = ui::UIUserInterfaceIdiom::pad;
-    }
-    ui::UIScreen::setMain(ui::UIScreen::make(configuration));
+    return zova::screentools::writeScreenshot(host, path, "zova-mood-screens");
 }
 
 // The check-in row at the top of a screen in the overview's colours; taps start nothing here.
@@ -119,7 +104,7 @@ int main(int argc, char** argv) {
         }
     }
     foundation::RunLoop::bindMainThread();
-    installScreen(tablet);
+    zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
     zova::AppConfiguration::setLanguage(language);
     auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),

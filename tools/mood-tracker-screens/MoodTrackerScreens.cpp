@@ -21,6 +21,7 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerViewController.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UINavigationController.hpp"
@@ -40,12 +41,7 @@ struct MemoryStore : zova::IMoodRecordStore {
 };
 
 bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
-    if (auto written = host.screenshot(path.string()); !written) {
-        std::fprintf(stderr, "zova-mood-tracker-screens: could not write %s: %s\n", path.c_str(),
-                     written.error().localizedDescription.c_str());
-        return false;
-    }
-    return true;
+    return zova::screentools::writeScreenshot(host, path, "zova-mood-tracker-screens");
 }
 
 std::shared_ptr<zova::MoodTrackerViewController> tracker(const zova::MoodTrackerCoordinator& flow) {

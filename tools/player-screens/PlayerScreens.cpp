@@ -29,6 +29,7 @@
 #include "foundation/RunLoop.hpp"
 #include "media/AudioEngine.hpp"
 #include "media/WavWriter.hpp"
+#include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/OverlayEntryPresenter.hpp"
 #include "ui/UIApplication.hpp"
@@ -56,12 +57,7 @@ std::optional<zova::PlayerItem> shippedItem(std::string_view id) {
 }
 
 bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
-    if (auto written = host.screenshot(path.string()); !written) {
-        std::fprintf(stderr, "zova-player-screens: could not write %s: %s\n", path.c_str(),
-                     written.error().localizedDescription.c_str());
-        return false;
-    }
-    return true;
+    return zova::screentools::writeScreenshot(host, path, "zova-player-screens");
 }
 
 // The app's session dependencies, reading shipped media without an attestation token.

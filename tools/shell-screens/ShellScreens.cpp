@@ -22,6 +22,7 @@
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
 #include "intents/IntentViews.hpp"
+#include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -33,23 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 
 bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
-    if (auto written = host.screenshot(path.string()); !written) {
-        std::fprintf(stderr, "zova-shell-screens: could not write %s: %s\n", path.c_str(),
-                     written.error().localizedDescription.c_str());
-        return false;
-    }
-    return true;
-}
-
-void installScreen(bool tablet) {
-    ui::UIScreenConfiguration configuration;
-    if (tablet) {
-        configuration.size = {820, 1180};
-        configuration.scale = 2;
-        configuration.safeAreaInsets = {24, 0, 20, 0};
-        configuration.idiom = ui::UIUserInterfaceIdiom::pad;
-    }
-    ui::UIScreen::setMain(ui::UIScreen::make(configuration));
+    return zova::screentools::writeScreenshot(host, path, "zova-shell-screens");
 }
 
 // The shortcuts screen pushed over a root screen, as the profile's settings push it.
@@ -129,7 +114,7 @@ int main(int argc, char** argv) {
         }
     }
     foundation::RunLoop::bindMainThread();
-    installScreen(tablet);
+    zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
     zova::registerAppIntents(intents::AppIntentCenter::shared());
     zova::AppConfiguration::setLanguage(language);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ui {
+class HeadlessHost;
+}
+
+namespace zova::screentools {
+
+// Writes the host's current picture to `path`; on failure says so on standard error, prefixed
+// with the tool's name, and returns false so the tool can exit non-zero.
+bool writeScreenshot(ui::HeadlessHost& host, const std::filesystem::path& path, std::string_view tool);
+
+// Installs the main screen the tool draws on: a phone by default, or an 820 x 1180 pad at
+// scale 2 with its status-bar and home-indicator insets. Call before any window is made.
+void installScreen(bool tablet);
+
+}  // namespace zova::screentools
