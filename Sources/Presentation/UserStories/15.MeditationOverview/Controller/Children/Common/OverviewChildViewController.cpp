@@ -6,6 +6,8 @@
 #include "Presentation/SharedElements/ScrollStack/ScrollStack.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIDevice.hpp"
+#include "ui/UIFont.hpp"
+#include "ui/UILabel.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIView.hpp"
 
@@ -13,6 +15,17 @@ namespace zova {
 
 ui::CGFloat OverviewChildViewController::horizontalInset() {
     return ui::UIDevice::current().userInterfaceIdiom() == ui::UIUserInterfaceIdiom::phone ? 47 : 103;
+}
+
+std::shared_ptr<ui::UILabel> OverviewChildViewController::whiteCentredLabel(const ui::UIFont& font,
+                                                                            double alpha) {
+    auto label = std::make_shared<ui::UILabel>();
+    label->setFont(font);
+    label->setTextColor(ui::UIColor::white());
+    label->setTextAlignment(ui::NSTextAlignment::center);
+    label->setNumberOfLines(0);
+    label->setAlpha(alpha);
+    return label;
 }
 
 void OverviewChildViewController::viewDidLoad() {

@@ -9,8 +9,10 @@
 #include "ui/CGSize.hpp"
 
 namespace ui {
+class UILabel;
+class UIFont;
 class UIView;
-}
+}  // namespace ui
 
 namespace zova {
 
@@ -49,6 +51,9 @@ public:
     ui::CGFloat contentHeight(ui::CGFloat width) const;
 
 protected:
+    // The children's text style: white, centred, wrapping over as many lines as it needs, at
+    // `alpha` (some captions are dimmed).
+    static std::shared_ptr<ui::UILabel> whiteCentredLabel(const ui::UIFont& font, double alpha = 1);
     // The views shown now, in order (hidden views are left out by the child).
     virtual std::vector<Item> items() const = 0;
     // The gap under the last view.

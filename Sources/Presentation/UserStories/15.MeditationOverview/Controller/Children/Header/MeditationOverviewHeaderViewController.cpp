@@ -8,19 +8,6 @@
 #include "ui/UILabel.hpp"
 
 namespace zova {
-namespace {
-
-std::shared_ptr<ui::UILabel> centredLabel(const ui::UIFont& font, double alpha) {
-    auto label = std::make_shared<ui::UILabel>();
-    label->setFont(font);
-    label->setTextColor(ui::UIColor::white());
-    label->setTextAlignment(ui::NSTextAlignment::center);
-    label->setNumberOfLines(0);
-    label->setAlpha(alpha);
-    return label;
-}
-
-}  // namespace
 
 void MeditationOverviewHeaderPresenter::update(OverviewHeaderModel model) {
     headerModel_ = std::move(model);
@@ -52,10 +39,10 @@ MeditationOverviewHeaderViewController::MeditationOverviewHeaderViewController(
 
 void MeditationOverviewHeaderViewController::viewDidLoad() {
     OverviewChildViewController::viewDidLoad();
-    sessionLabel_ = centredLabel(KitFonts::normalSubtitle(), 0.6);
-    titleLabel_ = centredLabel(KitFonts::largeTitle(), 1);
-    subtitleLabel_ = centredLabel(KitFonts::largeSubtitle(), 0.8);
-    peopleLabel_ = centredLabel(KitFonts::smallTitle(), 1);
+    sessionLabel_ = whiteCentredLabel(KitFonts::normalSubtitle(), 0.6);
+    titleLabel_ = whiteCentredLabel(KitFonts::largeTitle(), 1);
+    subtitleLabel_ = whiteCentredLabel(KitFonts::largeSubtitle(), 0.8);
+    peopleLabel_ = whiteCentredLabel(KitFonts::smallTitle(), 1);
     for (const auto& label : {sessionLabel_, titleLabel_, subtitleLabel_, peopleLabel_})
         view()->addSubview(label);
     configure(presenter_->headerModel());

@@ -17,15 +17,6 @@ namespace {
 
 constexpr ui::CGFloat starSide = 40;
 
-std::shared_ptr<ui::UILabel> whiteCentredLabel(const ui::UIFont& font) {
-    auto label = std::make_shared<ui::UILabel>();
-    label->setFont(font);
-    label->setTextColor(ui::UIColor::white());
-    label->setTextAlignment(ui::NSTextAlignment::center);
-    label->setNumberOfLines(0);
-    return label;
-}
-
 }  // namespace
 
 void MeditationOverviewRateSessionViewController::viewDidLoad() {

@@ -11,11 +11,7 @@ namespace zova {
 
 void ReferralOverviewViewController::viewDidLoad() {
     OverviewChildViewController::viewDidLoad();
-    titleLabel_ = std::make_shared<ui::UILabel>();
-    titleLabel_->setFont(KitFonts::normalTitle());
-    titleLabel_->setTextColor(ui::UIColor::white());
-    titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
-    titleLabel_->setNumberOfLines(0);
+    titleLabel_ = whiteCentredLabel(KitFonts::normalTitle());
     titleLabel_->setText(localized("referral_aftersession_unit_title"));
     std::weak_ptr<ui::UIViewController> weak = weak_from_this();
     button_ = ComponentsFactory().primaryActionButton(localized("referral_aftersession_unit_button"),

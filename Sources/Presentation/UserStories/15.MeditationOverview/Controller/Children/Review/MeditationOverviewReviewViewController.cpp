@@ -100,11 +100,7 @@ private:
 
 void MeditationOverviewReviewViewController::viewDidLoad() {
     OverviewChildViewController::viewDidLoad();
-    titleLabel_ = std::make_shared<ui::UILabel>();
-    titleLabel_->setFont(KitFonts::normalTitle());
-    titleLabel_->setTextColor(ui::UIColor::white());
-    titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
-    titleLabel_->setNumberOfLines(0);
+    titleLabel_ = whiteCentredLabel(KitFonts::normalTitle());
     titleLabel_->setText(localized("meditationOverview_review_title"));
     panel_ = ReviewPanelView::make(viewModel_->courseAuthor());
     std::weak_ptr<SessionOverviewReviewViewModel> weak = viewModel_;
