@@ -38,8 +38,8 @@ struct MoodCheckInWiringTest : ::testing::Test, shelltest::AppFixture {
 
 TEST_F(MoodCheckInWiringTest, TheOffersCheckInOpensTheMoodTrackerThenTheSession) {
     PlayerItem session;
-    session.singleCard = AppDomain::Card{};
-    session.singleCard->content = AppDomain::Content::session({});
+    session.setCard = AppDomain::Card{};
+    session.setCard->content = AppDomain::Content::session({});
     auto gate = makeMoodCheckInBeforeSession();
     // The banner is answered at once with a check-in, as a tap on its button would.
     gate.makeOffer = [] {

@@ -6,10 +6,10 @@ namespace zova {
 
 bool offersMoodCheckIn(const PlayerItem& item) {
     using Kind = AppDomain::Content::Kind;
-    const auto& card = item.setCard ? item.setCard : item.singleCard;
-    if (!card || !card->content) return false;
-    const auto kind = card->content->kind();
-    return kind == Kind::session || (item.setCard && kind == Kind::course);
+    // Only an entry of a set asks: a card opened on its own has no set to check in for.
+    if (!item.setCard || !item.setCard->content) return false;
+    const auto kind = item.setCard->content->kind();
+    return kind == Kind::session || kind == Kind::course;
 }
 
 void MoodCheckInBeforeSession::open(const PlayerItem& item,

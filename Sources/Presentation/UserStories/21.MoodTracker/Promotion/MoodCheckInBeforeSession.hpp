@@ -15,7 +15,7 @@ namespace zova {
 struct PlayerItem;
 
 // Whether a session asks for the mood-tracker offer before it opens: an entry of a course or a
-// session set, or a session card opened on its own (which stands for its one-session set).
+// session set. A card opened on its own (no set card) opens at once.
 bool offersMoodCheckIn(const PlayerItem& item);
 
 // Opens a session, first offering a mood check-in when the item asks for one and the app has a

@@ -34,7 +34,7 @@ PlayerItem single(Content content) {
     return item;
 }
 
-TEST(MoodCheckInBeforeSessionTest, CourseAndSessionEntriesAndSessionCardsAreOffered) {
+TEST(MoodCheckInBeforeSessionTest, OnlyEntriesOfCourseAndSessionSetsAreOffered) {
     struct Case {
         const char* name;
         PlayerItem item;
@@ -46,7 +46,7 @@ TEST(MoodCheckInBeforeSessionTest, CourseAndSessionEntriesAndSessionCardsAreOffe
         {"sound set entry", entryOf(Content::soundSet({})), false},
         {"bedtime story entry", entryOf(Content::bedtimeStory({})), false},
         {"breathing entry", entryOf(Content::breathing()), false},
-        {"session card", single(Content::session({})), true},
+        {"session card", single(Content::session({})), false},
         {"bedtime story card", single(Content::bedtimeStory({})), false},
         {"breathing card", single(Content::breathing()), false},
         {"no card", PlayerItem{}, false},
