@@ -40,6 +40,18 @@ LayoutEngine& LayoutEngine::shared() {
     return engine;
 }
 
+// A constraint still active when the process ends deactivates itself as it goes, and that
+// reaches back into this engine (the solver, the broken lists). Members die in reverse order,
+// so releasing the active set with the members would let those calls touch lists already
+// gone: release it first, while everything it reaches is alive.
+LayoutEngine::~LayoutEngine() {
+    while (!active_.empty()) {
+        auto leaving = std::move(active_);
+        active_.clear();
+        leaving.clear();
+    }
+}
+
 void LayoutEngine::markDirty() { dirty_ = true; }
 
 void LayoutEngine::add(const Constraint& constraint, const char* what, const LayoutItem* item,

@@ -25,6 +25,10 @@ class UIView;
 class LayoutEngine {
 public:
     static LayoutEngine& shared();
+    // Lets the constraints still active at exit go first (see the definition).
+    ~LayoutEngine();
+    LayoutEngine(const LayoutEngine&) = delete;
+    LayoutEngine& operator=(const LayoutEngine&) = delete;
 
     void activate(NSLayoutConstraint& constraint);
     void deactivate(NSLayoutConstraint& constraint);
