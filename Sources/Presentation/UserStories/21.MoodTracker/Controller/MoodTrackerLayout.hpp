@@ -23,5 +23,7 @@ inline ui::CGFloat topInset() { return KitDevice::isSystem26OrLater() ? 86 : 72;
 inline ui::CGFloat bottomInset() { return KitDevice::isPad() ? 80 : 48; }
 inline ui::CGFloat keyboardGap() { return KitDevice::isPad() ? 48 : 32; }
 inline ui::CGFloat buttonSideInset() { return KitDevice::isPad() ? 124 : 24; }
+// The rows' distance from the screen's sides.
+inline ui::CGFloat rowSideInset() { return KitDevice::isPad() ? 80 : 24; }
 
 }  // namespace zova::MoodTrackerLayout

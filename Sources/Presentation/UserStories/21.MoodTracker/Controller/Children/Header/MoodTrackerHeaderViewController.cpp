@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Header/MoodTrackerHeaderViewController.hpp"
 
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/Screen.hpp"
+#include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -32,7 +32,7 @@ void MoodTrackerHeaderViewController::viewDidLoad() {
     const auto& label = titleLabel();
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(label);
-    const ui::CGFloat inset = KitDevice::isPad() ? 80 : 24;
+    const ui::CGFloat inset = MoodTrackerLayout::rowSideInset();
     ui::NSLayoutConstraint::activate({
         label->topAnchor().constraintEqualTo(view()->topAnchor()),
         label->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),

@@ -2,9 +2,9 @@
 
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagView.hpp"
 #include "Presentation/Shell/Screen.hpp"
+#include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodTitles.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
@@ -35,7 +35,7 @@ void MoodTrackerPickerViewController::viewDidLoad() {
     const auto& list = emojiListView();
     list->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(list);
-    const ui::CGFloat inset = KitDevice::isPad() ? 80 : 24;
+    const ui::CGFloat inset = MoodTrackerLayout::rowSideInset();
     const ui::CGFloat maxWidth = Screen::current() == Screen::iPhone::iPhone5 ? 300 : 350;
     auto centred = list->centerXAnchor().constraintEqualTo(view()->centerXAnchor());
     centred->setPriority(750);

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/SelectedEmoji/MoodTrackerSelectedEmojiViewController.hpp"
 
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
+#include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodEmojiUpdater.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodTitles.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -40,7 +40,7 @@ void MoodTrackerSelectedEmojiViewController::viewDidLoad() {
     const auto& list = emojiListView();
     list->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(list);
-    const ui::CGFloat inset = KitDevice::isPad() ? 80 : 24;
+    const ui::CGFloat inset = MoodTrackerLayout::rowSideInset();
     ui::NSLayoutConstraint::activate({
         list->topAnchor().constraintEqualTo(view()->topAnchor()),
         list->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
