@@ -71,7 +71,9 @@ private:
     // Puts every track's animation back on its layer at the current elapsed time.
     void restage();
     double elapsedNow() const;
-    void trackStopped(std::size_t generation, bool finished);
+    void trackStopped(std::size_t generation, std::size_t track, bool finished);
+    // Completes at the end of the duration by the animator's own clock.
+    void completeWhenDue();
     void complete(UIViewAnimatingPosition position);
     void setModelValues(UIViewAnimatingPosition position);
     void removeTracks();
@@ -90,6 +92,8 @@ private:
     double runningSince_ = 0;
     std::size_t generation_ = 0;
     std::size_t finishedTracks_ = 0;
+    std::size_t stagedTracks_ = 0;
+    bool interrupted_ = false;
 };
 
 }  // namespace ui

@@ -18,20 +18,24 @@ struct UIViewPropertyAnimator::Track {
     std::string key;
     // The animation the block made (its from and to values are filled in when it is added).
     std::shared_ptr<CABasicAnimation> animation;
+    // Taken off its layer by someone else (another animation of the same property, the layer's
+    // animations removed): the animator no longer drives or sets that property.
+    bool interrupted = false;
 };
 
 // Reports a track's end to the animator, for the generation of animations it belongs to.
 class UIViewPropertyAnimator::TrackDelegate final : public CAAnimationDelegate {
 public:
-    TrackDelegate(std::weak_ptr<UIViewPropertyAnimator> animator, std::size_t generation)
-        : animator_(std::move(animator)), generation_(generation) {}
+    TrackDelegate(std::weak_ptr<UIViewPropertyAnimator> animator, std::size_t generation, std::size_t track)
+        : animator_(std::move(animator)), generation_(generation), track_(track) {}
     void animationDidStop(CAAnimation&, bool finished) override {
-        if (auto animator = animator_.lock()) animator->trackStopped(generation_, finished);
+        if (auto animator = animator_.lock()) animator->trackStopped(generation_, track_, finished);
     }
 
 private:
     std::weak_ptr<UIViewPropertyAnimator> animator_;
     std::size_t generation_;
+    std::size_t track_;
 };
 
 namespace {
@@ -181,13 +185,16 @@ void UIViewPropertyAnimator::setReversed(bool reversed) {
 void UIViewPropertyAnimator::restage() {
     ++generation_;
     finishedTracks_ = 0;
+    stagedTracks_ = 0;
+    interrupted_ = false;
     if (running_) {
         elapsed_ = elapsedNow();
         runningSince_ = CACurrentMediaTime();
     }
-    for (const Track& track : tracks_) {
+    for (std::size_t index = 0; index < tracks_.size(); ++index) {
+        const Track& track = tracks_[index];
         auto layer = track.layer.lock();
-        if (!layer) continue;
+        if (!layer || track.interrupted) continue;
         auto staged = std::static_pointer_cast<CABasicAnimation>(track.animation->copy());
         staged->beginTime = layer->localTime();
         staged->fillMode = CAMediaTimingFillMode::both;
@@ -199,27 +206,41 @@ void UIViewPropertyAnimator::restage() {
             staged->timeOffset = 0;
         }
         staged->isRemovedOnCompletion = true;
-        staged->delegate = std::make_shared<TrackDelegate>(weak_from_this(), generation_);
+        staged->delegate = std::make_shared<TrackDelegate>(weak_from_this(), generation_, index);
         layer->add(staged, track.key);
+        ++stagedTracks_;
     }
-    if (tracks_.empty() && running_) {
-        // Nothing animates: the animator still takes its duration before it completes.
-        auto weak = weak_from_this();
-        const std::size_t generation = generation_;
-        const double remaining = reversed_ ? std::max(0.0, elapsed_) : duration_ - elapsed_;
-        foundation::RunLoop::main().performAfter(foundation::seconds(remaining), [weak, generation] {
+    // Nothing animates (no block changed an animatable value, or their layers are gone): the
+    // animator still takes its duration before it completes.
+    if (stagedTracks_ == 0 && running_) completeWhenDue();
+}
+
+void UIViewPropertyAnimator::completeWhenDue() {
+    auto weak = weak_from_this();
+    const std::size_t generation = generation_;
+    const double remaining = reversed_ ? std::max(0.0, elapsedNow()) : duration_ - elapsedNow();
+    foundation::RunLoop::main().performAfter(
+        foundation::seconds(std::max(0.0, remaining)), [weak, generation] {
             if (auto animator = weak.lock();
                 animator && animator->generation_ == generation && animator->running_)
                 animator->complete(animator->reversed_ ? UIViewAnimatingPosition::start
                                                        : UIViewAnimatingPosition::end);
         });
-    }
 }
 
-void UIViewPropertyAnimator::trackStopped(std::size_t generation, bool finished) {
-    if (generation != generation_ || !finished || !running_) return;
-    if (++finishedTracks_ < tracks_.size()) return;
-    complete(reversed_ ? UIViewAnimatingPosition::start : UIViewAnimatingPosition::end);
+void UIViewPropertyAnimator::trackStopped(std::size_t generation, std::size_t track, bool finished) {
+    if (generation != generation_ || !running_) return;
+    // A track taken off its layer by someone else no longer tells when the animator ends: the
+    // animator then ends on its own clock, so its completions still run, once.
+    if (!finished) {
+        tracks_[track].interrupted = true;
+        interrupted_ = true;
+    }
+    if (++finishedTracks_ < stagedTracks_) return;
+    if (interrupted_)
+        completeWhenDue();
+    else
+        complete(reversed_ ? UIViewAnimatingPosition::start : UIViewAnimatingPosition::end);
 }
 
 void UIViewPropertyAnimator::setModelValues(UIViewAnimatingPosition position) {
@@ -227,7 +248,7 @@ void UIViewPropertyAnimator::setModelValues(UIViewAnimatingPosition position) {
     CATransaction::setDisableActions(true);
     for (const Track& track : tracks_) {
         auto layer = track.layer.lock();
-        if (!layer) continue;
+        if (!layer || track.interrupted) continue;
         CAAnimationValue value;
         if (position == UIViewAnimatingPosition::start)
             value = track.animation->fromValue;
@@ -242,8 +263,9 @@ void UIViewPropertyAnimator::setModelValues(UIViewAnimatingPosition position) {
 
 void UIViewPropertyAnimator::removeTracks() {
     ++generation_;
+    // An interrupted track's key now belongs to the animation that took it over.
     for (const Track& track : tracks_)
-        if (auto layer = track.layer.lock()) layer->removeAnimation(track.key);
+        if (auto layer = track.layer.lock(); layer && !track.interrupted) layer->removeAnimation(track.key);
 }
 
 void UIViewPropertyAnimator::complete(UIViewAnimatingPosition position) {

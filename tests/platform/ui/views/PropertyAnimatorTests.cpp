@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "testsupport/ManualTime.hpp"
 #include "ui/UIViewPropertyAnimator.hpp"
@@ -87,6 +88,43 @@ TEST_F(PropertyAnimator, StoppingLeavesTheViewWhereItIs) {
     second->finishAnimation(UIViewAnimatingPosition::start);
     EXPECT_EQ(ends, std::vector<UIViewAnimatingPosition>{UIViewAnimatingPosition::start});
     EXPECT_NEAR(view->center().x, 130, 1e-6);  // where the second one started
+}
+
+// Another animation of the same property, or the layer's animations removed, takes the animator's
+// track away: the animator still completes once, at the end of its own duration, and leaves the
+// property to whoever took it over. Before, it waited for that track forever, and whatever its
+// closures held stayed alive.
+TEST_F(PropertyAnimator, ATrackTakenOverStillCompletesOnceOnItsOwnClock) {
+    struct Case {
+        const char* name;
+        std::function<void(UIView&)> takeOver;
+        CGFloat centerAfter;
+    };
+    const Case cases[] = {
+        {"animated again", [](UIView& v) { UIView::animate(2, [&v] {
+                                               v.setCenter({400, 50});
+                                           }); }, 400},
+        {"animations removed", [](UIView& v) { v.layer()->removeAllAnimations(); }, 250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ends.clear();
+        view->layer()->removeAllAnimations();
+        view->setCenter({50, 50});
+        auto animator = slide();
+        animator->startAnimation();
+        time.run(400ms);
+        c.takeOver(*view);
+        time.run(500ms);
+        EXPECT_TRUE(ends.empty()) << "not before its duration";
+        time.run(200ms);
+        EXPECT_EQ(ends, std::vector<UIViewAnimatingPosition>{UIViewAnimatingPosition::end});
+        EXPECT_EQ(view->center().x, c.centerAfter);
+        EXPECT_EQ(animator->state(), UIViewAnimatingState::inactive);
+        time.run(3s);
+        EXPECT_EQ(ends.size(), 1u);
+        EXPECT_EQ(view->center().x, c.centerAfter);
+    }
 }
 
 TEST_F(PropertyAnimator, SpringTimingSettlesOnTheTarget) {

@@ -233,6 +233,8 @@ TEST(MoodTrackerFlow, BackFromTheTagsStepReturnsToThePickerWithEveryChipShown) {
     f.pick(Mood::love);
     f.settle();
     EXPECT_EQ(f.tracker()->presenter()->state().mood, Mood::love) << "taps work again";
+    // The tags step's row animations run to their end, as in the app, before the flow goes.
+    f.time.run(std::chrono::seconds(5));
 }
 
 }  // namespace
