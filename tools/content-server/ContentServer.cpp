@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <fstream>
@@ -145,8 +146,17 @@ bool ContentServer::waitDelay() {
     {
         std::lock_guard lock(mutex_);
         delay = delay_;
+        mostDelayed_ = std::max(mostDelayed_, ++delayed_);
     }
-    return waitFor(delay);
+    const bool waited = waitFor(delay);
+    std::lock_guard lock(mutex_);
+    --delayed_;
+    return waited;
+}
+
+std::size_t ContentServer::mostDelayedAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostDelayed_;
 }
 
 bool ContentServer::waitFor(std::chrono::milliseconds interval) {

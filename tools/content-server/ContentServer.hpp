@@ -51,6 +51,9 @@ public:
     void setRequestLog(RequestLog log);
     // Requests received so far.
     std::size_t requestCount() const { return requests_.load(); }
+    // The most requests that were waiting out the delay at one time: how many a client had in
+    // flight together.
+    std::size_t mostDelayedAtOnce() const;
 
 private:
     struct Implementation;
@@ -71,6 +74,8 @@ private:
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::chrono::milliseconds delay_{0};
+    std::size_t delayed_ = 0;
+    std::size_t mostDelayed_ = 0;
     std::chrono::milliseconds trickle_{0};
     std::optional<int> failureStatus_;
     RequestLog requestLog_;

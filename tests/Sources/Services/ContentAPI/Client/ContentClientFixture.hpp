@@ -27,7 +27,11 @@ protected:
     void SetUp() override {
         ::setenv("ZOVA_RESOURCES", ZOVA_CONTENT_FIXTURES "/shipped", 1);
         AppConfiguration::setLanguage(Language::english);
+        // Each test starts with nothing served and nothing cached, whatever ran before it in
+        // this process.
         catalogue_ = foundation::FileManager::dataRoot() / "served-catalogue";
+        std::filesystem::remove_all(catalogue_);
+        std::filesystem::remove_all(cacheFile(Language::english, "x").parent_path().parent_path());
         std::filesystem::create_directories(catalogue_);
         server_ = std::make_unique<contentserver::ContentServer>(catalogue_);
         auto port = server_->start();

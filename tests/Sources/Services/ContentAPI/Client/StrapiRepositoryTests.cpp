@@ -168,7 +168,7 @@ TEST_F(RepositoryTest, FetchesTheFourListsAtOnce) {
         ASSERT_TRUE(shipped);
         serve(kind, Language::english, foundation::stringFromData(*shipped));
     }
-    server_->setDelay(std::chrono::milliseconds(300));
+    server_->setDelay(std::chrono::seconds(1));
     auto repository = std::make_shared<StrapiRepository>();
     const auto policy = FetchPolicy::serverFirst(15);
     auto people = foundation::launch(foundation::mainExecutor(),
@@ -180,12 +180,14 @@ TEST_F(RepositoryTest, FetchesTheFourListsAtOnce) {
     auto practices = foundation::launch(
         foundation::mainExecutor(),
         repository->fetchDailyPractices("daily-practices.json", "daily-practices", policy));
-    // Four requests of 300 ms each, in flight together: well within one second.
     ASSERT_TRUE(foundation::RunLoop::main().runUntil(
         [&] {
             return people.isFinished() && cards.isFinished() && pages.isFinished() && practices.isFinished();
         },
-        std::chrono::seconds(1)));
+        std::chrono::seconds(30)));
+    // The server holds every answer back for a second, so requests sent one after another would
+    // never wait together.
+    EXPECT_EQ(server_->mostDelayedAtOnce(), 4u) << "the four lists are in flight at once";
     EXPECT_EQ(people.result()->value.size(), 2u);
     EXPECT_TRUE(cards.result()->isNewData);
     EXPECT_EQ(pages.result()->value.front().sections.size(), 2u);
