@@ -1,6 +1,7 @@
-// zova-main-screens [--out DIR] [--tablet]: loads the shipped catalogue, shows the home tab and
-// each page tab headless and writes DIR/<tab>.png, <tab>-middle.png and <tab>-end.png (a phone
-// of 390 x 844 points, or with --tablet a tablet of 820 x 1180). It runs as a fresh user in a
+// zova-main-screens [--out DIR] [--tablet] [--language RAW]: loads the shipped catalogue (in RAW,
+// English by default), shows the home tab and each page tab headless and writes DIR/<tab>.png,
+// <tab>-middle.png and <tab>-end.png (a phone of 390 x 844 points, or with --tablet a tablet of
+// 820 x 1180). It runs as a fresh user in a
 // data root of its own (unless ZOVA_HOME names one), so earlier runs change nothing it shows.
 #include <cstdio>
 #include <cstdlib>
@@ -127,27 +128,42 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
     return writeNewContentOffer(host, app, out) && writeBanner(host, out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Arguments {
     std::filesystem::path out = ".";
     bool tablet = false;
+    zova::Language language = zova::Language::english;
+};
+
+std::optional<Arguments> parse(int argc, char** argv) {
+    Arguments given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--out" && i + 1 < argc)
-            out = argv[++i];
+            given.out = argv[++i];
         else if (arg == "--tablet")
-            tablet = true;
-        else {
-            std::fprintf(stderr, "usage: zova-main-screens [--out DIR] [--tablet]\n");
-            return 2;
-        }
+            given.tablet = true;
+        else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1]))
+            given.language = *zova::languageFromRawValue(argv[++i]);
+        else
+            return std::nullopt;
     }
+    return given;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto arguments = parse(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr, "usage: zova-main-screens [--out DIR] [--tablet] [--language RAW]\n");
+        return 2;
+    }
+    const auto& [out, tablet, language] = *arguments;
     const auto freshRoot = useFreshDataRoot();
     foundation::RunLoop::bindMainThread();
     zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
-    zova::AppConfiguration::setLanguage(zova::Language::english);
+    zova::AppConfiguration::setLanguage(language);
     auto loaded = foundation::runBlocking(
         zova::Locator::shared().resolve<zova::ContentStore>()->fetchContent(zova::FetchPolicy::bundleOnly()),
         20s);

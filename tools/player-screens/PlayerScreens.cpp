@@ -1,10 +1,12 @@
 // zova-player-screens CARD [--out DIR] [--seconds N] [--render FILE.wav] [--language RAW]: opens the player
-// for the shipped card CARD (its id or title) in a headless window under the manual clock and writes
+// for the shipped card CARD (its id or English title; shown as RAW ships it) in a headless window
+// under the manual clock and writes
 // DIR/player-playing.png, player-paused.png, player-timer-sheet.png, player-timer-stop-sheet.png
 // player-sounds-sheet.png, player-narrator-page.png, player-share-sheet.png and, after the
 // session is ended, player-overview.png and player-overview-end.png (the session overview over
 // the player, at its top and scrolled to its last card);
 // --render also writes the first N seconds of the mix (default 20) as a WAV file.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -41,16 +43,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::optional<zova::PlayerItem> shippedItem(std::string_view id) {
+// The shipped card named `id` (its document id, or its English title), as `language` ships it.
+std::optional<zova::PlayerItem> shippedItem(std::string_view id, zova::Language language) {
     // Narrators are looked up in the content store's people.
-    if (auto people = zova::StrapiBundle().load<std::vector<zova::AppDomain::Person>>(
-            "people", zova::Language::english))
+    if (auto people = zova::StrapiBundle().load<std::vector<zova::AppDomain::Person>>("people", language))
         zova::ContentStore::shared()->setPeople(*people);
-    const auto cards =
+    const auto english =
         zova::StrapiBundle().load<std::vector<zova::AppDomain::Card>>("cards", zova::Language::english);
-    if (!cards) return std::nullopt;
+    const auto cards = zova::StrapiBundle().load<std::vector<zova::AppDomain::Card>>("cards", language);
+    if (!english || !cards) return std::nullopt;
+    const auto named = std::ranges::find_if(*english, [&](const zova::AppDomain::Card& card) {
+        return card.documentId == id || card.title == id;
+    });
+    if (named == english->end()) return std::nullopt;
     for (const auto& card : *cards) {
-        if (card.documentId != id && card.title != id) continue;
+        if (card.documentId != named->documentId) continue;
         if (auto item = zova::PlayerItem::fromSingleCard(card)) return item;
     }
     return std::nullopt;
@@ -219,7 +226,7 @@ int main(int argc, char** argv) {
     foundation::RunLoop::bindMainThread();
     zova::AppConfiguration::setLanguage(arguments->language);
     zova::registerAppAnswers(zova::Locator::shared());
-    auto item = shippedItem(arguments->card);
+    auto item = shippedItem(arguments->card, arguments->language);
     if (!item) {
         std::fprintf(stderr, "zova-player-screens: no shipped card is called %s\n", arguments->card.c_str());
         return 1;

@@ -293,6 +293,10 @@ void PlayerPresenter::offerMilestone() {
 void PlayerPresenter::playingStateChanged(MeditationPlayablePlayingState state,
                                           const MeditationPlayableStatus& status) {
     if (sleepTimerService_) followPlayingState(sleepTimerService_.get(), state, status);
+    // The sound the player chose as it started (remembered, or the first one) replaces the
+    // sound-off picture the screen was first built with.
+    const auto melody = meditationPlayer()->currentMelodyFile();
+    if ((melody ? melody->urlTitle : std::string()) != shownMelody_) rebuildSettingsItems({});
 }
 
 void PlayerPresenter::dismissHint() {

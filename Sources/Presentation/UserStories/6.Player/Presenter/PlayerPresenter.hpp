@@ -172,6 +172,9 @@ private:
     std::shared_ptr<ITimerService> sleepTimerService_;
     std::optional<std::shared_ptr<MediaDownloadViewModel>> mediaDownloadViewModel_;
     std::vector<SectionData> settingsItemsDataSource_;
+    // The background sound (its name; empty for none) the last settings build showed: the player
+    // chooses its remembered sound only once it starts, after the first build.
+    std::string shownMelody_;
     bool isInitialLoad_ = true;
     bool isFirstActionMade_ = false;
     bool sessionWasFinished_ = false;

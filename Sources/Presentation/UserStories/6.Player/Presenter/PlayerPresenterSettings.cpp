@@ -38,6 +38,7 @@ void PlayerPresenter::rebuildSettingsItems(Rebuild rebuild) {
         .timerState = rebuild.timerState.value_or(sleepTimerService()->state()),
         .feedback = false,
         .feedbackOnChange = false};
+    shownMelody_ = input.melody ? input.melody->urlTitle : std::string();
     std::weak_ptr<PlayerPresenter> weak = weak_from_this();
     dependencies_.settingsItemsDataSourceFactory->makeSections(
         std::move(input), [weak, rebuild = std::move(rebuild)](std::vector<SectionData> sections) {

@@ -959,6 +959,7 @@ TEST_F(BackgroundSoundFixture, TheSheetsChoicePlaysUnderTheSessionAndPersists) {
     ASSERT_TRUE(player->currentMelodyFile());
     EXPECT_EQ(player->currentMelodyFile()->urlTitle, "rain");
     EXPECT_FLOAT_EQ(player->melodyVolume(), 0.6f);
+    EXPECT_TRUE(rowShows("icon_rain")) << "the row shows the remembered sound from the start";
     EXPECT_GT(heard(2s), quiet * 2.5);
     sheet = openSheet();
     ASSERT_TRUE(sheet);
@@ -974,6 +975,14 @@ TEST_F(BackgroundSoundFixture, TheSheetsChoicePlaysUnderTheSessionAndPersists) {
     EXPECT_EQ(settings->savedMelodyURLPath(), "disabled");
     EXPECT_TRUE(rowShows("melody_disabled"));
     EXPECT_EQ(heard(1s), 0.0);
+}
+
+TEST_F(BackgroundSoundFixture, WithNoSoundRememberedTheFirstPlaysAndTheRowShowsIt) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    readyStream(1200);
+    ASSERT_TRUE(player->currentMelodyFile());
+    EXPECT_EQ(player->currentMelodyFile()->urlTitle, AudioMelodyManager::allMelodies().front().urlTitle);
+    EXPECT_TRUE(rowShows("icon_fields")) << "not the sound-off picture while a sound plays";
 }
 
 TEST_F(BackgroundSoundFixture, OpeningTheSheetOfATimerSessionWithTheSoundOffKeepsItsLoopSilent) {
