@@ -60,8 +60,10 @@ void NotificationsViewController::viewDidLoad() {
     view()->setBackgroundColor(ThemeManager::setBackgroundColor(ThemeManager::shared()->theme()));
     titleLabel_ = label(localized("notifications_onboarding_title"),
                         ui::UIFont::systemFont(25, ui::UIFontWeight::bold), KitColors::text());
+    // Body text in the light text colour, as on the other onboarding pages: the muted colour
+    // is too faint on this background for a paragraph.
     descriptionLabel_ = label(localized("notifications_onboarding_description"), ui::UIFont::systemFont(17),
-                              KitColors::muted());
+                              KitColors::text());
     imageView_ = ui::UIImageView::make(ui::UIImage::named("onboarding_notifications"));
     imageView_->contentMode = Screen::current() == Screen::iPhone::iPhone5
                                   ? ui::UIViewContentMode::scaleAspectFill
