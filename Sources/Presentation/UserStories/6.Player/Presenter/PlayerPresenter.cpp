@@ -120,9 +120,10 @@ void PlayerPresenter::viewDidLoad() {
     if (item.setCard && dependencies_.isSetFinished)
         isSetFinishedAtStart_ = dependencies_.isSetFinished(*item.setCard);
     if (item.kind.kindCase() == MeditationKind::Case::breathing) {
-        const double length = source ? source->duration() : 0;
+        // The exercise lasts the remembered breathing length: its source is still being built
+        // here and has no length of its own yet (a zero-second timer ended it at once).
         sleepTimerService()->start(
-            length, TimerDurationSlot::none,
+            dependencies_.settings->lastBreathingDuration(), TimerDurationSlot::breathing,
             player->state() == MeditationPlayablePlayingState::playing ? TimerStart::now : TimerStart::later);
     }
     dependencies_.settingsItemsDataSourceFactory->impact().prepare();

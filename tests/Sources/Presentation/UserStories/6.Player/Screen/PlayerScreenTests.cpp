@@ -369,6 +369,26 @@ TEST_F(PlayerScreenFixture, TheSleepTimerEndsTheSession) {
     EXPECT_TRUE(module.presenter->sessionWasFinished());
 }
 
+// A breathing exercise lasts the remembered breathing length (two minutes on a fresh install),
+// not the length of a source that is still being built when the screen loads.
+TEST_F(PlayerScreenFixture, ABreathingExerciseRunsForTheRememberedBreathingLength) {
+    for (const std::optional<double> remembered : {std::optional<double>(), std::optional<double>(30)}) {
+        SCOPED_TRACE(remembered ? "30 s remembered" : "nothing remembered");
+        settings->defaults()->removeObject(UserSettingsKey::lastBreathingDuration);
+        if (remembered)
+            settings->set(foundation::PropertyList(*remembered), UserSettingsKey::lastBreathingDuration);
+        openPlayer(playertest::item(MeditationKind::breathing()));
+        time.run(5s);
+        EXPECT_FALSE(module.presenter->sessionWasFinished()) << "still breathing after five seconds";
+        EXPECT_TRUE(module.presenter->sleepTimerService()->state().isEnabled());
+        time.run(std::chrono::seconds(static_cast<int>(remembered.value_or(120))));
+        EXPECT_TRUE(module.presenter->sessionWasFinished()) << "ended with its length";
+        module.screen->closePlayerAction();
+        time.run(1s);
+        module = {};
+    }
+}
+
 AppDomain::Card twoSessionCourse() {
     AppDomain::Card course;
     course.documentId = "course-1";
