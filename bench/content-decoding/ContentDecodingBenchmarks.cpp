@@ -17,6 +17,14 @@
 // ~430k lookups after the parse: a ratio of 2 needs a reader fused with the parse or a model
 // that allocates less, not a faster allocator. Cold shipped load ~0.6 ms (~0.7 before), full
 // reload to the home page 0.3-0.6 ms.
+//
+// A reader fused with the parse (simdjson's on-demand API: each record reading its members in
+// one forward pass, values it does not read still checked) was built and measured against this
+// one, alternated in one session (load average 4-5): 14.8 ms against 11.6-12.0 ms here, simdjson
+// 2.9-3.0 ms in the same runs. Its walk of every value alone, with no model, takes 3.7 ms
+// (1.3x the parse) and the model's own allocations 1.9-2.3 ms, so even a reader with no cost of
+// its own would sit at ~2x; matching and storing half a million members took the rest. It was
+// not adopted.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 

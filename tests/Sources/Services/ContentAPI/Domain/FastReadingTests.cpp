@@ -231,6 +231,115 @@ TEST(FastReading, AgreesOnStrictLenientAndKeyForms) {
     for (const auto& json : cases) expectAgreement<AppDomain::Card>(json);
 }
 
+// The fast reader on a text: nothing when the text does not parse.
+template <class T>
+std::optional<T> fastReadText(const std::string& json) {
+    auto document = foundation::JSONDocument::parse(json);
+    if (!document) return std::nullopt;
+    return AppDomain::fastRead<T>(document->root());
+}
+
+// A card with its required fields and `extra` members after them.
+std::string card(const std::string& extra) {
+    return R"({"id":1,"documentId":"d","title":"T","cover":{"id":1,"documentId":"m","url":"u"})" + extra +
+           "}";
+}
+
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(FastReading, AgreesWithTheDecoderOnHostileRecords) {
+    const std::string recordings = R"([{"duration":5,"audio":{"id":2,"documentId":"a","url":"v"}}])";
+    const std::string session = R"({"__component":"set.session","id":7,"title":"s","recordings":[]})";
+    const std::string cases[] = {
+        // Members in any order, the content before the type that names it.
+        R"({"cover":{"url":"u","documentId":"m","id":1},"title":"T","recordings":)" + recordings +
+            R"(,"type":"session","documentId":"d","id":1})",
+        card(R"(,"course":[)" + session + R"(],"type":"course")"),
+        // Repeated keys: the last of the very same key wins, another key matching it is skipped.
+        card(R"(,"type":"session","recordings":)" + recordings +
+             R"(,"type":"course","course":[],"type":"session")"),
+        card(R"(,"type":"course","course":[],"course":[)" + session + "]"),
+        card(
+            R"(,"type":"sound","sound":{"duration":1,"audio":{"id":2,"documentId":"a","url":"v"}},"sound":7)"),
+        card(R"(,"type":"musicSet","soundSet":[],"sound_set":null)"),
+        card(R"(,"subtitle":"a","subtitle":null,"title":"U")"),
+        R"({"id":1,"documentId":"d","title":"T","cover":{"id":1,"documentId":"m","url":"u","documentId":"n"},)"
+        R"("cover":{"id":2,"url":"w","document_id":"o"}})",
+        // Unknown keys holding anything, escaped keys, empty containers.
+        card(R"(,"extra":{"a":[1,{"b":null}],"c":""},"":[],"\u0074ype":"article","article":{})"),
+        card(
+            R"(,"type":"article","article":{"author":{"id":3,"documentId":"p"},"duration":2,"body":"b\n\"q\"","references":[]})"),
+        card(R"(,"docum\u0065nt_id":"x","it\u0065mLongId":"l","type":"breathing")"),
+        // Nulls and wrong types per kind of field.
+        card(R"(,"itemLegacyId":"7","ordered":1,"comingSoon":null,"releasedAt":5,"type":7)"),
+        card(R"(,"type":"session","recordings":null)"),
+        card(
+            R"(,"type":"course","course":[{"__component":5},{"id":1},{"title":"t","__component":"set.session","id":2,"recordings":[]}])"),
+        card(
+            R"(,"type":"course","course":[{"id":1,"__component":"set.article","__component":"set.session","title":"t","recordings":[]}])"),
+        R"({"id":1,"documentId":null,"title":"T","cover":{"id":1,"documentId":"m","url":"u"}})",
+        R"({"id":"1","documentId":"d","title":"T","cover":[]})",
+        // Numbers at the edges, nesting up to the tree parser's limit.
+        card(R"(,"itemLegacyId":-9223372036854775808,"big":1e308,"wide":18446744073709551615)"),
+        card(R"(,"itemLegacyId":1e3,"x":-0.0,"y":0e0)"),
+        card(R"(,"deep":)" + nested(500)),
+        "[" + card("") + "," + card(R"(,"type":"sound","sound":[])") + "]",
+        "[]",
+        "{}",
+    };
+    // Around the tree parser's nesting limit both readers take the same side.
+    std::size_t refused = 0;
+    for (std::size_t depth = 509; depth <= 513; ++depth) {
+        const std::string json = card(R"(,"deep":)" + nested(depth));
+        const bool tree = foundation::JSONDecoder::parse(json).has_value();
+        EXPECT_EQ(fastReadText<AppDomain::Card>(json).has_value(), tree) << depth;
+        if (!tree) ++refused;
+    }
+    EXPECT_GT(refused, 0u);
+    EXPECT_LT(refused, 5u);
+    for (const auto& json : cases) {
+        if (json.starts_with("[")) {
+            expectAgreement<std::vector<AppDomain::Card>>(json);
+        } else {
+            expectAgreement<AppDomain::Card>(json);
+        }
+    }
+}
+
+// Text the tree parser refuses is refused by the fast reader too, wherever the fault lies (also
+// in a value no field reads, or beyond the end of the text); what the bytes decode to then comes
+// from the full decoder, which names the fault.
+TEST(FastReading, RefusesMalformedTextAsTheTreeParserDoes) {
+    const std::string cases[] = {
+        card(R"(,"x":tru)"),
+        card(R"(,"x":nul)"),
+        card(R"(,"x":[1 2])"),
+        card(R"(,"x":[1,])"),
+        card(R"(,"x":{"a":1,})"),
+        card(R"(,"x":01)"),
+        card(R"(,"x":"\q")"),
+        card(R"(,"\q":1)"),
+        card(R"(,"type":"sound","sound":{"duration":1e999})"),
+        card(R"(,"x":)" + nested(600)),
+        card("") + " {}",
+        card("") + "]",
+        card("").substr(0, 40),
+        R"({"id":1,"documentId":"d","title":"T)",
+        "",
+        " ",
+    };
+    for (const auto& json : cases) {
+        EXPECT_FALSE(foundation::JSONDecoder::parse(json)) << json;
+        EXPECT_FALSE(fastReadText<AppDomain::Card>(json)) << json;
+        // With bytes after the end that would complete the text, read where they lie.
+        foundation::Data padded = foundation::dataFromString(json + "\"]}} ");
+        padded.resize(json.size() + foundation::JSONDocument::kPadding, '}');
+        padded.resize(json.size());
+        auto document = foundation::JSONDocument::parse(padded);
+        EXPECT_FALSE(document && AppDomain::fastRead<AppDomain::Card>(document->root())) << json;
+    }
+}
+
 TEST(FastReading, SnakeCaseKeysMatchAsTheDecoderConvertsThem) {
     const char* keys[] = {"document_id", "documentId", "DOCUMENT_ID", "item__long_id", "_private",
                           "__component", "trailing_",  "a_b_c",       "released_At",   "_0",
