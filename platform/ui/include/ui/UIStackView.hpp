@@ -21,9 +21,10 @@ enum class UIStackViewAlignment {
     lastBaseline
 };
 
-// Lines its arranged subviews up along an axis. Each arranged view's size along the axis is
-// its fitting size (intrinsic size and constraints), distributed by `distribution` over the
-// length there is; across the axis they follow `alignment`. Hidden arranged views take no
+// Lines its arranged subviews up along an axis. Across the axis each arranged view follows
+// `alignment` (all of the stack's thickness, or its own size up to it); along the axis it takes
+// what its intrinsic size and constraints make of that thickness (a width-to-height relation
+// holds), distributed by `distribution` over the length there is. Hidden arranged views take no
 // room and no spacing. The stack's intrinsic size is its content's, so Auto Layout can size it.
 class UIStackView : public UIView {
 public:
@@ -78,6 +79,7 @@ private:
     bool marginsRelative_ = false;
 
     void arrangementChanged();
+    CGSize contentSize(const UIView& view, CGFloat room) const;
     UIEdgeInsets contentInsets() const;
 };
 

@@ -273,11 +273,25 @@ public:
     // Internal: the intrinsic size Auto Layout holds this view to now; none when it holds none
     // or is about to measure the view again.
     std::optional<CGSize> engineIntrinsicContentSize() const;
-    // Internal, for containers that offer a view a width and let it take less (a vertical stack
-    // view not filling its width): the view's own size, the larger of its intrinsic size and its
-    // compressed fitting size, with text wrapping at `offeredWidth` instead of at the view's
-    // current width (0: at its current width). Leaves every frame as it was.
-    CGSize offeredFittingSize(CGFloat offeredWidth) const;
+    // Internal, for containers that line views up along an axis (the stack view): the room they
+    // offer a view across that axis, and how the view takes it.
+    struct ArrangedOffer {
+        enum class Across {
+            own,     // its own size, whatever the room
+            fill,    // all of the room
+            atMost,  // its own size, but no more than the room
+        };
+        NSLayoutConstraintAxis axis = NSLayoutConstraintAxis::horizontal;
+        CGFloat thickness = 0;  // the room across the axis; 0: not known yet
+        Across across = Across::own;
+    };
+    // Internal, for such containers: the view's size when offered `offer`, with the container
+    // (its superview) held at its current size across the axis so constraints to it hold, and
+    // text in a vertical line wrapping at the room offered. Across the axis the view takes what
+    // `offer.across` says; along it, whatever its constraints make of that (a width-to-height
+    // relation included). With `own`, or room not known yet, the size is the larger of the
+    // view's intrinsic size and its compressed fitting size. Leaves every frame as it was.
+    CGSize arrangedFittingSize(const ArrangedOffer& offer) const;
 
 protected:
     // Resolves colours (and anything else trait-dependent) again; subclasses extend it.

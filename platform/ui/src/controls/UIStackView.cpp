@@ -18,10 +18,13 @@ CGFloat across(CGSize size, NSLayoutConstraintAxis axis) {
     return horizontal(axis) ? size.height : size.width;
 }
 
-// An arranged view's own size: its intrinsic size where it has one, else what its
-// constraints make of it at the smallest. A vertical stack offers its views its width (`offered`;
-// 0 in a horizontal one), so wrapping text takes its height there and may take less width.
-CGSize fittingSize(const UIView& view, CGFloat offered) { return view.offeredFittingSize(offered); }
+using Offer = UIView::ArrangedOffer;
+
+// How an arranged view takes the room across the axis: all of it when the stack fills, else its
+// own size up to the room.
+Offer::Across acrossFor(UIStackViewAlignment alignment) {
+    return alignment == UIStackViewAlignment::fill ? Offer::Across::fill : Offer::Across::atMost;
+}
 
 }  // namespace
 
@@ -277,7 +280,8 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
     const CGRect area{bounds.minX() + insets.left, bounds.minY() + insets.top,
                       std::max<CGFloat>(0, bounds.width() - insets.left - insets.right),
                       std::max<CGFloat>(0, bounds.height() - insets.top - insets.bottom)};
-    const CGFloat offered = horizontal(axis_) ? 0 : area.width();
+    const CGFloat thickness = across(area.size, axis_);
+    const Offer offer{axis_, thickness, acrossFor(alignment_)};
     Run run;
     for (std::size_t i = 0; i < arranged_.size(); ++i) {
         const UIView& view = *arranged_[i];
@@ -286,14 +290,13 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
         const CGFloat base = spacing_ == spacingUseSystem ? systemSpacing : spacing_;
         CGFloat gap = custom == customSpacing_.end() ? base : custom->second;
         if (gap == spacingUseSystem) gap = systemSpacing;
-        run.items.push_back({i, fittingSize(view, offered), view.contentHuggingPriority(axis_),
+        run.items.push_back({i, view.arrangedFittingSize(offer), view.contentHuggingPriority(axis_),
                              view.contentCompressionResistancePriority(axis_)});
         run.gaps.push_back(gap);
     }
     if (run.items.empty()) return frames;
     run.gaps.back() = 0;
 
-    const CGFloat thickness = across(area.size, axis_);
     run.measure(axis_);
     run.distribute(distribution_, along(area.size, axis_));
 
@@ -308,16 +311,26 @@ std::vector<CGRect> UIStackView::arrangedFrames(const CGRect& bounds) const {
     return frames;
 }
 
+// An arranged view's own thickness across the axis (what the stack's content needs) and its
+// length along it at the thickness the stack gives it at its current size (`room`).
+CGSize UIStackView::contentSize(const UIView& view, CGFloat room) const {
+    const CGSize own = view.arrangedFittingSize({axis_, room, Offer::Across::own});
+    if (room <= 0) return own;
+    const CGFloat length = along(view.arrangedFittingSize({axis_, room, acrossFor(alignment_)}), axis_);
+    return horizontal(axis_) ? CGSize{length, own.height} : CGSize{own.width, length};
+}
+
 CGSize UIStackView::intrinsicContentSize() const {
     CGFloat length = 0;
     CGFloat thickness = 0;
     bool any = false;
     const UIEdgeInsets insets = contentInsets();
-    const CGFloat offered =
-        horizontal(axis_) ? 0 : std::max<CGFloat>(0, bounds().width() - insets.left - insets.right);
+    const CGFloat room =
+        std::max<CGFloat>(0, horizontal(axis_) ? bounds().height() - insets.top - insets.bottom
+                                               : bounds().width() - insets.left - insets.right);
     for (std::size_t i = 0; i < arranged_.size(); ++i) {
         if (arranged_[i]->isHidden()) continue;
-        const CGSize size = fittingSize(*arranged_[i], offered);
+        const CGSize size = contentSize(*arranged_[i], room);
         if (any) {
             // The spacing after the previous visible view.
             std::size_t previous = i;

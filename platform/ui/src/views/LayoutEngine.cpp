@@ -345,6 +345,11 @@ void LayoutEngine::solve() {
     dirty_ = false;
     retryBroken();
     solver_.updateVariables();
+    if (measuring_ > 0) {
+        // Frames in the middle of a measurement: the solve after it places what moved.
+        dirty_ = true;
+        return;
+    }
     // Views whose solved frames moved are placed by their superviews' next layout.
     for (LayoutItem* item : items_) {
         auto* view = dynamic_cast<UIView*>(item);
@@ -386,10 +391,15 @@ bool LayoutEngine::followMeasuredWidths(UIView& view, std::vector<std::pair<UIVi
 
 CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPriority,
                                  float verticalPriority) {
+    return measure(view, target, horizontalPriority, verticalPriority, {});
+}
+
+CGSize LayoutEngine::measure(UIView& view, CGSize target, float horizontalPriority, float verticalPriority,
+                             const std::vector<Constraint>& held) {
     ensure(view);
     // A measurement is no layout: what is broken now is reported when the views are laid out.
     solve();
-    measuring_ = true;
+    ++measuring_;
     auto& s = view.engineState();
     // Set aside while measuring: the view's own size pins and those of every view above it,
     // so constraints to the views above follow the view instead of holding it at their size.
@@ -411,6 +421,7 @@ CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPr
     }
     temporary.push_back((s.width == target.width) | horizontalPriority);
     temporary.push_back((s.height == target.height) | verticalPriority);
+    temporary.insert(temporary.end(), held.begin(), held.end());
     for (const Constraint& c : temporary) add(c, "a fitting size");
 
     // Text wraps at the width it gets: solve, give wrapping views their measured widths, and
@@ -422,7 +433,7 @@ CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPr
 
     for (const Constraint& c : temporary)
         if (solver_.hasConstraint(c)) (void)solver_.removeConstraint(c);
-    measuring_ = false;
+    --measuring_;
     for (auto it = resized.rbegin(); it != resized.rend(); ++it) {
         setMeasuringBounds(*it->first, it->second);
         refreshIntrinsic(*it->first);
@@ -433,31 +444,65 @@ CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPr
     return size;
 }
 
-CGSize LayoutEngine::offeredFittingSize(UIView& view, CGFloat width) {
+namespace {
+
+const solver::Variable& acrossVariable(LayoutItem::EngineState& state, NSLayoutConstraintAxis axis) {
+    return axis == NSLayoutConstraintAxis::horizontal ? state.height : state.width;
+}
+
+}  // namespace
+
+CGSize LayoutEngine::arrangedFittingSize(UIView& view, const UIView::ArrangedOffer& offer) {
+    using Across = UIView::ArrangedOffer::Across;
+    // Just below required, as the container's own ties: the view's required constraints win.
+    constexpr double offerPriority = 999;
+    ensure(view);
+    const bool known = offer.thickness > 0;
     // Text wraps at its view's width: for the measurement the view is as wide as it is offered,
     // so a label that took less than it was offered last time can grow back. Without this, a
     // wrapping label measured at its own width would never be wider than its last lines.
-    ensure(view);
+    const CGFloat width = known && offer.axis == NSLayoutConstraintAxis::vertical ? offer.thickness : 0;
     const CGRect bounds = view.bounds();
     const bool offered = width > 0 && std::fabs(width - bounds.width()) > 1e-6;
     auto& s = view.engineState();
     bool remeasured = false;
-    if (offered) {
-        setMeasuringBounds(view, {bounds.origin, {width, bounds.height()}});
-        // The engine's constraints change only if the size does: changing them for nothing could
-        // tip a layout with several equal answers from one to another on every measurement.
-        remeasured = !view.translatesAutoresizingMaskIntoConstraints() &&
-                     (!s.intrinsicValid || view.intrinsicContentSize() != s.intrinsicSize);
-        if (remeasured) refreshIntrinsic(view);
+    // The whole of it is one measurement, the view's own wrapping width included.
+    ++measuring_;
+    if (offered) setMeasuringBounds(view, {bounds.origin, {width, bounds.height()}});
+    // The engine's constraints must say what the view says at the width it is measured at (an
+    // earlier measurement inside another may have left them at some other width). They change
+    // only if the size does: changing them for nothing could tip a layout with several equal
+    // answers from one to another on every measurement.
+    auto followIntrinsic = [&] {
+        if (view.translatesAutoresizingMaskIntoConstraints()) return false;
+        if (s.intrinsicValid && view.intrinsicContentSize() == s.intrinsicSize) return false;
+        refreshIntrinsic(view);
+        return true;
+    };
+    remeasured = followIntrinsic();
+    // The container keeps its size across the axis, so a view tied to it (as wide as the stack
+    // less a padding) measures at that size instead of pulling the container along.
+    std::vector<Constraint> held;
+    if (auto parent = view.superview(); known && parent) {
+        ensure(*parent);
+        const CGSize size = parent->bounds().size;
+        const CGFloat thickness = offer.axis == NSLayoutConstraintAxis::horizontal ? size.height : size.width;
+        held.push_back((acrossVariable(parent->engineState(), offer.axis) == thickness) | offerPriority);
     }
-    const CGSize fitted = fittingSize(view, UIView::layoutFittingCompressedSize,
-                                      layoutPriority::fittingSizeLevel, layoutPriority::fittingSizeLevel);
+    if (known && offer.across == Across::fill)
+        held.push_back((acrossVariable(s, offer.axis) == offer.thickness) | offerPriority);
+    if (known && offer.across == Across::atMost)
+        held.push_back((acrossVariable(s, offer.axis) <= offer.thickness) | offerPriority);
+    const CGSize fitted = measure(view, UIView::layoutFittingCompressedSize, layoutPriority::fittingSizeLevel,
+                                  layoutPriority::fittingSizeLevel, held);
     const CGSize intrinsic = view.intrinsicContentSize();
     if (offered) setMeasuringBounds(view, bounds);
-    if (remeasured) {
-        refreshIntrinsic(view);
-        solve();
-    }
+    if (offered && remeasured) followIntrinsic();
+    --measuring_;
+    solve();
+    // Under an offer the constraints decide, also below the view's intrinsic size (a picture
+    // narrower than its pixels is lower too).
+    if (known && offer.across != Across::own) return fitted;
     return {std::max(fitted.width, intrinsic.width), std::max(fitted.height, intrinsic.height)};
 }
 

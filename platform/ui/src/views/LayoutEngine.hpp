@@ -10,6 +10,7 @@
 
 #include "ui/CGRect.hpp"
 #include "ui/CGSize.hpp"
+#include "ui/UIView.hpp"
 #include "ui/solver/Solver.hpp"
 
 namespace ui {
@@ -64,9 +65,8 @@ public:
     // of the views above it bind it, and text that wraps does so at the measured width.
     // Measuring leaves every frame as it was.
     CGSize fittingSize(UIView& view, CGSize target, float horizontalPriority, float verticalPriority);
-    // The view's own size when offered `width` (UIView::offeredFittingSize): measured as if the
-    // view were that wide for the length of the measurement.
-    CGSize offeredFittingSize(UIView& view, CGFloat width);
+    // An arranged view's size under a container's offer (UIView::arrangedFittingSize).
+    CGSize arrangedFittingSize(UIView& view, const UIView::ArrangedOffer& offer);
 
     solver::Solver& solver() { return solver_; }
 
@@ -90,6 +90,9 @@ private:
     // measured widths, so intrinsic sizes that depend on the width follow. False when none
     // needed it.
     bool followMeasuredWidths(UIView& view, std::vector<std::pair<UIView*, CGRect>>& resized);
+    // fittingSize with `held` (constraints of the measurement's own) added for its length.
+    CGSize measure(UIView& view, CGSize target, float horizontalPriority, float verticalPriority,
+                   const std::vector<solver::Constraint>& held);
     void pin(UIView& view);
     void unpin(UIView& view);
     void refreshIntrinsic(UIView& view);
@@ -110,7 +113,10 @@ private:
     // The item each broken constraint came from: reported only once it is in a window.
     std::unordered_map<solver::Constraint, const LayoutItem*> brokenItem_;
     std::unordered_set<solver::Constraint> reported_;
-    bool measuring_ = false;
+    // How many measurements are under way (one measures inside another when a view's intrinsic
+    // size is itself measured, a stack in a stack). While any is, solved frames are no layout
+    // results: nothing is marked for layout and nothing broken is recorded.
+    int measuring_ = 0;
     bool dirty_ = false;
 };
 

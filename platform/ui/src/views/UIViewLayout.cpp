@@ -133,10 +133,10 @@ std::optional<CGSize> UIView::engineIntrinsicContentSize() const {
     return LayoutEngine::shared().measuredIntrinsicSize(*this);
 }
 
-CGSize UIView::offeredFittingSize(CGFloat offeredWidth) const {
+CGSize UIView::arrangedFittingSize(const ArrangedOffer& offer) const {
     auto& self = const_cast<UIView&>(*this);
     self.updateConstraintsIfNeeded();
-    return LayoutEngine::shared().offeredFittingSize(self, offeredWidth);
+    return LayoutEngine::shared().arrangedFittingSize(self, offer);
 }
 
 void UIView::invalidateIntrinsicContentSize() {

@@ -315,3 +315,96 @@ TEST(UIStackViewConstraints, CentredWrappingLabelWrapsAtTheStacksWidthAndSettles
 }
 
 }  // namespace
+
+namespace {
+
+// A picture whose height follows its width (height = width / 1.5), with a pixel size of its own
+// that must not decide its frame.
+std::shared_ptr<Box> picture(CGSize pixels) {
+    auto view = std::make_shared<Box>(pixels);
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    view->heightAnchor().constraintEqualTo(view->widthAnchor(), 1 / 1.5, 0)->setActive(true);
+    return view;
+}
+
+// An arranged view's size along the axis comes from its constraints at the size the stack gives
+// it across the axis: a width-to-height relation holds in every alignment and in both axes.
+TEST(UIStackViewConstraints, ArrangedViewKeepsItsWidthToHeightRelation) {
+    testsupport::ManualTime time;
+    struct Case {
+        NSLayoutConstraintAxis axis;
+        UIStackViewAlignment alignment;
+        CGSize pixels;
+        CGSize expected;
+    };
+    const Case cases[] = {
+        {NSLayoutConstraintAxis::vertical, UIStackViewAlignment::fill, {30, 90}, {300, 200}},
+        {NSLayoutConstraintAxis::vertical, UIStackViewAlignment::fill, {-1, -1}, {300, 200}},
+        {NSLayoutConstraintAxis::vertical, UIStackViewAlignment::center, {90, 10}, {90, 60}},
+        {NSLayoutConstraintAxis::vertical, UIStackViewAlignment::leading, {600, 10}, {300, 200}},
+        {NSLayoutConstraintAxis::horizontal, UIStackViewAlignment::fill, {10, 10}, {150, 100}},
+    };
+    for (const auto& c : cases) {
+        const bool across = c.axis == NSLayoutConstraintAxis::horizontal;
+        auto stack = UIStackView::make(CGRect{0, 0, 300, across ? 100.0 : 400.0});
+        stack->setAxis(c.axis);
+        stack->setAlignment(c.alignment);
+        auto view = picture(c.pixels);
+        stack->addArrangedSubview(view);
+        // Room left over goes to the box after it.
+        stack->addArrangedSubview(std::make_shared<Box>(CGSize{20, 20}));
+        stack->layoutIfNeeded();
+        EXPECT_NEAR(view->frame().width(), c.expected.width, 1e-6) << int(c.axis) << " " << int(c.alignment);
+        EXPECT_NEAR(view->frame().height(), c.expected.height, 1e-6)
+            << int(c.axis) << " " << int(c.alignment);
+    }
+}
+
+// A card of a picture above a wrapping title, pinned to its centred stack's width less a padding:
+// it takes that width, its height follows, and the layout settles within the turn, also when the
+// stack's width changes.
+TEST(UIStackViewConstraints, CentredStackWithAViewPinnedToItsWidthSettles) {
+    testsupport::ManualTime time;
+    auto container = UIView::make({0, 0, 390, 844});
+    auto stack = UIStackView::make();
+    stack->setAxis(NSLayoutConstraintAxis::vertical);
+    stack->setAlignment(UIStackViewAlignment::center);
+    stack->setSpacing(8);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container->addSubview(stack);
+    auto inset = stack->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 24);
+    NSLayoutConstraint::activate({inset, stack->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+                                  stack->topAnchor().constraintEqualTo(container->topAnchor(), 40)});
+    auto heading = UILabel::make();
+    heading->setNumberOfLines(0);
+    heading->setText("Wie fühlst du dich heute, bevor die Sitzung beginnt?");
+    auto card = UIStackView::make();
+    card->setAxis(NSLayoutConstraintAxis::vertical);
+    card->setSpacing(12);
+    auto image = picture({-1, -1});
+    auto title = UILabel::make();
+    title->setNumberOfLines(0);
+    title->setTextAlignment(NSTextAlignment::center);
+    title->setText("Nimm dir einen Moment und halte fest, wie es dir gerade geht.");
+    card->addArrangedSubview(image);
+    card->addArrangedSubview(title);
+    stack->addArrangedSubview(heading);
+    stack->addArrangedSubview(card);
+    card->widthAnchor().constraintEqualTo(stack->widthAnchor(), 1, -32)->setActive(true);
+
+    for (const CGFloat side : {24.0, 60.0, 24.0}) {
+        inset->setConstant(side);
+        time.runUntilIdle();
+        const CGFloat width = 390 - 2 * side - 32;
+        EXPECT_NEAR(card->frame().width(), width, 1e-6) << side;
+        EXPECT_NEAR(card->frame().midX(), stack->bounds().midX(), 1e-6) << side;
+        EXPECT_NEAR(image->frame().height(), width / 1.5, 1e-6) << side;
+        EXPECT_NEAR(title->frame().height(), title->sizeThatFits({width, 0}).height, 1e-6) << side;
+        EXPECT_NEAR(card->frame().height(), width / 1.5 + 12 + title->frame().height(), 1e-6) << side;
+        EXPECT_NEAR(stack->frame().height(), heading->frame().height() + 8 + card->frame().height(), 1e-6)
+            << side;
+        EXPECT_FALSE(card->needsLayout() || stack->needsLayout() || container->needsLayout()) << side;
+    }
+}
+
+}  // namespace

@@ -198,5 +198,21 @@ TEST(Solver, ManyIncrementalChangesStayConsistent) {
     EXPECT_NEAR(xs[49].value(), 490, 1e-6);
 }
 
+// Weights far apart (a fitting size's low priority against an almost required one) leave
+// rounding behind when a constraint goes: the solver stays usable, measurement after measurement.
+TEST(Solver, WeakConstraintsOfFarApartWeightsComeAndGoRepeatedly) {
+    Variable width("width"), height("height");
+    Solver solver;
+    ASSERT_TRUE(solver.addConstraint(height == width * (1 / 1.5)).has_value());
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<Constraint> measurement{(height == 0) | 50, (width == 300) | 999};
+        for (const Constraint& c : measurement) ASSERT_TRUE(solver.addConstraint(c).has_value()) << round;
+        solver.updateVariables();
+        EXPECT_NEAR(width.value(), 300, 1e-6) << round;
+        EXPECT_NEAR(height.value(), 200, 1e-6) << round;
+        for (const Constraint& c : measurement) ASSERT_TRUE(solver.removeConstraint(c).has_value()) << round;
+    }
+}
+
 }  // namespace
 }  // namespace ui::solver

@@ -1,6 +1,5 @@
 #include "Presentation/UserStories/21.MoodTracker/Views/MoodTrackerView/MoodTrackerView.hpp"
 
-#include <cmath>
 #include <functional>
 
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
@@ -10,9 +9,8 @@
 namespace zova {
 namespace {
 
-// The card's picture takes its size from the card alone: as wide as the card and, through the
-// height constraint the card keeps in step with its width, two thirds as high. The image's
-// pixel size never decides.
+// The card's picture takes its size from the card alone: as wide as the card and, through its
+// width-to-height constraint, two thirds as high. The image's pixel size never decides.
 class PictureView final : public ui::UIImageView {
 public:
     using ui::UIImageView::UIImageView;
@@ -64,19 +62,8 @@ void MoodTrackerView::setUp() {
         stackView_->leadingAnchor().constraintEqualTo(leadingAnchor()),
         stackView_->trailingAnchor().constraintEqualTo(trailingAnchor()),
         stackView_->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        image->widthAnchor().constraintEqualTo(image->heightAnchor(), imageAspectRatio, 0),
     });
-    // A stack places its views by their own size, not by a width-to-height relation between
-    // them, so the ratio is kept as a plain height that follows the card's width.
-    pictureHeight_ = image->heightAnchor().constraintEqualToConstant(0);
-    pictureHeight_->setActive(true);
-}
-
-void MoodTrackerView::layoutSubviews() {
-    PressStateAnimatableView::layoutSubviews();
-    const ui::CGFloat height = std::round(bounds().width() / imageAspectRatio * 2) / 2;
-    if (std::fabs(pictureHeight_->constant() - height) < 0.25) return;
-    pictureHeight_->setConstant(height);
-    setNeedsLayout();
 }
 
 void MoodTrackerView::configure(const ConfigurationModel& model) {

@@ -39,7 +39,6 @@ public:
     static std::shared_ptr<MoodTrackerView> make(const ui::CGRect& frame = {});
 
     void configure(const ConfigurationModel& model);
-    void layoutSubviews() override;
     void prepareForReuse();
 
     const std::shared_ptr<ui::UIImageView>& emojiImageView();
@@ -52,7 +51,6 @@ private:
     std::shared_ptr<ui::UIImageView> emojiImageView_;
     std::shared_ptr<ui::UILabel> titleLabel_;
     std::shared_ptr<ui::UIStackView> stackView_;
-    std::shared_ptr<ui::NSLayoutConstraint> pictureHeight_;
 };
 
 }  // namespace zova
