@@ -20,7 +20,8 @@ enum class UIAlertControllerStyle { actionSheet = 0, alert = 1 };
 // An alert (a small blurred panel in the middle of the screen) or an action sheet (blurred
 // panels at the bottom, the cancel action apart below the others), over a dimming view.
 // Present it like any controller; a tap on an enabled action dismisses the alert and then
-// runs the action's handler. Actions that do not fit on the screen scroll under the header. The title is
+// runs the action's handler. Two buttons whose titles do not fit side by side are stacked;
+// actions that do not fit on the screen scroll under the header. The title is
 // `title` (empty: none). Subclasses may add to `viewDidLoad`; the look is built in `loadView`.
 class UIAlertController : public UIViewController {
 public:
@@ -28,6 +29,10 @@ public:
     static constexpr CGFloat alertWidth = 270;
     static constexpr CGFloat alertCornerRadius = 14;
     static constexpr CGFloat alertButtonHeight = 44;
+    // A button's title keeps this far from the button's sides; a longer title shrinks down to
+    // `buttonTitleMinimumScale` of its size, then is cut at its end.
+    static constexpr CGFloat alertButtonTitleInset = 12;
+    static constexpr CGFloat buttonTitleMinimumScale = 0.75;
     // Action sheet panels.
     static constexpr CGFloat sheetMargin = 8;
     static constexpr CGFloat sheetCornerRadius = 13;

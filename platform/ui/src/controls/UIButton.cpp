@@ -385,7 +385,9 @@ void UIButton::layoutSubviews() {
     const CGSize title = titleSize();
     const CGSize image = imageSize();
 
-    CGFloat x = inner.minX() + (inner.width() - content.width) / 2;
+    // Centred content wider than the room starts at its leading edge, so a long title is cut at
+    // its end only.
+    CGFloat x = inner.minX() + std::max<CGFloat>(0, (inner.width() - content.width) / 2);
     switch (contentHorizontalAlignment) {
         case UIControlContentHorizontalAlignment::left:
         case UIControlContentHorizontalAlignment::leading:

@@ -199,6 +199,13 @@ std::shared_ptr<UIButton> UIAlertController::makeButton(const std::shared_ptr<UI
         action == preferredAction_ || (!preferredAction_ && action->style() == UIAlertActionStyle::cancel);
     button->titleLabel()->setFont(
         UIFont::systemFont(fontSize, bold ? UIFontWeight::semibold : UIFontWeight::regular));
+    // A title wider than its button shrinks, then is cut at its end, within the button's padding.
+    const auto& label = button->titleLabel();
+    label->setNumberOfLines(1);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(buttonTitleMinimumScale);
+    label->setLineBreakMode(NSLineBreakMode::byTruncatingTail);
+    button->setContentEdgeInsets({0, alertButtonTitleInset, 0, alertButtonTitleInset});
     button->setEnabled(action->isEnabled);
     std::weak_ptr<UIAlertController> weak = std::static_pointer_cast<UIAlertController>(shared_from_this());
     std::weak_ptr<UIAlertAction> weakAction = action;

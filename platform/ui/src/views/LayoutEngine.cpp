@@ -412,6 +412,14 @@ CGSize LayoutEngine::measure(UIView& view, CGSize target, float horizontalPriori
     setAsideSizePins(view);
     for (auto parent = view.superview(); parent; parent = parent->superview()) setAsideSizePins(*parent);
     for (const Constraint& c : setAside) (void)solver_.removeConstraint(c);
+    // Constraints broken against those pins (a row's minimum height against the zero frame it
+    // has before it is placed) hold again while they are aside, and count for the measurement.
+    std::vector<Constraint> heldAgain;
+    std::erase_if(broken_, [&](const Constraint& c) {
+        if (!solver_.addConstraint(c)) return false;
+        heldAgain.push_back(c);
+        return true;
+    });
 
     std::vector<Constraint> temporary;
     // Anchor a view that nothing places somewhere, so only its size is in question.
@@ -433,6 +441,11 @@ CGSize LayoutEngine::measure(UIView& view, CGSize target, float horizontalPriori
 
     for (const Constraint& c : temporary)
         if (solver_.hasConstraint(c)) (void)solver_.removeConstraint(c);
+    // Broken as they were: the next solve tries them again against the pins.
+    for (const Constraint& c : heldAgain) {
+        if (solver_.hasConstraint(c)) (void)solver_.removeConstraint(c);
+        broken_.push_back(c);
+    }
     --measuring_;
     for (auto it = resized.rbegin(); it != resized.rend(); ++it) {
         setMeasuringBounds(*it->first, it->second);

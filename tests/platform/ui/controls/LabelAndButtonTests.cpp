@@ -196,6 +196,32 @@ TEST_F(ButtonFixture, TitleInsetsPlaceTheTitleWithoutCuttingIt) {
     EXPECT_NEAR(button->titleLabel()->frame().width(), 20, 1e-6);
 }
 
+// A centred title wider than the button's content area starts at the area's leading edge and is
+// cut at its end only, never at both ends; a title that fits stays centred.
+TEST_F(ButtonFixture, ATitleWiderThanTheButtonIsCutAtItsEndOnly) {
+    struct Case {
+        const char* title;
+        UIEdgeInsets insets;
+    };
+    for (const Case c :
+         {Case{"Continue without tracking my activity", {}},
+          Case{"Continue without tracking my activity", {0, 12, 0, 12}}, Case{"OK", {0, 12, 0, 12}}}) {
+        auto button = UIButton::make(UIButtonType::custom);
+        button->setTitle(c.title, UIControlState::normal);
+        button->setContentEdgeInsets(c.insets);
+        button->setFrame({0, 0, 135, 44});
+        button->layoutIfNeeded();
+        const CGRect title = button->titleLabel()->frame();
+        const CGFloat natural = button->titleLabel()->intrinsicContentSize().width;
+        SCOPED_TRACE(c.title);
+        EXPECT_GE(title.minX(), c.insets.left - 1e-6);
+        EXPECT_LE(title.maxX(), 135 - c.insets.right + 1e-6);
+        if (natural <= 135 - c.insets.left - c.insets.right) {
+            EXPECT_NEAR(title.midX(), 67.5, 0.5);
+        }
+    }
+}
+
 TEST_F(ButtonFixture, TapSendsTouchUpInsideAndThePrimaryAction) {
     auto window = UIWindow::make({0, 0, 390, 844});
     int primary = 0;

@@ -149,6 +149,27 @@ TEST_F(AlertTest, TheLayoutPlacesThePanelsWhereThePlatformDoes) {
     EXPECT_EQ(sheet->panelView()->frame().size.width, 390 - 2 * UIAlertController::sheetMargin);
 }
 
+// Button titles wider than their buttons: two such buttons stack, and each title shrinks, then
+// is cut at its end, inside its button's padding (never overflowing it on both sides).
+TEST_F(AlertTest, LongButtonTitlesStackShrinkAndStayInsideTheirButtons) {
+    using S = UIAlertActionStyle;
+    auto controller = alert(UIAlertControllerStyle::alert,
+                            {{"Продолжить и разрешить отслеживание активности", S::defaultStyle},
+                             {"Попросить приложение не отслеживать", S::cancel}});
+    show(controller);
+    for (const auto& action : controller->actions()) {
+        auto button = controller->buttonFor(*action);
+        ASSERT_TRUE(button);
+        SCOPED_TRACE(action->title());
+        const CGRect title = button->titleLabel()->frame();
+        EXPECT_EQ(button->frame().width(), UIAlertController::alertWidth)
+            << "stacked, each as wide as the alert";
+        EXPECT_GE(title.minX(), UIAlertController::alertButtonTitleInset - 1e-6);
+        EXPECT_LE(title.maxX(),
+                  UIAlertController::alertWidth - UIAlertController::alertButtonTitleInset + 1e-6);
+    }
+}
+
 TEST_F(AlertTest, ActionsThatDoNotFitScrollAndStayReachable) {
     std::vector<std::pair<std::string, UIAlertActionStyle>> many;
     for (int i = 1; i <= 20; ++i)

@@ -1,7 +1,5 @@
 #include "ui/solver/Solver.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -123,18 +121,9 @@ struct Solver::Tableau {
         if (artificial) artificial->substitute(symbol, row);
     }
 
-    // Weights span ten orders of magnitude, so a coefficient meant to cancel out may be left over
-    // as rounding: one this small next to the objective's largest is taken as zero.
-    static double roundingTolerance(const Row& objective) {
-        double largest = 0;
-        for (const auto& [symbol, c] : objective.cells()) largest = std::max(largest, std::fabs(c));
-        return std::max(1.0e-8, largest * 1.0e-13);
-    }
-
     static Symbol enteringSymbol(const Row& objective) {
-        const double tolerance = roundingTolerance(objective);
         for (const auto& [symbol, c] : objective.cells())
-            if (!symbol.isDummy() && c < -tolerance) return symbol;
+            if (!symbol.isDummy() && c < 0) return symbol;
         return {};
     }
 
