@@ -168,6 +168,9 @@ TEST_F(AlertTest, LongButtonTitlesStackShrinkAndStayInsideTheirButtons) {
         EXPECT_LE(title.maxX(),
                   UIAlertController::alertWidth - UIAlertController::alertButtonTitleInset + 1e-6);
     }
+    if (const char* keep = std::getenv("ZOVA_SNAPSHOT_DIR")) {
+        ASSERT_TRUE(host->screenshot(std::filesystem::path(keep) / "long-titles-alert.png").has_value());
+    }
 }
 
 TEST_F(AlertTest, ActionsThatDoNotFitScrollAndStayReachable) {
