@@ -213,6 +213,28 @@ std::optional<Arguments> parse(int argc, char** argv) {
     return given;
 }
 
+// Plays the opened player for the seconds asked and writes every picture; false at the first
+// that cannot be written.
+bool writeScreens(ui::HeadlessHost& host, const ui::UIWindow& window,
+                  const zova::PlayerAssembly::Module& module, const Arguments& arguments,
+                  std::optional<media::WavWriter>& wav) {
+    auto& loop = foundation::RunLoop::main();
+    if (!writeTutorial(host, window, arguments.out)) return false;
+    for (double played = 0; played < arguments.seconds; played += 0.25) {
+        loop.runFor(250ms);
+        if (wav) (void)wav->append(media::AudioEngine::shared().takeCapturedOutput());
+    }
+    if (!write(host, arguments.out / "player-playing.png")) return false;
+    module.screen->controlViewController()->playButtonTap();
+    loop.runFor(1s);
+    if (!write(host, arguments.out / "player-paused.png")) return false;
+    if (!writeSheets(host, module, arguments.out)) return false;
+    if (!writeNarratorPage(host, module, arguments.out) || !writeShareSheet(host, module, arguments.out))
+        return false;
+    if (wav) (void)wav->finish();
+    return writeOverview(host, module, arguments.out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,6 +251,13 @@ int main(int argc, char** argv) {
     auto item = shippedItem(arguments->card, arguments->language);
     if (!item) {
         std::fprintf(stderr, "zova-player-screens: no shipped card is called %s\n", arguments->card.c_str());
+        return 1;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(arguments->out, made);
+    if (made) {
+        std::fprintf(stderr, "zova-player-screens: cannot make %s: %s\n", arguments->out.c_str(),
+                     made.message().c_str());
         return 1;
     }
     auto clock = foundation::ManualClock::install();
@@ -251,25 +280,14 @@ int main(int argc, char** argv) {
         {.item = *item, .from = zova::MetricsFrom::home, .parent = root, .delegate = {}},
         moduleDependencies());
     loop.runFor(1s);
-    if (!writeTutorial(*host, *window, arguments->out)) return 1;
-    for (double played = 0; played < arguments->seconds; played += 0.25) {
-        loop.runFor(250ms);
-        if (wav) (void)wav->append(media::AudioEngine::shared().takeCapturedOutput());
-    }
-    if (!write(*host, arguments->out / "player-playing.png")) return 1;
-    module.screen->controlViewController()->playButtonTap();
-    loop.runFor(1s);
-    if (!write(*host, arguments->out / "player-paused.png")) return 1;
-    if (!writeSheets(*host, module, arguments->out)) return 1;
-    if (!writeNarratorPage(*host, module, arguments->out) || !writeShareSheet(*host, module, arguments->out))
-        return 1;
-    if (wav) (void)wav->finish();
-    if (!writeOverview(*host, module, arguments->out)) return 1;
+    const bool written = writeScreens(*host, *window, module, *arguments, wav);
+    // The screens go while the app's services are all alive, whether or not every picture was
+    // written: tearing them down with the process's statics would reach services already gone.
     module.screen->closePlayerAction();
     loop.runFor(1s);
     module = {};
     loop.runUntilIdle();
     ui::UIApplication::setShared(nullptr);
     foundation::Clock::setShared(nullptr);
-    return 0;
+    return written ? 0 : 1;
 }

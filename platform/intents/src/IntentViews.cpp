@@ -11,6 +11,7 @@
 #include "declarative/Text.hpp"
 #include "foundation/Bundle.hpp"
 #include "intents/AppIntentCenter.hpp"
+#include "ui/SystemText.hpp"
 
 namespace intents {
 namespace {
@@ -55,12 +56,12 @@ View SiriTipView(const AppIntent& intent) {
 }
 
 View ShortcutsLink(std::function<void()> action, ShortcutsLinkStyle style) {
-    auto label =
-        HStack(VerticalAlignment::center, 8,
-               {Image::system(linkSymbol).font(Font::system(17)), Text(linkTitle).font(Font::headline())})
-            .foregroundStyle(Color::primary())
-            .padding(EdgeInsets{linkVerticalPadding, linkHorizontalPadding, linkVerticalPadding,
-                                linkHorizontalPadding});
+    auto label = HStack(VerticalAlignment::center, 8,
+                        {Image::system(linkSymbol).font(Font::system(17)),
+                         Text(ui::systemText(linkTitle)).font(Font::headline())})
+                     .foregroundStyle(Color::primary())
+                     .padding(EdgeInsets{linkVerticalPadding, linkHorizontalPadding, linkVerticalPadding,
+                                         linkHorizontalPadding});
     if (style == ShortcutsLinkStyle::darkOutline) {
         label = label.overlay(Capsule().stroke(ShapeStyle(Color::primary().opacity(0.6)), 1));
     } else {

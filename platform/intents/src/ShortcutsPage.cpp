@@ -2,6 +2,7 @@
 #include "foundation/Bundle.hpp"
 #include "intents/AppIntentCenter.hpp"
 #include "intents/IntentViews.hpp"
+#include "ui/SystemText.hpp"
 #include "ui/UIAlertController.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIWindowScene.hpp"
@@ -41,7 +42,7 @@ void openShortcutsPage() {
                 (void)AppIntentCenter::shared().perform(identifier);
             }));
     }
-    sheet->addAction(ui::UIAlertAction::make("Cancel", ui::UIAlertActionStyle::cancel));
+    sheet->addAction(ui::UIAlertAction::make(ui::systemText("Cancel"), ui::UIAlertActionStyle::cancel));
     // The sheet takes the look of the screen it covers, as system sheets do.
     sheet->view()->setOverrideUserInterfaceStyle(screen->traitCollection().userInterfaceStyle);
     screen->present(sheet, true);

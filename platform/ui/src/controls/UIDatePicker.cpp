@@ -7,6 +7,7 @@
 #include "foundation/Clock.hpp"
 #include "foundation/DateFormatter.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/SystemText.hpp"
 #include "ui/TextLayout.hpp"
 #include "ui/UIBezierPath.hpp"
 #include "ui/UIGraphics.hpp"
@@ -111,8 +112,15 @@ bool UIDatePicker::uses12HourClock() const {
     foundation::DateFormatter formatter;
     formatter.setLocale(locale_);
     formatter.setLocalizedDateFormatFromTemplate("j");
-    const std::string pattern = formatter.dateFormat();
-    return pattern.find('h') != std::string::npos || pattern.find('K') != std::string::npos;
+    // Quoted text is literal ("HH 'Uhr'", "HH 'h'"): only a pattern letter outside quotes counts.
+    bool quoted = false;
+    for (const char c : formatter.dateFormat()) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && (c == 'h' || c == 'K'))
+            return true;
+    }
+    return false;
 }
 
 std::string UIDatePicker::amPmSymbol(bool pm) const {
@@ -134,10 +142,10 @@ std::vector<UIDatePicker::Column> UIDatePicker::columns() const {
         for (int hour = 0; hour < kHoursPerDay; ++hour) hours.rows.push_back(std::to_string(hour));
         const int total = int(countDown_ / kMinutesPerHour);
         hours.selected = std::size_t(total / kMinutesPerHour);
-        hours.unit = "hours";
+        hours.unit = systemText(hours.selected == 1 ? "hour" : "hours");
         for (auto& row : minutes.rows) row = std::to_string(std::stoi(row));
         minutes.selected = std::size_t((total % kMinutesPerHour) / minuteInterval_);
-        minutes.unit = "min";
+        minutes.unit = systemText("min");
         result.push_back(std::move(hours));
         result.push_back(std::move(minutes));
         return result;

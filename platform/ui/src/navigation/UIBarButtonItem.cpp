@@ -1,5 +1,7 @@
 #include "ui/UIBarButtonItem.hpp"
 
+#include "ui/SystemText.hpp"
+
 namespace ui {
 namespace {
 
@@ -100,7 +102,7 @@ std::shared_ptr<UIBarButtonItem> UIBarButtonItem::make(UIBarButtonSystemItem sys
     item->systemItem_ = systemItem;
     item->action = std::move(action);
     if (const char* title = systemTitle(systemItem)) {
-        item->setTitle(title);
+        item->setTitle(systemText(title));
         if (systemItem == UIBarButtonSystemItem::done) item->style = UIBarButtonItemStyle::done;
     } else if (const char* symbol = systemSymbol(systemItem)) {
         if (auto image = UIImage::systemName(symbol))

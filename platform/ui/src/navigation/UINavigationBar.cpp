@@ -1,6 +1,7 @@
 #include "ui/UINavigationBar.hpp"
 
 #include "BarBackground.hpp"
+#include "ui/SystemText.hpp"
 #include "ui/UIAlertController.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -42,7 +43,7 @@ void showMenu(const UIMenu& menu, UIView& source) {
         sheet->addAction(UIAlertAction::make(action->title, UIAlertActionStyle::defaultStyle,
                                              [action](UIAlertAction&) { action->perform(nullptr); }));
     }
-    sheet->addAction(UIAlertAction::make("Cancel", UIAlertActionStyle::cancel));
+    sheet->addAction(UIAlertAction::make(systemText("Cancel"), UIAlertActionStyle::cancel));
     top->present(sheet, true);
 }
 
@@ -226,7 +227,7 @@ std::string UINavigationBar::backButtonTitle() const {
     if (const auto& item = back->backBarButtonItem()) return item->title();
     if (const auto& title = back->backButtonTitle()) return *title;
     const std::string& title = back->displayedTitle();
-    if (title.empty() || characterCount(title) > longestBackTitle) return "Back";
+    if (title.empty() || characterCount(title) > longestBackTitle) return systemText("Back");
     return title;
 }
 
@@ -309,7 +310,7 @@ void UINavigationBar::rebuild() {
                                        UIControlState::normal);
         if (back->backBarButtonItem() && back->backBarButtonItem()->tintColor())
             backButton_->setTintColor(back->backBarButtonItem()->tintColor());
-        backButton_->accessibilityLabel = backButtonTitle().empty() ? "Back" : backButtonTitle();
+        backButton_->accessibilityLabel = backButtonTitle().empty() ? systemText("Back") : backButtonTitle();
         std::weak_ptr<UINavigationBar> weak = std::static_pointer_cast<UINavigationBar>(shared_from_this());
         backButton_->addTarget(
             [weak](UIControl&) {

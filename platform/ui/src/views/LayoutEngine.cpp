@@ -35,21 +35,12 @@ void setMeasuringBounds(UIView& view, const CGRect& bounds) {
 
 }  // namespace
 
+// Never destroyed: views can outlive `main` (the application's windows go with the other
+// statics at exit, in whatever order those die), and each one leaving deactivates its
+// constraints here.
 LayoutEngine& LayoutEngine::shared() {
-    static LayoutEngine engine;
-    return engine;
-}
-
-// A constraint still active when the process ends deactivates itself as it goes, and that
-// reaches back into this engine (the solver, the broken lists). Members die in reverse order,
-// so releasing the active set with the members would let those calls touch lists already
-// gone: release it first, while everything it reaches is alive.
-LayoutEngine::~LayoutEngine() {
-    while (!active_.empty()) {
-        auto leaving = std::move(active_);
-        active_.clear();
-        leaving.clear();
-    }
+    static auto* engine = new LayoutEngine;
+    return *engine;
 }
 
 void LayoutEngine::markDirty() { dirty_ = true; }

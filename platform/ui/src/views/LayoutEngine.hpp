@@ -26,8 +26,6 @@ class UIView;
 class LayoutEngine {
 public:
     static LayoutEngine& shared();
-    // Lets the constraints still active at exit go first (see the definition).
-    ~LayoutEngine();
     LayoutEngine(const LayoutEngine&) = delete;
     LayoutEngine& operator=(const LayoutEngine&) = delete;
 

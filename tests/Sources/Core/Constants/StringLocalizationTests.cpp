@@ -103,6 +103,23 @@ TEST(ShippedTables, EveryLanguageTranslatesEveryEnglishKey) {
     EXPECT_EQ(german->localizedString("base_cancel", "", "Localizable"), "Abbrechen");
 }
 
+// The platform's own words (the "System" table, keyed by the English word) in every language.
+TEST(ShippedTables, EveryLanguageHasThePlatformsWords) {
+    const std::filesystem::path shipped = ZOVA_SHIPPED_RESOURCES;
+    for (const Language language : allLanguages) {
+        const auto bundle =
+            foundation::Bundle::atPath(shipped / (std::string(rawValue(language)) + ".lproj"));
+        ASSERT_NE(bundle, nullptr) << rawValue(language);
+        for (const char* word : {"Back", "Cancel", "Done", "Edit", "Save", "Undo", "Redo", "Shortcuts",
+                                 "hour", "hours", "min"}) {
+            const std::string text = bundle->localizedString(word, "\x1f", "System");
+            EXPECT_NE(text, "\x1f") << rawValue(language) << " lacks " << word;
+            EXPECT_FALSE(text.empty()) << rawValue(language) << " " << word;
+        }
+        EXPECT_TRUE(bundle->loadErrors().empty()) << rawValue(language);
+    }
+}
+
 // The text keys the app's code names as literals: every argument of `localized` or
 // `localizedFor` written as a literal, and every other literal in a section of keys those calls
 // or the English table use ("base_…", "cards_…"), such as keys kept in tables or handed to a

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIDatePicker.hpp"
@@ -75,6 +77,29 @@ TEST_F(PickerFixture, TimeWheelsSetTheDateAndTapsMoveToARow) {
     EXPECT_EQ(columns[2].selected, 1u) << "PM";
     picker->selectRow(2, 0);
     EXPECT_EQ(calendar.component(foundation::CalendarComponent::hour, picker->date()), 10);
+}
+
+// A locale's clock has an AM/PM wheel only when its hour letter is a 12-hour one; quoted
+// literals such as German "HH 'Uhr'" or French "HH 'h'" hold no hour letter.
+TEST_F(PickerFixture, TheClockWheelsFollowTheLocalesHourCycle) {
+    picker->setDatePickerMode(UIDatePickerMode::time);
+    struct Case {
+        const char* locale;
+        std::size_t wheels;
+    };
+    for (const Case c : {Case{"en_US", 3}, Case{"en_GB", 2}, Case{"de_DE", 2}, Case{"fr_FR", 2},
+                         Case{"ja_JP", 2}, Case{"ru_RU", 2}, Case{"pt_BR", 2}, Case{"nl_NL", 2}}) {
+        picker->setLocale(foundation::Locale(c.locale));
+        EXPECT_EQ(picker->columns().size(), c.wheels) << c.locale;
+    }
+}
+
+TEST_F(PickerFixture, TheCountDownHourUnitIsSingularForOneHour) {
+    picker->setDatePickerMode(UIDatePickerMode::countDownTimer);
+    for (const auto& [hours, unit] : {std::pair{0, "hours"}, std::pair{1, "hour"}, std::pair{2, "hours"}}) {
+        picker->setCountDownDuration(hours * 3600 + 600);
+        EXPECT_EQ(picker->columns()[0].unit, unit) << hours;
+    }
 }
 
 TEST_F(PickerFixture, CompactStyleOpensWheelsUntilATapOutside) {

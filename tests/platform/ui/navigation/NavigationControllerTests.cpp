@@ -4,6 +4,7 @@
 
 #include "NavigationTestSupport.hpp"
 #include "foundation/FatalError.hpp"
+#include "foundation/UserDefaults.hpp"
 #include "ui/UINavigationController.hpp"
 #include "ui/UIStatusBarManager.hpp"
 
@@ -241,6 +242,29 @@ TEST(NavigationBarTest, TheBarShowsTheTopItemAndTheBackTitleRules) {
     s.settle();
     s.touches.tap(s.centreInWindow(*bar->viewForItem(*item)));
     EXPECT_EQ(taps, 1) << "a disabled item does nothing";
+}
+
+// The platform's own words follow the language the app's texts use, and stay English where the
+// language is English.
+TEST(NavigationBarTest, StockWordsFollowTheAppsLanguage) {
+    struct Case {
+        const char* language;
+        const char* back;
+        const char* cancel;
+    };
+    for (const Case c : {Case{"en", "Back", "Cancel"}, Case{"de", "Zurück", "Abbrechen"},
+                         Case{"ja", "戻る", "キャンセル"}}) {
+        foundation::UserDefaults::standard()->set("AppleLanguages",
+                                                  foundation::PropertyList::Array{c.language});
+        Stack s;
+        s.pushB();
+        s.a->navigationItem().setTitle("A title far too long to fit");
+        s.settle();
+        EXPECT_EQ(s.navigation->navigationBar()->backButtonTitle(), c.back) << c.language;
+        EXPECT_EQ(UIBarButtonItem::make(UIBarButtonSystemItem::cancel, nullptr)->title(), c.cancel)
+            << c.language;
+    }
+    foundation::UserDefaults::standard()->removeObject("AppleLanguages");
 }
 
 TEST_F(NavigationTest, ShowPushesInsideAStackAndPresentsOutsideOne) {
