@@ -1,7 +1,10 @@
 #include "Presentation/UserStories/8.Main/Views/NewContentCollectionView.hpp"
 
+#include <algorithm>
+
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/Popup/PopupViewController.hpp"
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageCardView.hpp"
@@ -49,7 +52,11 @@ ui::CGFloat NewContentCollectionView::carouselMargin() {
 }
 
 ui::CGFloat NewContentCollectionView::itemWidth(ui::CGFloat screenWidth, ui::CGFloat margin) {
-    return (screenWidth - 2 * margin - itemSpacing) / 2;
+    // The carousel sits in the popup card, which is at most 420 points wide: on a tablet half the
+    // screen would be wider than the row's visible width and each card would cover the next.
+    const auto popupWidth =
+        std::min(PopupViewController::maximumWidth, screenWidth - 2 * PopupViewController::sideMargin);
+    return std::min((screenWidth - 2 * margin - itemSpacing) / 2, popupWidth - 2 * margin);
 }
 
 std::optional<AppDomain::Card> NewContentCollectionView::currentCard() const {
@@ -101,7 +108,9 @@ View NewContentCollectionView::cardRow() const {
         .scrollTargetBehavior(ScrollTargetBehavior::viewAligned())
         .scrollIndicators(ScrollIndicatorVisibility::hidden)
         .scrollClipDisabled()
-        .scrollPosition(currentIndex.binding());
+        .scrollPosition(currentIndex.binding())
+        // The row asks for one card and its margins, so the popup grows to show a card whole.
+        .frame(FlexibleFrame{.idealWidth = width + 2 * margin});
 }
 
 View NewContentCollectionView::pageDots() const {

@@ -59,7 +59,8 @@ struct NewContentCollectionView {
 
     // 24 points on phones, 80 on other devices.
     static ui::CGFloat carouselMargin();
-    // Two cards and their gap fill the width inside the margins.
+    // Two cards and their gap fill the width inside the margins, but a card is never wider than
+    // the popup's row inside the margins (a tablet's half screen is).
     static ui::CGFloat itemWidth(ui::CGFloat screenWidth, ui::CGFloat margin);
     std::optional<AppDomain::Card> currentCard() const;
     // The play icon for a card that plays at once; none for a set, for no content, or no card.

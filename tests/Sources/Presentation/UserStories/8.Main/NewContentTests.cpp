@@ -39,7 +39,8 @@ TEST(NewContentCarousel, TheOpenButtonFollowsTheCurrentCard) {
     model->markPresented(-1);
     EXPECT_EQ(stores.newContent->presentedMaterialDocumentIds(), (std::map<std::string, bool>{{"c", true}}));
     EXPECT_DOUBLE_EQ(NewContentCollectionView::itemWidth(390, 24), 161.5);
-    EXPECT_DOUBLE_EQ(NewContentCollectionView::itemWidth(820, 80), 320.5);
+    EXPECT_DOUBLE_EQ(NewContentCollectionView::itemWidth(820, 80), 260)
+        << "a tablet's card fits the popup's 420-point row inside its margins, not half the screen";
 }
 
 struct PopupFixture : shelltest::AppFixture {
