@@ -128,6 +128,17 @@ void LayoutEngine::activate(NSLayoutConstraint& constraint) {
     if (UIView* view = constraint.firstItem()->owningLayoutView())
         if (auto parent = view->superview()) parent->setNeedsLayout();
     if (UIView* view = constraint.firstItem()->owningLayoutView()) view->setNeedsLayout();
+    rehold(constraint);
+}
+
+void LayoutEngine::rehold(NSLayoutConstraint& constraint) {
+    // A constraint that comes or goes may tie a view to what is outside it, or stop doing so.
+    for (LayoutItem* item : {constraint.firstItem(), constraint.secondItem()}) {
+        UIView* view = item ? item->owningLayoutView() : nullptr;
+        if (!view || view->translatesAutoresizingMaskIntoConstraints() || !view->engineState().inEngine)
+            continue;
+        hold(*view);
+    }
 }
 
 void LayoutEngine::deactivate(NSLayoutConstraint& constraint) {
@@ -142,6 +153,7 @@ void LayoutEngine::deactivate(NSLayoutConstraint& constraint) {
             if (auto parent = view->superview()) parent->setNeedsLayout();
             view->setNeedsLayout();
         }
+    rehold(constraint);
 }
 
 void LayoutEngine::constantChanged(NSLayoutConstraint& constraint) {
@@ -174,6 +186,7 @@ void LayoutEngine::ensure(LayoutItem& item) {
     } else {
         state.intrinsicValid = false;
         intrinsicPending_.push_back(view);
+        hold(*view);
     }
     // Children that translate their frames were pinned without this view's unknowns.
     for (const auto& child : view->subviews())
@@ -184,11 +197,12 @@ void LayoutEngine::ensure(LayoutItem& item) {
 void LayoutEngine::forget(LayoutItem& item) {
     auto& state = item.engineState();
     if (!state.inEngine) return;
-    for (auto* list : {&state.pins, &state.intrinsic, &state.guideTies}) {
+    for (auto* list : {&state.pins, &state.intrinsic, &state.guideTies, &state.holds}) {
         for (const Constraint& c : *list) remove(c);
         list->clear();
     }
     state.arranged.reset();
+    state.held.reset();
     state.inEngine = false;
     std::erase(items_, &item);
     if (auto* view = dynamic_cast<UIView*>(&item)) std::erase(intrinsicPending_, view);
@@ -211,10 +225,16 @@ void LayoutEngine::arrange(UIView& view, std::optional<CGRect> frame) {
     if (s.arranged.has_value() == frame.has_value() && (!frame || sameFrame(*s.arranged, *frame))) return;
     unpin(view);
     markDirty();
-    if (!frame) return;
+    if (!frame) {
+        // The container let it go: what set its frame was the container, not someone's choice.
+        s.framedByHand = false;
+        hold(view);
+        return;
+    }
     ensure(*parent);
     const auto& p = parent->engineState();
     s.arranged = frame;
+    hold(view);
     s.pins = {(s.minX == p.minX + frame->minX()) | arrangedPriority,
               (s.minY == p.minY + frame->minY()) | arrangedPriority,
               (s.width == frame->width()) | arrangedPriority,
@@ -255,11 +275,72 @@ void LayoutEngine::pin(UIView& view) {
 }
 
 void LayoutEngine::viewGeometryChanged(UIView& view) {
-    // Only frames that are inputs matter; an Auto Layout view's frame is the engine's output.
+    // A translating view's frame is an input; an Auto Layout view's frame is the engine's output,
+    // held only where its constraints leave it free.
     auto& s = view.engineState();
-    if (!s.inEngine || !view.translatesAutoresizingMaskIntoConstraints()) return;
+    if (!s.inEngine) return;
+    if (!view.translatesAutoresizingMaskIntoConstraints()) {
+        if (!applyingFrames_) s.framedByHand = true;
+        hold(view);
+        return;
+    }
     pin(view);
     markDirty();
+}
+
+void LayoutEngine::release(UIView& view) {
+    auto& s = view.engineState();
+    for (const Constraint& c : s.holds) remove(c);
+    s.holds.clear();
+    s.held.reset();
+}
+
+namespace {
+
+// Whether a constraint ties the view to something outside itself and what lies inside it (its
+// superview, a sibling, a guide above it).
+bool tiedOutside(UIView& view) {
+    for (const NSLayoutConstraint* c : view.engineState().constraints)
+        for (const LayoutItem* item : {c->firstItem(), c->secondItem()}) {
+            if (!item) continue;
+            const UIView* owner = item->owningLayoutView();
+            if (!owner || !owner->isDescendant(view)) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void LayoutEngine::hold(UIView& view) {
+    // A view that nothing outside it places is laid out by its frame, as the root of what is
+    // constrained inside it: its frame holds just below required, so its own required
+    // constraints still win. Otherwise its frame holds weaker than every other constraint, a
+    // fitting size's included, only where its constraints leave it free.
+    auto& s = view.engineState();
+    const bool firmly = s.framedByHand && !view.translatesAutoresizingMaskIntoConstraints() && !s.arranged &&
+                        !tiedOutside(view);
+    const double holdPriority = firmly ? 999 : 1;
+    const CGRect bounds = view.bounds();
+    const CGPoint position = view.center();
+    const CGPoint anchor = view.layer()->anchorPoint();
+    const CGRect frame{position.x - anchor.x * bounds.width(), position.y - anchor.y * bounds.height(),
+                       bounds.width(), bounds.height()};
+    const auto parent = view.superview();
+    if (s.held && sameFrame(*s.held, frame) && s.heldIn == parent.get() && s.heldFirmly == firmly) return;
+    release(view);
+    s.held = frame;
+    s.heldIn = parent.get();
+    s.heldFirmly = firmly;
+    Expression originX(0.0), originY(0.0);
+    if (parent) {
+        ensure(*parent);
+        const auto& p = parent->engineState();
+        originX = p.minX + frame.minX();
+        originY = p.minY + frame.minY();
+    }
+    s.holds = {(s.minX == originX) | holdPriority, (s.minY == originY) | holdPriority,
+               (s.width == frame.width()) | holdPriority, (s.height == frame.height()) | holdPriority};
+    for (const Constraint& c : s.holds) add(c, "a held frame", &view);
 }
 
 void LayoutEngine::translationModeChanged(UIView& view) {
@@ -268,11 +349,14 @@ void LayoutEngine::translationModeChanged(UIView& view) {
     if (view.translatesAutoresizingMaskIntoConstraints()) {
         for (const Constraint& c : s.intrinsic) remove(c);
         s.intrinsic.clear();
+        release(view);
         pin(view);
     } else {
         unpin(view);
         s.intrinsicValid = false;
+        s.framedByHand = false;
         intrinsicPending_.push_back(&view);
+        hold(view);
     }
     markDirty();
 }
@@ -385,6 +469,25 @@ CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, float horizontalPr
     return measure(view, target, horizontalPriority, verticalPriority, {});
 }
 
+void LayoutEngine::setAsideSizes(UIView& view, std::vector<Constraint>& pins,
+                                 std::vector<Constraint>& holds) {
+    // Set aside while measuring: the view's own size pins and holds and those of every view
+    // above it, so constraints to the views above follow the view instead of holding it at their
+    // size.
+    auto take = [&](const std::vector<Constraint>& from, std::vector<Constraint>& into) {
+        for (std::size_t index = 2; index < from.size(); ++index)
+            if (solver_.hasConstraint(from[index])) into.push_back(from[index]);
+    };
+    take(view.engineState().pins, pins);
+    take(view.engineState().holds, holds);
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        take(parent->engineState().pins, pins);
+        take(parent->engineState().holds, holds);
+    }
+    for (const Constraint& c : holds) (void)solver_.removeConstraint(c);
+    for (const Constraint& c : pins) (void)solver_.removeConstraint(c);
+}
+
 CGSize LayoutEngine::measure(UIView& view, CGSize target, float horizontalPriority, float verticalPriority,
                              const std::vector<Constraint>& held) {
     ensure(view);
@@ -392,17 +495,9 @@ CGSize LayoutEngine::measure(UIView& view, CGSize target, float horizontalPriori
     solve();
     ++measuring_;
     auto& s = view.engineState();
-    // Set aside while measuring: the view's own size pins and those of every view above it,
-    // so constraints to the views above follow the view instead of holding it at their size.
     std::vector<Constraint> setAside;
-    auto setAsideSizePins = [&](UIView& pinned) {
-        const auto& pins = pinned.engineState().pins;
-        for (std::size_t index = 2; index < pins.size(); ++index)
-            if (solver_.hasConstraint(pins[index])) setAside.push_back(pins[index]);
-    };
-    setAsideSizePins(view);
-    for (auto parent = view.superview(); parent; parent = parent->superview()) setAsideSizePins(*parent);
-    for (const Constraint& c : setAside) (void)solver_.removeConstraint(c);
+    std::vector<Constraint> setAsideHolds;
+    setAsideSizes(view, setAside, setAsideHolds);
     // Constraints broken against those pins (a row's minimum height against the zero frame it
     // has before it is placed) hold again while they are aside, and count for the measurement.
     std::vector<Constraint> heldAgain;
@@ -443,6 +538,7 @@ CGSize LayoutEngine::measure(UIView& view, CGSize target, float horizontalPriori
         refreshIntrinsic(*it->first);
     }
     for (const Constraint& c : setAside) addPin(c);
+    for (const Constraint& c : setAsideHolds) add(c, "a held frame");
     markDirty();
     solve();
     return size;

@@ -68,6 +68,10 @@ public:
 
     solver::Solver& solver() { return solver_; }
 
+    // While set, frames given to views are Auto Layout's results (a layout pass placing views),
+    // not frames someone chose.
+    void setApplyingFrames(bool applying) { applyingFrames_ = applying; }
+
 private:
     LayoutEngine() = default;
     // `what` says what the constraint is for a report; the item or constraint it came from, if
@@ -88,11 +92,21 @@ private:
     // measured widths, so intrinsic sizes that depend on the width follow. False when none
     // needed it.
     bool followMeasuredWidths(UIView& view, std::vector<std::pair<UIView*, CGRect>>& resized);
+    // Takes the size pins and holds of `view` and every view above it out of the solver, into
+    // `pins` and `holds`, for the length of a measurement.
+    void setAsideSizes(UIView& view, std::vector<solver::Constraint>& pins,
+                       std::vector<solver::Constraint>& holds);
     // fittingSize with `held` (constraints of the measurement's own) added for its length.
     CGSize measure(UIView& view, CGSize target, float horizontalPriority, float verticalPriority,
                    const std::vector<solver::Constraint>& held);
     void pin(UIView& view);
     void unpin(UIView& view);
+    // Ties a view placed by constraints to its current frame at the weakest priority, so what its
+    // constraints leave free (a size nothing sets) stays as its frame says.
+    void hold(UIView& view);
+    void release(UIView& view);
+    // Holds again the views a constraint mentions (it may tie them to what is outside them).
+    void rehold(NSLayoutConstraint& constraint);
     void refreshIntrinsic(UIView& view);
     void markDirty();
 
@@ -116,6 +130,7 @@ private:
     // results: nothing is marked for layout and nothing broken is recorded.
     int measuring_ = 0;
     bool dirty_ = false;
+    bool applyingFrames_ = false;
 };
 
 }  // namespace ui

@@ -30,6 +30,13 @@ struct LayoutItem::EngineState {
     // The frame a stack view gave the view when `pins` hold it there (views placed by
     // constraints that a container arranges by frame).
     std::optional<CGRect> arranged;
+    // A view placed by constraints keeps the frame it was last given where its constraints leave
+    // it free (weakest of all): `holds` tie it there, at `held`.
+    std::vector<solver::Constraint> holds;
+    std::optional<CGRect> held;
+    const void* heldIn = nullptr;  // the superview `held` is relative to
+    bool heldFirmly = false;       // held just below required: nothing outside places the view
+    bool framedByHand = false;     // its frame was set by someone other than Auto Layout
 };
 
 }  // namespace ui

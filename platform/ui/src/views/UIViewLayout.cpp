@@ -115,8 +115,10 @@ void UIView::layoutSubviews() {
         if (child->translates_ || !engine.contains(*child)) continue;
         const CGRect frame = child->engineFrame();
         const CGPoint anchor = child->layer_->anchorPoint();
+        engine.setApplyingFrames(true);
         child->setBounds({child->bounds().origin, frame.size});
         child->setCenter({frame.minX() + anchor.x * frame.width(), frame.minY() + anchor.y * frame.height()});
+        engine.setApplyingFrames(false);
     }
 }
 

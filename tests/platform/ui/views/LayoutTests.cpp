@@ -204,6 +204,42 @@ TEST_F(Layout, RemovingAViewEndsConstraintsThatLeaveItsTree) {
     root->layoutIfNeeded();  // nothing left dangling
 }
 
+// A view placed by its frame although it does not translate it into constraints, whose content
+// is constrained to it (a button's centred title): the frame stays as set, and the content is
+// solved at that frame's size, whenever the frame is set.
+TEST_F(Layout, AViewLaidOutByFrameSolvesItsContentAtThatFrame) {
+    struct Case {
+        const char* name;
+        bool laidOutBefore;
+        CGRect before;
+        CGSize intrinsic = {UIView::noIntrinsicMetric, UIView::noIntrinsicMetric};
+    };
+    for (const Case c : {Case{"frame set at once", false, {}}, Case{"after a layout at width 0", true, {}},
+                         Case{"after a layout at width 100", true, {0, 0, 100, 48}},
+                         Case{"narrower on its own", true, {}, {89, 48}}}) {
+        SCOPED_TRACE(c.name);
+        auto button = SizedView::make(c.intrinsic);
+        button->setFrame(c.before);
+        button->setTranslatesAutoresizingMaskIntoConstraints(false);
+        auto title = SizedView::make({61, 20});
+        button->addSubview(title);
+        NSLayoutConstraint::activate(
+            {title->centerXAnchor().constraintEqualTo(button->centerXAnchor()),
+             title->centerYAnchor().constraintEqualTo(button->centerYAnchor()),
+             title->leadingAnchor().constraintGreaterThanOrEqualTo(button->leadingAnchor(), 14),
+             button->heightAnchor().constraintEqualToConstant(48)});
+        root->addSubview(button);
+        if (c.laidOutBefore) root->layoutIfNeeded();
+        button->setFrame({0, 100, 300, 48});
+        root->layoutIfNeeded();
+        EXPECT_EQ(button->frame(), (CGRect{0, 100, 300, 48}));
+        EXPECT_NEAR(title->frame().midX(), 150, 1e-6);
+        EXPECT_NEAR(title->frame().midY(), 24, 1e-6);
+        EXPECT_EQ(title->frame().width(), 61);
+        button->removeFromSuperview();
+    }
+}
+
 TEST_F(Layout, AutoresizingMasksFollowTheSuperview) {
     auto fill = UIView::make({10, 10, 280, 180});
     fill->autoresizingMask = UIViewAutoresizing::flexibleWidth | UIViewAutoresizing::flexibleHeight;

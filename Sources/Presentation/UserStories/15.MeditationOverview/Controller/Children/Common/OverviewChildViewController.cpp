@@ -67,10 +67,8 @@ ui::CGFloat OverviewChildViewController::layout(ui::CGFloat width, bool apply) c
             frame = {inset, y, columnWidth, height};
         }
         if (apply) {
-            // The column places its views by frame; a view built for constraints (a bottom
-            // button) would otherwise be sized by a solver that knows no width for it.
-            if (!item.view->translatesAutoresizingMaskIntoConstraints())
-                item.view->setTranslatesAutoresizingMaskIntoConstraints(true);
+            // The column places its views by frame; what lies inside one built for constraints (a
+            // bottom button) is solved at that frame.
             item.view->setFrame(frame);
             item.view->layoutIfNeeded();
         }
