@@ -28,10 +28,14 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <malloc.h>
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/Settings/AppConfiguration.hpp"
@@ -40,6 +44,7 @@
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/DailySession.hpp"
+#include "Services/ContentAPI/Domain/FastReading.hpp"
 #include "Services/ContentAPI/Domain/Page.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
@@ -165,6 +170,28 @@ std::vector<zova::AppDomain::Card> decodeOnce(const zova::NetworkClient& client)
     return std::move(*cards);
 }
 
+// The same decode with the list read by the calling thread alone, as before lists were read in
+// chunks: the fast reader of the envelope's list on one thread, else the full decoder.
+std::vector<zova::AppDomain::Card> decodeOnOneThread(const foundation::JSONDecoder& decoder,
+                                                     const foundation::JSONParserPool& parsers) {
+    using Cards = std::vector<zova::AppDomain::Card>;
+    using Envelope = zova::DataResponse<Cards>;
+    auto response = zova::ContentCoding::decode<Envelope>(
+        generatedBytes(), decoder, parsers, [](const foundation::JSONView& root) -> std::optional<Envelope> {
+            static constexpr foundation::JSONKeys kKeys{"data"};
+            const foundation::JSONObjectView json(root, kKeys, zova::AppDomain::kContentKeys);
+            Envelope envelope;
+            if (!json.isObject() || !zova::AppDomain::fastRequired(json, "data", envelope.data))
+                return std::nullopt;
+            return envelope;
+        });
+    if (!response || response->data.size() != 10000) {
+        std::fprintf(stderr, "decoding failed\n");
+        std::abort();
+    }
+    return std::move(response->data);
+}
+
 std::size_t parseOnce(simdjson::dom::parser& parser, const simdjson::padded_string& padded) {
     auto document = parser.parse(padded);
     if (document.error()) std::abort();
@@ -242,17 +269,37 @@ void BM_ReloadShippedCatalogueToHomePage(benchmark::State& state) {
 }
 BENCHMARK(BM_ReloadShippedCatalogueToHomePage)->Unit(benchmark::kMillisecond);
 
-// The best of `runs` timings of `run`; what it gives back is freed outside the timing.
+double processSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The best of `runs` timings of `run` (real time), and the CPU time of the whole process during
+// that run (every thread's); what it gives back is freed outside the timing.
+struct Timing {
+    double seconds = 1e9;
+    double cpuSeconds = 0;
+};
+
 template <class F>
-double bestSeconds(int runs, F&& run) {
-    double best = 1e9;
+Timing bestTiming(int runs, F&& run) {
+    Timing best;
     for (int i = 0; i < runs; ++i) {
+        const double cpuStart = processSeconds();
         const auto start = Clock::now();
         auto result = run();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double cpu = processSeconds() - cpuStart;
+        if (seconds < best.seconds) best = {seconds, cpu};
         benchmark::DoNotOptimize(result);
     }
     return best;
+}
+
+template <class F>
+double bestSeconds(int runs, F&& run) {
+    return bestTiming(runs, std::forward<F>(run)).seconds;
 }
 
 // What any decoder of these bytes into this model pays on top of the parse, before reading a
@@ -281,15 +328,32 @@ void printComparison() {
     const double cold = std::chrono::duration<double>(Clock::now() - coldStart).count();
 
     zova::NetworkClient client;
-    const double decode = bestSeconds(10, [&] { return decodeOnce(client); });
+    const foundation::JSONParserPool parsers;
+    // Alternated, so that both decodes see the same load of the machine.
+    Timing chunked;
+    Timing oneThread;
+    for (int round = 0; round < 5; ++round) {
+        const Timing a = bestTiming(2, [&] { return decodeOnce(client); });
+        const Timing b = bestTiming(2, [&] { return decodeOnOneThread(client.decoder(), parsers); });
+        if (a.seconds < chunked.seconds) chunked = a;
+        if (b.seconds < oneThread.seconds) oneThread = b;
+    }
     simdjson::dom::parser parser;
     simdjson::padded_string padded(generatedCatalogue());
-    const double parse = bestSeconds(10, [&] { return parseOnce(parser, padded); });
-    std::printf("10000 generated cards, %.2f MB\n", megabytes);
-    std::printf("  decode to the domain model: %8.1f MB/s (%.1f ms)\n", megabytes / decode, decode * 1e3);
-    std::printf("  simdjson parse only:        %8.1f MB/s (%.1f ms)\n", megabytes / parse, parse * 1e3);
-    std::printf("  ratio decode / parse:       %8.2f (goal <= 2)\n", decode / parse);
-    printFloor(client, parser, parse);
+    const Timing parse = bestTiming(10, [&] { return parseOnce(parser, padded); });
+    const auto line = [&](const char* what, const Timing& timing) {
+        std::printf("  %-34s %8.1f MB/s (%5.1f ms, CPU %5.1f ms)  ratio to the parse %5.2f\n", what,
+                    megabytes / timing.seconds, timing.seconds * 1e3, timing.cpuSeconds * 1e3,
+                    timing.seconds / parse.seconds);
+    };
+    std::printf("10000 generated cards, %.2f MB (best of 10 each)\n", megabytes);
+    std::printf("  the list read on %zu threads (of %u hardware threads)\n",
+                zova::AppDomain::listThreadCount(10000), std::thread::hardware_concurrency());
+    line("decode to the domain model:", chunked);
+    line("decode, the list on one thread:", oneThread);
+    line("simdjson parse only:", parse);
+    std::printf("  goal: decode / parse <= 2\n");
+    printFloor(client, parser, parse.seconds);
     if (shipped) {
         std::printf("cold load of the shipped catalogue (four lists, English): %.2f ms (goal <= 20 ms)\n",
                     cold * 1e3);
@@ -314,6 +378,8 @@ int main(int argc, char** argv) {
         static char folder[] = "/tmp/zova-content-bench-XXXXXX";
         if (::mkdtemp(folder)) ::setenv("ZOVA_HOME", folder, 1);
     }
+    // The app's malloc arenas (see app/zova/main.cpp), unless the environment names a number.
+    if (!std::getenv("MALLOC_ARENA_MAX")) ::mallopt(M_ARENA_MAX, 8);
     zova::AppConfiguration::setLanguage(zova::Language::english);
     printComparison();
     benchmark::Initialize(&argc, argv);

@@ -15,6 +15,13 @@
 
 namespace zova {
 
+namespace detail {
+template <class T>
+inline constexpr bool kIsRecordList = false;
+template <class T>
+inline constexpr bool kIsRecordList<std::vector<T>> = true;
+}  // namespace detail
+
 // The envelope {"data": …} of every content response, cache file and shipped copy. "data" is
 // required; other keys are ignored. Only read; the cache writes the same shape itself.
 template <class List>
@@ -29,10 +36,17 @@ struct DataResponse {
         return DataResponse{std::move(*data)};
     }
 
+    // A list (the usual case) is read by fastReadList, on several threads when it is long.
     static bool readFast(const foundation::JSONView& input, DataResponse& response) {
         static constexpr foundation::JSONKeys kKeys{"data"};
         const foundation::JSONObjectView json(input, kKeys, AppDomain::kContentKeys);
-        return json.isObject() && AppDomain::fastRequired(json, kKeys.keys()[0], response.data);
+        if (!json.isObject()) return false;
+        if constexpr (detail::kIsRecordList<List>) {
+            auto data = json.member(kKeys.keys()[0], AppDomain::kContentKeys);
+            return data && AppDomain::fastReadList(*data, response.data);
+        } else {
+            return AppDomain::fastRequired(json, kKeys.keys()[0], response.data);
+        }
     }
 
     // The list in an envelope's bytes: the fast reader, else `decoder` for the precise error.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +13,7 @@
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "foundation/CodingTraits.hpp"
 #include "foundation/Date.hpp"
+#include "foundation/DispatchQueue.hpp"
 #include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
@@ -101,6 +105,48 @@ struct FastReader<std::vector<T>> {
         return true;
     }
 };
+
+// How many threads read a top list of `elements` records: one (the calling thread alone) below
+// a few thousand records, where waking threads costs more than it saves; else one per
+// `kListRecordsPerThread` records, at most one per hardware thread and at most
+// `kListThreadMaximum` (the app's malloc arenas: more threads would wait for one).
+inline constexpr std::size_t kListRecordsPerThread = 1000;
+inline constexpr std::size_t kListThreadMaximum = 8;
+std::size_t listThreadCount(std::size_t elements);
+
+// A top list (the records of a response, cache file or shipped list): read as
+// FastReader<std::vector<T>> reads it, long lists on several threads. The threads take
+// contiguous blocks of records in turn (one that starts late takes fewer) and read each record
+// into its own place of the result, so the result is the one the calling thread alone would
+// give. The parsed document is only read, which simdjson allows from several threads at once;
+// each record's reader keeps its state on its own stack. The first record that does not read
+// stops the other threads, and the list fails, as it does on one thread.
+template <class T>
+bool fastReadList(const foundation::JSONView& json, std::vector<T>& out) {
+    static constexpr std::size_t kBlock = 128;
+    if (!json.isArray()) return false;
+    const std::size_t threads = listThreadCount(json.count());
+    if (threads < 2) return FastReader<std::vector<T>>::read(json, out);
+    std::vector<foundation::JSONView> elements;
+    elements.reserve(json.count());
+    for (const auto element : json) elements.push_back(element);
+    out.clear();
+    out.resize(elements.size());
+    const std::size_t blocks = (elements.size() + kBlock - 1) / kBlock;
+    std::atomic<std::size_t> nextBlock{0};
+    std::atomic<bool> failed{false};
+    foundation::DispatchQueue::concurrentPerform(threads, [&](std::size_t) {
+        for (std::size_t block; (block = nextBlock.fetch_add(1, std::memory_order_relaxed)) < blocks;) {
+            const std::size_t end = std::min(elements.size(), (block + 1) * kBlock);
+            for (std::size_t index = block * kBlock; index < end; ++index) {
+                if (failed.load(std::memory_order_relaxed)) return;
+                if (!FastReader<T>::read(elements[index], out[index]))
+                    failed.store(true, std::memory_order_relaxed);
+            }
+        }
+    });
+    return !failed.load();
+}
 
 // The value of `json` read into a new T, or nothing.
 template <class T>

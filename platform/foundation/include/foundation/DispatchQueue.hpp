@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,12 @@ public:
     static std::shared_ptr<DispatchQueue> global(QualityOfService qos = QualityOfService::defaultQoS);
     // The queue whose work the calling thread is running, if any.
     static std::shared_ptr<DispatchQueue> current();
+
+    // Runs `body(0)` … `body(iterations - 1)` side by side, on the calling thread and up to one
+    // pool thread per further hardware thread, and returns once every call has returned: no
+    // call runs after the return. When a call throws, the iterations not yet started are
+    // skipped and the first exception is rethrown here, after the running ones have finished.
+    static void concurrentPerform(std::size_t iterations, const std::function<void(std::size_t)>& body);
 
     const std::string& label() const;
     Attributes attributes() const;

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "ContentTestSupport.hpp"
+#include "Services/ContentAPI/Client/DataResponse.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/DailySession.hpp"
 #include "Services/ContentAPI/Domain/FastReading.hpp"
@@ -352,6 +354,86 @@ TEST(FastReading, SnakeCaseKeysMatchAsTheDecoderConvertsThem) {
             EXPECT_EQ(foundation::snakeCaseKeyMatches(key, want),
                       foundation::convertFromSnakeCase(key) == want)
                 << key << " / " << want;
+        }
+    }
+}
+
+// `count` cards: the fixture's cards of every kind over and over, each with an id of its own.
+foundation::JSONValue::Array manyCards(std::size_t count) {
+    const auto kinds = foundation::JSONDecoder::parse(zova::testing::fixtureData("cards-every-kind.json"));
+    const auto& source = *kinds->arrayValue();
+    foundation::JSONValue::Array cards;
+    for (std::size_t index = 0; index < count; ++index) {
+        foundation::JSONValue card = source[index % source.size()];
+        (*card.objectValue())["id"] = static_cast<long long>(index + 1);
+        (*card.objectValue())["documentId"] = "card-" + std::to_string(index + 1);
+        cards.push_back(std::move(card));
+    }
+    return cards;
+}
+
+// Long lists are read on several threads: the result is the one-thread reader's and the full
+// decoder's, element by element, for lists that split evenly and unevenly into blocks.
+TEST(FastReading, LongListsReadOnSeveralThreadsAsOnOne) {
+    for (std::size_t count : {2 * AppDomain::kListRecordsPerThread, 5003ul}) {
+        if (std::thread::hardware_concurrency() > 1) {
+            EXPECT_GT(AppDomain::listThreadCount(count), 1u);
+        }
+        const std::string json = *foundation::JSONValue(manyCards(count)).serialized();
+        auto document = foundation::JSONDocument::parse(json);
+        ASSERT_TRUE(document);
+        std::vector<AppDomain::Card> threaded;
+        std::vector<AppDomain::Card> oneThread;
+        ASSERT_TRUE(AppDomain::fastReadList(document->root(), threaded));
+        ASSERT_TRUE(AppDomain::FastReader<std::vector<AppDomain::Card>>::read(document->root(), oneThread));
+        auto full = zova::testing::decodeList<AppDomain::Card>(json);
+        ASSERT_TRUE(full) << full.error().description();
+        ASSERT_EQ(threaded.size(), count);
+        ASSERT_EQ(oneThread.size(), count);
+        ASSERT_EQ(full->size(), count);
+        for (std::size_t index = 0; index < count; ++index) {
+            EXPECT_EQ(threaded[index], oneThread[index]) << index;
+            EXPECT_EQ(threaded[index], (*full)[index]) << index;
+        }
+    }
+}
+
+// A record spoiled late in a long list: a strict fault fails the read on several threads, and the
+// envelope's decoding gives the full decoder's error, as on one thread; a lenient one reads as
+// the decoder reads it. Also early in the list, and in the last record.
+TEST(FastReading, ASpoiledRecordInALongListFallsBackAsOnOneThread) {
+    constexpr std::size_t kCount = 5000;
+    struct Case {
+        std::size_t index;
+        const char* key;
+        foundation::JSONValue value;
+        bool fastReads;
+    };
+    const Case cases[] = {
+        {4990, "title", 7, false},         {kCount - 1, "id", "x", false}, {3, "documentId", nullptr, false},
+        {4990, "releasedAt", "bad", true}, {4000, "ordered", "yes", true},
+    };
+    const auto decoder = ContentCoding::makeDecoder();
+    const foundation::JSONParserPool parsers;
+    for (const auto& spoil : cases) {
+        SCOPED_TRACE(std::to_string(spoil.index) + " " + spoil.key);
+        auto cards = manyCards(kCount);
+        (*cards[spoil.index].objectValue())[spoil.key] = spoil.value;
+        const std::string list = *foundation::JSONValue(cards).serialized();
+        auto document = foundation::JSONDocument::parse(list);
+        ASSERT_TRUE(document);
+        std::vector<AppDomain::Card> threaded;
+        EXPECT_EQ(AppDomain::fastReadList(document->root(), threaded), spoil.fastReads);
+
+        using Envelope = DataResponse<std::vector<AppDomain::Card>>;
+        const std::string envelope = R"({"data":)" + list + "}";
+        const auto full = decoder.decode<Envelope>(envelope);
+        const auto decoded = Envelope::decodeData(foundation::dataFromString(envelope), decoder, parsers);
+        ASSERT_EQ(decoded.has_value(), full.has_value());
+        if (full) {
+            EXPECT_EQ(*decoded, full->data);
+        } else {
+            EXPECT_EQ(decoded.error().description(), full.error().description());
         }
     }
 }
