@@ -1,22 +1,35 @@
 // Decoding speed of the content model. Run: build/<dir>/bench/content-decoding/content_decoding_bench
 //
 // Before the registered benchmarks it prints one comparison: MB/s of decoding 10,000 generated
-// cards (every kind) from bytes to the domain model, MB/s of a parse-only pass of simdjson over
-// the same bytes, and their ratio; the floor under that ratio (the parse plus a copy of the
-// decoded model, i.e. the model's allocations alone; beside it the parse of bytes without spare
-// capacity, which the parser must copy first); then the cold load of the shipped catalogue (four
-// lists, one language, files to domain model) when it exists, and a full reload of it through
-// the content store to the home page with the cards of its sections.
+// cards (every kind) from bytes to the domain model, the list read on several threads as the
+// app reads long lists, beside the same decode with the list read on the calling thread alone,
+// each with the CPU time of the whole process during it, and MB/s of a parse-only pass of
+// simdjson over the same bytes, with each decode's ratio to it; the floor under the one-thread
+// ratio (the parse plus a copy of the decoded model, i.e. the model's allocations alone; beside
+// it the parse of bytes without spare capacity, which the parser must copy first); then the cold
+// load of the shipped catalogue (four lists, one language, files to domain model) when it
+// exists, and a full reload of it through the content store to the home page with the cards of
+// its sections. The process keeps the app's malloc arenas (eight) unless MALLOC_ARENA_MAX says
+// otherwise.
 //
-// Figures (bench preset, this shared 15-core VM, load average ~55, medians of four alternated
-// runs): decode 11.9 ms (12.7 ms before the app's readers left the parser's spare capacity and
-// the bytes were parsed in place), simdjson 3.0 ms, ratio ~3.9 (~4.2 before); floor 1.75-1.8x
-// the parse (the model's copy 2.2-2.5 ms). The registered benchmark, which frees each model
-// before the next decode, gives 14-16 ms with glibc's allocator and 12-14 ms with mimalloc
-// preloaded (best of ten unchanged). The rest of the decode is the walk of ~113k objects and
-// ~430k lookups after the parse: a ratio of 2 needs a reader fused with the parse or a model
-// that allocates less, not a faster allocator. Cold shipped load ~0.6 ms (~0.7 before), full
-// reload to the home page 0.3-0.6 ms.
+// Figures with the list on several threads (bench preset, this shared 15-core VM at load average
+// ~37, eight threads, three runs): decode 7.0-8.0 ms, CPU 19-21 ms; one thread 11.6-12.2 ms, CPU
+// the same; simdjson 2.8-3.0 ms: ratio 2.5-2.7 on eight threads, ~4.1 on one. With glibc's two
+// arenas (MALLOC_ARENA_MAX=2, the app's earlier setting) the eight threads queue for the arena
+// locks: 10.8-15.5 ms, CPU 17-28 ms, no gain over one thread. With mimalloc preloaded: 6.5-8.3
+// ms, CPU 16-17.5 ms, ratio 2.1-2.8. Two threads gain 15-20 %, four ~30 %: the threads slow each
+// other down (the CPU time grows by ~60 % on eight), in malloc and in reading the ~18 MB the
+// parser wrote. A walk that hands out blocks while the first thread still finds them (the walk
+// over the array alone takes ~1 ms) measured the same and was not kept.
+//
+// One-thread figures (same machine, load average ~55, medians of four alternated runs, before
+// the list was read on several threads): decode 11.9 ms (12.7 ms before the app's readers left
+// the parser's spare capacity and the bytes were parsed in place), simdjson 3.0 ms, ratio ~3.9
+// (~4.2 before); floor 1.75-1.8x the parse (the model's copy 2.2-2.5 ms). The registered
+// benchmark, which frees each model before the next decode, gives 14-16 ms with glibc's
+// allocator and 12-14 ms with mimalloc preloaded (best of ten unchanged). The rest of the
+// decode is the walk of ~113k objects and ~430k lookups after the parse. Cold shipped load ~0.6
+// ms (~0.7 before), full reload to the home page 0.3-0.6 ms.
 //
 // A reader fused with the parse (simdjson's on-demand API: each record reading its members in
 // one forward pass, values it does not read still checked) was built and measured against this
