@@ -8,6 +8,7 @@
 
 #include "foundation/CocoaError.hpp"
 #include "foundation/FileManager.hpp"
+#include "ui/SystemText.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"
@@ -23,9 +24,9 @@ constexpr CGFloat headerTop = 28;
 constexpr CGFloat groupCornerRadius = 10;
 
 std::string titleOf(const UIActivityType& type) {
-    if (type == UIActivityType::copyToPasteboard()) return "Copy";
-    if (type == UIActivityType::saveToFiles()) return "Save\u2026";
-    if (type == UIActivityType::openInBrowser()) return "Open";
+    if (type == UIActivityType::copyToPasteboard()) return systemText("Copy");
+    if (type == UIActivityType::saveToFiles()) return systemText("Save\u2026");
+    if (type == UIActivityType::openInBrowser()) return systemText("Open");
     return type.rawValue;
 }
 
@@ -113,12 +114,19 @@ std::shared_ptr<UIButton> UIActivityViewController::buttonFor(const UIActivityTy
 }
 
 std::string UIActivityViewController::summary() const {
-    if (items_.size() != 1) return fmt::format("{} items", items_.size());
+    if (items_.size() != 1) {
+        // "%d items" in the table: a form that needs no plural ("Elemente: %d") where the
+        // language has several.
+        std::string text = systemText("%d items");
+        if (const auto at = text.find("%d"); at != std::string::npos)
+            text.replace(at, 2, std::to_string(items_.size()));
+        return text;
+    }
     const auto& item = items_.front();
     if (const auto* text = std::get_if<std::string>(&item)) return *text;
     if (const auto* url = std::get_if<foundation::URL>(&item))
         return url->isFileURL() ? url->lastPathComponent() : url->absoluteString();
-    return "Image";
+    return systemText("Image");
 }
 
 void UIActivityViewController::loadView() {

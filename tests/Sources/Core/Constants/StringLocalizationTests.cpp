@@ -111,11 +111,13 @@ TEST(ShippedTables, EveryLanguageHasThePlatformsWords) {
             foundation::Bundle::atPath(shipped / (std::string(rawValue(language)) + ".lproj"));
         ASSERT_NE(bundle, nullptr) << rawValue(language);
         for (const char* word : {"Back", "Cancel", "Done", "Edit", "Save", "Undo", "Redo", "Shortcuts",
-                                 "hour", "hours", "min"}) {
+                                 "hour", "hours", "min", "Copy", "Save\u2026", "Open", "Image", "%d items"}) {
             const std::string text = bundle->localizedString(word, "\x1f", "System");
             EXPECT_NE(text, "\x1f") << rawValue(language) << " lacks " << word;
             EXPECT_FALSE(text.empty()) << rawValue(language) << " " << word;
         }
+        EXPECT_NE(bundle->localizedString("%d items", "", "System").find("%d"), std::string::npos)
+            << rawValue(language) << ": the count's place";
         EXPECT_TRUE(bundle->loadErrors().empty()) << rawValue(language);
     }
 }

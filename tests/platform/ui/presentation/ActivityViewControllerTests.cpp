@@ -5,8 +5,10 @@
 
 #include "PresentationTestSupport.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/UserDefaults.hpp"
 #include "ui/UIActivityViewController.hpp"
 #include "ui/UIButton.hpp"
+#include "ui/UILabel.hpp"
 #include "ui/UIPasteboard.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -87,6 +89,23 @@ TEST_F(ShareSheetTest, TheSheetOffersWhatTheItemsAllow) {
         sheet.excludedActivityTypes = c.excluded;
         EXPECT_EQ(sheet.availableActivities(), c.offered);
     }
+}
+
+bool showsText(const UIView& view, const std::string& text) {
+    if (const auto* label = dynamic_cast<const UILabel*>(&view); label && label->text() == text) return true;
+    for (const auto& child : view.subviews())
+        if (showsText(*child, text)) return true;
+    return false;
+}
+
+// The sheet's own words follow the app's language; a count needs no plural form.
+TEST_F(ShareSheetTest, TheSheetSpeaksTheAppsLanguage) {
+    foundation::UserDefaults::standard()->set("AppleLanguages", foundation::PropertyList::Array{"de"});
+    auto sheet = share({std::string("Ruhe"), link("https://example.org/")});
+    EXPECT_TRUE(showsText(*sheet->view(), "Objekte: 2")) << "the header's count";
+    ASSERT_NE(sheet->buttonFor(UIActivityType::copyToPasteboard()), nullptr);
+    EXPECT_EQ(sheet->buttonFor(UIActivityType::copyToPasteboard())->titleLabel()->text(), "Kopieren");
+    foundation::UserDefaults::standard()->removeObject("AppleLanguages");
 }
 
 TEST_F(ShareSheetTest, CopyPutsTheItemsOnThePasteboardAfterTheSheetIsGone) {
