@@ -1,6 +1,7 @@
 #include "Presentation/SharedElements/Views/Tags/TagView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "ui/NSAttributedString.hpp"
@@ -40,7 +41,7 @@ std::shared_ptr<TagView> TagView::make(const std::string& title, const std::opti
 
 std::shared_ptr<TagView> TagView::copying(const TagView& other) {
     auto tag = std::make_shared<TagView>(Private{}, other.titleText(), other.emojiText());
-    tag->titleLabel()->setFont(other.textFont_);
+    tag->setTextFont(other.textFont_);
     tag->titleLabel()->setFrame(other.titleLabel()->frame());
     tag->emojiView_->setFrame(other.emojiView_->frame());
     attach(tag);
@@ -103,8 +104,19 @@ void TagView::setPaddingYTop(ui::CGFloat padding) {
 
 void TagView::setPaddingYBottom(ui::CGFloat padding) {
     paddingYBottom_ = padding;
+    updateBottomInset();
+}
+
+// The vertical paddings are measured from the font's size, as the tag's own height is; a line
+// of text is taller (its ascent, descent and leading), so the title's frame reaches this far
+// into each padding and no descender is cut at the frame's edge.
+ui::CGFloat TagView::lineOverflow() const {
+    return std::max<ui::CGFloat>(0, (std::ceil(textFont_.lineHeight()) - textFont_.pointSize()) / 2);
+}
+
+void TagView::updateBottomInset() {
     auto insets = titleEdgeInsets();
-    insets.bottom = padding;
+    insets.bottom = paddingYBottom_ - lineOverflow();
     setTitleEdgeInsets(insets);
 }
 
@@ -139,6 +151,8 @@ void TagView::setSelectedBackgroundColor(std::optional<ui::UIColor> color) {
 void TagView::setTextFont(const ui::UIFont& font) {
     textFont_ = font;
     titleLabel()->setFont(font);
+    updateTopInset();
+    updateBottomInset();
 }
 
 void TagView::setContentHidden(bool hidden) {
@@ -184,7 +198,7 @@ void TagView::setRemoveIconLineColor(ui::UIColor color) {
 
 void TagView::updateTopInset() {
     auto insets = titleEdgeInsets();
-    insets.top = paddingYTop_;
+    insets.top = paddingYTop_ - lineOverflow();
     if (enableEmojiView_) insets.top += std::max(emojiSize_.width, emojiSize_.height) + interItemYSpacing;
     setTitleEdgeInsets(insets);
 }
@@ -280,7 +294,11 @@ void TagView::layoutSubviews() {
         removeButton_->setFrame({{size.width - width, 0}, {width, size.height}});
     }
     if (enableEmojiView_) {
-        const ui::CGFloat titleTop = titleLabel()->superview() ? titleLabel()->frame().minY() : 0;
+        // Above where the title's text starts within its paddings (its frame reaches past them).
+        const auto insets = titleEdgeInsets();
+        const ui::CGFloat room = size.height - insets.top - insets.bottom - 2 * lineOverflow();
+        const ui::CGFloat text = std::min(room, titleLabel()->intrinsicContentSize().height);
+        const ui::CGFloat titleTop = titleLabel()->superview() ? titleLabel()->frame().midY() - text / 2 : 0;
         emojiView_->setFrame(
             {{(explicitWidth - emojiSize_.width) * 0.5, titleTop - interItemYSpacing - emojiSize_.height},
              emojiSize_});

@@ -133,7 +133,9 @@ private:
     static void attach(const std::shared_ptr<TagView>& tag);
     void setupView();
     void updateTopInset();
+    void updateBottomInset();
     void updateRightInset();
+    ui::CGFloat lineOverflow() const;
 };
 
 }  // namespace zova

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KitFixture.hpp"
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagListView.hpp"
 
 namespace zova {
@@ -179,6 +180,29 @@ TEST(TagViewTest, SizesAndColourStates) {
     copy->copyStyle(*tag);
     EXPECT_EQ(copy->selectedBackgroundColor(), red);
     EXPECT_DOUBLE_EQ(copy->paddingX(), 5);
+}
+
+// A chip's title frame holds its whole line of text (ascent and descent), centred where the
+// paddings put it, so a descender ("g", "y") is not cut at the frame's edge.
+TEST(TagViewTest, TitlesKeepTheirWholeLine) {
+    KitFixture f;
+    struct Case {
+        ui::CGFloat fontSize, padding;
+    };
+    for (const Case c : {Case{14, 10}, Case{15, 10}, Case{13, 2}, Case{17, 6}}) {
+        auto tag = TagView::make("Gambling", std::nullopt);
+        tag->setTextFont(KitFonts::regular(c.fontSize));
+        tag->setPaddingYTop(c.padding);
+        tag->setPaddingYBottom(c.padding);
+        tag->setPaddingX(16);
+        tag->setFrame({{0, 0}, tag->intrinsicContentSize()});
+        tag->layoutIfNeeded();
+        const ui::CGRect title = tag->titleLabel()->frame();
+        SCOPED_TRACE(c.fontSize);
+        EXPECT_GE(title.height(), tag->titleLabel()->intrinsicContentSize().height);
+        EXPECT_NEAR(title.midY(), tag->bounds().midY(), 0.5);
+        EXPECT_NEAR(tag->bounds().height(), c.fontSize + 2 * c.padding, 1e-6) << "the chip keeps its size";
+    }
 }
 
 }  // namespace
