@@ -20,7 +20,9 @@
 // ms, CPU 16-17.5 ms, ratio 2.1-2.8. Two threads gain 15-20 %, four ~30 %: the threads slow each
 // other down (the CPU time grows by ~60 % on eight), in malloc and in reading the ~18 MB the
 // parser wrote. A walk that hands out blocks while the first thread still finds them (the walk
-// over the array alone takes ~1 ms) measured the same and was not kept.
+// over the array alone takes ~1 ms) measured the same and was not kept. The floor line copies the
+// model read on several threads: 4-7 ms, against 2.7-3.0 ms for the same model read on the
+// calling thread (it lies in the other cores' caches), a cost its first user pays once.
 //
 // One-thread figures (same machine, load average ~55, medians of four alternated runs, before
 // the list was read on several threads): decode 11.9 ms (12.7 ms before the app's readers left
