@@ -145,6 +145,9 @@ void BannerViewController::addText(const BannerModel::TextContent& content) {
 }
 
 void BannerViewController::addMoodTracker(const BannerModel::MoodTrackerContent& content) {
+    // The mood card spans the text's width (less its padding); the texts stay centred within
+    // it, as their lines are centred.
+    textStackView_->setAlignment(ui::UIStackViewAlignment::fill);
     if (content.title) {
         auto title = label(*content.title, ui::UIFont::boldSystemFont(22));
         textStackView_->addArrangedSubview(title);
@@ -164,12 +167,17 @@ void BannerViewController::addMoodTracker(const BannerModel::MoodTrackerContent&
                                                      if (auto presenter = weak.lock())
                                                          presenter->answer(bannerMoodTrackerId);
                                                  });
-    // Centred among the texts, as wide as they may be less the card's padding either side.
-    textStackView_->addArrangedSubview(card);
-    card->widthAnchor()
-        .constraintEqualTo(textStackView_->widthAnchor(), 1, -2 * moodCardPadding)
-        ->setActive(true);
-    textStackView_->setCustomSpacing(40, card);
+    auto row = ui::UIView::make();
+    card->setTranslatesAutoresizingMaskIntoConstraints(false);
+    row->addSubview(card);
+    ui::NSLayoutConstraint::activate({
+        card->topAnchor().constraintEqualTo(row->topAnchor()),
+        card->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+        card->leadingAnchor().constraintEqualTo(row->leadingAnchor(), moodCardPadding),
+        card->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -moodCardPadding),
+    });
+    textStackView_->addArrangedSubview(row);
+    textStackView_->setCustomSpacing(40, row);
     if (content.description)
         textStackView_->addArrangedSubview(
             label(*content.description, ui::UIFont::systemFont(17), countdownTag));
