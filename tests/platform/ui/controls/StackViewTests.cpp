@@ -270,18 +270,24 @@ TEST(UIStackViewConstraints, WrappingLabelFollowsWidthAndTextChanges) {
 
 namespace {
 
+// A vertical stack of centred views spaced 8 apart, laid out by constraints in `container`.
+std::shared_ptr<UIStackView> centredStackIn(UIView& container) {
+    auto stack = UIStackView::make();
+    stack->setAxis(NSLayoutConstraintAxis::vertical);
+    stack->setAlignment(UIStackViewAlignment::center);
+    stack->setSpacing(8);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container.addSubview(stack);
+    return stack;
+}
+
 // A wrapping label without a preferred width in a centred vertical stack: it wraps at the
 // stack's width (as wide as its longest line, centred), also after the stack narrows and widens
 // again, and layout settles within the turn (a later turn lays nothing out).
 TEST(UIStackViewConstraints, CentredWrappingLabelWrapsAtTheStacksWidthAndSettles) {
     testsupport::ManualTime time;
     auto container = UIView::make({0, 0, 390, 844});
-    auto stack = UIStackView::make();
-    stack->setAxis(NSLayoutConstraintAxis::vertical);
-    stack->setAlignment(UIStackViewAlignment::center);
-    stack->setSpacing(8);
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    container->addSubview(stack);
+    auto stack = centredStackIn(*container);
     auto width = stack->widthAnchor().constraintEqualToConstant(300);
     NSLayoutConstraint::activate({stack->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
                                   stack->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
@@ -366,12 +372,7 @@ TEST(UIStackViewConstraints, ArrangedViewKeepsItsWidthToHeightRelation) {
 TEST(UIStackViewConstraints, CentredStackWithAViewPinnedToItsWidthSettles) {
     testsupport::ManualTime time;
     auto container = UIView::make({0, 0, 390, 844});
-    auto stack = UIStackView::make();
-    stack->setAxis(NSLayoutConstraintAxis::vertical);
-    stack->setAlignment(UIStackViewAlignment::center);
-    stack->setSpacing(8);
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    container->addSubview(stack);
+    auto stack = centredStackIn(*container);
     auto inset = stack->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 24);
     NSLayoutConstraint::activate({inset, stack->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
                                   stack->topAnchor().constraintEqualTo(container->topAnchor(), 40)});
