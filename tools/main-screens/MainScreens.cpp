@@ -171,10 +171,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zova-main-screens: the shipped catalogue did not load\n");
         return 1;
     }
-    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
-                                                   [](const foundation::URL&) { return false; });
-    ui::UIApplication::setShared(app);
-    auto host = ui::HeadlessHost::make(app);
+    auto [app, host] = zova::screentools::startHeadlessApp();
     const bool written = writeAll(*host, *app, out);
     foundation::RunLoop::main().runUntilIdle();
     // The screens go before the process's own statics (their layout engine among them).

@@ -107,10 +107,7 @@ int main(int argc, char** argv) {
     zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
     zova::AppConfiguration::setLanguage(language);
-    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
-                                                   [](const foundation::URL&) { return false; });
-    ui::UIApplication::setShared(app);
-    auto host = ui::HeadlessHost::make(app);
+    auto [app, host] = zova::screentools::startHeadlessApp();
     const bool written = writeCheckIn(*host, *app, out) && writePromo(*host, *app, out);
     foundation::RunLoop::main().runUntilIdle();
     ui::UIApplication::setShared(nullptr);

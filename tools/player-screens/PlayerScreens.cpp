@@ -266,10 +266,7 @@ int main(int argc, char** argv) {
     zova::setDebugPrintSink([](std::string_view) {});
     std::optional<media::WavWriter> wav;
     if (!arguments->render.empty() && !(wav = openWav(arguments->render))) return 1;
-    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
-                                                   [](const foundation::URL&) { return false; });
-    ui::UIApplication::setShared(app);
-    auto host = ui::HeadlessHost::make(app);
+    auto [app, host] = zova::screentools::startHeadlessApp();
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     auto root = zova::NavigationController::make(std::make_shared<ui::UIViewController>());
     app->windowScene()->setRootViewController(window, root);

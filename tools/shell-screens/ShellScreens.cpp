@@ -118,10 +118,7 @@ int main(int argc, char** argv) {
     zova::registerAppAnswers(zova::Locator::shared());
     zova::registerAppIntents(intents::AppIntentCenter::shared());
     zova::AppConfiguration::setLanguage(language);
-    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
-                                                   [](const foundation::URL&) { return false; });
-    ui::UIApplication::setShared(app);
-    auto host = ui::HeadlessHost::make(app);
+    auto [app, host] = zova::screentools::startHeadlessApp();
     bool written = writeShortcuts(*host, *app, out);
     if (written && switchTo) written = writeLanguageSwitch(*host, *app, out, *switchTo);
     foundation::RunLoop::main().runUntilIdle();

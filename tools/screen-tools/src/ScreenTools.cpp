@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/URL.hpp"
 #include "ui/HeadlessHost.hpp"
+#include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
 
 namespace zova::screentools {
@@ -26,6 +28,13 @@ void installScreen(bool tablet) {
         configuration.idiom = ui::UIUserInterfaceIdiom::pad;
     }
     ui::UIScreen::setMain(ui::UIScreen::make(configuration));
+}
+
+HeadlessApp startHeadlessApp() {
+    auto app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
+                                                   [](const foundation::URL&) { return false; });
+    ui::UIApplication::setShared(app);
+    return {app, ui::HeadlessHost::make(app)};
 }
 
 }  // namespace zova::screentools
