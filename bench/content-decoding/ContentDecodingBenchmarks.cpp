@@ -46,6 +46,7 @@
 #include <malloc.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -335,7 +336,13 @@ void printFloor(const zova::NetworkClient& client, simdjson::dom::parser& parser
         copy * 1e3, (parse + copy) / parse, unpadded * 1e3);
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void printComparison() {
+    static constexpr int kRounds = 15;
     const double megabytes = static_cast<double>(generatedBytes().size()) / 1e6;
     // The cold load comes first, before anything else has warmed the coders and formatters.
     const auto coldStart = Clock::now();
@@ -344,29 +351,38 @@ void printComparison() {
 
     zova::NetworkClient client;
     const foundation::JSONParserPool parsers;
-    // Alternated, so that both decodes see the same load of the machine.
-    Timing chunked;
-    Timing oneThread;
-    for (int round = 0; round < 5; ++round) {
-        const Timing a = bestTiming(2, [&] { return decodeOnce(client); });
-        const Timing b = bestTiming(2, [&] { return decodeOnOneThread(client.decoder(), parsers); });
-        if (a.seconds < chunked.seconds) chunked = a;
-        if (b.seconds < oneThread.seconds) oneThread = b;
-    }
+    // Alternated with the parse they are compared with, so that all three see the same load of
+    // the machine (on a shared host its speed changes from one second to the next): each round
+    // times the three side by side, and the ratios are the medians of the rounds' own ratios.
     simdjson::dom::parser parser;
     simdjson::padded_string padded(generatedCatalogue());
-    const Timing parse = bestTiming(10, [&] { return parseOnce(parser, padded); });
-    const auto line = [&](const char* what, const Timing& timing) {
-        std::printf("  %-34s %8.1f MB/s (%5.1f ms, CPU %5.1f ms)  ratio to the parse %5.2f\n", what,
-                    megabytes / timing.seconds, timing.seconds * 1e3, timing.cpuSeconds * 1e3,
-                    timing.seconds / parse.seconds);
+    Timing chunked;
+    Timing oneThread;
+    Timing parse;
+    std::vector<double> chunkedRatios;
+    std::vector<double> oneThreadRatios;
+    const auto keepBest = [](Timing& best, const Timing& timing) {
+        if (timing.seconds < best.seconds) best = timing;
+        return timing.seconds;
     };
-    std::printf("10000 generated cards, %.2f MB (best of 10 each)\n", megabytes);
+    for (int round = 0; round < kRounds; ++round) {
+        const double parsed = keepBest(parse, bestTiming(2, [&] { return parseOnce(parser, padded); }));
+        chunkedRatios.push_back(keepBest(chunked, bestTiming(2, [&] { return decodeOnce(client); })) / parsed);
+        oneThreadRatios.push_back(
+            keepBest(oneThread, bestTiming(2, [&] { return decodeOnOneThread(client.decoder(), parsers); })) /
+            parsed);
+    }
+    const auto line = [&](const char* what, const Timing& timing, double ratio) {
+        std::printf("  %-34s %8.1f MB/s (%5.1f ms, CPU %5.1f ms)  ratio to the parse %5.2f\n", what,
+                    megabytes / timing.seconds, timing.seconds * 1e3, timing.cpuSeconds * 1e3, ratio);
+    };
+    std::printf("10000 generated cards, %.2f MB (times: best of %d; ratios: median of %d rounds)\n", megabytes,
+                2 * kRounds, kRounds);
     std::printf("  the list read on %zu threads (of %u hardware threads)\n",
                 zova::AppDomain::listThreadCount(10000), std::thread::hardware_concurrency());
-    line("decode to the domain model:", chunked);
-    line("decode, the list on one thread:", oneThread);
-    line("simdjson parse only:", parse);
+    line("decode to the domain model:", chunked, median(chunkedRatios));
+    line("decode, the list on one thread:", oneThread, median(oneThreadRatios));
+    line("simdjson parse only:", parse, 1.0);
     std::printf("  goal: decode / parse <= 2\n");
     printFloor(client, parser, parse.seconds);
     if (shipped) {

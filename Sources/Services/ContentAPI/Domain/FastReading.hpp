@@ -114,38 +114,89 @@ inline constexpr std::size_t kListRecordsPerThread = 1000;
 inline constexpr std::size_t kListThreadMaximum = 8;
 std::size_t listThreadCount(std::size_t elements);
 
+namespace detail {
+
+// The shared state of a long list read on several threads. Two steps come before any record is
+// read, and run side by side: one thread finds the records in the parsed document (each a step
+// along the array) and makes each block known as soon as it is complete, and one sizes the
+// result (the first touch of several megabytes). Finding is far quicker than reading, so the
+// readers start on the first blocks long before the walk ends.
+class ListReading {
+public:
+    explicit ListReading(std::size_t count) : elements_(count) {}
+
+    std::size_t size() const { return elements_.size(); }
+    const foundation::JSONView& operator[](std::size_t index) const { return elements_[index]; }
+
+    // Called by one thread: finds the elements of `json` in order. False (and the read failed)
+    // when the array holds another count than it said.
+    bool find(const foundation::JSONView& json, std::size_t block);
+    // Runs `sizeResult` unless another thread has taken it, and tells the waiting readers when
+    // it is done. A throw fails the read (nobody waits for a result that never comes) and goes on.
+    template <class F>
+    void sizeOnce(F&& sizeResult) {
+        if (sizingTaken_.exchange(true)) return;
+        try {
+            sizeResult();
+        } catch (...) {
+            fail();
+            throw;
+        }
+        sized_.store(true, std::memory_order_release);
+    }
+    // Waits until the result is sized and the elements below `end` are known; false once the
+    // read failed. Only ever waits for a step a running thread has taken.
+    bool waitFor(std::size_t end) const;
+
+    void fail() { failed_.store(true, std::memory_order_relaxed); }
+    bool failed() const { return failed_.load(std::memory_order_relaxed); }
+
+private:
+    std::vector<foundation::JSONView> elements_;
+    std::atomic<std::size_t> found_{0};
+    std::atomic<bool> sizingTaken_{false};
+    std::atomic<bool> sized_{false};
+    std::atomic<bool> failed_{false};
+};
+
+}  // namespace detail
+
 // A top list (the records of a response, cache file or shipped list): read as
-// FastReader<std::vector<T>> reads it, long lists on several threads. The threads take
-// contiguous blocks of records in turn (one that starts late takes fewer) and read each record
-// into its own place of the result, so the result is the one the calling thread alone would
-// give. The parsed document is only read, which simdjson allows from several threads at once;
-// each record's reader keeps its state on its own stack. The first record that does not read
-// stops the other threads, and the list fails, as it does on one thread.
+// FastReader<std::vector<T>> reads it, long lists on several threads. The first iteration walks
+// the array and the second sizes the result (whichever of them ends first takes the sizing when
+// nobody has); the threads take contiguous blocks of records in turn as the walk reaches them
+// (one that starts late takes fewer) and read each record into its own place of the result, so
+// the result is the one the calling thread alone would give. The parsed document is only read,
+// which simdjson allows from several threads at once; each record's reader keeps its state on
+// its own stack. The first record that does not read stops the other threads, and the list
+// fails, as it does on one thread.
 template <class T>
 bool fastReadList(const foundation::JSONView& json, std::vector<T>& out) {
     static constexpr std::size_t kBlock = 128;
     if (!json.isArray()) return false;
-    const std::size_t threads = listThreadCount(json.count());
+    const std::size_t count = json.count();
+    const std::size_t threads = listThreadCount(count);
     if (threads < 2) return FastReader<std::vector<T>>::read(json, out);
-    std::vector<foundation::JSONView> elements;
-    elements.reserve(json.count());
-    for (const auto element : json) elements.push_back(element);
-    out.clear();
-    out.resize(elements.size());
-    const std::size_t blocks = (elements.size() + kBlock - 1) / kBlock;
+    detail::ListReading list(count);
+    const auto sizeResult = [&] {
+        out.clear();
+        out.resize(count);
+    };
+    const std::size_t blocks = (count + kBlock - 1) / kBlock;
     std::atomic<std::size_t> nextBlock{0};
-    std::atomic<bool> failed{false};
-    foundation::DispatchQueue::concurrentPerform(threads, [&](std::size_t) {
+    foundation::DispatchQueue::concurrentPerform(threads, [&](std::size_t iteration) {
+        if (iteration == 0 && !list.find(json, kBlock)) return;
+        if (iteration <= 1) list.sizeOnce(sizeResult);
         for (std::size_t block; (block = nextBlock.fetch_add(1, std::memory_order_relaxed)) < blocks;) {
-            const std::size_t end = std::min(elements.size(), (block + 1) * kBlock);
+            const std::size_t end = std::min(count, (block + 1) * kBlock);
+            if (!list.waitFor(end)) return;
             for (std::size_t index = block * kBlock; index < end; ++index) {
-                if (failed.load(std::memory_order_relaxed)) return;
-                if (!FastReader<T>::read(elements[index], out[index]))
-                    failed.store(true, std::memory_order_relaxed);
+                if (list.failed()) return;
+                if (!FastReader<T>::read(list[index], out[index])) list.fail();
             }
         }
     });
-    return !failed.load();
+    return !list.failed();
 }
 
 // The value of `json` read into a new T, or nothing.

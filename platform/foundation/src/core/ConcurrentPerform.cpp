@@ -22,6 +22,7 @@ struct Iterations {
     const std::function<void(std::size_t)>& body;  // called only for an index below `count`
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
+    std::size_t helpers = 0;  // pool threads that help the caller
 
     std::mutex mutex;
     std::condition_variable allDone;
@@ -54,6 +55,24 @@ struct Iterations {
     }
 };
 
+// Wakes the pool threads that help with `shared`: the caller wakes one, which wakes the others
+// before it drains, so the caller starts on its own iterations after one wake-up instead of one
+// per helper (each a system call that can take tens of microseconds), and the others are not
+// woken one after another. A helper that cannot be submitted is simply not there: the running
+// threads take its iterations.
+void submitHelper(const std::shared_ptr<Iterations>& shared, bool wakesOthers) {
+    try {
+        detail::ThreadPool::shared().submit([shared, wakesOthers] {
+            for (std::size_t other = 1; wakesOthers && other < shared->helpers; ++other) {
+                if (shared->next.load(std::memory_order_relaxed) >= shared->count) break;
+                submitHelper(shared, false);
+            }
+            shared->drain();
+        });
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 void DispatchQueue::concurrentPerform(std::size_t iterations, const std::function<void(std::size_t)>& body) {
@@ -65,8 +84,8 @@ void DispatchQueue::concurrentPerform(std::size_t iterations, const std::functio
     auto shared = std::make_shared<Iterations>(iterations, body);
     const std::size_t threads =
         std::min<std::size_t>(iterations, std::max(1u, std::thread::hardware_concurrency()));
-    for (std::size_t helper = 1; helper < threads; ++helper)
-        detail::ThreadPool::shared().submit([shared] { shared->drain(); });
+    shared->helpers = threads - 1;
+    if (shared->helpers > 0) submitHelper(shared, true);
     shared->drain();
     shared->wait();
     if (shared->error) std::rethrow_exception(shared->error);
