@@ -367,7 +367,8 @@ void printComparison() {
     };
     for (int round = 0; round < kRounds; ++round) {
         const double parsed = keepBest(parse, bestTiming(2, [&] { return parseOnce(parser, padded); }));
-        chunkedRatios.push_back(keepBest(chunked, bestTiming(2, [&] { return decodeOnce(client); })) / parsed);
+        chunkedRatios.push_back(keepBest(chunked, bestTiming(2, [&] { return decodeOnce(client); })) /
+                                parsed);
         oneThreadRatios.push_back(
             keepBest(oneThread, bestTiming(2, [&] { return decodeOnOneThread(client.decoder(), parsers); })) /
             parsed);
@@ -376,8 +377,8 @@ void printComparison() {
         std::printf("  %-34s %8.1f MB/s (%5.1f ms, CPU %5.1f ms)  ratio to the parse %5.2f\n", what,
                     megabytes / timing.seconds, timing.seconds * 1e3, timing.cpuSeconds * 1e3, ratio);
     };
-    std::printf("10000 generated cards, %.2f MB (times: best of %d; ratios: median of %d rounds)\n", megabytes,
-                2 * kRounds, kRounds);
+    std::printf("10000 generated cards, %.2f MB (times: best of %d; ratios: median of %d rounds)\n",
+                megabytes, 2 * kRounds, kRounds);
     std::printf("  the list read on %zu threads (of %u hardware threads)\n",
                 zova::AppDomain::listThreadCount(10000), std::thread::hardware_concurrency());
     line("decode to the domain model:", chunked, median(chunkedRatios));
