@@ -53,6 +53,10 @@ struct DataResponse {
     static std::expected<List, foundation::DecodingError> decodeData(
         const foundation::Data& bytes, const foundation::JSONDecoder& decoder,
         const foundation::JSONParserPool& parsers) {
+        if constexpr (detail::kIsRecordList<List>) {
+            if (auto list = AppDomain::readListPiecewise<typename List::value_type>(bytes, parsers))
+                return std::move(*list);
+        }
         auto response =
             ContentCoding::decode<DataResponse>(bytes, decoder, parsers, &AppDomain::fastRead<DataResponse>);
         if (!response) return std::unexpected(std::move(response.error()));

@@ -5,10 +5,14 @@
 
 namespace zova::AppDomain {
 
-std::size_t listThreadCount(std::size_t elements) {
+std::size_t listThreadLimit() {
     static const std::size_t hardwareThreads = std::max(1u, std::thread::hardware_concurrency());
+    return std::min(hardwareThreads, kListThreadMaximum);
+}
+
+std::size_t listThreadCount(std::size_t elements) {
     if (elements < 2 * kListRecordsPerThread) return 1;
-    return std::min({hardwareThreads, kListThreadMaximum, elements / kListRecordsPerThread});
+    return std::min(listThreadLimit(), elements / kListRecordsPerThread);
 }
 
 namespace detail {

@@ -8,12 +8,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "foundation/CodingTraits.hpp"
+#include "foundation/Data.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/JSONArrayPieces.hpp"
 #include "foundation/JSONView.hpp"
 
 namespace zova::AppDomain {
@@ -113,6 +116,8 @@ struct FastReader<std::vector<T>> {
 inline constexpr std::size_t kListRecordsPerThread = 1000;
 inline constexpr std::size_t kListThreadMaximum = 8;
 std::size_t listThreadCount(std::size_t elements);
+// The most threads a list is read on: one per hardware thread, at most `kListThreadMaximum`.
+std::size_t listThreadLimit();
 
 namespace detail {
 
@@ -197,6 +202,55 @@ bool fastReadList(const foundation::JSONView& json, std::vector<T>& out) {
         }
     });
     return !list.failed();
+}
+
+// Envelopes shorter than this are parsed whole without a look: cutting walks the text first,
+// which pays off only for thousands of records (two thousand cards take about 800 KB).
+inline constexpr std::size_t kPiecewiseListMinimumBytes = 256 << 10;
+
+// A long list envelope, {"data": [ … ]}, read piece by piece: its text cut between records
+// (foundation::JSONArrayPieces), each piece parsed and its records read on a thread of its own
+// into their places of the result, so that each thread reads what it parsed itself (still in its
+// core's cache) and the parse, too, runs side by side. The first iteration also sizes the result
+// once it has parsed its piece; the others wait for it before they write. Nothing when the bytes
+// are short or have another shape, or when any piece does not parse or any record does not read:
+// the caller then parses the whole text (and there finds the precise error, if any).
+template <class T>
+std::optional<std::vector<T>> readListPiecewise(const foundation::Data& bytes,
+                                                const foundation::JSONParserPool& parsers) {
+    if (bytes.size() < kPiecewiseListMinimumBytes) return std::nullopt;
+    const auto cut =
+        foundation::JSONArrayPieces::cut(bytes, "data", listThreadLimit(), kListRecordsPerThread);
+    if (!cut) return std::nullopt;
+    std::vector<T> out;
+    std::atomic<bool> sized{false};
+    std::atomic<bool> failed{false};
+    foundation::DispatchQueue::concurrentPerform(cut->pieces().size(), [&](std::size_t index) {
+        const auto& piece = cut->pieces()[index];
+        const auto document = foundation::JSONArrayPieces::parse(piece, parsers);
+        if (index == 0) {
+            try {
+                out.resize(cut->elementCount());
+            } catch (...) {
+                failed.store(true);  // nobody waits for a result that is never sized
+                throw;
+            }
+            sized.store(true, std::memory_order_release);
+        }
+        if (!document || document->root().count() != piece.elementCount) return failed.store(true);
+        // The first iteration is always taken first, so this waits only for a running thread.
+        while (!sized.load(std::memory_order_acquire)) {
+            if (failed.load(std::memory_order_relaxed)) return;
+            std::this_thread::yield();
+        }
+        std::size_t at = piece.firstElement;
+        for (const auto element : document->root()) {
+            if (failed.load(std::memory_order_relaxed)) return;
+            if (!FastReader<T>::read(element, out[at++])) return failed.store(true);
+        }
+    });
+    if (failed.load()) return std::nullopt;
+    return out;
 }
 
 // The value of `json` read into a new T, or nothing.

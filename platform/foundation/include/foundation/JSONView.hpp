@@ -173,11 +173,13 @@ public:
 
 private:
     friend class JSONParserPool;
+    friend class JSONArrayPieces;
     struct State;
     struct Parsers;
     explicit JSONDocument(std::unique_ptr<State> state);
+    // `maxDepth`: the deepest nesting accepted (JSONValue's limit for a whole text).
     static std::optional<JSONDocument> parse(std::string_view text, bool padded,
-                                             std::shared_ptr<Parsers> parsers);
+                                             std::shared_ptr<Parsers> parsers, std::size_t maxDepth);
     std::unique_ptr<State> state_;
 };
 
@@ -191,6 +193,7 @@ public:
     std::optional<JSONDocument> parse(const Data& data) const;
 
 private:
+    friend class JSONArrayPieces;
     std::shared_ptr<JSONDocument::Parsers> parsers_;
 };
 

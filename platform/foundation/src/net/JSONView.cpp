@@ -342,23 +342,24 @@ bool hasPadding(const Data& data) { return data.capacity() - data.size() >= JSON
 
 }  // namespace
 
-std::optional<JSONDocument> JSONDocument::parse(std::string_view text) { return parse(text, false, nullptr); }
+std::optional<JSONDocument> JSONDocument::parse(std::string_view text) {
+    return parse(text, false, nullptr, JSONValue::kMaximumDepth);
+}
 
 std::optional<JSONDocument> JSONDocument::parse(const Data& data) {
-    return parse(textOf(data), hasPadding(data), nullptr);
+    return parse(textOf(data), hasPadding(data), nullptr, JSONValue::kMaximumDepth);
 }
 
 std::optional<JSONDocument> JSONDocument::parse(std::string_view text, bool padded,
-                                                std::shared_ptr<Parsers> parsers) {
+                                                std::shared_ptr<Parsers> parsers, std::size_t maxDepth) {
     if (text.empty()) return std::nullopt;  // not JSON, and simdjson must not see a null buffer
     auto state = std::make_unique<State>();
     state->parser = parsers ? parsers->take() : std::make_unique<simdjson::dom::parser>();
     state->pool = std::move(parsers);
-    // The tree's own nesting limit, so both readers refuse the same texts.
+    // The tree's own nesting limit (for a whole text), so both readers refuse the same texts.
     auto& parser = *state->parser;
-    if (parser.max_depth() != JSONValue::kMaximumDepth || parser.capacity() < text.size()) {
-        if (parser.allocate(std::max(text.size(), parser.capacity()), JSONValue::kMaximumDepth) !=
-            simdjson::SUCCESS) {
+    if (parser.max_depth() != maxDepth || parser.capacity() < text.size()) {
+        if (parser.allocate(std::max(text.size(), parser.capacity()), maxDepth) != simdjson::SUCCESS) {
             return std::nullopt;
         }
     }
@@ -371,11 +372,11 @@ std::optional<JSONDocument> JSONDocument::parse(std::string_view text, bool padd
 JSONParserPool::JSONParserPool() : parsers_(std::make_shared<JSONDocument::Parsers>()) {}
 
 std::optional<JSONDocument> JSONParserPool::parse(std::string_view text) const {
-    return JSONDocument::parse(text, false, parsers_);
+    return JSONDocument::parse(text, false, parsers_, JSONValue::kMaximumDepth);
 }
 
 std::optional<JSONDocument> JSONParserPool::parse(const Data& data) const {
-    return JSONDocument::parse(textOf(data), hasPadding(data), parsers_);
+    return JSONDocument::parse(textOf(data), hasPadding(data), parsers_, JSONValue::kMaximumDepth);
 }
 
 JSONView JSONDocument::root() const {

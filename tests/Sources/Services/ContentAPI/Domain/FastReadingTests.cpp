@@ -372,8 +372,19 @@ foundation::JSONValue::Array manyCards(std::size_t count) {
     return cards;
 }
 
-// Long lists are read on several threads: the result is the one-thread reader's and the full
-// decoder's, element by element, for lists that split evenly and unevenly into blocks.
+// The bytes of an envelope as the app's file readers give them: with the parser's spare capacity,
+// so that a long list is cut into pieces read side by side.
+foundation::Data paddedEnvelope(const std::string& list) {
+    foundation::Data bytes = foundation::dataFromString(R"({"data":)" + list + "}");
+    const std::size_t size = bytes.size();
+    bytes.resize(size + foundation::JSONDocument::kPadding);
+    bytes.resize(size);
+    return bytes;
+}
+
+// Long lists are read on several threads, from one parsed document and piece by piece from the
+// envelope's bytes: the result is the one-thread reader's and the full decoder's, element by
+// element, for lists that split evenly and unevenly into blocks and pieces.
 TEST(FastReading, LongListsReadOnSeveralThreadsAsOnOne) {
     for (std::size_t count : {2 * AppDomain::kListRecordsPerThread, 5003ul}) {
         if (std::thread::hardware_concurrency() > 1) {
@@ -386,21 +397,29 @@ TEST(FastReading, LongListsReadOnSeveralThreadsAsOnOne) {
         std::vector<AppDomain::Card> oneThread;
         ASSERT_TRUE(AppDomain::fastReadList(document->root(), threaded));
         ASSERT_TRUE(AppDomain::FastReader<std::vector<AppDomain::Card>>::read(document->root(), oneThread));
+        const auto bytes = paddedEnvelope(json);
+        ASSERT_GE(bytes.size(), AppDomain::kPiecewiseListMinimumBytes);
+        const auto piecewise =
+            AppDomain::readListPiecewise<AppDomain::Card>(bytes, foundation::JSONParserPool());
+        ASSERT_TRUE(piecewise);
         auto full = zova::testing::decodeList<AppDomain::Card>(json);
         ASSERT_TRUE(full) << full.error().description();
         ASSERT_EQ(threaded.size(), count);
         ASSERT_EQ(oneThread.size(), count);
+        ASSERT_EQ(piecewise->size(), count);
         ASSERT_EQ(full->size(), count);
         for (std::size_t index = 0; index < count; ++index) {
             EXPECT_EQ(threaded[index], oneThread[index]) << index;
             EXPECT_EQ(threaded[index], (*full)[index]) << index;
+            EXPECT_EQ((*piecewise)[index], (*full)[index]) << index;
         }
     }
 }
 
-// A record spoiled late in a long list: a strict fault fails the read on several threads, and the
-// envelope's decoding gives the full decoder's error, as on one thread; a lenient one reads as
-// the decoder reads it. Also early in the list, and in the last record.
+// A record spoiled late in a long list: a strict fault fails the read on several threads and the
+// piece by piece read, and the envelope's decoding (from bytes with and without spare capacity)
+// gives the full decoder's error, as on one thread; a lenient one reads as the decoder reads it.
+// Also early in the list, and in the last record.
 TEST(FastReading, ASpoiledRecordInALongListFallsBackAsOnOneThread) {
     constexpr std::size_t kCount = 5000;
     struct Case {
@@ -428,12 +447,17 @@ TEST(FastReading, ASpoiledRecordInALongListFallsBackAsOnOneThread) {
         using Envelope = DataResponse<std::vector<AppDomain::Card>>;
         const std::string envelope = R"({"data":)" + list + "}";
         const auto full = decoder.decode<Envelope>(envelope);
-        const auto decoded = Envelope::decodeData(foundation::dataFromString(envelope), decoder, parsers);
-        ASSERT_EQ(decoded.has_value(), full.has_value());
-        if (full) {
-            EXPECT_EQ(*decoded, full->data);
-        } else {
-            EXPECT_EQ(decoded.error().description(), full.error().description());
+        const auto padded = paddedEnvelope(list);
+        EXPECT_EQ(AppDomain::readListPiecewise<AppDomain::Card>(padded, parsers).has_value(),
+                  spoil.fastReads);
+        for (const auto& bytes : {foundation::dataFromString(envelope), padded}) {
+            const auto decoded = Envelope::decodeData(bytes, decoder, parsers);
+            ASSERT_EQ(decoded.has_value(), full.has_value());
+            if (full) {
+                EXPECT_EQ(*decoded, full->data);
+            } else {
+                EXPECT_EQ(decoded.error().description(), full.error().description());
+            }
         }
     }
 }

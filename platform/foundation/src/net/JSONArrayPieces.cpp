@@ -1,0 +1,151 @@
+// Cutting a long list response into pieces that parse on their own. The cut is found by
+// simdjson's on-demand walk, which indexes the structure of the whole text once and steps over
+// each element without building it; the pieces are then parsed by the tree parser of
+// JSONDocument. What the walk does not check (the text around the array and between two
+// pieces) is checked here byte by byte, so that every piece parsing means the whole text is JSON.
+#include "foundation/JSONArrayPieces.hpp"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "foundation/JSONValue.hpp"
+
+namespace foundation {
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Reads JSON's white space, then `expected`, from `text` at `at`; false when another byte comes.
+bool expect(std::string_view text, std::size_t& at, std::string_view expected) {
+    while (at < text.size() && isSpace(text[at])) ++at;
+    if (text.substr(at, expected.size()) != expected) return false;
+    at += expected.size();
+    return true;
+}
+
+// Whether `text` is white space around the pieces of punctuation `marks`, each one byte.
+bool onlyMarks(std::string_view text, std::string_view marks) {
+    std::size_t at = 0;
+    for (char mark : marks) {
+        if (!expect(text, at, std::string_view(&mark, 1))) return false;
+    }
+    while (at < text.size() && isSpace(text[at])) ++at;
+    return at == text.size();
+}
+
+// The on-demand parsers, kept for the next cut: a parser's buffers are sized for the longest
+// text it has walked, and allocating them again costs more than the walk.
+class WalkParsers {
+public:
+    static WalkParsers& shared() {
+        static WalkParsers parsers;
+        return parsers;
+    }
+    std::unique_ptr<simdjson::ondemand::parser> take() {
+        std::lock_guard lock(mutex_);
+        if (idle_.empty()) return std::make_unique<simdjson::ondemand::parser>();
+        auto parser = std::move(idle_.back());
+        idle_.pop_back();
+        return parser;
+    }
+    void giveBack(std::unique_ptr<simdjson::ondemand::parser> parser) {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(parser));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<simdjson::ondemand::parser>> idle_;
+};
+
+struct Span {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The byte spans of the array's elements, each an object; nothing when the walk meets anything
+// else. `text` has the parser's spare capacity after it.
+std::optional<std::vector<Span>> elementSpans(std::string_view text) {
+    auto& pool = WalkParsers::shared();
+    auto parser = pool.take();
+    std::optional<std::vector<Span>> spans = std::vector<Span>();
+    [&] {
+        simdjson::ondemand::document document;
+        const simdjson::padded_string_view view(text.data(), text.size(),
+                                                text.size() + JSONDocument::kPadding);
+        simdjson::ondemand::object root;
+        simdjson::ondemand::field member;
+        simdjson::ondemand::array array;
+        if (parser->iterate(view).get(document) || document.get_object().get(root)) return spans.reset();
+        auto first = root.begin();
+        if ((*first).get(member) || member.value().get_array().get(array)) return spans.reset();
+        for (auto element : array) {
+            simdjson::ondemand::object object;
+            std::string_view raw;
+            if (element.get_object().get(object) || object.raw_json().get(raw)) return spans.reset();
+            const auto begin = static_cast<std::size_t>(raw.data() - text.data());
+            spans->push_back({begin, begin + raw.size()});
+        }
+    }();
+    pool.giveBack(std::move(parser));
+    return spans;
+}
+
+}  // namespace
+
+std::optional<JSONArrayPieces> JSONArrayPieces::cut(const Data& data, std::string_view key,
+                                                    std::size_t maxPieces, std::size_t minElementsPerPiece) {
+    if (data.capacity() - data.size() < JSONDocument::kPadding || minElementsPerPiece == 0)
+        return std::nullopt;
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    // The shape, before any walk: {"key":[ … ]} with white space between the marks.
+    std::size_t at = 0;
+    if (!expect(text, at, "{") || !expect(text, at, "\"")) return std::nullopt;
+    if (text.substr(at, key.size()) != key || text.substr(at + key.size(), 1) != "\"") return std::nullopt;
+    at += key.size() + 1;
+    if (!expect(text, at, ":") || !expect(text, at, "[")) return std::nullopt;
+    auto spans = elementSpans(text);
+    if (!spans || spans->empty()) return std::nullopt;
+    const std::size_t count = spans->size();
+    const std::size_t pieces = std::min(maxPieces, count / minElementsPerPiece);
+    if (pieces < 2) return std::nullopt;
+    // Around the array and between two pieces only white space and the expected marks: with
+    // that, the pieces and what lies between them make up the whole text.
+    if (!onlyMarks(text.substr(at, spans->front().begin - at), "") ||
+        !onlyMarks(text.substr(spans->back().end), "]}"))
+        return std::nullopt;
+    JSONArrayPieces cut;
+    cut.elementCount_ = count;
+    for (std::size_t index = 0; index < pieces; ++index) {
+        const std::size_t first = count * index / pieces;
+        const std::size_t last = count * (index + 1) / pieces - 1;
+        if (index > 0) {
+            const std::size_t previousEnd = (*spans)[first - 1].end;
+            if (!onlyMarks(text.substr(previousEnd, (*spans)[first].begin - previousEnd), ","))
+                return std::nullopt;
+        }
+        const std::size_t begin = (*spans)[first].begin;
+        cut.pieces_.push_back({first, last - first + 1, text.substr(begin, (*spans)[last].end - begin)});
+    }
+    return cut;
+}
+
+std::optional<JSONDocument> JSONArrayPieces::parse(const Piece& piece, const JSONParserPool& parsers) {
+    // "[" piece "]", with the parser's spare capacity so that it is read where it lies. Written
+    // into a buffer each thread keeps for the next piece: a fresh megabyte or more would cost a
+    // page fault per page, and the document keeps nothing of the text once parsed.
+    thread_local Data text;
+    text.clear();
+    text.reserve(piece.text.size() + 2 + JSONDocument::kPadding);
+    text.push_back('[');
+    text.insert(text.end(), piece.text.begin(), piece.text.end());
+    text.push_back(']');
+    // In the whole text each element sits one level deeper (inside the object).
+    return JSONDocument::parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
+                               true, parsers.parsers_, JSONValue::kMaximumDepth - 1);
+}
+
+}  // namespace foundation
