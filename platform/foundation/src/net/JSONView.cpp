@@ -1,5 +1,6 @@
-// The fast JSON view on simdjson. simdjson stays inside this file: views carry its element
-// handles (a document pointer and a tape index) in plain storage.
+// The fast JSON view on simdjson. simdjson stays inside this file (and JSONArrayPieces.cpp, which
+// cuts long lists for it): views carry its element handles (a document pointer and a tape index)
+// in plain storage.
 #include "foundation/JSONView.hpp"
 
 #include <simdjson.h>
