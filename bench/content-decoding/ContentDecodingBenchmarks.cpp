@@ -1,28 +1,43 @@
 // Decoding speed of the content model. Run: build/<dir>/bench/content-decoding/content_decoding_bench
 //
-// Before the registered benchmarks it prints one comparison: MB/s of decoding 10,000 generated
-// cards (every kind) from bytes to the domain model, the list read on several threads as the
-// app reads long lists, beside the same decode with the list read on the calling thread alone,
-// each with the CPU time of the whole process during it, and MB/s of a parse-only pass of
-// simdjson over the same bytes, with each decode's ratio to it; the floor under the one-thread
-// ratio (the parse plus a copy of the decoded model, i.e. the model's allocations alone; beside
-// it the parse of bytes without spare capacity, which the parser must copy first); then the cold
-// load of the shipped catalogue (four lists, one language, files to domain model) when it
-// exists, and a full reload of it through the content store to the home page with the cards of
-// its sections. The process keeps the app's malloc arenas (eight) unless MALLOC_ARENA_MAX says
-// otherwise.
+// Before the registered benchmarks it prints one comparison, timed in rounds that each run all
+// four side by side (on a shared host its speed changes from one second to the next): MB/s of
+// decoding 10,000 generated cards (every kind) from bytes to the domain model as the app reads a
+// long list from a file (the text cut into pieces, each parsed and read on a thread of its own);
+// the same bytes without spare capacity, as a network body comes (one parse, the list then read
+// on several threads); the one-thread decode (one parse, the list read by the calling thread);
+// and a parse-only pass of simdjson over the same bytes. Each with the CPU time of the whole
+// process during it and two ratios to the parse: of the best times, and the median of the
+// rounds' own ratios. Then the floor (the parse plus a copy of the decoded model, i.e. the
+// model's allocations alone; beside it the parse of bytes without spare capacity, which the
+// parser must copy first), the cold load of the shipped catalogue (four lists, one language,
+// files to domain model) when it exists, and a full reload of it through the content store to
+// the home page with the cards of its sections. The process keeps the app's malloc arenas
+// (eight) unless MALLOC_ARENA_MAX says otherwise.
 //
-// Figures with the list on several threads (bench preset, this shared 15-core VM at load average
-// ~37, eight threads, three runs): decode 7.0-8.0 ms, CPU 19-21 ms; one thread 11.6-12.2 ms, CPU
-// the same; simdjson 2.8-3.0 ms: ratio 2.5-2.7 on eight threads, ~4.1 on one. With glibc's two
-// arenas (MALLOC_ARENA_MAX=2, the app's earlier setting) the eight threads queue for the arena
-// locks: 10.8-15.5 ms, CPU 17-28 ms, no gain over one thread. With mimalloc preloaded: 6.5-8.3
-// ms, CPU 16-17.5 ms, ratio 2.1-2.8. Two threads gain 15-20 %, four ~30 %: the threads slow each
-// other down (the CPU time grows by ~60 % on eight), in malloc and in reading the ~18 MB the
-// parser wrote. A walk that hands out blocks while the first thread still finds them (the walk
-// over the array alone takes ~1 ms) measured the same and was not kept. The floor line copies the
-// model read on several threads: 4-7 ms, against 2.7-3.0 ms for the same model read on the
-// calling thread (it lies in the other cores' caches), a cost its first user pays once.
+// Figures, bench preset, this shared 15-core VM (load average 1-7 from the bench itself), whose
+// speed swung by up to 3x within minutes (the simdjson parse alone took 2.8-10 ms):
+// - Quiet minutes (parse 2.8-3.1 ms): pieces 4.9-5.7 ms, CPU 20-26 ms, ratio best 1.75-2.1,
+//   median 2.06-2.45; one parse read on eight threads 6.2-7.2 ms (best 2.1-2.4); one thread
+//   11.2-12.5 ms (~4.0). Before the changes below the eight-thread read took 7.2-8.6 ms.
+// - Busy minutes (parse 3.0-3.4 ms): pieces 7.2-8.3 ms (best 2.4-2.6, median 2.5-3.3), the
+//   one-parse read 7.4-8.6 ms. The goal (<= 2) holds in the quiet minutes' best times only.
+// - Where a piecewise decode goes (quiet, traced): the cut ~1.8-2.3 ms on the calling thread (the
+//   on-demand walk: its structural index 0.6 ms, stepping over the 10,000 records ~1.2 ms), then
+//   on each thread the piece's parse 0.4-1 ms and the reading of its 1,250 records ~1.2-1.5 ms
+//   (against 2.4 ms for a thread reading records another core parsed); stragglers descheduled by
+//   the host decide the rest. On the threads a quarter of the time is glibc's malloc.
+// - The one-parse path: the walk over the array, the sizing of the result (a first touch of
+//   5 MB: 0.2 ms when the allocator reuses memory, 2 ms in page faults when it does not) and the
+//   readers now run side by side, and one helper wakes the others (the caller waking seven took
+//   ~200 us before its own work; helpers waking each other in a chain started the eighth after
+//   ~1.2 ms, so the first helper wakes all the rest).
+// - Tried and not kept: mimalloc as the app's allocator (readers' CPU 20 instead of 30 ms, but
+//   its large blocks go back to the system, so every decode's 5 MB result faults again: no gain
+//   in wall time, and the 20-minute player session's peak memory rose from 73 to 92 MB); a
+//   per-thread buffer for the pieces' bracketed copies (no gain: glibc already reuses the
+//   memory). With glibc's two arenas (MALLOC_ARENA_MAX=2, the app's earlier setting) eight
+//   threads queue for the arena locks and gain nothing over one.
 //
 // One-thread figures (same machine, load average ~55, medians of four alternated runs, before
 // the list was read on several threads): decode 11.9 ms (12.7 ms before the app's readers left
@@ -177,8 +192,20 @@ const foundation::Data& generatedBytes() {
     return bytes;
 }
 
-std::vector<zova::AppDomain::Card> decodeOnce(const zova::NetworkClient& client) {
-    auto cards = client.decode<std::vector<zova::AppDomain::Card>>(generatedBytes());
+// The same bytes without spare capacity, as a network body comes: parsed whole (the parser copies
+// them first), the list then read on several threads from the one document.
+const foundation::Data& unpaddedBytes() {
+    static const foundation::Data bytes = [] {
+        foundation::Data data = foundation::dataFromString(generatedCatalogue());
+        data.shrink_to_fit();
+        return data;
+    }();
+    return bytes;
+}
+
+std::vector<zova::AppDomain::Card> decodeOnce(const zova::NetworkClient& client,
+                                              const foundation::Data& bytes = generatedBytes()) {
+    auto cards = client.decode<std::vector<zova::AppDomain::Card>>(bytes);
     if (!cards || cards->size() != 10000) {
         std::fprintf(stderr, "decoding failed\n");
         std::abort();
@@ -357,9 +384,11 @@ void printComparison() {
     simdjson::dom::parser parser;
     simdjson::padded_string padded(generatedCatalogue());
     Timing chunked;
+    Timing onePiece;
     Timing oneThread;
     Timing parse;
     std::vector<double> chunkedRatios;
+    std::vector<double> onePieceRatios;
     std::vector<double> oneThreadRatios;
     const auto keepBest = [](Timing& best, const Timing& timing) {
         if (timing.seconds < best.seconds) best = timing;
@@ -369,20 +398,26 @@ void printComparison() {
         const double parsed = keepBest(parse, bestTiming(2, [&] { return parseOnce(parser, padded); }));
         chunkedRatios.push_back(keepBest(chunked, bestTiming(2, [&] { return decodeOnce(client); })) /
                                 parsed);
+        onePieceRatios.push_back(
+            keepBest(onePiece, bestTiming(2, [&] { return decodeOnce(client, unpaddedBytes()); })) / parsed);
         oneThreadRatios.push_back(
             keepBest(oneThread, bestTiming(2, [&] { return decodeOnOneThread(client.decoder(), parsers); })) /
             parsed);
     }
-    const auto line = [&](const char* what, const Timing& timing, double ratio) {
-        std::printf("  %-34s %8.1f MB/s (%5.1f ms, CPU %5.1f ms)  ratio to the parse %5.2f\n", what,
-                    megabytes / timing.seconds, timing.seconds * 1e3, timing.cpuSeconds * 1e3, ratio);
+    // Each decode's ratio to the parse twice: of the best times, and the median of the rounds'.
+    const auto line = [&](const char* what, const Timing& timing, double medianRatio) {
+        std::printf(
+            "  %-32s %7.1f MB/s (%5.1f ms, CPU %5.1f ms)  ratio to the parse: best %4.2f, median %4.2f\n",
+            what, megabytes / timing.seconds, timing.seconds * 1e3, timing.cpuSeconds * 1e3,
+            timing.seconds / parse.seconds, medianRatio);
     };
-    std::printf("10000 generated cards, %.2f MB (times: best of %d; ratios: median of %d rounds)\n",
-                megabytes, 2 * kRounds, kRounds);
-    std::printf("  the list read on %zu threads (of %u hardware threads)\n",
+    std::printf("10000 generated cards, %.2f MB (times: best of %d, in %d rounds)\n", megabytes, 2 * kRounds,
+                kRounds);
+    std::printf("  the list cut into %zu pieces, parsed and read side by side (of %u hardware threads)\n",
                 zova::AppDomain::listThreadCount(10000), std::thread::hardware_concurrency());
     line("decode to the domain model:", chunked, median(chunkedRatios));
-    line("decode, the list on one thread:", oneThread, median(oneThreadRatios));
+    line("decode, one parse, read by all:", onePiece, median(onePieceRatios));
+    line("decode, one parse, one thread:", oneThread, median(oneThreadRatios));
     line("simdjson parse only:", parse, 1.0);
     std::printf("  goal: decode / parse <= 2\n");
     printFloor(client, parser, parse.seconds);
