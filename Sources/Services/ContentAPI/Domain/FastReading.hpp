@@ -209,23 +209,28 @@ bool fastReadList(const foundation::JSONView& json, std::vector<T>& out) {
 inline constexpr std::size_t kPiecewiseListMinimumBytes = 256 << 10;
 
 // A long list envelope, {"data": [ … ]}, read piece by piece: its text cut between records
-// (foundation::JSONArrayPieces), each piece parsed and its records read on a thread of its own
-// into their places of the result, so that each thread reads what it parsed itself (still in its
-// core's cache) and the parse, too, runs side by side. The first iteration also sizes the result
-// once it has parsed its piece; the others wait for it before they write. Nothing when the bytes
-// are short or have another shape, or when any piece does not parse or any record does not read:
-// the caller then parses the whole text (and there finds the precise error, if any).
+// (foundation::JSONArrayPieces) into two pieces a thread, which the threads take in turn (so that
+// a thread the system holds back leaves its second piece to another); each piece is parsed and its
+// records read into their places of the result by the thread that took it, so that each thread
+// reads what it parsed itself (still in its core's cache) and the parse, too, runs side by side.
+// The thread with the first piece also sizes the result once it has parsed it; the others wait
+// for that before they write. Nothing when the bytes are short or have another shape, or when any
+// piece does not parse or any record does not read: the caller then parses the whole text (and
+// there finds the precise error, if any).
 template <class T>
 std::optional<std::vector<T>> readListPiecewise(const foundation::Data& bytes,
                                                 const foundation::JSONParserPool& parsers) {
     if (bytes.size() < kPiecewiseListMinimumBytes) return std::nullopt;
     const auto cut =
-        foundation::JSONArrayPieces::cut(bytes, "data", listThreadLimit(), kListRecordsPerThread);
+        foundation::JSONArrayPieces::cut(bytes, "data", 2 * listThreadLimit(), kListRecordsPerThread / 2);
     if (!cut) return std::nullopt;
+    const std::size_t threads = listThreadCount(cut->elementCount());
+    if (threads < 2) return std::nullopt;
     std::vector<T> out;
+    std::atomic<std::size_t> nextPiece{0};
     std::atomic<bool> sized{false};
     std::atomic<bool> failed{false};
-    foundation::DispatchQueue::concurrentPerform(cut->pieces().size(), [&](std::size_t index) {
+    const auto readPiece = [&](std::size_t index) {
         const auto& piece = cut->pieces()[index];
         const auto document = foundation::JSONArrayPieces::parse(piece, parsers);
         if (index == 0) {
@@ -237,16 +242,22 @@ std::optional<std::vector<T>> readListPiecewise(const foundation::Data& bytes,
             }
             sized.store(true, std::memory_order_release);
         }
-        if (!document || document->root().count() != piece.elementCount) return failed.store(true);
-        // The first iteration is always taken first, so this waits only for a running thread.
+        if (!document || document->root().count() != piece.elementCount) return false;
+        // The first piece is always taken first, so this waits only for a running thread.
         while (!sized.load(std::memory_order_acquire)) {
-            if (failed.load(std::memory_order_relaxed)) return;
+            if (failed.load(std::memory_order_relaxed)) return false;
             std::this_thread::yield();
         }
         std::size_t at = piece.firstElement;
         for (const auto element : document->root()) {
-            if (failed.load(std::memory_order_relaxed)) return;
-            if (!FastReader<T>::read(element, out[at++])) return failed.store(true);
+            if (failed.load(std::memory_order_relaxed) || !FastReader<T>::read(element, out[at++]))
+                return false;
+        }
+        return true;
+    };
+    foundation::DispatchQueue::concurrentPerform(threads, [&](std::size_t) {
+        for (std::size_t index; !failed.load() && (index = nextPiece.fetch_add(1)) < cut->pieces().size();) {
+            if (!readPiece(index)) failed.store(true);
         }
     });
     if (failed.load()) return std::nullopt;
