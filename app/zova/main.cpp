@@ -24,11 +24,11 @@
 #include "ui/UIApplicationMain.hpp"
 
 int main(int argc, char** argv) {
-    // At most eight malloc arenas instead of eight per processor: the worker threads that decode
+    // At most twelve malloc arenas instead of eight per processor: the worker threads that decode
     // and draw images each kept their own arena of freed blocks (~20 MB of the launch's peak
-    // memory with one per thread). Eight, not fewer: a long catalogue list is read on up to
-    // eight threads at once, which otherwise wait for each other's arena lock.
-    ::mallopt(M_ARENA_MAX, 8);
+    // memory with one per thread). Twelve, not fewer: a long catalogue list is read on up to
+    // twelve threads at once, which otherwise wait for each other's arena lock.
+    ::mallopt(M_ARENA_MAX, 12);
     const auto parsed = zova::app::parseCommandLine(argc, argv);
     if (!parsed) return 2;
     const auto& options = *parsed;

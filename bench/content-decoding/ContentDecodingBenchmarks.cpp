@@ -13,7 +13,7 @@
 // parser must copy first), the cold load of the shipped catalogue (four lists, one language,
 // files to domain model) when it exists, and a full reload of it through the content store to
 // the home page with the cards of its sections. The process keeps the app's malloc arenas
-// (eight) unless MALLOC_ARENA_MAX says otherwise.
+// (twelve) unless MALLOC_ARENA_MAX says otherwise.
 //
 // Figures, bench preset, this shared 15-core VM (load average 1-7 from the bench itself), whose
 // speed swung by up to 3x within minutes (the simdjson parse alone took 2.8-10 ms):
@@ -38,6 +38,8 @@
 //   per-thread buffer for the pieces' bracketed copies (no gain: glibc already reuses the
 //   memory). With glibc's two arenas (MALLOC_ARENA_MAX=2, the app's earlier setting) eight
 //   threads queue for the arena locks and gain nothing over one.
+// - Up to twelve threads (ten for these cards) instead of eight, with as many arenas: 6.7-7.7 ms
+//   against 6.9-8.5 ms, median ratio 2.14-2.43 against 2.39-2.75, alternated in busy minutes.
 //
 // One-thread figures (same machine, load average ~55, medians of four alternated runs, before
 // the list was read on several threads): decode 11.9 ms (12.7 ms before the app's readers left
@@ -446,7 +448,7 @@ int main(int argc, char** argv) {
         if (::mkdtemp(folder)) ::setenv("ZOVA_HOME", folder, 1);
     }
     // The app's malloc arenas (see app/zova/main.cpp), unless the environment names a number.
-    if (!std::getenv("MALLOC_ARENA_MAX")) ::mallopt(M_ARENA_MAX, 8);
+    if (!std::getenv("MALLOC_ARENA_MAX")) ::mallopt(M_ARENA_MAX, 12);
     zova::AppConfiguration::setLanguage(zova::Language::english);
     printComparison();
     benchmark::Initialize(&argc, argv);

@@ -114,7 +114,7 @@ struct FastReader<std::vector<T>> {
 // `kListRecordsPerThread` records, at most one per hardware thread and at most
 // `kListThreadMaximum` (the app's malloc arenas: more threads would wait for one).
 inline constexpr std::size_t kListRecordsPerThread = 1000;
-inline constexpr std::size_t kListThreadMaximum = 8;
+inline constexpr std::size_t kListThreadMaximum = 12;
 std::size_t listThreadCount(std::size_t elements);
 // The most threads a list is read on: one per hardware thread, at most `kListThreadMaximum`.
 std::size_t listThreadLimit();
