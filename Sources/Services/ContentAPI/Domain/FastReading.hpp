@@ -209,8 +209,8 @@ bool fastReadList(const foundation::JSONView& json, std::vector<T>& out) {
 inline constexpr std::size_t kPiecewiseListMinimumBytes = 256 << 10;
 
 // A long list envelope, {"data": [ … ]}, read piece by piece: its text cut between records
-// (foundation::JSONArrayPieces) into two pieces a thread, which the threads take in turn (so that
-// a thread the system holds back leaves its second piece to another); each piece is parsed and its
+// (foundation::JSONArrayPieces) into four pieces a thread, which the threads take in turn (so that
+// a thread the system holds back leaves its later pieces to others); each piece is parsed and its
 // records read into their places of the result by the thread that took it, so that each thread
 // reads what it parsed itself (still in its core's cache) and the parse, too, runs side by side.
 // The thread with the first piece also sizes the result once it has parsed it; the others wait
@@ -222,7 +222,7 @@ std::optional<std::vector<T>> readListPiecewise(const foundation::Data& bytes,
                                                 const foundation::JSONParserPool& parsers) {
     if (bytes.size() < kPiecewiseListMinimumBytes) return std::nullopt;
     const auto cut =
-        foundation::JSONArrayPieces::cut(bytes, "data", 2 * listThreadLimit(), kListRecordsPerThread / 2);
+        foundation::JSONArrayPieces::cut(bytes, "data", 4 * listThreadLimit(), kListRecordsPerThread / 4);
     if (!cut) return std::nullopt;
     const std::size_t threads = listThreadCount(cut->elementCount());
     if (threads < 2) return std::nullopt;
