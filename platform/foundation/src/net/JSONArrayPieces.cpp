@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 
+#include "IdleParsers.hpp"
 #include "foundation/JSONValue.hpp"
 
 namespace foundation {
@@ -36,30 +36,12 @@ bool onlyMarks(std::string_view text, std::string_view marks) {
     return at == text.size();
 }
 
-// The on-demand parsers, kept for the next cut: a parser's buffers are sized for the longest
-// text it has walked, and allocating them again costs more than the walk.
-class WalkParsers {
-public:
-    static WalkParsers& shared() {
-        static WalkParsers parsers;
-        return parsers;
-    }
-    std::unique_ptr<simdjson::ondemand::parser> take() {
-        std::lock_guard lock(mutex_);
-        if (idle_.empty()) return std::make_unique<simdjson::ondemand::parser>();
-        auto parser = std::move(idle_.back());
-        idle_.pop_back();
-        return parser;
-    }
-    void giveBack(std::unique_ptr<simdjson::ondemand::parser> parser) {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(std::move(parser));
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<simdjson::ondemand::parser>> idle_;
-};
+// The on-demand parsers, kept for the next cut (allocating their buffers again costs more than
+// the walk).
+detail::IdleParsers<simdjson::ondemand::parser>& walkParsers() {
+    static detail::IdleParsers<simdjson::ondemand::parser> parsers;
+    return parsers;
+}
 
 struct Span {
     std::size_t begin;
@@ -69,7 +51,7 @@ struct Span {
 // The byte spans of the array's elements, each an object; nothing when the walk meets anything
 // else. `text` has the parser's spare capacity after it.
 std::optional<std::vector<Span>> elementSpans(std::string_view text) {
-    auto& pool = WalkParsers::shared();
+    auto& pool = walkParsers();
     auto parser = pool.take();
     std::optional<std::vector<Span>> spans = std::vector<Span>();
     [&] {

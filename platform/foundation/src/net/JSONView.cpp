@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "IdleParsers.hpp"
 #include "foundation/JSONValue.hpp"
 
 namespace foundation {
@@ -299,22 +300,7 @@ bool JSONView::Iterator::operator==(const Iterator& other) const {
     return std::memcmp(storage_, other.storage_, sizeof storage_) == 0;
 }
 
-struct JSONDocument::Parsers {
-    std::mutex mutex;
-    std::vector<std::unique_ptr<simdjson::dom::parser>> idle;
-
-    std::unique_ptr<simdjson::dom::parser> take() {
-        std::lock_guard lock(mutex);
-        if (idle.empty()) return std::make_unique<simdjson::dom::parser>();
-        auto parser = std::move(idle.back());
-        idle.pop_back();
-        return parser;
-    }
-    void giveBack(std::unique_ptr<simdjson::dom::parser> parser) {
-        std::lock_guard lock(mutex);
-        idle.push_back(std::move(parser));
-    }
-};
+struct JSONDocument::Parsers : detail::IdleParsers<simdjson::dom::parser> {};
 
 struct JSONDocument::State {
     std::unique_ptr<simdjson::dom::parser> parser;
