@@ -207,60 +207,97 @@ bool fastReadList(const foundation::JSONView& json, std::vector<T>& out) {
 // Envelopes shorter than this are parsed whole without a look: cutting walks the text first,
 // which pays off only for thousands of records (two thousand cards take about 800 KB).
 inline constexpr std::size_t kPiecewiseListMinimumBytes = 256 << 10;
+inline constexpr std::size_t kPiecewiseBytesPerPiece = 64 << 10;
 
-// A long list envelope, {"data": [ … ]}, read piece by piece: its text cut between records
-// (foundation::JSONArrayPieces) into four pieces a thread, which the threads take in turn (so that
-// a thread the system holds back leaves its later pieces to others); each piece is parsed and its
-// records read into their places of the result by the thread that took it, so that each thread
-// reads what it parsed itself (still in its core's cache) and the parse, too, runs side by side.
-// The thread with the first piece also sizes the result once it has parsed it; the others wait
-// for that before they write. Nothing when the bytes are short or have another shape, or when any
-// piece does not parse or any record does not read: the caller then parses the whole text (and
-// there finds the precise error, if any).
+namespace detail {
+
+enum class PiecesRead { read, notParsed, notRead };
+
+// The records of every piece of `cut` read into `out` on `threads` threads, in two rounds: the
+// threads take pieces in turn and parse them (a thread the system holds back leaves its later
+// pieces to others); the thread that parses the last one sizes the result from the pieces'
+// counts; then the threads take pieces again and read each one's records into their places, so
+// that the result is the one a single thread would give. No thread waits for a step that no
+// running thread has taken: every piece is taken before anyone waits for the sizing.
 template <class T>
-std::optional<std::vector<T>> readListPiecewise(const foundation::Data& bytes,
-                                                const foundation::JSONParserPool& parsers) {
-    if (bytes.size() < kPiecewiseListMinimumBytes) return std::nullopt;
-    const auto cut =
-        foundation::JSONArrayPieces::cut(bytes, "data", 4 * listThreadLimit(), kListRecordsPerThread / 4);
-    if (!cut) return std::nullopt;
-    const std::size_t threads = listThreadCount(cut->elementCount());
-    if (threads < 2) return std::nullopt;
-    std::vector<T> out;
-    std::atomic<std::size_t> nextPiece{0};
-    std::atomic<bool> sized{false};
-    std::atomic<bool> failed{false};
+PiecesRead readPieces(const foundation::JSONArrayPieces& cut, const foundation::JSONParserPool& parsers,
+                      std::size_t threads, std::vector<T>& out) {
+    const auto& pieces = cut.pieces();
+    std::vector<std::optional<foundation::JSONDocument>> documents(pieces.size());
+    std::vector<std::size_t> offsets(pieces.size() + 1, 0);
+    std::atomic<std::size_t> nextParse{0}, parsed{0}, nextRead{0};
+    std::atomic<bool> sized{false}, notParsed{false}, notRead{false};
+    const auto sizeResult = [&] {
+        for (std::size_t index = 0; index < pieces.size(); ++index)
+            offsets[index + 1] = offsets[index] + documents[index]->root().count();
+        try {
+            out.resize(offsets.back());
+        } catch (...) {
+            notParsed.store(true);  // nobody waits for a result that is never sized
+            throw;
+        }
+        sized.store(true, std::memory_order_release);
+    };
     const auto readPiece = [&](std::size_t index) {
-        const auto& piece = cut->pieces()[index];
-        const auto document = foundation::JSONArrayPieces::parse(piece, parsers);
-        if (index == 0) {
-            try {
-                out.resize(cut->elementCount());
-            } catch (...) {
-                failed.store(true);  // nobody waits for a result that is never sized
-                throw;
-            }
-            sized.store(true, std::memory_order_release);
-        }
-        if (!document || document->root().count() != piece.elementCount) return false;
-        // The first piece is always taken first, so this waits only for a running thread.
-        while (!sized.load(std::memory_order_acquire)) {
-            if (failed.load(std::memory_order_relaxed)) return false;
-            std::this_thread::yield();
-        }
-        std::size_t at = piece.firstElement;
-        for (const auto element : document->root()) {
-            if (failed.load(std::memory_order_relaxed) || !FastReader<T>::read(element, out[at++]))
+        std::size_t at = offsets[index];
+        for (const auto element : documents[index]->root()) {
+            if (notRead.load(std::memory_order_relaxed) || !FastReader<T>::read(element, out[at++]))
                 return false;
         }
         return true;
     };
     foundation::DispatchQueue::concurrentPerform(threads, [&](std::size_t) {
-        for (std::size_t index; !failed.load() && (index = nextPiece.fetch_add(1)) < cut->pieces().size();) {
-            if (!readPiece(index)) failed.store(true);
+        for (std::size_t index; !notParsed.load() && (index = nextParse.fetch_add(1)) < pieces.size();) {
+            try {
+                documents[index] = foundation::JSONArrayPieces::parse(pieces[index], parsers);
+            } catch (...) {
+                notParsed.store(true);  // its piece never counts as parsed: nobody may wait for it
+                throw;
+            }
+            if (!documents[index] || !documents[index]->root().isArray())
+                notParsed.store(true);
+            else if (parsed.fetch_add(1) + 1 == pieces.size())
+                sizeResult();
+        }
+        while (!sized.load(std::memory_order_acquire)) {
+            if (notParsed.load()) return;
+            std::this_thread::yield();
+        }
+        for (std::size_t index; !notRead.load() && (index = nextRead.fetch_add(1)) < pieces.size();) {
+            if (!readPiece(index)) notRead.store(true);
         }
     });
-    if (failed.load()) return std::nullopt;
+    if (notParsed.load()) return PiecesRead::notParsed;
+    return notRead.load() ? PiecesRead::notRead : PiecesRead::read;
+}
+
+}  // namespace detail
+
+// A long list envelope, {"data": [ … ]}, read piece by piece: its text cut between records
+// (foundation::JSONArrayPieces) into four pieces a thread, each parsed and its records read by
+// the threads side by side (detail::readPieces), so that the parse, too, runs side by side. The
+// cut is first guessed (no walk at all); when a guessed piece does not parse, the text is cut
+// again by walking it. Nothing when the bytes are short or have another shape, or when a piece
+// of the walked cut does not parse or any record does not read: the caller then parses the whole
+// text (and there finds the precise error, if any).
+template <class T>
+std::optional<std::vector<T>> readListPiecewise(const foundation::Data& bytes,
+                                                const foundation::JSONParserPool& parsers) {
+    if (bytes.size() < kPiecewiseListMinimumBytes) return std::nullopt;
+    // Four pieces a thread, each of at least `kPiecewiseBytesPerPiece`.
+    const std::size_t pieces = std::min(4 * listThreadLimit(), bytes.size() / kPiecewiseBytesPerPiece);
+    const std::size_t threads = std::min(listThreadLimit(), (pieces + 3) / 4);
+    if (threads < 2) return std::nullopt;
+    std::vector<T> out;
+    if (const auto guessed = foundation::JSONArrayPieces::guess(bytes, "data", pieces)) {
+        const auto read = detail::readPieces(*guessed, parsers, threads, out);
+        if (read == detail::PiecesRead::read) return out;
+        if (read == detail::PiecesRead::notRead) return std::nullopt;
+    }
+    const auto cut = foundation::JSONArrayPieces::cut(bytes, "data", pieces, kListRecordsPerThread / 4);
+    if (!cut || detail::readPieces(*cut, parsers, std::min(threads, cut->pieces().size()), out) !=
+                    detail::PiecesRead::read)
+        return std::nullopt;
     return out;
 }
 

@@ -1,14 +1,18 @@
-// Cutting a long list response into pieces that parse on their own. The cut is found by
-// simdjson's on-demand walk, which indexes the structure of the whole text once and steps over
-// each element without building it; the pieces are then parsed by the tree parser of
-// JSONDocument. What the walk does not check (the text around the array and between two
-// pieces) is checked here byte by byte, so that every piece parsing means the whole text is JSON.
+// Cutting a long list response into pieces that parse on their own. A guessed cut looks only at
+// the bytes around each place it cuts; a walked cut is found by simdjson's on-demand walk, which
+// indexes the structure of the whole text once and steps over each element without building it.
+// The pieces are then parsed by the tree parser of JSONDocument. What neither checks (the text
+// around the array and between two pieces) is checked here byte by byte, so that every piece
+// parsing means the whole text is JSON and the pieces hold its elements: a piece that begins or
+// ends inside a nested array or a text is not JSON on its own.
 #include "foundation/JSONArrayPieces.hpp"
 
 #include <simdjson.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "IdleParsers.hpp"
 #include "foundation/JSONValue.hpp"
@@ -76,19 +80,118 @@ std::optional<std::vector<Span>> elementSpans(std::string_view text) {
     return spans;
 }
 
+// Where the array's contents begin, after {"key":[ (white space allowed between the marks).
+std::optional<std::size_t> arrayStart(std::string_view text, std::string_view key) {
+    std::size_t at = 0;
+    if (!expect(text, at, "{") || !expect(text, at, "\"")) return std::nullopt;
+    if (text.substr(at, key.size()) != key || text.substr(at + key.size(), 1) != "\"") return std::nullopt;
+    at += key.size() + 1;
+    if (!expect(text, at, ":") || !expect(text, at, "[")) return std::nullopt;
+    return at;
+}
+
+// Where the last element ends, before ]} and white space; it must be an object.
+std::optional<std::size_t> arrayEnd(std::string_view text) {
+    std::size_t end = text.size();
+    const auto skipBack = [&] {
+        while (end > 0 && isSpace(text[end - 1])) --end;
+    };
+    for (char mark : {'}', ']'}) {
+        skipBack();
+        if (end == 0 || text[end - 1] != mark) return std::nullopt;
+        --end;
+    }
+    skipBack();
+    if (end == 0 || text[end - 1] != '}') return std::nullopt;
+    return end;
+}
+
+// A key at `at` ("…" with no escapes), then white space and a colon; moves `at` past them.
+std::optional<std::string_view> keyAt(std::string_view text, std::size_t& at) {
+    if (!expect(text, at, "\"")) return std::nullopt;
+    const std::size_t close = text.find_first_of("\"\\", at);
+    if (close == std::string_view::npos || text[close] != '"') return std::nullopt;
+    const auto key = text.substr(at, close - at);
+    at = close + 1;
+    if (!expect(text, at, ":")) return std::nullopt;
+    return key;
+}
+
+// A plain value at `at` (a number, true, false, null or a text with no escapes); moves `at` past it.
+bool skipPlainValue(std::string_view text, std::size_t& at) {
+    while (at < text.size() && isSpace(text[at])) ++at;
+    if (at < text.size() && text[at] == '"') {
+        const std::size_t close = text.find_first_of("\"\\", at + 1);
+        if (close == std::string_view::npos || text[close] != '"') return false;
+        at = close + 1;
+        return true;
+    }
+    const std::size_t end = text.find_first_not_of("-+.0123456789eEtruefalsn", at);
+    if (end == at || end == std::string_view::npos) return false;
+    at = end;
+    return true;
+}
+
+// The keys of the first two members of the object at `at`, when the first holds a plain value.
+std::optional<std::pair<std::string_view, std::string_view>> leadingKeys(std::string_view text,
+                                                                         std::size_t at) {
+    if (!expect(text, at, "{")) return std::nullopt;
+    const auto first = keyAt(text, at);
+    if (!first || !skipPlainValue(text, at) || !expect(text, at, ",")) return std::nullopt;
+    const auto second = keyAt(text, at);
+    if (!second) return std::nullopt;
+    return std::pair{*first, *second};
+}
+
+// Whether the `{` at `at` follows `}` `,` (white space between) and its object begins with `keys`.
+bool startsARecord(std::string_view text, std::size_t at,
+                   const std::pair<std::string_view, std::string_view>& keys) {
+    std::size_t before = at;
+    const auto back = [&](char mark) {
+        while (before > 0 && isSpace(text[before - 1])) --before;
+        if (before == 0 || text[before - 1] != mark) return false;
+        --before;
+        return true;
+    };
+    return back(',') && back('}') && leadingKeys(text, at) == keys;
+}
+
 }  // namespace
+
+std::optional<JSONArrayPieces> JSONArrayPieces::guess(const Data& data, std::string_view key,
+                                                      std::size_t pieces) {
+    if (data.capacity() - data.size() < JSONDocument::kPadding || pieces < 2) return std::nullopt;
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    auto begin = arrayStart(text, key);
+    const auto end = arrayEnd(text);
+    if (!begin || !end) return std::nullopt;
+    while (*begin < *end && isSpace(text[*begin])) ++*begin;
+    const auto keys = leadingKeys(text, *begin);
+    if (!keys || *begin >= *end) return std::nullopt;
+    JSONArrayPieces cut;
+    std::size_t pieceBegin = *begin;
+    for (std::size_t index = 1; index < pieces; ++index) {
+        std::size_t at = std::max(pieceBegin + 1, *begin + (*end - *begin) * index / pieces);
+        while ((at = text.find('{', at)) < *end && !startsARecord(text, at, *keys)) ++at;
+        if (at >= *end) break;
+        std::size_t pieceEnd = at;
+        while (text[pieceEnd - 1] != '}') --pieceEnd;  // back over the comma and white space
+        cut.pieces_.push_back({0, 0, text.substr(pieceBegin, pieceEnd - pieceBegin)});
+        pieceBegin = at;
+    }
+    cut.pieces_.push_back({0, 0, text.substr(pieceBegin, *end - pieceBegin)});
+    if (cut.pieces_.size() < 2) return std::nullopt;
+    return cut;
+}
 
 std::optional<JSONArrayPieces> JSONArrayPieces::cut(const Data& data, std::string_view key,
                                                     std::size_t maxPieces, std::size_t minElementsPerPiece) {
     if (data.capacity() - data.size() < JSONDocument::kPadding || minElementsPerPiece == 0)
         return std::nullopt;
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    // The shape, before any walk: {"key":[ … ]} with white space between the marks.
-    std::size_t at = 0;
-    if (!expect(text, at, "{") || !expect(text, at, "\"")) return std::nullopt;
-    if (text.substr(at, key.size()) != key || text.substr(at + key.size(), 1) != "\"") return std::nullopt;
-    at += key.size() + 1;
-    if (!expect(text, at, ":") || !expect(text, at, "[")) return std::nullopt;
+    const auto start = arrayStart(text, key);
+    if (!start) return std::nullopt;
+    const std::size_t at = *start;
     auto spans = elementSpans(text);
     if (!spans || spans->empty()) return std::nullopt;
     const std::size_t count = spans->size();
@@ -116,11 +219,8 @@ std::optional<JSONArrayPieces> JSONArrayPieces::cut(const Data& data, std::strin
 }
 
 std::optional<JSONDocument> JSONArrayPieces::parse(const Piece& piece, const JSONParserPool& parsers) {
-    // "[" piece "]", with the parser's spare capacity so that it is read where it lies. Written
-    // into a buffer each thread keeps for the next piece: a fresh megabyte or more would cost a
-    // page fault per page, and the document keeps nothing of the text once parsed.
-    thread_local Data text;
-    text.clear();
+    // "[" piece "]", with the parser's spare capacity so that it is read where it lies.
+    Data text;
     text.reserve(piece.text.size() + 2 + JSONDocument::kPadding);
     text.push_back('[');
     text.insert(text.end(), piece.text.begin(), piece.text.end());

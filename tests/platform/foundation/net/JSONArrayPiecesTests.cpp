@@ -82,6 +82,53 @@ TEST(JSONArrayPieces, PiecesHoldTheWholeArraysElementsInOrder) {
     }
 }
 
+// The "i" of every element of every piece, in order.
+std::vector<std::int64_t> indices(const std::vector<JSONDocument>& documents) {
+    std::vector<std::int64_t> found;
+    for (const auto& document : documents) {
+        for (const auto value : document.root())
+            found.push_back(
+                value.member("i", KeyDecodingStrategy::useDefaultKeys)->int64Value().value_or(-1));
+    }
+    return found;
+}
+
+// Guessed cuts need no walk. Wherever a guess lands, pieces that all parse hold the whole
+// array's elements in order; a guess inside a nested array makes a piece fail instead. Records
+// whose nested objects begin with other keys are always guessed right; texts never fool a guess.
+TEST(JSONArrayPieces, GuessedPiecesThatAllParseHoldTheWholeArraysElements) {
+    std::vector<std::int64_t> all(40);
+    for (std::size_t index = 0; index < all.size(); ++index) all[index] = static_cast<std::int64_t>(index);
+    // Records with nested objects that begin as the records do.
+    std::string nested = R"({"data":[)";
+    for (int index = 0; index < 40; ++index) {
+        nested += (index ? R"(,{"i":)" : R"({"i":)") + std::to_string(index) +
+                  R"(,"s":"},{"i":1,"s":2}","n":[{"i":100,"s":2},{"i":101,"s":4},{"i":102,"s":5}]})";
+    }
+    nested += "]}";
+    bool aGuessFailed = false;
+    for (std::size_t pieces : {2, 3, 7, 16}) {
+        SCOPED_TRACE(pieces);
+        const Data plain = padded(R"({"data":[)" + list(40) + "]}");
+        const auto guessed = JSONArrayPieces::guess(plain, "data", pieces);
+        ASSERT_TRUE(guessed);
+        EXPECT_EQ(guessed->pieces().size(), pieces);
+        const auto documents = parseAll(*guessed);
+        ASSERT_TRUE(documents);
+        EXPECT_EQ(indices(*documents), all);
+
+        const Data tricky = padded(nested);
+        const auto guessedTricky = JSONArrayPieces::guess(tricky, "data", pieces);
+        ASSERT_TRUE(guessedTricky);
+        if (const auto trickyDocuments = parseAll(*guessedTricky)) {
+            EXPECT_EQ(indices(*trickyDocuments), all);
+        } else {
+            aGuessFailed = true;
+        }
+    }
+    EXPECT_TRUE(aGuessFailed);
+}
+
 // Any other shape is left to a parse of the whole text.
 TEST(JSONArrayPieces, OtherShapesAreNotCut) {
     const std::string elements = list(10);
@@ -102,9 +149,14 @@ TEST(JSONArrayPieces, OtherShapesAreNotCut) {
     };
     for (const auto& text : texts) {
         EXPECT_FALSE(JSONArrayPieces::cut(padded(text), "data", 4, 2)) << text;
+        // Three records may well be guessed into pieces; the rest are no list response.
+        if (text.find(list(3) + "]") == std::string::npos) {
+            EXPECT_FALSE(JSONArrayPieces::guess(padded(text), "data", 4)) << text;
+        }
     }
     // Bytes the walk could not read where they lie.
     EXPECT_FALSE(JSONArrayPieces::cut(dataFromString(R"({"data":[)" + elements + "]}"), "data", 4, 2));
+    EXPECT_FALSE(JSONArrayPieces::guess(dataFromString(R"({"data":[)" + elements + "]}"), "data", 4));
 }
 
 // A text that is not JSON never cuts into pieces that all parse, wherever the fault lies: in an
@@ -138,6 +190,10 @@ TEST(JSONArrayPieces, FaultyTextsNeverParseAsPieces) {
         const Data bytes = padded(text);
         const auto cut = JSONArrayPieces::cut(bytes, "data", 4, 2);
         EXPECT_FALSE(cut && parseAll(*cut));
+        for (std::size_t pieces : {2, 4, 7}) {
+            const auto guessed = JSONArrayPieces::guess(bytes, "data", pieces);
+            EXPECT_FALSE(guessed && parseAll(*guessed)) << pieces;
+        }
     }
 }
 
@@ -148,13 +204,17 @@ TEST(JSONArrayPieces, PiecesNestAsDeepAsTheWholeText) {
         SCOPED_TRACE(depth);
         const std::string deep = std::string(depth, '[') + std::string(depth, ']');
         std::string text = R"({"data":[)";
-        for (int index = 0; index < 4; ++index) text += (index ? R"(,{"d":)" : R"({"d":)") + deep + "}";
+        for (int index = 0; index < 4; ++index)
+            text += (index ? R"(,{"i":0,"d":)" : R"({"i":0,"d":)") + deep + "}";
         text += "]}";
         const bool wholeParses = JSONDocument::parse(text).has_value();
         const Data bytes = padded(text);
         const auto cut = JSONArrayPieces::cut(bytes, "data", 2, 2);
         ASSERT_TRUE(cut);
         EXPECT_EQ(parseAll(*cut).has_value(), wholeParses);
+        const auto guessed = JSONArrayPieces::guess(bytes, "data", 2);
+        ASSERT_TRUE(guessed);
+        EXPECT_EQ(parseAll(*guessed).has_value(), wholeParses);
         if (depth == JSONValue::kMaximumDepth - 4) {
             EXPECT_TRUE(wholeParses);
         }

@@ -11,6 +11,7 @@
 #include "Services/ContentAPI/Domain/FastReading.hpp"
 #include "Services/ContentAPI/Domain/Page.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
+#include "foundation/JSONArrayPieces.hpp"
 #include "foundation/KeyDecodingStrategy.hpp"
 
 namespace zova {
@@ -399,6 +400,12 @@ TEST(FastReading, LongListsReadOnSeveralThreadsAsOnOne) {
         ASSERT_TRUE(AppDomain::FastReader<std::vector<AppDomain::Card>>::read(document->root(), oneThread));
         const auto bytes = paddedEnvelope(json);
         ASSERT_GE(bytes.size(), AppDomain::kPiecewiseListMinimumBytes);
+        // The catalogue's own lists are cut by guessing, with no walk.
+        const auto guessed = foundation::JSONArrayPieces::guess(bytes, "data", 8);
+        ASSERT_TRUE(guessed);
+        for (const auto& piece : guessed->pieces()) {
+            EXPECT_TRUE(foundation::JSONArrayPieces::parse(piece, foundation::JSONParserPool()));
+        }
         const auto piecewise =
             AppDomain::readListPiecewise<AppDomain::Card>(bytes, foundation::JSONParserPool());
         ASSERT_TRUE(piecewise);
