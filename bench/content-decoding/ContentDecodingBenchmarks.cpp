@@ -15,31 +15,34 @@
 // the home page with the cards of its sections. The process keeps the app's malloc arenas
 // (twelve) unless MALLOC_ARENA_MAX says otherwise.
 //
-// Figures, bench preset, this shared 15-core VM (load average 1-7 from the bench itself), whose
-// speed swung by up to 3x within minutes (the simdjson parse alone took 2.8-10 ms):
-// - Quiet minutes (parse 2.8-3.1 ms): pieces 4.9-5.7 ms, CPU 20-26 ms, ratio best 1.75-2.1,
-//   median 2.06-2.45; one parse read on eight threads 6.2-7.2 ms (best 2.1-2.4); one thread
-//   11.2-12.5 ms (~4.0). Before the changes below the eight-thread read took 7.2-8.6 ms.
-// - Busy minutes (parse 3.0-3.4 ms): pieces 7.2-8.3 ms (best 2.4-2.6, median 2.5-3.3), the
-//   one-parse read 7.4-8.6 ms. The goal (<= 2) holds in the quiet minutes' best times only.
-// - Where a piecewise decode goes (quiet, traced): the cut ~1.8-2.3 ms on the calling thread (the
-//   on-demand walk: its structural index 0.6 ms, stepping over the 10,000 records ~1.2 ms), then
-//   on each thread the piece's parse 0.4-1 ms and the reading of its 1,250 records ~1.2-1.5 ms
-//   (against 2.4 ms for a thread reading records another core parsed); stragglers descheduled by
-//   the host decide the rest. On the threads a quarter of the time is glibc's malloc.
+// Figures, bench preset, this shared 15-core VM (load average 4-8, mostly the bench itself),
+// whose speed swung by up to 3x within minutes (the simdjson parse alone took 2.8-10 ms):
+// - Now (a guessed cut, 48 pieces on 12 threads, parse 3.1-3.2 ms): decode 3.7-4.4 ms, CPU
+//   34-39 ms, ratio best 1.18-1.42, median of rounds 1.37-1.79. One parse read by all threads
+//   (the network path) 7.3-8.7 ms (best 2.4-2.8); one thread 12.7-12.9 ms (~4.1).
+// - Before the cut was guessed, with a walked cut (simdjson's on-demand walk: its structural
+//   index 0.6 ms, then stepping over the 10,000 records ~1.2 ms, all on the calling thread):
+//   4.9-5.7 ms in quiet minutes (best 1.75-2.1, median 2.06-2.45), 6.5-8.3 ms in busy ones
+//   (median 2.1-2.5). The walk was the largest serial part; a guess looks only near each place it
+//   cuts (for a record's first two keys after "},{"), and a wrong guess (inside a nested array)
+//   shows as a piece that does not parse, after which the text is walked.
+// - At the start of this work: one parse, then eight threads reading blocks of records, 7.2-8.6 ms
+//   (ratio 2.5-2.6). A thread reads records it parsed itself in ~1.1 us each, against ~2.4 us for
+//   records another core parsed (they lie in that core's cache).
 // - The one-parse path: the walk over the array, the sizing of the result (a first touch of
 //   5 MB: 0.2 ms when the allocator reuses memory, 2 ms in page faults when it does not) and the
-//   readers now run side by side, and one helper wakes the others (the caller waking seven took
+//   readers run side by side, and one helper wakes the others (the caller waking seven took
 //   ~200 us before its own work; helpers waking each other in a chain started the eighth after
 //   ~1.2 ms, so the first helper wakes all the rest).
 // - Tried and not kept: mimalloc as the app's allocator (readers' CPU 20 instead of 30 ms, but
 //   its large blocks go back to the system, so every decode's 5 MB result faults again: no gain
 //   in wall time, and the 20-minute player session's peak memory rose from 73 to 92 MB); a
 //   per-thread buffer for the pieces' bracketed copies (no gain: glibc already reuses the
-//   memory). With glibc's two arenas (MALLOC_ARENA_MAX=2, the app's earlier setting) eight
-//   threads queue for the arena locks and gain nothing over one.
-// - Up to twelve threads (ten for these cards) instead of eight, with as many arenas: 6.7-7.7 ms
-//   against 6.9-8.5 ms, median ratio 2.14-2.43 against 2.39-2.75, alternated in busy minutes.
+//   memory); a larger malloc top pad and trim threshold (no gain). With glibc's two arenas
+//   (MALLOC_ARENA_MAX=2, the app's earlier setting) eight threads queue for the arena locks and
+//   gain nothing over one.
+// - Up to twelve threads instead of eight, with as many arenas (walked cut, busy minutes):
+//   6.7-7.7 ms against 6.9-8.5 ms, median ratio 2.14-2.43 against 2.39-2.75.
 //
 // One-thread figures (same machine, load average ~55, medians of four alternated runs, before
 // the list was read on several threads): decode 11.9 ms (12.7 ms before the app's readers left
@@ -415,8 +418,9 @@ void printComparison() {
     };
     std::printf("10000 generated cards, %.2f MB (times: best of %d, in %d rounds)\n", megabytes, 2 * kRounds,
                 kRounds);
-    std::printf("  the list cut into %zu pieces, parsed and read side by side (of %u hardware threads)\n",
-                zova::AppDomain::listThreadCount(10000), std::thread::hardware_concurrency());
+    const auto shape = zova::AppDomain::piecewiseShape(generatedBytes().size());
+    std::printf("  the list cut into %zu pieces, parsed and read on %zu threads (of %u hardware threads)\n",
+                shape.pieces, shape.threads, std::thread::hardware_concurrency());
     line("decode to the domain model:", chunked, median(chunkedRatios));
     line("decode, one parse, read by all:", onePiece, median(onePieceRatios));
     line("decode, one parse, one thread:", oneThread, median(oneThreadRatios));

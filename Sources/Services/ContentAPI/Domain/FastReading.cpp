@@ -10,6 +10,11 @@ std::size_t listThreadLimit() {
     return std::min(hardwareThreads, kListThreadMaximum);
 }
 
+PiecewiseShape piecewiseShape(std::size_t bytes) {
+    const std::size_t pieces = std::min(4 * listThreadLimit(), bytes / kPiecewiseBytesPerPiece);
+    return {pieces, std::min(listThreadLimit(), (pieces + 3) / 4)};
+}
+
 std::size_t listThreadCount(std::size_t elements) {
     if (elements < 2 * kListRecordsPerThread) return 1;
     return std::min(listThreadLimit(), elements / kListRecordsPerThread);

@@ -209,6 +209,15 @@ bool fastReadList(const foundation::JSONView& json, std::vector<T>& out) {
 inline constexpr std::size_t kPiecewiseListMinimumBytes = 256 << 10;
 inline constexpr std::size_t kPiecewiseBytesPerPiece = 64 << 10;
 
+// How an envelope of `bytes` is read piece by piece: four pieces a thread, each of at least
+// `kPiecewiseBytesPerPiece`, on at most `listThreadLimit()` threads. Fewer than two threads: not
+// piece by piece at all.
+struct PiecewiseShape {
+    std::size_t pieces = 0;
+    std::size_t threads = 0;
+};
+PiecewiseShape piecewiseShape(std::size_t bytes);
+
 namespace detail {
 
 enum class PiecesRead { read, notParsed, notRead };
@@ -284,9 +293,7 @@ template <class T>
 std::optional<std::vector<T>> readListPiecewise(const foundation::Data& bytes,
                                                 const foundation::JSONParserPool& parsers) {
     if (bytes.size() < kPiecewiseListMinimumBytes) return std::nullopt;
-    // Four pieces a thread, each of at least `kPiecewiseBytesPerPiece`.
-    const std::size_t pieces = std::min(4 * listThreadLimit(), bytes.size() / kPiecewiseBytesPerPiece);
-    const std::size_t threads = std::min(listThreadLimit(), (pieces + 3) / 4);
+    const auto [pieces, threads] = piecewiseShape(bytes.size());
     if (threads < 2) return std::nullopt;
     std::vector<T> out;
     if (const auto guessed = foundation::JSONArrayPieces::guess(bytes, "data", pieces)) {
