@@ -130,7 +130,6 @@ class ListReading {
 public:
     explicit ListReading(std::size_t count) : elements_(count) {}
 
-    std::size_t size() const { return elements_.size(); }
     const foundation::JSONView& operator[](std::size_t index) const { return elements_[index]; }
 
     // Called by one thread: finds the elements of `json` in order. False (and the read failed)
@@ -204,8 +203,8 @@ bool fastReadList(const foundation::JSONView& json, std::vector<T>& out) {
     return !list.failed();
 }
 
-// Envelopes shorter than this are parsed whole without a look: cutting walks the text first,
-// which pays off only for thousands of records (two thousand cards take about 800 KB).
+// Envelopes shorter than this are parsed whole without a look: cutting them into pieces pays off
+// only for thousands of records (two thousand cards take about 800 KB).
 inline constexpr std::size_t kPiecewiseListMinimumBytes = 256 << 10;
 inline constexpr std::size_t kPiecewiseBytesPerPiece = 64 << 10;
 
@@ -263,7 +262,7 @@ PiecesRead readPieces(const foundation::JSONArrayPieces& cut, const foundation::
                 notParsed.store(true);  // its piece never counts as parsed: nobody may wait for it
                 throw;
             }
-            if (!documents[index] || !documents[index]->root().isArray())
+            if (!documents[index])
                 notParsed.store(true);
             else if (parsed.fetch_add(1) + 1 == pieces.size())
                 sizeResult();

@@ -22,22 +22,30 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+std::size_t skipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && isSpace(text[at])) ++at;
+    return at;
+}
+
 // Reads JSON's white space, then `expected`, from `text` at `at`; false when another byte comes.
 bool expect(std::string_view text, std::size_t& at, std::string_view expected) {
-    while (at < text.size() && isSpace(text[at])) ++at;
+    at = skipSpace(text, at);
     if (text.substr(at, expected.size()) != expected) return false;
     at += expected.size();
     return true;
 }
 
-// Whether `text` is white space around the pieces of punctuation `marks`, each one byte.
-bool onlyMarks(std::string_view text, std::string_view marks) {
+// Whether `gap` (between two elements) is a comma with white space around it.
+bool onlyAComma(std::string_view gap) {
     std::size_t at = 0;
-    for (char mark : marks) {
-        if (!expect(text, at, std::string_view(&mark, 1))) return false;
-    }
-    while (at < text.size() && isSpace(text[at])) ++at;
-    return at == text.size();
+    return expect(gap, at, ",") && skipSpace(gap, at) == gap.size();
+}
+
+// The text of `data`, when it has the parser's spare capacity after it (the walk and the pieces'
+// parses read past its end).
+std::optional<std::string_view> paddedText(const Data& data) {
+    if (data.capacity() - data.size() < JSONDocument::kPadding) return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
 }
 
 // The on-demand parsers, kept for the next cut (allocating their buffers again costs more than
@@ -80,14 +88,14 @@ std::optional<std::vector<Span>> elementSpans(std::string_view text) {
     return spans;
 }
 
-// Where the array's contents begin, after {"key":[ (white space allowed between the marks).
+// Where the array's first element begins, after {"key":[ (white space allowed between the marks).
 std::optional<std::size_t> arrayStart(std::string_view text, std::string_view key) {
     std::size_t at = 0;
     if (!expect(text, at, "{") || !expect(text, at, "\"")) return std::nullopt;
     if (text.substr(at, key.size()) != key || text.substr(at + key.size(), 1) != "\"") return std::nullopt;
     at += key.size() + 1;
     if (!expect(text, at, ":") || !expect(text, at, "[")) return std::nullopt;
-    return at;
+    return skipSpace(text, at);
 }
 
 // Where the last element ends, before ]} and white space; it must be an object.
@@ -119,7 +127,7 @@ std::optional<std::string_view> keyAt(std::string_view text, std::size_t& at) {
 
 // A plain value at `at` (a number, true, false, null or a text with no escapes); moves `at` past it.
 bool skipPlainValue(std::string_view text, std::size_t& at) {
-    while (at < text.size() && isSpace(text[at])) ++at;
+    at = skipSpace(text, at);
     if (at < text.size() && text[at] == '"') {
         const std::size_t close = text.find_first_of("\"\\", at + 1);
         if (close == std::string_view::npos || text[close] != '"') return false;
@@ -160,12 +168,12 @@ bool startsARecord(std::string_view text, std::size_t at,
 
 std::optional<JSONArrayPieces> JSONArrayPieces::guess(const Data& data, std::string_view key,
                                                       std::size_t pieces) {
-    if (data.capacity() - data.size() < JSONDocument::kPadding || pieces < 2) return std::nullopt;
-    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    auto begin = arrayStart(text, key);
+    const auto padded = paddedText(data);
+    if (!padded || pieces < 2) return std::nullopt;
+    const std::string_view text = *padded;
+    const auto begin = arrayStart(text, key);
     const auto end = arrayEnd(text);
     if (!begin || !end) return std::nullopt;
-    while (*begin < *end && isSpace(text[*begin])) ++*begin;
     const auto keys = leadingKeys(text, *begin);
     if (!keys || *begin >= *end) return std::nullopt;
     JSONArrayPieces cut;
@@ -186,22 +194,22 @@ std::optional<JSONArrayPieces> JSONArrayPieces::guess(const Data& data, std::str
 
 std::optional<JSONArrayPieces> JSONArrayPieces::cut(const Data& data, std::string_view key,
                                                     std::size_t maxPieces, std::size_t minElementsPerPiece) {
-    if (data.capacity() - data.size() < JSONDocument::kPadding || minElementsPerPiece == 0)
-        return std::nullopt;
-    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    const auto padded = paddedText(data);
+    if (!padded || minElementsPerPiece == 0) return std::nullopt;
+    const std::string_view text = *padded;
     const auto start = arrayStart(text, key);
     if (!start) return std::nullopt;
-    const std::size_t at = *start;
     auto spans = elementSpans(text);
     if (!spans || spans->empty()) return std::nullopt;
     const std::size_t count = spans->size();
     const std::size_t pieces = std::min(maxPieces, count / minElementsPerPiece);
     if (pieces < 2) return std::nullopt;
-    // Around the array and between two pieces only white space and the expected marks: with
-    // that, the pieces and what lies between them make up the whole text.
-    if (!onlyMarks(text.substr(at, spans->front().begin - at), "") ||
-        !onlyMarks(text.substr(spans->back().end), "]}"))
-        return std::nullopt;
+    // Around the array only white space and the expected marks, and between two pieces a comma:
+    // with that, the pieces and what lies between them make up the whole text.
+    // (The walk's spans may take in the white space after an element.)
+    std::size_t lastEnd = spans->back().end;
+    while (lastEnd > *start && isSpace(text[lastEnd - 1])) --lastEnd;
+    if (spans->front().begin != *start || arrayEnd(text) != lastEnd) return std::nullopt;
     JSONArrayPieces cut;
     cut.elementCount_ = count;
     for (std::size_t index = 0; index < pieces; ++index) {
@@ -209,7 +217,7 @@ std::optional<JSONArrayPieces> JSONArrayPieces::cut(const Data& data, std::strin
         const std::size_t last = count * (index + 1) / pieces - 1;
         if (index > 0) {
             const std::size_t previousEnd = (*spans)[first - 1].end;
-            if (!onlyMarks(text.substr(previousEnd, (*spans)[first].begin - previousEnd), ","))
+            if (!onlyAComma(text.substr(previousEnd, (*spans)[first].begin - previousEnd)))
                 return std::nullopt;
         }
         const std::size_t begin = (*spans)[first].begin;
