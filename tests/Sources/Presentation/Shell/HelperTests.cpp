@@ -54,6 +54,11 @@ TEST(ScreenClassTest, TheMainScreensSizeGivesThePhonesClass) {
         {{390, 844}, Screen::iPhone::iPhone12},     {{393, 852}, Screen::iPhone::unknown},
         {{844, 390}, Screen::iPhone::unknown},      {{1024, 1366}, Screen::iPhone::unknown},
     };
+    // The main screen is the process's: the next test gets it back as it was.
+    struct RestoredMainScreen {
+        std::shared_ptr<ui::UIScreen> previous = ui::UIScreen::main();
+        ~RestoredMainScreen() { ui::UIScreen::setMain(previous); }
+    } restored;
     auto screen = ui::UIScreen::make();
     ui::UIScreen::setMain(screen);
     for (const auto& c : cases) {
