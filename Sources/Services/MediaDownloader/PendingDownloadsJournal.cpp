@@ -1,6 +1,7 @@
 #include "Services/MediaDownloader/PendingDownloadsJournal.hpp"
 
 #include <cstdio>
+#include <ctime>
 
 #include "foundation/CocoaError.hpp"
 #include "foundation/FileManager.hpp"
@@ -39,21 +40,47 @@ foundation::JSONValue listOf(const std::vector<foundation::URL>& urls) {
 
 }  // namespace
 
-PendingDownloadsJournal::Entries PendingDownloadsJournal::read() const {
+void PendingDownloadsJournal::keepAside(const std::string& reason) {
+    auto& files = foundation::FileManager::defaultManager();
+    const auto stamp = std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::filesystem::path aside = path_.string() + ".corrupt-" + stamp;
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        auto moved = files.moveItem(path_, aside);
+        if (moved) {
+            unreadableInPlace_ = false;
+            std::fprintf(
+                stderr,
+                "Media downloads: the list of unfinished downloads cannot be read (%s); kept it as %s\n",
+                reason.c_str(), aside.string().c_str());
+            return;
+        }
+        if (moved.error().code != foundation::CocoaError::fileWriteFileExists) {
+            unreadableInPlace_ = true;
+            std::fprintf(
+                stderr,
+                "Media downloads: the list of unfinished downloads cannot be read (%s) nor moved aside "
+                "(%s); it is left as it is and not written this launch\n",
+                reason.c_str(), moved.error().localizedDescription.c_str());
+            return;
+        }
+        aside = path_.string() + ".corrupt-" + stamp + "-" + std::to_string(attempt);
+    }
+    unreadableInPlace_ = true;
+}
+
+PendingDownloadsJournal::Entries PendingDownloadsJournal::read() {
     Entries entries;
+    inspected_ = true;
+    if (unreadableInPlace_) return entries;
     auto data = foundation::FileManager::defaultManager().contents(path_, kMaximumFileBytes);
     if (!data) {
         if (data.error().code != foundation::CocoaError::fileReadNoSuchFile)
-            std::fprintf(
-                stderr,
-                "Media downloads: the list of unfinished downloads cannot be read (%s); it is ignored\n",
-                data.error().localizedDescription.c_str());
+            keepAside(data.error().localizedDescription);
         return entries;
     }
     auto parsed = foundation::JSONValue::parse(foundation::stringFromData(*data));
-    if (!parsed) {
-        std::fprintf(stderr,
-                     "Media downloads: the list of unfinished downloads cannot be read; it is ignored\n");
+    if (!parsed || !parsed->objectValue()) {
+        keepAside("not a list of downloads");
         return entries;
     }
     entries.tracks = urlsOf((*parsed)["tracks"]);
@@ -68,7 +95,9 @@ PendingDownloadsJournal::Entries PendingDownloadsJournal::read() const {
 }
 
 void PendingDownloadsJournal::write(const Entries& entries) {
-    if (known_ && entries == written_) return;
+    // An unreadable file may still name downloads a person can recover: look before writing.
+    if (!inspected_) (void)read();
+    if (unreadableInPlace_ || (known_ && entries == written_)) return;
     auto& files = foundation::FileManager::defaultManager();
     if (entries.tracks.empty() && entries.albums.empty()) {
         (void)files.removeItem(path_);

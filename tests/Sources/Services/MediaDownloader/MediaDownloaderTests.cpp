@@ -16,6 +16,11 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = DownloadStatus::Kind;
 
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(MediaFileNameTest, NamesAreHashesOfTheWholeAddressWithAPlainShortExtension) {
     struct Case {
         const char* address;
@@ -254,26 +259,69 @@ TEST(PendingDownloadsJournal, KeepsOnlyNetworkAddresses) {
 }
 
 // Once /dev/zero behind the journal's name took 16 GB before failing, and a FIFO blocked the
-// launch; a journal beyond its limit is refused just the same.
-TEST(PendingDownloadsJournal, AJournalThatIsNoRegularFileOrTooLargeReadsAsEmpty) {
+// launch; a journal beyond its limit is refused just the same. Each reads as empty and is kept
+// aside, and the writes that follow (an empty list removes the file, a list replaces it) never
+// cover it: the downloads it names are lost otherwise.
+TEST(PendingDownloadsJournal, AnUnreadableJournalReadsAsEmptyAndIsKeptAsideUnwritten) {
     const auto root = std::filesystem::path(std::getenv("ZOVA_HOME")) / "odd-journals";
     const auto journalIn = [&](const char* name) {
         std::filesystem::create_directories(root / name);
         return root / name / PendingDownloadsJournal::kFileName;
     };
+    const auto writeText = [&](const char* name, const std::string& text) {
+        std::ofstream(journalIn(name)) << text;
+    };
     std::filesystem::create_symlink("/dev/zero", journalIn("zero"));
     ASSERT_EQ(::mkfifo(journalIn("fifo").c_str(), 0600), 0);
-    {
-        std::ofstream huge(journalIn("huge"));
-        huge << R"({"tracks": ["https://media.example/a.mp3"])"
-             << std::string(PendingDownloadsJournal::kMaximumFileBytes, ' ') << "}";
+    writeText("huge", R"({"tracks": ["https://media.example/a.mp3"])" +
+                          std::string(PendingDownloadsJournal::kMaximumFileBytes, ' ') + "}");
+    writeText("cut", R"({"tracks": ["https://media.example/a.mp3", "https://media.exa)");
+    writeText("list", R"(["https://media.example/a.mp3"])");
+    const auto asideOf = [&](const char* name) -> std::optional<std::filesystem::path> {
+        for (const auto& entry : std::filesystem::directory_iterator(root / name)) {
+            if (entry.path().filename().string().starts_with(std::string(PendingDownloadsJournal::kFileName) +
+                                                             ".corrupt-"))
+                return entry.path();
+        }
+        return std::nullopt;
+    };
+    PendingDownloadsJournal::Entries next;
+    next.tracks = {*foundation::URL::make("https://media.example/new.mp3")};
+    for (const char* name : {"zero", "fifo", "huge", "cut", "list"}) {
+        SCOPED_TRACE(name);
+        const auto before = std::filesystem::symlink_status(journalIn(name)).type();
+        const auto bytesBefore =
+            before == std::filesystem::file_type::regular ? fileText(journalIn(name)) : "";
+        ::testing::internal::CaptureStderr();
+        PendingDownloadsJournal journal(root / name);
+        EXPECT_EQ(journal.read(), PendingDownloadsJournal::Entries{});
+        const auto messages = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find("the list of unfinished downloads cannot be read"), std::string::npos);
+        journal.write({});
+        journal.write(next);
+        const auto aside = asideOf(name);
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(std::filesystem::symlink_status(*aside).type(), before);
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(fileText(*aside), bytesBefore);
+        }
+        EXPECT_EQ(PendingDownloadsJournal(root / name).read(), next);
     }
+}
+
+// A download that starts before the restart looked at the journal must not cover it either.
+TEST(PendingDownloadsJournal, AWriteBeforeAnyReadKeepsAnUnreadableJournalAside) {
+    const auto folder = std::filesystem::path(std::getenv("ZOVA_HOME")) / "journal";
+    std::filesystem::create_directories(folder);
+    const std::string damaged = R"({"tracks": ["https://media.example/a.mp3")";
+    std::ofstream(folder / PendingDownloadsJournal::kFileName) << damaged;
     ::testing::internal::CaptureStderr();
-    for (const char* name : {"zero", "fifo", "huge"}) {
-        EXPECT_EQ(PendingDownloadsJournal(root / name).read(), PendingDownloadsJournal::Entries{}) << name;
-    }
-    const auto messages = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(messages.find("the list of unfinished downloads cannot be read"), std::string::npos);
+    PendingDownloadsJournal(folder).write({});
+    (void)::testing::internal::GetCapturedStderr();
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        kept.push_back(fileText(entry.path()));
+    EXPECT_EQ(kept, std::vector{damaged});
 }
 
 TEST_F(MediaDownloaderTest, AnAlbumFetchesItsMissingTracksOneAfterAnother) {
