@@ -1,7 +1,7 @@
 #include "CompositionRoot/IntentsMakers.hpp"
 
+#include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/MoodTrackerMakers.hpp"
-#include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/AppShell/AppDelegate.hpp"
@@ -10,8 +10,7 @@
 #include "Presentation/Intents/IntentsService.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
-#include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
-#include "Services/ContentItems/PlayerItem.hpp"
+#include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/UserAccountUpdater/IUserAccountUpdater.hpp"
@@ -60,18 +59,11 @@ std::shared_ptr<IIntentsService> makeIntentsService() {
 
 bool openCardFromScreen(const AppDomain::Card& card, MetricsFrom from,
                         const std::shared_ptr<ui::UIViewController>& screen) {
-    if (!screen) return false;
-    auto parent = std::dynamic_pointer_cast<ui::UINavigationController>(screen);
-    if (!parent) parent = screen->navigationController();
-    auto item = PlayerItem::fromSingleCard(card);
-    if (!item || !parent) {
-        debugLog("Open card " + card.documentId + " from " + std::string(rawValue(from)) +
-                 ": nothing to play it from");
-        return false;
-    }
-    auto module = PlayerAssembly::open({.item = *item, .from = from, .parent = parent, .delegate = {}},
-                                       makePlayerDependencies());
-    return parent->presentedViewController() == module.navigationController;
+    auto parent = CardRouter::stackOf(screen);
+    const auto shownBefore = parent ? parent->presentedViewController() : nullptr;
+    if (makeCardRouter()->open(card, from, parent) == CardRouter::Opened::nothing) return false;
+    const auto shown = parent->presentedViewController();
+    return shown && shown != shownBefore;
 }
 
 }  // namespace zova

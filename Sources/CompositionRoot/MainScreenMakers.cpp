@@ -12,6 +12,8 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/NewContentInteraction.hpp"
+#include "Presentation/UserStories/8.Main/Router/MainTabRouter.hpp"
+#include "Presentation/UserStories/8.Main/Router/PageCollectionRouter.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
@@ -46,58 +48,6 @@ namespace {
 
 void debugLog(const std::string& line) { Locator::shared().resolve<IDebugLogsService>()->log(line); }
 
-// The navigation stack the user sees, for the player to be presented from: the selected
-// tab's stack (or the stack of whatever is shown over it).
-std::shared_ptr<ui::UINavigationController> visibleNavigation() {
-    auto top = currentTopViewController();
-    if (!top) return nullptr;
-    if (auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(top)) return navigation;
-    return top->navigationController();
-}
-
-// A card opens the player over the visible stack. Section and gift screens are not part of the
-// app yet: their taps are written to the debug log, so they can be followed, until those
-// screens answer them.
-class PageCollectionRouter final : public IPageCollectionRouter {
-public:
-    void openCard(const AppDomain::Card& card, MetricsFrom from, int presentation) override {
-        auto item = PlayerItem::fromSingleCard(card);
-        auto parent = visibleNavigation();
-        if (!item || !parent) {
-            debugLog("Open card " + card.documentId + " from " + std::string(rawValue(from)) +
-                     ", presentation " + std::to_string(presentation) + ": nothing to play it from");
-            return;
-        }
-        // A session may first offer a mood check-in; the player opens over the stack the user
-        // is on once that is answered (and not if the stack has gone meanwhile).
-        std::weak_ptr<ui::UINavigationController> weakParent = parent;
-        makeMoodCheckInBeforeSession().open(*item, parent, from, [item = *item, from, weakParent] {
-            auto stack = weakParent.lock();
-            if (!stack) return;
-            PlayerAssembly::open({.item = item, .from = from, .parent = stack, .delegate = {}},
-                                 makePlayerDependencies());
-        });
-    }
-    void openSection(const AppDomain::Section& section) override {
-        debugLog("Open section " + std::to_string(section.id));
-    }
-    void openGiftSharing(int source) override {
-        debugLog("Open gift sharing from " + std::to_string(source));
-    }
-};
-
-// The main tab's router answers the gift action; the sign-in screens are not part of the app
-// yet, so the greeting's sign-in tap is written to the debug log.
-class MainTabRouter final : public IMainRouter {
-public:
-    std::shared_ptr<MainRouter> router = MainRouter::make(AppDependency{}, nullptr);
-    void showShareGift() override {
-        debugLog("Open gift sharing from the main header");
-        router->showShareGift();
-    }
-    void showSignIn() override { debugLog("Open sign-in from the main header"); }
-};
-
 std::optional<UserAccount> currentAccount() {
     return Locator::shared().resolve<UserAccountService>()->accountStore()->fetchedUserAccount();
 }
@@ -126,7 +76,8 @@ MainPresenter::Dependencies presenterDependencies() {
         return Locator::shared().resolve<MeditationStorage>()->mainDataFetchingInProcess();
     };
     dependencies.fetchMainData = [] {
-        Locator::shared().resolve<MeditationStorage>()->fetchMainData(false, false, false, false, nullptr);
+        Locator::shared().resolve<MeditationStorage>()->fetchMainData(MeditationStorage::MainDataFetch{},
+                                                                      nullptr);
     };
     dependencies.logSharingShown = [](const std::string& from, const std::string& type) {
         Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(
@@ -140,7 +91,8 @@ MainPresenter::Dependencies presenterDependencies() {
 MainAssembly::Dependencies assemblyDependencies() {
     MainAssembly::Dependencies dependencies;
     dependencies.presenter = presenterDependencies();
-    dependencies.router = std::make_shared<MainTabRouter>();
+    dependencies.router =
+        MainTabRouter::make({.router = MainRouter::make(AppDependency{}, nullptr), .log = debugLog});
     dependencies.pageRouter = makePageCollectionRouter();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.people = PeopleSectionViewModel::Dependencies{
@@ -161,8 +113,19 @@ MainAssembly::Dependencies assemblyDependencies() {
 
 }  // namespace
 
+std::shared_ptr<CardRouter> makeCardRouter() {
+    return CardRouter::make({.moodCheckIn = makeMoodCheckInBeforeSession,
+                             .playerDependencies = makePlayerDependencies,
+                             .openSet = nullptr,
+                             .openArticle = nullptr,
+                             .log = debugLog});
+}
+
 std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {
-    return std::make_shared<PageCollectionRouter>();
+    return PageCollectionRouter::make({.cardRouter = makeCardRouter(),
+                                       .topScreen = currentTopViewController,
+                                       .openSection = nullptr,
+                                       .log = debugLog});
 }
 
 bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
@@ -236,26 +199,7 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
 }
 
 std::shared_ptr<ui::UINavigationController> makePageTabRoot(TabPage page) {
-    const auto tab = static_cast<std::uint8_t>(page);
-    switch (page) {
-        case TabPage::main:
-            return MainAssembly::buildMain(assemblyDependencies());
-        case TabPage::library:
-            return MainAssembly::buildPage(assemblyDependencies(), 3, tab, false);
-        case TabPage::sleep:
-            return MainAssembly::buildPage(assemblyDependencies(), 2, tab, true);
-        case TabPage::music:
-            return MainAssembly::buildPage(assemblyDependencies(), 1, tab, false);
-        case TabPage::alcoholTab:
-            return MainAssembly::buildPage(assemblyDependencies(), 4, tab, true);
-        case TabPage::smokingTab:
-            return MainAssembly::buildPage(assemblyDependencies(), 5, tab, true);
-        case TabPage::gamblingTab:
-            return MainAssembly::buildPage(assemblyDependencies(), 6, tab, true);
-        case TabPage::profile:
-            break;
-    }
-    return nullptr;
+    return MainAssembly::buildTab(assemblyDependencies(), page);
 }
 
 }  // namespace zova

@@ -7,6 +7,7 @@
 
 namespace zova {
 
+class CardRouter;
 class IPageCollectionRouter;
 class MeditationStorage;
 
@@ -16,7 +17,10 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage();
 // The root screen of a catalogue tab (the home tab or a page tab); none for the profile tab.
 std::shared_ptr<ui::UINavigationController> makePageTabRoot(TabPage page);
 
-// Where the pages' taps go: a card opens the player over the stack the user sees.
+// The one card router: what a tapped card opens, wherever it was tapped.
+std::shared_ptr<CardRouter> makeCardRouter();
+
+// Where the pages' taps go: a card goes to the card router over the stack the user sees.
 std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter();
 
 // Offers the new cards not offered yet over `from`; false when there are none.

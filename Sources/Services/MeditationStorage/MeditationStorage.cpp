@@ -45,16 +45,15 @@ MeditationStorage::MeditationStorage(Dependencies dependencies) : dependencies_(
     dailyLoaded_.send(dependencies_.settings->meditationOfTheDayLongID.wrappedValue().has_value());
 }
 
-void MeditationStorage::fetchMainData(bool forceReloadActivity, bool longTimeout, bool cacheOnly,
-                                      bool forceReloadDaily, MainDataCompletion completion) {
+void MeditationStorage::fetchMainData(MainDataFetch fetch, MainDataCompletion completion) {
     mainFetching_ = true;
     std::weak_ptr<MeditationStorage> weak = weak_from_this();
     foundation::launch(foundation::mainExecutor(),
-                       [weak, forceReloadActivity, longTimeout, cacheOnly, forceReloadDaily,
-                        completion = std::move(completion)]() -> foundation::Task<void> {
+                       [weak, fetch, completion = std::move(completion)]() -> foundation::Task<void> {
                            if (auto self = weak.lock()) {
-                               co_await self->runMainData(forceReloadActivity, longTimeout, cacheOnly,
-                                                          forceReloadDaily, completion);
+                               co_await self->runMainData(fetch.forceReloadActivity, fetch.longTimeout,
+                                                          fetch.cacheOnly, fetch.forceReloadDaily,
+                                                          completion);
                            }
                        });
 }

@@ -99,8 +99,14 @@ public:
     std::optional<std::int64_t> fetchedSessionsCount() const { return sessionsCount_; }
 
     using MainDataCompletion = std::function<void(std::expected<bool, foundation::Error>)>;
-    void fetchMainData(bool forceReloadActivity, bool longTimeout, bool cacheOnly, bool forceReloadDaily,
-                       MainDataCompletion completion);
+    // How a main-data fetch goes; the defaults are a plain fetch.
+    struct MainDataFetch {
+        bool forceReloadActivity = false;
+        bool longTimeout = false;
+        bool cacheOnly = false;
+        bool forceReloadDaily = false;
+    };
+    void fetchMainData(MainDataFetch fetch, MainDataCompletion completion);
     // The account's listening values (unless already fetched and not forced), then the recent
     // items from the user's listening records (kept when a read fails, unless forced).
     foundation::Task<void> fetchUserActivityInfo(bool forceReload);

@@ -4,6 +4,37 @@
 #include "Presentation/Shell/NavigationController.hpp"
 
 namespace zova {
+namespace {
+
+// What a page tab shows: its catalogue page and whether the page lies under the gradient.
+enum class PageGradient { off, on };
+struct PageOfTab {
+    PageTab page;
+    PageGradient gradient;
+};
+
+std::optional<PageOfTab> pageOfTab(TabPage tab) {
+    switch (tab) {
+        case TabPage::library:
+            return PageOfTab{PageTab::library, PageGradient::off};
+        case TabPage::sleep:
+            return PageOfTab{PageTab::sleep, PageGradient::on};
+        case TabPage::music:
+            return PageOfTab{PageTab::sounds, PageGradient::off};
+        case TabPage::alcoholTab:
+            return PageOfTab{PageTab::alcohol, PageGradient::on};
+        case TabPage::smokingTab:
+            return PageOfTab{PageTab::smoking, PageGradient::on};
+        case TabPage::gamblingTab:
+            return PageOfTab{PageTab::gambling, PageGradient::on};
+        case TabPage::main:
+        case TabPage::profile:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::shared_ptr<ui::UINavigationController> MainAssembly::buildMain(Dependencies dependencies) {
     auto headerFactory = std::make_shared<MainHeaderFactory>();
@@ -11,7 +42,9 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildMain(Dependencies
         MainPresenter::make(std::move(dependencies.presenter), dependencies.router, headerFactory);
     PageCollectionView page;
     page.viewModel = PageCollectionViewModel::make(
-        0, PageCollectionContext{.tabBarPage = 0, .isHome = true, .isGradientOn = false},
+        static_cast<int>(PageTab::home),
+        PageCollectionContext{
+            .tabBarPage = static_cast<std::uint8_t>(TabPage::main), .isHome = true, .isGradientOn = false},
         dependencies.pageRouter, dependencies.contentStore);
     if (dependencies.people) {
         std::weak_ptr<PageCollectionViewModel> pageModel = page.viewModel;
@@ -30,13 +63,21 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildMain(Dependencies
     return navigation;
 }
 
+std::shared_ptr<ui::UINavigationController> MainAssembly::buildTab(Dependencies dependencies, TabPage tab) {
+    if (tab == TabPage::main) return buildMain(std::move(dependencies));
+    return buildPage(dependencies, tab);
+}
+
 std::shared_ptr<ui::UINavigationController> MainAssembly::buildPage(const Dependencies& dependencies,
-                                                                    int pageIndex, std::uint8_t tabBarPage,
-                                                                    bool isGradientOn) {
+                                                                    TabPage tab) {
+    const auto shown = pageOfTab(tab);
+    if (!shown) return nullptr;
     PageCollectionView page;
     page.viewModel = PageCollectionViewModel::make(
-        pageIndex,
-        PageCollectionContext{.tabBarPage = tabBarPage, .isHome = false, .isGradientOn = isGradientOn},
+        static_cast<int>(shown->page),
+        PageCollectionContext{.tabBarPage = static_cast<std::uint8_t>(tab),
+                              .isHome = false,
+                              .isGradientOn = shown->gradient == PageGradient::on},
         dependencies.pageRouter, dependencies.contentStore);
     page.isNew = dependencies.isNew;
     auto hosting = PageCollectionHostingController::make(std::move(page));

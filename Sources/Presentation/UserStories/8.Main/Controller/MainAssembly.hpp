@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Presentation/AppShell/TabPage.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
 #include "ui/UINavigationController.hpp"
@@ -25,10 +26,12 @@ struct MainAssembly {
     };
 
     static std::shared_ptr<ui::UINavigationController> buildMain(Dependencies dependencies);
-    // A page tab: the catalogue page at `pageIndex` (see `PageTab`) for the tab `tabBarPage`.
+    // A page tab: the catalogue page the tab shows, under its gradient where it has one; none
+    // for the main and profile tabs.
     static std::shared_ptr<ui::UINavigationController> buildPage(const Dependencies& dependencies,
-                                                                 int pageIndex, std::uint8_t tabBarPage,
-                                                                 bool isGradientOn);
+                                                                 TabPage tab);
+    // The root of a catalogue tab: the home tab or a page tab; none for the profile tab.
+    static std::shared_ptr<ui::UINavigationController> buildTab(Dependencies dependencies, TabPage tab);
 };
 
 }  // namespace zova

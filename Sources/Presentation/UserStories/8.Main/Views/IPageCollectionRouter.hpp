@@ -8,15 +8,18 @@ namespace zova {
 
 // Where a page collection's taps go: a card (with the screen it was opened from and how it is
 // presented), a whole section, or the gift-sharing screen (with the source of the tap).
+// How a tapped card asks to be presented; a page's card taps ask for `catalogueCard`.
+enum class CardPresentation { catalogueCard = 4 };
+
 class IPageCollectionRouter {
 public:
     // The presentation a page's card taps ask for.
-    static constexpr int cardPresentation = 4;
+    static constexpr CardPresentation cardPresentation = CardPresentation::catalogueCard;
     // The gift-sharing source of the people section's invitation.
     static constexpr int peopleSectionGiftSource = 6;
 
     virtual ~IPageCollectionRouter() = default;
-    virtual void openCard(const AppDomain::Card& card, MetricsFrom from, int presentation) = 0;
+    virtual void openCard(const AppDomain::Card& card, MetricsFrom from, CardPresentation presentation) = 0;
     virtual void openSection(const AppDomain::Section& section) = 0;
     virtual void openGiftSharing(int source) = 0;
 };

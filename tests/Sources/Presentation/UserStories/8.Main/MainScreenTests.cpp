@@ -25,7 +25,7 @@ const testsupport::ProcessSetUp answers([] {
 struct NoRoutes final : IMainRouter, IPageCollectionRouter {
     void showShareGift() override {}
     void showSignIn() override {}
-    void openCard(const Card&, MetricsFrom, int) override {}
+    void openCard(const Card&, MetricsFrom, CardPresentation) override {}
     void openSection(const Section&) override {}
     void openGiftSharing(int) override {}
 };
