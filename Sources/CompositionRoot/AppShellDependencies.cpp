@@ -3,6 +3,7 @@
 #include "CompositionRoot/AppLinkDependencies.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/OnboardingMakers.hpp"
+#include "CompositionRoot/ProfileMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/AppShell/NavigationService.hpp"
@@ -65,6 +66,7 @@ TabBarCoordinator::Dependencies makeTabBarDependencies(const std::shared_ptr<Use
     };
     // Each tab's own screen replaces its placeholder as it is built.
     tabBar.makeRootController = [](TabPage page) -> std::shared_ptr<ui::UINavigationController> {
+        if (page == TabPage::profile) return makeProfileTabRoot();
         if (auto root = makePageTabRoot(page)) return root;
         auto navigation = NavigationController::make(TabPlaceholderController::make(page));
         navigation->setNavigationBarHidden(true, false);

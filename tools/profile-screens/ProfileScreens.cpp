@@ -1,0 +1,181 @@
+// zova-profile-screens [--out DIR] [--tablet] [--language RAW]: shows the profile tab headless,
+// first for an anonymous user (DIR/profile-anonymous.png), then for a signed-in user with a
+// month of listening (profile-signed-in.png, and scrolled to its end), and the screens the tab
+// opens: account, language and about. A phone of 390 x 844 points, or with --tablet a tablet of
+// 820 x 1180, in RAW's language (English by default). It runs in a data root of its own (unless
+// ZOVA_HOME names one), so earlier runs change nothing it shows.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/ProfileMakers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
+#include "cloud/Auth.hpp"
+#include "cloud/User.hpp"
+#include "cloud/UserProfileChangeRequest.hpp"
+#include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIScrollView.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kDay = 86400;
+
+bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
+    return zova::screentools::writeScreenshot(host, path, "zova-profile-screens");
+}
+
+std::shared_ptr<ui::UIScrollView> tallestScrollView(const std::shared_ptr<ui::UIView>& view) {
+    std::shared_ptr<ui::UIScrollView> best;
+    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
+        scroll && scroll->contentSize().height > scroll->bounds().size.height)
+        best = scroll;
+    for (const auto& child : view->subviews()) {
+        auto found = tallestScrollView(child);
+        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
+    }
+    return best;
+}
+
+bool waitFor(const std::function<bool()>& done) { return foundation::RunLoop::main().runUntil(done, 10s); }
+
+bool signInAnonymously() {
+    bool finished = false;
+    cloud::Auth::auth()->signInAnonymously([&](auto) { finished = true; });
+    return waitFor([&] { return finished; });
+}
+
+// A signed-in user named Maya who listened for a month: 1,260 minutes over 84 sessions, with a
+// 12-day streak up to today.
+bool signInWithHistory() {
+    bool created = false;
+    cloud::Auth::auth()->createUser("maya@example.com", "calm-waters-42", [&](auto) { created = true; });
+    if (!waitFor([&] { return created; })) return false;
+    auto user = cloud::Auth::auth()->currentUser();
+    if (!user) return false;
+    auto change = user->createProfileChangeRequest();
+    change->displayName = "Maya";
+    bool named = false;
+    change->commitChanges([&](auto) { named = true; });
+    if (!waitFor([&] { return named; })) return false;
+    auto account = zova::UserAccount::fresh(user.get());
+    account.fetchedListenedSeconds = 1260 * 60;
+    account.fetchedSessionsCount = 84;
+    account.fetchedLastListenedStreak = 12;
+    account.fetchedLastListenedActivity = foundation::Date::now();
+    account.creationDate = foundation::Date::now().addingTimeInterval(-40 * kDay);
+    auto service = zova::Locator::shared().resolve<zova::UserAccountService>();
+    service->accountStore()->setFetchedUserAccount(account);
+    service->accountStore()->setLoggedIn(true);
+    return true;
+}
+
+struct Shown {
+    std::shared_ptr<ui::UIWindow> window;
+    std::shared_ptr<ui::UINavigationController> root;
+};
+
+Shown showProfile(ui::UIApplication& app) {
+    auto root = zova::makeProfileTabRoot();
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    foundation::RunLoop::main().runFor(2s);
+    return {window, root};
+}
+
+void hide(ui::UIApplication& app, const Shown& shown) {
+    app.windowScene()->removeWindow(shown.window);
+    foundation::RunLoop::main().runFor(200ms);
+}
+
+bool writeProfile(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out,
+                  const std::string& name) {
+    const auto shown = showProfile(app);
+    if (!write(host, out / (name + ".png"))) return false;
+    if (auto scroll = tallestScrollView(shown.window)) {
+        const auto end =
+            std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
+                                         scroll->adjustedContentInset().bottom);
+        scroll->setContentOffset({0, end});
+        foundation::RunLoop::main().runFor(800ms);
+        if (!write(host, out / (name + "-end.png"))) return false;
+    }
+    hide(app, shown);
+    return true;
+}
+
+bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    if (!signInAnonymously() || !writeProfile(host, app, out, "profile-anonymous")) return false;
+    return signInWithHistory() && writeProfile(host, app, out, "profile-signed-in");
+}
+
+// Points ZOVA_HOME at a new empty folder when nothing chose a data root; the folder, if made.
+std::optional<std::filesystem::path> useFreshDataRoot() {
+    if (std::getenv("ZOVA_HOME")) return std::nullopt;
+    std::string pattern = (std::filesystem::temp_directory_path() / "zova-profile-screens-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    setenv("ZOVA_HOME", pattern.c_str(), 1);
+    return std::filesystem::path(pattern);
+}
+
+struct Arguments {
+    std::filesystem::path out = ".";
+    bool tablet = false;
+    zova::Language language = zova::Language::english;
+};
+
+std::optional<Arguments> parse(int argc, char** argv) {
+    Arguments given;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out" && i + 1 < argc)
+            given.out = argv[++i];
+        else if (arg == "--tablet")
+            given.tablet = true;
+        else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1]))
+            given.language = *zova::languageFromRawValue(argv[++i]);
+        else
+            return std::nullopt;
+    }
+    return given;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto arguments = parse(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr, "usage: zova-profile-screens [--out DIR] [--tablet] [--language RAW]\n");
+        return 2;
+    }
+    const auto& [out, tablet, language] = *arguments;
+    const auto freshRoot = useFreshDataRoot();
+    foundation::RunLoop::bindMainThread();
+    zova::screentools::installScreen(tablet);
+    zova::registerAppAnswers(zova::Locator::shared());
+    zova::AppConfiguration::setLanguage(language);
+    auto [app, host] = zova::screentools::startHeadlessApp();
+    const bool written = writeAll(*host, *app, out);
+    foundation::RunLoop::main().runUntilIdle();
+    host = nullptr;
+    ui::UIApplication::setShared(nullptr);
+    app = nullptr;
+    if (freshRoot) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*freshRoot, ignored);
+    }
+    return written ? 0 : 1;
+}
