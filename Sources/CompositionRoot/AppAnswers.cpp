@@ -241,7 +241,7 @@ std::shared_ptr<MediaDownloader> makeMediaDownloader() {
 
 // What each session player works with: the app's settings, listening records, health store,
 // sources, downloaded copies, cover artwork and the debug log for its traces.
-std::shared_ptr<MeditationPlayer::Dependencies> makePlayerDependencies() {
+std::shared_ptr<MeditationPlayer::Dependencies> makeSessionPlayerDependencies() {
     auto& locator = Locator::shared();
     auto dependencies = std::make_shared<MeditationPlayer::Dependencies>();
     dependencies->settings = locator.resolve<UserSettings>();
@@ -394,7 +394,7 @@ void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
         [] { return std::make_shared<DownloadedMediaLookup>(Locator::shared().resolve<MediaDownloader>()); });
     locator.registerShared<MediaDownloader>(makeMediaDownloader);
     // Each session player gets its own set, filled from the answers above.
-    locator.registerFresh<MeditationPlayer::Dependencies>(makePlayerDependencies);
+    locator.registerFresh<MeditationPlayer::Dependencies>(makeSessionPlayerDependencies);
     // One attribution wrapper and one link tracker per launch; each reads the other's outcome.
     locator.registerShared<AppsFlyerService>(makeAppsFlyerService);
     locator.registerShared<LinkTrackerService>(makeLinkTrackerService);
