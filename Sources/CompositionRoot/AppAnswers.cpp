@@ -6,6 +6,7 @@
 #include <random>
 
 #include "CompositionRoot/AccountMakers.hpp"
+#include "CompositionRoot/AppShellDependencies.hpp"
 #include "CompositionRoot/AttributionMakers.hpp"
 #include "CompositionRoot/IntentsMakers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
@@ -411,6 +412,9 @@ void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     // Each notification-permission flow gets its own set, filled from the answers above.
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
     locator.registerShared<ContentStore>(makeContentStore);
+    // The app's one language updater: the coordinators, the main screen and the activations
+    // reach the same one.
+    locator.registerShared<LanguageUpdater>(makeLanguageUpdater);
     locator.registerShared<MeditationStorage>(makeMeditationStorage);
     // One of each for the process: the tab bar is tracked from its start, and the intents
     // service hears the first data-loaded notice from the app coordinator's start on.
