@@ -30,6 +30,8 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 # media: decoding and resampling with FFmpeg, audio output through SDL2.
 pkg_check_modules(ZOVA_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
 pkg_check_modules(ZOVA_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# media: the ALSA library's messages (SDL2 opens the sound card through it) go to the app's log.
+pkg_check_modules(ZOVA_ALSA REQUIRED IMPORTED_TARGET alsa)
 
 # media: the desktop's media keys and player panel (MPRIS over the D-Bus session bus).
 pkg_check_modules(ZOVA_DBUS REQUIRED IMPORTED_TARGET dbus-1)

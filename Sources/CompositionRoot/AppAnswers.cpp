@@ -2,9 +2,11 @@
 #include "CompositionRoot/AppAnswers.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <random>
 
 #include "CompositionRoot/AccountMakers.hpp"
+#include "CompositionRoot/AppShellDependencies.hpp"
 #include "CompositionRoot/AttributionMakers.hpp"
 #include "CompositionRoot/IntentsMakers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
@@ -85,9 +87,16 @@ auto fresh() {
 }
 
 // Every diagnostic line also goes to the crash reports as a breadcrumb.
-std::shared_ptr<IDebugLogsService> makeDebugLogs() {
-    return DebugLogsService::make(
-        [](const std::string& entry) { cloud::Crashlytics::crashlytics()->log(entry); });
+std::shared_ptr<IDebugLogsService> makeDebugLogs(TraceEcho traces) {
+    DebugLogsService::TraceEcho echo;
+    if (traces == TraceEcho::standardError)
+        echo = [](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        };
+    return DebugLogsService::make({
+        .breadcrumbs = [](const std::string& entry) { cloud::Crashlytics::crashlytics()->log(entry); },
+        .echo = std::move(echo),
+    });
 }
 
 // The app's one remote configuration, fetched from its first request on; the content items
@@ -208,6 +217,7 @@ std::shared_ptr<IAudioSourceFactory> makeAudioSourceFactory() {
         StreamRetryPolicy{},
         AudioTimePlayer::ringSingingBowl,
         Locator::shared().resolve<IBreathingPlayerFactory>(),
+        Locator::shared().resolve<IDebugLogsService>(),
     });
 }
 
@@ -231,8 +241,8 @@ std::shared_ptr<MediaDownloader> makeMediaDownloader() {
 }
 
 // What each session player works with: the app's settings, listening records, health store,
-// sources, downloaded copies and cover artwork.
-std::shared_ptr<MeditationPlayer::Dependencies> makePlayerDependencies() {
+// sources, downloaded copies, cover artwork and the debug log for its traces.
+std::shared_ptr<MeditationPlayer::Dependencies> makeSessionPlayerDependencies() {
     auto& locator = Locator::shared();
     auto dependencies = std::make_shared<MeditationPlayer::Dependencies>();
     dependencies->settings = locator.resolve<UserSettings>();
@@ -241,6 +251,7 @@ std::shared_ptr<MeditationPlayer::Dependencies> makePlayerDependencies() {
     dependencies->sources = locator.resolve<IAudioSourceFactory>();
     dependencies->downloads = locator.resolve<IDownloadedMediaLookup>();
     dependencies->artworkLoader = coverArtworkLoader();
+    dependencies->debugLogs = locator.resolve<IDebugLogsService>();
     return dependencies;
 }
 
@@ -316,11 +327,11 @@ std::shared_ptr<NotificationsManager> makeNotificationsManager() {
     });
 }
 
-void registerAppAnswers(Locator& locator) {
+void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     // All of its state lives in the store and the cached-value registry, so every holder gets
     // its own instance and still sees the same values.
     locator.registerFresh<UserSettings>(fresh<UserSettings>());
-    locator.registerShared<IDebugLogsService>(makeDebugLogs);
+    locator.registerShared<IDebugLogsService>([traces = options.traces] { return makeDebugLogs(traces); });
     // No state of its own: every holder gets a new one.
     locator.registerFresh<IReachabilityService>(fresh<ReachabilityService>());
     // One open listening record for the whole app: the player that opens it may be gone before
@@ -377,12 +388,14 @@ void registerAppAnswers(Locator& locator) {
     locator.registerShared<IChangePasswordService>(makeChangePasswordService);
     locator.registerFresh<IAudioSourceFactory>(makeAudioSourceFactory);
     // Breathing sessions loop their sound; sessions downloaded for offline use play their file.
-    locator.registerFresh<IBreathingPlayerFactory>(fresh<BreathingPlayerFactory>());
+    locator.registerFresh<IBreathingPlayerFactory>([] {
+        return std::make_shared<BreathingPlayerFactory>(Locator::shared().resolve<IDebugLogsService>());
+    });
     locator.registerFresh<IDownloadedMediaLookup>(
         [] { return std::make_shared<DownloadedMediaLookup>(Locator::shared().resolve<MediaDownloader>()); });
     locator.registerShared<MediaDownloader>(makeMediaDownloader);
     // Each session player gets its own set, filled from the answers above.
-    locator.registerFresh<MeditationPlayer::Dependencies>(makePlayerDependencies);
+    locator.registerFresh<MeditationPlayer::Dependencies>(makeSessionPlayerDependencies);
     // One attribution wrapper and one link tracker per launch; each reads the other's outcome.
     locator.registerShared<AppsFlyerService>(makeAppsFlyerService);
     locator.registerShared<LinkTrackerService>(makeLinkTrackerService);
@@ -399,6 +412,9 @@ void registerAppAnswers(Locator& locator) {
     // Each notification-permission flow gets its own set, filled from the answers above.
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
     locator.registerShared<ContentStore>(makeContentStore);
+    // The app's one language updater: the coordinators, the main screen and the activations
+    // reach the same one.
+    locator.registerShared<LanguageUpdater>(makeLanguageUpdater);
     locator.registerShared<MeditationStorage>(makeMeditationStorage);
     // One of each for the process: the tab bar is tracked from its start, and the intents
     // service hears the first data-loaded notice from the app coordinator's start on.

@@ -85,7 +85,7 @@ void startActivationServices() {
         vendors::FacebookSettings::shared()->setDataProcessingOptions({});
         facebook.appEvents()->activateApp();
     }
-    (void)LanguageUpdater::shared();
+    (void)Locator::shared().resolve<LanguageUpdater>();
 }
 
 // A later activation of a personalised app: one account update and the push identity again.
@@ -96,8 +96,10 @@ void updateAccountAndPushOnActivation() {
     Locator::shared().resolve<OneSignalService>()->identify(user ? user->uid() : std::string("nil"));
 }
 
+}  // namespace
+
 // The app's one language updater, with the account, the loader and the reminders it reaches.
-std::shared_ptr<LanguageUpdater> installLanguageUpdater() {
+std::shared_ptr<LanguageUpdater> makeLanguageUpdater() {
     LanguageUpdater::Dependencies dependencies;
     dependencies.projectID = vendors::VendorKeys::stringsProjectID();
     dependencies.accessToken = vendors::VendorKeys::stringsToken();
@@ -111,10 +113,10 @@ std::shared_ptr<LanguageUpdater> installLanguageUpdater() {
     dependencies.rescheduleReminders = [] {
         Locator::shared().resolve<NotificationsManager>()->rescheduleIfNeeded(true);
     };
-    auto updater = LanguageUpdater::make(std::move(dependencies));
-    LanguageUpdater::setShared(updater);
-    return updater;
+    return LanguageUpdater::make(std::move(dependencies));
 }
+
+namespace {
 
 AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<UserSettings>& settings) {
     AppCoordinator::Dependencies coordinator;
@@ -180,7 +182,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.firstActivationStep = makeFirstActivationStep(settings);
     coordinator.activationServices = startActivationServices;
     coordinator.laterActivationStep = updateAccountAndPushOnActivation;
-    coordinator.languageUpdater = installLanguageUpdater();
+    coordinator.languageUpdater = Locator::shared().resolve<LanguageUpdater>();
     coordinator.tabBar.languageUpdater = coordinator.languageUpdater;
     coordinator.fetchAccountFrom =
         [](bool fromServer, std::function<void(std::optional<AppCoordinator::OnboardingAccount>)> done) {

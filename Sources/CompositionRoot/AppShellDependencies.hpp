@@ -7,9 +7,14 @@
 
 namespace zova {
 
+class LanguageUpdater;
+
 // What the application delegate and the coordinators it makes are given: the app's services
 // from the locator. The platform's own launch steps are the program's to add.
 AppDelegate::Dependencies makeAppDelegateDependencies();
+// The app's one language updater (the locator's shared answer), with the account, the window
+// loader and the reminders it reaches.
+std::shared_ptr<LanguageUpdater> makeLanguageUpdater();
 
 // The app coordinator's first-activation step: the notification question when it was never
 // asked, then the tracking question (when onboarding still lies ahead and it was not chosen

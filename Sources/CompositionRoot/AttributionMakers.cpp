@@ -8,6 +8,7 @@
 #include "Presentation/AppShell/AppDelegate.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
 #include "Services/LinkTrackerService/LinkTrackerService.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
@@ -45,6 +46,7 @@ std::shared_ptr<DeepLinkParser> makeDeepLinkParser() {
         account.waitingToUpdateGoogleAdsAttribution = attribution;
         accounts->writeChanges(account);
     };
+    dependencies.debugLogs = Locator::shared().resolve<IDebugLogsService>();
     return std::make_shared<DeepLinkParser>(std::move(dependencies));
 }
 

@@ -84,7 +84,7 @@ MainPresenter::Dependencies presenterDependencies() {
             "sharing_shown", vendors::Properties{{"from", from}, {"type", type}});
     };
     dependencies.log = debugLog;
-    dependencies.languageUpdater = LanguageUpdater::shared();
+    dependencies.languageUpdater = Locator::shared().resolve<LanguageUpdater>();
     return dependencies;
 }
 

@@ -16,7 +16,8 @@ namespace {
 constexpr int kLargestSide = 10000;
 
 constexpr const char* kHelp =
-    "usage: zova [--headless] [--home DIR] [--screenshot FILE] [--open URL | URL] [--size WxH]\n"
+    "usage: zova [--headless] [--verbose] [--home DIR] [--screenshot FILE] [--open URL | URL]\n"
+    "            [--size WxH]\n"
     "       zova [--headless] [--home DIR] --first-frame [--screenshot FILE]\n"
     "       zova [--headless] [--home DIR] --intent NAME\n"
     "       zova [--home DIR] --push FILE\n"
@@ -51,6 +52,8 @@ constexpr const char* kHelp =
     "                     --screenshot, the PNG is that frame\n"
     "  --listening-history (developer) prints the signed-in user's latest listening records,\n"
     "                     newest first, one a line: time, content id, seconds, completed\n"
+    "  --verbose          echoes the developers' traces (the players' progress, the sound\n"
+    "                     device's messages) on standard error\n"
     "  -h, --help         shows this text\n"
     "\n"
     "Environment:\n"
@@ -102,6 +105,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         }
         if (arg == "--first-frame") {
             line.firstFrame = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            line.verbose = true;
             continue;
         }
         if (arg == "--help" || arg == "-h") {

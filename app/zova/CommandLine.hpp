@@ -17,6 +17,7 @@ struct CommandLine {
     bool notificationAgent = false;  // delivers reminders while the app is closed
     bool listeningHistory = false;   // developer aid: prints the user's listening records
     bool firstFrame = false;         // developer aid: quits after the first frame with content
+    bool verbose = false;            // developer aid: traces are echoed on standard error
     std::string home;
     std::string screenshot;
     std::string openURL;

@@ -11,7 +11,6 @@
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/MeditationPlayableDelegate.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "foundation/BackgroundActivity.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/RunLoop.hpp"
@@ -92,7 +91,6 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
         media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
         media::AudioEngine::shared().setCapturesOutput(true);
     }
-    setDebugPrintSink([](std::string_view) {});  // the per-second progress lines are for debugging
     auto dependencies = *Locator::shared().resolve<MeditationPlayer::Dependencies>();
     // Shipped media are app resources: no attestation token is needed to read them.
     DefaultAudioSourceFactory::Dependencies sources;

@@ -16,6 +16,7 @@
 #include "NotificationAgentMode.hpp"
 #include "PlayShippedSession.hpp"
 #include "Presentation/Intents/AppIntents.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/Messaging.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/URL.hpp"
@@ -40,7 +41,14 @@ int main(int argc, char** argv) {
     ::umask(077);
     if (!options.home.empty()) ::setenv("ZOVA_HOME", options.home.c_str(), 1);
     // Every answer the locator gives is registered before anything asks for one.
-    zova::registerAppAnswers(zova::Locator::shared());
+    zova::registerAppAnswers(
+        zova::Locator::shared(),
+        {.traces = options.verbose ? zova::TraceEcho::standardError : zova::TraceEcho::quiet});
+    // The sound device's own messages are traces too: quiet unless --verbose.
+    media::AudioEngine::setDeviceMessageSink(
+        [logs = zova::Locator::shared().resolve<zova::IDebugLogsService>()](std::string_view line) {
+            logs->trace(line);
+        });
     // A data root that cannot keep anything would lose every setting and download unseen.
     const auto dataRoot = foundation::FileManager::dataRoot();
     if (auto why = zova::app::unusableDataRoot(dataRoot)) {

@@ -18,7 +18,6 @@
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/RunLoop.hpp"
 #include "media/AudioEngine.hpp"
@@ -49,7 +48,6 @@ private:
     Stage() {
         foundation::RunLoop::bindMainThread();
         zova::registerAppAnswers(zova::Locator::shared());
-        zova::setDebugPrintSink([](std::string_view) {});
         media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
         if (auto people = zova::StrapiBundle().load<std::vector<zova::AppDomain::Person>>(
                 "people", zova::Language::english))

@@ -15,7 +15,6 @@
 #include "Services/MeditationPlayer/IAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
 #include "Services/PlayerContract/AudioPlayable.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/RunLoop.hpp"
 
@@ -65,7 +64,6 @@ struct NoHealth final : IHealthKitService {
 };
 
 std::shared_ptr<MeditationPlayer> makePlayer(const std::shared_ptr<StillSources>& sources) {
-    setDebugPrintSink([](std::string_view) {});
     auto settings = std::make_shared<UserSettings>();
     MeditationPlayer::Dependencies parts;
     parts.settings = settings;

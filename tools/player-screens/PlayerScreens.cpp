@@ -25,7 +25,6 @@
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "cloud/Auth.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/RunLoop.hpp"
@@ -263,7 +262,6 @@ int main(int argc, char** argv) {
     auto clock = foundation::ManualClock::install();
     media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
     media::AudioEngine::shared().setCapturesOutput(true);
-    zova::setDebugPrintSink([](std::string_view) {});
     std::optional<media::WavWriter> wav;
     if (!arguments->render.empty() && !(wav = openWav(arguments->render))) return 1;
     auto [app, host] = zova::screentools::startHeadlessApp();

@@ -76,7 +76,7 @@ bool writeLanguageSwitch(ui::HeadlessHost& host, ui::UIApplication& app, const s
     coordinator->start();
     loop.runFor(4s);
     if (!write(host, out / "tabbar.png")) return false;
-    zova::LanguageUpdater::shared()->setLanguage(to, false);
+    zova::Locator::shared().resolve<zova::LanguageUpdater>()->setLanguage(to, false);
     loop.runFor(1s);
     // The app coordinator reloads the catalogue after a change; here the shipped one is reloaded.
     (void)foundation::runBlocking(

@@ -17,24 +17,24 @@ struct AudioBreathingPlayer::Private {
 };
 
 std::shared_ptr<AudioBreathingPlayer> AudioBreathingPlayer::make(
-    const foundation::URL& url, std::weak_ptr<AudioPlayableDelegate> delegate) {
-    auto player = std::make_shared<AudioBreathingPlayer>(Private(), url);
+    const foundation::URL& url, std::weak_ptr<AudioPlayableDelegate> delegate,
+    std::shared_ptr<IDebugLogsService> debugLogs) {
+    auto player = std::make_shared<AudioBreathingPlayer>(Private(), url, std::move(debugLogs));
     player->setDelegate(std::move(delegate));
     player->setUp();
     return player;
 }
 
-AudioBreathingPlayer::AudioBreathingPlayer(const Private&, foundation::URL url)
-    : url_(std::move(url)), queuePlayer_(media::AVQueuePlayer::make()) {}
+AudioBreathingPlayer::AudioBreathingPlayer(const Private&, foundation::URL url,
+                                           std::shared_ptr<IDebugLogsService> debugLogs)
+    : url_(std::move(url)), debugLogs_(std::move(debugLogs)), queuePlayer_(media::AVQueuePlayer::make()) {}
 
 AudioBreathingPlayer::~AudioBreathingPlayer() {
     if (playerLooper_) playerLooper_->disableLooping();
     queuePlayer_->pause();
     if (periodicObserver_) queuePlayer_->removeTimeObserver(*periodicObserver_);
     queuePlayer_->removeAllItems();
-#ifndef NDEBUG
-    std::fprintf(stderr, "\n\nAudioBreathingPlayer DEINIT\n\n");
-#endif
+    trace(debugLogs_, "\n\nAudioBreathingPlayer DEINIT\n\n");
 }
 
 void AudioBreathingPlayer::setUp() {

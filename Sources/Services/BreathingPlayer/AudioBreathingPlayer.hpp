@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayable.hpp"
 #include "foundation/URL.hpp"
 #include "media/AVPlayer.hpp"
@@ -22,9 +23,11 @@ namespace zova {
 class AudioBreathingPlayer final : public AudioPlayable,
                                    public std::enable_shared_from_this<AudioBreathingPlayer> {
 public:
-    // Sets the loop up and tells the delegate (held weakly) that it is ready to play.
+    // Sets the loop up and tells the delegate (held weakly) that it is ready to play;
+    // `debugLogs` receives its traces (none: they go nowhere).
     static std::shared_ptr<AudioBreathingPlayer> make(const foundation::URL& url,
-                                                      std::weak_ptr<AudioPlayableDelegate> delegate);
+                                                      std::weak_ptr<AudioPlayableDelegate> delegate,
+                                                      std::shared_ptr<IDebugLogsService> debugLogs = {});
     ~AudioBreathingPlayer() override;
 
     const foundation::URL& url() const { return url_; }
@@ -47,13 +50,14 @@ public:
     double playedFraction() const;
 
     struct Private;
-    AudioBreathingPlayer(const Private&, foundation::URL url);
+    AudioBreathingPlayer(const Private&, foundation::URL url, std::shared_ptr<IDebugLogsService> debugLogs);
 
 private:
     void setUp();
     void tick();
 
     foundation::URL url_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
     float volume_ = 1.0f;
     std::shared_ptr<media::AVQueuePlayer> queuePlayer_;
     std::shared_ptr<media::AVPlayerLooper> playerLooper_;

@@ -6,7 +6,7 @@ namespace zova {
 
 std::shared_ptr<AudioPlayable> BreathingPlayerFactory::makeBreathingPlayer(
     const foundation::URL& resource, std::weak_ptr<AudioPlayableDelegate> delegate) {
-    return AudioBreathingPlayer::make(resource, std::move(delegate));
+    return AudioBreathingPlayer::make(resource, std::move(delegate), debugLogs_);
 }
 
 }  // namespace zova

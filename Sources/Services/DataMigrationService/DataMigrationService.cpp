@@ -1,9 +1,9 @@
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 
 #include "Core/Locator/Locator.hpp"
+#include "Core/Runtime/MainQueueDispatch.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
-#include "Services/ReachabilityService/MainQueueDispatch.hpp"
 #include "cloud/User.hpp"
 
 namespace zova {

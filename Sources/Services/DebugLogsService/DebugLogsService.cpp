@@ -9,15 +9,16 @@
 
 namespace zova {
 
-std::shared_ptr<DebugLogsService> DebugLogsService::make(BreadcrumbSink breadcrumbs) {
-    auto service = std::make_shared<DebugLogsService>(Passkey{}, std::move(breadcrumbs));
+std::shared_ptr<DebugLogsService> DebugLogsService::make(Dependencies dependencies) {
+    auto service = std::make_shared<DebugLogsService>(Passkey{}, std::move(dependencies));
     service->log(
         DebugLogEntry::sessionHeaderMessage(service->dateFormatter().string(foundation::Date::now())));
     return service;
 }
 
-DebugLogsService::DebugLogsService(Passkey, BreadcrumbSink breadcrumbs)
-    : breadcrumbs_(std::move(breadcrumbs)),
+DebugLogsService::DebugLogsService(Passkey, Dependencies dependencies)
+    : breadcrumbs_(std::move(dependencies.breadcrumbs)),
+      echo_(std::move(dependencies.echo)),
       debugLogsQueue_(foundation::DispatchQueue::make(std::string(queueLabel),
                                                       foundation::DispatchQueue::Attributes::serial,
                                                       foundation::QualityOfService::utility)),
@@ -47,6 +48,10 @@ void DebugLogsService::log(std::string_view message, std::optional<DebugLogKind>
         settings.set(foundation::PropertyList(DebugLogEntry::appending(settings.debugLogs(), entry)),
                      UserSettingsKey::debugLogs);
     });
+}
+
+void DebugLogsService::trace(std::string_view line) {
+    if (echo_) echo_(line);
 }
 
 std::string DebugLogsService::logs() const {

@@ -29,24 +29,34 @@ class DebugLogsService final : public IDebugLogsService,
 public:
     // Where each entry also goes: the crash reports' breadcrumbs. Called on the log's queue.
     using BreadcrumbSink = std::function<void(const std::string& entry)>;
+    // Where traces are echoed, on the caller's thread (standard error when the app runs
+    // verbose); none keeps them quiet.
+    using TraceEcho = std::function<void(std::string_view line)>;
+
+    struct Dependencies {
+        BreadcrumbSink breadcrumbs;
+        TraceEcho echo;
+    };
 
     static constexpr std::string_view queueLabel = "com.zovahome.debugLogsQueue";
 
     // Makes the service and logs the header of a new session.
-    static std::shared_ptr<DebugLogsService> make(BreadcrumbSink breadcrumbs = {});
+    static std::shared_ptr<DebugLogsService> make(Dependencies dependencies = {});
 
-    DebugLogsService(Passkey, BreadcrumbSink breadcrumbs);
+    DebugLogsService(Passkey, Dependencies dependencies);
     ~DebugLogsService() override;
 
     // An entry whose service is gone by the time the queue reaches it is not written.
     void log(std::string_view message, std::optional<DebugLogKind> kind = std::nullopt) override;
     std::string logs() const override;
+    void trace(std::string_view line) override;
 
 private:
     const foundation::DateFormatter& dateFormatter();
     const UserSettings& userSettings() const;
 
     BreadcrumbSink breadcrumbs_;
+    TraceEcho echo_;
     std::shared_ptr<foundation::DispatchQueue> debugLogsQueue_;
     std::unique_ptr<foundation::DateFormatter> dateFormatter_;
     mutable std::shared_ptr<UserSettings> userSettings_;

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "Core/Locator/Locator.hpp"
-#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/User.hpp"
 #include "foundation/Date.hpp"
@@ -15,10 +13,6 @@ std::optional<std::string> value(const std::map<std::string, std::string>& param
     const auto found = parameters.find(key);
     if (found == parameters.end()) return std::nullopt;
     return found->second;
-}
-
-void debugLog(const std::string& line) {
-    if (auto logs = Locator::shared().resolve<IDebugLogsService>()) logs->log(line);
 }
 
 }  // namespace
@@ -53,13 +47,17 @@ void DeepLinkParser::handle(const std::map<std::string, std::string>& parameters
     if (action == googleAdsAction) storeGoogleAds(parameters);
 }
 
+void DeepLinkParser::log(const std::string& line) const {
+    if (dependencies_.debugLogs) dependencies_.debugLogs->log(line);
+}
+
 void DeepLinkParser::signIn(const std::string& token, MetricsDeeplinkHost source) {
     if (!mayCarryCustomToken(source)) {
-        debugLog("Deep link: a sign-in token from " + std::string(rawValue(source)) + " was ignored");
+        log("Deep link: a sign-in token from " + std::string(rawValue(source)) + " was ignored");
         return;
     }
     if (!dependencies_.mayUseCustomToken()) {
-        debugLog("Deep link: a sign-in token was ignored because an account is signed in");
+        log("Deep link: a sign-in token was ignored because an account is signed in");
         return;
     }
     if (auto auth = dependencies_.authService()) auth->signIn(token, source);

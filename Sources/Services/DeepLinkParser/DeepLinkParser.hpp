@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Services/AuthServiceContract/IAuthService.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/DeepLinkParser/IDeepLinkParser.hpp"
 #include "Services/UserAccount/UserAccount.hpp"
 
@@ -32,6 +33,8 @@ public:
         std::function<void(std::function<void()>)> whenAppStarted;
         // Saves the campaign as the current account's pending change.
         std::function<void(const GoogleAdsAttribution&)> saveGoogleAdsAttribution;
+        // Where it notes an ignored sign-in token; absent: nowhere.
+        std::shared_ptr<IDebugLogsService> debugLogs;
     };
 
     static constexpr std::string_view customTokenAction = "customToken";
@@ -51,6 +54,7 @@ public:
 private:
     Dependencies dependencies_;
 
+    void log(const std::string& line) const;
     void signIn(const std::string& token, MetricsDeeplinkHost source);
     void storeGoogleAds(const std::map<std::string, std::string>& parameters);
 };

@@ -1,7 +1,5 @@
 #include "Services/LanguageUpdater/LanguageUpdater.hpp"
 
-#include <mutex>
-
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -15,33 +13,7 @@ namespace {
 // texts key by key.
 constexpr int kLocalizationType = 2;
 
-std::mutex& sharedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::shared_ptr<LanguageUpdater>& sharedInstance() {
-    static std::shared_ptr<LanguageUpdater> instance;
-    return instance;
-}
-
 }  // namespace
-
-std::shared_ptr<LanguageUpdater> LanguageUpdater::shared() {
-    std::lock_guard lock(sharedMutex());
-    auto& instance = sharedInstance();
-    if (!instance) {
-        Dependencies dependencies;
-        dependencies.projectID = vendors::VendorKeys::stringsProjectID();
-        dependencies.accessToken = vendors::VendorKeys::stringsToken();
-        instance = make(std::move(dependencies));
-    }
-    return instance;
-}
-
-void LanguageUpdater::setShared(std::shared_ptr<LanguageUpdater> updater) {
-    std::lock_guard lock(sharedMutex());
-    sharedInstance() = std::move(updater);
-}
 
 std::shared_ptr<LanguageUpdater> LanguageUpdater::make(Dependencies dependencies) {
     return std::make_shared<LanguageUpdater>(std::move(dependencies));

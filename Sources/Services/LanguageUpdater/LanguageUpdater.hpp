@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Runtime/DelegateList.hpp"
 #include "Services/LanguageUpdater/ILanguageUpdater.hpp"
 
@@ -38,10 +39,8 @@ public:
         std::function<void()> rescheduleReminders;
     };
 
-    // The process-wide instance: the one installed, else one made on first use from the
-    // deployment settings.
-    static std::shared_ptr<LanguageUpdater> shared();
-    static void setShared(std::shared_ptr<LanguageUpdater> updater);
+    // The app's one updater is the locator's shared answer (`resolve<LanguageUpdater>()`),
+    // made by the composition root.
     static std::shared_ptr<LanguageUpdater> make(Dependencies dependencies);
     explicit LanguageUpdater(Dependencies dependencies);
 
@@ -56,6 +55,11 @@ private:
 
     void connectStrings();
     void finishChange(bool showedLoader, std::function<void()> completion);
+};
+
+template <>
+struct LocatorEntry<LanguageUpdater> {
+    static constexpr std::string_view name = "LanguageUpdater";
 };
 
 }  // namespace zova

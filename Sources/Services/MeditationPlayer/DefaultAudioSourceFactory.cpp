@@ -6,8 +6,8 @@ namespace zova {
 
 std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeStream(
     const foundation::URL& url, bool offline, std::weak_ptr<AudioPlayableDelegate> delegate) {
-    auto stream =
-        AudioStreamingPlayer::make(url, offline, dependencies_.tokenSource, dependencies_.retryPolicy);
+    auto stream = AudioStreamingPlayer::make(url, offline, dependencies_.tokenSource,
+                                             dependencies_.retryPolicy, dependencies_.debugLogs);
     stream->setDelegate(std::move(delegate));
     stream->setupOrReloadStream();
     return stream;

@@ -19,6 +19,8 @@ public:
         StreamRetryPolicy retryPolicy;
         AudioTimePlayer::Bell bell = AudioTimePlayer::ringSingingBowl;
         std::shared_ptr<IBreathingPlayerFactory> breathing;
+        // Where the streams' traces go; absent: nowhere.
+        std::shared_ptr<IDebugLogsService> debugLogs;
     };
 
     static std::shared_ptr<DefaultAudioSourceFactory> make(Dependencies dependencies) {

@@ -9,7 +9,6 @@
 #include "Services/MeditationPlayer/IAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/IDownloadedMediaLookup.hpp"
 #include "Services/MeditationPlayer/MeditationPlayableDelegate.hpp"
-#include "Services/MeditationPlayer/MeditationPlayerDebugLog.hpp"
 #include "Services/PlayerContract/AudioPlayable.hpp"
 #include "Services/PlayerContract/PlaybackModesStore.hpp"
 #include "Services/PlayerPreferences/PlayerPreferences.hpp"
@@ -52,7 +51,7 @@ MeditationPlayer::MeditationPlayer(Private, std::vector<PlayerItem> meditations,
       delegate_(std::move(delegate)),
       system_(dependencies_.artworkLoader),
       queue_(*this, std::move(meditations), currentIndex, PlaybackModesStore(dependencies_.settings),
-             dependencies_.randomIndex),
+             dependencies_.randomIndex, dependencies_.debugLogs),
       melodyManager_(options.melodyManager),
       accountant_({dependencies_.settings, dependencies_.listenedActivity, dependencies_.healthKit},
                   options.isDaily, [this] {
@@ -66,7 +65,7 @@ MeditationPlayer::MeditationPlayer(Private, std::vector<PlayerItem> meditations,
 MeditationPlayer::~MeditationPlayer() {
     if (syncSessionOnDeinit_) accountant_.closeListeningRecord(currentItem());
     teardown();
-    meditationPlayerDebugLog("\n\nMEDITATION PLAYER DEINIT\n\n");
+    trace(dependencies_.debugLogs, "\n\nMEDITATION PLAYER DEINIT\n\n");
 }
 
 void MeditationPlayer::afterCreation() {
@@ -218,7 +217,7 @@ std::optional<foundation::URL> MeditationPlayer::downloadedCopy(const foundation
 }
 
 void MeditationPlayer::setupOrReloadStream(const foundation::URL& url, bool offline) {
-    meditationPlayerDebugLog("--setupOrReloadStream--");
+    trace(dependencies_.debugLogs, "--setupOrReloadStream--");
     std::weak_ptr<AudioPlayableDelegate> self =
         std::static_pointer_cast<AudioPlayableDelegate>(shared_from_this());
     audioPlayable_ = dependencies_.sources->makeStream(url, offline, self);
@@ -258,7 +257,7 @@ void MeditationPlayer::rebuildForCurrentAudio() {
 // MARK: play, pause, seek
 
 void MeditationPlayer::play(bool fromCommandCenter) {
-    meditationPlayerDebugLog(std::string("play(fromCommandCenter: ") + text(fromCommandCenter));
+    trace(dependencies_.debugLogs, std::string("play(fromCommandCenter: ") + text(fromCommandCenter));
     if (!audioPlayable_) return;
     const auto kind = currentItem().kind.kindCase();
     if (kind == Case::open || kind == Case::breathing || audioPlayable_->duration() > 0)
@@ -274,7 +273,7 @@ void MeditationPlayer::play(bool fromCommandCenter) {
 }
 
 void MeditationPlayer::pause(bool fromCommandCenter) {
-    meditationPlayerDebugLog(std::string("pause(fromCommandCenter: ") + text(fromCommandCenter));
+    trace(dependencies_.debugLogs, std::string("pause(fromCommandCenter: ") + text(fromCommandCenter));
     if (!audioPlayable_) return;
     audioPlayable_->pause();
     if (melodyPlayer_) melodyPlayer_->pause();

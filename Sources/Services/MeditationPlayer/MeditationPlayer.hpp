@@ -8,6 +8,7 @@
 
 #include "Core/Locator/LocatorEntry.hpp"
 #include "Services/AudioMelody/MelodyFile.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/ListeningAccounting/ListeningAccountant.hpp"
 #include "Services/MeditationPlayer/MeditationPlayable.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
@@ -62,6 +63,8 @@ public:
         // Absent: the lock screen keeps whatever artwork it has.
         ArtworkLoader artworkLoader;
         PlayerQueue::RandomIndex randomIndex;
+        // Where its traces go (and its queue's); absent: nowhere.
+        std::shared_ptr<IDebugLogsService> debugLogs;
     };
 
     struct Options {

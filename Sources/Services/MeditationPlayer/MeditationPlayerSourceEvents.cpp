@@ -5,9 +5,7 @@
 
 #include "Services/MeditationPlayer/MeditationPlayableDelegate.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
-#include "Services/MeditationPlayer/MeditationPlayerDebugLog.hpp"
 #include "Services/PlayerContract/AudioPlayable.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "Services/StreamingPlayer/AudioStreamingPlayer.hpp"
 #include "media/AVAudioSession.hpp"
 
@@ -46,7 +44,9 @@ std::string describe(MeditationPlayablePlayingState state) {
 const char* text(bool flag) { return flag ? "true" : "false"; }
 
 // A text as the platform's debug print writes it: quoted.
-void debugPrintQuoted(const std::string& line) { debugPrint("\"" + line + "\""); }
+void traceQuoted(const std::shared_ptr<IDebugLogsService>& logs, const std::string& line) {
+    trace(logs, "\"" + line + "\"");
+}
 
 // The shortest decimal form that reads back as `value`.
 std::string decimal(double value) {
@@ -58,18 +58,18 @@ std::string decimal(double value) {
 }  // namespace
 
 void MeditationPlayer::audioPlayableDownloadingProgress(AudioPlayable&, double fraction) {
-    meditationPlayerDebugLog("audioPlayable(_:downloadingProgress:)");
+    trace(dependencies_.debugLogs, "audioPlayable(_:downloadingProgress:)");
     downloadProgress_ = fraction;
     if (auto listener = this->listener()) listener->downloadProgressChanged(fraction);
 }
 
 void MeditationPlayer::audioPlayableIsBuffering(AudioPlayable& source, bool) {
-    meditationPlayerDebugLog("audioPlayableIsBuffering(_:pauseSession:)");
-    meditationPlayerDebugLog("\naudioPlayableIsBuffering, playableStatus = " + describe(playableStatus_) +
-                             ", state = " + describe(state_));
+    trace(dependencies_.debugLogs, "audioPlayableIsBuffering(_:pauseSession:)");
+    trace(dependencies_.debugLogs, "\naudioPlayableIsBuffering, playableStatus = " +
+                                       describe(playableStatus_) + ", state = " + describe(state_));
     if (playableStatus_.statusCase() != MeditationPlayableStatus::Case::downloading) {
         if (state_ == MeditationPlayablePlayingState::playing) playerWasPlayingBeforeBuffering_ = true;
-        meditationPlayerDebugLog("audioPlayable.rate: " + decimal(source.rate()));
+        trace(dependencies_.debugLogs, "audioPlayable.rate: " + decimal(source.rate()));
         // Only the sound halts; the session still counts as playing and resumes once loaded.
         if (auto stream = stream_.lock()) stream->haltForBuffering();
         setStatus(MeditationPlayableStatus::downloading());
@@ -78,11 +78,11 @@ void MeditationPlayer::audioPlayableIsBuffering(AudioPlayable& source, bool) {
 }
 
 void MeditationPlayer::audioPlayableIsReadyToPlay(AudioPlayable&, bool shouldPlay) {
-    meditationPlayerDebugLog(
-        "\naudioPlayableIsReadyToPlay, playableStatus = " + describe(playableStatus_) +
-        ",\nstate = " + describe(state_) +
-        ",\nplayerWasPlayingBeforeInterruption = " + text(playerWasPlayingBeforeInterruption_) +
-        ",\nplayerWasPlayingBeforeBuffering = " + text(playerWasPlayingBeforeBuffering_) + "\n");
+    trace(dependencies_.debugLogs,
+          "\naudioPlayableIsReadyToPlay, playableStatus = " + describe(playableStatus_) +
+              ",\nstate = " + describe(state_) +
+              ",\nplayerWasPlayingBeforeInterruption = " + text(playerWasPlayingBeforeInterruption_) +
+              ",\nplayerWasPlayingBeforeBuffering = " + text(playerWasPlayingBeforeBuffering_) + "\n");
     if (isTimerKind()) {
         // Timer and breathing sessions start only when asked.
         setStatus(MeditationPlayableStatus::ready());
@@ -98,7 +98,7 @@ void MeditationPlayer::audioPlayableIsReadyToPlay(AudioPlayable&, bool shouldPla
     } else {
         setStatus(MeditationPlayableStatus::ready());
         if (!shouldPlay || began) {
-            meditationPlayerDebugLog("interruptionState = .began");
+            trace(dependencies_.debugLogs, "interruptionState = .began");
             return;
         }
         if (!playerWasPlayingBeforeInterruption_) return;
@@ -110,11 +110,12 @@ void MeditationPlayer::audioPlayableIsReadyToPlay(AudioPlayable&, bool shouldPla
 
 void MeditationPlayer::audioPlayableDidProgress(AudioPlayable&, double fraction) {
     auto session = media::AVAudioSession::sharedInstance();
-    debugPrintQuoted("didProgress progress: " + decimal(fraction));
-    debugPrintQuoted("currentRoute: " + session->currentRoute().description());
-    debugPrintQuoted("sampleRate: " + decimal(session->sampleRate()));
-    debugPrintQuoted("ioBufferDuration: " + decimal(session->ioBufferDuration()));
-    debugPrintQuoted("preferredIOBufferDuration: " + decimal(session->preferredIOBufferDuration()));
+    traceQuoted(dependencies_.debugLogs, "didProgress progress: " + decimal(fraction));
+    traceQuoted(dependencies_.debugLogs, "currentRoute: " + session->currentRoute().description());
+    traceQuoted(dependencies_.debugLogs, "sampleRate: " + decimal(session->sampleRate()));
+    traceQuoted(dependencies_.debugLogs, "ioBufferDuration: " + decimal(session->ioBufferDuration()));
+    traceQuoted(dependencies_.debugLogs,
+                "preferredIOBufferDuration: " + decimal(session->preferredIOBufferDuration()));
     updatePlayingProgress(fraction);
     const auto kind = currentItem().kind.kindCase();
     if (kind == Case::open || kind == Case::breathing) return;

@@ -5,7 +5,6 @@
 
 #include "Services/MeditationPlayer/MeditationPlayableDelegate.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
-#include "Services/MeditationPlayer/MeditationPlayerDebugLog.hpp"
 #include "Services/PlayerContract/AudioPlayable.hpp"
 
 namespace zova {
@@ -13,15 +12,15 @@ namespace zova {
 bool MeditationPlayer::configureAudioSession() {
     auto configured = system_.configureAudioSession(currentItem().kind);
     if (!configured) {
-        meditationPlayerDebugLog("Audio session could not be configured: " +
-                                 configured.error().localizedDescription);
+        trace(dependencies_.debugLogs,
+              "Audio session could not be configured: " + configured.error().localizedDescription);
         return false;
     }
     return true;
 }
 
 void MeditationPlayer::audioSessionInterruptionBegan() {
-    meditationPlayerDebugLog("interruption began");
+    trace(dependencies_.debugLogs, "interruption began");
     if (state_ != MeditationPlayablePlayingState::playing) {
         playerWasPlayingBeforeInterruption_ = false;
         return;
@@ -32,14 +31,14 @@ void MeditationPlayer::audioSessionInterruptionBegan() {
 }
 
 void MeditationPlayer::audioSessionInterruptionEnded(InterruptionEnd end) {
-    meditationPlayerDebugLog("interruption ended");
+    trace(dependencies_.debugLogs, "interruption ended");
     interruptionState_ = InterruptionState::ended;
     if (end == InterruptionEnd::unspecified) return;
     if (!playerWasPlayingBeforeInterruption_ ||
         playableStatus_.statusCase() != MeditationPlayableStatus::Case::ready)
         return;
     if (end == InterruptionEnd::shouldResume) {
-        meditationPlayerDebugLog("should resume");
+        trace(dependencies_.debugLogs, "should resume");
         play(false);
         playerWasPlayingBeforeInterruption_ = false;
         playerShouldNotResumeInBackground_ = false;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Services/ContentItems/PlayerItem.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 
 namespace zova {
 
-PlayerOpening PlayerOpening::forItem(const PlayerItem& item) {
-    debugPrint("Start player for meditation: " + item.itemLongId.value_or("nil"));
+PlayerOpening PlayerOpening::forItem(const PlayerItem& item,
+                                     const std::shared_ptr<IDebugLogsService>& debugLogs) {
+    trace(debugLogs, "Start player for meditation: " + item.itemLongId.value_or("nil"));
     return PlayerOpening{intentToDonate(item), playerState(item.kind)};
 }
 

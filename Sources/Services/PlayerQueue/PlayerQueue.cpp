@@ -4,7 +4,6 @@
 #include <random>
 
 #include "Services/ContentStore/MeditationAvailability.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "Services/PlayerQueue/IPlayerQueueHost.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/URL.hpp"
@@ -26,12 +25,14 @@ PlayerQueue::RandomIndex systemRandomIndex() {
 }  // namespace
 
 PlayerQueue::PlayerQueue(IPlayerQueueHost& host, std::vector<PlayerItem> meditations,
-                         std::size_t currentIndex, PlaybackModesStore modesStore, RandomIndex randomIndex)
+                         std::size_t currentIndex, PlaybackModesStore modesStore, RandomIndex randomIndex,
+                         std::shared_ptr<IDebugLogsService> debugLogs)
     : host_(host),
       meditations_(std::move(meditations)),
       currentIndex_(currentIndex),
       modesStore_(std::move(modesStore)),
-      randomIndex_(randomIndex ? std::move(randomIndex) : systemRandomIndex()) {
+      randomIndex_(randomIndex ? std::move(randomIndex) : systemRandomIndex()),
+      debugLogs_(std::move(debugLogs)) {
     if (meditations_.empty()) foundation::fatalError("PlayerQueue: a session plays at least one item");
     if (currentIndex_ >= meditations_.size())
         foundation::fatalError("PlayerQueue: the start index is outside the queue");
@@ -94,7 +95,7 @@ void PlayerQueue::restartFromStart() {
 }
 
 void PlayerQueue::itemDidPlayToEnd() {
-    debugPrint("audioPlayableDidStopPlaying(_:)");
+    trace(debugLogs_, "audioPlayableDidStopPlaying(_:)");
     const auto n = meditations_.size();
     if (n > 1 && currentIndex_ < n - 1 && isPlayable(currentIndex_ + 1)) {
         switchItem(Direction::next, Initiator::playback);
@@ -199,7 +200,7 @@ void PlayerQueue::moveToItem(std::size_t index) {
 void PlayerQueue::finishSession() {
     host_.pauseSession();
     if (host_.didFullSession()) {
-        debugPrint("NSNotification.Name.AVPlayerItemDidPlayToEndTime is double called");
+        trace(debugLogs_, "NSNotification.Name.AVPlayerItemDidPlayToEndTime is double called");
         return;
     }
     host_.sessionFinished();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Services/ContentItems/PlayerItem.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/PlaybackModesStore.hpp"
 #include "Services/PlayerContract/RepeatMode.hpp"
 #include "Services/PlayerContract/ShuffleMode.hpp"
@@ -26,8 +27,10 @@ public:
     // Uniform random index in [0, bound); the system's random source unless a test sets one.
     using RandomIndex = std::function<std::size_t(std::size_t bound)>;
 
+    // `debugLogs` receives its traces (none: they go nowhere).
     PlayerQueue(IPlayerQueueHost& host, std::vector<PlayerItem> meditations, std::size_t currentIndex,
-                PlaybackModesStore modesStore, RandomIndex randomIndex = {});
+                PlaybackModesStore modesStore, RandomIndex randomIndex = {},
+                std::shared_ptr<IDebugLogsService> debugLogs = {});
 
     const std::vector<PlayerItem>& meditations() const { return meditations_; }
     const std::vector<PlayerItem>& initialMeditations() const { return initialMeditations_; }
@@ -72,6 +75,7 @@ private:
     ShuffleMode shuffleMode_ = ShuffleMode::disabled;
     PlaybackModesStore modesStore_;
     RandomIndex randomIndex_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
 };
 
 }  // namespace zova

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "Services/ContentAPI/Client/RedirectLogger.hpp"
-#include "Services/DebugLogsService/DebugLog.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "foundation/ClampedInteger.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/RunLoop.hpp"
@@ -44,18 +42,20 @@ std::string decimal(double value) {
 
 }  // namespace
 
-std::shared_ptr<AudioStreamingPlayer> AudioStreamingPlayer::make(foundation::URL url, bool offline,
-                                                                 TokenSource tokenSource,
-                                                                 StreamRetryPolicy retryPolicy) {
-    auto player = std::make_shared<AudioStreamingPlayer>(Private{}, std::move(url), offline,
-                                                         std::move(tokenSource), retryPolicy);
+std::shared_ptr<AudioStreamingPlayer> AudioStreamingPlayer::make(
+    foundation::URL url, bool offline, TokenSource tokenSource, StreamRetryPolicy retryPolicy,
+    std::shared_ptr<IDebugLogsService> debugLogs) {
+    auto player = std::make_shared<AudioStreamingPlayer>(
+        Private{}, std::move(url), offline, std::move(tokenSource), retryPolicy, std::move(debugLogs));
     player->startWatchdog();
     return player;
 }
 
 AudioStreamingPlayer::AudioStreamingPlayer(Private, foundation::URL url, bool offline,
-                                           TokenSource tokenSource, StreamRetryPolicy retryPolicy)
-    : url_(std::move(url)),
+                                           TokenSource tokenSource, StreamRetryPolicy retryPolicy,
+                                           std::shared_ptr<IDebugLogsService> debugLogs)
+    : debugLogs_(std::move(debugLogs)),
+      url_(std::move(url)),
       offline_(offline),
       tokenSource_(std::move(tokenSource)),
       retryPolicy_(retryPolicy),
@@ -65,7 +65,7 @@ AudioStreamingPlayer::~AudioStreamingPlayer() {
     if (watchdog_) watchdog_->invalidate();
     removeObservers();
     if (player_) player_->pause();
-    debugLog("\n\nAudioStreamingPlayer DEINIT\n\n");
+    trace(debugLogs_, "\n\nAudioStreamingPlayer DEINIT\n\n");
 }
 
 void AudioStreamingPlayer::startWatchdog() {
@@ -101,21 +101,21 @@ std::optional<float> AudioStreamingPlayer::playerRate() const {
 }
 
 void AudioStreamingPlayer::play() {
-    debugLog("isSeekingInProgress = " + text(isSeekingInProgress_));
+    trace(debugLogs_, "isSeekingInProgress = " + text(isSeekingInProgress_));
     if (isSeekingInProgress_) return;
-    debugLog("--- player.play() ---");
+    trace(debugLogs_, "--- player.play() ---");
     if (player_) player_->play();
     isPlaying_ = true;
 }
 
 void AudioStreamingPlayer::pause() {
-    debugLog("--- player.pause() ---");
+    trace(debugLogs_, "--- player.pause() ---");
     if (player_) player_->pause();
     isPlaying_ = false;
 }
 
 void AudioStreamingPlayer::stop() {
-    debugLog("--- player.stop() ---");
+    trace(debugLogs_, "--- player.stop() ---");
     if (player_) player_->pause();
     isPlaying_ = false;
     ++generation_;  // a pending token answer or retry finds the stream stopped
@@ -128,33 +128,34 @@ void AudioStreamingPlayer::goTo(double seconds) {
     // Without a platform player (its token may still be coming) there is nothing to move and no
     // seek that would ever land: marking one in progress would drop every later play.
     if (!player_) {
-        debugLog("go(to seconds: " + decimal(seconds) + " - no player yet, nothing to seek");
+        trace(debugLogs_, "go(to seconds: " + decimal(seconds) + " - no player yet, nothing to seek");
         return;
     }
     isSeekingInProgress_ = true;
     const unsigned seek = ++seekSerial_;
     const bool needToHandleRateManually = player_->rate() != 0.0f;
     if (needToHandleRateManually) {
-        debugLog("go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = .zero");
+        trace(debugLogs_,
+              "go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = .zero");
         player_->setRate(0);
     }
     const double target = std::isnan(seconds) ? 0.0 : std::min(duration_, std::max(seconds, 0.0));
     newSecondsSnapshotDuringSeeking_ = target;
     std::weak_ptr<AudioStreamingPlayer> weak = weak_from_this();
     // The duration of a stream that has none yet may be NaN or infinite, and so the target.
-    player_->seek(
-        media::CMTimeMake(foundation::clampedInteger<std::int64_t>(target), 1), media::CMTime::zero(),
-        media::CMTime::zero(), [weak, seconds, seek](bool finished) {
-            auto self = weak.lock();
-            // A seek cut short by a newer one leaves the flag to the newer one; any
-            // other ending (landed, no item, item replaced) ends the seek.
-            if (!self || self->seekSerial_ != seek) return;
-            debugLog("go(to seconds: " + decimal(seconds) + (finished ? " - isSuccess" : " - not finished"));
-            self->isSeekingInProgress_ = false;
-            self->newSecondsSnapshotDuringSeeking_.reset();
-        });
+    player_->seek(media::CMTimeMake(foundation::clampedInteger<std::int64_t>(target), 1),
+                  media::CMTime::zero(), media::CMTime::zero(), [weak, seconds, seek](bool finished) {
+                      auto self = weak.lock();
+                      // A seek cut short by a newer one leaves the flag to the newer one; any
+                      // other ending (landed, no item, item replaced) ends the seek.
+                      if (!self || self->seekSerial_ != seek) return;
+                      trace(self->debugLogs_, "go(to seconds: " + decimal(seconds) +
+                                                  (finished ? " - isSuccess" : " - not finished"));
+                      self->isSeekingInProgress_ = false;
+                      self->newSecondsSnapshotDuringSeeking_.reset();
+                  });
     if (needToHandleRateManually) {
-        debugLog("go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = 1");
+        trace(debugLogs_, "go(to seconds: " + decimal(seconds) + " needToHandleRateManually player.rate = 1");
         player_->setRate(1.0f);
     }
 }
@@ -166,7 +167,7 @@ void AudioStreamingPlayer::haltForBuffering() {
 // MARK: loading
 
 void AudioStreamingPlayer::setupOrReloadStream() {
-    debugLog("--setupOrReloadStream--");
+    trace(debugLogs_, "--setupOrReloadStream--");
     removeObservers();
     const unsigned generation = ++generation_;
     std::weak_ptr<AudioStreamingPlayer> weak = weak_from_this();
@@ -191,7 +192,7 @@ void AudioStreamingPlayer::setupAsset(const std::optional<std::string>& token) {
     if (token && RedirectLogger::mayCarryAppCheck(foundation::URLRequest(url_))) {
         options.httpHeaderFields.set(kAppCheckHeader, *token);
     }
-    debugLog("Player - actualURL: " + url_.absoluteString());
+    trace(debugLogs_, "Player - actualURL: " + url_.absoluteString());
     auto asset = media::AVURLAsset::make(url_, options);
     auto item = media::AVPlayerItem::make(asset, {"duration"});
     if (player_) {
@@ -281,7 +282,8 @@ void AudioStreamingPlayer::loadDuration() {
             } else if (result->isValid() && !result->isIndefinite()) {
                 self->setupBufferObservers(media::CMTimeGetSeconds(*result));
             } else {
-                debugLog("\nplayerItem.duration == .invalid || playerItem.duration == .indefinite\n");
+                trace(self->debugLogs_,
+                      "\nplayerItem.duration == .invalid || playerItem.duration == .indefinite\n");
                 self->retryLater(kReloadDelay, std::nullopt, &AudioStreamingPlayer::setupOrReloadStream);
             }
         });
@@ -338,23 +340,24 @@ void AudioStreamingPlayer::likelyToKeepUpChanged() {
     if (!item) return;
     const bool likely = item->isPlaybackLikelyToKeepUp();
     const bool empty = item->isPlaybackBufferEmpty();
-    debugLog("\nsetupPlaybackIsLikelyToKeepUpObserver\nisPlaybackLikelyToKeepUp = " + text(likely) +
-             "\nisPlaybackBufferEmpty = " + text(empty) +
-             "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
+    trace(debugLogs_, "\nsetupPlaybackIsLikelyToKeepUpObserver\nisPlaybackLikelyToKeepUp = " + text(likely) +
+                          "\nisPlaybackBufferEmpty = " + text(empty) +
+                          "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
     if (likely && !empty) {
         if (auto delegate = this->delegate()) delegate->audioPlayableIsReadyToPlay(*this, true);
     }
-    debugPrint("\"playerItem.isPlaybackLikelyToKeepUp = " + text(likely) + "\"");
-    if (empty) debugPrint("\"playerItem.isPlaybackBufferEmpty = true\"");
+    trace(debugLogs_, "\"playerItem.isPlaybackLikelyToKeepUp = " + text(likely) + "\"");
+    if (empty) trace(debugLogs_, "\"playerItem.isPlaybackBufferEmpty = true\"");
 }
 
 void AudioStreamingPlayer::bufferEmptyChanged() {
     const auto& item = player_->currentItem();
     if (!item) return;
     const bool empty = item->isPlaybackBufferEmpty();
-    debugLog("\nsetupIsPlaybackBufferEmptyObserver:\nisPlaybackLikelyToKeepUp = " +
-             text(item->isPlaybackLikelyToKeepUp()) + "\nisPlaybackBufferEmpty = " + text(empty) +
-             "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
+    trace(debugLogs_, "\nsetupIsPlaybackBufferEmptyObserver:\nisPlaybackLikelyToKeepUp = " +
+                          text(item->isPlaybackLikelyToKeepUp()) +
+                          "\nisPlaybackBufferEmpty = " + text(empty) +
+                          "\nisPlaybackBufferFull = " + text(item->isPlaybackBufferFull()) + "\n");
     if (auto delegate = this->delegate()) {
         if (empty) {
             delegate->audioPlayableIsBuffering(*this, true);
@@ -368,9 +371,9 @@ void AudioStreamingPlayer::bufferEmptyChanged() {
 void AudioStreamingPlayer::timeControlStatusChanged() {
     const auto status = player_->timeControlStatus();
     const auto& reason = player_->reasonForWaitingToPlay();
-    debugLog("\nsetupTimeControlStatusObserver:\nplayer.timeControlStatus = " +
-             std::to_string(static_cast<int>(status)) +
-             ", reason = " + (reason ? "Optional(" + *reason + ")" : "nil") + "\n");
+    trace(debugLogs_, "\nsetupTimeControlStatusObserver:\nplayer.timeControlStatus = " +
+                          std::to_string(static_cast<int>(status)) +
+                          ", reason = " + (reason ? "Optional(" + *reason + ")" : "nil") + "\n");
     if (status != media::AVPlayerTimeControlStatus::waitingToPlayAtSpecifiedRate || !reason) return;
     if (*reason == media::AVPlayerWaitingToMinimizeStallsReason) {
         if (auto delegate = this->delegate()) delegate->audioPlayableIsBuffering(*this, true);
@@ -424,7 +427,7 @@ void AudioStreamingPlayer::watchdogTick() {
     for (const auto& range : item->loadedTimeRanges()) {
         if (!range.containsTime(now)) continue;
         if (range.end() > now && item->isPlaybackLikelyToKeepUp() && isPlaying_ && player_->rate() != 1.0f) {
-            debugLog("Player - player?.rate != 1.0");
+            trace(debugLogs_, "Player - player?.rate != 1.0");
             player_->setRate(1.0f);
         }
         return;

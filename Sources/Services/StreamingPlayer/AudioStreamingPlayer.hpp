@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayable.hpp"
 #include "Services/StreamingPlayer/StreamRetryPolicy.hpp"
 #include "foundation/Date.hpp"
@@ -42,9 +43,11 @@ public:
     using TokenSource = std::function<void(TokenCompletion)>;
 
     // Loads nothing yet; starts the watchdog.
+    // `debugLogs` receives its traces (none: they go nowhere).
     static std::shared_ptr<AudioStreamingPlayer> make(foundation::URL url, bool offline,
                                                       TokenSource tokenSource,
-                                                      StreamRetryPolicy retryPolicy = {});
+                                                      StreamRetryPolicy retryPolicy = {},
+                                                      std::shared_ptr<IDebugLogsService> debugLogs = {});
     ~AudioStreamingPlayer() override;
     AudioStreamingPlayer(const AudioStreamingPlayer&) = delete;
     AudioStreamingPlayer& operator=(const AudioStreamingPlayer&) = delete;
@@ -81,7 +84,7 @@ public:
         explicit Private() = default;
     };
     AudioStreamingPlayer(Private, foundation::URL url, bool offline, TokenSource tokenSource,
-                         StreamRetryPolicy retryPolicy);
+                         StreamRetryPolicy retryPolicy, std::shared_ptr<IDebugLogsService> debugLogs);
 
 private:
     void startWatchdog();
@@ -106,6 +109,7 @@ private:
                     void (AudioStreamingPlayer::*retry)());
     void didPlayToEnd();
 
+    std::shared_ptr<IDebugLogsService> debugLogs_;
     foundation::URL url_;
     bool offline_;
     TokenSource tokenSource_;

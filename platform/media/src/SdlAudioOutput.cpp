@@ -1,5 +1,6 @@
 #include "SdlAudioOutput.hpp"
 
+#include "DeviceMessages.hpp"
 #include "EngineCore.hpp"
 #include "media/AudioFormat.hpp"
 
@@ -19,6 +20,7 @@ void renderCallback(void* context, Uint8* stream, int length) {
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(EngineCore& core, std::string* whyNot) {
+    routeDeviceMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (whyNot != nullptr) *whyNot = SDL_GetError();
         return nullptr;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Services/ReachabilityService/MainQueueDispatch.hpp"
+#include "Core/Runtime/MainQueueDispatch.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIDevice.hpp"

@@ -1,6 +1,6 @@
 #include "Presentation/SharedElements/Tips/PopoverTip.hpp"
 
-#include <cstdio>
+#include <string>
 
 #include "declarative/UIViewRepresentable.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -103,15 +103,15 @@ struct TipAnchor {
     }
 };
 
-void logAction(const TipAction& action) {
-    std::fprintf(stderr, "popoverTip action %s\n", action.label.c_str());
-}
-
 }  // namespace
 
 declarative::View popoverTip(const declarative::View& content, std::optional<ListPopupTip> tip,
-                             TipArrowEdge arrowEdge, TipUIPopoverViewController::ActionHandler handler) {
-    if (!handler) handler = logAction;
+                             TipArrowEdge arrowEdge, TipUIPopoverViewController::ActionHandler handler,
+                             std::shared_ptr<IDebugLogsService> debugLogs) {
+    if (!handler)
+        handler = [debugLogs = std::move(debugLogs)](const TipAction& action) {
+            trace(debugLogs, "popoverTip action " + action.label);
+        };
     const auto placement = arrowEdge == TipArrowEdge::bottom ? Placement::above : Placement::below;
     return content.background(
         declarative::UIViewRepresentable(TipAnchor{std::move(tip), placement, std::move(handler)}));

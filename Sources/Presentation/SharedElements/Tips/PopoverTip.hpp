@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "Presentation/SharedElements/Tips/Tips.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "declarative/View.hpp"
 
 namespace zova {
@@ -17,10 +19,11 @@ enum class TipArrowEdge { top, bottom };
 // `NoCloseButtonTipStyle` (each showing counts as one display of the tip). A tap
 // anywhere closes it, and a tip closed so is not shown again on that row; taking the tip away
 // closes it too. One tip is shown at a time: a row whose tip comes while another is up waits
-// for its next update. Actions go to `handler` (by default they are written to the debug
-// console as "popoverTip action " and the action's label).
+// for its next update. Actions go to `handler` (without one they are traced to `debugLogs` as
+// "popoverTip action " and the action's label).
 declarative::View popoverTip(const declarative::View& content, std::optional<ListPopupTip> tip,
                              TipArrowEdge arrowEdge,
-                             TipUIPopoverViewController::ActionHandler handler = nullptr);
+                             TipUIPopoverViewController::ActionHandler handler = nullptr,
+                             std::shared_ptr<IDebugLogsService> debugLogs = {});
 
 }  // namespace zova

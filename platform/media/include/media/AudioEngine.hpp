@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace media {
@@ -35,6 +37,12 @@ public:
     // While capturing, the headless output keeps what it renders, for a test to examine.
     void setCapturesOutput(bool captures);
     std::vector<float> takeCapturedOutput();
+
+    // Where the sound device's own messages go (the ALSA library's lines while an output is
+    // looked for and opened), on the thread that opens it; none drops them. They never go to
+    // standard error by themselves.
+    using DeviceMessageSink = std::function<void(std::string_view line)>;
+    static void setDeviceMessageSink(DeviceMessageSink sink);
 
     EngineCore& core();
 

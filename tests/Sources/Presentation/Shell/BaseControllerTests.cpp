@@ -6,7 +6,6 @@
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
-#include "Presentation/Shell/ViewController.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
 #include "ShellTestSupport.hpp"
@@ -123,21 +122,6 @@ TEST_F(BaseControllerTest, BecomingActiveReachesLoadedScreensAndTheLookIsDark) {
     show(nullptr);
     foundation::NotificationCenter::defaultCenter()->post(ui::UIApplication::didBecomeActiveNotification);
     EXPECT_TRUE(journal.empty()) << "a released screen hears nothing";
-}
-
-TEST_F(BaseControllerTest, PresentingOrDismissingReadsTheStatusBarAgainWithoutACompletion) {
-    auto root = std::make_shared<ViewController>();
-    show(root);
-    const int before = root->statusBarAppearanceUpdateCount();
-    root->present(ui::UIViewController::make(), false);
-    settle();
-    EXPECT_GT(root->statusBarAppearanceUpdateCount(), before);
-    const int afterPresenting = root->statusBarAppearanceUpdateCount();
-    int completions = 0;
-    root->dismiss(false, [&] { ++completions; });
-    settle();
-    EXPECT_EQ(completions, 1);
-    EXPECT_GT(root->statusBarAppearanceUpdateCount(), afterPresenting);
 }
 
 TEST_F(BaseControllerTest, TheControllerTreeHelpersFindTheVisibleScreen) {

@@ -128,7 +128,7 @@ TEST(DeepLinkParser, ACustomTokenLinkResolvesAndSignsInOnlyWhenNoAccountIsReplac
     auto auth = std::make_shared<authtest::FakeAuthService>();
     bool mayUse = true;
     DeepLinkParser parser(DeepLinkParser::Dependencies{
-        [&] { return std::static_pointer_cast<IAuthService>(auth); }, [&] { return mayUse; }, {}, {}});
+        [&] { return std::static_pointer_cast<IAuthService>(auth); }, [&] { return mayUse; }, {}, {}, {}});
     auto statistics = std::make_shared<LinkTrackerStatisticsSubject>(std::nullopt);
 
     struct Case {

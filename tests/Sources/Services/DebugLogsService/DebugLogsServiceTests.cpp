@@ -35,15 +35,29 @@ TEST(DebugLogsService, EmptyWhenNothingIsStored) {
 TEST(DebugLogsService, EveryEntryAlsoBecomesABreadcrumb) {
     std::mutex mutex;
     std::vector<std::string> breadcrumbs;
-    const auto service = DebugLogsService::make([&](const std::string& entry) {
-        std::lock_guard lock(mutex);
-        breadcrumbs.push_back(entry);
-    });
+    const auto service = DebugLogsService::make({.breadcrumbs =
+                                                     [&](const std::string& entry) {
+                                                         std::lock_guard lock(mutex);
+                                                         breadcrumbs.push_back(entry);
+                                                     },
+                                                 .echo = {}});
     service->log("tapped", DebugLogKind::action);
     service->logs();  // waits for the queue
     std::lock_guard lock(mutex);
     ASSERT_EQ(breadcrumbs.size(), 2u);
     EXPECT_EQ(breadcrumbs[1], "<-| ⚡ tapped" + separator);
+}
+
+TEST(DebugLogsService, TracesAreEchoedWhenAskedAndNeverStored) {
+    std::vector<std::string> echoed;
+    const auto verbose = DebugLogsService::make(
+        {.breadcrumbs = {}, .echo = [&](std::string_view line) { echoed.emplace_back(line); }});
+    verbose->trace("didProgress progress: 0.5");
+    const auto quiet = DebugLogsService::make();
+    quiet->trace("currentRoute: speaker");
+    EXPECT_EQ(echoed, std::vector<std::string>{"didProgress progress: 0.5"});
+    EXPECT_EQ(verbose->logs().find("didProgress"), std::string::npos) << "the stored log keeps entries only";
+    EXPECT_EQ(quiet->logs().find("currentRoute"), std::string::npos);
 }
 
 TEST(DebugLogsService, EntriesFromManyThreadsAreAllKeptWhole) {

@@ -22,7 +22,6 @@
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
 #include "Services/PlayerContract/AudioPlayable.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "Services/TimePlayer/AudioTimePlayer.hpp"
 #include "foundation/FatalError.hpp"
 #include "testsupport/ManualTime.hpp"
@@ -202,11 +201,9 @@ struct PlayerFixture : ::testing::Test {
     std::shared_ptr<MapDownloads> downloads = std::make_shared<MapDownloads>();
     std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
     std::shared_ptr<MeditationPlayer> player;
-    DebugPrintSink previousSink = setDebugPrintSink([](std::string_view) {});
 
     ~PlayerFixture() override {
         player.reset();
-        setDebugPrintSink(std::move(previousSink));
         // The debug log writes on its own queue: let it finish before the process ends.
         Locator::shared().resolve<IDebugLogsService>()->logs();
     }

@@ -5,9 +5,9 @@
 
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "Services/PlayerEntry/BreathingWalkthroughFlow.hpp"
 #include "Services/PlayerEntry/PlayerOpening.hpp"
+#include "testsupport/RecordingDebugLogs.hpp"
 
 namespace zova {
 namespace {
@@ -45,17 +45,15 @@ TEST(PlayerIntent, WhiteNoiseSetsFirstThenByKind) {
 }
 
 TEST(PlayerOpening, SleepStoryOpensInSleepModeAndPrintsTheStartLine) {
-    std::vector<std::string> lines;
-    auto previous = setDebugPrintSink([&](std::string_view line) { lines.emplace_back(line); });
-    auto opening = PlayerOpening::forItem(item(MeditationKind::sleepStory()));
+    const auto logs = std::make_shared<testsupport::RecordingDebugLogs>();
+    auto opening = PlayerOpening::forItem(item(MeditationKind::sleepStory()), logs);
     auto anonymous = item(MeditationKind::music());
     anonymous.itemLongId.reset();
-    EXPECT_EQ(PlayerOpening::forItem(anonymous).state, PlayerState::sleep);
-    setDebugPrintSink(std::move(previous));
+    EXPECT_EQ(PlayerOpening::forItem(anonymous, logs).state, PlayerState::sleep);
 
     EXPECT_EQ(opening, (PlayerOpening{PlayerIntent::playSleepStory, PlayerState::sleep}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Start player for meditation: long-1",
-                                               "Start player for meditation: nil"}));
+    EXPECT_EQ(logs->traces, (std::vector<std::string>{"Start player for meditation: long-1",
+                                                      "Start player for meditation: nil"}));
 }
 
 struct WalkthroughFixture : ::testing::Test {

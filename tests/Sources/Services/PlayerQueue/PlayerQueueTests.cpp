@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Core/Settings/UserSettings.hpp"
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "Services/PlayerQueue/IPlayerQueueHost.hpp"
 #include "Services/PlayerQueue/PlayerQueue.hpp"
+#include "testsupport/RecordingDebugLogs.hpp"
 
 namespace zova {
 namespace {
@@ -58,11 +58,14 @@ std::vector<PlayerItem> queueOf(std::size_t count, std::vector<std::size_t> unav
 struct QueueFixture : ::testing::Test {
     RecordingHost host;
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
+    std::shared_ptr<testsupport::RecordingDebugLogs> logs =
+        std::make_shared<testsupport::RecordingDebugLogs>();
 
     PlayerQueue make(std::vector<PlayerItem> items, std::size_t index,
                      std::optional<RepeatMode> repeat = {}) {
-        PlayerQueue queue(host, std::move(items), index, PlaybackModesStore(settings),
-                          [](std::size_t bound) { return bound - 1; });  // reverses the rest
+        PlayerQueue queue(
+            host, std::move(items), index, PlaybackModesStore(settings),
+            [](std::size_t bound) { return bound - 1; }, logs);  // reverses the rest
         if (repeat) queue.setRepeatMode(*repeat);
         host.calls.clear();
         return queue;
@@ -176,16 +179,13 @@ TEST_F(QueueFixture, RepeatOneRestartsUntilTheUserSkips) {
 }
 
 TEST_F(QueueFixture, EndReportedTwiceOnlyPrintsTheLine) {
-    std::vector<std::string> lines;
-    auto previous = setDebugPrintSink([&](std::string_view line) { lines.emplace_back(line); });
     auto queue = make(queueOf(1), 0);
     host.fullSession = true;  // the presenter already marked it completed
     queue.itemDidPlayToEnd();
-    setDebugPrintSink(std::move(previous));
     EXPECT_EQ(host.calls, (Calls{"pause"}));
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "audioPlayableDidStopPlaying(_:)",
-                         "NSNotification.Name.AVPlayerItemDidPlayToEndTime is double called"}));
+    EXPECT_EQ(logs->traces, (std::vector<std::string>{
+                                "audioPlayableDidStopPlaying(_:)",
+                                "NSNotification.Name.AVPlayerItemDidPlayToEndTime is double called"}));
 }
 
 TEST_F(QueueFixture, RepeatCyclesAndIsStored) {

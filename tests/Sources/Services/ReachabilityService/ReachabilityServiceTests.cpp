@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "ContentServer.hpp"
-#include "Services/ReachabilityService/MainQueueDispatch.hpp"
 #include "Services/ReachabilityService/ReachabilityService.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/RunBlocking.hpp"
@@ -70,18 +67,6 @@ TEST_F(ReachabilityTest, NoAnswerGivesTheCallersDefault) {
     auto down = probe(false);
     EXPECT_FALSE(down.reachable);
     EXPECT_FALSE(down.date);
-}
-
-TEST(AsyncInMainIfNeed, RunsAtOnceOnTheMainThreadElseLater) {
-    bool ran = false;
-    asyncInMainIfNeed([&] { ran = true; });
-    EXPECT_TRUE(ran);
-
-    std::atomic<bool> ranOnMain{false};
-    std::thread([&] { asyncInMainIfNeed([&] { ranOnMain = foundation::RunLoop::isMainThread(); }); }).join();
-    EXPECT_FALSE(ranOnMain);
-    foundation::RunLoop::main().runUntilIdle();
-    EXPECT_TRUE(ranOnMain);
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST_F(ContentTouches, ATapReachesTheContentAfterTheDelayOrOnLift) {
 
     plain->heard.clear();
     scrollView->delaysContentTouches = false;
-    driver.down({200, 400});
+    const auto held = driver.down({200, 400});
     EXPECT_EQ(plain->heard, (Phases{"began"})) << "without the delay the content hears it at once";
+    driver.up(held, {200, 400});  // no finger is left down for the next test
 }
 
 TEST_F(ContentTouches, DragsScrollUnlessAHeldControlKeepsTheTouch) {

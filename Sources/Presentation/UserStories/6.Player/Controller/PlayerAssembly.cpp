@@ -22,6 +22,7 @@ PlayerAssembly::Dependencies PlayerAssembly::Dependencies::defaults() {
     Dependencies made;
     auto& locator = Locator::shared();
     made.presenter.metrics = locator.resolve<MetricsManager>();
+    made.debugLogs = locator.resolve<IDebugLogsService>();
     made.donateIntent = [](PlayerIntent intent) {
         (void)intents::AppIntentCenter::shared().donate(persistentIdentifier(intent));
     };
@@ -65,7 +66,7 @@ PlayerAssembly::Dependencies PlayerAssembly::Dependencies::defaults() {
 
 PlayerAssembly::Module PlayerAssembly::make(Input input, Dependencies dependencies) {
     // The opening settles the screen's mode for the item (and says which item starts).
-    const auto opening = PlayerOpening::forItem(input.item);
+    const auto opening = PlayerOpening::forItem(input.item, dependencies.debugLogs);
     if (opening.intent && dependencies.donateIntent) dependencies.donateIntent(*opening.intent);
     auto router = std::make_shared<PlayerRouter>(std::move(dependencies.router));
     auto presenterDependencies = std::move(dependencies.presenter);

@@ -7,6 +7,7 @@
 #include "Presentation/UserStories/6.Player/Presenter/PlayerPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/PlayerRouter.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"
 #include "Services/PlayerEntry/PlayerIntent.hpp"
 
@@ -37,6 +38,8 @@ public:
         PlayerSessionHandlerFactory::Dependencies sessionHandler;
         // Tells the system what the user started, so it can suggest it again.
         std::function<void(PlayerIntent)> donateIntent;
+        // Where the opening's start line is traced; absent: nowhere.
+        std::shared_ptr<IDebugLogsService> debugLogs;
         static Dependencies defaults();
     };
 

@@ -5,7 +5,6 @@
 #include <limits>
 #include <random>
 
-#include "Services/PlayerContract/DebugPrint.hpp"
 #include "ui/CABasicAnimation.hpp"
 #include "ui/CAMediaTimingFunction.hpp"
 #include "ui/UIApplication.hpp"
@@ -23,13 +22,14 @@ constexpr const char* positionKey = "position";
 
 }  // namespace
 
-SlidingEmojiView::SlidingEmojiView(Private, RandomInt randomInt)
-    : randomInt_(randomInt ? std::move(randomInt) : systemRandom()) {
+SlidingEmojiView::SlidingEmojiView(Private, RandomInt randomInt, std::shared_ptr<IDebugLogsService> debugLogs)
+    : randomInt_(randomInt ? std::move(randomInt) : systemRandom()), debugLogs_(std::move(debugLogs)) {
     setBackgroundColor(ui::UIColor::clear());
 }
 
-std::shared_ptr<SlidingEmojiView> SlidingEmojiView::make(RandomInt randomInt) {
-    auto view = std::make_shared<SlidingEmojiView>(Private{}, std::move(randomInt));
+std::shared_ptr<SlidingEmojiView> SlidingEmojiView::make(RandomInt randomInt,
+                                                         std::shared_ptr<IDebugLogsService> debugLogs) {
+    auto view = std::make_shared<SlidingEmojiView>(Private{}, std::move(randomInt), std::move(debugLogs));
     view->observe();
     return view;
 }
@@ -61,7 +61,7 @@ void SlidingEmojiView::configure(const ConfigurationModel& model) {
 void SlidingEmojiView::layoutSubviews() {
     ui::UIView::layoutSubviews();
     if (bounds().isEmpty() || !needToGenerateEmojiViews_ || !emojiViews_.empty()) return;
-    debugPrint("\n&& layoutSubviews generateEmojiViews &&\n");
+    trace(debugLogs_, "\n&& layoutSubviews generateEmojiViews &&\n");
     generateEmojiViews();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIView.hpp"
@@ -30,11 +31,12 @@ public:
     static constexpr const char* mainDidDisappearNotification = "mainDidDisappear";
 
     // `randomInt(low, high)`: a whole number in low…high (both included); the default is
-    // seeded from the system.
+    // seeded from the system. `debugLogs` receives its traces (none: they go nowhere).
     using RandomInt = std::function<int(int low, int high)>;
-    static std::shared_ptr<SlidingEmojiView> make(RandomInt randomInt = {});
+    static std::shared_ptr<SlidingEmojiView> make(RandomInt randomInt = {},
+                                                  std::shared_ptr<IDebugLogsService> debugLogs = {});
     struct Private {};
-    SlidingEmojiView(Private, RandomInt randomInt);
+    SlidingEmojiView(Private, RandomInt randomInt, std::shared_ptr<IDebugLogsService> debugLogs);
 
     void configure(const ConfigurationModel& model);
     const std::vector<std::shared_ptr<ui::UILabel>>& emojiViews() const { return emojiViews_; }
@@ -50,6 +52,7 @@ private:
     std::vector<std::string> emojiValues_;
     bool needToGenerateEmojiViews_ = false;
     RandomInt randomInt_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
     std::vector<foundation::NotificationObserver> observers_;
 
     void observe();

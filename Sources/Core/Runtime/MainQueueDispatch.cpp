@@ -1,4 +1,4 @@
-#include "Services/ReachabilityService/MainQueueDispatch.hpp"
+#include "Core/Runtime/MainQueueDispatch.hpp"
 
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/RunLoop.hpp"
