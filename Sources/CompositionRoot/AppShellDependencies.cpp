@@ -52,14 +52,21 @@ constexpr double kFirstTabSettleSeconds = 1.0;
 
 MixpanelMetric& analytics() { return Locator::shared().resolve<MetricsManager>()->mixpanelMetric(); }
 
-TabBarCoordinator::Dependencies makeTabBarDependencies(const std::shared_ptr<UserSettings>& settings) {
+TabBarCoordinator::Dependencies makeTabBarDependencies() {
     TabBarCoordinator::Dependencies tabBar;
     tabBar.recoveryTabValue = []() -> std::optional<std::string> {
         auto value = Locator::shared().resolve<RemoteConfigService>()->stringValue("recovery_tab");
         if (value.empty()) return std::nullopt;
         return value;
     };
-    tabBar.personalGoal = [settings] { return settings->onboardingAnswer("personalGoal"); };
+    // The goal is the account's onboarding answer (the walk saves it there).
+    tabBar.personalGoal = []() -> std::optional<std::string> {
+        const auto& answers = Locator::shared().resolve<UserAccountService>()->onboardingAnswers();
+        if (!answers) return std::nullopt;
+        const auto found = answers->find(OnboardingQuestionID::personalGoal);
+        if (found == answers->end()) return std::nullopt;
+        return found->second;
+    };
     tabBar.logTabButton = [](TabPage page) {
         analytics().log(MetricsEvent::tabBarButton,
                         vendors::Properties{{"title", std::string(rawValue(page))}});
@@ -165,7 +172,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     };
     coordinator.recordAppLaunch = [] { Locator::shared().resolve<MetricsManager>()->trackAppSession(); };
     coordinator.logOnboardingCompleted = [] { analytics().log(MetricsEvent::onboardingFinished); };
-    coordinator.tabBar = makeTabBarDependencies(settings);
+    coordinator.tabBar = makeTabBarDependencies();
     coordinator.presentNewContent = presentNewContentOffer;
     // The catalogue is there, and its pages and cover images have had a moment to follow.
     coordinator.hasFirstTabContent = [] {

@@ -58,7 +58,7 @@ MoodTrackerPresenter::Dependencies screenDependencies() {
     screen.isAnonymous = [] { return accounts()->isAnonymous(); };
     screen.accountName = [] {
         auto account = accounts()->accountStore()->fetchedUserAccount();
-        return account ? account->name : std::nullopt;
+        return account ? account->firstName() : std::nullopt;
     };
     screen.isHabitIndicatorEnabled = [] { return accounts()->accountStore()->isDayCountersEnabled(); };
     screen.setLastHabitActivity = [](RateSessionTag tag, foundation::Date date) {

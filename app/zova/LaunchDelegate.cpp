@@ -1,5 +1,7 @@
 #include "LaunchDelegate.hpp"
 
+#include <cstdio>
+
 #include "CompositionRoot/AppShellDependencies.hpp"
 #include "CompositionRoot/HealthPermissionPrompt.hpp"
 #include "CompositionRoot/TrackingPermissionPrompt.hpp"
@@ -8,7 +10,9 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/PermissionPrompts.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/MeditationStorage/SharedListsProvisioning.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
+#include "cloud/Functions.hpp"
 #include "media/MPRISService.hpp"
 #include "notifications/DesktopNotificationPresenter.hpp"
 #include "notifications/UNUserNotificationCenter.hpp"
@@ -39,6 +43,16 @@ void startReminders() {
     reminders->rescheduleIfNeeded(false);
 }
 
+// A new install's back end starts with the shipped daily practices and recommendations, before
+// anything asks for them.
+void provisionSharedLists() {
+    auto debugLogs = Locator::shared().resolve<IDebugLogsService>();
+    SharedListsProvisioning::provision(cloud::Functions::functions(), [debugLogs](const std::string& text) {
+        std::fprintf(stderr, "zova: %s\n", text.c_str());
+        debugLogs->log(text, DebugLogKind::warning);
+    });
+}
+
 // The steps every launch runs before the first screen.
 void runLaunchSequence(bool inWindow) {
     AppConfiguration::verifyScheme();
@@ -51,6 +65,7 @@ void runLaunchSequence(bool inWindow) {
     application->setUniversalLinkHosts(AppConstants::universalLinkHosts());
     // Resolving the debug log writes its session header.
     (void)Locator::shared().resolve<IDebugLogsService>();
+    provisionSharedLists();
     AppConfiguration::syncWidgetLanguage();
     // The desktop's media keys and panel reach the player through the session bus, when there is one.
     media::MPRISService::startIfAvailable();

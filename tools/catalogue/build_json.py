@@ -193,8 +193,19 @@ def encode(items):
     return (json.dumps({"data": items}, ensure_ascii=False, sort_keys=True, indent=1) + "\n").encode("utf-8")
 
 
+def shared_lists():
+    """The back end's shared lists, the same in every language: ids only."""
+    lists = {
+        "dailyPractice": [S.long_id("daily:" + d["slug"]) for d in S.DAILY],
+        "recommendations": [S.CARD_BY_SLUG[slug]["doc"] for slug in S.RECOMMENDED],
+    }
+    return (json.dumps(lists, sort_keys=True, indent=1) + "\n").encode("utf-8")
+
+
 def main(out_dir):
     os.makedirs(out_dir, exist_ok=True)
+    with open(os.path.join(out_dir, "shared-lists.json"), "wb") as f:
+        f.write(shared_lists())
     for lang in S.LANGUAGES:
         for kind, items in build(lang).items():
             with open(os.path.join(out_dir, f"{kind}-{lang}.json"), "wb") as f:

@@ -344,3 +344,8 @@ DAILY = [
 ]
 for _daily in DAILY:
     _daily["doc"] = document_id("daily:" + _daily["slug"])
+
+# --- shared lists ------------------------------------------------------------------------------
+# What the back end recommends to everyone ("Recommended for you", cards by slug) until it is told
+# otherwise. A new back end starts with this list and with the daily practices above, in turn.
+RECOMMENDED = ["foundations", "lighthouse", "breath-478", "rain-roof", "kindness", "nature-walk"]

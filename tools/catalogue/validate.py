@@ -390,6 +390,31 @@ def check_narration_lengths(resources, narrated_urls):
                 fault(url, "narration is not mono")
 
 
+def check_shared_lists(root, english):
+    """The back end starts with these lists: each id must name a daily practice or a card."""
+    path = os.path.join(root, "shared-lists.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            lists = json.load(f)
+    except (OSError, ValueError) as error:
+        fault(path, f"cannot be read: {error}")
+        return
+    if not english or any(v is None for v in english.values()):
+        return
+    known = {
+        "dailyPractice": {d.get("itemLongId") for d in english["daily-practices"]},
+        "recommendations": {c.get("documentId") for c in english["cards"]},
+    }
+    for name, ids in known.items():
+        listed = lists.get(name)
+        if not isinstance(listed, list) or not listed:
+            fault(path, f"{name!r} is not a list of ids")
+            continue
+        for doc in listed:
+            if doc not in ids:
+                fault(path, f"{name} names {doc!r}, which the catalogue does not hold")
+
+
 def main(resources):
     root = os.path.join(resources, "catalogue")
     all_lists = {}
@@ -500,6 +525,7 @@ def main(resources):
             if same:
                 fault(f"{kind}-{lang}", f"texts left in English: {same[:5]}")
 
+    check_shared_lists(root, all_lists.get("en"))
     total = check_files(resources, used_urls, all_lists)
     check_narration_lengths(resources, narrated_urls)
     if faults:

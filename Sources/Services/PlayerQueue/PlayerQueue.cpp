@@ -179,8 +179,28 @@ void PlayerQueue::switchWithoutRepeat(Direction direction, Initiator initiator) 
 }
 
 void PlayerQueue::finishAndMove(std::size_t index, Initiator initiator) {
+    if (index == currentIndex_ && initiator == Initiator::playback && isLoopingSound(currentItem())) {
+        loopCurrentItem();
+        return;
+    }
     finishItem(initiator);
     moveToItem(index);
+}
+
+// Music and soundscapes play on as long as they are left on; a session ends with its content.
+bool PlayerQueue::isLoopingSound(const PlayerItem& item) {
+    const auto kind = item.kind.kindCase();
+    return kind == MeditationKind::Case::music || kind == MeditationKind::Case::soundscape;
+}
+
+// A sound on repeat is one listening however often it starts over: each pass counts its
+// stretch and completes the item, and the listening record stays open until the listening ends
+// (another item, the end of the session, the player closing), so one record is written.
+void PlayerQueue::loopCurrentItem() {
+    host_.recordListening();
+    host_.markSessionCompleted();
+    host_.clearDidFullSession();
+    moveToItem(currentIndex_);
 }
 
 void PlayerQueue::finishItem(Initiator initiator) {

@@ -61,6 +61,9 @@ private:
     void finishItem(Initiator initiator);
     void moveToItem(std::size_t index);
     void finishAndMove(std::size_t index, Initiator initiator);
+    // The current item ended by itself and starts over: the same listening goes on.
+    void loopCurrentItem();
+    static bool isLoopingSound(const PlayerItem& item);
     void finishSession();
     void applyShuffle();
     void restartFromStart();

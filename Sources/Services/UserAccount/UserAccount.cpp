@@ -157,4 +157,9 @@ cloud::DocumentData UserAccountLanguage::dictionary() const {
     return {{"lang", *lang}};
 }
 
+std::optional<std::string> UserAccount::firstName() const {
+    if (!name) return std::nullopt;
+    return name->substr(0, name->find(' '));
+}
+
 }  // namespace zova

@@ -66,6 +66,9 @@ struct UserAccount {
     static UserAccount fromDocument(const cloud::DocumentData& data, UserAccount fresh);
 
     std::string path() const { return "users/" + authUID; }
+    // What comes before the name's first space: the whole name without one, an empty text for a
+    // name that starts with one; nothing without a name.
+    std::optional<std::string> firstName() const;
     // The pending changes as a merge into the user document (transforms for the counters and
     // lists, so that several devices add up). The push id's key depends on `bundleIdentifier`.
     cloud::DocumentData dictionary(const std::optional<std::string>& bundleIdentifier) const;
@@ -79,6 +82,9 @@ struct UserAccountLanguage {
     std::optional<std::string> lang;
 
     std::string path() const { return "users/" + authUID; }
+    // What comes before the name's first space: the whole name without one, an empty text for a
+    // name that starts with one; nothing without a name.
+    std::optional<std::string> firstName() const;
     cloud::DocumentData dictionary() const;
 };
 

@@ -189,3 +189,38 @@ TEST(Functions, SharedListsAnswerFromTheBackEndsDocuments) {
     ASSERT_TRUE(quote);
     EXPECT_EQ(quote->data, JSONValue("https://example.com/q.png"));
 }
+
+// A new back end starts with the shared lists it is provisioned with; provisioning again never
+// replaces what the back end holds by then, and only shared documents can be provisioned.
+TEST(Functions, ProvisionedSharedListsAnswerUntilTheBackEndChangesThem) {
+    auto device = Device::make("phone");
+    device.signUp("ada@example.com", "secret-ada-1");
+    auto functions = cloud::Functions::functions(device.app);
+    const auto list = [](std::initializer_list<const char*> ids) {
+        cloud::Value::Array items;
+        for (const char* id : ids) items.emplace_back(id);
+        return cloud::DocumentData{{"items", cloud::Value(std::move(items))}};
+    };
+    std::vector<foundation::Error> failures;
+    const auto keep = [&](const foundation::Error& error) { failures.push_back(error); };
+    functions->provisionSharedDocuments(
+        {{"var/recommendations", list({"a", "b"})}, {"var/dailyPractice", list({"only"})}}, keep);
+    auto ids = call(device, "mainTab_recommendations", JSONValue::Object{{"version", "2"}});
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(ids->data, JSONValue(JSONValue::Array{"a", "b"}));
+    auto practice = call(device, "mainTab_dailyPractice", JSONValue::Object{{"timeZoneOffsetSeconds", 0}});
+    ASSERT_TRUE(practice);
+    EXPECT_EQ(practice->data["itemLongId"], JSONValue("only"));
+
+    writeShared("var/recommendations", list({"changed"}));
+    functions->provisionSharedDocuments({{"var/recommendations", list({"a", "b"})}}, keep);
+    ids = call(device, "mainTab_recommendations", JSONValue::Object{{"version", "2"}});
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(ids->data, JSONValue(JSONValue::Array{"changed"}));
+    EXPECT_TRUE(failures.empty());
+
+    functions->provisionSharedDocuments({{"users/someone", list({"x"})}}, keep);
+    (void)call(device, "mainTab_recommendations", JSONValue::Object{{"version", "2"}});
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].code, code(cloud::FunctionsErrorCode::invalidArgument));
+}

@@ -74,9 +74,12 @@ ZovaProgressView::ZovaProgressView(ui::UIColor fillColor, std::vector<ui::UIColo
     glowLayer_->setTransform(ui::CATransform3DMakeScale(glowScale(0), glowScale(0), 1));
 }
 
-ui::CGFloat ZovaProgressView::glowScale(ui::CGFloat end) {
-    if (end <= 0.4) return end + 0.6;
-    return 1 - (end - 0.4) * 2.0 / 3.0;
+ui::CGFloat ZovaProgressView::glowScale(ui::CGFloat end) { return glowScale(end, end); }
+
+ui::CGFloat ZovaProgressView::glowScale(ui::CGFloat end, ui::CGFloat branchOf) {
+    constexpr ui::CGFloat kTurn = 0.4;  // the end of the in-breath: the glow is at its largest
+    if (branchOf <= kTurn) return end + 0.6;
+    return 1 - (end - kTurn) * 2.0 / 3.0;
 }
 
 void ZovaProgressView::layoutSubviews() {
@@ -127,7 +130,7 @@ void ZovaProgressView::animateSegment(ui::CGFloat startFrom, ui::CGFloat startTo
     segment->timingFunction = timing;
     segmentLayer_->add(segment, kSegmentAnimationKey);
 
-    auto glow = linear("transform.scale", glowScale(endFrom), glowScale(endTo));
+    auto glow = linear("transform.scale", glowScale(endFrom, endTo), glowScale(endTo));
     glow->duration = duration;
     glow->timingFunction = timing;
     glowLayer_->add(glow, kGlowAnimationKey);

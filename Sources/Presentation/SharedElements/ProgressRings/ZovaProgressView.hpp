@@ -27,6 +27,9 @@ public:
 
     // The glow's scale for a segment ending at `end`.
     static ui::CGFloat glowScale(ui::CGFloat end);
+    // The scale of `end` on the branch (rising up to 0.4, falling above) that `branchOf` lies
+    // on: a move animates both of its ends on the branch of its target.
+    static ui::CGFloat glowScale(ui::CGFloat end, ui::CGFloat branchOf);
 
     // Moves the segment linearly over `duration` seconds: its start from `startFrom` to
     // `startTo`, its end from `endFrom` to `endTo`, the glow with the end. The resting values

@@ -5,9 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cloud/App.hpp"
 #include "cloud/HTTPSCallable.hpp"
+#include "cloud/Value.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/JSONValue.hpp"
@@ -36,9 +39,18 @@ public:
     void perform(const std::string& name, std::optional<foundation::JSONValue> data, double timeout,
                  std::function<void(std::expected<HTTPSCallableResult, foundation::Error>)> deliver);
 
+    // The shared documents ("var/…") the embedded back end starts with, as a hosted one is
+    // provisioned: each is created when it does not exist yet. Runs on the functions' queue, so
+    // every call made after it sees them; a failure is handed to `failed` on the main queue.
+    void provisionSharedDocuments(std::vector<std::pair<std::string, DocumentData>> documents,
+                                  std::function<void(const foundation::Error&)> failed);
+
     Functions(std::shared_ptr<App> app, std::string /*privateTag*/);
 
 private:
+    // The back end's server, opened on first use; nothing when the file cannot be opened.
+    std::expected<backend::FunctionsServer*, foundation::Error> server();
+
     std::shared_ptr<App> app_;
     std::shared_ptr<foundation::DispatchQueue> queue_;
     std::shared_ptr<backend::FunctionsServer> server_;  // used on `queue_` only

@@ -238,6 +238,27 @@ FunctionsServer::FunctionsServer(std::shared_ptr<BackendDatabase> database)
     };
 }
 
+std::expected<void, foundation::Error> FunctionsServer::provisionSharedDocuments(
+    const std::vector<std::pair<std::string, cloud::DocumentData>>& documents) {
+    std::vector<Write> writes;
+    for (const auto& [path, data] : documents) {
+        if (!path.starts_with("var/"))
+            return std::unexpected(
+                error(FunctionsErrorCode::invalidArgument, "Only shared documents are provisioned"));
+        auto existing = documents_.get(Caller::backend(), path);
+        if (!existing) return std::unexpected(internalError(existing.error()));
+        if (*existing) continue;
+        Write write;
+        write.path = path;
+        write.data = data;
+        writes.push_back(std::move(write));
+    }
+    if (writes.empty()) return {};
+    if (auto committed = documents_.commit(Caller::backend(), writes); !committed)
+        return std::unexpected(internalError(committed.error()));
+    return {};
+}
+
 std::expected<JSONValue, foundation::Error> FunctionsServer::call(const std::string& name,
                                                                   const JSONValue& data,
                                                                   const std::optional<std::string>& idToken) {

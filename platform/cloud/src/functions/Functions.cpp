@@ -39,6 +39,28 @@ std::shared_ptr<Functions> Functions::functions(const std::shared_ptr<App>& app)
 Functions::Functions(std::shared_ptr<App> app, std::string)
     : app_(std::move(app)), queue_(foundation::DispatchQueue::make("com.zova.cloud.functionsQueue")) {}
 
+std::expected<backend::FunctionsServer*, foundation::Error> Functions::server() {
+    if (!server_) {
+        auto database = backend::BackendDatabase::open(app_->backendPath());
+        if (!database)
+            return std::unexpected(
+                makeFunctionsError(FunctionsErrorCode::unavailable, database.error().localizedDescription));
+        server_ = std::make_shared<backend::FunctionsServer>(*database);
+    }
+    return server_.get();
+}
+
+void Functions::provisionSharedDocuments(std::vector<std::pair<std::string, DocumentData>> documents,
+                                         std::function<void(const foundation::Error&)> failed) {
+    queue_->async([self = shared_from_this(), documents = std::move(documents), failed = std::move(failed)] {
+        auto server = self->server();
+        auto done = server ? (*server)->provisionSharedDocuments(documents)
+                           : std::expected<void, foundation::Error>(std::unexpected(server.error()));
+        if (done || !failed) return;
+        foundation::DispatchQueue::main()->async([failed, error = done.error()] { failed(error); });
+    });
+}
+
 void Functions::perform(const std::string& name, std::optional<foundation::JSONValue> data, double timeout,
                         std::function<void(std::expected<HTTPSCallableResult, foundation::Error>)> deliver) {
     // Whichever comes first, the answer or the time limit, is delivered; the other is dropped.
@@ -74,15 +96,10 @@ void Functions::perform(const std::string& name, std::optional<foundation::JSONV
                 makeFunctionsError(FunctionsErrorCode::unavailable, "The back end cannot be reached")));
             return;
         }
-        auto& server = self->server_;
+        auto server = self->server();
         if (!server) {
-            auto database = backend::BackendDatabase::open(self->app_->backendPath());
-            if (!database) {
-                finish(std::unexpected(makeFunctionsError(FunctionsErrorCode::unavailable,
-                                                          database.error().localizedDescription)));
-                return;
-            }
-            server = std::make_shared<backend::FunctionsServer>(*database);
+            finish(std::unexpected(std::move(server.error())));
+            return;
         }
         // The caller's identity: a fresh ID token of the signed-in session, when there is one.
         std::optional<std::string> idToken;
@@ -93,7 +110,7 @@ void Functions::perform(const std::string& name, std::optional<foundation::JSONV
             return;
         }
         if (*session) idToken = (*session)->idToken;
-        auto answer = server->call(name, data ? *data : foundation::JSONValue(nullptr), idToken);
+        auto answer = (*server)->call(name, data ? *data : foundation::JSONValue(nullptr), idToken);
         if (!answer) {
             finish(std::unexpected(std::move(answer.error())));
             return;

@@ -91,6 +91,9 @@ private:
     std::mutex mutex_;
     bool stopped_ = false;
     std::optional<CurlWorker::TransferId> transfer_;
+    // Set by `stopLoading`, read by the transfer's body callback: the worker only gets to a
+    // cancel between transfers' turns, while one turn can unpack without end.
+    std::shared_ptr<std::atomic<bool>> abandoned_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 struct CurlHTTPProtocol::Load {
@@ -107,6 +110,7 @@ struct CurlHTTPProtocol::Load {
     bool responseSent = false;
     bool redirected = false;
     bool decodesContent = false;
+    std::shared_ptr<std::atomic<bool>> abandoned;
 
     std::shared_ptr<HTTPURLResponse> makeResponse() const {
         // An unpacked body is not as long as the packed one the server announced.
@@ -169,11 +173,13 @@ struct CurlHTTPProtocol::Load {
         return length;
     }
 
+    // Returning less than was given ends the transfer at once: after a redirect, or once the
+    // client gave up on the body (a size limit tripped), so that curl unpacks nothing more.
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* context) {
         auto& load = *static_cast<Load*>(context);
-        if (load.redirected) return 0;
+        if (load.redirected || load.abandoned->load()) return 0;
         load.client->didLoadData(reinterpret_cast<const std::uint8_t*>(data), size * count);
-        return size * count;
+        return load.abandoned->load() ? 0 : size * count;
     }
 
     void finished(CURLcode result) {
@@ -193,6 +199,7 @@ void CurlHTTPProtocol::startLoading() {
         return;
     }
     auto load = std::make_shared<Load>(request(), client());
+    load->abandoned = abandoned_;
     CURL* easy = curl_easy_init();
     if (!easy) {
         client()->didFailWithError(URLError::make(URLError::unknown, request().url));
@@ -259,6 +266,7 @@ void CurlHTTPProtocol::startLoading() {
 }
 
 void CurlHTTPProtocol::stopLoading() {
+    abandoned_->store(true);
     std::lock_guard lock(mutex_);
     stopped_ = true;
     if (transfer_) CurlWorker::shared().cancel(*transfer_);

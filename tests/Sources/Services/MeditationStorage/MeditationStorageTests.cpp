@@ -18,6 +18,7 @@
 #include "Services/MeditationStorage/NumberOfUsersStore.hpp"
 #include "Services/MeditationStorage/RandomUsersService.hpp"
 #include "Services/MeditationStorage/RecommendationService.hpp"
+#include "Services/MeditationStorage/SharedListsProvisioning.hpp"
 #include "Services/ReachabilityService/IReachabilityService.hpp"
 #include "Services/TimerService/ITimerService.hpp"
 #include "cloud/Functions.hpp"
@@ -176,6 +177,52 @@ TEST_F(StorageFixture, TodaysPracticeAndRecommendationsComeFromTheBackEndsFuncti
     EXPECT_EQ(RecommendationsStore(std::make_shared<UserSettings>()).recommendedDocumentIds(),
               (std::vector<std::string>{"r1", "r2"}))
         << "the next launch shows the same list before asking";
+}
+
+// A new install's back end holds no shared lists until it is given the shipped ones; then a new
+// user gets today's practice and recommended cards from the catalogue the app ships.
+TEST_F(StorageFixture, ANewBackEndAnswersWithTheShippedPracticesAndRecommendations) {
+    std::vector<std::string> warnings;
+    SharedListsProvisioning::provision(cloud::Functions::functions(device.app),
+                                       [&](const std::string& text) { warnings.push_back(text); });
+    auto anonymous = cloudtest::wait<std::expected<cloud::AuthDataResult, foundation::Error>>(
+        [&](auto done) { device.auth->signInAnonymously(std::move(done)); });
+    ASSERT_TRUE(anonymous);
+    settings->personalizationCompleted.setWrappedValue(true);
+    ASSERT_TRUE(fetchDaily(false));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    const std::vector<std::string> shippedPractices{
+        "7a22c4e0-e317-5ecf-912c-fb6454a96ddd", "dd06bcc5-81cf-5187-901f-1dd1c8d293be",
+        "8043c53e-0b1d-559b-a81c-a6a0f69a7a85", "1d37b462-7aa6-505f-9ede-d4f682824c99"};
+    ASSERT_TRUE(daily->dailyItemLongId());
+    EXPECT_NE(std::find(shippedPractices.begin(), shippedPractices.end(), *daily->dailyItemLongId()),
+              shippedPractices.end());
+    EXPECT_EQ(recommended->recommendedDocumentIds().size(), 6u);
+}
+
+TEST(SharedListsProvisioning, AShippedFileThatIsNotTwoListsOfIdsIsRefused) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"", "not a JSON object"},
+        {"[1]", "not a JSON object"},
+        {R"({"dailyPractice": ["d"]})", "\"recommendations\" is not a list"},
+        {R"({"dailyPractice": [], "recommendations": ["r"]})", "\"dailyPractice\" is not a list"},
+        {R"({"dailyPractice": ["d", 3], "recommendations": ["r"]})", "other than an id"},
+        {R"({"dailyPractice": ["d"], "recommendations": [""]})", "other than an id"},
+    };
+    for (const auto& c : cases) {
+        const auto documents = SharedListsProvisioning::documents(c.text);
+        ASSERT_FALSE(documents) << c.text;
+        EXPECT_NE(documents.error().find(c.why), std::string::npos) << c.text << ": " << documents.error();
+    }
+    const auto good =
+        SharedListsProvisioning::documents(R"({"dailyPractice": ["d"], "recommendations": ["r", "s"]})");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(*good, (SharedListsProvisioning::Documents{
+                         {"var/dailyPractice", {{"items", cloud::Value(cloud::Value::Array{"d"})}}},
+                         {"var/recommendations", {{"items", cloud::Value(cloud::Value::Array{"r", "s"})}}}}));
 }
 
 TEST_F(StorageFixture, RecentItemsComeFromTheListeningRecordsNewestFirstEachOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ struct QueueFixture : ::testing::Test {
 
 const Calls kUserMove{"record", "close", "load"};
 const Calls kEndedMove{"record", "complete", "close", "load"};
+// The same item starting over by itself: one listening, its record stays open.
+const Calls kLoop{"record", "complete", "load"};
 const Calls kRestart{"record", "seek0"};
 const Calls kSessionEnd{"pause", "finished", "noSyncOnDeinit", "close"};
 
@@ -145,7 +148,15 @@ TEST_F(QueueFixture, MovesWithRepeatAlbum) {
          3,
          kUserMove},
         {"previous past 3 s restarts", 5, {}, 2, 3.5, &PlayerQueue::playPrevious, 2, kRestart},
-        {"single item ends: it starts again", 1, {}, 0, 0, &PlayerQueue::itemDidPlayToEnd, 0, kEndedMove},
+        {"single item ends: it starts again", 1, {}, 0, 0, &PlayerQueue::itemDidPlayToEnd, 0, kLoop},
+        {"the only playable item ends: it starts again",
+         3,
+         {1, 2},
+         0,
+         0,
+         &PlayerQueue::itemDidPlayToEnd,
+         0,
+         kLoop},
         {"next of a single item restarts it", 1, {}, 0, 0, &PlayerQueue::playNext, 0, kUserMove},
     };
     for (const auto& c : cases) {
@@ -162,7 +173,7 @@ TEST_F(QueueFixture, RepeatOneRestartsUntilTheUserSkips) {
     auto queue = make(queueOf(5), 2, RepeatMode::repeatOne);
     queue.itemDidPlayToEnd();
     EXPECT_EQ(queue.currentIndex(), 2u);
-    EXPECT_EQ(host.calls, kEndedMove);
+    EXPECT_EQ(host.calls, kLoop);
 
     host.calls.clear();
     queue.playNext();
@@ -176,6 +187,39 @@ TEST_F(QueueFixture, RepeatOneRestartsUntilTheUserSkips) {
     single.playNext();
     EXPECT_EQ(single.repeatMode(), RepeatMode::repeatOne);
     EXPECT_EQ(host.calls, kUserMove);
+}
+
+// A ten-second sound on repeat for as long as a night: every pass is counted and completes the
+// item, and the listening ends in one record when the user moves on, not one record a pass.
+TEST_F(QueueFixture, ASoundOnRepeatIsOneListeningRecordHoweverOftenItLoops) {
+    const struct {
+        const char* name;
+        std::size_t count;
+        RepeatMode mode;
+    } cases[] = {
+        {"a single sound, repeat all", 1, RepeatMode::repeatAlbum},
+        {"one of a playlist, repeat one", 5, RepeatMode::repeatOne},
+    };
+    for (const auto& c : cases) {
+        host = RecordingHost{};
+        auto queue = make(queueOf(c.count), 0, c.mode);
+        for (int pass = 0; pass < 2'900; ++pass) queue.itemDidPlayToEnd();
+        const auto counted = [&](const char* call) {
+            return std::count(host.calls.begin(), host.calls.end(), call);
+        };
+        EXPECT_EQ(counted("record"), 2'900) << c.name;
+        EXPECT_EQ(counted("complete"), 2'900) << c.name;
+        EXPECT_EQ(counted("close"), 0) << c.name;
+        queue.playNext();
+        EXPECT_EQ(counted("close"), 1) << c.name << ": the user's move ends the listening";
+    }
+    // A session heard again is a session more, each pass its own record.
+    auto sessions = queueOf(1);
+    sessions[0].kind = MeditationKind::regular();
+    host = RecordingHost{};
+    auto queue = make(sessions, 0, RepeatMode::repeatOne);
+    queue.itemDidPlayToEnd();
+    EXPECT_EQ(host.calls, kEndedMove);
 }
 
 TEST_F(QueueFixture, EndReportedTwiceOnlyPrintsTheLine) {

@@ -104,3 +104,18 @@ TEST(UserAccountDocument, PendingChangesBecomeOneTransformPerKey) {
     EXPECT_TRUE(none.dictionary().empty());
     EXPECT_EQ(japanese.dictionary(), (DocumentData{{"lang", "ja"}}));
 }
+
+TEST(UserAccountDocument, TheFirstNameIsWhatComesBeforeTheFirstSpace) {
+    const struct {
+        std::optional<std::string> name;
+        std::optional<std::string> firstName;
+    } cases[] = {
+        {std::nullopt, std::nullopt}, {"Ann", "Ann"}, {"Ann Lee", "Ann"}, {" Ann", ""}, {"", ""},
+        {"Ann  Lee Smith", "Ann"},
+    };
+    for (const auto& c : cases) {
+        UserAccount account;
+        account.name = c.name;
+        EXPECT_EQ(account.firstName(), c.firstName) << c.name.value_or("(none)");
+    }
+}

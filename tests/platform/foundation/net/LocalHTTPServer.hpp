@@ -3,12 +3,15 @@
 // A small HTTP server on 127.0.0.1 for URL loading tests, on a port the system picks.
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace nettest {
 
@@ -56,6 +59,30 @@ public:
         server_.Get("/packed", [](const httplib::Request&, httplib::Response& response) {
             response.set_header("Content-Encoding", "gzip");
             response.set_content(packedSpaces(), "application/octet-stream");
+        });
+        // A gzip bomb: kBombBlocks copies of one packed MiB of zeros, sent until the client hangs
+        // up; `bombBytesSent` tells how much of it went out.
+        server_.Get("/bomb", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [this](std::size_t, httplib::DataSink& sink) {
+                                                      const auto& parts = bombParts();
+                                                      auto send = [&](const std::string& bytes) {
+                                                          if (!sink.write(bytes.data(), bytes.size()))
+                                                              return false;
+                                                          std::lock_guard lock(mutex_);
+                                                          bombBytesSent_ += bytes.size();
+                                                          return true;
+                                                      };
+                                                      bool whole = send(parts.head);
+                                                      for (std::size_t i = 0; whole && i < kBombBlocks; ++i)
+                                                          whole = send(parts.block);
+                                                      if (whole && send(parts.tail)) sink.done();
+                                                      std::lock_guard lock(mutex_);
+                                                      bombEnded_ = true;
+                                                      changed_.notify_all();
+                                                      return whole;
+                                                  });
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(mutex_);
@@ -106,6 +133,56 @@ public:
     }
     static constexpr std::size_t kPackedSpacesSize = std::size_t{8} << 20;
 
+    static constexpr std::size_t kBombBlocks = 65'536;  // 64 GiB unpacked
+    struct BombParts {
+        std::string head, block, tail;
+        std::size_t wholeSize() const { return head.size() + block.size() * kBombBlocks + tail.size(); }
+    };
+    // A fully flushed block of deflate packs equal input to equal bytes, so one packed MiB
+    // repeats into any length; the trailer holds the CRC and size of the whole.
+    static const BombParts& bombParts() {
+        static const BombParts parts = [] {
+            BombParts made;
+            made.head = std::string("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10);
+            const std::string zeros(std::size_t{1} << 20, '\0');
+            z_stream stream{};
+            deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+            auto pack = [&](const std::string& in, int flush) {
+                std::string out(in.size() + 1024, '\0');
+                stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+                stream.avail_in = static_cast<uInt>(in.size());
+                stream.next_out = reinterpret_cast<Bytef*>(out.data());
+                stream.avail_out = static_cast<uInt>(out.size());
+                deflate(&stream, flush);
+                out.resize(out.size() - stream.avail_out);
+                return out;
+            };
+            made.block = pack(zeros, Z_FULL_FLUSH);
+            made.tail = pack(std::string(), Z_FINISH);
+            deflateEnd(&stream);
+            const uLong blockCrc =
+                crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+            uLong crc = 0;
+            for (std::size_t i = 0; i < kBombBlocks; ++i)
+                crc = crc32_combine(crc, blockCrc, static_cast<z_off_t>(zeros.size()));
+            const std::uint32_t size = static_cast<std::uint32_t>(kBombBlocks * zeros.size());  // modulo 2^32
+            for (const std::uint32_t word : {static_cast<std::uint32_t>(crc), size})
+                for (int shift = 0; shift < 32; shift += 8)
+                    made.tail.push_back(static_cast<char>((word >> shift) & 0xff));
+            return made;
+        }();
+        return parts;
+    }
+    // Waits (for real) until the bomb's sender stopped, and tells how much it sent (then starts
+    // counting afresh for the next request).
+    std::optional<std::size_t> bombBytesSent() {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait_for(lock, std::chrono::seconds(60), [this] { return bombEnded_; }))
+            return std::nullopt;
+        bombEnded_ = false;
+        return std::exchange(bombBytesSent_, 0);
+    }
+
     // Waits (for real, briefly) until the slow endpoint has a request in hand.
     bool waitForSlowRequest() {
         std::unique_lock lock(mutex_);
@@ -129,6 +206,8 @@ private:
     std::condition_variable changed_;
     int slowArrivals_ = 0;
     bool released_ = false;
+    std::size_t bombBytesSent_ = 0;
+    bool bombEnded_ = false;
 };
 
 }  // namespace nettest

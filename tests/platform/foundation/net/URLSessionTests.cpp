@@ -7,17 +7,25 @@
 #include "foundation/RunLoop.hpp"
 #include "foundation/TaskHandle.hpp"
 #include "foundation/URLError.hpp"
+#include "foundation/URLProtocol.hpp"
+#include "foundation/URLProtocolClass.hpp"
 #include "foundation/URLSession.hpp"
 
 #include "testsupport/ManualTime.hpp"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
 using namespace foundation;
 using namespace std::chrono_literals;
+
+namespace foundation::detail {
+// The built-in protocol classes (http over curl among them), as the sessions ask them.
+const std::vector<std::shared_ptr<URLProtocolClass>>& builtInURLProtocolClasses();
+}  // namespace foundation::detail
 
 namespace {
 
@@ -252,6 +260,51 @@ TEST_F(URLSessionTest, TheResponseLimitCountsTheBodyAsUnpacked) {
             EXPECT_TRUE(URLError::is(result.error(), URLError::dataLengthExceedsMaximum)) << c.path;
         }
     }
+}
+
+// Four megabytes of gzip that unpack to 4 GiB once kept curl inflating after the limit tripped:
+// the transfer went on until the worker next looked at its commands. Once its client stops it,
+// the transfer hands over nothing more and ends, so the cost is bounded by the limit.
+TEST_F(URLSessionTest, AGzipBombEndsAtTheResponseLimit) {
+    auto configuration = URLSessionConfiguration::defaultConfiguration();
+    configuration.maximumResponseBytes = std::uint64_t{1} << 20;
+    const auto result = load(request("/bomb"), session(configuration));
+    ASSERT_FALSE(result);
+    EXPECT_TRUE(URLError::is(result.error(), URLError::dataLengthExceedsMaximum));
+    const auto sent = server.bombBytesSent();
+    ASSERT_TRUE(sent) << "the sender never stopped";
+    EXPECT_LT(*sent, nettest::LocalHTTPServer::bombParts().wholeSize() / 4);
+
+    // The transfer itself: a client that stops it at the first piece gets no second one.
+    struct StoppingClient final : URLProtocolClient {
+        std::shared_ptr<URLProtocol> protocol;
+        std::atomic<bool> stopped{false};
+        std::atomic<std::size_t> bytesAfterStop{0};
+        void wasRedirected(URLRequest, std::shared_ptr<const URLResponse>) override {}
+        void didReceiveResponse(std::shared_ptr<const URLResponse>) override {}
+        void didLoadData(const std::uint8_t*, std::size_t count) override {
+            if (stopped.exchange(true)) {
+                bytesAfterStop += count;
+                return;
+            }
+            protocol->stopLoading();
+        }
+        void didFinishLoading() override {}
+        void didFailWithError(Error) override {}
+    };
+    auto client = std::make_shared<StoppingClient>();
+    URLRequest bomb(*URL::make(server.url("/bomb")));
+    for (const auto& protocolClass : detail::builtInURLProtocolClasses()) {
+        if (!protocolClass->canInit(bomb)) continue;
+        client->protocol = protocolClass->makeProtocol(bomb, client);
+        break;
+    }
+    ASSERT_TRUE(client->protocol);
+    client->protocol->startLoading();
+    ASSERT_TRUE(server.bombBytesSent()) << "the transfer was not ended";
+    EXPECT_TRUE(client->stopped);
+    EXPECT_EQ(client->bytesAfterStop, 0u);
+    client->protocol.reset();
 }
 
 TEST_F(URLSessionTest, CancellingEndsTheTaskWithCancelled) {

@@ -1,5 +1,7 @@
 #include "Presentation/SharedElements/Views/GreetingsView/GreetingsView.hpp"
 
+#include <algorithm>
+
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
@@ -20,10 +22,10 @@ ui::CGFloat titleSize() {
     return KitDevice::isSmallPhone() ? GreetingsView::smallPhoneTitleFontSize : GreetingsView::titleFontSize;
 }
 
-// The first word of a name (split at single spaces), or the whole name.
+// The first word of a name, leading spaces skipped, as the main presenter takes it.
 std::string firstWord(const std::string& name) {
-    const auto space = name.find(' ');
-    return space == std::string::npos ? name : name.substr(0, space);
+    const auto start = std::min(name.find_first_not_of(' '), name.size());
+    return name.substr(start, name.find(' ', start) - start);
 }
 
 }  // namespace

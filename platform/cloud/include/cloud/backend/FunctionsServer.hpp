@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cloud/backend/BackendDatabase.hpp"
 #include "cloud/backend/DocumentServer.hpp"
@@ -45,6 +47,11 @@ public:
     std::expected<foundation::JSONValue, foundation::Error> call(const std::string& name,
                                                                  const foundation::JSONValue& data,
                                                                  const std::optional<std::string>& idToken);
+
+    // Creates each shared document ("var/…") that does not exist yet with the given fields, as a
+    // hosted back end is provisioned before its first client; one that exists is left as it is.
+    std::expected<void, foundation::Error> provisionSharedDocuments(
+        const std::vector<std::pair<std::string, cloud::DocumentData>>& documents);
 
     BackendDatabase& database() { return *database_; }
     DocumentServer& documents() { return documents_; }

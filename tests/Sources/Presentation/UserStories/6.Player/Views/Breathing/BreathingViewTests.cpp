@@ -195,6 +195,26 @@ TEST(ZovaProgressViewTest, TheGlowGrowsWithTheInBreathAndShrinksWithTheOut) {
     for (const auto& [end, scale] : cases) EXPECT_NEAR(ZovaProgressView::glowScale(end), scale, 1e-12) << end;
 }
 
+// A move that crosses the turn animates both of its ends on its target's branch.
+TEST(ZovaProgressViewTest, AMoveAcrossTheTurnScalesTheGlowOnItsTargetsBranch) {
+    const struct {
+        double endFrom, endTo, scaleFrom, scaleTo;
+    } cases[] = {
+        {0.3, 0.6, 1.0 + 0.1 * 2.0 / 3.0, 1.0 - 0.2 * 2.0 / 3.0},
+        {0.5, 0.3, 1.1, 0.9},
+        {0.1, 0.2, 0.7, 0.8},
+    };
+    for (const auto& c : cases) {
+        auto ring = ZovaProgressView::make(ui::UIColor::white(), {ui::UIColor::white()}, 4);
+        ring->animateSegment(0, 0, c.endFrom, c.endTo, 1);
+        auto glow = std::dynamic_pointer_cast<const ui::CABasicAnimation>(
+            ring->glowLayer()->animation(ZovaProgressView::kGlowAnimationKey));
+        ASSERT_TRUE(glow);
+        EXPECT_NEAR(number(glow->fromValue), c.scaleFrom, 1e-9) << c.endFrom << " to " << c.endTo;
+        EXPECT_NEAR(number(glow->toValue), c.scaleTo, 1e-9) << c.endFrom << " to " << c.endTo;
+    }
+}
+
 void writePNG(const std::filesystem::path& path, const ui::UIImage& image) {
     const auto data = image.pngData();
     ASSERT_TRUE(data);
