@@ -71,6 +71,7 @@
 #include "cloud/Keychain.hpp"
 #include "cloud/RemoteConfig.hpp"
 #include "foundation/Bundle.hpp"
+#include "foundation/Clock.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/TaskHandle.hpp"
@@ -142,8 +143,8 @@ std::shared_ptr<AccountStore> makeAccountStore() {
 }
 
 // The one account service over the default app's authentication and document store; final
-// failures go to crash reporting with the document's path.
-std::shared_ptr<UserAccountService> makeUserAccountService() {
+// failures go to crash reporting with the document's path. `launchedAt`: when this run began.
+std::shared_ptr<UserAccountService> makeUserAccountService(foundation::Date launchedAt) {
     return UserAccountService::make({
         cloud::Auth::auth(),
         cloud::Firestore::firestore(),
@@ -158,6 +159,7 @@ std::shared_ptr<UserAccountService> makeUserAccountService() {
             if (account.authUID != "nil")
                 Locator::shared().resolve<MetricsManager>()->identify(account.authUID);
         },
+        launchedAt,
     });
 }
 
@@ -370,7 +372,8 @@ void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     });
     locator.registerShared<ZovaAppCheckProviderFactory>(makeAppCheckProviderFactory);
     locator.registerShared<MetricsManager>(makeMetrics);
-    locator.registerShared<UserAccountService>(makeUserAccountService);
+    locator.registerShared<UserAccountService>(
+        [launchedAt = foundation::Clock::shared()->date()] { return makeUserAccountService(launchedAt); });
     locator.registerShared<GiftSharingService>(makeGiftSharingService);
     // What the base screens and the attribution wrapper ask for: the same account service.
     locator.registerShared<IUserAccountService>(

@@ -19,6 +19,13 @@
 // 4.89 ms (medians 6.64 -> 5.40, CPU the same). What is left is layout (~15 %), background
 // fills and the covers' rounded clips (~1 ms: measured by turning the corners off).
 //
+// BM_FirstLaunchToFirstFrame, load average ~30: 4.79 s -> 3.89 s median wall (CPU 191 -> 181
+// ms) once a new anonymous account's missing document is no longer re-read a second apart;
+// what is left is the 3 s wait for a sign-in link and the catalogue's first load.
+//
+// Environment: ZOVA_APP, the zova binary the launch benchmarks start (default: the one built
+// with this program).
+//
 // BM_LaunchToFirstMainFrame, same session (before -> after headless launches stopped drawing
 // frames nobody sees and drawn bitmaps stopped being copied into their images), load ~27:
 // wall 368 / 386 -> 377 / 425 ms (the noise of the machine), CPU 332 / 346 -> 326 / 326 ms,
@@ -141,6 +148,12 @@ void BM_MainTabScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainTabScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// The app measured: $ZOVA_APP when set (an earlier build, to compare), else the one built here.
+const char* appPath() {
+    const char* given = std::getenv("ZOVA_APP");
+    return given != nullptr && *given != '\0' ? given : ZOVA_APP_PATH;
+}
+
 // One run of `zova --headless --home HOME ARGS...`: its exit status, peak memory, wall time to
 // its exit and, when it writes `mark` on a line of its standard output, wall time to that line.
 struct Launch {
@@ -167,7 +180,7 @@ Launch launchOnce(const std::filesystem::path& home, std::vector<std::string> ar
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        ::execv(ZOVA_APP_PATH, argv.data());
+        ::execv(appPath(), argv.data());
         ::_exit(127);
     }
     ::close(out[1]);
@@ -246,6 +259,34 @@ void BM_LaunchToFirstMainFrame(benchmark::State& state) {
     std::filesystem::remove_all(home, ignored);  // best effort: a late write may race it
 }
 BENCHMARK(BM_LaunchToFirstMainFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// A first launch: from starting the process on an empty data root to the first frame of the
+// first screen with its content (the onboarding's welcome), with its CPU time. The launch waits
+// for a sign-in link first (as long as it is allowed to), then reads the new account.
+void BM_FirstLaunchToFirstFrame(benchmark::State& state) {
+    std::vector<double> times, cpu;
+    long peakKb = 0;
+    int run = 0;
+    for (auto _ : state) {
+        const auto home = std::filesystem::temp_directory_path() /
+                          ("zova-first-launch-" + std::to_string(::getpid()) + "-" + std::to_string(run++));
+        std::filesystem::create_directories(home);
+        const auto launch = launchOnce(home, {"--first-frame"}, "first frame drawn");
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+        if (launch.status != 0 || !launch.markMs) {
+            state.SkipWithError("the first launch did not draw its first screen");
+            break;
+        }
+        times.push_back(*launch.markMs);
+        cpu.push_back(launch.cpuMs);
+        peakKb = std::max(peakKb, launch.peakKb);
+    }
+    state.counters["median_wall_ms"] = median(times);
+    state.counters["median_cpu_ms"] = median(cpu);
+    state.counters["peak_rss_mb"] = double(peakKb) / 1024;
+}
+BENCHMARK(BM_FirstLaunchToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -86,7 +86,7 @@ void UserAccountService::recentlyListenedMeditationIDs(Answer<std::vector<std::s
     query.orderByField = "date";
     query.descending = true;
     query.limit = 100;
-    getDocuments(query, FirestoreSource::defaultSource, 1,
+    getDocuments(query, FirestoreSource::defaultSource, retryBudget(1),
                  [completion = std::move(completion)](auto documents) {
                      if (!documents) return completion(std::unexpected(documents.error()));
                      std::vector<std::string> ids;
@@ -109,7 +109,7 @@ void UserAccountService::fetchMoods(Answer<std::vector<MoodTrackerModel>> comple
     query.equalToValue = cloud::Value(user ? user->uid() : std::string());
     query.orderByField = "timestamp";
     query.descending = true;
-    getDocuments(query, FirestoreSource::defaultSource, 1,
+    getDocuments(query, FirestoreSource::defaultSource, retryBudget(1),
                  [completion = std::move(completion)](std::expected<Documents, foundation::Error> documents) {
                      if (!documents) return completion(std::unexpected(documents.error()));
                      std::vector<MoodTrackerModel> moods;

@@ -45,6 +45,15 @@ std::shared_ptr<UserAccountService> UserAccountService::make(Dependencies depend
     return std::shared_ptr<UserAccountService>(new UserAccountService(std::move(dependencies)));
 }
 
+int UserAccountService::retryBudget(int asked) const {
+    const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
+    const auto& launched = dependencies_.launchedAt;
+    if (!user || !user->isAnonymous() || !launched) return asked;
+    const auto created = user->metadata().creationDate;
+    const bool createdHere = created && created->timeIntervalSince1970 >= launched->timeIntervalSince1970;
+    return createdHere ? 0 : asked;
+}
+
 UserAccount UserAccountService::freshAccount() const {
     const auto user = dependencies_.auth ? dependencies_.auth->currentUser() : nullptr;
     return UserAccount::fresh(user.get());
@@ -133,7 +142,7 @@ void UserAccountService::fetchAccount(FirestoreSource source, AccountDone comple
         return;
     }
     std::weak_ptr<UserAccountService> weak = weak_from_this();
-    read(*path, source, source == FirestoreSource::server ? 3 : 1,
+    read(*path, source, retryBudget(source == FirestoreSource::server ? 3 : 1),
          [weak, completion = std::move(completion)](std::expected<UserAccount, foundation::Error> account) {
              auto self = weak.lock();
              if (self && account) self->publish(*account);

@@ -18,6 +18,7 @@
 #include "Services/UserAccountService/AccountStore.hpp"
 #include "cloud/FirestoreSource.hpp"
 #include "cloud/Value.hpp"
+#include "foundation/Date.hpp"
 #include "foundation/Error.hpp"
 
 namespace cloud {
@@ -45,6 +46,9 @@ public:
         std::function<void(const foundation::Error&, const std::string& path)> recordFailure;
         // Identifies the user (a fresh record of the signed-in one) to the analytics services.
         std::function<void(const UserAccount&)> identify;
+        // When this run of the app began: an anonymous account created since then is this
+        // device's own new account (none: every read keeps its re-reads).
+        std::optional<foundation::Date> launchedAt = std::nullopt;
     };
     using ChangeState = AccountChangeState;
 
@@ -148,6 +152,11 @@ public:
 
 private:
     explicit UserAccountService(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
+    // The re-reads a read of the user's own documents may make. None for an anonymous account
+    // this device created in this run of the app: no other device or writer knows that account,
+    // and what this device writes its reads see at once, so a missing document cannot appear by
+    // waiting for it.
+    int retryBudget(int asked) const;
     void read(std::string path, cloud::FirestoreSource source, int retries,
               std::function<void(std::expected<UserAccount, foundation::Error>)> completion);
     void publish(const UserAccount& account);

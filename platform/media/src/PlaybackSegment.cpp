@@ -12,7 +12,12 @@ namespace {
 constexpr std::size_t kRingFrames = 65536;    // about 1.4 s ahead
 constexpr std::size_t kChunkFrames = 1024;    // what one decode step writes at most
 constexpr std::size_t kKeepUpFrames = 12000;  // 0.25 s decoded ahead
-constexpr auto kPollInterval = std::chrono::milliseconds(10);
+// A full buffer is topped up once this much of it has been played (about 0.34 s), in one go:
+// the decoder wakes a few times a second instead of once per mixer step.
+constexpr std::size_t kRefillFrames = kRingFrames / 4;
+// How often a waiting decoder looks at the buffer when nobody kicks it (a device's audio thread
+// never does); well within what the buffer holds beyond the refill mark.
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -70,7 +75,7 @@ bool PlaybackSegment::isBufferFull() const {
 void PlaybackSegment::kick() {
     const Phase now = phase();
     if (now == Phase::finished || now == Phase::failed) return;
-    if (ring_.writable() < kChunkFrames * AudioFormat::kChannels) return;
+    if (ring_.writable() < kRefillFrames * AudioFormat::kChannels) return;
     {
         // Only a decoder parked for want of space can be woken here; one that waits for bytes
         // is woken by their arrival, and one that works holds the baton already.
@@ -103,12 +108,16 @@ void PlaybackSegment::setPhase(Phase phase) {
 }
 
 bool PlaybackSegment::waitForSpace() {
-    // Nothing to do until the mixer drains the buffer: hand the baton back and wait (polling,
-    // because the audio thread of a device never signals). The baton goes back under the lock
-    // that a kick takes: a manual clock moves on the moment it is back, and a kick that then
-    // finds the decoder not yet marked as waiting would be lost, the buffer left to run dry.
+    // A refill goes on until the buffer is full; then nothing is done until the mixer has
+    // played the refill mark's worth: hand the baton back and wait (polling, because the audio
+    // thread of a device never signals). The baton goes back under the lock that a kick takes:
+    // a manual clock moves on the moment it is back, and a kick that then finds the decoder not
+    // yet marked as waiting would be lost, the buffer left to run dry.
+    if (refilling_ && ring_.writable() >= kChunkFrames * AudioFormat::kChannels)
+        return !stop_.load(std::memory_order_acquire);
+    refilling_ = false;
     while (!stop_.load(std::memory_order_acquire) &&
-           ring_.writable() < kChunkFrames * AudioFormat::kChannels) {
+           ring_.writable() < kRefillFrames * AudioFormat::kChannels) {
         std::unique_lock lock(mutex_);
         if (!kicked_) baton_->release();
         waitingForSpace_ = true;
@@ -119,6 +128,7 @@ bool PlaybackSegment::waitForSpace() {
         waitingForSpace_ = false;
         kicked_ = false;
     }
+    refilling_ = true;
     return !stop_.load(std::memory_order_acquire);
 }
 

@@ -94,6 +94,7 @@ private:
     std::optional<foundation::Error> error_;
     std::vector<std::int64_t> boundaries_;
     std::int64_t written_ = 0;  // frames, decode thread only
+    bool refilling_ = true;     // decode thread only: filling up to the top
 
     std::thread thread_;
 };

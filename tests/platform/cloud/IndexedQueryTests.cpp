@@ -238,3 +238,40 @@ TEST(IndexedCache, AnOlderCachesDocumentsAreKeptAndAWindowsGoneDocumentsForgotte
     ASSERT_TRUE(fromServer());
     EXPECT_EQ(cached(), (std::vector<std::string>{"30", "28", "27", "26", "25"}));
 }
+
+// The cache's field index lives in its file beside the documents: writes that move a document,
+// drop the field or delete it keep the newest-first answer right, also for the next opening.
+TEST(IndexedCache, TheCachesIndexFollowsEveryWriteAndOutlivesItsClient) {
+    const auto folder = foundation::FileManager::dataRoot() / "devices" / "indexed-cache";
+    auto phone = cloudtest::Device::make("indexed-cache", folder);
+    const auto uid = phone.signUp("index@example.com", "secret-index-1")->uid();
+    const std::string items = "users/" + uid + "/items";
+    auto write = [&](const std::string& id, DocumentData data) {
+        ASSERT_FALSE(cloudtest::wait<std::optional<foundation::Error>>([&](auto done) {
+            phone.db->document(items + "/" + id).setData(std::move(data), std::move(done));
+        }));
+    };
+    for (int i = 1; i <= 20; ++i) write(std::to_string(i), {{"date", Timestamp(i, 0)}});
+    auto cached = [&](cloudtest::Device& device) {
+        auto newest = device.db->collection(items).order("date", true).limit(3);
+        auto snapshot = cloudtest::wait<std::expected<cloud::QuerySnapshot, foundation::Error>>(
+            [&](auto done) { newest.getDocuments(cloud::FirestoreSource::cache, std::move(done)); });
+        std::vector<std::string> ids;
+        if (snapshot)
+            for (const auto& document : snapshot->documents) ids.push_back(document.documentID());
+        return ids;
+    };
+    EXPECT_EQ(cached(phone), (std::vector<std::string>{"20", "19", "18"}));
+
+    write("5", {{"date", Timestamp(100, 0)}});            // moves to the top
+    write("19", {{"title", Value("no date any more")}});  // leaves the ordering
+    write("new", {{"date", Timestamp(50, 0)}});
+    ASSERT_FALSE(cloudtest::wait<std::optional<foundation::Error>>(
+        [&](auto done) { phone.db->document(items + "/new").deleteDocument(std::move(done)); }));
+    const std::vector<std::string> expected{"5", "20", "18"};
+    EXPECT_EQ(cached(phone), expected);
+
+    auto reopened = cloudtest::Device::make("indexed-cache-again", folder);
+    reopened.signIn("index@example.com", "secret-index-1");
+    EXPECT_EQ(cached(reopened), expected);
+}

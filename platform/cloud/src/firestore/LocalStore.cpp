@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
 
 #include "cloud/backend/DocumentPath.hpp"
@@ -15,7 +16,17 @@ constexpr const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS cached_documents(path TEXT PRIMARY KEY, parent TEXT NOT NULL, data TEXT, update_s INTEGER, update_ns INTEGER) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS client_info(id INTEGER PRIMARY KEY CHECK (id = 0), client TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS mutation_queue(batch_id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, writes TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS cached_indexed_fields(parent TEXT NOT NULL, field TEXT NOT NULL, PRIMARY KEY(parent, field)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS cached_field_index(parent TEXT NOT NULL, field TEXT NOT NULL, key BLOB NOT NULL, path TEXT NOT NULL, PRIMARY KEY(parent, field, key, path)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS cached_field_index_path ON cached_field_index(path);
 )SQL";
+// A collection's cached documents (not those of its subcollections, which share the paths'
+// beginning): ?1 the collection's path with '/', ?2 with '0' (the character after '/'), ?3 itself.
+constexpr const char* kInCollection = " WHERE path > ?1 AND path < ?2 AND parent = ?3 AND data IS NOT NULL";
+
+void bindCollection(backend::SqliteStatement& statement, const std::string& collection) {
+    statement.bind(1, collection + "/").bind(2, collection + "0").bind(3, collection);
+}
 // Caches of earlier versions kept documents in a table with a second index; their rows move
 // to the one-tree table (a collection is found by its paths' common beginning).
 constexpr const char* kMoveOldCache = R"SQL(
@@ -92,26 +103,8 @@ std::optional<std::string> keyAt(const DocumentData* data, const std::string& fi
 }  // namespace
 
 void LocalStore::remember(const std::string& path, Memo entry) {
-    if (memos_.size() >= kMemoLimit && !memos_.contains(path)) {
-        // Memory is a cache of the file: past the bound it starts again from the file.
-        memos_.clear();
-        collections_.clear();
-    }
-    auto held = collections_.find(backend::DocumentPath::parent(path));
-    if (held != collections_.end()) {
-        auto& collection = held->second;
-        auto before = collection.documents.find(path);
-        const DocumentData* old = before != collection.documents.end() ? before->second.get() : nullptr;
-        for (auto& [field, index] : collection.indexes) {
-            if (auto key = keyAt(old, field)) index.erase({*key, path});
-            if (auto key = keyAt(entry.data.get(), field)) index.insert({*key, path});
-        }
-        if (entry.data) {
-            collection.documents.insert_or_assign(path, entry.data);
-        } else {
-            collection.documents.erase(path);
-        }
-    }
+    // Memory is a cache of the file: past the bound it starts again from the file.
+    if (memos_.size() >= kMemoLimit && !memos_.contains(path)) memos_.clear();
     memos_.insert_or_assign(path, std::move(entry));
 }
 
@@ -144,17 +137,23 @@ std::optional<Timestamp> LocalStore::remoteUpdateTime(const std::string& path) {
     return known != nullptr ? known->updateTime : std::nullopt;
 }
 
+backend::SqliteStatement* LocalStore::statement(const std::string& sql) {
+    auto cached = statements_.find(sql);
+    if (cached == statements_.end()) {
+        auto prepared = sql_->prepare(sql);
+        if (!prepared) return nullptr;
+        cached = statements_.emplace(sql, std::move(*prepared)).first;
+    }
+    cached->second.reset();
+    return &cached->second;
+}
+
 void LocalStore::putRemote(const std::string& path, const std::optional<DocumentData>& data,
                            std::optional<Timestamp> updateTime, std::string_view encoded) {
-    if (!putStatement_) {
-        auto prepared = sql_->prepare(
-            "INSERT OR REPLACE INTO cached_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, "
-            "?, ?, ?)");
-        if (!prepared) return;
-        putStatement_.emplace(std::move(*prepared));
-    }
-    auto* statement = &*putStatement_;
-    statement->reset();
+    auto* statement = this->statement(
+        "INSERT OR REPLACE INTO cached_documents(path, parent, data, update_s, update_ns) VALUES(?, ?, ?, ?, "
+        "?)");
+    if (statement == nullptr) return;
     const auto parent = backend::DocumentPath::parent(path);
     statement->bind(1, path).bind(2, parent);
     if (!data) {
@@ -170,8 +169,9 @@ void LocalStore::putRemote(const std::string& path, const std::optional<Document
         statement->bindNull(4).bindNull(5);
     }
     if (!statement->run()) return;
+    reindex(path, parent, data ? &*data : nullptr);
     // Memory follows the file only for what was read from it before.
-    if (memos_.contains(path) || collections_.contains(parent)) {
+    if (memos_.contains(path)) {
         remember(path, Memo{updateTime, data ? std::make_shared<const DocumentData>(*data) : nullptr});
     }
 }
@@ -181,93 +181,155 @@ void LocalStore::forgetRemote(const std::string& path) {
     if (!statement) return;
     statement->bind(1, path);
     (void)statement->run();
-    remember(path, Memo{std::nullopt, nullptr});
+    reindex(path, backend::DocumentPath::parent(path), nullptr);
     memos_.erase(path);
 }
 
-LocalStore::Collection& LocalStore::collection(const std::string& parent) {
-    auto held = collections_.find(parent);
-    if (held != collections_.end()) return held->second;
-    Collection loaded;
-    auto statement = sql_->prepare(
-        "SELECT path, data, update_s, update_ns FROM cached_documents WHERE path > ?1 AND path < ?2 AND "
-        "parent = "
-        "?3 AND data IS NOT NULL");
-    // The collection's documents and those of its subcollections share the path's beginning.
-    if (statement) statement->bind(1, parent + "/").bind(2, parent + "0").bind(3, parent);
-    while (statement) {
-        auto row = statement->step();
+std::vector<std::string> LocalStore::indexedFields(const std::string& parent) {
+    std::vector<std::string> fields;
+    auto* rows = statement("SELECT field FROM cached_indexed_fields WHERE parent = ?");
+    if (rows == nullptr) return fields;
+    rows->bind(1, parent);
+    for (;;) {
+        auto row = rows->step();
         if (!row || !*row) break;
-        auto path = statement->columnText(0);
-        if (const auto* known = memo(path)) {
-            if (known->data) loaded.documents.emplace(path, known->data);
-            continue;
-        }
-        auto data = backend::decodeDocument(statement->columnText(1));
-        if (!data) continue;
-        std::optional<Timestamp> time;
-        if (!statement->columnIsNull(2))
-            time = Timestamp(statement->columnInt64(2), static_cast<std::int32_t>(statement->columnInt64(3)));
-        auto shared = std::make_shared<const DocumentData>(std::move(*data));
-        memos_.insert_or_assign(path, Memo{time, shared});
-        loaded.documents.emplace(std::move(path), std::move(shared));
+        fields.push_back(rows->columnText(0));
     }
-    return collections_.emplace(parent, std::move(loaded)).first->second;
+    rows->reset();
+    return fields;
 }
 
-std::set<std::pair<std::string, std::string>>& LocalStore::index(Collection& collection,
-                                                                 const std::string& field) {
-    auto held = collection.indexes.find(field);
-    if (held != collection.indexes.end()) return held->second;
-    std::set<std::pair<std::string, std::string>> entries;
-    for (const auto& [path, data] : collection.documents) {
-        if (auto key = keyAt(data.get(), field)) entries.emplace(std::move(*key), path);
+void LocalStore::reindex(const std::string& path, const std::string& parent, const DocumentData* data) {
+    // Asked each time: another process sharing the file may have made an index since.
+    const auto fields = indexedFields(parent);
+    if (fields.empty()) return;
+    if (auto* removal = statement("DELETE FROM cached_field_index WHERE path = ?")) {
+        removal->bind(1, path);
+        (void)removal->run();
     }
-    return collection.indexes.emplace(field, std::move(entries)).first->second;
+    if (data == nullptr) return;
+    for (const auto& field : fields) {
+        auto key = keyAt(data, field);
+        auto* insert = key ? statement(
+                                 "INSERT OR REPLACE INTO cached_field_index(parent, field, key, path) "
+                                 "VALUES(?, ?, ?, ?)")
+                           : nullptr;
+        if (insert == nullptr) continue;
+        insert->bind(1, parent).bind(2, field).bindBytes(3, *key).bind(4, path);
+        (void)insert->run();
+    }
+}
+
+bool LocalStore::ensureIndex(const std::string& parent, const std::string& field) {
+    const auto fields = indexedFields(parent);
+    if (std::ranges::find(fields, field) != fields.end()) return true;
+    // Made in one go from the cached rows, one row at a time (nothing of it stays in memory);
+    // inside the caller's transaction when there is one.
+    auto transaction = sql_->begin(true);
+    auto* rows = statement(std::string("SELECT path, data FROM cached_documents") + kInCollection);
+    if (rows == nullptr) return false;
+    bindCollection(*rows, parent);
+    for (;;) {
+        auto row = rows->step();
+        if (!row) return false;
+        if (!*row) break;
+        auto data = backend::decodeDocument(rows->columnText(1));
+        auto key = data ? keyAt(&*data, field) : std::nullopt;
+        auto* insert = key ? statement(
+                                 "INSERT OR REPLACE INTO cached_field_index(parent, field, key, path) "
+                                 "VALUES(?, ?, ?, ?)")
+                           : nullptr;
+        if (insert == nullptr) continue;
+        insert->bind(1, parent).bind(2, field).bindBytes(3, *key).bind(4, rows->columnText(0));
+        if (!insert->run()) return false;
+    }
+    rows->reset();
+    auto* registration = statement("INSERT OR IGNORE INTO cached_indexed_fields(parent, field) VALUES(?, ?)");
+    if (registration == nullptr || !registration->bind(1, parent).bind(2, field).run()) return false;
+    return !transaction || transaction->commit().has_value();
+}
+
+std::shared_ptr<const DocumentData> LocalStore::rowDocument(const std::string& path,
+                                                            backend::SqliteStatement& row, int dataColumn,
+                                                            Keeping keeping) {
+    if (const auto* known = memo(path)) return known->data;
+    auto data = backend::decodeDocument(row.columnText(dataColumn));
+    if (!data) return nullptr;  // a damaged row reads as not cached
+    auto shared = std::make_shared<const DocumentData>(std::move(*data));
+    if (keeping == Keeping::inMemory) {
+        std::optional<Timestamp> time;
+        if (!row.columnIsNull(dataColumn + 1))
+            time = Timestamp(row.columnInt64(dataColumn + 1),
+                             static_cast<std::int32_t>(row.columnInt64(dataColumn + 2)));
+        remember(path, Memo{time, shared});
+    }
+    return shared;
+}
+
+LocalStore::Entries LocalStore::scan(const backend::QuerySpec& query, const std::set<std::string>& skip) {
+    Entries all;
+    auto* rows = statement(std::string("SELECT path, data, update_s, update_ns FROM cached_documents") +
+                           kInCollection);
+    if (rows == nullptr) return all;
+    bindCollection(*rows, query.collectionPath);
+    for (;;) {
+        auto row = rows->step();
+        if (!row || !*row) break;
+        auto path = rows->columnText(0);
+        if (skip.contains(path)) continue;
+        // Not kept in memory: a query without an order or equality reads the whole collection.
+        if (auto data = rowDocument(path, *rows, 1, Keeping::notKept))
+            all.push_back({std::move(path), std::move(data)});
+    }
+    rows->reset();
+    std::vector<backend::QuerySpec::CandidateView> views;
+    views.reserve(all.size());
+    for (const auto& entry : all) views.push_back({&entry.path, entry.data.get()});
+    Entries ranked;
+    for (auto i : query.rank(views)) ranked.push_back(std::move(all[i]));
+    return ranked;
+}
+
+LocalStore::Entries LocalStore::walk(const backend::QuerySpec& query, const backend::WalkPlan& plan,
+                                     const std::set<std::string>& skip) {
+    std::string sql =
+        "SELECT k.key, k.path, d.data, d.update_s, d.update_ns FROM cached_field_index k JOIN "
+        "cached_documents d "
+        "ON d.path = k.path WHERE k.parent = ?1 AND k.field = ?2 AND d.data IS NOT NULL";
+    if (plan.lower) sql += " AND k.key >= ?3";
+    if (plan.upper) sql += plan.upperInclusive ? " AND k.key <= ?4" : " AND k.key < ?4";
+    sql += plan.descending ? " ORDER BY k.key DESC" : " ORDER BY k.key";
+    auto* rows = statement(sql);
+    if (rows == nullptr) return scan(query, skip);
+    rows->bind(1, query.collectionPath).bind(2, plan.field);
+    if (plan.lower) rows->bindBytes(3, *plan.lower);
+    if (plan.upper) rows->bindBytes(4, *plan.upper);
+    backend::WalkCollector collector(query, plan);
+    for (;;) {
+        auto row = rows->step();
+        if (!row || !*row) break;
+        const auto key = rows->columnBytes(0);
+        auto path = rows->columnText(1);
+        if (skip.contains(path)) continue;
+        if (!collector.wants(key)) break;
+        auto data = rowDocument(path, *rows, 2, Keeping::inMemory);
+        // An entry that no longer matches its document is passed over.
+        if (keyAt(data.get(), plan.field) != key) continue;
+        collector.offer(key, std::move(path), std::move(data));
+    }
+    rows->reset();
+    return collector.finish();
 }
 
 std::vector<backend::WalkCollector::Entry> LocalStore::answer(const backend::QuerySpec& query,
                                                               const std::set<std::string>& skip) {
-    auto& held = collection(query.collectionPath);
     const auto plan = backend::planWalk(query);
-    if (!plan) {
-        std::vector<backend::WalkCollector::Entry> all;
-        for (const auto& [path, data] : held.documents) {
-            if (!skip.contains(path)) all.push_back({path, data});
-        }
-        std::vector<backend::QuerySpec::CandidateView> views;
-        for (const auto& entry : all) views.push_back({&entry.path, entry.data.get()});
-        std::vector<backend::WalkCollector::Entry> ranked;
-        for (auto i : query.rank(views)) ranked.push_back(std::move(all[i]));
-        return ranked;
-    }
+    if (!plan) return scan(query, skip);
     if (plan->lower && plan->upper &&
         (*plan->lower > *plan->upper || (*plan->lower == *plan->upper && !plan->upperInclusive)))
         return {};
-    auto& entries = index(held, plan->field);
-    // The stretch of the index the plan's range covers; the successor of a key is the key
-    // followed by a zero byte.
-    auto first = plan->lower ? entries.lower_bound({*plan->lower, {}}) : entries.begin();
-    auto last = !plan->upper
-                    ? entries.end()
-                    : entries.lower_bound({plan->upperInclusive ? *plan->upper + '\0' : *plan->upper, {}});
-    backend::WalkCollector collector(query, *plan);
-    auto visit = [&](const std::pair<std::string, std::string>& entry) {
-        if (skip.contains(entry.second)) return true;
-        if (!collector.wants(entry.first)) return false;
-        collector.offer(entry.first, entry.second, held.documents.at(entry.second));
-        return true;
-    };
-    if (plan->descending) {
-        for (auto it = last; it != first;) {
-            if (!visit(*--it)) break;
-        }
-    } else {
-        for (auto it = first; it != last; ++it) {
-            if (!visit(*it)) break;
-        }
-    }
-    return collector.finish();
+    if (!ensureIndex(query.collectionPath, plan->field)) return scan(query, skip);
+    return walk(query, *plan, skip);
 }
 
 std::string LocalStore::clientId() {

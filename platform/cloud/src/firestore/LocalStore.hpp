@@ -2,8 +2,9 @@
 
 // The client's own database (internal): the last known server state of documents it has read
 // or written, and the durable queue of writes the server has not taken yet. Documents read
-// once stay decoded in memory; a collection that was queried is kept whole, with an ordered
-// index per queried field, so that answers cost what they return.
+// once stay decoded in memory (bounded); each field a collection was queried by gets an ordered
+// index in the file, kept with the documents, so that an answer walks the index and reads
+// only what it returns, however large the collection grows.
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -70,23 +71,32 @@ private:
         std::optional<Timestamp> updateTime;
         std::shared_ptr<const DocumentData> data;  // none: known missing
     };
-    // A collection held whole: its existing documents and an index per queried field.
-    struct Collection {
-        std::map<std::string, std::shared_ptr<const DocumentData>> documents;
-        std::map<std::string, std::set<std::pair<std::string, std::string>>> indexes;
-    };
+    using Entries = std::vector<backend::WalkCollector::Entry>;
     const Memo* memo(const std::string& path);
     void remember(const std::string& path, Memo entry);
-    Collection& collection(const std::string& parent);
-    std::set<std::pair<std::string, std::string>>& index(Collection& collection, const std::string& field);
+    // Whether a document decoded from a row stays in memory for the next answer.
+    enum class Keeping { inMemory, notKept };
+    // The document of a cached row: the one in memory when there is one, else decoded from the
+    // row's text at `dataColumn`, followed by its update time (none when that does not decode).
+    std::shared_ptr<const DocumentData> rowDocument(const std::string& path, backend::SqliteStatement& row,
+                                                    int dataColumn, Keeping keeping);
+    // A statement prepared once and kept, reset for its next use.
+    backend::SqliteStatement* statement(const std::string& sql);
+    std::vector<std::string> indexedFields(const std::string& parent);
+    // Whether the collection's index of the field exists, made now from the cached rows when
+    // it does not.
+    bool ensureIndex(const std::string& parent, const std::string& field);
+    void reindex(const std::string& path, const std::string& parent, const DocumentData* data);
+    Entries scan(const backend::QuerySpec& query, const std::set<std::string>& skip);
+    Entries walk(const backend::QuerySpec& query, const backend::WalkPlan& plan,
+                 const std::set<std::string>& skip);
 
     std::unique_ptr<backend::SqliteDatabase> sql_;
     std::unordered_map<std::string, Memo> memos_;
     std::string clientId_;
-    std::unordered_map<std::string, Collection> collections_;
-    static constexpr std::size_t kMemoLimit = 250'000;
+    static constexpr std::size_t kMemoLimit = 20'000;
     // Prepared once: a server answer or a large commit stores thousands of documents.
-    std::optional<backend::SqliteStatement> putStatement_;
+    std::map<std::string, backend::SqliteStatement, std::less<>> statements_;
 };
 
 }  // namespace cloud

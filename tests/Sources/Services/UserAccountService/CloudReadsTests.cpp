@@ -5,10 +5,13 @@
 
 #include "CloudTestSupport.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
+#include "cloud/Auth.hpp"
 #include "cloud/DocumentReference.hpp"
 #include "cloud/Timestamp.hpp"
 #include "cloud/User.hpp"
 #include "cloud/WriteBatch.hpp"
+#include "foundation/Clock.hpp"
+#include "foundation/RunLoop.hpp"
 
 using zova::UserAccountService;
 using Failure = std::optional<foundation::Error>;
@@ -142,4 +145,39 @@ TEST(CloudReads, DeviceAnswersTheAccountLacksAreUploadedAndTheirCopiesRemoved) {
     EXPECT_FALSE(onboarding.contains("age"));
     EXPECT_EQ(reader.service->personalGoal(), "stress");
     EXPECT_FALSE(reader.service->hasHabitGoal());
+}
+
+// A missing account document is read again a second later, in case it is on its way from
+// elsewhere; not for an anonymous account this device made in this run of the app, which no
+// other writer knows.
+TEST(CloudReads, OnlyAnAccountMadeInThisRunSkipsTheWaitForAMissingDocument) {
+    struct Case {
+        const char* name;
+        bool accountMadeBeforeLaunch;
+        bool answeredBeforeARetry;
+    };
+    for (const Case& c : {Case{"made-in-this-run", false, true}, Case{"made-before", true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto device = cloudtest::Device::make(std::string("reads-retry-") + c.name);
+        using SignedIn = std::expected<cloud::AuthDataResult, foundation::Error>;
+        auto signIn = [&] {
+            const auto signedIn = cloudtest::wait<SignedIn>(
+                [&](auto done) { device.auth->signInAnonymously(std::move(done)); });
+            ASSERT_TRUE(signedIn.has_value());
+        };
+        if (c.accountMadeBeforeLaunch) signIn();
+        const auto launchedAt = foundation::Clock::shared()->date();
+        if (!c.accountMadeBeforeLaunch) signIn();
+        auto service = UserAccountService::make(
+            {device.auth, device.db, nullptr, nullptr, std::nullopt, {}, {}, launchedAt});
+        std::optional<std::optional<zova::UserAccount>> account;
+        service->fetchAccount(cloud::FirestoreSource::server,
+                              [&](auto answer) { account = std::move(answer); });
+        // Less than the second a re-read waits.
+        foundation::RunLoop::main().runUntil([&] { return account.has_value(); },
+                                             std::chrono::milliseconds(900));
+        EXPECT_EQ(account.has_value(), c.answeredBeforeARetry);
+        ASSERT_TRUE(cloudtest::runUntil([&] { return account.has_value(); }));
+        EXPECT_FALSE(*account);
+    }
 }
