@@ -12,10 +12,12 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/NewContentInteraction.hpp"
+#include "Presentation/UserStories/8.Main/Router/ArticleReaderRouter.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 #include "Presentation/UserStories/8.Main/Router/MainTabRouter.hpp"
 #include "Presentation/UserStories/8.Main/Router/PageCollectionRouter.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/PlayableContent.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
@@ -115,6 +117,12 @@ MainAssembly::Dependencies assemblyDependencies() {
     return dependencies;
 }
 
+void trackEvent(const std::string& event, std::vector<std::pair<std::string, std::string>> values) {
+    vendors::Properties properties;
+    for (auto& [key, value] : values) properties[key] = value;
+    Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(event, properties);
+}
+
 CardSetContentViewModel::Dependencies cardSetModelDependencies() {
     CardSetContentViewModel::Dependencies dependencies;
     dependencies.listenedContentStore = ListenedContentStore::shared();
@@ -137,14 +145,33 @@ CardSetContentViewModel::Dependencies cardSetModelDependencies() {
                 });
             });
     };
-    dependencies.track = [](const std::string& event,
-                            std::vector<std::pair<std::string, std::string>> values) {
-        vendors::Properties properties;
-        for (auto& [key, value] : values) properties[key] = value;
-        Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(event, properties);
+    dependencies.track = trackEvent;
+    return dependencies;
+}
+
+ArticleReaderViewModel::Dependencies articleReaderDependencies() {
+    ArticleReaderViewModel::Dependencies dependencies;
+    dependencies.markListened = [](const std::string& longId) {
+        Locator::shared().resolve<UserAccountService>()->markListened({longId});
+    };
+    dependencies.countDay = [](const ArticleReaderItem& item, ArticleReaderViewModel::Listening listening) {
+        debugLog("Article " + item.title + " counted as " +
+                 (listening == ArticleReaderViewModel::Listening::completed ? "read" : "left early"));
+    };
+    dependencies.isFavorite = [](const std::string& longId) {
+        return FavoritesStore::shared()->isFavorite(LongLegacyItemId{longId, std::nullopt});
+    };
+    dependencies.updateFavorite = [](const std::string& longId, bool isFavorite) {
+        Locator::shared().resolve<UserAccountService>()->markFavourite(longId, std::nullopt, isFavorite);
+    };
+    dependencies.track = trackEvent;
+    dependencies.openLink = [](const std::string& link) {
+        if (auto url = foundation::URL::make(link)) ui::UIApplication::shared()->open(*url);
     };
     return dependencies;
 }
+
+ArticleReaderRouter articleReaderRouter() { return ArticleReaderRouter{.model = articleReaderDependencies}; }
 
 CardSetRouter::Dependencies cardSetDependencies() {
     CardSetRouter::Dependencies dependencies;
@@ -158,8 +185,19 @@ CardSetRouter::Dependencies cardSetDependencies() {
                 people.push_back(*person);
         return people;
     };
+    dependencies.openArticle = [](const ArticleReaderItem& item, MetricsFrom from,
+                                  const std::shared_ptr<ui::UINavigationController>& parent) {
+        articleReaderRouter().open(item, from, parent);
+    };
     dependencies.log = debugLog;
     return dependencies;
+}
+
+bool openArticleCard(const AppDomain::Card& card, MetricsFrom from,
+                     const std::shared_ptr<ui::UINavigationController>& parent) {
+    auto content = AppDomain::playableContent(card);
+    const auto* article = content ? content->asArticleItem() : nullptr;
+    return article && articleReaderRouter().open(*article, from, parent);
 }
 
 }  // namespace
@@ -172,7 +210,7 @@ std::shared_ptr<CardRouter> makeCardRouter() {
                                     const std::shared_ptr<ui::UINavigationController>& parent) {
                                      return CardSetRouter::open(card, parent, cardSetDependencies());
                                  },
-                             .openArticle = nullptr,
+                             .openArticle = openArticleCard,
                              .log = debugLog});
 }
 

@@ -55,7 +55,9 @@ std::optional<zova::AppDomain::Card> shippedCard(zova::AppDomain::CardType type,
     std::optional<zova::AppDomain::Card> found;
     for (const auto& [id, card] : zova::Locator::shared().resolve<zova::ContentStore>()->cards()) {
         if (card.type != type || card.comingSoon != comingSoon) continue;
-        if (!comingSoon && zova::AppDomain::setItems(card).empty()) continue;
+        if (!comingSoon && type != zova::AppDomain::CardType::article &&
+            zova::AppDomain::setItems(card).empty())
+            continue;
         if (!found || card.id < found->id) found = card;
     }
     return found;
@@ -126,6 +128,33 @@ std::optional<std::filesystem::path> useFreshDataRoot() {
     return std::filesystem::path(pattern);
 }
 
+// The first shipped article card, opened from the home tab, at its start and at its end.
+bool writeArticle(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    auto card = shippedCard(zova::AppDomain::CardType::article, false);
+    auto root = zova::makePageTabRoot(zova::TabPage::main);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(1s);
+    if (!card || zova::makeCardRouter()->open(*card, zova::MetricsFrom::home, root) !=
+                     zova::CardRouter::Opened::article) {
+        std::fprintf(stderr, "zova-content-screens: no article opened\n");
+        return false;
+    }
+    loop.runFor(3s);
+    if (!write(host, out / "article.png")) return false;
+    if (auto scroll = pageScrollView(window)) {
+        const auto end =
+            std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
+                                         scroll->adjustedContentInset().bottom);
+        scroll->setContentOffset({0, end});
+        loop.runFor(800ms);
+        if (!write(host, out / "article-end.png")) return false;
+    }
+    return true;
+}
+
 bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     using zova::AppDomain::CardType;
     const Shot shots[] = {
@@ -136,7 +165,7 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
     };
     for (const auto& shot : shots)
         if (!writeSet(host, app, shot, out)) return false;
-    return true;
+    return writeArticle(host, app, out);
 }
 
 struct Arguments {

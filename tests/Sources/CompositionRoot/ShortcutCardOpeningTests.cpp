@@ -54,7 +54,7 @@ TEST_F(ShortcutCardOpeningTest, APlayableCardOpensThePlayerOverTheSelectedTabsSt
 
 TEST_F(ShortcutCardOpeningTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
     show(tab);
-    EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-article"), MetricsFrom::shortcut, tab));
+    EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-untyped"), MetricsFrom::shortcut, tab));
     EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-story"), MetricsFrom::shortcut, nullptr));
     settle();
     EXPECT_FALSE(tab->presentedViewController());
