@@ -12,8 +12,12 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/NewContentInteraction.hpp"
+#include "Presentation/UserStories/8.Main/Router/ArticleReaderRouter.hpp"
+#include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 #include "Presentation/UserStories/8.Main/Router/MainTabRouter.hpp"
 #include "Presentation/UserStories/8.Main/Router/PageCollectionRouter.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/PlayableContent.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
@@ -26,6 +30,7 @@
 #include "Services/ImageRequests/ImageUrlResource.hpp"
 #include "Services/LanguageUpdater/LanguageUpdater.hpp"
 #include "Services/ListenedActivityService/CloudListenedActivityStore.hpp"
+#include "Services/ListenedContentStore/ListenedContentStore.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MeditationStorage/NumberOfUsersStore.hpp"
 #include "Services/MeditationStorage/RandomUsersService.hpp"
@@ -40,6 +45,7 @@
 #include "cloud/Functions.hpp"
 #include "foundation/Calendar.hpp"
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/TaskHandle.hpp"
 #include "imageloader/ImageManager.hpp"
 #include "ui/UIApplication.hpp"
 
@@ -111,13 +117,100 @@ MainAssembly::Dependencies assemblyDependencies() {
     return dependencies;
 }
 
+void trackEvent(const std::string& event, std::vector<std::pair<std::string, std::string>> values) {
+    vendors::Properties properties;
+    for (auto& [key, value] : values) properties[key] = value;
+    Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(event, properties);
+}
+
+CardSetContentViewModel::Dependencies cardSetModelDependencies() {
+    CardSetContentViewModel::Dependencies dependencies;
+    dependencies.listenedContentStore = ListenedContentStore::shared();
+    dependencies.favoritesStore = FavoritesStore::shared();
+    dependencies.isLoggedIn = [] {
+        auto user = cloud::Auth::auth()->currentUser();
+        return user && !user->isAnonymous();
+    };
+    dependencies.updateFavorite = [](const LongLegacyItemId& id, bool isFavorite) {
+        Locator::shared().resolve<UserAccountService>()->markFavourite(id.longId, id.legacyId, isFavorite);
+    };
+    dependencies.resetListened = [](std::vector<LongLegacyItemId> ids, std::function<void()> done) {
+        std::vector<UserAccountService::ListenedItem> items;
+        for (auto& id : ids) items.push_back({std::move(id.longId), id.legacyId});
+        Locator::shared().resolve<UserAccountService>()->resetListened(
+            items, [done = std::move(done)](std::optional<foundation::Error>) {
+                if (done) done();
+                foundation::launch(foundation::mainExecutor(), []() -> foundation::Task<void> {
+                    co_await Locator::shared().resolve<MeditationStorage>()->fetchUserActivityInfo(true);
+                });
+            });
+    };
+    dependencies.track = trackEvent;
+    return dependencies;
+}
+
+ArticleReaderViewModel::Dependencies articleReaderDependencies() {
+    ArticleReaderViewModel::Dependencies dependencies;
+    dependencies.markListened = [](const std::string& longId) {
+        Locator::shared().resolve<UserAccountService>()->markListened({longId});
+    };
+    dependencies.countDay = [](const ArticleReaderItem& item, ArticleReaderViewModel::Listening listening) {
+        debugLog("Article " + item.title + " counted as " +
+                 (listening == ArticleReaderViewModel::Listening::completed ? "read" : "left early"));
+    };
+    dependencies.isFavorite = [](const std::string& longId) {
+        return FavoritesStore::shared()->isFavorite(LongLegacyItemId{longId, std::nullopt});
+    };
+    dependencies.updateFavorite = [](const std::string& longId, bool isFavorite) {
+        Locator::shared().resolve<UserAccountService>()->markFavourite(longId, std::nullopt, isFavorite);
+    };
+    dependencies.track = trackEvent;
+    dependencies.openLink = [](const std::string& link) {
+        if (auto url = foundation::URL::make(link)) ui::UIApplication::shared()->open(*url);
+    };
+    return dependencies;
+}
+
+ArticleReaderRouter articleReaderRouter() { return ArticleReaderRouter{.model = articleReaderDependencies}; }
+
+CardSetRouter::Dependencies cardSetDependencies() {
+    CardSetRouter::Dependencies dependencies;
+    dependencies.moodCheckIn = makeMoodCheckInBeforeSession;
+    dependencies.playerDependencies = makePlayerDependencies;
+    dependencies.model = cardSetModelDependencies;
+    dependencies.narrators = [](const AppDomain::Card& card) {
+        std::vector<AppDomain::Person> people;
+        for (const auto& id : AppDomain::narratorDocumentIds(card))
+            if (auto person = Locator::shared().resolve<ContentStore>()->person(id))
+                people.push_back(*person);
+        return people;
+    };
+    dependencies.openArticle = [](const ArticleReaderItem& item, MetricsFrom from,
+                                  const std::shared_ptr<ui::UINavigationController>& parent) {
+        articleReaderRouter().open(item, from, parent);
+    };
+    dependencies.log = debugLog;
+    return dependencies;
+}
+
+bool openArticleCard(const AppDomain::Card& card, MetricsFrom from,
+                     const std::shared_ptr<ui::UINavigationController>& parent) {
+    auto content = AppDomain::playableContent(card);
+    const auto* article = content ? content->asArticleItem() : nullptr;
+    return article && articleReaderRouter().open(*article, from, parent);
+}
+
 }  // namespace
 
 std::shared_ptr<CardRouter> makeCardRouter() {
     return CardRouter::make({.moodCheckIn = makeMoodCheckInBeforeSession,
                              .playerDependencies = makePlayerDependencies,
-                             .openSet = nullptr,
-                             .openArticle = nullptr,
+                             .openSet =
+                                 [](const AppDomain::Card& card, MetricsFrom,
+                                    const std::shared_ptr<ui::UINavigationController>& parent) {
+                                     return CardSetRouter::open(card, parent, cardSetDependencies());
+                                 },
+                             .openArticle = openArticleCard,
                              .log = debugLog});
 }
 

@@ -14,10 +14,13 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
+#include "Views/ArticleReader/ArticleReaderView.hpp"
+#include "Views/CardSetViews/CardSetViewController.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
@@ -76,9 +79,45 @@ TEST_F(CardTapTest, AStoryCardOpensThePlayerOverTheVisibleStack) {
 TEST_F(CardTapTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
     tap("c-story");  // no window shown yet
     show(tab);
-    tap("c-course");
-    tap("c-article");
+    tap("c-untyped");
     EXPECT_FALSE(tab->presentedViewController());
+}
+
+TEST_F(CardTapTest, ASetCardOpensItsSetScreenInAStackOfItsOwn) {
+    show(tab);
+    tap("c-course");
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->contentViewModel()->card().documentId, "c-course");
+    EXPECT_EQ(stack->modalPresentationStyle, ui::UIModalPresentationStyle::fullScreen);
+}
+
+TEST_F(CardTapTest, AnArticleCardOpensTheReaderFullScreen) {
+    show(tab);
+    tap("c-article");
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->modalPresentationStyle, ui::UIModalPresentationStyle::fullScreen);
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<ZovaHostingController<ArticleReaderView>>(stack->topViewController()));
+}
+
+TEST_F(CardTapTest, AnEntryOfASoundSetPlaysOverTheSetScreen) {
+    show(tab);
+    tap("c-soundset");
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
+    ASSERT_TRUE(screen);
+    const auto& model = screen->contentViewModel();
+    ASSERT_FALSE(model->setItems().empty());
+    model->play(model->setItems()[0], 0, true);
+    settle();
+    auto player = std::dynamic_pointer_cast<ui::UINavigationController>(stack->presentedViewController());
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerViewController>(player->topViewController()));
 }
 
 }  // namespace

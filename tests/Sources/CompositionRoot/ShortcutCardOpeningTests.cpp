@@ -14,6 +14,7 @@
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
+#include "Views/CardSetViews/CardSetViewController.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
@@ -53,10 +54,19 @@ TEST_F(ShortcutCardOpeningTest, APlayableCardOpensThePlayerOverTheSelectedTabsSt
 
 TEST_F(ShortcutCardOpeningTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
     show(tab);
-    EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-course"), MetricsFrom::shortcut, tab));
+    EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-untyped"), MetricsFrom::shortcut, tab));
     EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-story"), MetricsFrom::shortcut, nullptr));
     settle();
     EXPECT_FALSE(tab->presentedViewController());
+}
+
+TEST_F(ShortcutCardOpeningTest, ASetCardOpensItsSetScreenAsATapDoes) {
+    show(tab);
+    EXPECT_TRUE(openCardFromScreen(shortcutFixtureCard("c-course"), MetricsFrom::shortcut, tab));
+    settle();
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController()));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
+
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Views/CardSetViews/CardSetViewController.hpp"
+#include "ui/UINavigationController.hpp"
+
+namespace zova {
+
+bool CardSetRouter::open(const AppDomain::Card& card,
+                         const std::shared_ptr<ui::UINavigationController>& parent,
+                         const Dependencies& dependencies) {
+    if (!parent) return false;
+    auto navigation = NavigationController::make(nullptr);
+    auto screen = CardSetViewController::make(
+        {.card = card,
+         .routes = routes(navigation, dependencies),
+         .model = dependencies.model ? dependencies.model() : CardSetContentViewModel::Dependencies{},
+         .narrators =
+             dependencies.narrators ? dependencies.narrators(card) : std::vector<AppDomain::Person>{}});
+    navigation->setViewControllers({screen}, false);
+    navigation->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
+    parent->present(navigation, true, nullptr);
+    return true;
+}
+
+CardSetRoutes CardSetRouter::routes(std::weak_ptr<ui::UINavigationController> navigation,
+                                    const Dependencies& dependencies) {
+    CardSetRoutes routes;
+    routes.openPlayer = [navigation, dependencies](const PlayerItem& item, MetricsFrom from) {
+        auto stack = navigation.lock();
+        if (!stack || !dependencies.playerDependencies) return;
+        auto present = [item, from, navigation, makePlayer = dependencies.playerDependencies] {
+            if (auto shown = navigation.lock())
+                PlayerAssembly::open({.item = item, .from = from, .parent = shown, .delegate = {}},
+                                     makePlayer());
+        };
+        if (dependencies.moodCheckIn)
+            dependencies.moodCheckIn().open(item, stack, from, std::move(present));
+        else
+            present();
+    };
+    routes.openArticle = [navigation, dependencies](const ArticleReaderItem& item, MetricsFrom from) {
+        if (dependencies.openArticle)
+            dependencies.openArticle(item, from, navigation.lock());
+        else if (dependencies.log)
+            dependencies.log("Open article " + item.title + " from the set screen");
+    };
+    routes.signIn = [log = dependencies.log](std::function<void(bool)>) {
+        if (log) log("Open sign-in from the set screen");
+    };
+    return routes;
+}
+
+}  // namespace zova

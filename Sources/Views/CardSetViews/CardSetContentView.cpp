@@ -1,0 +1,144 @@
+#include "Views/CardSetViews/CardSetContentView.hpp"
+
+#include <cmath>
+
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
+#include "Presentation/SharedElements/Views/Images/URLCoverView.hpp"
+#include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
+#include "declarative/Color.hpp"
+#include "declarative/Font.hpp"
+#include "declarative/Image.hpp"
+#include "declarative/LinearGradient.hpp"
+#include "declarative/ScrollView.hpp"
+#include "declarative/Shape.hpp"
+#include "declarative/Stacks.hpp"
+#include "declarative/Text.hpp"
+
+namespace zova {
+
+using namespace declarative;
+
+namespace {
+
+constexpr Theme theme = Theme::dark;
+constexpr auto infinity = ui::CGFloat(INFINITY);
+
+Color textColor() { return Color(ThemeManager::listTextColor(theme)); }
+
+View fullWidth(View view) {
+    return view.frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()});
+}
+
+}  // namespace
+
+bool CardSetContentView::isAboutFirst() const {
+    return viewModel->card().type != AppDomain::CardType::course || !viewModel->isContinuing();
+}
+
+View CardSetContentView::body() const {
+    const bool pad = KitDevice::isPad();
+    const auto inset = pad ? padInset : phoneInset;
+    std::vector<View> rows;
+    for (std::size_t index = 0; index < viewModel->setItems().size(); ++index)
+        rows.push_back(trackRow(viewModel->setItems()[index], index));
+    auto tracks = VStack(HorizontalAlignment::leading, 0, {tracksTitle(), VStack(0, std::move(rows))});
+    std::vector<View> sections{topSection()};
+    if (isAboutFirst()) {
+        sections.push_back(aboutSection());
+        sections.push_back(std::move(tracks));
+    } else {
+        sections.push_back(std::move(tracks));
+        sections.push_back(aboutSection());
+    }
+    auto column = VStack(HorizontalAlignment::leading, 0, std::move(sections))
+                      .padding(EdgeInsets{0, inset, pad ? padBottomPadding : phoneBottomPadding, inset});
+    // The cover scrolls with the column; the title block overlaps its faded lower edge.
+    return ScrollView(AxisSet::vertical, false, ZStack(Alignment::top(), {cover(), std::move(column)}))
+        .ignoresSafeArea()
+        .background(Color(ThemeManager::setBackgroundColor(theme)));
+}
+
+View CardSetContentView::cover() const {
+    const auto& url = viewModel->card().cover.url;
+    const Color background(ThemeManager::setBackgroundColor(theme));
+    // Fades the cover into the screen's background over its lower half.
+    const LinearGradient fade({GradientStop{background.opacity(0), 0},
+                               GradientStop{background.opacity(0), 0.5}, GradientStop{background, 1}},
+                              UnitPoint::top(), UnitPoint::bottom());
+    return View(URLCoverView{foundation::URL::make(url)})
+        .frame(coverWidth, coverWidth)
+        .clipped()
+        .overlay(Color::black().opacity(coverShade))
+        .overlay(Rectangle().fill(fade));
+}
+
+View CardSetContentView::topSection() const {
+    const auto& card = viewModel->card();
+    std::vector<View> stack{Text(card.title)
+                                .font(Font::system(titleSize, Font::Weight::heavy))
+                                .foregroundColor(textColor())
+                                .multilineTextAlignment(TextAlignment::center)};
+    if (card.subtitle)
+        stack.push_back(Text(*card.subtitle)
+                            .font(Font::system(bodySize))
+                            .foregroundColor(textColor())
+                            .multilineTextAlignment(TextAlignment::center));
+    auto model = viewModel;
+    stack.push_back(View(PurpleActionButton{.title = localized(model->playButtonTitleKey()),
+                                            .isDisabled = card.comingSoon,
+                                            .isStretched = true,
+                                            .isWhite = false,
+                                            .image = std::nullopt,
+                                            .sfImageName = std::string(model->playButtonSymbol()),
+                                            .action = [model] { model->playMainAction(); }})
+                        .padding(EdgeInsets{topSpacing, 0, 0, 0}));
+    return VStack(HorizontalAlignment::center, topSpacing, std::move(stack))
+        .frame(FlexibleFrame{.maxWidth = infinity})
+        .padding(EdgeInsets{std::max<ui::CGFloat>(0, coverWidth - 64), 0, 0, 0});
+}
+
+View CardSetContentView::aboutSection() const {
+    std::vector<View> about{fullWidth(Text(localized("set_aboutMeditationSetSection"))
+                                          .font(Font::system(sectionTitleSize, Font::Weight::bold))
+                                          .foregroundColor(textColor()))
+                                .padding(EdgeInsets{sectionsSpacing, 0, 0, 0})};
+    if (const auto& description = viewModel->card().description)
+        about.push_back(
+            fullWidth(Text(*description).font(Font::system(descriptionSize)).foregroundColor(textColor())));
+    std::vector<View> stack{VStack(HorizontalAlignment::leading, topSpacing, std::move(about))};
+    for (const auto& person : narrators) stack.push_back(narratorRow(person));
+    return VStack(HorizontalAlignment::leading, 0, std::move(stack));
+}
+
+View CardSetContentView::narratorRow(const AppDomain::Person& person) const {
+    std::vector<View> texts{
+        fullWidth(Text(person.name)
+                      .font(Font::system(descriptionSize, Font::Weight::bold))
+                      .foregroundColor(textColor())),
+        fullWidth(
+            Text(localized("set_courseAuthor")).font(Font::system(smallSize)).foregroundColor(textColor()))};
+    if (person.subtitle)
+        texts.push_back(fullWidth(
+            Text(*person.subtitle).font(Font::system(smallSize)).foregroundColor(textColor()).opacity(0.5)));
+    return HStack(VerticalAlignment::top, 12,
+                  {View(URLCoverView{foundation::URL::make(person.avatar.url)})
+                       .frame(avatarSide, avatarSide)
+                       .clipShape(Circle()),
+                   VStack(HorizontalAlignment::leading, 4, std::move(texts))
+                       .frame(FlexibleFrame{.maxWidth = infinity, .minHeight = avatarSide})})
+        .padding(EdgeInsets{narratorTopPadding, 0, 0, 0});
+}
+
+View CardSetContentView::tracksTitle() const {
+    const auto* content = viewModel->card().content ? &*viewModel->card().content : nullptr;
+    const bool sounds = content && (content->kind() == AppDomain::Content::Kind::soundSet ||
+                                    content->kind() == AppDomain::Content::Kind::sound);
+    return fullWidth(Text(localized(sounds ? "set_tracksSectionTitle" : "set_meditationSetProgrammeSection"))
+                         .font(Font::system(sectionTitleSize, Font::Weight::bold))
+                         .foregroundColor(textColor()))
+        .padding(EdgeInsets{sectionsSpacing, 0, 8, 0});
+}
+
+}  // namespace zova

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Presentation/Shell/ZovaHostingController.hpp"
+#include "Presentation/Shell/ZovaViewController.hpp"
+#include "Views/CardSetViews/CardSetContentView.hpp"
+
+namespace zova {
+
+// The screen of an opened card set: the hosted content view over the set's model, with a close
+// button when it is the root of its own navigation stack.
+class CardSetViewController final : public ZovaViewController {
+public:
+    struct Input {
+        AppDomain::Card card;
+        CardSetRoutes routes;
+        CardSetContentViewModel::Dependencies model;
+        std::vector<AppDomain::Person> narrators;
+    };
+
+    static std::shared_ptr<CardSetViewController> make(Input input);
+    explicit CardSetViewController(Input input);
+
+    const std::shared_ptr<CardSetContentViewModel>& contentViewModel() const { return contentViewModel_; }
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void closeMeditationSet();
+
+private:
+    void setUpCloseButton();
+
+    std::shared_ptr<CardSetContentViewModel> contentViewModel_;
+    std::vector<AppDomain::Person> narrators_;
+    std::shared_ptr<ZovaHostingController<CardSetContentView>> contentViewController_;
+};
+
+}  // namespace zova

@@ -1,0 +1,225 @@
+// zova-content-screens [--out DIR] [--tablet] [--language RAW]: loads the shipped catalogue (in
+// RAW, English by default), shows the home tab headless and opens the shipped set cards from it
+// as a tap does, writing DIR/<name>.png for each screen (and <name>-end.png scrolled to its end):
+// a course at its start, the same course under way with a locked row tapped (its tip), a
+// coming-soon course and a sound set. A phone of 390 x 844 points, or with --tablet 820 x 1180.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/MainScreenMakers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/SetItem.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
+#include "Services/ListenedContentStore/ListenedContentStore.hpp"
+#include "Views/CardSetViews/CardSetViewController.hpp"
+#include "foundation/RunBlocking.hpp"
+#include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIScrollView.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
+    return zova::screentools::writeScreenshot(host, path, "zova-content-screens");
+}
+
+// The tallest vertical scroll view below `view`: the page's own.
+std::shared_ptr<ui::UIScrollView> pageScrollView(const std::shared_ptr<ui::UIView>& view) {
+    std::shared_ptr<ui::UIScrollView> best;
+    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
+        scroll && scroll->contentSize().height > scroll->bounds().size.height)
+        best = scroll;
+    for (const auto& child : view->subviews()) {
+        auto found = pageScrollView(child);
+        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
+    }
+    return best;
+}
+
+// The shipped card of `type` with the lowest id that has entries (or is coming soon, as asked).
+std::optional<zova::AppDomain::Card> shippedCard(zova::AppDomain::CardType type, bool comingSoon) {
+    std::optional<zova::AppDomain::Card> found;
+    for (const auto& [id, card] : zova::Locator::shared().resolve<zova::ContentStore>()->cards()) {
+        if (card.type != type || card.comingSoon != comingSoon) continue;
+        if (!comingSoon && type != zova::AppDomain::CardType::article &&
+            zova::AppDomain::setItems(card).empty())
+            continue;
+        if (!found || card.id < found->id) found = card;
+    }
+    return found;
+}
+
+struct Shot {
+    std::string name;
+    zova::AppDomain::CardType type;
+    bool comingSoon = false;
+    // Marks the first entry listened and taps the third (locked in an ordered set).
+    bool underWay = false;
+};
+
+bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
+              const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    auto card = shippedCard(shot.type, shot.comingSoon);
+    if (!card) {
+        std::fprintf(stderr, "zova-content-screens: no shipped card for %s\n", shot.name.c_str());
+        return false;
+    }
+    const auto listened = zova::ListenedContentStore::shared();
+    listened->setListenedItemLongIds({});
+    const auto entries = zova::AppDomain::setItems(*card);
+    if (shot.underWay && !entries.empty() && entries.front().longLegacyId().longId)
+        listened->setListenedItemLongIds({*entries.front().longLegacyId().longId});
+    auto root = zova::makePageTabRoot(zova::TabPage::main);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(1s);
+    zova::makeCardRouter()->open(*card, zova::MetricsFrom::home, root);
+    loop.runFor(3s);
+    auto shown = root->presentedViewController();
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(shown);
+    auto screen =
+        stack ? std::dynamic_pointer_cast<zova::CardSetViewController>(stack->topViewController()) : nullptr;
+    if (!screen) {
+        std::fprintf(stderr, "zova-content-screens: %s opened no set screen\n", shot.name.c_str());
+        return false;
+    }
+    if (shot.underWay) {
+        const auto& items = screen->contentViewModel()->setItems();
+        if (items.size() > 2) screen->contentViewModel()->play(items[2], 2, true);
+        loop.runFor(500ms);
+    }
+    if (!write(host, out / (shot.name + ".png"))) return false;
+    if (auto scroll = pageScrollView(window)) {
+        const auto end =
+            std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
+                                         scroll->adjustedContentInset().bottom);
+        scroll->setContentOffset({0, end});
+        loop.runFor(800ms);
+        if (!write(host, out / (shot.name + "-end.png"))) return false;
+    }
+    root->dismiss(false, nullptr);
+    app.windowScene()->removeWindow(window);
+    loop.runFor(200ms);
+    return true;
+}
+
+// Points ZOVA_HOME at a new empty folder when nothing chose a data root; the folder, if made.
+std::optional<std::filesystem::path> useFreshDataRoot() {
+    if (std::getenv("ZOVA_HOME")) return std::nullopt;
+    std::string pattern = (std::filesystem::temp_directory_path() / "zova-content-screens-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    setenv("ZOVA_HOME", pattern.c_str(), 1);
+    return std::filesystem::path(pattern);
+}
+
+// The first shipped article card, opened from the home tab, at its start and at its end.
+bool writeArticle(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    auto card = shippedCard(zova::AppDomain::CardType::article, false);
+    auto root = zova::makePageTabRoot(zova::TabPage::main);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(1s);
+    if (!card || zova::makeCardRouter()->open(*card, zova::MetricsFrom::home, root) !=
+                     zova::CardRouter::Opened::article) {
+        std::fprintf(stderr, "zova-content-screens: no article opened\n");
+        return false;
+    }
+    loop.runFor(3s);
+    if (!write(host, out / "article.png")) return false;
+    if (auto scroll = pageScrollView(window)) {
+        const auto end =
+            std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
+                                         scroll->adjustedContentInset().bottom);
+        scroll->setContentOffset({0, end});
+        loop.runFor(800ms);
+        if (!write(host, out / "article-end.png")) return false;
+    }
+    return true;
+}
+
+bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    using zova::AppDomain::CardType;
+    const Shot shots[] = {
+        {"set-course", CardType::course},
+        {"set-course-under-way", CardType::course, false, true},
+        {"set-course-coming-soon", CardType::course, true},
+        {"set-sound-set", CardType::soundSet},
+    };
+    for (const auto& shot : shots)
+        if (!writeSet(host, app, shot, out)) return false;
+    return writeArticle(host, app, out);
+}
+
+struct Arguments {
+    std::filesystem::path out = ".";
+    bool tablet = false;
+    zova::Language language = zova::Language::english;
+};
+
+std::optional<Arguments> parse(int argc, char** argv) {
+    Arguments given;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out" && i + 1 < argc)
+            given.out = argv[++i];
+        else if (arg == "--tablet")
+            given.tablet = true;
+        else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1]))
+            given.language = *zova::languageFromRawValue(argv[++i]);
+        else
+            return std::nullopt;
+    }
+    return given;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto arguments = parse(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr, "usage: zova-content-screens [--out DIR] [--tablet] [--language RAW]\n");
+        return 2;
+    }
+    const auto& [out, tablet, language] = *arguments;
+    const auto freshRoot = useFreshDataRoot();
+    foundation::RunLoop::bindMainThread();
+    zova::screentools::installScreen(tablet);
+    zova::registerAppAnswers(zova::Locator::shared());
+    zova::AppConfiguration::setLanguage(language);
+    auto loaded = foundation::runBlocking(
+        zova::Locator::shared().resolve<zova::ContentStore>()->fetchContent(zova::FetchPolicy::bundleOnly()),
+        20s);
+    if (!loaded) {
+        std::fprintf(stderr, "zova-content-screens: the shipped catalogue did not load\n");
+        return 1;
+    }
+    auto [app, host] = zova::screentools::startHeadlessApp();
+    const bool written = writeAll(*host, *app, out);
+    foundation::RunLoop::main().runUntilIdle();
+    host = nullptr;
+    ui::UIApplication::setShared(nullptr);
+    app = nullptr;
+    if (freshRoot) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*freshRoot, ignored);
+    }
+    return written ? 0 : 1;
+}
