@@ -1,5 +1,6 @@
 #include "CompositionRoot/ProfileMakers.hpp"
 
+#include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -133,6 +134,7 @@ ProfileRouter::Dependencies routerDependencies() {
         return RemindersCoordinator::make(std::move(flow), std::move(from),
                                           RemindersCoordinator::From::profile);
     };
+    router.makeAccount = makeAccountScreen;
     router.makeShortcuts = [] { return ShortcutsViewController::make(); };
     router.track = track;
     return router;

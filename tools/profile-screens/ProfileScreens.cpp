@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/ProfileMakers.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -117,9 +118,21 @@ bool writeProfile(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
     return true;
 }
 
+// A screen the profile tab opens, pushed on the tab's stack.
+bool writePushed(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out,
+                 const std::string& name, const std::shared_ptr<ui::UIViewController>& screen) {
+    const auto shown = showProfile(app);
+    shown.root->pushViewController(screen, false);
+    foundation::RunLoop::main().runFor(2s);
+    const bool written = write(host, out / (name + ".png"));
+    hide(app, shown);
+    return written;
+}
+
 bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     if (!signInAnonymously() || !writeProfile(host, app, out, "profile-anonymous")) return false;
-    return signInWithHistory() && writeProfile(host, app, out, "profile-signed-in");
+    if (!signInWithHistory() || !writeProfile(host, app, out, "profile-signed-in")) return false;
+    return writePushed(host, app, out, "account", zova::makeAccountScreen({}));
 }
 
 // Points ZOVA_HOME at a new empty folder when nothing chose a data root; the folder, if made.
