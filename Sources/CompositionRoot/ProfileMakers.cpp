@@ -9,6 +9,7 @@
 #include "Presentation/Intents/ShortcutsViewController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
+#include "Presentation/UserStories/29.Language/Controller/LanguageViewController.hpp"
 #include "Presentation/UserStories/5.Profile/Controller/ProfileAssembly.hpp"
 #include "Presentation/UserStories/5.Profile/Presenter/HealthSyncSwitch.hpp"
 #include "Services/GiftSharingService/GiftSharingService.hpp"
@@ -135,6 +136,14 @@ ProfileRouter::Dependencies routerDependencies() {
                                           RemindersCoordinator::From::profile);
     };
     router.makeAccount = makeAccountScreen;
+    router.makeLanguage = [] {
+        auto presenter = LanguagePresenter::make({
+            .languageUpdater = LanguageUpdater::shared(),
+            .currentLanguage = [] { return AppConfiguration::currentLanguage(); },
+            .breadcrumb = [](const std::string& line) { cloud::Crashlytics::crashlytics()->log(line); },
+        });
+        return LanguageViewController::make(std::move(presenter), KitDevice::isPad());
+    };
     router.makeShortcuts = [] { return ShortcutsViewController::make(); };
     router.track = track;
     return router;
