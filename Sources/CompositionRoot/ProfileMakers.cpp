@@ -1,5 +1,6 @@
 #include "CompositionRoot/ProfileMakers.hpp"
 
+#include "CompositionRoot/AboutScreenMakers.hpp"
 #include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -144,6 +145,7 @@ ProfileRouter::Dependencies routerDependencies() {
         });
         return LanguageViewController::make(std::move(presenter), KitDevice::isPad());
     };
+    router.makeAbout = makeAboutScreen;
     router.makeShortcuts = [] { return ShortcutsViewController::make(); };
     router.track = track;
     return router;

@@ -148,7 +148,8 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
     if (!signInAnonymously() || !writeProfile(host, app, out, "profile-anonymous")) return false;
     if (!signInWithHistory() || !writeProfile(host, app, out, "profile-signed-in")) return false;
     if (!writePushed(host, app, out, "account", zova::makeAccountScreen({}))) return false;
-    return writeOpened(host, app, out, "language", zova::ProfileFeedItem::Kind::language);
+    return writeOpened(host, app, out, "language", zova::ProfileFeedItem::Kind::language) &&
+           writeOpened(host, app, out, "about", zova::ProfileFeedItem::Kind::about);
 }
 
 // Points ZOVA_HOME at a new empty folder when nothing chose a data root; the folder, if made.
