@@ -1,5 +1,7 @@
 #include "Presentation/UserStories/5.Profile/Presenter/ProfilePresenter.hpp"
 
+#include "Services/MetricsManager/ProfileMetricsEvents.hpp"
+
 #include "foundation/DispatchQueue.hpp"
 
 namespace zova {
@@ -100,11 +102,12 @@ void ProfilePresenter::didSelect(const ProfileFeedItem& item) {
             return router->openLanguage();
         case Kind::shareGuestPass:
             if (dependencies_.logEvent)
-                dependencies_.logEvent("sharing_shown", {{"from", "profileTab"}, {"type", "guestPass"}});
+                dependencies_.logEvent(ProfileMetricsEvents::sharingShown,
+                                       {{"from", "profileTab"}, {"type", "guestPass"}});
             return router->openGiftSharing();
         case Kind::writeUs:
             router->startSupportMail();
-            if (dependencies_.logEvent) dependencies_.logEvent("profile_write_us", {});
+            if (dependencies_.logEvent) dependencies_.logEvent(ProfileMetricsEvents::writeUs, {});
             return;
         case Kind::about:
             return router->openAbout();
