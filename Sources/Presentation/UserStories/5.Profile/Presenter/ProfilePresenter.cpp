@@ -42,13 +42,16 @@ void ProfilePresenter::load() {
             auto factory = weakFactory.lock();
             if (!factory) return;
             auto sections = factory->makeSections(inputs);
-            foundation::DispatchQueue::main()->async([weak, sections = std::move(sections)]() mutable {
-                auto self = weak.lock();
-                if (!self) return;
-                self->state_ = State::data;
-                self->dataSections_ = std::move(sections);
-                self->apply();
-            });
+            // The factory (and the queue it owns) is let go on the main queue, never on its own.
+            foundation::DispatchQueue::main()->async(
+                [weak, factory = std::move(factory), sections = std::move(sections)]() mutable {
+                    factory.reset();
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->state_ = State::data;
+                    self->dataSections_ = std::move(sections);
+                    self->apply();
+                });
         });
     refreshFormatters_ = false;
 }
