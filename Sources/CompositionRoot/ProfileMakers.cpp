@@ -1,5 +1,7 @@
 #include "CompositionRoot/ProfileMakers.hpp"
 
+#include "CompositionRoot/AboutScreenMakers.hpp"
+#include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -8,6 +10,7 @@
 #include "Presentation/Intents/ShortcutsViewController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
+#include "Presentation/UserStories/29.Language/Controller/LanguageViewController.hpp"
 #include "Presentation/UserStories/5.Profile/Controller/ProfileAssembly.hpp"
 #include "Presentation/UserStories/5.Profile/Presenter/HealthSyncSwitch.hpp"
 #include "Services/GiftSharingService/GiftSharingService.hpp"
@@ -133,6 +136,16 @@ ProfileRouter::Dependencies routerDependencies() {
         return RemindersCoordinator::make(std::move(flow), std::move(from),
                                           RemindersCoordinator::From::profile);
     };
+    router.makeAccount = makeAccountScreen;
+    router.makeLanguage = [] {
+        auto presenter = LanguagePresenter::make({
+            .languageUpdater = LanguageUpdater::shared(),
+            .currentLanguage = [] { return AppConfiguration::currentLanguage(); },
+            .breadcrumb = [](const std::string& line) { cloud::Crashlytics::crashlytics()->log(line); },
+        });
+        return LanguageViewController::make(std::move(presenter), KitDevice::isPad());
+    };
+    router.makeAbout = makeAboutScreen;
     router.makeShortcuts = [] { return ShortcutsViewController::make(); };
     router.track = track;
     return router;

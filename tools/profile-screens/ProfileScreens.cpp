@@ -10,10 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/ProfileMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/UserStories/5.Profile/Controller/ProfileListViewController.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/User.hpp"
@@ -117,9 +119,37 @@ bool writeProfile(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
     return true;
 }
 
+// A screen the profile tab opens, pushed on the tab's stack.
+bool writePushed(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out,
+                 const std::string& name, const std::shared_ptr<ui::UIViewController>& screen) {
+    const auto shown = showProfile(app);
+    shown.root->pushViewController(screen, false);
+    foundation::RunLoop::main().runFor(2s);
+    const bool written = write(host, out / (name + ".png"));
+    hide(app, shown);
+    return written;
+}
+
+// A screen the profile tab opens from one of its rows.
+bool writeOpened(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out,
+                 const std::string& name, zova::ProfileFeedItem::Kind row) {
+    const auto shown = showProfile(app);
+    auto profile =
+        std::dynamic_pointer_cast<zova::ProfileListViewController>(shown.root->viewControllers().front());
+    if (!profile) return false;
+    profile->viewModel()->presenter->didSelect(zova::ProfileFeedItem::row(row, {}));
+    foundation::RunLoop::main().runFor(2s);
+    const bool written = write(host, out / (name + ".png"));
+    hide(app, shown);
+    return written;
+}
+
 bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     if (!signInAnonymously() || !writeProfile(host, app, out, "profile-anonymous")) return false;
-    return signInWithHistory() && writeProfile(host, app, out, "profile-signed-in");
+    if (!signInWithHistory() || !writeProfile(host, app, out, "profile-signed-in")) return false;
+    if (!writePushed(host, app, out, "account", zova::makeAccountScreen({}))) return false;
+    return writeOpened(host, app, out, "language", zova::ProfileFeedItem::Kind::language) &&
+           writeOpened(host, app, out, "about", zova::ProfileFeedItem::Kind::about);
 }
 
 // Points ZOVA_HOME at a new empty folder when nothing chose a data root; the folder, if made.

@@ -105,6 +105,12 @@ void AccountViewController::setupForNavigationController() {
     applyDefaultNavigationBarAppearance(*this);
 }
 
+// After each appearance the bar turns clear over the rows.
+void AccountViewController::viewDidAppear(bool animated) {
+    ZovaViewController::viewDidAppear(animated);
+    applyTransparentNavigationBarAppearance(*this);
+}
+
 void AccountViewController::show(const std::vector<AccountRow>& rows, bool anonymous) {
     for (const auto& field : fields_) field->removeFromSuperview();
     fields_.clear();

@@ -30,6 +30,7 @@ public:
     explicit AccountViewController(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void setupForNavigationController() override;
 

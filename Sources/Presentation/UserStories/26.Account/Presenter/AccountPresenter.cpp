@@ -1,5 +1,7 @@
 #include "Presentation/UserStories/26.Account/Presenter/AccountPresenter.hpp"
 
+#include "Services/MetricsManager/ProfileMetricsEvents.hpp"
+
 #include "foundation/DispatchQueue.hpp"
 
 namespace zova {
@@ -53,7 +55,7 @@ void AccountPresenter::reload() {
 }
 
 void AccountPresenter::didTapChange(AccountRow::Field field) {
-    track("account_change_tap", {{"type", changeType(field)}});
+    track(ProfileMetricsEvents::accountChangeTap, {{"type", changeType(field)}});
     if (!dependencies_.openLogin) return;
     const auto account = dependencies_.readAccount ? dependencies_.readAccount() : std::nullopt;
     switch (field) {
@@ -93,7 +95,7 @@ void AccountPresenter::didTapSignOut() {
 }
 
 void AccountPresenter::didTapDeleteAccount() {
-    track("account_delete_tap");
+    track(ProfileMetricsEvents::accountDeleteTap);
     if (!dependencies_.confirmDeletion) return;
     dependencies_.confirmDeletion(
         [weak = weak_from_this()] {
@@ -105,7 +107,7 @@ void AccountPresenter::didTapDeleteAccount() {
 }
 
 void AccountPresenter::signOutConfirmed() {
-    track("signup_signout");
+    track(ProfileMetricsEvents::signOut);
     if (!dependencies_.readAccount || !dependencies_.readAccount()) return closeAndTellDelegate();
     startedSignOut_ = true;
     if (dependencies_.signOut) dependencies_.signOut();
@@ -113,7 +115,7 @@ void AccountPresenter::signOutConfirmed() {
 
 void AccountPresenter::deleteAccountConfirmed() {
     if (dependencies_.forgetBackendChoice) dependencies_.forgetBackendChoice();
-    track("signup_delete");
+    track(ProfileMetricsEvents::deleteAccount);
     if (!dependencies_.readAccount || !dependencies_.readAccount()) return closeAndTellDelegate();
     startedDeleteAccount_ = true;
     if (dependencies_.deleteAccount) dependencies_.deleteAccount();
@@ -124,7 +126,7 @@ void AccountPresenter::signOutStepFinished(bool needsAnonymousSignIn) {
         if (dependencies_.signInAnonymously) dependencies_.signInAnonymously();
         return;
     }
-    track("signup_signout_completed");
+    track(ProfileMetricsEvents::signOutCompleted);
     closeAndTellDelegate();
 }
 
@@ -134,7 +136,7 @@ void AccountPresenter::didSignInWithType(const cloud::AuthDataResult&, AuthType 
 
 void AccountPresenter::didFinish(const AccountChange& change) {
     if (change.kind != AccountChange::Kind::deleteAccount) return;
-    track("signup_delete_completed");
+    track(ProfileMetricsEvents::deleteCompleted);
     signOutStepFinished(true);
 }
 

@@ -1,5 +1,7 @@
 #include "Presentation/UserStories/5.Profile/Controller/ProfileRouter.hpp"
 
+#include "Services/MetricsManager/ProfileMetricsEvents.hpp"
+
 #include "Presentation/Shell/NavigationController.hpp"
 
 namespace zova {
@@ -27,12 +29,12 @@ void ProfileRouter::presentInNavigation(const Maker& maker) {
 }
 
 void ProfileRouter::openCalendar() {
-    track("calendar_shown", {{"from", "Профиль"}});
+    track(ProfileMetricsEvents::calendarShown, {{"from", "Профиль"}});
     push(dependencies_.makeCalendar);
 }
 
 void ProfileRouter::openAccount(std::weak_ptr<IAccountPresenterDelegate> delegate) {
-    track("account_shown");
+    track(ProfileMetricsEvents::accountShown);
     if (!dependencies_.makeAccount) return;
     push([&] { return dependencies_.makeAccount(std::move(delegate)); });
 }
@@ -64,7 +66,7 @@ void ProfileRouter::remindersCoordinatorDidClose() {
 void ProfileRouter::openGiftSharing() { presentInNavigation(dependencies_.makeGiftSharing); }
 
 void ProfileRouter::openStatsSharing() {
-    track("sharing_shown", {{"from", "profile"}});
+    track(ProfileMetricsEvents::sharingShown, {{"from", "profile"}});
     presentInNavigation(dependencies_.makeStatsSharing);
 }
 

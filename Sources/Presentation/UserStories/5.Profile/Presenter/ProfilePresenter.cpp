@@ -1,5 +1,7 @@
 #include "Presentation/UserStories/5.Profile/Presenter/ProfilePresenter.hpp"
 
+#include "Services/MetricsManager/ProfileMetricsEvents.hpp"
+
 #include "foundation/DispatchQueue.hpp"
 
 namespace zova {
@@ -40,13 +42,16 @@ void ProfilePresenter::load() {
             auto factory = weakFactory.lock();
             if (!factory) return;
             auto sections = factory->makeSections(inputs);
-            foundation::DispatchQueue::main()->async([weak, sections = std::move(sections)]() mutable {
-                auto self = weak.lock();
-                if (!self) return;
-                self->state_ = State::data;
-                self->dataSections_ = std::move(sections);
-                self->apply();
-            });
+            // The factory (and the queue it owns) is let go on the main queue, never on its own.
+            foundation::DispatchQueue::main()->async(
+                [weak, factory = std::move(factory), sections = std::move(sections)]() mutable {
+                    factory.reset();
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->state_ = State::data;
+                    self->dataSections_ = std::move(sections);
+                    self->apply();
+                });
         });
     refreshFormatters_ = false;
 }
@@ -100,11 +105,12 @@ void ProfilePresenter::didSelect(const ProfileFeedItem& item) {
             return router->openLanguage();
         case Kind::shareGuestPass:
             if (dependencies_.logEvent)
-                dependencies_.logEvent("sharing_shown", {{"from", "profileTab"}, {"type", "guestPass"}});
+                dependencies_.logEvent(ProfileMetricsEvents::sharingShown,
+                                       {{"from", "profileTab"}, {"type", "guestPass"}});
             return router->openGiftSharing();
         case Kind::writeUs:
             router->startSupportMail();
-            if (dependencies_.logEvent) dependencies_.logEvent("profile_write_us", {});
+            if (dependencies_.logEvent) dependencies_.logEvent(ProfileMetricsEvents::writeUs, {});
             return;
         case Kind::about:
             return router->openAbout();
