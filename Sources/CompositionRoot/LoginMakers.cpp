@@ -33,9 +33,14 @@ public:
                          std::function<void(std::expected<bool, AuthError>)> completion) override {
         service_->checkUserExists(email, std::move(completion));
     }
+    void checkUserExists(const PhoneNumber& phone,
+                         std::function<void(std::expected<bool, AuthError>)> completion) override {
+        service_->checkUserExists(phone, std::move(completion));
+    }
     void signIn(const std::string& email, const std::string& password) override {
         service_->signIn(email, password);
     }
+    void signInWithPhone(const PhoneAuthModel& model) override { service_->signInWithPhone(model); }
     void signUp(const std::optional<std::string>& name, const std::string& email,
                 const std::string& password) override {
         service_->signUp(email, password, name);
@@ -102,6 +107,7 @@ LoginAssembly::Dependencies loginDependencies(const std::shared_ptr<AuthService>
             account && !service->isAnonymous()) {
             dependencies.accountName = account->name;
             dependencies.accountEmail = account->email;
+            dependencies.accountPhone = account->phoneNumber;
         }
     return dependencies;
 }

@@ -30,6 +30,11 @@ public:
         // The signed-in account's name and e-mail (the forms' initial texts).
         std::optional<std::string> accountName;
         std::optional<std::string> accountEmail;
+        std::optional<std::string> accountPhone;
+        // Offers the country picker for a phone field.
+        std::function<void(const std::shared_ptr<ui::UIViewController>&,
+                           const std::shared_ptr<PhoneTextField>&)>
+            chooseCountry;
         PasswordResetDependencies passwordReset;
     };
     struct Module {
