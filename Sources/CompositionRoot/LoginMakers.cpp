@@ -2,6 +2,7 @@
 
 #include "CompositionRoot/AccountMakers.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
@@ -102,6 +103,7 @@ LoginAssembly::Dependencies loginDependencies(const std::shared_ptr<AuthService>
     };
     dependencies.debugLine = [](const std::string& line) { debugLog(line); };
     dependencies.passwordReset = passwordResetDependencies();
+    dependencies.language = std::string(code(AppConfiguration::currentLanguage()));
     if (auto service = accountService())
         if (auto account = service->accountStore()->fetchedUserAccount();
             account && !service->isAnonymous()) {

@@ -39,7 +39,7 @@ LoginAssembly::Module LoginAssembly::build(LoginAssemblyState flow, std::string 
         .accountName = dependencies.accountName,
         .accountEmail = dependencies.accountEmail,
         .accountPhone = dependencies.accountPhone,
-        .chooseCountry = dependencies.chooseCountry,
+        .language = dependencies.language,
         .passwordReset = dependencies.passwordReset,
     });
     presenter->view = controller;

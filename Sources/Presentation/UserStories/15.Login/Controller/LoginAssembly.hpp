@@ -31,10 +31,7 @@ public:
         std::optional<std::string> accountName;
         std::optional<std::string> accountEmail;
         std::optional<std::string> accountPhone;
-        // Offers the country picker for a phone field.
-        std::function<void(const std::shared_ptr<ui::UIViewController>&,
-                           const std::shared_ptr<PhoneTextField>&)>
-            chooseCountry;
+        std::string language = "en";  // the app's language
         PasswordResetDependencies passwordReset;
     };
     struct Module {

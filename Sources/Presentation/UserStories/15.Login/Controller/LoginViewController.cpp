@@ -88,8 +88,7 @@ void LoginViewController::makeViews() {
     formsView_ = LoginFormsView::make(
         {dependencies_.accountName, dependencies_.accountEmail, dependencies_.accountPhone});
     formsView_->output.chooseCountry = [weak = weakSelf()](const std::shared_ptr<PhoneTextField>& field) {
-        auto self = weak.lock();
-        if (self && self->dependencies_.chooseCountry) self->dependencies_.chooseCountry(self, field);
+        if (auto self = weak.lock()) self->presentCountryPicker(field);
     };
     modeSelector_ = LoginModeSelector::make(
         {localized("login_forms_emailPlaceholder"), localized("auth_phone_field_hint")});

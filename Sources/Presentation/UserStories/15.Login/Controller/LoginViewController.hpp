@@ -48,10 +48,8 @@ public:
         std::optional<std::string> accountName;
         std::optional<std::string> accountEmail;
         std::optional<std::string> accountPhone;
-        // The country picker offered for a phone field (none: the flag only shows the country).
-        std::function<void(const std::shared_ptr<ui::UIViewController>& from,
-                           const std::shared_ptr<PhoneTextField>& field)>
-            chooseCountry;
+        // The app's language ("en", "ja" …): the country picker names the countries in it.
+        std::string language = "en";
         // The password-reset screens behind the forgot-password link (no service: no link).
         PasswordResetDependencies passwordReset;
     };
@@ -149,6 +147,7 @@ private:
     void dismissThenSend(const LoginClosingReason& reason);
     void forgotPasswordAnswered(const ForgotPasswordRouter::OutputEvent& event);
     void showVerificationCode();
+    void presentCountryPicker(const std::shared_ptr<PhoneTextField>& field);
     void verificationCodeAnswered(const VerificationCodeViewController::OutputEvent& event);
 };
 

@@ -1,5 +1,8 @@
 // The login screen as the input-code router: the code screen for a texted code, its events and
 // its end.
+#include "Presentation/SharedElements/Views/NavigationBar/PassThroughNavigationBar.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
 #include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
 #include "ui/UINavigationController.hpp"
 
@@ -57,6 +60,22 @@ void LoginViewController::closeCodeScreen() {
     if (auto navigation = navigationController()) navigation->popViewController(true);
     verificationCode_.reset();
     codeWaiting_.reset();
+}
+
+// The chosen country goes to the field (its text and callbacks stay as they are); either answer
+// closes the picker.
+void LoginViewController::presentCountryPicker(const std::shared_ptr<PhoneTextField>& field) {
+    auto picker = CountryCodesViewController::make(dependencies_.language);
+    auto navigation = std::make_shared<NavigationController>([] { return PassThroughNavigationBar::make(); });
+    navigation->setViewControllers({picker});
+    std::weak_ptr<CountryCodesViewController> weakPicker = picker;
+    picker->output = [field, weakPicker](const CountryCodesViewController::OutputEvent& event) {
+        if (event.kind == CountryCodesViewController::OutputEvent::Kind::selected)
+            field->selectCountry(event.country);
+        if (auto shown = weakPicker.lock())
+            if (auto presenter = shown->navigationController()) presenter->dismiss(true);
+    };
+    present(navigation, true);
 }
 
 }  // namespace zova
