@@ -2,6 +2,7 @@
 
 #include "CompositionRoot/AccountMakers.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
@@ -33,9 +34,14 @@ public:
                          std::function<void(std::expected<bool, AuthError>)> completion) override {
         service_->checkUserExists(email, std::move(completion));
     }
+    void checkUserExists(const PhoneNumber& phone,
+                         std::function<void(std::expected<bool, AuthError>)> completion) override {
+        service_->checkUserExists(phone, std::move(completion));
+    }
     void signIn(const std::string& email, const std::string& password) override {
         service_->signIn(email, password);
     }
+    void signInWithPhone(const PhoneAuthModel& model) override { service_->signInWithPhone(model); }
     void signUp(const std::optional<std::string>& name, const std::string& email,
                 const std::string& password) override {
         service_->signUp(email, password, name);
@@ -97,11 +103,13 @@ LoginAssembly::Dependencies loginDependencies(const std::shared_ptr<AuthService>
     };
     dependencies.debugLine = [](const std::string& line) { debugLog(line); };
     dependencies.passwordReset = passwordResetDependencies();
+    dependencies.language = std::string(code(AppConfiguration::currentLanguage()));
     if (auto service = accountService())
         if (auto account = service->accountStore()->fetchedUserAccount();
             account && !service->isAnonymous()) {
             dependencies.accountName = account->name;
             dependencies.accountEmail = account->email;
+            dependencies.accountPhone = account->phoneNumber;
         }
     return dependencies;
 }

@@ -38,6 +38,8 @@ LoginAssembly::Module LoginAssembly::build(LoginAssemblyState flow, std::string 
         .showError = dependencies.showError,
         .accountName = dependencies.accountName,
         .accountEmail = dependencies.accountEmail,
+        .accountPhone = dependencies.accountPhone,
+        .language = dependencies.language,
         .passwordReset = dependencies.passwordReset,
     });
     presenter->view = controller;

@@ -30,6 +30,8 @@ public:
         // The signed-in account's name and e-mail (the forms' initial texts).
         std::optional<std::string> accountName;
         std::optional<std::string> accountEmail;
+        std::optional<std::string> accountPhone;
+        std::string language = "en";  // the app's language
         PasswordResetDependencies passwordReset;
     };
     struct Module {

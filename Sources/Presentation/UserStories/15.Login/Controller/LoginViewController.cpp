@@ -15,9 +15,9 @@ namespace {
 
 constexpr ui::CGFloat providerPressScale = 0.85;
 
-ui::CGFloat formsGap() { return Screen::current() == Screen::iPhone::iPhone5 ? 8 : 24; }
-
 }  // namespace
+
+ui::CGFloat LoginViewController::formsGap() { return Screen::current() == Screen::iPhone::iPhone5 ? 8 : 24; }
 
 LoginViewController::LoginViewController(Private, Dependencies dependencies)
     : dependencies_(std::move(dependencies)) {}
@@ -85,7 +85,17 @@ void LoginViewController::makeViews() {
     containerView_ = ui::UIView::make();
     containerView_->setBackgroundColor(KitColors::screenBackground());
     headerView_ = HeaderView::make();
-    formsView_ = LoginFormsView::make(dependencies_.accountName, dependencies_.accountEmail);
+    formsView_ = LoginFormsView::make(
+        {dependencies_.accountName, dependencies_.accountEmail, dependencies_.accountPhone});
+    formsView_->output.chooseCountry = [weak = weakSelf()](const std::shared_ptr<PhoneTextField>& field) {
+        if (auto self = weak.lock()) self->presentCountryPicker(field);
+    };
+    modeSelector_ = LoginModeSelector::make(
+        {localized("login_forms_emailPlaceholder"), localized("auth_phone_field_hint")});
+    modeSelector_->setHidden(true);
+    modeSelector_->onChange = [weak = weakSelf()](std::size_t index) {
+        if (auto self = weak.lock()) self->dependencies_.presenter->selectSignInMode(index);
+    };
     formsView_->output.textChanged = [weak = weakSelf()](LoginContentType type) {
         if (auto self = weak.lock()) self->dependencies_.presenter->formTextChanged(type);
     };
@@ -127,8 +137,8 @@ void LoginViewController::makeConstraints() {
     const auto formsSide = pad ? padFormsInset : phoneSideInset;
     const auto buttonsSide = pad ? padButtonsInset : phoneSideInset;
     for (const auto& item : std::vector<std::shared_ptr<ui::UIView>>{
-             containerView_, headerView_, formsView_, forgotPasswordView_, signInButton_, signOutButton_,
-             orView_, providerRow_, goToView_}) {
+             containerView_, headerView_, modeSelector_, formsView_, forgotPasswordView_, signInButton_,
+             signOutButton_, orView_, providerRow_, goToView_}) {
         item->setTranslatesAutoresizingMaskIntoConstraints(false);
         if (item != containerView_) containerView_->addSubview(item);
     }
@@ -136,6 +146,8 @@ void LoginViewController::makeConstraints() {
     auto& safe = root->safeAreaLayoutGuide();
     // Below the link where it shows (log-in), otherwise over its place.
     signInButtonTop_ = signInButton_->topAnchor().constraintEqualTo(forgotPasswordView_->bottomAnchor(), -10);
+    // Below the mode selector where it shows (log-in), otherwise below the header.
+    formsTop_ = formsView_->topAnchor().constraintEqualTo(headerView_->bottomAnchor(), formsGap());
     ui::NSLayoutConstraint::activate({
         containerView_->topAnchor().constraintEqualTo(root->topAnchor()),
         containerView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
@@ -144,7 +156,11 @@ void LoginViewController::makeConstraints() {
         headerView_->topAnchor().constraintEqualTo(containerView_->topAnchor()),
         headerView_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor()),
         headerView_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor()),
-        formsView_->topAnchor().constraintEqualTo(headerView_->bottomAnchor(), formsGap()),
+        modeSelector_->topAnchor().constraintEqualTo(headerView_->bottomAnchor(), formsGap()),
+        modeSelector_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor(), formsSide),
+        modeSelector_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor(), -formsSide),
+        modeSelector_->heightAnchor().constraintEqualToConstant(LoginModeSelector::height),
+        formsTop_,
         formsView_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor(), formsSide),
         formsView_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor(), -formsSide),
         forgotPasswordView_->topAnchor().constraintEqualTo(formsView_->bottomAnchor(), 16),

@@ -7,9 +7,11 @@
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/ForgotPasswordViewController.hpp"
 #include "Presentation/UserStories/15.Login/Presenter/LoginPresenter.hpp"
 #include "Presentation/UserStories/15.Login/Views/LoginFormsView.hpp"
+#include "Presentation/UserStories/15.Login/Views/LoginModeSelector.hpp"
 #include "Presentation/UserStories/15.Login/Views/LoginSmallViews.hpp"
 
 namespace zova {
@@ -33,6 +35,8 @@ public:
     static constexpr ui::CGFloat providerSpacing = 19;
     static constexpr double closeFade = 0.15;
     static constexpr double switchFlip = 0.6;
+    // Between the header and the forms (and the mode selector where it shows).
+    static ui::CGFloat formsGap();
 
     struct Dependencies {
         std::shared_ptr<LoginPresenter> presenter;
@@ -43,6 +47,9 @@ public:
         // Initial texts of the name and e-mail forms (the signed-in account's).
         std::optional<std::string> accountName;
         std::optional<std::string> accountEmail;
+        std::optional<std::string> accountPhone;
+        // The app's language ("en", "ja" …): the country picker names the countries in it.
+        std::string language = "en";
         // The password-reset screens behind the forgot-password link (no service: no link).
         PasswordResetDependencies passwordReset;
     };
@@ -63,6 +70,10 @@ public:
     const std::shared_ptr<ui::UIView>& googleButton() const { return googleButton_; }
     const std::shared_ptr<LoginSignInSignUpView>& goToView() const { return goToView_; }
     const std::shared_ptr<LoginForgotPasswordView>& forgotPasswordView() const { return forgotPasswordView_; }
+    const std::shared_ptr<LoginModeSelector>& modeSelector() const { return modeSelector_; }
+    // The code screen while it is the navigation's top (the input-code router's screen).
+    std::shared_ptr<VerificationCodeViewController> verificationCodeScreen() const;
+    bool isShowingVerificationCode() const { return verificationCodeScreen() != nullptr; }
     void forgotPasswordTapped();
     bool stateChangeLocked() const { return stateChangeLocked_; }
     void switchLineTapped();
@@ -75,16 +86,16 @@ public:
     bool presentsOtherController() const override { return presentedViewController() != nullptr; }
     void finishAuthentication(LoginAssemblyState flow, bool isNewUser) override;
     void finishAccountDeletion() override;
-    void stopCodeBlocking(AuthError::Kind) override {}
+    void stopCodeBlocking(AuthError::Kind kind) override;
     void showCredentialInUse(const std::string& text) override;
     void updateLayout(bool animated) override;
     void showFormError(const std::string& text, LoginFormType form) override;
     void showActiveFormErrors() override;
     void focusField(LoginFormType form) override;
     void popToRoot(bool animated) override;
-    void setCodeWaiting(std::optional<PhoneCodeWaiting>) override {}
-    void unblockVerificationCode() override {}
-    void closeCodeScreen() override {}
+    void setCodeWaiting(std::optional<PhoneCodeWaiting> waiting) override;
+    void unblockVerificationCode() override;
+    void closeCodeScreen() override;
 
     // ILoginScreen
     void render(const LoginScreenModel& model, double formsDuration) override;
@@ -114,7 +125,12 @@ private:
     std::shared_ptr<ui::UIView> googleButton_;
     std::shared_ptr<LoginSignInSignUpView> goToView_;
     std::shared_ptr<LoginForgotPasswordView> forgotPasswordView_;
+    std::shared_ptr<LoginModeSelector> modeSelector_;
     std::shared_ptr<ui::NSLayoutConstraint> signInButtonTop_;
+    std::shared_ptr<ui::NSLayoutConstraint> formsTop_;
+    // The input-code router: the code being waited for and its screen.
+    std::optional<PhoneCodeWaiting> codeWaiting_;
+    std::weak_ptr<VerificationCodeViewController> verificationCode_;
     bool shouldEndEditing_ = false;
     bool stateChangeLocked_ = false;
     bool closeHidden_ = false;
@@ -130,6 +146,9 @@ private:
     void send(LoginOutputEvent::Kind kind, const LoginClosingReason& reason);
     void dismissThenSend(const LoginClosingReason& reason);
     void forgotPasswordAnswered(const ForgotPasswordRouter::OutputEvent& event);
+    void showVerificationCode();
+    void presentCountryPicker(const std::shared_ptr<PhoneTextField>& field);
+    void verificationCodeAnswered(const VerificationCodeViewController::OutputEvent& event);
 };
 
 }  // namespace zova

@@ -31,6 +31,9 @@ void LoginViewController::render(const LoginScreenModel& model, double formsDura
         formsView_->setPlaceholder(LoginFormSlot::name, localized(*model.namePlaceholder));
     if (model.emailPlaceholder)
         formsView_->setPlaceholder(LoginFormSlot::email1, localized(*model.emailPlaceholder));
+    const bool selectorShown = model.modeSelectorShown && modeSelector_->numberOfSegments() >= 2;
+    modeSelector_->setHidden(!selectorShown);
+    formsTop_->setConstant(formsGap() + (selectorShown ? LoginModeSelector::height + formsGap() : 0));
     const bool linkShown = model.forgotPasswordShown && dependencies_.passwordReset.service;
     forgotPasswordView_->setHidden(!linkShown);
     signInButtonTop_->setConstant(linkShown ? 18 : -10);
@@ -78,6 +81,8 @@ std::vector<std::pair<LoginContentType, std::string>> LoginViewController::shown
 }
 
 void LoginViewController::showFormState(LoginContentType type, const LoginFormState& state) {
+    if (type == LoginContentType::verificationCode)
+        if (auto code = verificationCodeScreen()) return code->updateCodeFormState(state);
     if (auto form = formsView_ ? formsView_->shownForm(type) : nullptr) form->setState(state);
 }
 

@@ -52,7 +52,11 @@ public:
     virtual ~ILoginAuth() = default;
     virtual void checkUserExists(const std::string& email,
                                  std::function<void(std::expected<bool, AuthError>)> completion) = 0;
+    virtual void checkUserExists(const PhoneNumber& phone,
+                                 std::function<void(std::expected<bool, AuthError>)> completion) = 0;
     virtual void signIn(const std::string& email, const std::string& password) = 0;
+    // Texts a code to the number; the code screen's waiting comes back through the delegate.
+    virtual void signInWithPhone(const PhoneAuthModel& model) = 0;
     virtual void signUp(const std::optional<std::string>& name, const std::string& email,
                         const std::string& password) = 0;
     virtual void signInWithApple() = 0;

@@ -33,11 +33,14 @@ struct LoginFormState {
 
 // The form objects of one login module. The lists of the states share them: the sign-up states
 // share one name form, log-in and the e-mail changes share the first e-mail form while sign-up
-// has its own.
+// has its own; phone log-in and the phone change share the first phone form, phone sign-up has
+// the second.
 enum class LoginFormSlot {
     name,
     email1,
     email2,
+    phone1,
+    phone2,
     logInPassword,
     signUpPassword,
     currentPassword,
@@ -64,6 +67,8 @@ struct LoginScreenModel {
     bool emailButtonShown = false;
     bool forgotPasswordShown = false;
     bool mainButtonShown = true;
+    // The log-in side's choice between e-mail and phone.
+    bool modeSelectorShown = false;
     // The new-name / new-address placeholder of an account field that is still empty.
     std::optional<std::string> namePlaceholder;
     std::optional<std::string> emailPlaceholder;

@@ -5,6 +5,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/UserStories/15.Login/Presenter/EmailValidator.hpp"
+#include "phonenumbers/PhoneNumberUtility.hpp"
 
 namespace zova {
 namespace {
@@ -64,9 +65,7 @@ LoginFormState LoginFormsValidator::validate(const std::string& text, LoginConte
             isEmailValid_ = isValidEmail(trimmed);
             return result(isEmailValid_, "login_popUps_emailPop");
         case LoginContentType::phoneNumber:
-            // No phone field exists on this platform: nothing typed there can be a number.
-            isPhoneValid_ = false;
-            return result(false, "auth_phone_error_phone_not_entered");
+            return validatePhone(trimmed);
         case LoginContentType::verificationCode:
             verificationCode_ = text;
             isCodeValid_ = !text.empty();
@@ -124,8 +123,22 @@ bool LoginFormsValidator::isAllValid() const {
     return isPasswordValid_;
 }
 
+// The phone form's value is the whole number ("+39 06 1234 5678"): empty while nothing is typed;
+// a text that is no number keeps the last number read.
+LoginFormState LoginFormsValidator::validatePhone(const std::string& value) {
+    if (value.empty()) {
+        isPhoneValid_ = false;
+        return result(false, "auth_phone_error_phone_not_entered");
+    }
+    const auto number = phonenumbers::PhoneNumberUtility::shared().parse(
+        value, phonenumbers::PhoneNumberUtility::unknownRegion);
+    isPhoneValid_ = number.has_value();
+    if (number) phone_ = PhoneNumber{number->countryCode, number->nationalNumber, number->leadingZeros};
+    return result(isPhoneValid_, "auth_phone_error_number_does_not_exist");
+}
+
 LoginFormsValidator::LoginDataModel LoginFormsValidator::dataModel() const {
-    return {name_.empty() ? std::nullopt : std::optional(name_), email_, password_, newPassword_};
+    return {name_.empty() ? std::nullopt : std::optional(name_), email_, phone_, password_, newPassword_};
 }
 
 void LoginFormsValidator::showWrongPasswordError() {

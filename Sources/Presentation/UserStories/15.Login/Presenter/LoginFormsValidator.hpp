@@ -6,6 +6,7 @@
 
 #include "Presentation/UserStories/15.Login/Presenter/ILoginView.hpp"
 #include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
+#include "Services/AuthServiceContract/AuthTypes.hpp"
 
 namespace zova {
 
@@ -25,8 +26,9 @@ public:
     struct LoginDataModel {
         std::optional<std::string> name;
         std::string email;
-        std::string password;     // log-in or current password
-        std::string newPassword;  // sign-up or new password
+        std::optional<PhoneNumber> phone;  // the number of the last phone check that read one
+        std::string password;              // log-in or current password
+        std::string newPassword;           // sign-up or new password
     };
 
     std::weak_ptr<ILoginValidatorOutput> output;
@@ -54,7 +56,10 @@ private:
     std::string password_;
     std::string newPassword_;
     std::string email_;
+    std::optional<PhoneNumber> phone_;
     std::optional<std::string> verificationCode_;
+
+    LoginFormState validatePhone(const std::string& value);
 };
 
 // Spaces and tabs removed from both ends.

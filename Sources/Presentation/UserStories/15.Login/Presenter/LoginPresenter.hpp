@@ -56,6 +56,8 @@ public:
     void update(const LoginState& next);
     void switchSignInSignUp();
     void continueWithEmail();
+    // The log-in mode selector: index 0 is e-mail, 1 is phone.
+    void selectSignInMode(std::size_t index);
     void signOutTapped();
     void closeTapped(bool keyboardShown);
     void signInButtonTapped();
@@ -101,6 +103,8 @@ private:
     bool handleRecentLogin();
     bool validateShownForms();
     void submitEmail(bool mustExist);
+    void submitPhone(const PhoneNumber& phone, bool mustExist);
+    void existenceCheckFailed(const AuthError& failure);
     void submitChange(const LoginFormsValidator::LoginDataModel& data);
     void finishChangeUnchanged();
 };

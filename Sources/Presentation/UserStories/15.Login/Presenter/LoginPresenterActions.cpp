@@ -41,8 +41,13 @@ void LoginPresenter::signInButtonTapped() {
         case Kind::signUp:
             track("signup_provider", {{"provider", "email"}});
             return submitEmail(false);
+        case Kind::logInPhone:
+        case Kind::signUpPhone:
+            if (!data.phone) return;
+            track("signup_provider", {{"provider", "phone"}});
+            return submitPhone(*data.phone, state.kind == Kind::logInPhone);
         default:
-            // Phone sign-in is not offered here; start and sign-out have no main button action.
+            // Start and sign-out have no main button action.
             return;
     }
 }
@@ -64,18 +69,42 @@ void LoginPresenter::submitEmail(bool mustExist) {
                     mustExist ? AuthError::Kind::emailIsNotRegistered : AuthError::Kind::emailAlreadyInUse,
                     {},
                     {}};
-            if (failure) {
-                if (self->dependencies_.hideWindowLoader) self->dependencies_.hideWindowLoader();
-                if (!self->authServiceDidFail(*failure))
-                    if (auto shown = self->screen.lock()) shown->showError(failure->localizedMessage());
-                return;
-            }
+            if (failure) return self->existenceCheckFailed(*failure);
             const auto data = self->formsValidator->dataModel();
             if (mustExist)
                 self->auth->signIn(data.email, data.password);
             else
                 self->auth->signUp(data.name, data.email, data.newPassword);
         });
+}
+
+// As for an e-mail: a log-in needs an account with the number, a sign-up none; then the code is
+// texted to it.
+void LoginPresenter::submitPhone(const PhoneNumber& phone, bool mustExist) {
+    if (!auth) return;
+    if (auto shown = screen.lock()) shown->showWindowLoader();
+    std::weak_ptr<LoginPresenter> weak = weak_from_this();
+    auth->checkUserExists(phone, [weak, phone, mustExist](std::expected<bool, AuthError> exists) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::optional<AuthError> failure;
+        if (!exists)
+            failure = exists.error();
+        else if (*exists != mustExist)
+            failure = AuthError{
+                mustExist ? AuthError::Kind::phoneIsNotRegistered : AuthError::Kind::phoneAlreadyInUse,
+                {},
+                {}};
+        if (failure) return self->existenceCheckFailed(*failure);
+        const auto data = self->formsValidator->dataModel();
+        self->auth->signInWithPhone({phone, data.name, std::nullopt, !mustExist});
+    });
+}
+
+void LoginPresenter::existenceCheckFailed(const AuthError& failure) {
+    if (dependencies_.hideWindowLoader) dependencies_.hideWindowLoader();
+    if (!authServiceDidFail(failure))
+        if (auto shown = screen.lock()) shown->showError(failure.localizedMessage());
 }
 
 void LoginPresenter::finishChangeUnchanged() {
@@ -104,6 +133,9 @@ void LoginPresenter::submitChange(const LoginFormsValidator::LoginDataModel& dat
             track("signup_provider", {{"provider", "email"}});
             return auth->change({ChangeKind::deleteAccount, data.password, {}});
         case Change::phone:
+            if (!data.phone) return;
+            if (current == data.phone->e164()) return finishChangeUnchanged();
+            return auth->change({ChangeKind::phone, std::nullopt, data.phone->e164()});
         case Change::facebookEmptyEmail:
             return;
     }

@@ -55,6 +55,16 @@ void LoginPresenter::switchSignInSignUp() {
     }
 }
 
+void LoginPresenter::selectSignInMode(std::size_t index) {
+    const auto mode = index == 1 ? LoginSignInMode::phone : LoginSignInMode::email;
+    const auto previous = signInMode.value_or(LoginSignInMode::email);
+    const bool first = !signInMode.has_value();
+    signInMode = mode;
+    if (!isLogIn(state.kind) || (!first && previous == mode)) return;
+    const auto next = mode == LoginSignInMode::phone ? Kind::logInPhone : Kind::logIn;
+    if (next != state.kind) update({next, std::nullopt});
+}
+
 void LoginPresenter::continueWithEmail() { update({Kind::signUp, std::nullopt}); }
 
 void LoginPresenter::signOutTapped() {

@@ -34,8 +34,8 @@ LoginScreenModel changeModel(const LoginChangeType& change) {
             model.forms = {LoginFormSlot::logInPassword, LoginFormSlot::email1};
             break;
         case Change::phone:
-            // The phone field is not built: the form list stays empty.
             model.headerTitle = has ? "login_header_changePhoneTitle" : "login_header_addPhoneTitle";
+            model.forms = {LoginFormSlot::phone1};
             break;
         case Change::facebookEmptyEmail:
             model.headerTitle = "login_header_continueWithFacebookTitle";
@@ -73,6 +73,9 @@ LoginContentType contentType(LoginFormSlot slot) {
         case LoginFormSlot::email1:
         case LoginFormSlot::email2:
             return LoginContentType::emailAddress;
+        case LoginFormSlot::phone1:
+        case LoginFormSlot::phone2:
+            return LoginContentType::phoneNumber;
         case LoginFormSlot::logInPassword:
             return LoginContentType::logInPassword;
         case LoginFormSlot::signUpPassword:
@@ -100,8 +103,10 @@ LoginScreenModel loginScreenModel(const LoginState& state) {
             model.formsState = LoginFormsContainerState::logIn;
             model.providersShown = true;
             model.forgotPasswordShown = state.kind == Kind::logIn;
-            if (state.kind == Kind::logIn)
-                model.forms = {LoginFormSlot::email1, LoginFormSlot::logInPassword};
+            model.modeSelectorShown = true;
+            model.forms = state.kind == Kind::logIn
+                              ? std::vector{LoginFormSlot::email1, LoginFormSlot::logInPassword}
+                              : std::vector{LoginFormSlot::phone1};
             break;
         case Kind::signUp:
         case Kind::signUpPhone:
@@ -112,6 +117,8 @@ LoginScreenModel loginScreenModel(const LoginState& state) {
             if (state.kind == Kind::signUp) {
                 model.forms.push_back(LoginFormSlot::email2);
                 model.forms.push_back(LoginFormSlot::signUpPassword);
+            } else {
+                model.forms.push_back(LoginFormSlot::phone2);
             }
             break;
         case Kind::start:

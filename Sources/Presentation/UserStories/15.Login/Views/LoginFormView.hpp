@@ -32,7 +32,7 @@ public:
 
     LoginContentType type() const { return type_; }
     const std::shared_ptr<LoginTextField>& textField() const { return textField_; }
-    std::string text() const { return textField_ ? textField_->text() : std::string(); }
+    std::string text() const { return textField_ ? textField_->formValue() : std::string(); }
     const LoginFormState& state() const { return state_; }
     void setState(const LoginFormState& state);
     bool isActivated = false;
@@ -47,6 +47,9 @@ public:
 
     void layoutSubviews() override;
 
+protected:
+    void build();
+
 private:
     LoginContentType type_;
     LoginFormState state_;
@@ -56,7 +59,6 @@ private:
     std::shared_ptr<LoginTextField> textField_;
     std::shared_ptr<ui::NSLayoutConstraint> errorTop_;
 
-    void build();
     void updateBorder();
     void updateIconTint();
     void updateErrorLabel();

@@ -5,6 +5,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Presentation/UserStories/15.Login/Views/PhoneFormView.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -29,6 +30,9 @@ SlotLook look(LoginFormSlot slot) {
             return {"login_forms_passwordPlaceholder", "icon_password", Key::done};
         case LoginFormSlot::currentPassword:
             return {"login_account_currentPassword", "icon_password", Key::done};
+        case LoginFormSlot::phone1:
+        case LoginFormSlot::phone2:
+            return {"auth_phone_field_hint", "", Key::continueType};
         case LoginFormSlot::newPassword:
             break;
     }
@@ -40,14 +44,13 @@ SlotLook look(LoginFormSlot slot) {
 LoginFormsView::LoginFormsView(Private)
     : stack_(ui::UIStackView::make(std::vector<std::shared_ptr<ui::UIView>>{})) {}
 
-std::shared_ptr<LoginFormsView> LoginFormsView::make(std::optional<std::string> accountName,
-                                                     std::optional<std::string> accountEmail) {
+std::shared_ptr<LoginFormsView> LoginFormsView::make(LoginFormsInitialTexts texts) {
     auto view = std::make_shared<LoginFormsView>(Private{});
-    view->build(std::move(accountName), std::move(accountEmail));
+    view->build(texts);
     return view;
 }
 
-void LoginFormsView::build(std::optional<std::string> accountName, std::optional<std::string> accountEmail) {
+void LoginFormsView::build(const LoginFormsInitialTexts& texts) {
     stack_->setAxis(ui::NSLayoutConstraintAxis::vertical);
     stack_->setSpacing(spacing);
     stack_->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -61,11 +64,29 @@ void LoginFormsView::build(std::optional<std::string> accountName, std::optional
     for (auto slot :
          {LoginFormSlot::name, LoginFormSlot::email1, LoginFormSlot::email2, LoginFormSlot::logInPassword,
           LoginFormSlot::signUpPassword, LoginFormSlot::currentPassword, LoginFormSlot::newPassword}) {
-        const auto text = slot == LoginFormSlot::name                                      ? accountName
-                          : slot == LoginFormSlot::email1 || slot == LoginFormSlot::email2 ? accountEmail
+        const auto text = slot == LoginFormSlot::name                                      ? texts.name
+                          : slot == LoginFormSlot::email1 || slot == LoginFormSlot::email2 ? texts.email
                                                                                            : std::nullopt;
         forms_[slot] = makeForm(slot, text);
     }
+    for (auto slot : {LoginFormSlot::phone1, LoginFormSlot::phone2})
+        forms_[slot] = makePhoneForm(texts.phone);
+}
+
+std::shared_ptr<LoginFormView> LoginFormsView::makePhoneForm(std::optional<std::string> text) {
+    auto field = PhoneTextField::make();
+    field->configure(std::move(text), ui::UIReturnKeyType::continueType);
+    connect(*field);
+    std::weak_ptr<LoginFormsView> weak = std::static_pointer_cast<LoginFormsView>(shared_from_this());
+    std::weak_ptr<PhoneTextField> weakField = field;
+    field->onFlagTapped = [weak, weakField] {
+        auto self = weak.lock();
+        auto tapped = weakField.lock();
+        if (self && tapped && self->output.chooseCountry) self->output.chooseCountry(tapped);
+    };
+    auto form = PhoneFormView::make(std::move(field));
+    form->setHidden(true);
+    return form;
 }
 
 std::shared_ptr<LoginFormView> LoginFormsView::makeForm(LoginFormSlot slot, std::optional<std::string> text) {
@@ -73,26 +94,30 @@ std::shared_ptr<LoginFormView> LoginFormsView::makeForm(LoginFormSlot slot, std:
     const auto slotLook = look(slot);
     auto field = LoginTextField::make();
     field->configure({std::move(text), localized(slotLook.placeholder), type, slotLook.returnKey});
-    std::weak_ptr<LoginFormsView> weak = std::static_pointer_cast<LoginFormsView>(shared_from_this());
-    field->onBegin = [weak](const std::string&, LoginContentType type) {
-        if (auto self = weak.lock())
-            if (auto form = self->shownForm(type)) form->refresh();
-    };
-    field->onChange = [weak](const std::string&, LoginContentType type) {
-        if (auto self = weak.lock(); self && self->output.textChanged) self->output.textChanged(type);
-    };
-    field->onEnd = [weak](const std::string& text, LoginContentType type) {
-        if (auto self = weak.lock(); self && self->output.editingEnded)
-            self->output.editingEnded(type, text, false);
-    };
-    field->onReturnKey = [weak](const std::string& text, LoginContentType type) {
-        if (auto self = weak.lock(); self && self->output.editingEnded)
-            self->output.editingEnded(type, text, true);
-    };
+    connect(*field);
     auto form = LoginFormView::make(type);
     form->configure(ui::UIImage::named(slotLook.icon), field);
     form->setHidden(true);
     return form;
+}
+
+void LoginFormsView::connect(LoginTextField& field) {
+    std::weak_ptr<LoginFormsView> weak = std::static_pointer_cast<LoginFormsView>(shared_from_this());
+    field.onBegin = [weak](const std::string&, LoginContentType type) {
+        if (auto self = weak.lock())
+            if (auto form = self->shownForm(type)) form->refresh();
+    };
+    field.onChange = [weak](const std::string&, LoginContentType type) {
+        if (auto self = weak.lock(); self && self->output.textChanged) self->output.textChanged(type);
+    };
+    field.onEnd = [weak](const std::string& text, LoginContentType type) {
+        if (auto self = weak.lock(); self && self->output.editingEnded)
+            self->output.editingEnded(type, text, false);
+    };
+    field.onReturnKey = [weak](const std::string& text, LoginContentType type) {
+        if (auto self = weak.lock(); self && self->output.editingEnded)
+            self->output.editingEnded(type, text, true);
+    };
 }
 
 void LoginFormsView::setPlaceholder(LoginFormSlot slot, const std::string& placeholder) {

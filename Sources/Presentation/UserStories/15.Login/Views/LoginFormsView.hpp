@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Presentation/UserStories/15.Login/Views/LoginFormView.hpp"
+#include "Presentation/UserStories/15.Login/Views/PhoneTextField.hpp"
 #include "ui/UIStackView.hpp"
 
 namespace zova {
@@ -16,6 +17,15 @@ namespace zova {
 struct LoginFormsOutput {
     std::function<void(LoginContentType)> textChanged;
     std::function<void(LoginContentType, const std::string& text, bool returnKey)> editingEnded;
+    // The flag of a phone field was tapped: the country picker is offered for it.
+    std::function<void(const std::shared_ptr<PhoneTextField>&)> chooseCountry;
+};
+
+// The account's values the forms start from.
+struct LoginFormsInitialTexts {
+    std::optional<std::string> name;
+    std::optional<std::string> email;
+    std::optional<std::string> phone;
 };
 
 // The forms of the current login state in a vertical stack (16 apart). The module's forms are
@@ -27,9 +37,7 @@ public:
 
     struct Private {};
     explicit LoginFormsView(Private);
-    // `accountName` / `accountEmail`: the initial texts of the name and e-mail forms.
-    static std::shared_ptr<LoginFormsView> make(std::optional<std::string> accountName,
-                                                std::optional<std::string> accountEmail);
+    static std::shared_ptr<LoginFormsView> make(LoginFormsInitialTexts texts);
 
     LoginFormsOutput output;
 
@@ -46,8 +54,10 @@ private:
     std::shared_ptr<ui::UIStackView> stack_;
     std::map<LoginFormSlot, std::shared_ptr<LoginFormView>> forms_;
 
-    void build(std::optional<std::string> accountName, std::optional<std::string> accountEmail);
+    void build(const LoginFormsInitialTexts& texts);
     std::shared_ptr<LoginFormView> makeForm(LoginFormSlot slot, std::optional<std::string> text);
+    std::shared_ptr<LoginFormView> makePhoneForm(std::optional<std::string> text);
+    void connect(LoginTextField& field);
 };
 
 }  // namespace zova

@@ -22,7 +22,7 @@ std::shared_ptr<LoginTextField> LoginTextField::make() {
 }
 
 void LoginTextField::call(const Callback& callback) {
-    if (callback) callback(text(), contentType_);
+    if (callback) callback(formValue(), contentType_);
 }
 
 void LoginTextField::connect() {
@@ -84,9 +84,12 @@ void LoginTextField::configure(const ConfigurationModel& model) {
         smartDashesType = ui::UITextSmartDashesType::no;
         smartQuotesType = ui::UITextSmartQuotesType::no;
     }
-    setAttributedPlaceholder(
-        ui::NSAttributedString(model.placeholder.value_or(""),
-                               {.font = KitFonts::regular(17), .foregroundColor = KitColors::muted()}));
+    // No placeholder at all rather than an empty one (the phone and code fields have none).
+    if (model.placeholder && !model.placeholder->empty())
+        setAttributedPlaceholder(ui::NSAttributedString(
+            *model.placeholder, {.font = KitFonts::regular(17), .foregroundColor = KitColors::muted()}));
+    else
+        setAttributedPlaceholder(std::nullopt);
     setText(model.text.value_or(""));
     if (password) {
         setRightView(eyeButton());

@@ -37,7 +37,9 @@ public:
     void configure(const ConfigurationModel& model);
     LoginContentType contentType() const { return contentType_; }
     // The icon's tint: the accent, or red while its form shows an error.
-    void updateLeftViewTint(bool active);
+    virtual void updateLeftViewTint(bool active);
+    // What the form reports and checks: the text (a phone field: the whole international number).
+    virtual std::string formValue() const { return text(); }
 
     Callback onBegin;
     Callback onChange;
@@ -57,6 +59,8 @@ public:
 private:
     LoginContentType contentType_ = LoginContentType::name;
     std::shared_ptr<ui::UIImageView> eyeButton_;
+
+protected:
     void connect();
     void call(const Callback& callback);
 };

@@ -20,7 +20,12 @@ struct Auth : zova::ILoginAuth {
         calls.push_back("exists:" + email);
         completion(true);
     }
+    void checkUserExists(const zova::PhoneNumber&,
+                         std::function<void(std::expected<bool, zova::AuthError>)> completion) override {
+        completion(true);
+    }
     void signIn(const std::string& email, const std::string&) override { calls.push_back("signIn:" + email); }
+    void signInWithPhone(const zova::PhoneAuthModel&) override {}
     void signUp(const std::optional<std::string>&, const std::string& email, const std::string&) override {
         calls.push_back("signUp:" + email);
     }

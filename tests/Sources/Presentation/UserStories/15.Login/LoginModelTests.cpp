@@ -265,7 +265,10 @@ TEST(LoginFormsValidatorTest, EachFieldKindHasItsRuleAndMessage) {
         {Type::signUpPassword, "abcdef", true, ""},
         {Type::verificationCode, "  ", true, ""},
         {Type::verificationCode, "", false, "auth_phone_code_error_wrong_code"},
-        {Type::phoneNumber, "+4930123456", false, "auth_phone_error_phone_not_entered"},
+        {Type::phoneNumber, "", false, "auth_phone_error_phone_not_entered"},
+        {Type::phoneNumber, "+39 06 1234 5678", true, ""},
+        {Type::phoneNumber, "+1 201", false, "auth_phone_error_number_does_not_exist"},
+        {Type::phoneNumber, "+999 1234567", false, "auth_phone_error_number_does_not_exist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -34,8 +34,17 @@ struct FakeAuth : ILoginAuth {
         calls.push_back("exists:" + email);
         completion(exists);
     }
+    void checkUserExists(const PhoneNumber& phone,
+                         std::function<void(std::expected<bool, AuthError>)> completion) override {
+        calls.push_back("exists:" + phone.e164());
+        completion(exists);
+    }
     void signIn(const std::string& email, const std::string& password) override {
         calls.push_back("signIn:" + email + "/" + password);
+    }
+    void signInWithPhone(const PhoneAuthModel& model) override {
+        calls.push_back(std::string(model.isSignUp ? "phoneSignUp:" : "phoneLogIn:") + model.phone.e164() +
+                        "/" + model.name.value_or("-"));
     }
     void signUp(const std::optional<std::string>& name, const std::string& email,
                 const std::string& password) override {
@@ -62,6 +71,7 @@ struct LoginScreenFixture : metricstest::MetricsFixture {
     LoginAssembly::Module module;
     std::unique_ptr<ui::TouchDriver> touch;
     PasswordResetDependencies passwordReset;  // no service: the log-in screen offers no reset
+    std::optional<std::string> accountPhone;  // the phone forms' first text
 
     void SetUp() override {
         MetricsFixture::SetUp();
@@ -90,6 +100,7 @@ struct LoginScreenFixture : metricstest::MetricsFixture {
         dependencies.hideWindowLoader = [this] { outside.push_back("hideLoader"); };
         dependencies.showError = [this](const std::string& text) { outside.push_back("error:" + text); };
         dependencies.passwordReset = passwordReset;
+        dependencies.accountPhone = accountPhone;
         return dependencies;
     }
     static std::string describe(const LoginOutputEvent& event) {
