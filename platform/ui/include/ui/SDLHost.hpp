@@ -19,6 +19,8 @@ struct SDLHostOptions {
     // The window's size in points; the screen's size when absent. The screen follows the
     // window when it is resized.
     std::optional<CGSize> size;
+    // A window without the desktop's frame and title bar, not resizable (a widget's).
+    bool borderless = false;
 };
 
 // A desktop window on SDL2, with the real clock: the frame is drawn at the window's pixel

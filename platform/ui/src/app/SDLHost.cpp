@@ -119,9 +119,10 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
         scene->screenDidChange(old);
     }
     const auto size = screen.bounds().size;
+    const Uint32 frameFlags = options.borderless ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
     impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(size.width), static_cast<int>(size.height),
-                                        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN));
+                                        SDL_WINDOW_ALLOW_HIGHDPI | frameFlags | SDL_WINDOW_SHOWN));
     if (!impl->window) return std::unexpected(sdlError(12, "The window could not be opened"));
     // Frames are paced by the host on the shared clock, so presenting never waits for vsync.
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
