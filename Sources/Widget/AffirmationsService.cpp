@@ -33,9 +33,10 @@ UserSettings& AffirmationsService::userSettings() {
 }
 
 std::vector<std::string> AffirmationsService::localizedList(std::string_view prefix, int count) const {
+    const auto strings = dependencies_.configuration->strings();
     std::vector<std::string> texts;
     for (int number = 1; number <= count; ++number) {
-        auto text = dependencies_.configuration->localized(std::string(prefix) + std::to_string(number));
+        auto text = strings(std::string(prefix) + std::to_string(number));
         if (text.find(kUntranslatedMarker) != std::string::npos) continue;
         texts.push_back(std::move(text));
     }

@@ -74,16 +74,22 @@ LanguageInputs AppConfiguration::inputs() const {
 
 Language AppConfiguration::currentLanguage() const { return resolveLanguage(inputs()); }
 
-std::string AppConfiguration::localized(std::string_view key) const {
-    const auto& bundle = *dependencies_.bundle;
-    if (const auto folder = bundle.path(rawValue(currentLanguage()), kFolderType)) {
-        if (const auto table = foundation::Bundle::atPath(*folder)) return tableString(*table, key);
-    }
-    if (auto text = bundle.localizedString(key, "", {}); !text.empty()) return text;
-    if (const auto folder = bundle.path(kFallbackFolder, kFolderType)) {
-        if (const auto table = foundation::Bundle::atPath(*folder)) return tableString(*table, key);
-    }
+std::string LocalizedStrings::operator()(std::string_view key) const {
+    if (languageTable_) return tableString(*languageTable_, key);
+    if (auto text = bundle_->localizedString(key, "", {}); !text.empty()) return text;
+    if (englishTable_) return tableString(*englishTable_, key);
     return {};
+}
+
+LocalizedStrings AppConfiguration::strings() const {
+    const auto& bundle = dependencies_.bundle;
+    auto table = [&bundle](std::string_view code) -> std::shared_ptr<foundation::Bundle> {
+        const auto folder = bundle->path(code, kFolderType);
+        return folder ? foundation::Bundle::atPath(*folder) : nullptr;
+    };
+    auto languageTable = table(rawValue(currentLanguage()));
+    auto englishTable = languageTable ? nullptr : table(kFallbackFolder);
+    return LocalizedStrings(std::move(languageTable), bundle, std::move(englishTable));
 }
 
 }  // namespace zova::widget

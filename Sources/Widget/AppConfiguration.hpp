@@ -25,6 +25,26 @@ struct LanguageInputs {
     std::optional<std::string> regionCode = std::nullopt;
 };
 
+// The text lookup of one language, resolved once, for reading many keys in a row (the
+// affirmation lists): the language's table answers alone; without one, the bundle's default
+// table, then the English one.
+class LocalizedStrings {
+public:
+    LocalizedStrings(std::shared_ptr<foundation::Bundle> languageTable,
+                     std::shared_ptr<foundation::Bundle> bundle,
+                     std::shared_ptr<foundation::Bundle> englishTable)
+        : languageTable_(std::move(languageTable)),
+          bundle_(std::move(bundle)),
+          englishTable_(std::move(englishTable)) {}
+
+    std::string operator()(std::string_view key) const;
+
+private:
+    std::shared_ptr<foundation::Bundle> languageTable_;
+    std::shared_ptr<foundation::Bundle> bundle_;
+    std::shared_ptr<foundation::Bundle> englishTable_;
+};
+
 // The widget's language and texts. The app and the widget run apart, so the widget follows the
 // language the app publishes in the shared suite; before the app has published one (or when it
 // is not one of the nine), it follows the device as the app would. Texts come from the table of
@@ -45,7 +65,9 @@ public:
 
     // Evaluated afresh on every call.
     Language currentLanguage() const;
-    std::string localized(std::string_view key) const;
+    std::string localized(std::string_view key) const { return strings()(key); }
+    // The lookup of the current language.
+    LocalizedStrings strings() const;
 
     static Language resolveLanguage(const LanguageInputs& inputs);
 

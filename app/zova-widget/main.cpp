@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     const auto size = widgets::displaySize(options.family);
     host.size = ui::CGSize{size.width, size.height};
     host.borderless = true;
+    host.softwareRenderer = true;
     host.screenshot = options.screenshot;
     host.quitAfterFirstContentFrame = options.firstFrame;
     return ui::UIApplicationMain(

@@ -21,6 +21,9 @@ struct SDLHostOptions {
     std::optional<CGSize> size;
     // A window without the desktop's frame and title bar, not resizable (a widget's).
     bool borderless = false;
+    // Draws with SDL's software renderer: for a small window that changes rarely, it keeps the
+    // graphics driver (tens of megabytes) out of the process.
+    bool softwareRenderer = false;
 };
 
 // A desktop window on SDL2, with the real clock: the frame is drawn at the window's pixel

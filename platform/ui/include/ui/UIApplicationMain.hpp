@@ -22,6 +22,8 @@ struct UIApplicationHostOptions {
     std::optional<CGSize> size;
     // A window without the desktop's frame, at exactly `size` (a widget host's).
     bool borderless = false;
+    // The window drawn by SDL's software renderer (see `SDLHostOptions`).
+    bool softwareRenderer = false;
     // Writes the screen as a PNG once the launch has settled, then quits.
     std::optional<std::filesystem::path> screenshot;
     // Quits right after the first frame drawn once the delegate's first screen has its content

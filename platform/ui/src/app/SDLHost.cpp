@@ -125,7 +125,9 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
                                         SDL_WINDOW_ALLOW_HIGHDPI | frameFlags | SDL_WINDOW_SHOWN));
     if (!impl->window) return std::unexpected(sdlError(12, "The window could not be opened"));
     // Frames are paced by the host on the shared clock, so presenting never waits for vsync.
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
+    // SDL would otherwise back the window surface of a software renderer with an accelerated one.
+    if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!options.softwareRenderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
     if (!impl->renderer)
         impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!impl->renderer) return std::unexpected(sdlError(13, "The window cannot be drawn into"));
