@@ -1,6 +1,7 @@
 #include "WidgetHostDelegate.hpp"
 
 #include "TimelineSchedule.hpp"
+#include "WidgetHostController.hpp"
 #include "declarative/Color.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -37,11 +38,12 @@ bool WidgetHostDelegate::didFinishLaunching(ui::UIApplication& application,
     window_->setOverrideUserInterfaceStyle(options_.appearance == widgets::DesktopAppearance::dark
                                                ? ui::UIUserInterfaceStyle::dark
                                                : ui::UIUserInterfaceStyle::light);
-    hosting_ = declarative::UIHostingController::make({});
+    hosting_ = WidgetHostController::make();
     show(options_.configuration.provider->placeholder(context()));
     auto scene = application.windowScene();
     scene->setRootViewController(window_, hosting_);
     scene->makeKeyAndVisible(window_);
+    hosting_->becomeFirstResponder();
     if (options_.gallery) {
         options_.configuration.provider->getSnapshot(context(), [this](widget::AffirmationEntry entry) {
             show(entry);

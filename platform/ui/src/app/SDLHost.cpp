@@ -124,6 +124,11 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
                                         static_cast<int>(size.width), static_cast<int>(size.height),
                                         SDL_WINDOW_ALLOW_HIGHDPI | frameFlags | SDL_WINDOW_SHOWN));
     if (!impl->window) return std::unexpected(sdlError(12, "The window could not be opened"));
+    if (options.borderless) {
+        SDL_SetWindowHitTest(
+            impl->window.get(), [](SDL_Window*, const SDL_Point*, void*) { return SDL_HITTEST_DRAGGABLE; },
+            nullptr);
+    }
     // Frames are paced by the host on the shared clock, so presenting never waits for vsync.
     // SDL would otherwise back the window surface of a software renderer with an accelerated one.
     if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
