@@ -41,11 +41,13 @@ function(zova_add_subdirectories root)
 endfunction()
 
 # zova_library(NAME name [ALIAS ns::name] [INCLUDE_ROOT dir] [SOURCE_DIRS dirs...]
-#              [DEPS public-deps...] [PRIVATE_DEPS private-deps...])
+#              [DEPS public-deps...] [PRIVATE_DEPS private-deps...] [OWN_DELIVERABLE])
 # Sources are every .cpp under SOURCE_DIRS (default: src). Headers live under
 # INCLUDE_ROOT (default: include), which becomes the public include directory.
+# OWN_DELIVERABLE: a library of Sources/ that belongs to another deliverable than the app (the
+# widget extension), which the composition root therefore does not link.
 function(zova_library)
-  cmake_parse_arguments(ARG "" "NAME;ALIAS;INCLUDE_ROOT" "SOURCE_DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DELIVERABLE" "NAME;ALIAS;INCLUDE_ROOT" "SOURCE_DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
     set(ARG_SOURCE_DIRS src)
   endif()
@@ -75,7 +77,7 @@ function(zova_library)
     add_library(${ARG_ALIAS} ALIAS ${ARG_NAME})
   endif()
   # The system's own libraries (Sources/), which the composition root links all of.
-  if(ARG_INCLUDE_ROOT STREQUAL "${PROJECT_SOURCE_DIR}/Sources")
+  if(ARG_INCLUDE_ROOT STREQUAL "${PROJECT_SOURCE_DIR}/Sources" AND NOT ARG_OWN_DELIVERABLE)
     set_property(GLOBAL APPEND PROPERTY ZOVA_SYSTEM_LIBRARIES ${ARG_NAME})
   endif()
 endfunction()
@@ -89,11 +91,12 @@ function(zova_link_system_libraries target)
   target_link_libraries(${target} PUBLIC ${libraries})
 endfunction()
 
-# zova_test(NAME name [DEPS libs...] [SOURCE_DIRS dirs...])
+# zova_test(NAME name [DEPS libs...] [SOURCE_DIRS dirs...] [ENVIRONMENT VAR=value...])
 # One test program from every .cpp in the folder (and SOURCE_DIRS); each test case is
 # its own CTest test, so `ctest -j` runs them in parallel, each in a fresh data root.
+# ENVIRONMENT: variables every test case runs with (another bundle as ZOVA_RESOURCES …).
 function(zova_test)
-  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "DEPS;SOURCE_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "DEPS;SOURCE_DIRS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(dir IN LISTS ARG_SOURCE_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -107,7 +110,7 @@ function(zova_test)
   zova_apply_options(${ARG_NAME})
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${ARG_ENVIRONMENT}"
     TEST_PREFIX "${ARG_NAME}.")
 endfunction()
 

@@ -19,6 +19,12 @@ struct SDLHostOptions {
     // The window's size in points; the screen's size when absent. The screen follows the
     // window when it is resized.
     std::optional<CGSize> size;
+    // A window without the desktop's frame and title bar, not resizable, moved by dragging
+    // anywhere in it (a widget's, which takes no taps).
+    bool borderless = false;
+    // Draws with SDL's software renderer: for a small window that changes rarely, it keeps the
+    // graphics driver (tens of megabytes) out of the process.
+    bool softwareRenderer = false;
 };
 
 // A desktop window on SDL2, with the real clock: the frame is drawn at the window's pixel

@@ -20,6 +20,10 @@ struct UIApplicationHostOptions {
     std::string title = "Zova";
     // The screen's size in points (the window's); the simulated phone's when absent.
     std::optional<CGSize> size;
+    // A window without the desktop's frame, at exactly `size` (a widget host's).
+    bool borderless = false;
+    // The window drawn by SDL's software renderer (see `SDLHostOptions`).
+    bool softwareRenderer = false;
     // Writes the screen as a PNG once the launch has settled, then quits.
     std::optional<std::filesystem::path> screenshot;
     // Quits right after the first frame drawn once the delegate's first screen has its content

@@ -119,12 +119,20 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
         scene->screenDidChange(old);
     }
     const auto size = screen.bounds().size;
+    const Uint32 frameFlags = options.borderless ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
     impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(size.width), static_cast<int>(size.height),
-                                        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN));
+                                        SDL_WINDOW_ALLOW_HIGHDPI | frameFlags | SDL_WINDOW_SHOWN));
     if (!impl->window) return std::unexpected(sdlError(12, "The window could not be opened"));
+    if (options.borderless) {
+        SDL_SetWindowHitTest(
+            impl->window.get(), [](SDL_Window*, const SDL_Point*, void*) { return SDL_HITTEST_DRAGGABLE; },
+            nullptr);
+    }
     // Frames are paced by the host on the shared clock, so presenting never waits for vsync.
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
+    // SDL would otherwise back the window surface of a software renderer with an accelerated one.
+    if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!options.softwareRenderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
     if (!impl->renderer)
         impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!impl->renderer) return std::unexpected(sdlError(13, "The window cannot be drawn into"));

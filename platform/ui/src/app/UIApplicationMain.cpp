@@ -32,7 +32,8 @@ constexpr auto launchSettleTimeout = std::chrono::seconds(15);
 std::expected<std::shared_ptr<Host>, foundation::Error> makeHost(
     const std::shared_ptr<UIApplication>& application, const UIApplicationHostOptions& options) {
     if (!options.headless) {
-        auto host = SDLHost::make(application, SDLHostOptions{options.title, options.size});
+        auto host = SDLHost::make(application, SDLHostOptions{options.title, options.size, options.borderless,
+                                                              options.softwareRenderer});
         if (!host) return std::unexpected(host.error());
         return std::shared_ptr<Host>(*host);
     }
