@@ -110,7 +110,7 @@ ProfilePresenter::Dependencies presenterDependencies() {
             [changed = std::move(changed)](bool) { changed(); });
     };
     presenter.accountUpdater = Locator::shared().resolve<IUserAccountUpdater>();
-    presenter.languageUpdater = LanguageUpdater::shared();
+    presenter.languageUpdater = Locator::shared().resolve<LanguageUpdater>();
     return presenter;
 }
 
@@ -139,7 +139,7 @@ ProfileRouter::Dependencies routerDependencies() {
     router.makeAccount = makeAccountScreen;
     router.makeLanguage = [] {
         auto presenter = LanguagePresenter::make({
-            .languageUpdater = LanguageUpdater::shared(),
+            .languageUpdater = Locator::shared().resolve<LanguageUpdater>(),
             .currentLanguage = [] { return AppConfiguration::currentLanguage(); },
             .breadcrumb = [](const std::string& line) { cloud::Crashlytics::crashlytics()->log(line); },
         });
