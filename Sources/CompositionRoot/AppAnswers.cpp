@@ -163,6 +163,11 @@ std::shared_ptr<UserAccountService> makeUserAccountService(foundation::Date laun
     });
 }
 
+// The account service's maker, knowing when this run of the app began (now: at registration).
+auto userAccountServiceMaker() {
+    return [launchedAt = foundation::Clock::shared()->date()] { return makeUserAccountService(launchedAt); };
+}
+
 // Gift sharing mirrors the account service's availability; the account store follows it.
 std::shared_ptr<GiftSharingService> makeGiftSharingService() {
     auto accounts = Locator::shared().resolve<UserAccountService>();
@@ -372,8 +377,7 @@ void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     });
     locator.registerShared<ZovaAppCheckProviderFactory>(makeAppCheckProviderFactory);
     locator.registerShared<MetricsManager>(makeMetrics);
-    locator.registerShared<UserAccountService>(
-        [launchedAt = foundation::Clock::shared()->date()] { return makeUserAccountService(launchedAt); });
+    locator.registerShared<UserAccountService>(userAccountServiceMaker());
     locator.registerShared<GiftSharingService>(makeGiftSharingService);
     // What the base screens and the attribution wrapper ask for: the same account service.
     locator.registerShared<IUserAccountService>(

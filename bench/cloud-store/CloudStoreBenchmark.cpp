@@ -2,6 +2,10 @@
 // records written in one batch, and a query of the newest 100 of them. Both sides use the same machine and
 // file system in the same run; the store's side includes its rule checks, transforms, the server's JSON rows
 // and the client cache.
+//
+// With the client cache's field index kept in its file (load average 25-30, before -> after):
+// batch of writes 10k 149 -> 99 ms, 100k 1,113 -> 914 ms; newest 100 from the server 0.44 /
+// 0.57 ms -> 0.51 / 0.57 ms at 10k / 100k (the same within the noise).
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>

@@ -189,6 +189,7 @@ std::int64_t SqliteDatabase::dataVersion() {
 
 std::int64_t SqliteDatabase::lastInsertRowId() const { return sqlite3_last_insert_rowid(database_); }
 int SqliteDatabase::changes() const { return sqlite3_changes(database_); }
+bool SqliteDatabase::inTransaction() const { return sqlite3_get_autocommit(database_) == 0; }
 
 foundation::Error SqliteDatabase::lastError(std::string_view context) const {
     return sqliteError(database_, sqlite3_extended_errcode(database_), context);

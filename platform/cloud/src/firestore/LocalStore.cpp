@@ -186,6 +186,13 @@ void LocalStore::forgetRemote(const std::string& path) {
 }
 
 std::vector<std::string> LocalStore::indexedFields(const std::string& parent) {
+    const bool remembered = sql_->inTransaction() && fieldsTransaction_ == transactions_;
+    if (!remembered) {
+        fieldsInTransaction_.clear();
+        fieldsTransaction_ = transactions_;
+    }
+    if (auto known = fieldsInTransaction_.find(parent); remembered && known != fieldsInTransaction_.end())
+        return known->second;
     std::vector<std::string> fields;
     auto* rows = statement("SELECT field FROM cached_indexed_fields WHERE parent = ?");
     if (rows == nullptr) return fields;
@@ -196,6 +203,7 @@ std::vector<std::string> LocalStore::indexedFields(const std::string& parent) {
         fields.push_back(rows->columnText(0));
     }
     rows->reset();
+    if (sql_->inTransaction()) fieldsInTransaction_.insert_or_assign(parent, fields);
     return fields;
 }
 
@@ -225,7 +233,9 @@ bool LocalStore::ensureIndex(const std::string& parent, const std::string& field
     if (std::ranges::find(fields, field) != fields.end()) return true;
     // Made in one go from the cached rows, one row at a time (nothing of it stays in memory);
     // inside the caller's transaction when there is one.
-    auto transaction = sql_->begin(true);
+    fieldsInTransaction_.erase(parent);
+    auto transaction = sql_->inTransaction() ? std::nullopt : std::optional(sql_->begin(true));
+    if (transaction) ++transactions_;
     auto* rows = statement(std::string("SELECT path, data FROM cached_documents") + kInCollection);
     if (rows == nullptr) return false;
     bindCollection(*rows, parent);
@@ -246,7 +256,8 @@ bool LocalStore::ensureIndex(const std::string& parent, const std::string& field
     rows->reset();
     auto* registration = statement("INSERT OR IGNORE INTO cached_indexed_fields(parent, field) VALUES(?, ?)");
     if (registration == nullptr || !registration->bind(1, parent).bind(2, field).run()) return false;
-    return !transaction || transaction->commit().has_value();
+    fieldsInTransaction_.erase(parent);
+    return !transaction || !*transaction || (*transaction)->commit().has_value();
 }
 
 std::shared_ptr<const DocumentData> LocalStore::rowDocument(const std::string& path,

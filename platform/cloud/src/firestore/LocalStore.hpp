@@ -61,6 +61,7 @@ public:
 
     // Groups many cache updates into one commit.
     std::expected<backend::SqliteDatabase::Transaction, foundation::Error> begin() {
+        ++transactions_;
         return sql_->begin(false);
     }
 
@@ -97,6 +98,12 @@ private:
     static constexpr std::size_t kMemoLimit = 20'000;
     // Prepared once: a server answer or a large commit stores thousands of documents.
     std::map<std::string, backend::SqliteStatement, std::less<>> statements_;
+    // The indexed fields per collection as read in the open transaction (`transactions_` counts
+    // those begun here): while it holds the file's write lock no other process can change them,
+    // so a large commit asks once per collection instead of once per document.
+    std::uint64_t transactions_ = 0;
+    std::uint64_t fieldsTransaction_ = 0;
+    std::unordered_map<std::string, std::vector<std::string>> fieldsInTransaction_;
 };
 
 }  // namespace cloud

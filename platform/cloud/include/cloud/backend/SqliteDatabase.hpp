@@ -98,6 +98,8 @@ public:
     std::int64_t dataVersion();
     std::int64_t lastInsertRowId() const;
     int changes() const;
+    // Whether a transaction is open on this connection.
+    bool inTransaction() const;
 
     foundation::Error lastError(std::string_view context) const;
 
