@@ -35,10 +35,14 @@ widgets::TimelineProviderContext WidgetHostDelegate::context() const {
 bool WidgetHostDelegate::didFinishLaunching(ui::UIApplication& application,
                                             const ui::UIApplicationLaunchOptions&) {
     window_ = ui::UIWindow::make(ui::UIScreen::main()->bounds());
-    window_->setOverrideUserInterfaceStyle(options_.appearance == widgets::DesktopAppearance::dark
-                                               ? ui::UIUserInterfaceStyle::dark
-                                               : ui::UIUserInterfaceStyle::light);
     hosting_ = WidgetHostController::make();
+    applyAppearance(options_.appearance);
+    if (options_.followsDesktop) {
+        appearanceWatcher_ = std::make_unique<widgets::DesktopAppearanceWatcher>(
+            [weak = weak_from_this()](widgets::DesktopAppearance appearance) {
+                if (auto self = weak.lock()) self->applyAppearance(appearance);
+            });
+    }
     show(options_.configuration.provider->placeholder(context()));
     auto scene = application.windowScene();
     scene->setRootViewController(window_, hosting_);
@@ -58,7 +62,16 @@ bool WidgetHostDelegate::didFinishLaunching(ui::UIApplication& application,
     return true;
 }
 
+void WidgetHostDelegate::applyAppearance(widgets::DesktopAppearance appearance) {
+    options_.appearance = appearance;
+    window_->setOverrideUserInterfaceStyle(appearance == widgets::DesktopAppearance::dark
+                                               ? ui::UIUserInterfaceStyle::dark
+                                               : ui::UIUserInterfaceStyle::light);
+    if (shown_) show(*shown_);
+}
+
 void WidgetHostDelegate::show(const widget::AffirmationEntry& entry) {
+    shown_ = entry;
     const auto content = options_.configuration.content(entry)
                              .environment<widgets::WidgetFamilyKey>(options_.family)
                              .background(plateColor(options_.appearance));

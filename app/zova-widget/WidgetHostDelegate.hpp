@@ -9,6 +9,7 @@
 #include "ui/UIApplicationDelegate.hpp"
 #include "ui/UIWindow.hpp"
 #include "widgets/DesktopAppearance.hpp"
+#include "widgets/DesktopAppearanceWatcher.hpp"
 #include "widgets/StaticConfiguration.hpp"
 #include "widgets/TimelineReloadWatcher.hpp"
 
@@ -26,6 +27,8 @@ public:
         widgets::DesktopAppearance appearance = widgets::DesktopAppearance::light;
         // The gallery's preview: one snapshot, no reloads.
         bool gallery = false;
+        // Whether the appearance follows the desktop's later changes (it was not forced).
+        bool followsDesktop = false;
     };
 
     static std::shared_ptr<WidgetHostDelegate> make(Options options);
@@ -38,6 +41,7 @@ public:
 private:
     widgets::TimelineProviderContext context() const;
     void show(const widget::AffirmationEntry& entry);
+    void applyAppearance(widgets::DesktopAppearance appearance);
     void reload();
     void scheduleCheck();
     void check();
@@ -49,6 +53,8 @@ private:
     foundation::Date lastReload_;
     std::shared_ptr<foundation::Timer> timer_;
     std::unique_ptr<widgets::TimelineReloadWatcher> watcher_;
+    std::unique_ptr<widgets::DesktopAppearanceWatcher> appearanceWatcher_;
+    std::optional<widget::AffirmationEntry> shown_;
     bool shownTimeline_ = false;
 };
 

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         .family = options.family,
         .appearance = options.appearance.value_or(widgets::desktopAppearance()),
         .gallery = options.gallery,
+        .followsDesktop = !options.appearance && !options.screenshot,
     };
     ui::UIApplicationHostOptions host;
     host.headless = options.screenshot.has_value();

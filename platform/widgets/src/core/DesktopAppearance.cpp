@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "DesktopAppearancePortal.hpp"
 #include "sessionbus/SessionBus.hpp"
 
 namespace widgets {
@@ -13,6 +14,8 @@ namespace {
 constexpr int kPortalTimeoutMilliseconds = 100;
 // The portal's values of "color-scheme": 0 no preference, 1 prefer dark, 2 prefer light.
 constexpr std::uint32_t kPrefersDark = 1;
+
+}  // namespace
 
 // Steps into variants until a plain value is reached (the portal wraps the value twice).
 std::optional<std::uint32_t> unwrapNumber(DBusMessageIter* iterator) {
@@ -26,6 +29,12 @@ std::optional<std::uint32_t> unwrapNumber(DBusMessageIter* iterator) {
     dbus_message_iter_get_basic(iterator, &value);
     return value;
 }
+
+DesktopAppearance appearanceForScheme(std::uint32_t scheme) {
+    return scheme == kPrefersDark ? DesktopAppearance::dark : DesktopAppearance::light;
+}
+
+namespace {
 
 std::optional<std::uint32_t> portalColorScheme() {
     DBusConnection* connection = sessionbus::openSessionConnection();
@@ -64,9 +73,7 @@ bool gtkThemeIsDark() {
 }  // namespace
 
 DesktopAppearance desktopAppearance() {
-    if (const auto scheme = portalColorScheme()) {
-        return *scheme == kPrefersDark ? DesktopAppearance::dark : DesktopAppearance::light;
-    }
+    if (const auto scheme = portalColorScheme()) return appearanceForScheme(*scheme);
     return gtkThemeIsDark() ? DesktopAppearance::dark : DesktopAppearance::light;
 }
 
