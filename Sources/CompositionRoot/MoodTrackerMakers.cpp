@@ -60,6 +60,12 @@ MoodTrackerPresenter::Dependencies screenDependencies() {
         auto account = accounts()->accountStore()->fetchedUserAccount();
         return account ? account->firstName() : std::nullopt;
     };
+    screen.personalGoal = []() -> std::optional<std::string> {
+        const auto& answers = accounts()->onboardingAnswers();
+        if (!answers) return std::nullopt;
+        const auto found = answers->find(OnboardingQuestionID::personalGoal);
+        return found == answers->end() ? std::nullopt : std::optional(found->second);
+    };
     screen.isHabitIndicatorEnabled = [] { return accounts()->accountStore()->isDayCountersEnabled(); };
     screen.setLastHabitActivity = [](RateSessionTag tag, foundation::Date date) {
         const auto habit = habitKind(tag);

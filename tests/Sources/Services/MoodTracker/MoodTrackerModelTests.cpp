@@ -2,6 +2,7 @@
 // ordered tag set.
 #include <gtest/gtest.h>
 
+#include "Services/MoodTracker/MoodTags.hpp"
 #include "Services/MoodTracker/MoodTrackerModel.hpp"
 #include "cloud/Timestamp.hpp"
 
@@ -91,3 +92,35 @@ TEST(MoodTrackerModel, TagsAreAnOrderedSet) {
 }
 
 }  // namespace
+
+namespace zova {
+namespace {
+
+// Nine life areas for everyone; someone leaving a habit finds it first. Session tags, holidays
+// and the other habits are never offered.
+TEST(MoodTags, NineLifeAreasLedByTheHabitOfTheGoal) {
+    const std::vector<RateSessionTag> nine{
+        RateSessionTag::work,   RateSessionTag::school,        RateSessionTag::health,
+        RateSessionTag::food,   RateSessionTag::money,         RateSessionTag::friends,
+        RateSessionTag::family, RateSessionTag::relationships, RateSessionTag::mindfulness};
+    const auto led = [&](RateSessionTag habit) {
+        auto tags = nine;
+        tags.insert(tags.begin(), habit);
+        return tags;
+    };
+    const struct {
+        std::optional<std::string> goal;
+        std::vector<RateSessionTag> tags;
+    } cases[] = {
+        {std::nullopt, nine},
+        {"stress", nine},
+        {"Smoking", nine},
+        {"smoking", led(RateSessionTag::smoking)},
+        {"alcohol", led(RateSessionTag::alcohol)},
+        {"gambling", led(RateSessionTag::gambling)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(moodTags(c.goal), c.tags) << c.goal.value_or("(none)");
+}
+
+}  // namespace
+}  // namespace zova

@@ -7,15 +7,9 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Picker/MoodTrackerPickerViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/SelectedEmoji/MoodTrackerSelectedEmojiViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodTrackerPresenter.hpp"
+#include "Services/MoodTracker/MoodTags.hpp"
 
 namespace zova {
-
-std::vector<RateSessionTag> moodTrackerTags() {
-    std::vector<RateSessionTag> tags;
-    for (const auto& info : kRateSessionTags)
-        if (static_cast<int>(info.tag) >= static_cast<int>(RateSessionTag::work)) tags.push_back(info.tag);
-    return tags;
-}
 
 std::vector<std::shared_ptr<ui::UIViewController>> MoodTrackerStackItemsFactory::makeRows(
     const std::shared_ptr<MoodTrackerPresenter>& presenter, const std::string& headerTitle) {
@@ -24,7 +18,8 @@ std::vector<std::shared_ptr<ui::UIViewController>> MoodTrackerStackItemsFactory:
     return {
         MoodTrackerHeaderViewController::build(headerTitle),
         MoodTrackerSelectedEmojiViewController::build(MoodTrackerModel::MoodEmojiTag::calm, presenter),
-        RateTagsAssembly::build(presenter, localized("moodTracker_addTags"), moodTrackerTags(), {}),
+        RateTagsAssembly::build(presenter, localized("moodTracker_addTags"),
+                                moodTags(presenter->personalGoal()), {}),
         RateCommentAssembly::build(
             presenter,
             {"", localized("rateSession_yourComment"), RateCommentView::RateCommentInsets::regular},

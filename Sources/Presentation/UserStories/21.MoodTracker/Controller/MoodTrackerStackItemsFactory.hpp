@@ -13,7 +13,4 @@ public:
         const std::shared_ptr<MoodTrackerPresenter>& presenter, const std::string& headerTitle) override;
 };
 
-// The tags a mood check-in offers: the thirteen life areas, in their order.
-std::vector<RateSessionTag> moodTrackerTags();
-
 }  // namespace zova

@@ -32,6 +32,8 @@ public:
         std::function<bool()> isAnonymous;
         // The account's name for the header ("…, how are you?"), none or empty for the plain title.
         std::function<std::optional<std::string>()> accountName;
+        // The account's onboarding goal: it leads the tags with the habit the user wants to leave.
+        std::function<std::optional<std::string>()> personalGoal;
         // Whether the chosen mood's chip shows the habit mark while a habit tag is ticked.
         std::function<bool()> isHabitIndicatorEnabled;
         // A saved record with a habit tag dates that habit's last activity.
@@ -58,6 +60,9 @@ public:
     reactive::CurrentValueSubject<bool>& isHarmfulTagSelected() { return isHarmfulTagSelected_; }
     // The header's title: with the account's name when it has one.
     std::string headerTitle() const;
+    std::optional<std::string> personalGoal() const {
+        return dependencies_.personalGoal ? dependencies_.personalGoal() : std::nullopt;
+    }
 
     // The screen's life.
     void viewDidLoad();

@@ -74,7 +74,8 @@ TEST(FastReading, AgreesWithTheDecoderOnEveryShippedCatalogueFile) {
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(ZOVA_SHIPPED_CATALOGUE)) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".json") continue;
+        // The back end's shared lists hold ids only; they are no content list.
+        if (entry.path().extension() != ".json" || name == "shared-lists.json") continue;
         const std::string json = dataOf(entry.path());
         if (name.starts_with("cards-")) {
             expectListAgreesAndRoundTrips<AppDomain::Card>(json, name);

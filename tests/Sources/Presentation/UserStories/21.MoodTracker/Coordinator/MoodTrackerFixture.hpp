@@ -50,6 +50,7 @@ struct Fixture : shelltest::AppFixture {
     std::vector<Output> outputs;
     bool anonymous = false;
     std::optional<std::string> name;
+    std::optional<std::string> goal = "alcohol";
     int donations = 0, toasts = 0, signUps = 0;
     std::function<void(bool)> signUpCompletion;
     std::shared_ptr<MoodTrackerCoordinator> coordinator;
@@ -67,6 +68,7 @@ struct Fixture : shelltest::AppFixture {
         made.screen.store = store;
         made.screen.isAnonymous = [this] { return anonymous; };
         made.screen.accountName = [this] { return name; };
+        made.screen.personalGoal = [this] { return goal; };
         made.screen.isHabitIndicatorEnabled = [] { return true; };
         made.screen.setLastHabitActivity = [this](RateSessionTag tag, foundation::Date date) {
             habitDates.emplace_back(tag, date);

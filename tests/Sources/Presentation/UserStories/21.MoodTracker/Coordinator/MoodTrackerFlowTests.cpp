@@ -89,8 +89,8 @@ TEST(MoodTrackerFlow, ACheckInGoesFromThePickerThroughTheTagsToASavedRecord) {
 
     f.tick(RateSessionTag::work);
     f.tick(RateSessionTag::alcohol);
-    f.tick(RateSessionTag::smoking);
-    f.tick(RateSessionTag::work);  // ticked off again
+    f.tick(RateSessionTag::smoking);  // not offered to someone leaving alcohol
+    f.tick(RateSessionTag::work);     // ticked off again
     f.write("  Long day\n");
     f.time.run(std::chrono::seconds(30));
     const auto savedAt = foundation::Date::now();
@@ -100,17 +100,16 @@ TEST(MoodTrackerFlow, ACheckInGoesFromThePickerThroughTheTagsToASavedRecord) {
     ASSERT_EQ(f.store->saved.size(), 1u);
     const auto& record = f.store->saved[0];
     EXPECT_EQ(record.mood, Mood::anxiety);
-    EXPECT_EQ(record.tags, (std::vector<RateSessionTag>{RateSessionTag::alcohol, RateSessionTag::smoking}));
+    EXPECT_EQ(record.tags, (std::vector<RateSessionTag>{RateSessionTag::alcohol}));
     EXPECT_EQ(record.comment, "  Long day\n");
     EXPECT_EQ(record.date, savedAt);
-    ASSERT_EQ(f.habitDates.size(), 2u) << "alcohol and smoking, not gambling";
+    ASSERT_EQ(f.habitDates.size(), 1u) << "alcohol only";
     EXPECT_EQ(f.habitDates[0], std::make_pair(RateSessionTag::alcohol, savedAt));
-    EXPECT_EQ(f.habitDates[1], std::make_pair(RateSessionTag::smoking, savedAt));
     ASSERT_FALSE(f.events.empty());
     EXPECT_EQ(f.events.back().first, "moodTracker_mood_saved");
     EXPECT_EQ(f.events.back().second, (vendors::Properties{{"mood", std::string("Anxious")},
                                                            {"comment", std::string("  Long day\n")},
-                                                           {"tags", std::string("alcohol, smoking")}}));
+                                                           {"tags", std::string("alcohol")}}));
     ASSERT_EQ(f.outputs.size(), 1u);
     EXPECT_EQ(f.outputs[0].kind, Kind::moodSaved);
     EXPECT_EQ(f.toasts, 1);
@@ -245,6 +244,7 @@ namespace {
 
 TEST(MoodTrackerFlow, AHabitTagMarksTheChosenMoodAndTheKeyboardLiftsTheSaveButton) {
     Fixture f;
+    f.goal = "smoking";
     f.start();
     f.pick(Mood::stress);
     f.settle();
