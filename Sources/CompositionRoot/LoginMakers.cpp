@@ -1,6 +1,7 @@
 #include "CompositionRoot/LoginMakers.hpp"
 
 #include "CompositionRoot/AccountMakers.hpp"
+#include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -104,6 +105,9 @@ LoginAssembly::Dependencies loginDependencies(const std::shared_ptr<AuthService>
     dependencies.debugLine = [](const std::string& line) { debugLog(line); };
     dependencies.passwordReset = passwordResetDependencies();
     dependencies.language = std::string(code(AppConfiguration::currentLanguage()));
+    dependencies.termsOfUseURL = AppConstants::termsOfUseURL();
+    dependencies.privacyPolicyURL = AppConstants::privacyPolicyURL();
+    dependencies.openLink = openURL;
     if (auto service = accountService())
         if (auto account = service->accountStore()->fetchedUserAccount();
             account && !service->isAnonymous()) {
