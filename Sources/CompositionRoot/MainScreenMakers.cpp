@@ -1,5 +1,6 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 
+#include "CompositionRoot/LoginMakers.hpp"
 #include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
@@ -86,8 +87,8 @@ public:
     }
 };
 
-// The main tab's router answers the gift action; the sign-in screens are not part of the app
-// yet, so the greeting's sign-in tap is written to the debug log.
+// The main tab's router answers the gift action and the greeting's sign-in tap (the sign-in
+// screen over the main tab).
 class MainTabRouter final : public IMainRouter {
 public:
     std::shared_ptr<MainRouter> router = MainRouter::make(AppDependency{}, nullptr);
@@ -95,7 +96,7 @@ public:
         debugLog("Open gift sharing from the main header");
         router->showShareGift();
     }
-    void showSignIn() override { debugLog("Open sign-in from the main header"); }
+    void showSignIn() override { presentSignIn(currentTopViewController(), "mainHeader"); }
 };
 
 std::optional<UserAccount> currentAccount() {
