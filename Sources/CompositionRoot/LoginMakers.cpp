@@ -1,6 +1,7 @@
 #include "CompositionRoot/LoginMakers.hpp"
 
 #include "CompositionRoot/AccountMakers.hpp"
+#include "Core/Constants/AppConstants.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -104,6 +105,9 @@ LoginAssembly::Dependencies loginDependencies(const std::shared_ptr<AuthService>
     dependencies.debugLine = [](const std::string& line) { debugLog(line); };
     dependencies.passwordReset = passwordResetDependencies();
     dependencies.language = std::string(code(AppConfiguration::currentLanguage()));
+    dependencies.termsOfUseURL = AppConstants::termsOfUseURL();
+    dependencies.privacyPolicyURL = AppConstants::privacyPolicyURL();
+    dependencies.openLink = openURL;
     if (auto service = accountService())
         if (auto account = service->accountStore()->fetchedUserAccount();
             account && !service->isAnonymous()) {
@@ -117,9 +121,11 @@ LoginAssembly::Dependencies loginDependencies(const std::shared_ptr<AuthService>
 }  // namespace
 
 LoginAssembly::Module makeLoginModule(LoginAssemblyState flow, std::string from,
-                                      std::function<void(const LoginOutputEvent&)> output) {
+                                      std::function<void(const LoginOutputEvent&)> output,
+                                      std::optional<std::string> current) {
     auto service = makeLoginAuthService();
-    auto module = LoginAssembly::build(flow, std::move(from), std::move(output), loginDependencies(service));
+    auto module = LoginAssembly::build(flow, std::move(from), std::move(output), loginDependencies(service),
+                                       std::move(current));
     service->setDelegate(module.presenter);
     return module;
 }
@@ -138,18 +144,23 @@ void presentOnboardingSignIn(const std::shared_ptr<ui::UIViewController>& from,
     from->present(module.navigationController, true);
 }
 
-void presentPlayerSignIn(const std::shared_ptr<ui::UINavigationController>& player,
-                         std::function<void()> signedIn) {
-    if (!player) return;
+void presentSignIn(const std::shared_ptr<ui::UIViewController>& from, std::string origin,
+                   std::function<void()> signedIn) {
+    if (!from) return;
     auto module =
-        makeLoginModule(LoginAssemblyState::defaultFlow, "player",
+        makeLoginModule(LoginAssemblyState::defaultFlow, std::move(origin),
                         [signedIn = std::move(signedIn)](const LoginOutputEvent& event) {
                             if (event.kind == LoginOutputEvent::Kind::didClose &&
                                 event.reason.kind == LoginClosingReason::Kind::authSuccess && signedIn)
                                 signedIn();
                         });
     module.navigationController->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
-    player->present(module.navigationController, true);
+    from->present(module.navigationController, true);
+}
+
+void presentPlayerSignIn(const std::shared_ptr<ui::UINavigationController>& player,
+                         std::function<void()> signedIn) {
+    presentSignIn(player, "player", std::move(signedIn));
 }
 
 std::shared_ptr<ui::UIViewController> makeOnboardingAccountPage(std::function<void()> done) {

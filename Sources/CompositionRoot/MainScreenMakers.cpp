@@ -1,5 +1,6 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 
+#include "CompositionRoot/LoginMakers.hpp"
 #include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
@@ -98,7 +99,9 @@ MainAssembly::Dependencies assemblyDependencies() {
     MainAssembly::Dependencies dependencies;
     dependencies.presenter = presenterDependencies();
     dependencies.router =
-        MainTabRouter::make({.router = MainRouter::make(AppDependency{}, nullptr), .log = debugLog});
+        MainTabRouter::make({.router = MainRouter::make(AppDependency{}, nullptr),
+                             .log = debugLog,
+                             .signIn = [] { presentSignIn(currentTopViewController(), "mainHeader"); }});
     dependencies.pageRouter = makePageCollectionRouter();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.people = PeopleSectionViewModel::Dependencies{

@@ -24,6 +24,14 @@ std::string AppConstants::webSiteRoot() {
     return root;
 }
 
+std::string AppConstants::termsOfUseURL() {
+    return infoString("TermsOfUseURL").value_or(webSiteRoot() + "/terms");
+}
+
+std::string AppConstants::privacyPolicyURL() {
+    return infoString("PrivacyPolicyURL").value_or(webSiteRoot() + "/privacy");
+}
+
 std::string AppConstants::webCredentialsDomain() {
     if (auto domain = infoString("WebCredentialsDomain")) return *domain;
     const auto site = foundation::URL::make(webSiteRoot());

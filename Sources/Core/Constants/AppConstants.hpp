@@ -52,6 +52,11 @@ struct AppConstants {
 
     static std::optional<std::string> facebookAppID();
     static std::optional<std::string> googleReversedClientID();
+
+    // The terms-of-use and privacy-policy pages the sign-in footer links: "TermsOfUseURL" and
+    // "PrivacyPolicyURL", else "/terms" and "/privacy" under the web site.
+    static std::string termsOfUseURL();
+    static std::string privacyPolicyURL();
 };
 
 }  // namespace zova

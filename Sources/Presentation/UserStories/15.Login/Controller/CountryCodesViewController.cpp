@@ -241,7 +241,10 @@ void CountryCodesViewController::makeTable() {
 
 void CountryCodesViewController::search(const std::string& query) {
     countries_.filter(query);
-    if (tableView_) tableView_->reloadData();
+    if (!tableView_) return;
+    tableView_->reloadData();
+    // A new result starts at its first row, below the header and the search field.
+    tableView_->setContentOffset({0, -tableView_->contentInset().top});
 }
 
 void CountryCodesViewController::selectRow(const foundation::IndexPath& indexPath) {
@@ -264,15 +267,24 @@ void CountryCodesViewController::viewDidLayoutSubviews() {
     auto inset = tableView_->contentInset();
     inset.top = topStack_->frame().size.height - view()->safeAreaInsets().top;
     if (inset == tableView_->contentInset()) return;
+    const bool atTop = tableView_->contentOffset().y <= -tableView_->contentInset().top;
     tableView_->setContentInset(inset);
     tableView_->verticalScrollIndicatorInsets.top = inset.top;
+    if (atTop) tableView_->setContentOffset({0, -inset.top});
 }
 
 void CountryCodesViewController::keyboardWillAppear(const foundation::Notification& notification) {
     const auto end = notification.value<ui::CGRect>(ui::UIResponder::keyboardFrameEndUserInfoKey);
-    tableView_->setContentInset({0, 0, end ? end->height() : 0, 0});
+    // The top stays below the header and the search field: rows never hide under them.
+    auto inset = tableView_->contentInset();
+    inset.bottom = end ? end->height() : 0;
+    tableView_->setContentInset(inset);
 }
 
-void CountryCodesViewController::keyboardWillDisappear() { tableView_->setContentInset({}); }
+void CountryCodesViewController::keyboardWillDisappear() {
+    auto inset = tableView_->contentInset();
+    inset.bottom = 0;
+    tableView_->setContentInset(inset);
+}
 
 }  // namespace zova

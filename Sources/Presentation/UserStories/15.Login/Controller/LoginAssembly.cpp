@@ -40,6 +40,9 @@ LoginAssembly::Module LoginAssembly::build(LoginAssemblyState flow, std::string 
         .accountEmail = dependencies.accountEmail,
         .accountPhone = dependencies.accountPhone,
         .language = dependencies.language,
+        .termsOfUseURL = dependencies.termsOfUseURL,
+        .privacyPolicyURL = dependencies.privacyPolicyURL,
+        .openLink = dependencies.openLink,
         .passwordReset = dependencies.passwordReset,
     });
     presenter->view = controller;

@@ -32,6 +32,9 @@ public:
         std::optional<std::string> accountEmail;
         std::optional<std::string> accountPhone;
         std::string language = "en";  // the app's language
+        std::string termsOfUseURL;
+        std::string privacyPolicyURL;
+        std::function<void(const std::string&)> openLink;
         PasswordResetDependencies passwordReset;
     };
     struct Module {

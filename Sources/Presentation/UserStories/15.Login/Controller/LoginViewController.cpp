@@ -14,6 +14,8 @@ namespace zova {
 namespace {
 
 constexpr ui::CGFloat providerPressScale = 0.85;
+constexpr ui::CGFloat footerGap = 6;
+constexpr ui::CGFloat orGap = 18;
 
 }  // namespace
 
@@ -93,6 +95,9 @@ void LoginViewController::makeViews() {
     modeSelector_ = LoginModeSelector::make(
         {localized("login_forms_emailPlaceholder"), localized("auth_phone_field_hint")});
     modeSelector_->setHidden(true);
+    termsAndPrivacyView_ = TermsAndPrivacyView::make(dependencies_.termsOfUseURL,
+                                                     dependencies_.privacyPolicyURL, dependencies_.openLink);
+    termsAndPrivacyView_->setAlpha(0);
     modeSelector_->onChange = [weak = weakSelf()](std::size_t index) {
         if (auto self = weak.lock()) self->dependencies_.presenter->selectSignInMode(index);
     };
@@ -138,7 +143,7 @@ void LoginViewController::makeConstraints() {
     const auto buttonsSide = pad ? padButtonsInset : phoneSideInset;
     for (const auto& item : std::vector<std::shared_ptr<ui::UIView>>{
              containerView_, headerView_, modeSelector_, formsView_, forgotPasswordView_, signInButton_,
-             signOutButton_, orView_, providerRow_, goToView_}) {
+             termsAndPrivacyView_, signOutButton_, orView_, providerRow_, goToView_}) {
         item->setTranslatesAutoresizingMaskIntoConstraints(false);
         if (item != containerView_) containerView_->addSubview(item);
     }
@@ -172,7 +177,10 @@ void LoginViewController::makeConstraints() {
         signOutButton_->topAnchor().constraintEqualTo(formsView_->bottomAnchor(), 18),
         signOutButton_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor(), buttonsSide),
         signOutButton_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor(), -buttonsSide),
-        orView_->topAnchor().constraintEqualTo(signInButton_->bottomAnchor(), 32),
+        termsAndPrivacyView_->topAnchor().constraintEqualTo(signInButton_->bottomAnchor(), footerGap),
+        termsAndPrivacyView_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor()),
+        termsAndPrivacyView_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor()),
+        orView_->topAnchor().constraintEqualTo(termsAndPrivacyView_->bottomAnchor(), orGap),
         orView_->centerXAnchor().constraintEqualTo(containerView_->centerXAnchor()),
         providerRow_->topAnchor().constraintEqualTo(orView_->bottomAnchor(), 16),
         providerRow_->centerXAnchor().constraintEqualTo(containerView_->centerXAnchor()),

@@ -13,6 +13,7 @@
 #include "Presentation/UserStories/15.Login/Views/LoginFormsView.hpp"
 #include "Presentation/UserStories/15.Login/Views/LoginModeSelector.hpp"
 #include "Presentation/UserStories/15.Login/Views/LoginSmallViews.hpp"
+#include "Presentation/UserStories/15.Login/Views/TermsAndPrivacyView.hpp"
 
 namespace zova {
 
@@ -50,6 +51,10 @@ public:
         std::optional<std::string> accountPhone;
         // The app's language ("en", "ja" …): the country picker names the countries in it.
         std::string language = "en";
+        // The footer's pages, and how a tapped link opens (the browser).
+        std::string termsOfUseURL;
+        std::string privacyPolicyURL;
+        std::function<void(const std::string&)> openLink;
         // The password-reset screens behind the forgot-password link (no service: no link).
         PasswordResetDependencies passwordReset;
     };
@@ -71,6 +76,7 @@ public:
     const std::shared_ptr<LoginSignInSignUpView>& goToView() const { return goToView_; }
     const std::shared_ptr<LoginForgotPasswordView>& forgotPasswordView() const { return forgotPasswordView_; }
     const std::shared_ptr<LoginModeSelector>& modeSelector() const { return modeSelector_; }
+    const std::shared_ptr<TermsAndPrivacyView>& termsAndPrivacyView() const { return termsAndPrivacyView_; }
     // The code screen while it is the navigation's top (the input-code router's screen).
     std::shared_ptr<VerificationCodeViewController> verificationCodeScreen() const;
     bool isShowingVerificationCode() const { return verificationCodeScreen() != nullptr; }
@@ -126,6 +132,7 @@ private:
     std::shared_ptr<LoginSignInSignUpView> goToView_;
     std::shared_ptr<LoginForgotPasswordView> forgotPasswordView_;
     std::shared_ptr<LoginModeSelector> modeSelector_;
+    std::shared_ptr<TermsAndPrivacyView> termsAndPrivacyView_;
     std::shared_ptr<ui::NSLayoutConstraint> signInButtonTop_;
     std::shared_ptr<ui::NSLayoutConstraint> formsTop_;
     // The input-code router: the code being waited for and its screen.

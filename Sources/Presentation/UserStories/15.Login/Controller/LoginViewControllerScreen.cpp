@@ -33,6 +33,9 @@ void LoginViewController::render(const LoginScreenModel& model, double formsDura
         formsView_->setPlaceholder(LoginFormSlot::email1, localized(*model.emailPlaceholder));
     const bool selectorShown = model.modeSelectorShown && modeSelector_->numberOfSegments() >= 2;
     modeSelector_->setHidden(!selectorShown);
+    if (model.forms == std::vector{LoginFormSlot::phone1} && selectorShown)
+        modeSelector_->setSelectedSegmentIndex(1);
+    if (model.forgotPasswordShown) modeSelector_->setSelectedSegmentIndex(0);
     formsTop_->setConstant(formsGap() + (selectorShown ? LoginModeSelector::height + formsGap() : 0));
     const bool linkShown = model.forgotPasswordShown && dependencies_.passwordReset.service;
     forgotPasswordView_->setHidden(!linkShown);
@@ -46,6 +49,8 @@ void LoginViewController::render(const LoginScreenModel& model, double formsDura
             auto self = weak.lock();
             if (!self) return;
             self->providerRow_->setAlpha(model.providersShown ? 1 : 0);
+            // The terms apply where an account is made or entered.
+            self->termsAndPrivacyView_->setAlpha(model.providersShown || model.switchLineShown ? 1 : 0);
             self->orView_->setAlpha(model.providersShown ? 1 : 0);
             self->goToView_->setAlpha(model.switchLineShown ? 1 : 0);
             self->signOutButton_->setAlpha(model.signOutShown ? 1 : 0);

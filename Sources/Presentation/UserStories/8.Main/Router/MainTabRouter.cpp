@@ -11,7 +11,10 @@ void MainTabRouter::showShareGift() {
     if (dependencies_.router) dependencies_.router->showShareGift();
 }
 
-void MainTabRouter::showSignIn() { log("Open sign-in from the main header"); }
+void MainTabRouter::showSignIn() {
+    log("Open sign-in from the main header");
+    if (dependencies_.signIn) dependencies_.signIn();
+}
 
 void MainTabRouter::log(const std::string& line) const {
     if (dependencies_.log) dependencies_.log(line);

@@ -9,13 +9,14 @@
 
 namespace zova {
 
-// The main tab's router: the greeting's gift action opens gift sharing; the sign-in screens are
-// not part of the app yet, so the greeting's sign-in tap is written to the debug log.
+// The main tab's router: the greeting's gift action opens gift sharing and its sign-in tap the
+// sign-in screen over the main tab.
 class MainTabRouter final : public IMainRouter {
 public:
     struct Dependencies {
         std::shared_ptr<MainRouter> router;
         std::function<void(const std::string&)> log;
+        std::function<void()> signIn;
     };
 
     static std::shared_ptr<MainTabRouter> make(Dependencies dependencies);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Settings/AppConfiguration.hpp"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -101,6 +103,7 @@ struct LoginScreenFixture : metricstest::MetricsFixture {
         dependencies.showError = [this](const std::string& text) { outside.push_back("error:" + text); };
         dependencies.passwordReset = passwordReset;
         dependencies.accountPhone = accountPhone;
+        dependencies.language = std::string(code(AppConfiguration::currentLanguage()));
         return dependencies;
     }
     static std::string describe(const LoginOutputEvent& event) {

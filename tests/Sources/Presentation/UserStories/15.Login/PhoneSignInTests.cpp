@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
 #include "LoginScreenSupport.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
+#include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
 #include "Presentation/UserStories/15.Login/Views/PhoneFormView.hpp"
 #include "phonenumbers/PhoneNumberUtility.hpp"
 #include "ui/UINavigationController.hpp"
@@ -297,6 +300,73 @@ TEST_F(LoginScreenFixture, ThePhoneChangeStartsFromTheAccountsNumberAndSavesOnly
     form(Type::phoneNumber)->resignFirstResponder();
     tap(module.controller->signInButton());
     EXPECT_EQ(auth->calls, (Strings{"change3:+393123456789"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TermsAndPrivacyView, BothPhrasesAreColouredLinksInEveryLanguage) {
+    for (const auto language : {Language::english, Language::japanese, Language::russian}) {
+        AppConfiguration::setLanguage(language);
+        const auto text =
+            TermsAndPrivacyView::content("https://zovahome.app/terms", "https://zovahome.app/privacy");
+        for (const auto& [key, url] :
+             {std::pair{"subscriptions_termsOfUse", "https://zovahome.app/terms"},
+              std::pair{"subscriptions_policyPrivacy", "https://zovahome.app/privacy"}}) {
+            const auto at = text.string().find(localized(key));
+            ASSERT_NE(at, std::string::npos) << key;
+            EXPECT_EQ(text.attributes(at).link, url);
+            EXPECT_EQ(text.attributes(at).foregroundColor, KitColors::link());
+        }
+        EXPECT_EQ(text.attributes(0).foregroundColor, KitColors::muted());
+    }
+    AppConfiguration::setLanguage(Language::english);
+    // An address that is no URL adds no link.
+    ui::NSMutableAttributedString plain("Terms of use");
+    addLink(plain, "not a url", "Terms of use");
+    addLink(plain, "https://zovahome.app/terms", "Missing");
+    EXPECT_FALSE(plain.attributes(0).link);
+}
+
+TEST_F(LoginScreenFixture, TheFooterOpensItsLinksAndNeverEdits) {
+    open(LoginAssemblyState::welcome);
+    const auto& footer = module.controller->termsAndPrivacyView();
+    EXPECT_EQ(footer->alpha(), 1);
+    EXPECT_FALSE(footer->textView()->isEditable());
+    EXPECT_FALSE(footer->textView()->showsKeyboard());
+}
+
+void renderPhonePages(CodeFixture& fixture, const std::string& language) {
+    fixture.open(LoginAssemblyState::welcome);
+    fixture.module.presenter->selectSignInMode(1);
+    fixture.settle();
+    auto field = phoneField(fixture.form(Type::phoneNumber));
+    field->selectCountry(countryInfo(language == "ja" ? "JP" : "IT"));
+    fixture.type(Type::phoneNumber, language == "ja" ? "09012345678" : "0612345678");
+    fixture.savePNG("signin-phone-form-" + language + ".png");
+    fixture.tap(field->flagAndCodeView());
+    auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(
+        fixture.module.navigationController->presentedViewController());
+    ASSERT_TRUE(navigation);
+    auto picker = std::dynamic_pointer_cast<CountryCodesViewController>(navigation->topViewController());
+    picker->searchField()->becomeFirstResponder();
+    picker->searchField()->insertText(language == "ja" ? "イ" : "Ital");
+    fixture.settle();
+    fixture.savePNG("signin-country-picker-" + language + ".png");
+    picker->closeButtonAction();
+    fixture.settle();
+    fixture.module.presenter->authServiceDidSendPhoneCode(fixture.waiting());
+    fixture.settle();
+    fixture.typeCode("12");
+    fixture.savePNG("signin-code-" + language + ".png");
+}
+
+TEST_F(CodeFixture, RendersThePhonePagesInEnglish) { renderPhonePages(*this, "en"); }
+
+TEST_F(CodeFixture, RendersThePhonePagesInJapanese) {
+    AppConfiguration::setLanguage(Language::japanese);
+    renderPhonePages(*this, "ja");
 }
 
 }  // namespace
