@@ -232,6 +232,7 @@ std::shared_ptr<MediaDownloader> makeMediaDownloader() {
     dependencies.tokenProvider = [](MediaDownloader::TokenCompletion completion) {
         Locator::shared().resolve<ZovaAppCheckProviderFactory>()->appCheckToken(false, std::move(completion));
     };
+    dependencies.debugLogs = Locator::shared().resolve<IDebugLogsService>();
     auto downloader = MediaDownloader::make(std::move(dependencies));
     auto restart = [downloader]() -> foundation::Task<void> {
         co_await downloader->restartInterruptedDownloads();
