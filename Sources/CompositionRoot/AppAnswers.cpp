@@ -328,6 +328,7 @@ std::shared_ptr<NotificationsManager> makeNotificationsManager() {
     });
 }
 
+// NOLINTNEXTLINE(readability-function-size): one flat list, a registration a line
 void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     // All of its state lives in the store and the cached-value registry, so every holder gets
     // its own instance and still sees the same values.
