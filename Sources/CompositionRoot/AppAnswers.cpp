@@ -239,6 +239,7 @@ std::shared_ptr<MediaDownloader> makeMediaDownloader() {
     dependencies.tokenProvider = [](MediaDownloader::TokenCompletion completion) {
         Locator::shared().resolve<ZovaAppCheckProviderFactory>()->appCheckToken(false, std::move(completion));
     };
+    dependencies.debugLogs = Locator::shared().resolve<IDebugLogsService>();
     auto downloader = MediaDownloader::make(std::move(dependencies));
     auto restart = [downloader]() -> foundation::Task<void> {
         co_await downloader->restartInterruptedDownloads();
@@ -334,6 +335,7 @@ std::shared_ptr<NotificationsManager> makeNotificationsManager() {
     });
 }
 
+// NOLINTNEXTLINE(readability-function-size): one flat list, a registration a line
 void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     // All of its state lives in the store and the cached-value registry, so every holder gets
     // its own instance and still sees the same values.

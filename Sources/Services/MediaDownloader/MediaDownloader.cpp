@@ -13,18 +13,6 @@
 #include "reactive/AnyCancellable.hpp"
 
 namespace zova {
-namespace {
-
-// Development output only.
-void debugLine(const char* text) {
-#ifndef NDEBUG
-    std::fprintf(stderr, "%s\n", text);
-#else
-    (void)text;
-#endif
-}
-
-}  // namespace
 
 struct MediaDownloader::Private {
     explicit Private() = default;
@@ -311,8 +299,8 @@ foundation::Task<void> MediaDownloader::downloadAlbum(std::string setId, std::ve
         }
         ++finished;
         sendAlbum(setId, DownloadStatus::downloading(static_cast<double>(finished) / total));
-        debugLine("End of downloadTrack in Album");
-        debugLine("-----");
+        trace(dependencies_.debugLogs, "End of downloadTrack in Album");
+        trace(dependencies_.debugLogs, "-----");
     }
     if (!stopped)
         sendAlbum(setId,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Locator/LocatorEntry.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MediaDownloader/DownloadRetryPolicy.hpp"
 #include "Services/MediaDownloader/DownloadStatus.hpp"
 #include "foundation/Actor.hpp"
@@ -59,6 +60,8 @@ public:
         // Gives the app-attestation token for HTTPS requests to the app's own media hosts;
         // none: no request carries the header.
         TokenProvider tokenProvider;
+        // Where its traces go; absent: nowhere.
+        std::shared_ptr<IDebugLogsService> debugLogs;
     };
 
     // The app's one downloader comes from the locator (`resolve<MediaDownloader>()`): the
