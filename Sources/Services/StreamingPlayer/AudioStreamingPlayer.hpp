@@ -8,6 +8,7 @@
 
 #include "Services/PlayerContract/AudioPlayable.hpp"
 #include "Services/StreamingPlayer/StreamRetryPolicy.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/NotificationCenter.hpp"
@@ -38,7 +39,7 @@ public:
 
     // Asks for an attestation token; the answer (nothing when none can be had) comes on the main
     // thread. The token is a secret: never logged.
-    using TokenCompletion = std::move_only_function<void(std::optional<std::string> token)>;
+    using TokenCompletion = foundation::CompletionHandler<void(std::optional<std::string> token)>;
     using TokenSource = std::function<void(TokenCompletion)>;
 
     // Loads nothing yet; starts the watchdog.
