@@ -94,10 +94,11 @@ TEST_F(MoodTrackerWiringTest, TheSignUpScreenOfAnAnonymousSaveClosesEveryTime) {
     auto tracker = std::dynamic_pointer_cast<MoodTrackerViewController>(sheetTop());
     ASSERT_TRUE(tracker);
     auto sheet = stack->presentedViewController();
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        SCOPED_TRACE(attempt);
+    // Closed while it still slides in, then once it has arrived, then while it slides in again.
+    for (const auto closeAfter : {100ms, 2000ms, 100ms}) {
+        SCOPED_TRACE(closeAfter.count());
         tracker->presenter()->save();
-        time.run(2s);
+        time.run(closeAfter);
         auto signUp = std::dynamic_pointer_cast<ui::UINavigationController>(sheet->presentedViewController());
         ASSERT_TRUE(signUp) << "the sign-up screen covers the sheet";
         auto login = std::dynamic_pointer_cast<LoginViewController>(signUp->topViewController());
