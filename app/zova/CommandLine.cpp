@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -124,7 +125,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
         for (const auto& [name, member] : valued) {
             if (arg != name) continue;
             known = true;
-            if (i + 1 >= argc) {
+            // An empty value would read as the option left out.
+            if (i + 1 >= argc || *argv[i + 1] == '\0') {
                 std::fprintf(stderr, "zova: %s wants a value (see zova --help)\n", argv[i]);
                 return std::nullopt;
             }
@@ -160,6 +162,14 @@ std::optional<double> parseSeconds(std::string_view text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
     if (ec != std::errc() || ptr != end || !std::isfinite(seconds) || !(seconds > 0)) return std::nullopt;
     return seconds;
+}
+
+bool hasMalformedPercentEncoding(std::string_view text) {
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+        if (at + 2 >= text.size() || !isHex(text[at + 1]) || !isHex(text[at + 2])) return true;
+    }
+    return false;
 }
 
 std::optional<std::string> unusableDataRoot(const std::filesystem::path& folder) {

@@ -39,6 +39,9 @@ std::optional<ui::CGSize> parseSize(std::string_view text);
 // A length of time in seconds: finite and above zero.
 std::optional<double> parseSeconds(std::string_view text);
 
+// Whether `text` holds a '%' that two hexadecimal digits do not follow.
+bool hasMalformedPercentEncoding(std::string_view text);
+
 // Why `folder` cannot be the data root (created when missing), or nullopt when it can: it
 // must be a folder in which this user can create files.
 std::optional<std::string> unusableDataRoot(const std::filesystem::path& folder);

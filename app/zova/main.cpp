@@ -137,6 +137,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zova: %s\n", done.error().localizedDescription.c_str());
     };
     if (!options.openURL.empty()) {
+        if (zova::app::hasMalformedPercentEncoding(options.openURL)) {
+            std::fprintf(stderr,
+                         "zova: --open's link has a '%%' that two hexadecimal digits do not follow\n");
+            return 2;
+        }
         host.openURL = foundation::URL::make(options.openURL);
         if (!host.openURL || host.openURL->scheme().empty()) {
             std::fprintf(stderr, "zova: --open wants an absolute URL\n");

@@ -90,6 +90,7 @@ std::shared_ptr<ui::UIBarButtonItem> closeItem(const char* imageName, std::funct
     auto item = ui::UIBarButtonItem::make(image.value_or(ui::UIImage()), ui::UIBarButtonItemStyle::plain,
                                           std::move(run));
     item->setTintColor(navigationBarTintColor());
+    item->closesOnEscape = true;
     return item;
 }
 

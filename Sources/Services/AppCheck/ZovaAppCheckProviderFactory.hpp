@@ -10,6 +10,7 @@
 #include "cloud/AppCheck.hpp"
 #include "cloud/AppCheckProvider.hpp"
 #include "cloud/Crashlytics.hpp"
+#include "foundation/CompletionHandler.hpp"
 
 namespace zova {
 
@@ -21,7 +22,7 @@ namespace zova {
 // a crash report.
 class ZovaAppCheckProviderFactory final : public cloud::AppCheckProviderFactory {
 public:
-    using TokenCompletion = std::move_only_function<void(std::optional<std::string> token)>;
+    using TokenCompletion = foundation::CompletionHandler<void(std::optional<std::string> token)>;
 
     // What the token check talks to; each is asked when a check runs.
     struct Dependencies {

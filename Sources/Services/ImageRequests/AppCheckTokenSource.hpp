@@ -5,13 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "foundation/CompletionHandler.hpp"
+
 namespace zova {
 
 // Where image requests get their app-attestation token. Answers on the main thread, with the
 // token or nothing when none can be had. The token is a secret: never log it.
 class AppCheckTokenSource {
 public:
-    using Completion = std::move_only_function<void(std::optional<std::string>)>;
+    using Completion = foundation::CompletionHandler<void(std::optional<std::string>)>;
 
     virtual ~AppCheckTokenSource() = default;
     virtual void token(Completion completion) = 0;

@@ -14,6 +14,7 @@
 #include "Services/MediaDownloader/DownloadRetryPolicy.hpp"
 #include "Services/MediaDownloader/DownloadStatus.hpp"
 #include "foundation/Actor.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/Task.hpp"
 #include "foundation/URL.hpp"
@@ -49,7 +50,7 @@ class MediaDownloader final : public foundation::Actor, public std::enable_share
 public:
     // Hands the app-attestation token (or nothing) to the completion, on any thread. The token
     // is a secret: it only ever goes into the request's header.
-    using TokenCompletion = std::move_only_function<void(std::optional<std::string>)>;
+    using TokenCompletion = foundation::CompletionHandler<void(std::optional<std::string>)>;
     using TokenProvider = std::function<void(TokenCompletion)>;
 
     struct Dependencies {

@@ -31,7 +31,7 @@ std::any centreCrop(const ui::UIImage& image, media::MPArtworkSize requested) {
 
 MeditationPlayer::ArtworkLoader coverArtworkLoader() {
     return [](const foundation::URL& cover,
-              std::move_only_function<void(std::shared_ptr<media::MPMediaItemArtwork>)> completion) {
+              foundation::CompletionHandler<void(std::shared_ptr<media::MPMediaItemArtwork>)> completion) {
         auto options = ImageRequestOptions::make("player", ui::CGSize{kArtworkSide, kArtworkSide}, 1);
         options.transition = {};
         imageloader::ImageManager::shared()->retrieveImage(

@@ -10,6 +10,7 @@
 #include "Services/PlayerContract/RepeatMode.hpp"
 #include "Services/PlayerContract/ShuffleMode.hpp"
 #include "Services/PlayerSystem/IPlayerSystemHost.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "foundation/URL.hpp"
@@ -31,7 +32,7 @@ public:
     // Fetches the cover at 512 × 512 and answers on the main thread (nothing on failure).
     using ArtworkLoader =
         std::function<void(const foundation::URL& cover,
-                           std::move_only_function<void(std::shared_ptr<media::MPMediaItemArtwork>)>)>;
+                           foundation::CompletionHandler<void(std::shared_ptr<media::MPMediaItemArtwork>)>)>;
 
     // The queue's modes, shown by the lock screen's playlist commands.
     struct Modes {

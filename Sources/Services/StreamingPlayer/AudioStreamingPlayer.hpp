@@ -9,6 +9,7 @@
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayable.hpp"
 #include "Services/StreamingPlayer/StreamRetryPolicy.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/NotificationCenter.hpp"
@@ -39,7 +40,7 @@ public:
 
     // Asks for an attestation token; the answer (nothing when none can be had) comes on the main
     // thread. The token is a secret: never logged.
-    using TokenCompletion = std::move_only_function<void(std::optional<std::string> token)>;
+    using TokenCompletion = foundation::CompletionHandler<void(std::optional<std::string> token)>;
     using TokenSource = std::function<void(TokenCompletion)>;
 
     // Loads nothing yet; starts the watchdog.

@@ -18,7 +18,7 @@ public:
     void willPerformHTTPRedirection(
         foundation::URLSession& session, foundation::URLSessionTask& task,
         const foundation::HTTPURLResponse& response, foundation::URLRequest newRequest,
-        std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override {
+        foundation::CompletionHandler<void(std::optional<foundation::URLRequest>)> completion) override {
         std::shared_ptr<foundation::URLSessionDelegate> target;
         {
             std::lock_guard lock(mutex_);

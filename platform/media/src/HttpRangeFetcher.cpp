@@ -45,7 +45,7 @@ public:
     void willPerformHTTPRedirection(
         foundation::URLSession&, foundation::URLSessionTask&, const foundation::HTTPURLResponse&,
         foundation::URLRequest newRequest,
-        std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override {
+        foundation::CompletionHandler<void(std::optional<foundation::URLRequest>)> completion) override {
         const auto& target = newRequest.url;
         const bool sameOrigin = target.scheme() == origin_.scheme() && target.host() == origin_.host() &&
                                 target.port() == origin_.port();

@@ -29,7 +29,7 @@ bool FacebookApplicationDelegate::open(const foundation::URL& url, std::optional
 }
 
 void AppLinkUtility::fetchDeferredAppLink(
-    std::move_only_function<void(std::optional<foundation::URL>, std::optional<foundation::Error>)>
+    foundation::CompletionHandler<void(std::optional<foundation::URL>, std::optional<foundation::Error>)>
         completion) {
     auto defaults = foundation::UserDefaults::standard();
     std::optional<foundation::URL> link;

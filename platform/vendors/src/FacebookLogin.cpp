@@ -16,7 +16,7 @@ std::optional<LoginConfiguration> LoginConfiguration::make(std::vector<std::stri
 }
 
 void LoginManager::logIn(const LoginConfiguration& configuration,
-                         std::move_only_function<void(LoginResult)> completion) {
+                         foundation::CompletionHandler<void(LoginResult)> completion) {
     DevelopmentSignIn::ask("facebook.com", [configuration, completion = std::move(completion)](
                                                DevelopmentSignIn::Answer answer) mutable {
         LoginResult result;

@@ -47,7 +47,7 @@ std::vector<std::string> conversions(std::string_view text) {
     return found;
 }
 
-void complete(std::move_only_function<void(std::optional<foundation::Error>)>& completion,
+void complete(foundation::CompletionHandler<void(std::optional<foundation::Error>)>& completion,
               std::optional<foundation::Error> error) {
     if (!completion) return;
     foundation::DispatchQueue::main()->async(
@@ -101,7 +101,8 @@ std::filesystem::path Lokalise::tableFile(std::string_view locale) const {
 }
 
 void Lokalise::setLocalizationLocale(
-    std::string locale, bool, std::move_only_function<void(std::optional<foundation::Error>)> completion) {
+    std::string locale, bool,
+    foundation::CompletionHandler<void(std::optional<foundation::Error>)> completion) {
     if (!plainName(locale)) {
         complete(completion, stringsError(2, "The locale is not a plain name."));
         return;
@@ -114,7 +115,8 @@ void Lokalise::setLocalizationLocale(
     checkForUpdates(std::move(completion));
 }
 
-void Lokalise::checkForUpdates(std::move_only_function<void(std::optional<foundation::Error>)> completion) {
+void Lokalise::checkForUpdates(
+    foundation::CompletionHandler<void(std::optional<foundation::Error>)> completion) {
     auto error = download();
     if (!error) loadTable();
     complete(completion, std::move(error));

@@ -9,6 +9,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/AppShell/NavigationService.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Controller/WalkthroughViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Coordinator/MoodTrackerFlows.hpp"
@@ -78,6 +79,35 @@ TEST_F(MoodTrackerWiringTest, TheCheckInBeforeASessionGoesOnWhenTheSheetCloses) 
     time.run(2s);
     EXPECT_FALSE(stack->presentedViewController());
     EXPECT_EQ(answers, std::vector<bool>{false}) << "the session opens after the sheet, nothing saved";
+}
+
+// An anonymous save opens the sign-up screen over the sheet; closing it, saving again and
+// closing again each time leaves the sheet uncovered.
+TEST_F(MoodTrackerWiringTest, TheSignUpScreenOfAnAnonymousSaveClosesEveryTime) {
+    show(stack);
+    Locator::shared().resolve<UserSettings>()->set(true, UserSettingsKey::moodWalkthroughShown);
+    auto maker = moodTrackerFlowMaker(
+        [] { return *Locator::shared().resolve<MoodTrackerCoordinator::Dependencies>(); });
+    handleMoodTrackerPromoAction(
+        MoodTrackerPromoAction::showMoodTracker, stack, MetricsFrom::set, [](bool) {}, maker);
+    settle();
+    auto tracker = std::dynamic_pointer_cast<MoodTrackerViewController>(sheetTop());
+    ASSERT_TRUE(tracker);
+    auto sheet = stack->presentedViewController();
+    // Closed while it still slides in, then once it has arrived, then while it slides in again.
+    for (const auto closeAfter : {100ms, 2000ms, 100ms}) {
+        SCOPED_TRACE(closeAfter.count());
+        tracker->presenter()->save();
+        time.run(closeAfter);
+        auto signUp = std::dynamic_pointer_cast<ui::UINavigationController>(sheet->presentedViewController());
+        ASSERT_TRUE(signUp) << "the sign-up screen covers the sheet";
+        auto login = std::dynamic_pointer_cast<LoginViewController>(signUp->topViewController());
+        ASSERT_TRUE(login);
+        login->closeButtonTapped();
+        time.run(2s);
+        EXPECT_FALSE(sheet->presentedViewController()) << "closed";
+        EXPECT_EQ(stack->presentedViewController(), sheet);
+    }
 }
 
 }  // namespace

@@ -210,4 +210,31 @@ TEST(ZovaProgram, AnIntentMustBeOneTheAppOffers) {
     }
 }
 
+// Each refusal names what is wrong with the value given, not something else.
+TEST(ZovaProgram, EachRefusalSaysWhatIsWrong) {
+    const auto deep = scratch() / "deep.json";
+    {
+        std::ofstream out(deep);
+        for (int level = 0; level < 600; ++level) out << "{\"a\":";
+        out << 1 << std::string(600, '}');
+    }
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--headless", "--open", "zovahome://open?x=%zz"}, "hexadecimal"},
+        {{"--headless", "--open", "zovahome://open?x=%4"}, "hexadecimal"},
+        {{"--headless", "--intent", ""}, "--intent wants a value"},
+        {{"--headless", "--push", (scratch() / "missing.json").string()}, "no push payload file"},
+        {{"--headless", "--push", deep.string()}, "not readable JSON"},
+    };
+    for (const auto& [arguments, says] : cases) {
+        SCOPED_TRACE(arguments.back());
+        const auto result = runProgram(ZOVA_PROGRAM, arguments);
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_TRUE(contains(result.standardError, says)) << result.standardError;
+    }
+}
+
 }  // namespace

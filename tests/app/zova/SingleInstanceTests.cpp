@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -87,6 +90,48 @@ TEST(ZovaProgram, AnIntentGivenToASecondLaunchGoesToTheRunningApp) {
         ZOVA_PROGRAM, {"--intent", "PlaySleepStoryIntent"},
         {{"ZOVA_HOME", home.string()}, {"SDL_VIDEODRIVER", "no-such-driver"}}, std::chrono::seconds(20));
     EXPECT_EQ(second.exitCode, 0) << second.standardError;
+}
+
+// A second launch whose hand-over fails never starts a second app on the same data: it says why
+// and ends with an error, and the running app goes on undisturbed.
+TEST(ZovaProgram, ASecondLaunchWhoseHandOverFailsEndsWithAReason) {
+    const auto home = fs::weakly_canonical(fs::path(std::getenv("ZOVA_HOME")) / "running-refused");
+    fs::create_directories(home);
+    const auto socket = ui::SingleInstance::socketPath(home.string());
+    ASSERT_TRUE(socket);
+    RunningApp app(home);
+    ASSERT_TRUE(eventually([&] { return fs::exists(*socket); })) << "the running app listens";
+    const auto longLink = "zovahome://open?deep_link_value=" + std::string(20000, 'a');
+    const auto second = testsupport::runProgram(
+        ZOVA_PROGRAM, {"--open", longLink},
+        {{"ZOVA_HOME", home.string()}, {"SDL_VIDEODRIVER", "no-such-driver"}}, std::chrono::seconds(20));
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_NE(second.standardError.find("too long"), std::string::npos) << second.standardError;
+    EXPECT_EQ(second.standardError.find("no-such-driver"), std::string::npos) << "no window of its own";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(::waitpid(app.pid, nullptr, WNOHANG), 0) << "the running app still runs";
+}
+
+// An instance that listens but never confirms: the later launch does not start beside it.
+TEST(ZovaProgram, ASecondLaunchThatIsNotConfirmedDoesNotStartBesideTheFirst) {
+    const auto home = fs::weakly_canonical(fs::path(std::getenv("ZOVA_HOME")) / "silent");
+    fs::create_directories(home);
+    const auto socket = ui::SingleInstance::socketPath(home.string());
+    ASSERT_TRUE(socket);
+    const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    std::strncpy(where.sun_path, socket->c_str(), sizeof where.sun_path - 1);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<const sockaddr*>(&where), sizeof where), 0);
+    ASSERT_EQ(::listen(silent, 4), 0);
+    const auto second = testsupport::runProgram(
+        ZOVA_PROGRAM, {"--open", "zovahome://open"},
+        {{"ZOVA_HOME", home.string()}, {"SDL_VIDEODRIVER", "no-such-driver"}}, std::chrono::seconds(20));
+    ::close(silent);
+    ::unlink(socket->c_str());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.standardError.find("did not take"), std::string::npos) << second.standardError;
 }
 
 }  // namespace

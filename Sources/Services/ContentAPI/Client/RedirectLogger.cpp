@@ -20,7 +20,7 @@ bool RedirectLogger::mayCarryAppCheck(const foundation::URLRequest& request) {
 void RedirectLogger::willPerformHTTPRedirection(
     foundation::URLSession& session, foundation::URLSessionTask& task,
     const foundation::HTTPURLResponse& response, foundation::URLRequest newRequest,
-    std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) {
+    foundation::CompletionHandler<void(std::optional<foundation::URLRequest>)> completion) {
     ContentDiagnostics::write("➡️ Redirect from " + response.url().absoluteString() + " ➡️ To " +
                               newRequest.url.absoluteString() + " \n");
     URLSessionDelegate::willPerformHTTPRedirection(

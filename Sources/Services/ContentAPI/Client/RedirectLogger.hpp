@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/URLRequest.hpp"
 #include "foundation/URLSessionDelegate.hpp"
 
@@ -19,7 +20,7 @@ public:
     void willPerformHTTPRedirection(
         foundation::URLSession& session, foundation::URLSessionTask& task,
         const foundation::HTTPURLResponse& response, foundation::URLRequest newRequest,
-        std::move_only_function<void(std::optional<foundation::URLRequest>)> completion) override;
+        foundation::CompletionHandler<void(std::optional<foundation::URLRequest>)> completion) override;
 
     // Whether `request` may carry the attestation header: HTTPS to one of the app's own hosts.
     static bool mayCarryAppCheck(const foundation::URLRequest& request);

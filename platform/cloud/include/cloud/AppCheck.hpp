@@ -11,6 +11,7 @@
 #include "cloud/App.hpp"
 #include "cloud/AppCheckProvider.hpp"
 #include "cloud/AppCheckToken.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Error.hpp"
 
 namespace cloud {
@@ -29,7 +30,8 @@ public:
     static constexpr double kTokenLifetime = 3600;
     static constexpr double kRefreshMargin = 300;
 
-    using TokenCompletion = std::move_only_function<void(std::expected<AppCheckToken, foundation::Error>)>;
+    using TokenCompletion =
+        foundation::CompletionHandler<void(std::expected<AppCheckToken, foundation::Error>)>;
 
     // The factory for providers made from now on; without one the attestation provider serves.
     static void setAppCheckProviderFactory(std::shared_ptr<AppCheckProviderFactory> factory);

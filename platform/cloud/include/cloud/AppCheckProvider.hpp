@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cloud/AppCheckToken.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Error.hpp"
 
 namespace cloud {
@@ -14,7 +15,8 @@ class App;
 // Obtains a new attestation token; the completion may run on any thread.
 class AppCheckProvider {
 public:
-    using TokenCompletion = std::move_only_function<void(std::expected<AppCheckToken, foundation::Error>)>;
+    using TokenCompletion =
+        foundation::CompletionHandler<void(std::expected<AppCheckToken, foundation::Error>)>;
     virtual ~AppCheckProvider() = default;
     virtual void getToken(TokenCompletion completion) = 0;
 };

@@ -14,6 +14,7 @@
 #include "cloud/AuthTokenSource.hpp"
 #include "cloud/User.hpp"
 #include "cloud/backend/AuthSession.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/DispatchQueue.hpp"
 
 namespace cloud {
@@ -80,7 +81,7 @@ public:
     template <class T>
     using ServerRequest = std::move_only_function<std::expected<T, foundation::Error>(backend::AuthServer&)>;
     template <class T>
-    using Delivery = std::move_only_function<void(std::expected<T, foundation::Error>)>;
+    using Delivery = foundation::CompletionHandler<void(std::expected<T, foundation::Error>)>;
     // `usesSession`: the request runs with the current session, which the server may have ended.
     void perform(ServerRequest<backend::AuthSession> request, AuthDataResultCallback completion,
                  bool usesSession);

@@ -15,6 +15,7 @@
 
 #include "cloud/CrashReport.hpp"
 #include "cloud/ExceptionModel.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/Error.hpp"
 
@@ -54,10 +55,10 @@ public:
     bool didCrashDuringPreviousExecution() const { return crashedBefore_; }
 
     std::vector<CrashReport> unsentReports() const;
-    void checkForUnsentReports(std::move_only_function<void(bool)> completion);
+    void checkForUnsentReports(foundation::CompletionHandler<void(bool)> completion);
     // Sends every pending report; the completion (main queue) gets how many were sent.
     void sendUnsentReports(
-        std::move_only_function<void(std::expected<std::size_t, foundation::Error>)> completion = {});
+        foundation::CompletionHandler<void(std::expected<std::size_t, foundation::Error>)> completion = {});
     void deleteUnsentReports();
 
     std::vector<std::string> breadcrumbs() const;

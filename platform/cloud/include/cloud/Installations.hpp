@@ -8,6 +8,7 @@
 
 #include "cloud/App.hpp"
 #include "cloud/InstallationsAuthTokenResult.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/Error.hpp"
 
@@ -32,9 +33,9 @@ public:
     static constexpr double kTokenLifetime = 7 * 24 * 3600;
     static constexpr double kRenewalMargin = 3600;
 
-    using IDCompletion = std::move_only_function<void(std::expected<std::string, foundation::Error>)>;
+    using IDCompletion = foundation::CompletionHandler<void(std::expected<std::string, foundation::Error>)>;
     using TokenCompletion =
-        std::move_only_function<void(std::expected<InstallationsAuthTokenResult, foundation::Error>)>;
+        foundation::CompletionHandler<void(std::expected<InstallationsAuthTokenResult, foundation::Error>)>;
 
     // The instance of an app (the default app when none is given), the same for the same app.
     static std::shared_ptr<Installations> installations(std::shared_ptr<App> app = nullptr);
@@ -45,7 +46,7 @@ public:
     void authToken(TokenCompletion completion) { authTokenForcingRefresh(false, std::move(completion)); }
     void authTokenForcingRefresh(bool forcingRefresh, TokenCompletion completion);
     // Forgets the id and token here and on the back end; the next call makes a new id.
-    void deleteInstallation(std::move_only_function<void(std::optional<foundation::Error>)> completion);
+    void deleteInstallation(foundation::CompletionHandler<void(std::optional<foundation::Error>)> completion);
 
     // The same, blocking, for other services of this layer; never call on the main thread.
     std::expected<std::string, foundation::Error> currentInstallationID();

@@ -14,6 +14,7 @@
 #include "cloud/RemoteConfigFetchStatus.hpp"
 #include "cloud/RemoteConfigSettings.hpp"
 #include "cloud/RemoteConfigValue.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/Error.hpp"
@@ -37,10 +38,11 @@ public:
     static constexpr double kMaximumBackoff = 60;
 
     using FetchCompletion =
-        std::move_only_function<void(RemoteConfigFetchStatus, std::optional<foundation::Error>)>;
-    using ActivateCompletion = std::move_only_function<void(bool changed, std::optional<foundation::Error>)>;
-    using FetchAndActivateCompletion =
-        std::move_only_function<void(RemoteConfigFetchAndActivateStatus, std::optional<foundation::Error>)>;
+        foundation::CompletionHandler<void(RemoteConfigFetchStatus, std::optional<foundation::Error>)>;
+    using ActivateCompletion =
+        foundation::CompletionHandler<void(bool changed, std::optional<foundation::Error>)>;
+    using FetchAndActivateCompletion = foundation::CompletionHandler<void(RemoteConfigFetchAndActivateStatus,
+                                                                          std::optional<foundation::Error>)>;
 
     // The instance of an app (the default app when none is given).
     static std::shared_ptr<RemoteConfig> remoteConfig(std::shared_ptr<App> app = nullptr);

@@ -318,7 +318,8 @@ backend::ActionCodeRequest requestOf(const std::optional<ActionCodeSettings>& se
 }
 
 template <class T>
-Auth::Delivery<T> described(std::move_only_function<void(std::expected<T, foundation::Error>)> completion) {
+Auth::Delivery<T> described(
+    foundation::CompletionHandler<void(std::expected<T, foundation::Error>)> completion) {
     return [completion = std::move(completion)](std::expected<T, foundation::Error> result) mutable {
         if (!completion) return;
         if (!result) {

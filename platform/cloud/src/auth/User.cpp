@@ -16,7 +16,7 @@ foundation::Error noAuth() {
 }
 
 template <class T>
-void failLater(std::move_only_function<void(std::expected<T, foundation::Error>)> completion) {
+void failLater(foundation::CompletionHandler<void(std::expected<T, foundation::Error>)> completion) {
     foundation::DispatchQueue::main()->async([completion = std::move(completion)]() mutable {
         if (completion) completion(std::unexpected(noAuth()));
     });

@@ -206,7 +206,7 @@ std::vector<CrashReport> Crashlytics::unsentReports() const {
     return reports;
 }
 
-void Crashlytics::checkForUnsentReports(std::move_only_function<void(bool)> completion) {
+void Crashlytics::checkForUnsentReports(foundation::CompletionHandler<void(bool)> completion) {
     auto self = shared_from_this();
     queue_->async([self, completion = std::move(completion)]() mutable {
         const bool any = !self->unsentReports().empty();
@@ -252,7 +252,7 @@ std::expected<std::size_t, foundation::Error> Crashlytics::sendPending() {
 }
 
 void Crashlytics::sendUnsentReports(
-    std::move_only_function<void(std::expected<std::size_t, foundation::Error>)> completion) {
+    foundation::CompletionHandler<void(std::expected<std::size_t, foundation::Error>)> completion) {
     auto self = shared_from_this();
     queue_->async([self, completion = std::move(completion)]() mutable {
         auto result = self->sendPending();

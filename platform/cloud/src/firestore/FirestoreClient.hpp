@@ -22,15 +22,16 @@
 #include "cloud/backend/DocumentServer.hpp"
 #include "cloud/backend/QuerySpec.hpp"
 #include "cloud/backend/Write.hpp"
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/DispatchQueue.hpp"
 
 namespace cloud {
 
 class FirestoreClient : public std::enable_shared_from_this<FirestoreClient> {
 public:
-    using Done = std::move_only_function<void(std::optional<foundation::Error>)>;
-    using DocumentDone = std::move_only_function<void(std::expected<DocumentState, foundation::Error>)>;
-    using QueryDone = std::move_only_function<void(std::expected<QueryState, foundation::Error>)>;
+    using Done = foundation::CompletionHandler<void(std::optional<foundation::Error>)>;
+    using DocumentDone = foundation::CompletionHandler<void(std::expected<DocumentState, foundation::Error>)>;
+    using QueryDone = foundation::CompletionHandler<void(std::expected<QueryState, foundation::Error>)>;
     using DocumentEvent = std::function<void(std::expected<DocumentState, foundation::Error>)>;
     using QueryEvent = std::function<void(std::expected<QueryState, foundation::Error>)>;
 

@@ -171,7 +171,7 @@ void Installations::authTokenForcingRefresh(bool forcingRefresh, TokenCompletion
 }
 
 void Installations::deleteInstallation(
-    std::move_only_function<void(std::optional<foundation::Error>)> completion) {
+    foundation::CompletionHandler<void(std::optional<foundation::Error>)> completion) {
     auto self = shared_from_this();
     foundation::DispatchQueue::global()->async([self, completion = std::move(completion)]() mutable {
         std::optional<foundation::Error> failure =

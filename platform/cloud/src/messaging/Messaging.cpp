@@ -19,6 +19,10 @@ foundation::Error messagingError(Messaging::ErrorCode code, std::string descript
 std::expected<foundation::JSONObject, foundation::Error> readPayload(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return std::unexpected(messagingError(Messaging::ErrorCode::invalidPayload,
+                                              "There is no push payload file at " + file.string() + "."));
+    }
     if (error || !std::filesystem::is_regular_file(status)) {
         return std::unexpected(
             messagingError(Messaging::ErrorCode::invalidPayload, "A push payload must be a regular file."));
@@ -33,7 +37,12 @@ std::expected<foundation::JSONObject, foundation::Error> readPayload(const std::
         return std::unexpected(
             messagingError(Messaging::ErrorCode::storage, contents.error().localizedDescription));
     auto json = foundation::JSONValue::parse(foundation::stringFromData(*contents));
-    if (!json || !json->isObject()) {
+    if (!json) {
+        return std::unexpected(
+            messagingError(Messaging::ErrorCode::invalidPayload,
+                           "A push payload is not readable JSON: " + json.error().message));
+    }
+    if (!json->isObject()) {
         return std::unexpected(
             messagingError(Messaging::ErrorCode::invalidPayload, "A push payload must be a JSON object."));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Data.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/Error.hpp"
@@ -32,8 +33,8 @@ public:
         URL location = URL::fileURL("/");
         std::shared_ptr<const URLResponse> response;
     };
-    using DataCompletion = std::move_only_function<void(std::expected<DataResult, Error>)>;
-    using DownloadCompletion = std::move_only_function<void(std::expected<DownloadResult, Error>)>;
+    using DataCompletion = foundation::CompletionHandler<void(std::expected<DataResult, Error>)>;
+    using DownloadCompletion = foundation::CompletionHandler<void(std::expected<DownloadResult, Error>)>;
 
     // A process-wide session of the default configuration, without a delegate.
     static std::shared_ptr<URLSession> shared();

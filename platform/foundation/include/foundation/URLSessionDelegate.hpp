@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Data.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/HTTPURLResponse.hpp"
@@ -28,7 +29,7 @@ public:
     // take the redirect response as the final one. The default follows.
     virtual void willPerformHTTPRedirection(
         URLSession& session, URLSessionTask& task, const HTTPURLResponse& response, URLRequest newRequest,
-        std::move_only_function<void(std::optional<URLRequest>)> completion) {
+        foundation::CompletionHandler<void(std::optional<URLRequest>)> completion) {
         (void)session, (void)task, (void)response;
         completion(std::move(newRequest));
     }

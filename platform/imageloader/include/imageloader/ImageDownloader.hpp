@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Data.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/URL.hpp"
@@ -24,7 +25,7 @@ namespace imageloader {
 class ImageDownloader : public std::enable_shared_from_this<ImageDownloader> {
 public:
     static constexpr foundation::TimeInterval kDefaultDownloadTimeout = 15;
-    using Completion = std::move_only_function<void(std::expected<foundation::Data, ImageLoadError>)>;
+    using Completion = foundation::CompletionHandler<void(std::expected<foundation::Data, ImageLoadError>)>;
 
     static std::shared_ptr<ImageDownloader> defaultDownloader();
     static std::shared_ptr<ImageDownloader> make(

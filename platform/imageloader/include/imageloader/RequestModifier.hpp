@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/URLRequest.hpp"
 
 namespace foundation {
@@ -17,7 +18,7 @@ namespace imageloader {
 // may come on any thread.
 class AsyncImageDownloadRequestModifier {
 public:
-    using Completion = std::move_only_function<void(std::optional<foundation::URLRequest>)>;
+    using Completion = foundation::CompletionHandler<void(std::optional<foundation::URLRequest>)>;
 
     virtual ~AsyncImageDownloadRequestModifier() = default;
     virtual void modified(foundation::URLRequest request, Completion completion) = 0;

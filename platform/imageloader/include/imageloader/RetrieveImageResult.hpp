@@ -3,6 +3,7 @@
 #include <expected>
 #include <functional>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/URL.hpp"
 #include "imageloader/CacheType.hpp"
 #include "imageloader/ImageLoadError.hpp"
@@ -18,6 +19,6 @@ struct RetrieveImageResult {
 
 using RetrieveResult = std::expected<RetrieveImageResult, ImageLoadError>;
 // Always called on the main queue, once.
-using RetrieveCompletion = std::move_only_function<void(RetrieveResult)>;
+using RetrieveCompletion = foundation::CompletionHandler<void(RetrieveResult)>;
 
 }  // namespace imageloader

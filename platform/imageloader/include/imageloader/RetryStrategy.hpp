@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/URL.hpp"
 #include "imageloader/ImageLoadError.hpp"
 
@@ -31,7 +32,7 @@ struct RetryDecision {
 // come later (after a delay) on the main queue. A cancelled load ignores a late decision.
 class RetryStrategy {
 public:
-    using Decide = std::move_only_function<void(RetryDecision)>;
+    using Decide = foundation::CompletionHandler<void(RetryDecision)>;
 
     virtual ~RetryStrategy() = default;
     virtual void retry(RetryContext context, Decide decide) = 0;

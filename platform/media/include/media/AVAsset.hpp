@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CompletionHandler.hpp"
 #include "media/CMTime.hpp"
 
 #include "foundation/Error.hpp"
@@ -17,7 +18,7 @@ class AssetSource;
 // of unknown length has the indefinite duration.
 class AVAsset : public std::enable_shared_from_this<AVAsset> {
 public:
-    using DurationCompletion = std::move_only_function<void(std::expected<CMTime, foundation::Error>)>;
+    using DurationCompletion = foundation::CompletionHandler<void(std::expected<CMTime, foundation::Error>)>;
 
     virtual ~AVAsset() = default;
 

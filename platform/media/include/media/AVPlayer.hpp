@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CompletionHandler.hpp"
 #include "media/AVPlayerItem.hpp"
 #include "media/CMTime.hpp"
 #include "media/KeyValueObservation.hpp"
@@ -42,7 +43,7 @@ protected:
 
 public:
     using TimeObserver = std::shared_ptr<void>;
-    using SeekCompletion = std::move_only_function<void(bool finished)>;
+    using SeekCompletion = foundation::CompletionHandler<void(bool finished)>;
 
     static std::shared_ptr<AVPlayer> make(std::shared_ptr<AVPlayerItem> item = nullptr);
     static std::shared_ptr<AVPlayer> make(const foundation::URL& url);

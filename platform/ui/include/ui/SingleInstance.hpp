@@ -23,14 +23,15 @@ public:
     // The longest line either side accepts.
     static constexpr std::size_t maximumMessageSize = 16 * 1024;
 
-    enum class HandOff { delivered, noInstance, refused };
+    enum class HandOff { delivered, noInstance, refused, tooLong };
 
     // The socket for `key` (the data root), or none when no safe runtime folder exists.
     static std::optional<std::filesystem::path> socketPath(std::string_view key);
 
     // Gives `message` (one line, no line break) to the instance listening on `socket`.
     // `noInstance`: nobody listens (a stale socket counts as none); `refused`: someone listens
-    // but is not this user, or did not confirm in time.
+    // but is not this user, or did not confirm in time; `tooLong`: an instance listens but the
+    // message is longer than `maximumMessageSize` or holds a line break (nothing is sent).
     static HandOff handOff(const std::filesystem::path& socket, std::string_view message);
 
     // Starts listening; each line that arrives reaches `receive` on the listening thread.

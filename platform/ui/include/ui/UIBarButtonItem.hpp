@@ -88,6 +88,8 @@ public:
     CGFloat width = 0;
     // Drawn without the shared glass capsule behind the bar's buttons.
     bool hidesSharedBackground = false;
+    // Acts when Escape closes the screen (stock close and cancel items always do).
+    bool closesOnEscape = false;
 
     bool isSpace() const {
         return systemItem_ == UIBarButtonSystemItem::flexibleSpace ||

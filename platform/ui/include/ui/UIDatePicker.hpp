@@ -9,6 +9,7 @@
 #include "foundation/Date.hpp"
 #include "foundation/Locale.hpp"
 #include "ui/UIControl.hpp"
+#include "ui/UIScrollEvent.hpp"
 
 namespace ui {
 
@@ -19,8 +20,9 @@ enum class UIDatePickerStyle { automatic, wheels, compact, inline_ };
 // vertical drag and settles on the nearest row, or moves to a tapped row; every settled change
 // sends valueChanged. Hours follow the locale's 12- or 24-hour clock. The compact style shows
 // the value in a rounded field; tapping it opens wheels in a panel over the window, closed by a
-// tap outside it.
-class UIDatePicker : public UIControl {
+// tap outside it. A mouse wheel or trackpad over a column turns it: a notch moves one row, a
+// trackpad one row per row height travelled.
+class UIDatePicker : public UIControl, public UIScrollEventHandling {
 public:
     static constexpr CGFloat rowHeight = 32;
     static constexpr CGSize wheelsSize{320, 216};
@@ -75,6 +77,9 @@ public:
     void endTracking(const UITouch* touch, const UIEvent* event) override;
     void cancelTracking(const UIEvent* event) override;
 
+    // UIScrollEventHandling
+    bool handleScrollEvent(const UIScrollEvent& event) override;
+
     CGSize intrinsicContentSize() const override;
     CGSize sizeThatFits(CGSize) const override { return intrinsicContentSize(); }
     void draw(const CGRect& rect) override;
@@ -92,6 +97,9 @@ private:
     std::optional<std::size_t> dragColumn_;
     CGFloat dragStartY_ = 0;
     CGFloat dragOffset_ = 0;
+    // The column a wheel gesture turns and the trackpad travel not yet turned into rows.
+    std::optional<std::size_t> wheelColumn_;
+    CGFloat wheelTravel_ = 0;
     // The compact style's panel: the full-window layer that closes it, and the wheels in it.
     std::weak_ptr<UIView> overlay_;
     std::weak_ptr<UIDatePicker> wheels_;

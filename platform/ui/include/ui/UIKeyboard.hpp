@@ -11,10 +11,13 @@ namespace ui {
 
 class UIWindow;
 
-// The software keyboard of the simulated phone: it rises when a responder that shows the
-// keyboard becomes first and falls when none is, posting the keyboard notifications of
-// UIResponder with its frame in the window's (screen) coordinates. Hosts hand typed text and
-// editing keys to `sendText` / `sendKey`, which deliver them to the first responder.
+// The keyboard. On the desktop it lies beside the screen: nothing rises over the window and no
+// keyboard frame is ever reported, so keyboard-avoiding code moves nothing. With the on-screen
+// keyboard of a phone turned on (`setCoversScreen`, as tests of keyboard avoiding do), it rises
+// when a responder that shows the keyboard becomes first and falls when none is, posting the
+// keyboard notifications of UIResponder with its frame in the window's (screen) coordinates.
+// Either way hosts hand typed text and editing keys to `sendText` / `sendKey`, which deliver
+// them to the first responder.
 class UIKeyboard {
 public:
     // The keys' height above the bottom safe-area inset: a phone keyboard of 336 points on a
@@ -23,6 +26,11 @@ public:
     static constexpr double animationDuration = 0.25;
     // UIViewAnimationCurve's raw value for the keyboard's own curve.
     static constexpr int animationCurve = 7;
+
+    // Whether an on-screen keyboard covers part of the screen while text is edited (off: the
+    // desktop's own keyboard). Turning it off lowers a keyboard that is up.
+    static void setCoversScreen(bool covers);
+    static bool coversScreen();
 
     static bool isVisible();
     // The frame while visible (or where it was last shown); the empty rectangle before that.

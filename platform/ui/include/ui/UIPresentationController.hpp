@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "ui/CGRect.hpp"
 #include "ui/UIModalPresentationStyle.hpp"
@@ -77,6 +79,9 @@ private:
     std::shared_ptr<UIViewControllerTransitionContext> running_;
     std::shared_ptr<UIViewControllerInteractiveTransitioning> userInteractor_;
     bool dismissingByUser_ = false;
+    // Dismissals asked while the presentation was still running; each runs once it has ended
+    // (told whether the presented controller is still there to dismiss).
+    std::vector<std::function<void(bool stillPresented)>> dismissalsAfterPresentation_;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/HostInputRouter.hpp"
 
+#include "EscapeKey.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/CADisplayLink.hpp"
@@ -137,7 +138,9 @@ void HostInputRouter::endScrollIfQuiet(std::uint64_t generation) {
 }
 
 bool HostInputRouter::key(UIKey key, UIKeyModifierFlags modifiers) {
-    return UIKeyboard::sendKey(key, modifiers);
+    if (UIKeyboard::sendKey(key, modifiers)) return true;
+    // Escape that no responder took closes the top sheet or presented screen.
+    return key == UIKey::escape && modifiers == UIKeyModifierFlags::none && closeTopPresentation(*scene_);
 }
 
 bool HostInputRouter::text(std::string_view text) { return !text.empty() && UIKeyboard::sendText(text); }

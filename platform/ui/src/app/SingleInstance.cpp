@@ -107,13 +107,15 @@ std::optional<std::filesystem::path> SingleInstance::socketPath(std::string_view
 SingleInstance::HandOff SingleInstance::handOff(const std::filesystem::path& socket,
                                                 std::string_view message) {
     const auto where = address(socket);
-    if (!where || message.size() > maximumMessageSize || message.find('\n') != std::string_view::npos)
-        return HandOff::refused;
+    if (!where) return HandOff::noInstance;  // no instance can listen at a path it cannot bind
     Descriptor connection{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     if (connection.fd < 0) return HandOff::noInstance;
     if (::connect(connection.fd, reinterpret_cast<const sockaddr*>(&*where), sizeof *where) != 0)
         return HandOff::noInstance;
     if (!peerIsThisUser(connection.fd)) return HandOff::refused;
+    // Checked once an instance is known to listen: without one the launch itself takes the line.
+    if (message.size() > maximumMessageSize || message.find('\n') != std::string_view::npos)
+        return HandOff::tooLong;
     if (!writeAll(connection.fd, std::string(message) + "\n")) return HandOff::refused;
     const auto reply = readLine(connection.fd, answerTimeoutMs);
     return reply == "ok" ? HandOff::delivered : HandOff::refused;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <expected>
 
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
@@ -129,14 +130,39 @@ std::optional<std::filesystem::path> instanceSocket(const UIApplicationHostOptio
     return SingleInstance::socketPath(*options.instanceKey);
 }
 
-// Whether an instance already running took this launch's link (or was brought forward).
-bool handedToRunningInstance(const std::filesystem::path& socket, const UIApplicationHostOptions& options) {
+// Hands this launch's link or intent to an instance already running (or brings it forward).
+SingleInstance::HandOff handToRunningInstance(const std::filesystem::path& socket,
+                                              const UIApplicationHostOptions& options) {
     std::string message = "activate";
     if (options.intent)
         message = std::string(intentPrefix) + *options.intent;
     else if (options.openURL)
         message = std::string(openPrefix) + options.openURL->absoluteString();
-    return SingleInstance::handOff(socket, message) == SingleInstance::HandOff::delivered;
+    return SingleInstance::handOff(socket, message);
+}
+
+// The exit status of a launch that an instance running on the same data root answered, or
+// none when no instance runs and this launch goes on. A hand-over that failed never starts a
+// second app on the same data: it says why and ends.
+std::optional<int> endedByRunningInstance(SingleInstance::HandOff handOff) {
+    switch (handOff) {
+        case SingleInstance::HandOff::noInstance:
+            return std::nullopt;
+        case SingleInstance::HandOff::delivered:
+            return 0;
+        case SingleInstance::HandOff::tooLong:
+            std::fprintf(stderr,
+                         "zova: the link is too long to hand to the app already running on this data "
+                         "folder (at most %zu bytes); nothing was opened\n",
+                         SingleInstance::maximumMessageSize);
+            return 1;
+        case SingleInstance::HandOff::refused:
+            break;
+    }
+    std::fprintf(stderr,
+                 "zova: the app already running on this data folder did not take this launch; a "
+                 "second one is not started on the same data\n");
+    return 1;
 }
 
 // A later launch's line, on the main thread: its link goes in as the desktop's, its intent runs,
@@ -157,27 +183,44 @@ void receiveFromLaterLaunch(const std::weak_ptr<UIApplication>& weakApplication,
         (void)application->openIncomingURL(*url);
 }
 
-std::unique_ptr<SingleInstance> listenForLaterLaunches(const std::filesystem::path& socket,
-                                                       const std::shared_ptr<UIApplication>& application,
-                                                       const std::shared_ptr<Host>& host,
-                                                       std::function<void(const std::string&)> runIntent) {
-    std::weak_ptr<UIApplication> weakApplication = application;
-    std::weak_ptr<Host> weakHost = host;
-    return SingleInstance::listen(socket, [weakApplication, weakHost, runIntent](std::string line) {
-        foundation::DispatchQueue::main()->async(
-            [weakApplication, weakHost, runIntent, line = std::move(line)] {
-                receiveFromLaterLaunch(weakApplication, weakHost, line, runIntent);
-            });
+// Who hears later launches: filled once the application and its host exist. Lines that arrive
+// before wait on the main queue, which runs only after that.
+struct LaterLaunchReceiver {
+    std::weak_ptr<UIApplication> application;
+    std::weak_ptr<Host> host;
+    std::function<void(const std::string&)> runIntent;
+};
+
+// Makes this launch the one instance of its data root before anything starts: its line goes to
+// an instance already running (the launch's exit status comes back), else it takes the socket,
+// so two launches at once never both run. None without a socket.
+std::expected<std::unique_ptr<SingleInstance>, int> becomeTheInstance(
+    const std::optional<std::filesystem::path>& socket, const UIApplicationHostOptions& options,
+    const std::shared_ptr<LaterLaunchReceiver>& receiver) {
+    if (!socket) return nullptr;
+    if (auto status = endedByRunningInstance(handToRunningInstance(*socket, options)))
+        return std::unexpected(*status);
+    auto instance = SingleInstance::listen(*socket, [receiver](std::string line) {
+        foundation::DispatchQueue::main()->async([receiver, line = std::move(line)] {
+            receiveFromLaterLaunch(receiver->application, receiver->host, line, receiver->runIntent);
+        });
     });
+    if (instance) return instance;
+    // Not taken: an instance started meanwhile (it gets the line), or the socket cannot be made
+    // here at all (then this launch runs alone, as without a runtime folder).
+    if (auto status = endedByRunningInstance(handToRunningInstance(*socket, options)))
+        return std::unexpected(*status);
+    return nullptr;
 }
 
 }  // namespace
 
 int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegateFactory& delegateFactory,
                       const UIApplicationHostOptions& options) {
-    const auto socket = instanceSocket(options);
-    if (socket && handedToRunningInstance(*socket, options)) return 0;
     foundation::RunLoop::bindMainThread();
+    auto receiver = std::make_shared<LaterLaunchReceiver>();
+    auto instance = becomeTheInstance(instanceSocket(options), options, receiver);
+    if (!instance) return instance.error();
     auto& loop = foundation::RunLoop::main();
     if (options.headless) installTabletScreenIfWanted(options.size);
     auto application = std::make_shared<UIApplication>();
@@ -192,8 +235,8 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
     std::optional<FirstContentFrame> firstContentFrame;
     if (options.quitAfterFirstContentFrame) firstContentFrame.emplace(loop, application->delegate(), *host);
     (*host)->start();
-    // Later launches are heard from now on; what they send runs after the launch.
-    auto instance = socket ? listenForLaterLaunches(*socket, application, *host, options.runIntent) : nullptr;
+    // What later launches send reaches the app from now on, after the launch.
+    *receiver = LaterLaunchReceiver{application, *host, options.runIntent};
 
     UIApplicationLaunchOptions launchOptions;
     launchOptions.url = options.openURL;
@@ -221,7 +264,7 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
     } else {
         loop.runUntilIdle();
     }
-    instance.reset();
+    instance->reset();
     application->terminate();
     loop.runUntilIdle();
     (*host)->stop();

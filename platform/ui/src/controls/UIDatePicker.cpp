@@ -223,6 +223,45 @@ void UIDatePicker::selectRow(std::size_t column, std::size_t row) {
     if (date_ != beforeDate || countDown_ != beforeDuration) sendActions(UIControlEvents::valueChanged);
 }
 
+bool UIDatePicker::handleScrollEvent(const UIScrollEvent& event) {
+    if (event.phase == UIScrollEventPhase::ended) {
+        const bool turning = wheelColumn_.has_value();
+        wheelColumn_.reset();
+        wheelTravel_ = 0;
+        return turning;
+    }
+    if (!isEnabled() || datePickerStyle() == UIDatePickerStyle::compact) return false;
+    if (event.phase == UIScrollEventPhase::began || !wheelColumn_) {
+        wheelColumn_.reset();
+        wheelTravel_ = 0;
+        const auto window = event.window.lock();
+        const auto point = convertFrom(event.location, window.get());
+        const auto frames = columnFrames();
+        for (std::size_t column = 0; column < frames.size(); ++column)
+            if (frames[column].contains(point)) wheelColumn_ = column;
+        if (!wheelColumn_) return false;
+    }
+    // Notches turn one row each; a trackpad's travel turns a row per row height.
+    long steps = 0;
+    if (event.isPrecise) {
+        wheelTravel_ += event.delta.dy;
+        steps = static_cast<long>(wheelTravel_ / rowHeight);
+        wheelTravel_ -= static_cast<CGFloat>(steps) * rowHeight;
+    } else if (event.delta.dy != 0) {
+        const auto notches =
+            std::max<long>(1, std::lround(std::abs(event.delta.dy) / UIScrollEvent::pointsPerLine));
+        steps = event.delta.dy > 0 ? notches : -notches;
+    }
+    if (steps == 0) return true;
+    const auto shown = columns();
+    if (*wheelColumn_ >= shown.size() || shown[*wheelColumn_].rows.empty()) return true;
+    const auto last = static_cast<long>(shown[*wheelColumn_].rows.size()) - 1;
+    const auto target = std::clamp(static_cast<long>(shown[*wheelColumn_].selected) + steps, 0L, last);
+    selectRow(*wheelColumn_, static_cast<std::size_t>(target));
+    setNeedsDisplay();
+    return true;
+}
+
 void UIDatePicker::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
     const bool compactTap = datePickerStyle() == UIDatePickerStyle::compact && isTracking() &&
                             !touches.empty() && bounds().contains(touches.front()->location(this));

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "FullScreenPresentationController.hpp"
 #include "ModalTransitionAnimator.hpp"
 #include "PresentationContainerView.hpp"
@@ -247,8 +249,10 @@ void UIPresentationMachinery::present(UIViewController& source,
         }
         if (presenter) unwire(*presenter, *controller);
     };
-    context->afterAnimationEnded = [completion = std::move(completion)](bool completed) {
+    context->afterAnimationEnded = [completion = std::move(completion), presentation](bool completed) {
         if (completed && completion) completion();
+        for (auto& dismissal : std::exchange(presentation->dismissalsAfterPresentation_, {}))
+            dismissal(completed);
     };
     context->start(animator, interactor);
 }
@@ -295,6 +299,24 @@ void UIPresentationMachinery::unwire(UIViewController& presenter, UIViewControll
     presented.presentationController_ = nullptr;
 }
 
+void UIPresentationMachinery::deferUntilPresented(UIViewController& presenting,
+                                                  const std::shared_ptr<UIViewController>& presenter,
+                                                  bool animated, std::function<void()> completion) {
+    auto presentation = presenting.presentationController_;
+    foundation::precondition(presentation != nullptr, "UIViewController: a presentation lost its controller");
+    std::weak_ptr<UIViewController> weakPresenter = presenter;
+    presentation->dismissalsAfterPresentation_.push_back(
+        [weakPresenter, animated, completion = std::move(completion)](bool stillPresented) mutable {
+            auto presenter = weakPresenter.lock();
+            // A presentation that was undone left nothing to dismiss: the caller's wish holds.
+            if (!stillPresented || !presenter || !presenter->presented_) {
+                if (completion) completion();
+                return;
+            }
+            dismissChain(presenter, animated, std::move(completion), nullptr);
+        });
+}
+
 void UIPresentationMachinery::dismissChain(
     const std::shared_ptr<UIViewController>& presenter, bool animated, std::function<void()> completion,
     std::shared_ptr<UIViewControllerInteractiveTransitioning> userInteractor) {
@@ -304,6 +326,10 @@ void UIPresentationMachinery::dismissChain(
         chain.push_back(current);
     if (chain.empty()) return;
     for (const auto& controller : chain) {
+        if (controller->isBeingPresented() && !controller->isBeingDismissed()) {
+            deferUntilPresented(*controller, presenter, animated, std::move(completion));
+            return;
+        }
         if (inTransition(*controller)) {
             refuse("a presentation or dismissal is in progress; nothing is dismissed");
             if (auto presentation = chain.front()->presentationController_)

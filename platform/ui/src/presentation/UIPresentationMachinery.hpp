@@ -51,6 +51,11 @@ private:
     static void dismissChain(const std::shared_ptr<UIViewController>& presenter, bool animated,
                              std::function<void()> completion,
                              std::shared_ptr<UIViewControllerInteractiveTransitioning> userInteractor);
+    // A dismissal asked while `presenting` is still being presented: it runs once the
+    // presentation has ended.
+    static void deferUntilPresented(UIViewController& presenting,
+                                    const std::shared_ptr<UIViewController>& presenter, bool animated,
+                                    std::function<void()> completion);
     static void unwire(UIViewController& presenter, UIViewController& presented);
 };
 

@@ -14,6 +14,7 @@ constexpr CGRect kDefaultScreen{0, 0, 390, 844};
 constexpr CGFloat kDefaultBottomInset = 34;
 
 struct KeyboardState {
+    bool coversScreen = false;
     bool visible = false;
     CGRect frame;
 };
@@ -42,6 +43,13 @@ CGRect hiddenFrame(CGRect shown) { return shown.offsetBy(0, shown.height()); }
 
 }  // namespace
 
+void UIKeyboard::setCoversScreen(bool covers) {
+    if (!covers) detail::keyboardFocusLost();
+    keyboard().coversScreen = covers;
+}
+
+bool UIKeyboard::coversScreen() { return keyboard().coversScreen; }
+
 bool UIKeyboard::isVisible() { return keyboard().visible; }
 
 CGRect UIKeyboard::frame() { return keyboard().frame; }
@@ -67,6 +75,7 @@ bool UIKeyboard::sendKey(UIKey key, UIKeyModifierFlags modifiers) {
 namespace detail {
 
 void keyboardFocusMoved(const UIWindow* window) {
+    if (!keyboard().coversScreen) return;
     const CGRect end =
         window ? UIKeyboard::frameIn(*window) : shownFrame(kDefaultScreen, kDefaultBottomInset);
     auto& state = keyboard();

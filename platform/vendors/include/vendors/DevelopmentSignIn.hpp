@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Error.hpp"
 
 namespace vendors {
@@ -45,7 +46,7 @@ struct DevelopmentSignIn {
 
     // Where the app asks the user for the identity when neither a test nor the settings chose
     // one (a development sheet); without a prompter the default identity answers.
-    using Done = std::move_only_function<void(Answer)>;
+    using Done = foundation::CompletionHandler<void(Answer)>;
     using Prompter = std::function<void(const std::string& providerID, Done done)>;
     static void setPrompter(Prompter prompter);
     // The answer for `providerID`: at once when chosen beforehand, else through the prompter.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/URL.hpp"
 
@@ -32,7 +33,7 @@ struct AppLinkUtility {
     static constexpr const char* kDeferredAppLinkKey = "FacebookDeferredAppLink";
     static constexpr const char* kFetchedKey = "FacebookDeferredAppLinkFetched";
     static void fetchDeferredAppLink(
-        std::move_only_function<void(std::optional<foundation::URL>, std::optional<foundation::Error>)>
+        foundation::CompletionHandler<void(std::optional<foundation::URL>, std::optional<foundation::Error>)>
             completion);
 };
 

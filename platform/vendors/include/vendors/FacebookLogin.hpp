@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/Error.hpp"
 
@@ -54,7 +55,7 @@ public:
     static constexpr const char* kErrorDomain = "com.facebook.sdk.login";
 
     void logIn(const LoginConfiguration& configuration,
-               std::move_only_function<void(LoginResult)> completion);
+               foundation::CompletionHandler<void(LoginResult)> completion);
     void logOut();
 };
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Error.hpp"
 #include "foundation/URL.hpp"
 #include "vendors/GIDGoogleUser.hpp"
@@ -25,7 +26,7 @@ public:
     enum class ErrorCode { unknown = -1, canceled = -5, noConfiguration = -8 };
 
     using Completion =
-        std::move_only_function<void(std::optional<GIDSignInResult>, std::optional<foundation::Error>)>;
+        foundation::CompletionHandler<void(std::optional<GIDSignInResult>, std::optional<foundation::Error>)>;
 
     static std::shared_ptr<GIDSignIn> sharedInstance();
 

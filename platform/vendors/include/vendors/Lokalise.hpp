@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/CompletionHandler.hpp"
 #include "foundation/Error.hpp"
 
 namespace vendors {
@@ -41,8 +42,9 @@ public:
     // of a failed download, after which the last good table stays in use.
     void setLocalizationLocale(
         std::string locale, bool makeDefault,
-        std::move_only_function<void(std::optional<foundation::Error>)> completion = {});
-    void checkForUpdates(std::move_only_function<void(std::optional<foundation::Error>)> completion = {});
+        foundation::CompletionHandler<void(std::optional<foundation::Error>)> completion = {});
+    void checkForUpdates(
+        foundation::CompletionHandler<void(std::optional<foundation::Error>)> completion = {});
     std::string localizationLocale() const;
 
     // The text for `key`: the downloaded one when allowed (above), else the main bundle's.

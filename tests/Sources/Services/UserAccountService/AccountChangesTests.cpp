@@ -92,6 +92,22 @@ TEST(AccountChanges, EachChangeReachesTheDocumentAndAnswersOnce) {
     phone.settings->personalizationCompleted.setWrappedValue(false);
 }
 
+// Writes asked with no completion (the defaulted one) are written and end quietly: handing an
+// empty completion on to the document store never turns it into one that throws when called.
+TEST(AccountChanges, WritesWithoutACompletionAreWrittenAndEndQuietly) {
+    Changes phone("changes-no-completion");
+    phone.device.signUp("quiet@example.com", "secret-quiet-1");
+    phone.service->updateLanguage(std::string("pt-BR"));
+    phone.service->update(AccountChangeState::pushID("push-quiet"));
+    phone.service->syncUserDocument();
+    cloudtest::wait<Failure>([&](auto done) { phone.device.db->waitForPendingWrites(std::move(done)); });
+    foundation::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(1200));
+    const auto document = phone.document();
+    ASSERT_TRUE(document.contains("lang"));
+    EXPECT_EQ(*document.at("lang").stringValue(), "pt-BR");
+    EXPECT_EQ(*document.at("oneSignalIdRussia").stringValue(), "push-quiet");
+}
+
 TEST(AccountChanges, WithoutAUserNothingIsWrittenAndTheAnswerStillComes) {
     Changes phone("changes-signed-out");
     if (phone.device.auth->currentUser()) (void)phone.device.auth->signOut();

@@ -134,7 +134,7 @@ TEST_F(URLSessionTest, DelegateMayRefuseARedirect) {
         int asked = 0;
         void willPerformHTTPRedirection(
             URLSession&, URLSessionTask&, const HTTPURLResponse& response, URLRequest,
-            std::move_only_function<void(std::optional<URLRequest>)> completion) override {
+            CompletionHandler<void(std::optional<URLRequest>)> completion) override {
             ++asked;
             EXPECT_EQ(response.statusCode(), 302);
             completion(std::nullopt);

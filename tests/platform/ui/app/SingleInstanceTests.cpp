@@ -49,9 +49,10 @@ TEST(SingleInstance, ALaterLaunchHandsItsLineToTheListeningInstance) {
     EXPECT_FALSE(SingleInstance::listen(socket, {})) << "a second listener never takes the socket";
 
     EXPECT_EQ(SingleInstance::handOff(socket, "open zovahome://x?a=1"), SingleInstance::HandOff::delivered);
-    EXPECT_EQ(SingleInstance::handOff(socket, "two\nlines"), SingleInstance::HandOff::refused);
+    // Lines it cannot take are refused as such, so the later launch can say so.
+    EXPECT_EQ(SingleInstance::handOff(socket, "two\nlines"), SingleInstance::HandOff::tooLong);
     EXPECT_EQ(SingleInstance::handOff(socket, std::string(SingleInstance::maximumMessageSize + 1, 'x')),
-              SingleInstance::HandOff::refused);
+              SingleInstance::HandOff::tooLong);
     {
         std::lock_guard lock(inbox.mutex);
         EXPECT_EQ(inbox.lines, std::vector<std::string>{"open zovahome://x?a=1"});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
@@ -54,6 +56,51 @@ TEST_F(PickerFixture, CountDownWheelsStepByTheMinuteInterval) {
     EXPECT_EQ(picker->countDownDuration(), UIDatePicker::minimumCountDownDuration);
     picker->setMinuteInterval(7);  // does not divide an hour
     EXPECT_EQ(picker->minuteInterval(), 1);
+}
+
+// The wheel or trackpad over a column turns it; over no column it is left to the views below.
+TEST_F(PickerFixture, TheMouseWheelAndTrackpadTurnTheColumnUnderThePointer) {
+    picker->setDatePickerMode(UIDatePickerMode::countDownTimer);
+    picker->setMinuteInterval(5);
+    const CGRect minutes = picker->convert(picker->columnFrames()[1], nullptr);
+    struct Case {
+        const char* name;
+        std::vector<double> deltas;
+        bool precise;
+        double expectedMinutes;
+    };
+    const Case cases[] = {
+        {"two notches down", {UIScrollEvent::pointsPerLine, UIScrollEvent::pointsPerLine}, false, 35},
+        {"one notch up", {-UIScrollEvent::pointsPerLine}, false, 20},
+        {"trackpad, two and a half rows", {UIDatePicker::rowHeight, UIDatePicker::rowHeight * 1.5}, true, 35},
+        {"trackpad, less than a row", {UIDatePicker::rowHeight * 0.6}, true, 25},
+        {"far past the first row", std::vector<double>(12, -UIScrollEvent::pointsPerLine), false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        picker->setCountDownDuration(25 * 60);
+        for (std::size_t i = 0; i < c.deltas.size(); ++i) {
+            UIScrollEvent event;
+            event.phase = i == 0 ? UIScrollEventPhase::began : UIScrollEventPhase::changed;
+            event.location = {minutes.midX(), minutes.midY()};
+            event.delta = {0, c.deltas[i]};
+            event.isPrecise = c.precise;
+            event.window = window;
+            EXPECT_TRUE(picker->handleScrollEvent(event));
+        }
+        UIScrollEvent ended;
+        ended.phase = UIScrollEventPhase::ended;
+        ended.window = window;
+        picker->handleScrollEvent(ended);
+        EXPECT_EQ(picker->countDownDuration(),
+                  std::max(c.expectedMinutes * 60, UIDatePicker::minimumCountDownDuration));
+    }
+    UIScrollEvent outside;
+    outside.phase = UIScrollEventPhase::began;
+    outside.location = {picker->frame().midX(), picker->frame().maxY() + 40};
+    outside.delta = {0, UIScrollEvent::pointsPerLine};
+    outside.window = window;
+    EXPECT_FALSE(picker->handleScrollEvent(outside)) << "not over a column";
 }
 
 TEST_F(PickerFixture, TimeWheelsSetTheDateAndTapsMoveToARow) {

@@ -106,6 +106,7 @@ TEST_F(FieldFixture, SecureEntryShowsBulletsAndHidesTheText) {
 }
 
 TEST_F(FieldFixture, KeyboardNotificationsCarryThePhoneKeyboardFrame) {
+    UIKeyboard::setCoversScreen(true);  // the phone's keyboard, over the screen
     std::vector<std::string> names;
     std::vector<CGRect> ends;
     std::vector<foundation::NotificationObserver> observers;

@@ -89,6 +89,7 @@ TEST_F(TextViewFixture, IntrinsicHeightOnlyWithoutScrolling) {
 }
 
 TEST_F(TextViewFixture, EditingTakesLineBreaksAndAsksBeforeChanges) {
+    UIKeyboard::setCoversScreen(true);  // the phone's keyboard, over the screen
     struct NoSwearing : UITextViewDelegate {
         int changes = 0;
         bool shouldChangeTextIn(UITextView&, NSRange, std::string_view text) override {

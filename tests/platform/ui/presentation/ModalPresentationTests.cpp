@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PresentationTestSupport.hpp"
 #include "ui/UIAdaptivePresentationControllerDelegate.hpp"
 #include "ui/UIPresentationController.hpp"
@@ -290,6 +292,41 @@ TEST_F(ModalPresentationTest, APresentationCanFollowADismissalInItsCompletion) {
     time.run(2s);
     EXPECT_EQ(root->presentedViewController(), c);
     EXPECT_EQ(take().back(), "C presented");
+}
+
+// Closing a screen while it is still sliding in: the dismissal runs once it has arrived, after
+// the presentation's completion, and the presenter can present again afterwards.
+TEST_F(ModalPresentationTest, ADismissalAskedDuringThePresentationRunsWhenItEnds) {
+    struct Case {
+        const char* name;
+        bool askedOfPresented;
+    };
+    for (const auto& c : {Case{"by the presented", true}, Case{"by the presenter", false}}) {
+        SCOPED_TRACE(c.name);
+        auto b = controller("B");
+        b->modalPresentationStyle = UIModalPresentationStyle::fullScreen;
+        root->present(b, true, noting("presented"));
+        time.run(100ms);
+        auto& asked = c.askedOfPresented ? *b : *root;
+        asked.dismiss(true, noting("dismissed"));
+        EXPECT_EQ(root->presentedViewController(), b) << "still arriving";
+        time.run(2s);
+        const auto journal = take();
+        ASSERT_GE(journal.size(), 2u);
+        EXPECT_EQ(journal.back(), "dismissed");
+        EXPECT_NE(std::ranges::find(journal, "presented"), journal.end());
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_FALSE(root->view()->isHidden());
+        EXPECT_EQ(window->subviews().size(), 1u);
+
+        auto next = controller("C");
+        root->present(next, true, noting("C presented"));
+        time.run(1s);
+        EXPECT_EQ(root->presentedViewController(), next) << "a later presentation is not refused";
+        root->dismiss(false);
+        time.run(1s);
+        take();
+    }
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ TEST_F(ResponderChainTest, AControllerCanBeTheFirstResponderOfItsWindow) {
 }
 
 TEST_F(ResponderChainTest, AResponderLeavingItsWindowGivesUpTheRoleAndTheKeyboardFalls) {
+    UIKeyboard::setCoversScreen(true);  // the phone's keyboard, over the screen
     auto panel = add<UIView>(root->view(), {0, 0, 300, 300});
     auto field = add<FocusableView>(panel, {0, 0, 100, 40});
     field->takesText = true;

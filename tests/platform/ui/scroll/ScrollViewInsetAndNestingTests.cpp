@@ -88,6 +88,7 @@ TEST_F(ScrollInsets, IndicatorsShowWhileScrollingWithinTheirInsetsThenFade) {
 }
 
 TEST_F(ScrollInsets, DraggingDismissesTheKeyboardOnlyWhenAskedTo) {
+    UIKeyboard::setCoversScreen(true);  // the phone's keyboard, over the screen
     auto field = UITextField::make({20, 100, 300, 40});
     scrollView->addSubview(field);
     for (auto mode : {UIScrollViewKeyboardDismissMode::none, UIScrollViewKeyboardDismissMode::onDrag}) {

@@ -5,6 +5,7 @@
 #include "MoodTrackerFixture.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Header/MoodTrackerHeaderViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/SelectedEmoji/MoodTrackerSelectedEmojiViewController.hpp"
+#include "ui/UIKeyboard.hpp"
 
 namespace moodtest {
 namespace {
@@ -257,6 +258,7 @@ TEST(MoodTrackerFlow, AHabitTagMarksTheChosenMoodAndTheKeyboardLiftsTheSaveButto
     f.tick(RateSessionTag::smoking);
     EXPECT_TRUE(copy->habitIndicatorView()->isHidden());
 
+    ui::UIKeyboard::setCoversScreen(true);
     const auto restingBottom = step->saveButton()->frame().maxY();
     auto comment = f.row<RateCommentViewController>(MoodTrackerRow::comment);
     comment->rateCommentView()->textfield()->becomeFirstResponder();
@@ -265,6 +267,26 @@ TEST(MoodTrackerFlow, AHabitTagMarksTheChosenMoodAndTheKeyboardLiftsTheSaveButto
     comment->rateCommentView()->textfield()->resignFirstResponder();
     f.settle();
     EXPECT_EQ(step->saveButton()->frame().maxY(), restingBottom);
+}
+
+// The desktop's keyboard covers nothing: focusing the comment box leaves the page where it is.
+TEST(MoodTrackerFlow, WithoutAnOnScreenKeyboardFocusingTheCommentMovesNothing) {
+    Fixture f;
+    f.start();
+    f.pick(Mood::stress);
+    f.settle();
+    auto step = f.tracker();
+    const auto& stack = step->stackViewController()->scrollStack();
+    const auto restingSave = step->saveButton()->frame();
+    const auto restingOffset = stack->contentOffset();
+    const auto restingInset = stack->contentInset();
+    auto comment = f.row<RateCommentViewController>(MoodTrackerRow::comment);
+    comment->rateCommentView()->textfield()->becomeFirstResponder();
+    f.settle();
+    EXPECT_TRUE(comment->rateCommentView()->textfield()->isFirstResponder()) << "the box takes typing";
+    EXPECT_EQ(step->saveButton()->frame(), restingSave);
+    EXPECT_EQ(stack->contentOffset(), restingOffset);
+    EXPECT_EQ(stack->contentInset(), restingInset);
 }
 
 }  // namespace
