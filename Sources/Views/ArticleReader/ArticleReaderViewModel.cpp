@@ -1,5 +1,7 @@
 #include "Views/ArticleReader/ArticleReaderViewModel.hpp"
 
+#include "Services/MetricsManager/ArticleEventNames.hpp"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -16,7 +18,8 @@ ArticleReaderViewModel::ArticleReaderViewModel(ArticleReaderItem item, MetricsFr
     auto parameters = itemParameters();
     parameters.emplace_back("from", std::string(rawValue(from_)));
     parameters.emplace_back("duration", fmt::format("{:.1f}", static_cast<double>(item_.duration)));
-    if (dependencies_.track) dependencies_.track("article_shown", std::move(parameters));
+    if (dependencies_.track)
+        dependencies_.track(std::string(ArticleEventNames::shown), std::move(parameters));
 }
 
 std::shared_ptr<ArticleReaderViewModel> ArticleReaderViewModel::make(ArticleReaderItem item, MetricsFrom from,
@@ -76,7 +79,7 @@ void ArticleReaderViewModel::open(const std::string& destination) const {
 
 void ArticleReaderViewModel::close() {
     if (!isDayCounted.get()) countDay(Listening::leftEarly);
-    if (dependencies_.track) dependencies_.track("article_close", itemParameters());
+    if (dependencies_.track) dependencies_.track(std::string(ArticleEventNames::close), itemParameters());
     if (dependencies_.dismiss) dependencies_.dismiss();
 }
 

@@ -69,6 +69,8 @@ std::string_view CardSetContentViewModel::playButtonSymbol() const {
 }
 
 std::string_view CardSetContentViewModel::playButtonTitleKey() const {
+    // A set not released yet has nothing listened to start over: its disabled button reads "start".
+    if (card_.comingSoon) return startKey;
     if (isCompleted()) return startOverKey;
     return isContinuing() ? continueKey : startKey;
 }
