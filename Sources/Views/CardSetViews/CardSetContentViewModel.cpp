@@ -139,6 +139,10 @@ void CardSetContentViewModel::toggleFavorite(const SetItem& item) {
     });
 }
 
+void CardSetContentViewModel::openNarrator(const AppDomain::Person& person) const {
+    if (routes_.openNarrator) routes_.openNarrator(person);
+}
+
 void CardSetContentViewModel::applyFavorite(const SetItem& item, bool isFavorite) {
     const auto id = item.longLegacyId();
     if (dependencies_.updateFavorite) dependencies_.updateFavorite(id, isFavorite);
