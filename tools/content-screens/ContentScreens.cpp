@@ -69,6 +69,8 @@ struct Shot {
     bool comingSoon = false;
     // Marks the first entry listened and taps the third (locked in an ordered set).
     bool underWay = false;
+    // Opens the set's first narrator's page over it.
+    bool narrator = false;
 };
 
 bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
@@ -98,6 +100,19 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
     if (!screen) {
         std::fprintf(stderr, "zova-content-screens: %s opened no set screen\n", shot.name.c_str());
         return false;
+    }
+    if (shot.narrator) {
+        auto people = zova::AppDomain::narratorDocumentIds(*card);
+        auto person = people.empty()
+                          ? std::nullopt
+                          : zova::Locator::shared().resolve<zova::ContentStore>()->person(people.front());
+        if (person) screen->contentViewModel()->openNarrator(*person);
+        loop.runFor(2s);
+        const bool written = write(host, out / (shot.name + ".png"));
+        root->dismiss(false, nullptr);
+        app.windowScene()->removeWindow(window);
+        loop.runFor(200ms);
+        return written;
     }
     if (shot.underWay) {
         const auto& items = screen->contentViewModel()->setItems();
@@ -162,6 +177,7 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
         {"set-course-under-way", CardType::course, false, true},
         {"set-course-coming-soon", CardType::course, true},
         {"set-sound-set", CardType::soundSet},
+        {"narrator", CardType::course, false, false, true},
     };
     for (const auto& shot : shots)
         if (!writeSet(host, app, shot, out)) return false;

@@ -79,6 +79,7 @@ View ArticleReaderView::coverBlock() const {
                               UnitPoint::top(), UnitPoint::bottom());
     const auto height = coverWidth * 2 / 3;
     return View(URLCoverView{viewModel->coverURL()})
+        .scaledToFill()
         .frame(coverWidth, height)
         .clipped()
         .overlay(Rectangle().fill(fade));

@@ -1,5 +1,9 @@
 #include "Views/ArticleReader/ArticleReaderViewModel.hpp"
 
+#include "Services/MetricsManager/ArticleEventNames.hpp"
+
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace zova {
@@ -10,10 +14,12 @@ ArticleReaderViewModel::ArticleReaderViewModel(ArticleReaderItem item, MetricsFr
       from_(from),
       dependencies_(std::move(dependencies)),
       markdown_(markdown::MarkdownContent::parse(item_.body)) {
+    shownBlockCount = std::min(markdown_.blocks.size(), blocksPerPage);
     auto parameters = itemParameters();
     parameters.emplace_back("from", std::string(rawValue(from_)));
     parameters.emplace_back("duration", fmt::format("{:.1f}", static_cast<double>(item_.duration)));
-    if (dependencies_.track) dependencies_.track("article_shown", std::move(parameters));
+    if (dependencies_.track)
+        dependencies_.track(std::string(ArticleEventNames::shown), std::move(parameters));
 }
 
 std::shared_ptr<ArticleReaderViewModel> ArticleReaderViewModel::make(ArticleReaderItem item, MetricsFrom from,
@@ -39,7 +45,15 @@ bool ArticleReaderViewModel::isFavorite() const {
 }
 
 void ArticleReaderViewModel::updateReadingProgress(ui::CGRect endFrame, ui::CGSize screenSize) {
-    if (screenSize.height < endFrame.origin.y + endFrame.size.height) return;
+    const auto endY = endFrame.origin.y + endFrame.size.height;
+    const auto total = markdown_.blocks.size();
+    if (shownBlockCount.get() < total) {
+        // Within a screen of the end: draw the next page before the reader gets there.
+        if (endY <= 2 * screenSize.height)
+            shownBlockCount = std::min(total, shownBlockCount.get() + blocksPerPage);
+        return;
+    }
+    if (screenSize.height < endY) return;
     if (isMarkedAsRead.get()) return;
     isMarkedAsRead = true;
     if (item_.itemLongId && dependencies_.markListened) dependencies_.markListened(*item_.itemLongId);
@@ -65,7 +79,7 @@ void ArticleReaderViewModel::open(const std::string& destination) const {
 
 void ArticleReaderViewModel::close() {
     if (!isDayCounted.get()) countDay(Listening::leftEarly);
-    if (dependencies_.track) dependencies_.track("article_close", itemParameters());
+    if (dependencies_.track) dependencies_.track(std::string(ArticleEventNames::close), itemParameters());
     if (dependencies_.dismiss) dependencies_.dismiss();
 }
 

@@ -36,6 +36,8 @@ public:
     };
 
     static constexpr std::string_view appScheme = "zova";
+    // Blocks drawn at a time: a long article grows by this many as its end nears the screen.
+    static constexpr std::size_t blocksPerPage = 120;
 
     ArticleReaderViewModel(ArticleReaderItem item, MetricsFrom from, Dependencies dependencies);
     static std::shared_ptr<ArticleReaderViewModel> make(ArticleReaderItem item, MetricsFrom from,
@@ -46,6 +48,8 @@ public:
     std::optional<foundation::URL> coverURL() const;
     bool isFavorite() const;
 
+    // The end of what is drawn, in window coordinates: near the screen it draws the next page;
+    // on the screen with everything drawn, the article is read.
     void updateReadingProgress(ui::CGRect endFrame, ui::CGSize screenSize);
     void toggleFavorite();
     void open(const std::string& destination) const;
@@ -55,6 +59,8 @@ public:
     reactive::ObservationTracked<bool> isDayCounted{registrar_, "isDayCounted", false};
     // Bumped on each favourite change, so the heart redraws.
     reactive::ObservationTracked<int> favoriteChanges{registrar_, "favoriteChanges", 0};
+    // How many of the document's blocks are drawn; all of them once the reader reaches the end.
+    reactive::ObservationTracked<std::size_t> shownBlockCount{registrar_, "shownBlockCount", 0};
 
 private:
     void countDay(Listening listening);

@@ -1,5 +1,6 @@
 // The markdown document drawn block by block in the reader's theme: headings, paragraphs, list
 // items with their markers, quotes with a bar, code, images through the cover view, tables.
+#include <algorithm>
 #include <cmath>
 
 #include "Core/Theme/ThemeManager.hpp"
@@ -125,7 +126,10 @@ View blockView(const Block& block, const std::shared_ptr<ArticleReaderViewModel>
 
 View markdownView(const ArticleReaderViewModel& model, const std::shared_ptr<ArticleReaderViewModel>& owner) {
     std::vector<View> views;
-    for (const auto& block : model.markdownContent().blocks) {
+    const auto& blocks = model.markdownContent().blocks;
+    const auto shown = std::min(blocks.size(), model.shownBlockCount.get());
+    for (std::size_t index = 0; index < shown; ++index) {
+        const auto& block = blocks[index];
         auto view = blockView(block, owner);
         const auto indent = indentPerLevel * ui::CGFloat(std::max(0, block.depth - 1) + block.quoteDepth);
         if (block.quoteDepth > 0)

@@ -122,13 +122,16 @@ View CardSetContentView::narratorRow(const AppDomain::Person& person) const {
     if (person.subtitle)
         texts.push_back(fullWidth(
             Text(*person.subtitle).font(Font::system(smallSize)).foregroundColor(textColor()).opacity(0.5)));
+    auto model = viewModel;
     return HStack(VerticalAlignment::top, 12,
                   {View(URLCoverView{foundation::URL::make(person.avatar.url)})
                        .frame(avatarSide, avatarSide)
                        .clipShape(Circle()),
                    VStack(HorizontalAlignment::leading, 4, std::move(texts))
                        .frame(FlexibleFrame{.maxWidth = infinity, .minHeight = avatarSide})})
-        .padding(EdgeInsets{narratorTopPadding, 0, 0, 0});
+        .padding(EdgeInsets{narratorTopPadding, 0, 0, 0})
+        .contentShape(Rectangle())
+        .onTapGesture([model, person] { model->openNarrator(person); });
 }
 
 View CardSetContentView::tracksTitle() const {

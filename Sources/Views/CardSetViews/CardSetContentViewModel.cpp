@@ -69,6 +69,8 @@ std::string_view CardSetContentViewModel::playButtonSymbol() const {
 }
 
 std::string_view CardSetContentViewModel::playButtonTitleKey() const {
+    // A set not released yet has nothing listened to start over: its disabled button reads "start".
+    if (card_.comingSoon) return startKey;
     if (isCompleted()) return startOverKey;
     return isContinuing() ? continueKey : startKey;
 }
@@ -135,6 +137,10 @@ void CardSetContentViewModel::toggleFavorite(const SetItem& item) {
     routes_.signIn([weak, item, newState](bool) {
         if (auto self = weak.lock()) self->applyFavorite(item, newState);
     });
+}
+
+void CardSetContentViewModel::openNarrator(const AppDomain::Person& person) const {
+    if (routes_.openNarrator) routes_.openNarrator(person);
 }
 
 void CardSetContentViewModel::applyFavorite(const SetItem& item, bool isFavorite) {

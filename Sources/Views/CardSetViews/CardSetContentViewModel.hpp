@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentItems/ArticleReaderItem.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/ContentItems/SetItem.hpp"
@@ -27,6 +28,8 @@ struct CardSetRoutes {
     std::function<void(const ArticleReaderItem&, MetricsFrom)> openArticle;
     // Runs `done` after a successful sign-in only.
     std::function<void(std::function<void(bool isNewUser)> done)> signIn;
+    // The narrator's page.
+    std::function<void(const AppDomain::Person&)> openNarrator;
 };
 
 // The model behind an opened card set (a course or a sound set): which entry plays next, which
@@ -79,6 +82,7 @@ public:
     void play(const SetItem& item, std::size_t index, bool fromList);
     void startOver();
     void toggleFavorite(const SetItem& item);
+    void openNarrator(const AppDomain::Person& person) const;
 
     reactive::ObservationTracked<std::optional<std::size_t>> tipItemIndex{registrar_, "tipItemIndex",
                                                                           std::nullopt};

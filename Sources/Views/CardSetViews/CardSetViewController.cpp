@@ -71,4 +71,8 @@ void CardSetViewController::setUpCloseButton() {
 
 void CardSetViewController::closeMeditationSet() { dismiss(true, nullptr); }
 
+void CardSetViewController::dictorInfoDidClose(const std::optional<AppDomain::Person>&) {
+    if (auto navigation = navigationController()) navigation->dismiss(true, nullptr);
+}
+
 }  // namespace zova

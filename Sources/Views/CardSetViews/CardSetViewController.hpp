@@ -5,13 +5,14 @@
 
 #include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
+#include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
 #include "Views/CardSetViews/CardSetContentView.hpp"
 
 namespace zova {
 
 // The screen of an opened card set: the hosted content view over the set's model, with a close
 // button when it is the root of its own navigation stack.
-class CardSetViewController final : public ZovaViewController {
+class CardSetViewController final : public ZovaViewController, public IDictorInfoPresenterDelegate {
 public:
     struct Input {
         AppDomain::Card card;
@@ -28,6 +29,8 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void closeMeditationSet();
+    // The narrator's page asks to close: the set's stack dismisses it.
+    void dictorInfoDidClose(const std::optional<AppDomain::Person>& dictor) override;
 
 private:
     void setUpCloseButton();

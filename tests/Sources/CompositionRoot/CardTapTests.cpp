@@ -15,6 +15,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
+#include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
@@ -92,6 +93,28 @@ TEST_F(CardTapTest, ASetCardOpensItsSetScreenInAStackOfItsOwn) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->contentViewModel()->card().documentId, "c-course");
     EXPECT_EQ(stack->modalPresentationStyle, ui::UIModalPresentationStyle::fullScreen);
+}
+
+TEST_F(CardTapTest, ANarratorOfASetOpensTheNarratorsPageWhichClosesBackToTheSet) {
+    show(tab);
+    tap("c-course");
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
+    ASSERT_TRUE(screen);
+    AppDomain::Person narrator;
+    narrator.documentId = "p-anna";
+    narrator.name = "Anna";
+    screen->contentViewModel()->openNarrator(narrator);
+    settle();
+    auto page = std::dynamic_pointer_cast<ui::UINavigationController>(stack->presentedViewController());
+    ASSERT_TRUE(page);
+    auto narratorScreen = std::dynamic_pointer_cast<DictorInfoViewController>(page->topViewController());
+    ASSERT_TRUE(narratorScreen);
+    narratorScreen->closeButtonAction();
+    settle();
+    EXPECT_FALSE(stack->presentedViewController());
+    EXPECT_EQ(tab->presentedViewController(), stack) << "the set stays open";
 }
 
 TEST_F(CardTapTest, AnArticleCardOpensTheReaderFullScreen) {

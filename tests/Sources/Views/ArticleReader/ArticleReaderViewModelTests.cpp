@@ -50,6 +50,25 @@ TEST_F(ArticleReaderTest, TheEndOnScreenMarksTheArticleReadAndCountsTheDayOnce) 
     EXPECT_EQ(events, (std::vector<std::string>{"article_shown", "article_close"}));
 }
 
+TEST_F(ArticleReaderTest, ALongArticleIsDrawnPageByPageAndReadOnlyAtItsRealEnd) {
+    auto article = *AppDomain::playableContent(card("c-article"))->asArticleItem();
+    article.body.clear();
+    for (std::size_t i = 0; i < Model::blocksPerPage * 2 + 5; ++i) article.body += "Paragraph.\n\n";
+    Model::Dependencies dependencies;
+    dependencies.countDay = [this](const ArticleReaderItem&, Model::Listening how) { days.push_back(how); };
+    Model subject(article, MetricsFrom::home, std::move(dependencies));
+    const ui::CGSize screen{390, 844};
+    EXPECT_EQ(subject.shownBlockCount.get(), Model::blocksPerPage);
+    subject.updateReadingProgress({{0, 3000}, {1, 1}}, screen);
+    EXPECT_EQ(subject.shownBlockCount.get(), Model::blocksPerPage) << "the end is far below";
+    for (int page = 0; page < 2; ++page) subject.updateReadingProgress({{0, 400}, {1, 1}}, screen);
+    EXPECT_EQ(subject.shownBlockCount.get(), Model::blocksPerPage * 2 + 5);
+    EXPECT_FALSE(subject.isMarkedAsRead.get()) << "the end of a page is not the end of the article";
+    EXPECT_TRUE(days.empty());
+    subject.updateReadingProgress({{0, 400}, {1, 1}}, screen);
+    EXPECT_TRUE(subject.isMarkedAsRead.get());
+}
+
 TEST_F(ArticleReaderTest, ClosingBeforeTheEndCountsTheOpeningAsLeftEarly) {
     auto subject = model();
     subject->close();

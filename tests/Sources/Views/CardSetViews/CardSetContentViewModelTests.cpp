@@ -124,6 +124,8 @@ TEST_F(CardSetModelTest, AComingSoonSetPlaysNothing) {
     auto soon = card("c-course");
     soon.comingSoon = true;
     auto subject = model(soon);
+    listened->setListenedItemLongIds({"calm-1", "calm-read"});
+    EXPECT_EQ(subject->playButtonTitleKey(), Model::startKey) << "never start over what is not out yet";
     subject->playMainAction();
     subject->play(subject->setItems()[0], 0, true);
     EXPECT_TRUE(opened.empty());

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"
 #include "ui/UINavigationController.hpp"
 
@@ -44,6 +45,15 @@ CardSetRoutes CardSetRouter::routes(std::weak_ptr<ui::UINavigationController> na
             dependencies.openArticle(item, from, navigation.lock());
         else if (dependencies.log)
             dependencies.log("Open article " + item.title + " from the set screen");
+    };
+    routes.openNarrator = [navigation](const AppDomain::Person& person) {
+        auto stack = navigation.lock();
+        if (!stack) return;
+        // The set screen on top hears the page's close and dismisses it.
+        auto delegate = std::dynamic_pointer_cast<IDictorInfoPresenterDelegate>(stack->topViewController());
+        auto module = DictorInfoViewController::make(delegate);
+        module.presenter->update(person);
+        stack->present(NavigationController::make(module.screen), true, nullptr);
     };
     routes.signIn = [log = dependencies.log](std::function<void(bool)>) {
         if (log) log("Open sign-in from the set screen");
