@@ -98,10 +98,10 @@ MainPresenter::Dependencies presenterDependencies() {
 MainAssembly::Dependencies assemblyDependencies() {
     MainAssembly::Dependencies dependencies;
     dependencies.presenter = presenterDependencies();
-    dependencies.router =
-        MainTabRouter::make({.router = MainRouter::make(AppDependency{}, nullptr),
-                             .log = debugLog,
-                             .signIn = [] { presentSignIn(currentTopViewController(), "mainHeader"); }});
+    dependencies.router = MainTabRouter::make(
+        {.router = MainRouter::make(AppDependency{}, nullptr), .log = debugLog, .signIn = [] {
+             presentSignIn(currentTopViewController(), "mainHeader");
+         }});
     dependencies.pageRouter = makePageCollectionRouter();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.people = PeopleSectionViewModel::Dependencies{
