@@ -88,7 +88,10 @@ std::vector<std::pair<LoginContentType, std::string>> LoginViewController::shown
 void LoginViewController::showFormState(LoginContentType type, const LoginFormState& state) {
     if (type == LoginContentType::verificationCode)
         if (auto code = verificationCodeScreen()) return code->updateCodeFormState(state);
-    if (auto form = formsView_ ? formsView_->shownForm(type) : nullptr) form->setState(state);
+    auto form = formsView_ ? formsView_->shownForm(type) : nullptr;
+    // Only a changed error line moves the forms below it; an unchanged state (every key typed
+    // sets one) costs no layout of the sheet.
+    if (form && form->setState(state)) updateLayout(true);
 }
 
 void LoginViewController::activateForm(LoginContentType type) {

@@ -273,7 +273,7 @@ void VerificationCodeViewController::unblock() {
 
 void VerificationCodeViewController::updateCodeFormState(const LoginFormState& state) {
     if (!codeFormView_) return;
-    codeFormView_->setState(state);
+    if (!codeFormView_->setState(state)) return;  // the error line as it was: nothing moves
     std::weak_ptr<VerificationCodeViewController> weak = weakSelf();
     ui::UIView::animate(stateAnimation, [weak] {
         if (auto self = weak.lock()) self->view()->layoutIfNeeded();

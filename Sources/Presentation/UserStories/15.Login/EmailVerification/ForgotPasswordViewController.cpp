@@ -191,7 +191,8 @@ void ForgotPasswordViewController::viewWillDisappear(bool animated) {
 }
 
 void ForgotPasswordViewController::setFormState(const LoginFormState& state) {
-    emailFormView_->setState(state);
+    // Typing sets a state on every key: only a changed error line moves what lies below it.
+    if (!emailFormView_->setState(state)) return;
     std::weak_ptr<ForgotPasswordViewController> weak = weakSelf();
     ui::UIView::animate(0.3, [weak] {
         if (auto self = weak.lock()) self->view()->layoutIfNeeded();

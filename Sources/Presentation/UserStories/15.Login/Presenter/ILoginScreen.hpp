@@ -30,6 +30,8 @@ public:
     virtual void render(const LoginScreenModel& model, double formsDuration) = 0;
     // The shown forms with text fields, top to bottom, with their texts.
     virtual std::vector<std::pair<LoginContentType, std::string>> shownForms() const = 0;
+    // A form whose error line changes lays the sheet out again (animated); an unchanged one
+    // costs nothing.
     virtual void showFormState(LoginContentType type, const LoginFormState& state) = 0;
     virtual void activateForm(LoginContentType type) = 0;
     // Makes the form of that type first responder (the first shown one without a type).

@@ -107,7 +107,6 @@ void LoginPresenter::formTextChanged(LoginContentType type) {
     if (!shown) return;
     shown->activateForm(type);
     shown->showFormState(type, {});
-    if (auto login = view.lock()) login->updateLayout(true);
 }
 
 void LoginPresenter::formEditingEnded(LoginContentType type, const std::string& text, bool returnKey) {

@@ -72,13 +72,14 @@ void LoginFormView::configure(std::optional<ui::UIImage> icon, std::shared_ptr<L
     setNeedsDisplay();
 }
 
-void LoginFormView::setState(const LoginFormState& state) {
+bool LoginFormView::setState(const LoginFormState& state) {
     state_ = state;
-    updateErrorLabel();
+    const bool errorLineChanged = updateErrorLabel();
     std::weak_ptr<LoginFormView> weak = std::static_pointer_cast<LoginFormView>(shared_from_this());
     ui::UIView::animate(stateAnimation, [weak] {
         if (auto form = weak.lock()) form->updateIconTint(), form->updateBorder();
     });
+    return errorLineChanged;
 }
 
 void LoginFormView::refresh() { setState(state_); }
@@ -109,15 +110,20 @@ void LoginFormView::updateIconTint() {
 }
 
 // The line wraps at the form's width: a wrapping label measured at its own width would keep the
-// height it had before the text came.
-void LoginFormView::updateErrorLabel() {
-    errorLabel_->setHidden(!showsError());
-    errorLabel_->setText(showsError() ? state_.text : std::string());
-    errorTop_->setConstant(showsError() ? errorSpacing : 0);
+// height it had before the text came. A line that stays as it is asks for no layout: typing
+// sets the state on every key, and each layout of the sheet costs a frame.
+bool LoginFormView::updateErrorLabel() {
+    const bool shows = showsError();
+    const std::string text = shows ? state_.text : std::string();
+    if (errorLabel_->isHidden() == !shows && errorLabel_->text() == text) return false;
+    errorLabel_->setHidden(!shows);
+    errorLabel_->setText(text);
+    errorTop_->setConstant(shows ? errorSpacing : 0);
     errorLabel_->setPreferredMaxLayoutWidth(bounds().size.width);
     errorLabel_->invalidateIntrinsicContentSize();
     setNeedsLayout();
     if (auto container = superview()) container->setNeedsLayout();
+    return true;
 }
 
 void LoginFormView::layoutSubviews() {

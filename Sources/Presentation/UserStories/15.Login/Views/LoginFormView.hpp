@@ -34,7 +34,8 @@ public:
     const std::shared_ptr<LoginTextField>& textField() const { return textField_; }
     std::string text() const { return textField_ ? textField_->formValue() : std::string(); }
     const LoginFormState& state() const { return state_; }
-    void setState(const LoginFormState& state);
+    // Whether the error line changed (and the form wants a layout).
+    bool setState(const LoginFormState& state);
     bool isActivated = false;
     bool showsError() const { return isActivated && state_.kind == LoginFormState::Kind::invalid; }
     const std::shared_ptr<ui::UILabel>& errorLabel() const { return errorLabel_; }
@@ -61,7 +62,7 @@ private:
 
     void updateBorder();
     void updateIconTint();
-    void updateErrorLabel();
+    bool updateErrorLabel();
 };
 
 }  // namespace zova

@@ -101,6 +101,65 @@ TEST_F(LoginScreenFixture, ARefusedRequestShowsItsErrorOnTheFormOrInTheOverlay) 
     }
 }
 
+// Counts the layout passes that reach it: a form's container.
+struct CountingContainer : ui::UIView {
+    int layouts = 0;
+    void layoutSubviews() override {
+        ++layouts;
+        ui::UIView::layoutSubviews();
+    }
+};
+
+// Typing sets the form's state on every key; a state that leaves the error line as it was must
+// lay nothing out (each layout of the sheet cost a frame per key), a changed one lays out again.
+TEST_F(LoginScreenFixture, AFormsUnchangedStateLaysNothingOut) {
+    auto container = std::make_shared<CountingContainer>();
+    container->setFrame({{0, 0}, {320, 200}});
+    window->addSubview(container);
+    auto form = LoginFormView::make(LoginContentType::emailAddress);
+    form->configure(std::nullopt, LoginTextField::make());
+    form->setFrame({{0, 0}, {320, LoginFormView::boxHeight}});
+    container->addSubview(form);
+    form->isActivated = true;
+    window->layoutIfNeeded();
+    const auto invalid = LoginFormState::invalid("Wrong address");
+    struct Step {
+        LoginFormState state;
+        bool laysOut;
+    };
+    for (const auto& [state, laysOut] : std::vector<Step>{{{}, false},
+                                                          {{}, false},
+                                                          {invalid, true},
+                                                          {invalid, false},
+                                                          {LoginFormState::invalid("Other"), true},
+                                                          {{}, true},
+                                                          {{LoginFormState::Kind::valid, {}}, false}}) {
+        const int before = container->layouts;
+        EXPECT_EQ(form->setState(state), laysOut) << state.text;
+        window->layoutIfNeeded();
+        EXPECT_EQ(container->layouts > before, laysOut) << int(state.kind) << " " << state.text;
+    }
+}
+
+// A key that clears an error gives the forms below it their room back.
+TEST_F(LoginScreenFixture, TypingIntoAFormWithAnErrorClearsItAndShrinksTheForm) {
+    open(LoginAssemblyState::onboarding);
+    tap(module.controller->signInButton());
+    auto email = form(Type::emailAddress);
+    ASSERT_NE(errorText(email), "");
+    const auto withError = email->frame().size.height;
+    if (!email->isEditing()) {
+        ASSERT_TRUE(email->becomeFirstResponder());
+    }
+    settle(0.5);
+    ASSERT_NE(errorText(email), "") << "focus alone keeps the error";
+    email->textField()->insertText("a");
+    settle();
+    EXPECT_EQ(errorText(email), "");
+    EXPECT_EQ(email->frame().size.height, LoginFormView::boxHeight);
+    EXPECT_LT(email->frame().size.height, withError);
+}
+
 TEST_F(LoginScreenFixture, InvalidFormsStopTheRequestAndAWrongPasswordMarksThePasswordForm) {
     open(LoginAssemblyState::welcome);
     tap(module.controller->signInButton());
