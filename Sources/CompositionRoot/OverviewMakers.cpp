@@ -5,6 +5,7 @@
 #include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/UserStories/17.Rate/Controller/RateViewController.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/RatedContentStore.hpp"
 #include "Services/GiftSharingService/GiftSharingService.hpp"
@@ -83,6 +84,10 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
     items.rateSession.track = track;
     items.rateSession.markRated = [](const std::optional<std::string>& longId) {
         RatedContentStore::shared()->markRated(longId);
+    };
+    items.rateSession.makeRatingSheet = [](std::weak_ptr<IRatePresenterDelegate> delegate,
+                                           RateSessionModel model, std::vector<RateSessionTag> tags) {
+        return RateAssembly::build(std::move(delegate), std::move(model), std::move(tags));
     };
     items.rateSession.haptic = [] {
         ui::UIImpactFeedbackGenerator feedback(ui::UIImpactFeedbackGenerator::FeedbackStyle::soft);

@@ -1,0 +1,106 @@
+// zova-rate-screens [--out DIR] [--tablet] [--language RAW]: opens the rating sheet of a session
+// that offers tags and writes DIR/rate-empty.png (no stars yet), DIR/rate-three-stars.png (three
+// stars: the tags come up and "send" wakes), DIR/rate-comment.png (a tag ticked and a comment
+// typed) and DIR/rate-five-stars.png (five stars: the tags fold away), on a phone of 390 x 844
+// points or with --tablet a tablet of 820 x 1180.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "CompositionRoot/AppAnswers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentViewController.hpp"
+#include "Presentation/UserStories/17.Rate/Controller/Children/RateStars/RateStarsViewController.hpp"
+#include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"
+#include "Presentation/UserStories/17.Rate/Controller/RateViewController.hpp"
+#include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UINavigationController.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The overview's side of the sheet: it keeps nothing here.
+struct NoOverview : zova::IRatePresenterDelegate {
+    void setTempRateModel(const zova::RateSessionModel&) override {}
+    void didSendRating(double, const std::string&, const std::set<zova::RateSessionTag>&) override {}
+};
+
+bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
+    return zova::screentools::writeScreenshot(host, path, "zova-rate-screens");
+}
+
+bool writeSteps(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    auto root = ui::UIViewController::make();
+    root->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    auto overview = std::make_shared<NoOverview>();
+    auto sheet =
+        zova::RateAssembly::build(overview, std::nullopt,
+                                  {zova::RateSessionTag::mentorVoice, zova::RateSessionTag::voiceFlow,
+                                   zova::RateSessionTag::sessionContent});
+    auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(sheet);
+    auto screen = std::dynamic_pointer_cast<zova::RateViewController>(navigation->topViewController());
+    root->present(sheet, false);
+    loop.runFor(1s);
+    if (!write(host, out / "rate-empty.png")) return false;
+    auto rate = [&](double stars) {
+        screen->rateStarsViewController()->ratingView()->setRating(stars);
+        screen->presenter()->starsDidChange(stars);
+        loop.runFor(2s);
+    };
+    rate(3);
+    if (!write(host, out / "rate-three-stars.png")) return false;
+    const auto& tags = screen->rateTagsViewController();
+    const auto& chips = tags->tagListView()->tagViews();
+    if (chips.size() > 1) tags->tagPressed(chips[1]->titleText(), *chips[1], *tags->tagListView());
+    const auto& field = screen->rateCommentViewController()->rateCommentView()->textfield();
+    field->setText("The voice was lovely, but the music was a little loud at the end. 🌙");
+    screen->rateCommentViewController()->textViewDidChange(*field);
+    loop.runFor(1s);
+    if (!write(host, out / "rate-comment.png")) return false;
+    rate(5);
+    return write(host, out / "rate-five-stars.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out = ".";
+    bool tablet = false;
+    zova::Language language = zova::Language::english;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (arg == "--tablet") {
+            tablet = true;
+        } else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1])) {
+            language = *zova::languageFromRawValue(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: zova-rate-screens [--out DIR] [--tablet] [--language RAW]\n");
+            return 2;
+        }
+    }
+    foundation::RunLoop::bindMainThread();
+    zova::screentools::installScreen(tablet);
+    zova::registerAppAnswers(zova::Locator::shared());
+    zova::AppConfiguration::setLanguage(language);
+    auto [app, host] = zova::screentools::startHeadlessApp();
+    const bool written = writeSteps(*host, *app, out);
+    foundation::RunLoop::main().runUntilIdle();
+    ui::UIApplication::setShared(nullptr);
+    return written ? 0 : 1;
+}
