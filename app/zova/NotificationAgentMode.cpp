@@ -27,11 +27,30 @@ public:
 
     void present(const notifications::UNNotification& notification,
                  notifications::UNNotificationPresentationOptions options) override {
+        (void)deliver(notification, options);
+    }
+    // Says "delivered" only for a notice the desktop accepted (or, without a session bus, listed
+    // here); otherwise why it stays due, once for each new reason.
+    std::expected<void, std::string> deliver(
+        const notifications::UNNotification& notification,
+        notifications::UNNotificationPresentationOptions options) override {
+        const auto& identifier = notification.request.identifier;
+        if (desktop_) {
+            auto accepted = desktop_->deliver(notification, options);
+            if (!accepted) {
+                if (accepted.error() != lastRefusal_)
+                    std::fprintf(stderr, "zova: reminder %s not delivered, it stays due: %s\n",
+                                 identifier.c_str(), accepted.error().c_str());
+                lastRefusal_ = accepted.error();
+                return accepted;
+            }
+            lastRefusal_.clear();
+        }
         const auto& content = notification.request.content;
-        std::printf("zova: delivered %s: %s | %s\n", notification.request.identifier.c_str(),
-                    content.title.c_str(), content.body.c_str());
+        std::printf("zova: delivered %s: %s | %s\n", identifier.c_str(), content.title.c_str(),
+                    content.body.c_str());
         std::fflush(stdout);
-        if (desktop_) desktop_->present(notification, options);
+        return {};
     }
     void withdraw(const std::vector<std::string>& identifiers) override {
         if (desktop_) desktop_->withdraw(identifiers);
@@ -42,6 +61,7 @@ public:
 
 private:
     std::shared_ptr<notifications::NotificationPresenter> desktop_;
+    std::string lastRefusal_;
 };
 
 // The app's own program: the running executable, else the name it was started by.

@@ -58,6 +58,7 @@ public:
 private:
     struct Implementation;
 
+    void widenBacklog();
     // Waits out the delay; false when the server stops meanwhile.
     bool waitDelay();
     // Waits `interval`; false when the server stops meanwhile.
@@ -68,6 +69,7 @@ private:
     std::thread thread_;
     std::string host_;
     int port_ = 0;
+    int listeningSocket_ = -1;
     std::atomic<std::size_t> requests_{0};
     std::atomic<bool> drop_{false};
     mutable std::mutex mutex_;

@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 #include "ContentServer.hpp"
@@ -44,6 +46,8 @@ constexpr const char* kHelp =
 
 constexpr int kLargestPort = 65535;
 constexpr int kLongestDelayMs = 600'000;
+// A signal ends the program within this, whatever a connection is doing.
+constexpr auto kStopDeadline = std::chrono::milliseconds(800);
 
 int usage(const char* why) {
     std::fprintf(stderr, "zova-content-server: %s\n%s(see --help)\n", why, kUsage);
@@ -137,6 +141,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Serving %s on %s\n", options.root.c_str(), server.origin().c_str());
     int received = 0;
     sigwait(&signals, &received);
-    server.stop();
+    std::promise<void> stopping;
+    auto stopped = stopping.get_future();
+    std::thread stopper([&server, &stopping] {
+        server.stop();
+        stopping.set_value();
+    });
+    if (stopped.wait_for(kStopDeadline) != std::future_status::ready) {
+        // A client still holds a connection open; it is cut as the process ends.
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
+    stopper.join();
     return 0;
 }

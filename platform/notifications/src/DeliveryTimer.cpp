@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/RunLoop.hpp"
 
@@ -19,12 +20,12 @@ void DeliveryTimer::arm() {
     clock_ = foundation::Clock::shared();
     auto wait = longestWait_;
     const auto contents = store_->read();
-    if (!contents.pending.empty()) {
-        const auto soonest =
-            std::min_element(contents.pending.begin(), contents.pending.end(),
-                             [](const auto& a, const auto& b) { return a.fireDate < b.fireDate; });
-        const double seconds = std::max(0.0, soonest->fireDate - clock_->date());
-        wait = std::min(wait, foundation::seconds(seconds));
+    const auto now = clock_->date();
+    const bool skipDue = std::exchange(backingOff_, false);
+    for (const auto& entry : contents.pending) {
+        // After a failed delivery the due ones wait for the next round, not for no time at all.
+        if (skipDue && entry.fireDate <= now) continue;
+        wait = std::min(wait, foundation::seconds(std::max(0.0, entry.fireDate - now)));
     }
     std::weak_ptr<DeliveryTimer> weak = weak_from_this();
     token_ = clock_->scheduleAfter(wait, [weak] {
@@ -73,7 +74,7 @@ std::optional<foundation::Date> nextRepeat(const UNNotificationRequest& request,
 }  // namespace
 
 std::vector<UNNotification> claimDue(NotificationStore& store, foundation::Date now,
-                                     foundation::TimeInterval lateLimit) {
+                                     foundation::TimeInterval lateLimit, const ShowNotice& show) {
     std::vector<UNNotification> toShow;
     store.update([&](StoreContents& contents) {
         bool changed = false;
@@ -83,9 +84,14 @@ std::vector<UNNotification> claimDue(NotificationStore& store, foundation::Date 
                 kept.push_back(std::move(entry));
                 continue;
             }
-            changed = true;
             UNNotification notification{entry.request, now};
-            if (now - entry.fireDate <= lateLimit) toShow.push_back(notification);
+            const bool inTime = now - entry.fireDate <= lateLimit;
+            if (inTime && show && !show(notification)) {
+                kept.push_back(std::move(entry));  // not shown: still due
+                continue;
+            }
+            changed = true;
+            if (inTime) toShow.push_back(notification);
             std::erase_if(contents.delivered, [&](const auto& old) {
                 return old.request.identifier == entry.request.identifier;
             });

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -18,6 +19,35 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr const char* kInterface = "org.freedesktop.Notifications";
 constexpr int kCallTimeoutMilliseconds = 2000;
+// The installed desktop entry (app.zovahome.zova.desktop), by which the desktop finds the app's
+// name and icon.
+constexpr const char* kDesktopEntry = "app.zovahome.zova";
+// A synchronous delivery waits this long for the bus thread beyond the call's own limit.
+constexpr auto kDeliveryWait = std::chrono::milliseconds(kCallTimeoutMilliseconds + 3000);
+
+using DeliveryResult = std::expected<void, std::string>;
+
+// The body as the service's markup reads it: "&", "<" and ">" stand for themselves.
+std::string escapedForMarkup(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
 
 }  // namespace
 
@@ -27,7 +57,8 @@ struct DesktopNotificationPresenter::State {
         std::string summary;
         std::string body;
         std::uint32_t closeId = 0;
-        std::string imagePath;  // the notice's image, when it has one
+        std::string imagePath;                                 // the notice's image, when it has one
+        std::shared_ptr<std::promise<DeliveryResult>> result;  // told the service's answer, when asked
     };
 
     std::string appName;
@@ -59,15 +90,21 @@ struct DesktopNotificationPresenter::State {
     }
 
     void notify(const Job& job) {
+        auto outcome = callNotify(job);
+        if (job.result) job.result->set_value(std::move(outcome));
+    }
+
+    DeliveryResult callNotify(const Job& job) {
         DBusMessage* call = dbus_message_new_method_call(kService, kPath, kInterface, "Notify");
-        if (call == nullptr) return;
+        if (call == nullptr) return std::unexpected("out of memory for the notification call");
         DBusMessageIter iter, actions, hints, entry;
         dbus_message_iter_init_append(call, &iter);
         const char* app = appName.c_str();
         const std::uint32_t replaces = 0;
         const char* icon = "zova";
         const char* summary = job.summary.c_str();
-        const char* body = job.body.c_str();
+        const std::string escapedBody = escapedForMarkup(job.body);
+        const char* body = escapedBody.c_str();
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &app);
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_UINT32, &replaces);
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &icon);
@@ -79,7 +116,7 @@ struct DesktopNotificationPresenter::State {
         dbus_message_iter_close_container(&iter, &actions);
         dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "{sv}", &hints);
         sessionbus::openEntry(&hints, &entry, "desktop-entry");
-        sessionbus::appendString(&entry, "zova");
+        sessionbus::appendString(&entry, kDesktopEntry);
         dbus_message_iter_close_container(&hints, &entry);
         sessionbus::openEntry(&hints, &entry, "urgency");
         sessionbus::appendByte(&entry, 1);
@@ -97,14 +134,21 @@ struct DesktopNotificationPresenter::State {
         DBusMessage* reply =
             dbus_connection_send_with_reply_and_block(connection, call, kCallTimeoutMilliseconds, &error);
         dbus_message_unref(call);
+        if (reply == nullptr) {
+            // No notification service, or one that refused: nothing shows the notice.
+            std::string why = dbus_error_is_set(&error) ? std::string(error.name) + ": " + error.message
+                                                        : "no answer from the notification service";
+            dbus_error_free(&error);
+            return std::unexpected(std::move(why));
+        }
         dbus_error_free(&error);
-        if (reply == nullptr) return;  // no notification service: nothing to show it on
         std::uint32_t id = 0;
         if (dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID) && id != 0) {
             std::lock_guard lock(mutex);
             identifiers[id] = job.identifier;
         }
         dbus_message_unref(reply);
+        return {};
     }
 
     void close(std::uint32_t id) {
@@ -171,26 +215,50 @@ DesktopNotificationPresenter::DesktopNotificationPresenter(std::shared_ptr<State
 
 DesktopNotificationPresenter::~DesktopNotificationPresenter() = default;
 
-void DesktopNotificationPresenter::present(const UNNotification& notification,
-                                           UNNotificationPresentationOptions) {
+namespace {
+
+DesktopNotificationPresenter::State::Job jobFor(const UNNotification& notification,
+                                                const std::string& appName) {
     const auto& content = notification.request.content;
-    State::Job job;
+    DesktopNotificationPresenter::State::Job job;
     job.identifier = notification.request.identifier;
-    job.summary = content.title.empty() ? state_->appName : content.title;
+    job.summary = content.title.empty() ? appName : content.title;
     job.body = content.subtitle.empty() ? content.body
                : content.body.empty()   ? content.subtitle
                                         : content.subtitle + "\n" + content.body;
     // The service shows a local file as the notice's image.
     if (!content.attachments.empty()) job.imagePath = content.attachments.front().url.string();
+    return job;
+}
+
+}  // namespace
+
+void DesktopNotificationPresenter::present(const UNNotification& notification,
+                                           UNNotificationPresentationOptions) {
+    auto job = jobFor(notification, state_->appName);
     std::lock_guard lock(state_->mutex);
     state_->jobs.push_back(std::move(job));
+}
+
+std::expected<void, std::string> DesktopNotificationPresenter::deliver(const UNNotification& notification,
+                                                                       UNNotificationPresentationOptions) {
+    auto job = jobFor(notification, state_->appName);
+    job.result = std::make_shared<std::promise<DeliveryResult>>();
+    auto answer = job.result->get_future();
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->jobs.push_back(std::move(job));
+    }
+    if (answer.wait_for(kDeliveryWait) != std::future_status::ready)
+        return std::unexpected("the notification service did not answer in time");
+    return answer.get();
 }
 
 void DesktopNotificationPresenter::withdraw(const std::vector<std::string>& identifiers) {
     std::lock_guard lock(state_->mutex);
     for (const auto& [id, identifier] : state_->identifiers) {
         if (std::find(identifiers.begin(), identifiers.end(), identifier) != identifiers.end())
-            state_->jobs.push_back({{}, {}, {}, id, {}});
+            state_->jobs.push_back({{}, {}, {}, id, {}, {}});
     }
 }
 

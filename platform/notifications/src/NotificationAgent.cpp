@@ -13,6 +13,13 @@
 
 namespace notifications {
 
+namespace {
+
+// Requests overdue by more than this (nothing ran at their time) are recorded, not shown.
+constexpr foundation::TimeInterval kLateLimit = 15 * 60;
+
+}  // namespace
+
 std::shared_ptr<NotificationAgent> NotificationAgent::make(Options options) {
     return std::make_shared<NotificationAgent>(std::move(options));
 }
@@ -60,10 +67,18 @@ void NotificationAgent::deliverDue() {
     const auto status = UNUserNotificationCenter::authorizationStatus();
     if (status != UNAuthorizationStatus::authorized && status != UNAuthorizationStatus::provisional) return;
     using Option = UNNotificationPresentationOption;
-    for (const auto& notification : claimDue(*store_, foundation::Clock::shared()->date())) {
-        if (options_.presenter)
-            options_.presenter->present(notification, {Option::banner, Option::list, Option::sound});
-    }
+    const UNNotificationPresentationOptions shown{Option::banner, Option::list, Option::sound};
+    bool failed = false;
+    // A notice counts as delivered only once the presenter's service accepted it; one it refused
+    // stays due and is tried again on the next round.
+    claimDue(*store_, foundation::Clock::shared()->date(), kLateLimit,
+             [&](const UNNotification& notification) {
+                 if (!options_.presenter) return true;
+                 const bool accepted = options_.presenter->deliver(notification, shown).has_value();
+                 failed = failed || !accepted;
+                 return accepted;
+             });
+    if (failed && timer_) timer_->backOff();
 }
 
 void NotificationAgent::activated(const std::string& identifier) {

@@ -166,3 +166,58 @@ TEST(NotificationAgent, DeliversOnlyWhileNoAppDoesAndHandsClicksToTheApp) {
     ASSERT_EQ(delegate->taps.size(), 1u);
     EXPECT_EQ(delegate->taps[0].notification.request.identifier, "while closed");
 }
+
+namespace {
+
+// A desktop that refuses notices (no notification service on the bus) until told otherwise.
+class RefusingPresenter final : public NotificationPresenter {
+public:
+    void present(const UNNotification& notification, UNNotificationPresentationOptions options) override {
+        (void)deliver(notification, options);
+    }
+    std::expected<void, std::string> deliver(const UNNotification& notification,
+                                             UNNotificationPresentationOptions options) override {
+        ++attempts;
+        if (refusing) return std::unexpected("org.freedesktop.DBus.Error.ServiceUnknown");
+        recording.present(notification, options);
+        return {};
+    }
+    void withdraw(const std::vector<std::string>& identifiers) override { recording.withdraw(identifiers); }
+    void setActivationHandler(ActivationHandler handler) override {
+        recording.setActivationHandler(std::move(handler));
+    }
+
+    bool refusing = true;
+    int attempts = 0;
+    RecordingNotificationPresenter recording;
+};
+
+}  // namespace
+
+// The agent used to mark a reminder delivered whatever the desktop answered.
+TEST(NotificationAgent, AReminderTheDesktopRefusedStaysDueAndIsTriedAgainLater) {
+    testsupport::ManualTime time;
+    UNUserNotificationCenter::setAuthorizationStatus(UNAuthorizationStatus::authorized);
+    const auto folder = UNUserNotificationCenter::defaultFolder();
+    auto app = UNUserNotificationCenter::make(folder);
+    app->add(inSeconds("evening", 10));
+    auto presenter = std::make_shared<RefusingPresenter>();
+    auto agent = NotificationAgent::make({folder, presenter, [] {}, 30s});
+    agent->start();
+    time.run(20s);
+    EXPECT_GE(presenter->attempts, 1);
+    EXPECT_LE(presenter->attempts, 2) << "a refused reminder is not retried at once, over and over";
+    EXPECT_EQ(pendingIdentifiers(*UNUserNotificationCenter::make(folder)),
+              std::vector<std::string>{"evening"});
+    std::vector<UNNotification> delivered{{}};
+    UNUserNotificationCenter::make(folder)->getDeliveredNotifications(
+        [&](std::vector<UNNotification> notices) { delivered = std::move(notices); });
+    time.runUntilIdle();
+    EXPECT_TRUE(delivered.empty());
+
+    presenter->refusing = false;
+    time.run(40s);
+    ASSERT_EQ(presenter->recording.shown().size(), 1u);
+    EXPECT_EQ(presenter->recording.shown()[0].notification.request.identifier, "evening");
+    EXPECT_TRUE(pendingIdentifiers(*UNUserNotificationCenter::make(folder)).empty());
+}

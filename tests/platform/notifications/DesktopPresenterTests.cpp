@@ -27,7 +27,7 @@ TEST(DesktopNotificationPresenter, ShowsThroughTheServiceAndHearsClicksOnItsOwnN
         clicked.push_back(identifier);
     });
     UNNotificationContent content;
-    content.body = "Breathe in, breathe out.";  // no title: the app's name stands in
+    content.body = "Breathe in & out <slowly>";  // no title: the app's name stands in
     presenter->present({{"affirmation_3", content, std::nullopt}, {}},
                        UNNotificationPresentationOption::banner);
     auto& loop = foundation::RunLoop::main();
@@ -35,7 +35,8 @@ TEST(DesktopNotificationPresenter, ShowsThroughTheServiceAndHearsClicksOnItsOwnN
     const auto shown = server.shown()[0];
     EXPECT_EQ(shown.appName, "Zova");
     EXPECT_EQ(shown.summary, "Zova");
-    EXPECT_EQ(shown.body, "Breathe in, breathe out.");
+    EXPECT_EQ(shown.body, "Breathe in &amp; out &lt;slowly&gt;") << "the service reads the body as markup";
+    EXPECT_EQ(shown.desktopEntry, "app.zovahome.zova");
 
     server.click(99);  // not one of ours
     server.click(shown.id);
@@ -68,4 +69,23 @@ TEST(DesktopNotificationPresenter, ANoticesImageGoesAsTheServicesImagePath) {
     ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return server.shown().size() == 2; }, 30s));
     EXPECT_EQ(server.shown()[0].imagePath, "/data/Attachments/Local_New_Content_Notification-0.png");
     EXPECT_EQ(server.shown()[1].imagePath, "") << "no image, no hint";
+}
+
+TEST(DesktopNotificationPresenter, DeliveryFailsWithTheReasonWhenNoServiceIsThere) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.isUp()) << "no dbus-daemon here (scripts/bootstrap installs it)";
+    auto presenter = DesktopNotificationPresenter::makeIfAvailable("Zova");
+    ASSERT_NE(presenter, nullptr);
+    UNNotificationContent content;
+    content.title = "Daily";
+    const auto refused = presenter->deliver({{"reminder_1", content, std::nullopt}, {}},
+                                            UNNotificationPresentationOption::banner);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("ServiceUnknown"), std::string::npos) << refused.error();
+
+    FakeNotificationServer server;
+    ASSERT_TRUE(server.isUp());
+    EXPECT_TRUE(presenter->deliver({{"reminder_1", content, std::nullopt}, {}},
+                                   UNNotificationPresentationOption::banner));
+    EXPECT_EQ(server.shown().size(), 1u);
 }

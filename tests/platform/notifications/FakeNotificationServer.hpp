@@ -48,7 +48,8 @@ public:
     struct Shown {
         std::uint32_t id;
         std::string appName, summary, body;
-        std::string imagePath;  // the "image-path" hint, when sent
+        std::string imagePath;     // the "image-path" hint, when sent
+        std::string desktopEntry;  // the "desktop-entry" hint
     };
 
     FakeNotificationServer() {
@@ -129,11 +130,12 @@ private:
         dbus_message_iter_next(&iter);  // the actions
         dbus_message_iter_next(&iter);
         const std::string imagePath = hintText(&iter, "image-path");
+        const std::string desktopEntry = hintText(&iter, "desktop-entry");
         std::uint32_t id = 0;
         {
             std::lock_guard lock(server.mutex_);
             id = static_cast<std::uint32_t>(server.shown_.size() + 1);
-            server.shown_.push_back({id, app, summary, body, imagePath});
+            server.shown_.push_back({id, app, summary, body, imagePath, desktopEntry});
         }
         DBusMessage* reply = dbus_message_new_method_return(message);
         dbus_message_append_args(reply, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);

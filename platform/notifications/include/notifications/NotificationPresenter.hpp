@@ -1,5 +1,6 @@
 #pragma once
 
+#include <expected>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,6 +20,13 @@ public:
 
     virtual ~NotificationPresenter() = default;
     virtual void present(const UNNotification& notification, UNNotificationPresentationOptions options) = 0;
+    // Shows the notice and waits for the service's answer: the error tells why it is not shown
+    // (no notification service on the bus, say). Presenters that cannot fail show it and succeed.
+    virtual std::expected<void, std::string> deliver(const UNNotification& notification,
+                                                     UNNotificationPresentationOptions options) {
+        present(notification, options);
+        return {};
+    }
     // Takes the shown notices of these requests off the screen.
     virtual void withdraw(const std::vector<std::string>& identifiers) = 0;
     // Clicks may arrive on any thread; the handler is called where they arrive.
