@@ -20,7 +20,7 @@ void CalendarPresenter::loadCalendar(bool hadData) {
 void CalendarPresenter::loaded(std::expected<CalendarDataSourceFactory::Result, foundation::Error> result) {
     if (!result) {
         if (dependencies_.debugLog)
-            dependencies_.debugLog("calendar_load_failed: " + result.error().localizedDescription);
+            dependencies_.debugLog("Calendar load failed: " + result.error().localizedDescription);
         state_ = ListState::failed;
     } else {
         sections_ = std::move(result->sections);

@@ -32,7 +32,7 @@ public:
         // The factory's load (`makeSections`) in the app; a stand-in in tests.
         Load load;
         foundation::Calendar calendar;
-        // Sent once per load attempt: "calendar_load_failed" with the error's text.
+        // Sent once per load attempt: "Calendar load failed" with the error's text.
         std::function<void(const std::string&)> debugLog;
     };
     using ListState = ICalendarView::ListState;
