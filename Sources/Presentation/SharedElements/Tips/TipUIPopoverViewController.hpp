@@ -12,8 +12,9 @@ namespace zova {
 
 // Shows a tip in a bubble next to a view, over the screen: on the preferred side of the view
 // (below unless asked otherwise) when there is room, else on the other, kept inside the
-// screen's margins. A tap anywhere closes it. Present it without animation over the full
-// screen (`make` sets the style).
+// screen's margins, and off `keepClear` when the other side has room. A tap anywhere closes
+// it; a tap on the view it points at also reaches that view. Present it without animation
+// over the full screen (`make` sets the style).
 class TipUIPopoverViewController : public ui::UIViewController {
 public:
     static constexpr ui::CGFloat margin = 16, gap = 8, maximumWidth = 358;
@@ -31,6 +32,8 @@ public:
 
     // Told when a tap closes the tip.
     std::function<void()> onClose;
+    // A view the bubble stays off when the other side of the source has room for it.
+    std::weak_ptr<ui::UIView> keepClear;
 
     const TipConfiguration& tip() const { return tip_; }
     // The tip's identifier in the tip store, which hears of each time it is shown; none: not kept.
@@ -42,6 +45,9 @@ public:
     void viewDidAppear(bool animated) override;
 
 private:
+    void closeAfterTap(ui::CGPoint location);
+    bool coversKeptClearView(const ui::CGRect& bubble) const;
+
     TipConfiguration tip_;
     std::weak_ptr<ui::UIView> sourceItem_;
     ActionHandler handler_;

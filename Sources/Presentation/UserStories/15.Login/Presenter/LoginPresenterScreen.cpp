@@ -113,7 +113,14 @@ void LoginPresenter::formEditingEnded(LoginContentType type, const std::string& 
     if (!formsValidator) return;
     show(formsValidator->validate(text, type), type);
     if (!returnKey) return;
-    if (auto shown = screen.lock()) shown->focusNextForm();
+    const auto shown = screen.lock();
+    if (!shown) return;
+    // Return moves to the next form; on the last one it puts the keyboard away and submits,
+    // as the main button would.
+    const auto forms = shown->shownForms();
+    const bool lastForm = !forms.empty() && forms.back().first == type;
+    shown->focusNextForm();
+    if (lastForm) signInButtonTapped();
 }
 
 void LoginPresenter::show(const LoginFormState& formState, LoginContentType type) {

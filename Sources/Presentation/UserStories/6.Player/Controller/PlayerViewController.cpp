@@ -413,7 +413,10 @@ bool PlayerViewController::showTip(const std::string& text, const std::shared_pt
     auto navigation = navigationController();
     if (!navigation || !anchor || navigation->presentedViewController()) return false;
     if (anchor->convert(anchor->bounds(), view().get()).isEmpty()) return false;
-    navigation->present(TipUIPopoverViewController::make(PopupTip{text}, anchor), false);
+    auto tip = TipUIPopoverViewController::make(PopupTip{text}, anchor);
+    // The transport controls, with the progress bar, stay visible beside the tip.
+    if (controlViewController_) tip->keepClear = controlViewController_->view();
+    navigation->present(tip, false);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/Text.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"
 
 namespace zova {
@@ -66,6 +67,38 @@ TEST(TipsTest, ThePopoverPointsAtItsViewFromBelowOrAbove) {
     low.f.fingers.tap({200, 400});
     low.f.settle();
     EXPECT_EQ(low.f.controller->presentedViewController(), nullptr);
+}
+
+TEST(TipsTest, ATapOnThePointedAtButtonActsAndClosesTheTip) {
+    kittest::KitFixture f;
+    auto button = ui::UIButton::make();
+    button->setFrame({{150, 300}, {90, 44}});
+    int taps = 0;
+    button->addTarget([&taps](ui::UIControl&) { ++taps; }, ui::UIControlEvents::touchUpInside);
+    f.root()->addSubview(button);
+    f.settle();
+    auto tip = TipUIPopoverViewController::make(PopupTip{"Change the sound"}, button);
+    f.controller->present(tip, false);
+    f.settle();
+    f.fingers.tap({195, 322});
+    f.settle();
+    EXPECT_EQ(f.controller->presentedViewController(), nullptr);
+    EXPECT_EQ(taps, 1) << "the tap reaches the button";
+}
+
+TEST(TipsTest, TheBubbleStaysOffTheKeptClearView) {
+    kittest::KitFixture f;
+    auto source = ui::UIView::make(), clear = ui::UIView::make();
+    source->setFrame({{150, 400}, {90, 44}});
+    clear->setFrame({{0, 460}, {390, 60}});
+    f.root()->addSubview(source);
+    f.root()->addSubview(clear);
+    f.settle();
+    auto tip = TipUIPopoverViewController::make(PopupTip{"Change the sound"}, source);
+    tip->keepClear = clear;
+    f.controller->present(tip, false);
+    f.settle();
+    EXPECT_EQ(tip->bubble()->frame().maxY(), 400 - TipUIPopoverViewController::gap);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "LoginScreenSupport.hpp"
+#include "ui/UIKeyboard.hpp"
 
 namespace {
 
@@ -257,6 +258,48 @@ TEST_F(LoginScreenFixture, ThePasswordEyeShowsWithTextAndRevealsIt) {
     module.controller->clearForm(Type::logInPassword);
     settle();
     EXPECT_EQ(eye->alpha(), 0) << "cleared in code: the eye goes too";
+}
+
+// Return on a form moves to the next one; on the last form it submits as the main button does.
+TEST_F(LoginScreenFixture, ReturnMovesToTheNextFormAndSubmitsFromTheLast) {
+    struct Case {
+        LoginAssemblyState flow;
+        bool exists;
+        std::vector<std::pair<Type, std::string>> forms;
+        Strings request;
+    };
+    const std::vector<Case> cases = {
+        {LoginAssemblyState::welcome,
+         true,
+         {{Type::emailAddress, "user@example.com"}, {Type::logInPassword, "secret1"}},
+         {"exists:user@example.com", "signIn:user@example.com/secret1"}},
+        {LoginAssemblyState::onboarding,
+         false,
+         {{Type::name, "Ann"}, {Type::emailAddress, "ann@example.com"}, {Type::signUpPassword, "secret1"}},
+         {"exists:ann@example.com", "signUp:Ann/ann@example.com/secret1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.flow));
+        open(c.flow);
+        auth->calls.clear();
+        auth->exists = c.exists;
+        ASSERT_TRUE(form(c.forms.front().first)->becomeFirstResponder());
+        for (std::size_t i = 0; i < c.forms.size(); ++i) {
+            const auto& [type, text] = c.forms[i];
+            ASSERT_TRUE(form(type)->isEditing()) << "Return moved the focus here";
+            ui::UIKeyboard::sendText(text);
+            const bool last = i + 1 == c.forms.size();
+            if (last) {
+                EXPECT_TRUE(auth->calls.empty()) << "nothing is sent before the last Return";
+            }
+            EXPECT_TRUE(ui::UIKeyboard::sendKey(ui::UIKey::returnKey));
+            settle(0.5);
+        }
+        EXPECT_EQ(auth->calls, c.request);
+        EXPECT_FALSE(module.controller->formsView()->hasFirstResponder()) << "the keyboard is put away";
+        TearDown();
+        SetUp();
+    }
 }
 
 // The pages the onboarding shows, for a look: log-in and sign-up, and a refused address.
