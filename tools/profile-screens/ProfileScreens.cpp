@@ -152,47 +152,16 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
            writeOpened(host, app, out, "about", zova::ProfileFeedItem::Kind::about);
 }
 
-// Points ZOVA_HOME at a new empty folder when nothing chose a data root; the folder, if made.
-std::optional<std::filesystem::path> useFreshDataRoot() {
-    if (std::getenv("ZOVA_HOME")) return std::nullopt;
-    std::string pattern = (std::filesystem::temp_directory_path() / "zova-profile-screens-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return std::nullopt;
-    setenv("ZOVA_HOME", pattern.c_str(), 1);
-    return std::filesystem::path(pattern);
-}
-
-struct Arguments {
-    std::filesystem::path out = ".";
-    bool tablet = false;
-    zova::Language language = zova::Language::english;
-};
-
-std::optional<Arguments> parse(int argc, char** argv) {
-    Arguments given;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--out" && i + 1 < argc)
-            given.out = argv[++i];
-        else if (arg == "--tablet")
-            given.tablet = true;
-        else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1]))
-            given.language = *zova::languageFromRawValue(argv[++i]);
-        else
-            return std::nullopt;
-    }
-    return given;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = parse(argc, argv);
+    const auto arguments = zova::screentools::parseScreenArguments(argc, argv);
     if (!arguments) {
         std::fprintf(stderr, "usage: zova-profile-screens [--out DIR] [--tablet] [--language RAW]\n");
         return 2;
     }
     const auto& [out, tablet, language] = *arguments;
-    const auto freshRoot = useFreshDataRoot();
+    const auto freshRoot = zova::screentools::useFreshDataRoot("zova-profile-screens");
     foundation::RunLoop::bindMainThread();
     zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());

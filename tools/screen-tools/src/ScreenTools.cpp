@@ -1,6 +1,7 @@
 #include "screentools/ScreenTools.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "foundation/URL.hpp"
@@ -35,6 +36,30 @@ HeadlessApp startHeadlessApp() {
                                                    [](const foundation::URL&) { return false; });
     ui::UIApplication::setShared(app);
     return {app, ui::HeadlessHost::make(app)};
+}
+
+std::optional<ScreenArguments> parseScreenArguments(int argc, char** argv) {
+    ScreenArguments given;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out" && i + 1 < argc)
+            given.out = argv[++i];
+        else if (arg == "--tablet")
+            given.tablet = true;
+        else if (arg == "--language" && i + 1 < argc && languageFromRawValue(argv[i + 1]))
+            given.language = *languageFromRawValue(argv[++i]);
+        else
+            return std::nullopt;
+    }
+    return given;
+}
+
+std::optional<std::filesystem::path> useFreshDataRoot(std::string_view tool) {
+    if (std::getenv("ZOVA_HOME")) return std::nullopt;
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(tool) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    setenv("ZOVA_HOME", pattern.c_str(), 1);
+    return std::filesystem::path(pattern);
 }
 
 }  // namespace zova::screentools

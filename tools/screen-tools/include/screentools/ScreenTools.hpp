@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
+
+#include "Core/Settings/Language.hpp"
 
 namespace ui {
 class HeadlessHost;
@@ -26,5 +29,18 @@ struct HeadlessApp {
     std::shared_ptr<ui::HeadlessHost> host;
 };
 HeadlessApp startHeadlessApp();
+
+// What a screen tool is asked: where to write, phone or tablet, and in which language
+// (`[--out DIR] [--tablet] [--language RAW]`); nothing when the arguments don't read.
+struct ScreenArguments {
+    std::filesystem::path out = ".";
+    bool tablet = false;
+    Language language = Language::english;
+};
+std::optional<ScreenArguments> parseScreenArguments(int argc, char** argv);
+
+// Points ZOVA_HOME at a new empty folder named after the tool when nothing chose a data root;
+// the folder, if one was made.
+std::optional<std::filesystem::path> useFreshDataRoot(std::string_view tool);
 
 }  // namespace zova::screentools
