@@ -24,6 +24,14 @@
 #include "media/AudioEngine.hpp"
 #include "ui/UIApplicationMain.hpp"
 
+// A refusal of the command line once the app's answers are registered: the message is out, and
+// the process ends without tearing down services whose worker threads were started for a launch
+// that never ran (their static teardown could race those threads).
+[[noreturn]] static void refuseArguments() {
+    std::fflush(nullptr);
+    std::_Exit(2);
+}
+
 int main(int argc, char** argv) {
     // At most twelve malloc arenas instead of eight per processor: the worker threads that decode
     // and draw images each kept their own arena of freed blocks (~20 MB of the launch's peak
@@ -72,7 +80,7 @@ int main(int argc, char** argv) {
         std::optional<double> seconds;
         if (!options.seconds.empty() && !(seconds = zova::app::parseSeconds(options.seconds))) {
             std::fprintf(stderr, "zova: --seconds wants a finite number above zero\n");
-            return 2;
+            refuseArguments();
         }
         return zova::app::runNotificationAgent(argv[0], seconds);
     }
@@ -89,7 +97,7 @@ int main(int argc, char** argv) {
             const auto given = zova::app::parseSeconds(options.seconds);
             if (!given) {
                 std::fprintf(stderr, "zova: --seconds wants a finite number above zero\n");
-                return 2;
+                refuseArguments();
             }
             seconds = *given;
         }
@@ -106,7 +114,7 @@ int main(int argc, char** argv) {
         host.size = zova::app::parseSize(options.size);
         if (!host.size) {
             std::fprintf(stderr, "zova: --size wants WIDTHxHEIGHT in points, such as 390x844\n");
-            return 2;
+            refuseArguments();
         }
     }
     if (!options.screenshot.empty()) host.screenshot = options.screenshot;
@@ -124,11 +132,11 @@ int main(int argc, char** argv) {
                 stderr, "zova: --intent wants one of the app's intents, not \"%s\":", options.intent.c_str());
             for (const auto& name : intentCenter.identifiers()) std::fprintf(stderr, " %s", name.c_str());
             std::fprintf(stderr, "\n");
-            return 2;
+            refuseArguments();
         }
         if (!options.openURL.empty()) {
             std::fprintf(stderr, "zova: --intent and --open cannot be given together\n");
-            return 2;
+            refuseArguments();
         }
         host.intent = options.intent;
     }
@@ -140,12 +148,12 @@ int main(int argc, char** argv) {
         if (zova::app::hasMalformedPercentEncoding(options.openURL)) {
             std::fprintf(stderr,
                          "zova: --open's link has a '%%' that two hexadecimal digits do not follow\n");
-            return 2;
+            refuseArguments();
         }
         host.openURL = foundation::URL::make(options.openURL);
         if (!host.openURL || host.openURL->scheme().empty()) {
             std::fprintf(stderr, "zova: --open wants an absolute URL\n");
-            return 2;
+            refuseArguments();
         }
     }
     return ui::UIApplicationMain(
