@@ -8,9 +8,15 @@ set(ZOVA_WARNINGS -Wall -Wextra -Werror -Wnon-virtual-dtor -Woverloaded-virtual
 function(zova_apply_options target)
   target_compile_options(${target} PRIVATE ${ZOVA_WARNINGS})
   target_compile_features(${target} PUBLIC cxx_std_23)
+  # The sanitized build leaves out UBSan's null and alignment checks: AddressSanitizer already
+  # reports a null access with its stack, x86 reads misaligned data, and their per-access records
+  # are two thirds of every instrumented object (not folded across translation units), which ran
+  # the build out of disk. Its programs are not position-independent, which spares each one a
+  # dynamic relocation per instrumented record (a third of its size).
   if(ZOVA_SANITIZE)
-    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize=null,alignment
+      -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined -no-pie)
   endif()
 endfunction()
 
