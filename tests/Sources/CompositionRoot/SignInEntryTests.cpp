@@ -49,6 +49,31 @@ TEST_F(SignInEntryTest, TheGreetingsTapOpensSignUpAndAClosedScreenLeavesTheTab) 
     EXPECT_FALSE(signedIn);
 }
 
+TEST_F(SignInEntryTest, TheGateOpensSignUpForAnAnonymousUserAndLetsASignedInOnePass) {
+    show(tab);
+    std::vector<bool> signedIn;
+    const auto gate = [&] {
+        presentSignInGate(tab, "meditationSet",
+                          [&signedIn](bool isNewUser) { signedIn.push_back(isNewUser); });
+        settle();
+    };
+    gate();
+    auto login = signInOver(tab);
+    ASSERT_TRUE(login) << "no account yet: the sign-in screen";
+    EXPECT_EQ(login->shownForms().size(), 3u) << "name, e-mail, password";
+    login->closeButtonTapped();
+    settle();
+    EXPECT_TRUE(signedIn.empty()) << "closed without a sign-in: what waited does not run";
+
+    bool created = false;
+    cloud::Auth::auth()->createUser("gate@example.com", "secret-gate-1",
+                                    [&created](auto result) { created = result.has_value(); });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return created; }, std::chrono::seconds(20)));
+    gate();
+    EXPECT_FALSE(tab->presentedViewController()) << "signed in: nothing to show";
+    EXPECT_EQ(signedIn, std::vector{false});
+}
+
 TEST_F(SignInEntryTest, ThePhoneChangeOpensOnTheAccountsNumber) {
     show(tab);
     std::vector<LoginOutputEvent::Kind> events;
