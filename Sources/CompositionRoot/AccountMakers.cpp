@@ -113,6 +113,7 @@ std::shared_ptr<UserAccountUpdater> makeUserAccountUpdater() {
     dependencies.reloadDailyAndRecommendations = [storage] {
         storage()->fetchDailyAndRecommendations(true, nullptr);
     };
+    dependencies.refreshRecentListening = [storage] { storage()->refreshRecentListening(); };
     dependencies.takeOverAccount = [storage](const UserAccount& account) {
         storage()->setFetchedFavourites(account.fetchedFavouriteLongIDs, account.fetchedFavouriteLegacyIDs);
         storage()->setFetchedLastListened(account.fetchedLastListenedActivity,

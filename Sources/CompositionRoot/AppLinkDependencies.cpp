@@ -6,12 +6,14 @@
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Presentation/Shell/ZovaAlertController.hpp"
+#include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/EmailVerificationService/IEmailVerificationService.hpp"
 #include "cloud/Auth.hpp"
 #include "ui/UIAlertAction.hpp"
+#include "ui/UINavigationController.hpp"
 #include "vendors/FacebookApplicationDelegate.hpp"
 #include "vendors/GIDSignIn.hpp"
 
@@ -43,6 +45,15 @@ void applyVerificationCode(const std::string& code, std::function<void(std::opti
                                          });
 }
 
+// The code screen on top of the sign-in module presented last, when one waits for a code.
+bool enterPhoneCode(const std::string& code) {
+    auto top = currentTopViewController();
+    if (auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(top))
+        top = stack->topViewController();
+    const auto screen = std::dynamic_pointer_cast<VerificationCodeViewController>(top);
+    return screen && screen->fillOneTimeCode(code);
+}
+
 }  // namespace
 
 bool offerLinkToFacebook(const foundation::URL& url, const ui::UIApplicationOpenURLOptions& options) {
@@ -62,6 +73,7 @@ AppCoordinator::LinkDependencies makeAppLinkDependencies() {
         (void)Locator::shared().resolve<AppsFlyerService>()->appsFlyerShared()->continueUserActivity(url);
     };
     links.applyEmailVerificationCode = applyVerificationCode;
+    links.enterPhoneCode = enterPhoneCode;
     links.showWindowLoader = [] { (void)WindowLoader::showWindowLoader(); };
     links.hideWindowLoader = [] { (void)WindowLoader::hideWindowLoader(); };
     links.showError = [](const std::string& text) { (void)ProgressOverlay::showError(text); };

@@ -7,6 +7,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
+#include "Presentation/UserStories/15.Login/Controller/AuthFlowCoordinator.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/EmailVerificationViewController.hpp"
 #include "Services/AuthService/AuthService.hpp"
 #include "Services/DebugLogsService/DebugLog.hpp"
@@ -15,6 +16,7 @@
 #include "cloud/Auth.hpp"
 #include "cloud/User.hpp"
 #include "foundation/URL.hpp"
+#include "ui/DesktopMailPrograms.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UINavigationController.hpp"
 
@@ -70,6 +72,21 @@ void openURL(const std::string& text) {
     if (const auto url = foundation::URL::make(text)) ui::UIApplication::shared()->open(*url);
 }
 
+// The desktop's mail programs as the e-mail screens list them: each carries its desktop entry.
+std::vector<EmailClient> desktopMailPrograms() {
+    std::vector<EmailClient> clients;
+    for (const auto& program : ui::DesktopMailPrograms::installed(ui::DesktopMailPrograms::current()))
+        clients.push_back({program.name, "mailto", std::nullopt, program.entry.string()});
+    return clients;
+}
+
+void openDesktopMailProgram(const EmailClient& client) {
+    if (!client.desktopEntry) return;
+    const std::filesystem::path entry(*client.desktopEntry);
+    if (!ui::DesktopMailPrograms::open({client.name, entry.filename().string(), entry, false}))
+        debugLog("The mail program " + client.name + " could not be started.");
+}
+
 PasswordResetDependencies passwordResetDependencies() {
     auto& locator = Locator::shared();
     PasswordResetDependencies dependencies;
@@ -83,6 +100,8 @@ PasswordResetDependencies passwordResetDependencies() {
     };
     dependencies.canOpenURL = canOpen;
     dependencies.openURL = openURL;
+    dependencies.desktopMailPrograms = desktopMailPrograms;
+    dependencies.openDesktopMailProgram = openDesktopMailProgram;
     return dependencies;
 }
 
@@ -158,9 +177,31 @@ void presentSignIn(const std::shared_ptr<ui::UIViewController>& from, std::strin
     from->present(module.navigationController, true);
 }
 
+void presentSignInGate(const std::shared_ptr<ui::UIViewController>& from, std::string origin,
+                       std::function<void(bool isNewUser)> signedIn) {
+    AuthFlowCoordinator::Dependencies gate;
+    gate.makeModule = [](LoginAssemblyState flow, std::string origin,
+                         AuthFlowCoordinator::LoginOutput output) {
+        return makeLoginModule(flow, std::move(origin), std::move(output));
+    };
+    gate.isAnonymous = [] {
+        const auto user = cloud::Auth::auth()->currentUser();
+        return !user || user->isAnonymous();
+    };
+    AuthFlowCoordinator::start(
+        from, std::move(origin),
+        [signedIn = std::move(signedIn)](const AuthFlowCoordinator::OutputEvent& event) {
+            if (event.kind == AuthFlowCoordinator::OutputEvent::Kind::authSuccess && signedIn)
+                signedIn(event.isNewUser);
+        },
+        gate);
+}
+
 void presentPlayerSignIn(const std::shared_ptr<ui::UINavigationController>& player,
                          std::function<void()> signedIn) {
-    presentSignIn(player, "player", std::move(signedIn));
+    presentSignInGate(player, "player", [signedIn = std::move(signedIn)](bool) {
+        if (signedIn) signedIn();
+    });
 }
 
 std::shared_ptr<ui::UIViewController> makeOnboardingAccountPage(std::function<void()> done) {
@@ -188,6 +229,8 @@ std::shared_ptr<ui::UIViewController> makeOnboardingEmailVerification(std::funct
     dependencies.showError = [](const std::string& message) { (void)ProgressOverlay::showError(message); };
     dependencies.canOpenURL = canOpen;
     dependencies.openURL = openURL;
+    dependencies.desktopMailPrograms = desktopMailPrograms;
+    dependencies.openDesktopMailProgram = openDesktopMailProgram;
     // The router lives with the screen.
     auto controller = EmailVerificationViewController::make(std::move(dependencies));
     return controller;

@@ -34,6 +34,12 @@ std::shared_ptr<ui::UIViewController> makeOnboardingEmailVerification(std::funct
 void presentSignIn(const std::shared_ptr<ui::UIViewController>& from, std::string origin,
                    std::function<void()> signedIn = {});
 
+// The sign-in gate before content that asks for an account: an anonymous user gets the sign-in
+// screen full screen over `from` for the origin `origin`, and `signedIn` runs once it closed
+// after a sign-in; a signed-in user passes at once (`signedIn` with false).
+void presentSignInGate(const std::shared_ptr<ui::UIViewController>& from, std::string origin,
+                       std::function<void(bool isNewUser)> signedIn);
+
 // The player's sign-in: the sign-in screen presented full screen over the player; `signedIn`
 // runs once it has closed after a sign-in (closed without one, nothing waits on it).
 void presentPlayerSignIn(const std::shared_ptr<ui::UINavigationController>& player,

@@ -42,6 +42,7 @@
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
+#include "cloud/Crashlytics.hpp"
 #include "cloud/Firestore.hpp"
 #include "cloud/Functions.hpp"
 #include "foundation/Calendar.hpp"
@@ -192,6 +193,10 @@ CardSetRouter::Dependencies cardSetDependencies() {
                                   const std::shared_ptr<ui::UINavigationController>& parent) {
         articleReaderRouter().open(item, from, parent);
     };
+    dependencies.signIn = [](const std::shared_ptr<ui::UINavigationController>& over,
+                             std::function<void(bool isNewUser)> signedIn) {
+        presentSignInGate(over, "meditationSet", std::move(signedIn));
+    };
     dependencies.log = debugLog;
     return dependencies;
 }
@@ -256,8 +261,11 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
     dependencies.functions = cloud::Functions::functions();
     dependencies.listenedActivity =
         std::make_shared<CloudListenedActivityStore>(cloud::Firestore::firestore(), cloud::Auth::auth());
-    dependencies.randomUsers =
-        std::make_shared<RandomUsersService>(cloud::Firestore::firestore(), locator.resolve<UserSettings>());
+    dependencies.randomUsers = std::make_shared<RandomUsersService>(
+        cloud::Firestore::firestore(), locator.resolve<UserSettings>(),
+        [](const foundation::Error& error, const std::string& path) {
+            cloud::Crashlytics::crashlytics()->record(error, {{"path", path}});
+        });
     dependencies.reachability = locator.resolve<IReachabilityService>();
     dependencies.numberOfUsersStore = NumberOfUsersStore::shared();
     dependencies.fetchAccount = [](std::function<void(std::optional<UserAccount>)> done) {

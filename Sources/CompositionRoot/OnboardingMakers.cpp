@@ -10,12 +10,11 @@
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingManager.hpp"
 #include "Services/ABTestService/ABTest.hpp"
 #include "Services/ABTestService/AvailableNotAvailable.hpp"
-#include "Services/ContentStore/ContentStore.hpp"
+#include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/RemoteConfigService/RemoteConfigService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
-#include "foundation/TaskHandle.hpp"
 
 namespace zova {
 
@@ -26,11 +25,16 @@ std::shared_ptr<UserAccountService> accountService() {
     return locator.isRegistered<UserAccountService>() ? locator.resolve<UserAccountService>() : nullptr;
 }
 
-void startCatalogueLoad() {
-    auto store = ContentStore::shared();
-    auto load = [store]() -> foundation::Task<void> { co_await store->fetchContent(FetchPolicy{}); };
-    foundation::launch(foundation::mainExecutor(), std::move(load));
+}  // namespace
+
+void loadMainDataAfterPersonalisation() {
+    // The whole main data, not the catalogue alone: the main tab asks for nothing more once the
+    // catalogue is in, so today's practice and the recommendations come with it.
+    Locator::shared().resolve<MeditationStorage>()->fetchMainData(MeditationStorage::MainDataFetch{},
+                                                                  nullptr);
 }
+
+namespace {
 
 OnboardingCoordinator::Dependencies onboardingDependencies(const std::shared_ptr<UserSettings>& settings) {
     auto& locator = Locator::shared();
@@ -76,7 +80,7 @@ OnboardingCoordinator::Dependencies onboardingDependencies(const std::shared_ptr
     dependencies.presentSignIn = presentOnboardingSignIn;
     dependencies.makeAccountPage = makeOnboardingAccountPage;
     dependencies.makeEmailVerification = makeOnboardingEmailVerification;
-    dependencies.startCatalogueLoad = startCatalogueLoad;
+    dependencies.startCatalogueLoad = loadMainDataAfterPersonalisation;
     dependencies.showLoader = [](bool visible) {
         if (visible)
             WindowLoader::showWindowLoader();

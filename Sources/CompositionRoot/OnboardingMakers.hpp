@@ -10,4 +10,8 @@ namespace zova {
 // pager and the coordinator that runs the pages in it.
 AppCoordinator::OnboardingHandOver makeOnboarding(std::function<void()> finish);
 
+// What the personalisation page starts once the account has the language: the catalogue with
+// today's practice and the recommendations, as a launch loads them.
+void loadMainDataAfterPersonalisation();
+
 }  // namespace zova

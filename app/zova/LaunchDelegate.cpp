@@ -9,10 +9,12 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/PermissionPrompts.hpp"
+#include "Services/ContentAPI/Domain/ContentDiagnostics.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MeditationStorage/SharedListsProvisioning.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "cloud/Functions.hpp"
+#include "cloud/backend/BackendDiagnostics.hpp"
 #include "media/MPRISService.hpp"
 #include "notifications/DesktopNotificationPresenter.hpp"
 #include "notifications/UNUserNotificationCenter.hpp"
@@ -43,6 +45,19 @@ void startReminders() {
     reminders->rescheduleIfNeeded(false);
 }
 
+// A catalogue server that misbehaves and a back-end file that is damaged, unreadable or locked
+// are each told once: on standard error and in the debug log.
+void tellLaunchProblems() {
+    auto debugLogs = Locator::shared().resolve<IDebugLogsService>();
+    auto warn = [debugLogs](std::string_view text) {
+        std::fprintf(stderr, "zova: %.*s\n", static_cast<int>(text.size()), text.data());
+        debugLogs->log(text, DebugLogKind::warning);
+    };
+    ContentDiagnostics::setWarningSink(warn);
+    cloud::backend::BackendDiagnostics::setSink(
+        [warn](cloud::backend::BackendDiagnostics::Cause, std::string_view text) { warn(text); });
+}
+
 // A new install's back end starts with the shipped daily practices and recommendations, before
 // anything asks for them.
 void provisionSharedLists() {
@@ -65,6 +80,7 @@ void runLaunchSequence(bool inWindow) {
     application->setUniversalLinkHosts(AppConstants::universalLinkHosts());
     // Resolving the debug log writes its session header.
     (void)Locator::shared().resolve<IDebugLogsService>();
+    tellLaunchProblems();
     provisionSharedLists();
     AppConfiguration::syncWidgetLanguage();
     // The desktop's media keys and panel reach the player through the session bus, when there is one.

@@ -53,6 +53,9 @@ public:
         std::function<void(std::function<void()>)> showEmailVerifiedPopup;
         std::function<void()> notifyEmailVerified;
         std::function<void()> notifyPasswordChanged;
+        // A texted sign-in code handed in by its link ("zovahome://phone-code?code=123456"): goes
+        // to the code screen that waits for one; false when none does.
+        std::function<bool(const std::string& code)> enterPhoneCode;
         std::function<void(const std::string&)> log;
     };
 

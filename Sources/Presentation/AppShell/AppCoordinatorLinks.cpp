@@ -26,6 +26,9 @@ std::string lowercased(std::string text) {
     return text;
 }
 
+// The link of a texted sign-in code; the code in it never goes to attribution or a log.
+constexpr std::string_view phoneCodeHost = "phone-code";
+
 }  // namespace
 
 bool AppCoordinator::handle(const foundation::URL& url) {
@@ -34,6 +37,12 @@ bool AppCoordinator::handle(const foundation::URL& url) {
     const auto& links = dependencies_.links;
     switch (AppConstants::urlSchemeKind(scheme)) {
         case AppConstants::URLSchemeKind::app:
+            if (lowercased(url.host().value_or("")) == phoneCodeHost) {
+                const auto code = queryValue(url, "code");
+                if (!code || !links.enterPhoneCode || !links.enterPhoneCode(*code))
+                    if (links.log) links.log("A sign-in code link came while no code screen waits for one.");
+                return true;
+            }
             if (links.openAttributionURL) links.openAttributionURL(url);
             return true;
         case AppConstants::URLSchemeKind::googleSignIn:

@@ -115,6 +115,18 @@ foundation::Task<void> MeditationStorage::fetchUserActivityInfo(bool forceReload
     }
 }
 
+void MeditationStorage::refreshRecentListening() {
+    if (!dependencies_.listenedActivity) return;
+    std::weak_ptr<MeditationStorage> weak = weak_from_this();
+    dependencies_.listenedActivity->latestRecords(
+        [weak](std::expected<std::vector<ListenedActivityModel>, foundation::Error> records) {
+            if (!records) return;
+            foundation::DispatchQueue::main()->async([weak, ids = recentIds(*records)]() mutable {
+                if (auto self = weak.lock()) self->setFetchedResentsLongIDs(std::move(ids));
+            });
+        });
+}
+
 bool MeditationStorage::hasFetchedActivity() const {
     return listenedLongIds_ || favouriteLongIds_ || listenedLegacyIds_ || favouriteLegacyIds_ ||
            listenedSeconds_ || sessionsCount_ || lastActivity_ || lastStreak_;

@@ -120,6 +120,9 @@ public:
     void timerDidFinish() override;
 
     void setFetchedResentsLongIDs(std::optional<std::vector<std::string>> ids);
+    // Reads the latest listening records again and takes their content as the recent list (a
+    // failed read keeps the list). Main thread.
+    void refreshRecentListening();
     void setFetchedFavourites(std::optional<std::vector<std::string>> longIds,
                               std::optional<std::vector<std::int64_t>> legacyIds);
     void updateFetchedFavourites(std::optional<std::int64_t> legacyId,

@@ -1,13 +1,17 @@
 #include "Services/MeditationStorage/RandomUsersService.hpp"
 
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <expected>
 
 #include "Core/Settings/UserSettings.hpp"
 #include "cloud/DocumentReference.hpp"
 #include "cloud/DocumentSnapshot.hpp"
 #include "cloud/Firestore.hpp"
+#include "cloud/FirestoreErrorCode.hpp"
 #include "foundation/DateFormatter.hpp"
+#include "foundation/DispatchQueue.hpp"
 #include "foundation/Locale.hpp"
 
 namespace zova {
@@ -55,11 +59,70 @@ const foundation::DateFormatter& headerDateFormatter() {
     return formatter;
 }
 
+constexpr const char* sharedDocumentPath = "var/shared";
+// The one read the number-of-users store asks for: from the default source, one retry.
+constexpr int userCountRetryBudget = 1;
+constexpr auto retryDelay = std::chrono::seconds(1);
+
+using CountDone = std::function<void(std::expected<std::int64_t, foundation::Error>)>;
+
+// Worth another read: no document (yet), no usable count, or the server out of reach.
+bool worthRetrying(const foundation::Error& error) {
+    using cloud::FirestoreErrorCode;
+    return error.domain == cloud::kFirestoreErrorDomain &&
+           (error.code == static_cast<long>(FirestoreErrorCode::notFound) ||
+            error.code == static_cast<long>(FirestoreErrorCode::unavailable));
+}
+
+std::expected<std::int64_t, foundation::Error> countOf(
+    const std::expected<cloud::DocumentSnapshot, foundation::Error>& snapshot) {
+    if (!snapshot) return std::unexpected(snapshot.error());
+    if (const auto& data = snapshot->data()) {
+        const auto field = data->find("userCount");
+        if (field != data->end())
+            if (const auto count = field->second.integerValue()) return *count;
+    }
+    return std::unexpected(cloud::makeFirestoreError(cloud::FirestoreErrorCode::notFound,
+                                                     "No user count at " + std::string(sharedDocumentPath)));
+}
+
+// Reads the count with the document store's retry rules: a retryable failure with budget left
+// waits a second and asks the server; a failed server read falls back once to the default source
+// (even with no budget left); whatever fails after that is reported and answered.
+void readUserCount(std::shared_ptr<cloud::Firestore> firestore, cloud::FirestoreSource source, int retries,
+                   RandomUsersService::FailureRecorder recordFailure, CountDone completion) {
+    auto store = firestore;
+    store->document(sharedDocumentPath)
+        .getDocument(source, [firestore = std::move(firestore), source, retries,
+                              recordFailure = std::move(recordFailure),
+                              completion = std::move(completion)](auto snapshot) mutable {
+            auto count = countOf(snapshot);
+            if (count) return completion(*count);
+            if (worthRetrying(count.error()) && retries > 0) {
+                foundation::DispatchQueue::main()->asyncAfter(
+                    retryDelay,
+                    [firestore = std::move(firestore), retries, recordFailure = std::move(recordFailure),
+                     completion = std::move(completion)]() mutable {
+                        readUserCount(std::move(firestore), cloud::FirestoreSource::server, retries - 1,
+                                      std::move(recordFailure), std::move(completion));
+                    });
+            } else if (source == cloud::FirestoreSource::server) {
+                readUserCount(std::move(firestore), cloud::FirestoreSource::defaultSource, retries - 1,
+                              std::move(recordFailure), std::move(completion));
+            } else {
+                if (recordFailure) recordFailure(count.error(), sharedDocumentPath);
+                completion(std::unexpected(count.error()));
+            }
+        });
+}
+
 }  // namespace
 
 RandomUsersService::RandomUsersService(std::shared_ptr<cloud::Firestore> firestore,
-                                       std::shared_ptr<UserSettings> settings)
-    : firestore_(std::move(firestore)), settings_(std::move(settings)) {}
+                                       std::shared_ptr<UserSettings> settings, FailureRecorder recordFailure)
+    : firestore_(std::move(firestore)),
+      settings_(std::move(settings)),
+      recordFailure_(std::move(recordFailure)) {}
 
 std::pair<std::int64_t, std::int64_t> RandomUsersService::figures(std::uint64_t seed,
                                                                   std::int64_t overallCount) {
@@ -90,14 +153,12 @@ RandomUsersService::Figures RandomUsersService::usersFigures(const std::optional
 void RandomUsersService::fetchOverallNumberOfUsers(
     std::function<void(std::optional<std::int64_t>)> completion) {
     auto settings = settings_;
-    firestore_->document("var/shared")
-        .getDocument([settings, completion = std::move(completion)](auto snapshot) {
+    readUserCount(
+        firestore_, cloud::FirestoreSource::defaultSource, userCountRetryBudget, recordFailure_,
+        [settings, completion = std::move(completion)](std::expected<std::int64_t, foundation::Error> read) {
             std::optional<std::int64_t> count;
-            if (snapshot && snapshot->data()) {
-                auto field = snapshot->data()->find("userCount");
-                if (field != snapshot->data()->end()) count = field->second.integerValue();
-            }
-            if (count) {
+            if (read) {
+                count = *read;
                 settings->set(foundation::PropertyList(*count), UserSettingsKey::overallNumberOfUsers);
             } else {
                 count = settings->overallNumberOfUsers();

@@ -10,6 +10,9 @@
 namespace cloud {
 class Firestore;
 }
+namespace foundation {
+struct Error;
+}
 
 namespace zova {
 
@@ -22,11 +25,16 @@ class UserSettings;
 class RandomUsersService {
 public:
     using Figures = std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>;
+    // Where a read's final failure goes (crash reporting), with the document's path.
+    using FailureRecorder = std::function<void(const foundation::Error&, const std::string& path)>;
 
-    RandomUsersService(std::shared_ptr<cloud::Firestore> firestore, std::shared_ptr<UserSettings> settings);
+    RandomUsersService(std::shared_ptr<cloud::Firestore> firestore, std::shared_ptr<UserSettings> settings,
+                       FailureRecorder recordFailure = {});
 
     // The document's count (kept under "overallNumberOfUsers"), else the one kept last, else none.
-    // Main thread.
+    // A missing document, a missing or non-integer count and an unreachable server are read again
+    // from the server a second later, then once from the default source; a read that still fails
+    // is reported with its path. Main thread.
     void fetchOverallNumberOfUsers(std::function<void(std::optional<std::int64_t>)> completion);
     // From the server's "Date" header text; the kept figures when it is absent or unreadable.
     Figures usersFigures(const std::optional<std::string>& serverDate, std::int64_t overallCount) const;
@@ -39,6 +47,7 @@ public:
 private:
     std::shared_ptr<cloud::Firestore> firestore_;
     std::shared_ptr<UserSettings> settings_;
+    FailureRecorder recordFailure_;
 };
 
 }  // namespace zova

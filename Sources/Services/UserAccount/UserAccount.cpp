@@ -1,5 +1,6 @@
 #include "Services/UserAccount/UserAccount.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cloud/FieldValue.hpp"
@@ -79,6 +80,22 @@ cloud::Value answersValue(const OnboardingAnswers& answers) {
     return map;
 }
 
+// One transform per field: the union alone, the removal alone, or with both pending the union
+// of the ids the removal leaves (the removal itself follows in a second write).
+void addListChange(cloud::DocumentData& data, const std::string& key,
+                   const std::optional<std::vector<std::string>>& unionised,
+                   const std::optional<std::vector<std::string>>& removed) {
+    if (unionised && removed) {
+        auto kept = *unionised;
+        std::erase_if(kept, [&](const std::string& id) { return std::ranges::count(*removed, id) > 0; });
+        data[key] = cloud::FieldValue::arrayUnion(values(kept));
+    } else if (unionised) {
+        data[key] = cloud::FieldValue::arrayUnion(values(*unionised));
+    } else if (removed) {
+        data[key] = cloud::FieldValue::arrayRemove(values(*removed));
+    }
+}
+
 }  // namespace
 
 UserAccount UserAccount::fresh(const cloud::User* user) {
@@ -126,15 +143,8 @@ cloud::DocumentData UserAccount::dictionary(const std::optional<std::string>& bu
     } else if (waitingToBeIncrementedLastListenedStreak) {
         data["lastListenedStreak"] = FieldValue::increment(*waitingToBeIncrementedLastListenedStreak);
     }
-    // A removal replaces a union of the same list (one transform per field).
-    if (waitingToBeUnionisedListenedIds)
-        data["listenedIds"] = FieldValue::arrayUnion(values(*waitingToBeUnionisedListenedIds));
-    if (waitingToBeRemovedListenedIds)
-        data["listenedIds"] = FieldValue::arrayRemove(values(*waitingToBeRemovedListenedIds));
-    if (waitingToBeUnionisedFavouriteIds)
-        data["favouriteIds"] = FieldValue::arrayUnion(values(*waitingToBeUnionisedFavouriteIds));
-    if (waitingToBeRemovedFavouriteIds)
-        data["favouriteIds"] = FieldValue::arrayRemove(values(*waitingToBeRemovedFavouriteIds));
+    addListChange(data, "listenedIds", waitingToBeUnionisedListenedIds, waitingToBeRemovedListenedIds);
+    addListChange(data, "favouriteIds", waitingToBeUnionisedFavouriteIds, waitingToBeRemovedFavouriteIds);
     if (waitingToBeIncrementedListenedSeconds)
         data["secondsListened"] = FieldValue::increment(*waitingToBeIncrementedListenedSeconds);
     if (waitingToBeIncrementedSessionsCount)
@@ -149,6 +159,15 @@ cloud::DocumentData UserAccount::dictionary(const std::optional<std::string>& bu
         const bool home = bundleIdentifier && *bundleIdentifier == "app.zovahome";
         data[home ? "oneSignalId" : "oneSignalIdRussia"] = *waitingToUpdateOneSignalID;
     }
+    return data;
+}
+
+cloud::DocumentData UserAccount::pendingRemovalsAfterUnions() const {
+    cloud::DocumentData data;
+    if (waitingToBeUnionisedListenedIds && waitingToBeRemovedListenedIds)
+        data["listenedIds"] = cloud::FieldValue::arrayRemove(values(*waitingToBeRemovedListenedIds));
+    if (waitingToBeUnionisedFavouriteIds && waitingToBeRemovedFavouriteIds)
+        data["favouriteIds"] = cloud::FieldValue::arrayRemove(values(*waitingToBeRemovedFavouriteIds));
     return data;
 }
 

@@ -71,7 +71,12 @@ struct UserAccount {
     std::optional<std::string> firstName() const;
     // The pending changes as a merge into the user document (transforms for the counters and
     // lists, so that several devices add up). The push id's key depends on `bundleIdentifier`.
+    // A list with both a pending union and a pending removal holds the union of the ids not
+    // also removed here; the removal follows in `pendingRemovalsAfterUnions`, written after it in
+    // the same batch, so the list ends as (stored + union) - removal and neither change is lost.
     cloud::DocumentData dictionary(const std::optional<std::string>& bundleIdentifier) const;
+    // The removals of the lists that `dictionary` gave a union (empty when there is none).
+    cloud::DocumentData pendingRemovalsAfterUnions() const;
 
     friend bool operator==(const UserAccount&, const UserAccount&) = default;
 };

@@ -155,14 +155,22 @@ void UserAccountService::writeChanges(const UserAccount& account, Done completio
     const auto path = userDocumentPath();
     if (!path || *path != account.path()) return later(std::move(completion), notSignedIn());
     std::weak_ptr<UserAccountService> weak = weak_from_this();
-    dependencies_.firestore->document(*path).setData(
-        account.dictionary(dependencies_.bundleIdentifier), true,
-        [weak, path = *path, completion = std::move(completion)](std::optional<foundation::Error> error) {
-            auto self = weak.lock();
-            if (error && self && self->dependencies_.recordFailure)
-                self->dependencies_.recordFailure(*error, path);
-            if (completion) completion(error);
-        });
+    auto written = [weak, path = *path,
+                    completion = std::move(completion)](std::optional<foundation::Error> error) {
+        auto self = weak.lock();
+        if (error && self && self->dependencies_.recordFailure)
+            self->dependencies_.recordFailure(*error, path);
+        if (completion) completion(error);
+    };
+    const auto document = dependencies_.firestore->document(*path);
+    auto removals = account.pendingRemovalsAfterUnions();
+    if (removals.empty())
+        return document.setData(account.dictionary(dependencies_.bundleIdentifier), true, std::move(written));
+    // A list with a union and a removal pending gets both, in this order, applied together.
+    dependencies_.firestore->batch()
+        .setData(account.dictionary(dependencies_.bundleIdentifier), document, true)
+        .setData(std::move(removals), document, true)
+        .commit(std::move(written));
 }
 
 void UserAccountService::syncAndFastFetch(

@@ -61,6 +61,8 @@ void UserAccountUpdater::fetchAuthChanges() {
                             // Signed out: nothing to fetch.
                             if (!self || !self->dependencies_.accountService->userDocumentPath()) return;
                             self->refreshAccount();
+                            if (self->dependencies_.refreshRecentListening)
+                                self->dependencies_.refreshRecentListening();
                             if (self->dependencies_.meditationsLoaded &&
                                 self->dependencies_.meditationsLoaded() &&
                                 self->dependencies_.reloadDailyAndRecommendations)

@@ -45,6 +45,9 @@ public:
                            bool isFavourite)>
             updateLocalFavourite;
         std::function<void()> clearLastListenedStreak;
+        // Reads the signed-in user's latest listening again ("Continue listening"): a sign-in on
+        // a second device brings the records made on the first.
+        std::function<void()> refreshRecentListening;
     };
 
     // Observes "authStateDidUpdate", "userRecordDidUpdate" and "appDataSourceDidUpdate" from

@@ -4,6 +4,7 @@
 
 #include "../Presentation/Shell/ShellTestSupport.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/AppLinkDependencies.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
@@ -47,6 +48,31 @@ TEST_F(SignInEntryTest, TheGreetingsTapOpensSignUpAndAClosedScreenLeavesTheTab) 
     settle();
     EXPECT_FALSE(tab->presentedViewController());
     EXPECT_FALSE(signedIn);
+}
+
+TEST_F(SignInEntryTest, TheGateOpensSignUpForAnAnonymousUserAndLetsASignedInOnePass) {
+    show(tab);
+    std::vector<bool> signedIn;
+    const auto gate = [&] {
+        presentSignInGate(tab, "meditationSet",
+                          [&signedIn](bool isNewUser) { signedIn.push_back(isNewUser); });
+        settle();
+    };
+    gate();
+    auto login = signInOver(tab);
+    ASSERT_TRUE(login) << "no account yet: the sign-in screen";
+    EXPECT_EQ(login->shownForms().size(), 3u) << "name, e-mail, password";
+    login->closeButtonTapped();
+    settle();
+    EXPECT_TRUE(signedIn.empty()) << "closed without a sign-in: what waited does not run";
+
+    bool created = false;
+    cloud::Auth::auth()->createUser("gate@example.com", "secret-gate-1",
+                                    [&created](auto result) { created = result.has_value(); });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return created; }, std::chrono::seconds(20)));
+    gate();
+    EXPECT_FALSE(tab->presentedViewController()) << "signed in: nothing to show";
+    EXPECT_EQ(signedIn, std::vector{false});
 }
 
 TEST_F(SignInEntryTest, ThePhoneChangeOpensOnTheAccountsNumber) {
@@ -93,9 +119,11 @@ bool runUntil(const std::function<bool()>& done) {
 
 // A phone account on the embedded back end: the number, the code read from the outbox, and the
 // screen closes signed in. (Phone sign-up is entered here through the presenter's state: the
-// screen's switch line always leads to the e-mail sign-up.)
-TEST_F(SignInEntryTest, AScriptedPhoneSignUpWithTheCodeFromTheOutbox) {
-    show(tab);
+// screen's switch line always leads to the e-mail sign-up.) The code goes in as `enterCode` puts
+// it: typed on the code screen, or handed over by its link as `zova --open` does.
+void signUpByPhone(SignInEntryTest& test, const std::string& number,
+                   const std::function<void(const std::string& code, LoginViewController&)>& enterCode) {
+    test.show(test.tab);
     std::vector<LoginClosingReason::Kind> closed;
     auto module = makeLoginModule(LoginAssemblyState::defaultFlow, "mainHeader",
                                   [&closed](const LoginOutputEvent& event) {
@@ -103,11 +131,10 @@ TEST_F(SignInEntryTest, AScriptedPhoneSignUpWithTheCodeFromTheOutbox) {
                                           closed.push_back(event.reason.kind);
                                   });
     module.navigationController->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
-    tab->present(module.navigationController, false);
-    settle();
+    test.tab->present(module.navigationController, false);
+    test.settle();
     module.presenter->update({LoginState::Kind::signUpPhone, std::nullopt});
-    settle();
-    const std::string number = "+31612349876";
+    test.settle();
     const auto enter = [&](LoginContentType type, const std::string& text) {
         auto form = module.controller->formsView()->shownForm(type);
         ASSERT_TRUE(form);
@@ -121,17 +148,32 @@ TEST_F(SignInEntryTest, AScriptedPhoneSignUpWithTheCodeFromTheOutbox) {
     ASSERT_TRUE(runUntil([&] { return module.controller->isShowingVerificationCode(); }));
     const auto code = textedCode(number);
     ASSERT_EQ(code.size(), 6u);
-    auto screen = module.controller->verificationCodeScreen();
-    screen->codeFormView()->becomeFirstResponder();
-    screen->codeFormView()->textField()->insertText(code);
+    enterCode(code, *module.controller);
     ASSERT_TRUE(runUntil([&] {
-        settle();
+        test.settle();
         return !closed.empty();
     }));
     EXPECT_EQ(closed, std::vector{LoginClosingReason::Kind::authSuccess});
     const auto user = cloud::Auth::auth()->currentUser();
     ASSERT_TRUE(user);
     EXPECT_EQ(user->phoneNumber(), number);
+}
+
+TEST_F(SignInEntryTest, AScriptedPhoneSignUpWithTheCodeFromTheOutbox) {
+    signUpByPhone(*this, "+31612349876", [](const std::string& code, LoginViewController& login) {
+        auto screen = login.verificationCodeScreen();
+        screen->codeFormView()->becomeFirstResponder();
+        screen->codeFormView()->textField()->insertText(code);
+    });
+}
+
+TEST_F(SignInEntryTest, TheTextedCodesLinkCompletesThePhoneSignUp) {
+    signUpByPhone(*this, "+31612340001", [](const std::string& code, LoginViewController&) {
+        // The coordinator hands "zovahome://phone-code?code=…" here (its own tests show that).
+        const auto links = makeAppLinkDependencies();
+        ASSERT_TRUE(links.enterPhoneCode);
+        EXPECT_TRUE(links.enterPhoneCode(code)) << "the code screen on top takes it";
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Services/ContentAPI/Client/ContentAPISettings.hpp"
+#include "Services/ContentAPI/Domain/ContentDiagnostics.hpp"
 #include "foundation/TaskRace.hpp"
 #include "foundation/URLError.hpp"
 
@@ -97,6 +98,7 @@ StrapiRepository::ListResult<T> StrapiRepository::fetchFromServer(std::string fi
         failure = std::move(list.error());
     }
     // The server step failed: the cache file, then the shipped copy, else that failure.
+    ContentDiagnostics::warnServerFailure(*failure, fileName);
     auto cached = co_await cache->load<std::vector<T>>(fileName, language);
     if (cached) co_return answer(std::move(*cached), false, language, generation_);
     if (auto shipped = bundle_.load<std::vector<T>>(bundleName, language)) {

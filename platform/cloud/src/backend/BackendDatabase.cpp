@@ -5,6 +5,7 @@
 #include "cloud/AuthErrorCode.hpp"
 #include "cloud/BackendConfiguration.hpp"
 #include "cloud/FirestoreErrorCode.hpp"
+#include "cloud/backend/BackendDiagnostics.hpp"
 #include "foundation/Clock.hpp"
 
 namespace cloud::backend {
@@ -50,6 +51,8 @@ CREATE TABLE IF NOT EXISTS rate_limits(
 
 foundation::Error storeError(const foundation::Error& sqliteError) {
     if (isBusyError(sqliteError)) {
+        // Past the busy wait: the file another program holds is named once.
+        BackendDiagnostics::report(sqliteError, BackendConfiguration::defaultDatabasePath());
         return makeFirestoreError(FirestoreErrorCode::unavailable,
                                   "The back end is busy: " + sqliteError.localizedDescription);
     }
@@ -61,9 +64,15 @@ std::expected<std::shared_ptr<BackendDatabase>, foundation::Error> BackendDataba
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     auto sql = SqliteDatabase::open(file);
-    if (!sql) return std::unexpected(sql.error());
+    if (!sql) {
+        BackendDiagnostics::report(sql.error(), file);
+        return std::unexpected(sql.error());
+    }
     // Several processes may make the schema at once; the busy timeout serialises them.
-    if (auto ok = (*sql)->executeScript(kSchema); !ok) return std::unexpected(ok.error());
+    if (auto ok = (*sql)->executeScript(kSchema); !ok) {
+        BackendDiagnostics::report(ok.error(), file);
+        return std::unexpected(ok.error());
+    }
     auto signer = TokenSigner::loadOrCreate(BackendConfiguration::secretFilePath(file));
     if (!signer) return std::unexpected(signer.error());
     return std::make_shared<BackendDatabase>(file, std::move(*sql), *signer);

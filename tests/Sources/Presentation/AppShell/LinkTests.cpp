@@ -16,6 +16,7 @@ struct LinkTest : ::testing::Test, ShellFixture {
     std::vector<std::string> events;
     std::optional<std::string> verificationError;
     std::function<void()> closePopup;
+    bool codeAwaited = true;
 
     LinkTest() {
         auto dependencies = coordinatorDependencies();
@@ -41,6 +42,10 @@ struct LinkTest : ::testing::Test, ShellFixture {
         links.notifyEmailVerified = note("email verified");
         links.notifyPasswordChanged = note("password changed");
         links.log = [this](const std::string& line) { events.push_back("log " + line); };
+        links.enterPhoneCode = [this](const std::string& code) {
+            events.push_back("code " + code);
+            return codeAwaited;
+        };
         coordinator =
             AppCoordinator::make(std::move(dependencies), mainWindow(), SplashScreenController::make());
     }
@@ -77,6 +82,29 @@ TEST_F(LinkTest, SchemesAreClassified) {
         events.clear();
         EXPECT_EQ(coordinator->handle(*foundation::URL::make(c.url)), c.handled) << c.url;
         EXPECT_EQ(events.size(), c.toAttribution ? 1u : 0u) << c.url;
+    }
+}
+
+// A texted code's link goes to the code screen only; with none waiting it is logged without the
+// code, and never reaches attribution.
+TEST_F(LinkTest, APhoneCodeLinkGoesToTheWaitingCodeScreenOnly) {
+    const struct {
+        const char* url;
+        bool awaited;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"zovahome://phone-code?code=123456", true, {"code 123456"}},
+        {"zovahome://PHONE-CODE?code=654321", true, {"code 654321"}},
+        {"zovahome://phone-code?code=123456",
+         false,
+         {"code 123456", "log A sign-in code link came while no code screen waits for one."}},
+        {"zovahome://phone-code", true, {"log A sign-in code link came while no code screen waits for one."}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        codeAwaited = c.awaited;
+        EXPECT_TRUE(coordinator->handle(*foundation::URL::make(c.url))) << c.url;
+        EXPECT_EQ(events, c.events) << c.url;
     }
 }
 

@@ -307,6 +307,21 @@ TEST_F(StorageFixture, TheNumberOfUsersIsRefreshedEveryFiveMinutes) {
     EXPECT_EQ(timer->starts.size(), 2u);
 }
 
+// After a sign-in on a second device the records made on the first become "Continue listening"
+// at once, not only at the next launch's data load (which skips an activity already read).
+TEST_F(StorageFixture, RecentListeningIsReadAgainOnRequestEachContentOnce) {
+    storage->setFetchedResentsLongIDs(std::vector<std::string>{"anonymous-1"});
+    for (const auto* id : {"m-new", "m-old", "m-new"}) {
+        ListenedActivityModel record;
+        record.meditationId = id;
+        records->records.push_back(record);
+    }
+    storage->refreshRecentListening();
+    ASSERT_TRUE(cloudtest::runUntil([&] { return recents->recentItemLongIds().size() == 2; }));
+    EXPECT_EQ(recents->recentItemLongIds(), (std::vector<std::string>{"m-new", "m-old"}));
+    EXPECT_EQ(records->reads, 1);
+}
+
 TEST_F(StorageFixture, PrefetchingWarmsTheCoverOfEveryCardOfTheCatalogue) {
     storage->prefetchCardImages();
     EXPECT_TRUE(prefetched.empty()) << "no catalogue yet: nothing to fetch";

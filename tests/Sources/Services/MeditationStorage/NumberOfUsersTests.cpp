@@ -1,8 +1,12 @@
 // The number-of-users figures: the same on every device all day, within their spreads.
 #include <gtest/gtest.h>
 
+#include "../../../platform/cloud/CloudTestSupport.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/MeditationStorage/RandomUsersService.hpp"
+#include "cloud/backend/BackendDatabase.hpp"
+#include "cloud/backend/DocumentServer.hpp"
+#include "foundation/DispatchQueue.hpp"
 
 namespace zova {
 namespace {
@@ -42,6 +46,45 @@ TEST(RandomUsersService, FiguresForGivenDatesAndCounts) {
     EXPECT_EQ(service.usersFigures("Tue, 10 Mar 2026 11:55:30 +0100", 100000), results[0]);
     EXPECT_EQ(RandomUsersService(nullptr, std::make_shared<UserSettings>()).usersFigures(std::nullopt, 5),
               results[0]);
+}
+
+void writeSharedCount(cloud::Value count) {
+    auto database = cloud::backend::BackendDatabase::open(cloudtest::sharedBackend());
+    ASSERT_TRUE(database);
+    cloud::backend::DocumentServer server(*database);
+    cloud::backend::Write write;
+    write.path = "var/shared";
+    write.data = cloud::DocumentData{{"userCount", std::move(count)}};
+    ASSERT_TRUE(server.commit(cloud::backend::Caller::backend(), {write}));
+}
+
+// The overall count read through the document store's retry rules, with its failures reported.
+TEST(RandomUsersService, TheCountIsReadAgainAndAFinalFailureIsReportedWithItsPath) {
+    auto device = cloudtest::Device::make("user-count");
+    ASSERT_TRUE((cloudtest::wait<std::expected<cloud::AuthDataResult, foundation::Error>>(
+        [&](auto done) { device.auth->signInAnonymously(std::move(done)); })));
+    auto settings = std::make_shared<UserSettings>();
+    settings->set(foundation::PropertyList(std::int64_t{42}), UserSettingsKey::overallNumberOfUsers);
+    std::vector<std::string> reported;
+    RandomUsersService service(device.db, settings, [&](const foundation::Error&, const std::string& path) {
+        reported.push_back(path);
+    });
+    auto fetch = [&] {
+        return cloudtest::wait<std::optional<std::int64_t>>(
+            [&](auto done) { service.fetchOverallNumberOfUsers(std::move(done)); });
+    };
+
+    // No document at the first read: the count the back end writes before the retry is found.
+    foundation::DispatchQueue::main()->asyncAfter(std::chrono::milliseconds(300),
+                                                  [] { writeSharedCount(std::int64_t{100000}); });
+    EXPECT_EQ(fetch(), 100000);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(settings->overallNumberOfUsers(), 100000) << "the count read is kept";
+
+    // A count that is no integer fails every read: reported once with the path, the kept one shown.
+    writeSharedCount("many");
+    EXPECT_EQ(fetch(), 100000);
+    EXPECT_EQ(reported, std::vector<std::string>{"var/shared"});
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(UserAccountDocument, PendingChangesBecomeOneTransformPerKey) {
     change.waitingToUpdateOneSignalID = "push-1";
     const DocumentData expected = {
         {"lastListenedStreak", 5},
-        {"listenedIds", FieldValue::arrayRemove({"b"})},
+        {"listenedIds", FieldValue::arrayUnion({"a"})},
         {"favouriteIds", FieldValue::arrayUnion({"f"})},
         {"secondsListened", FieldValue::increment(std::int64_t{60})},
         {"sessionsCount", FieldValue::increment(std::int64_t{1})},
@@ -88,6 +88,9 @@ TEST(UserAccountDocument, PendingChangesBecomeOneTransformPerKey) {
         {"oneSignalId", "push-1"},
     };
     EXPECT_EQ(change.dictionary("app.zovahome"), expected);
+    // The removal of the list that also has a union pending follows as its own write.
+    EXPECT_EQ(change.pendingRemovalsAfterUnions(),
+              (DocumentData{{"listenedIds", FieldValue::arrayRemove({"b"})}}));
 
     // The push id's key follows the bundle identifier.
     for (const auto& bundle :

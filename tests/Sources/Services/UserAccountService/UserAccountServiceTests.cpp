@@ -131,6 +131,24 @@ TEST(UserAccountService, ResetListenedRemovesLongAndLegacyIdsAndKeepsTheRest) {
     EXPECT_EQ(account->fetchedListenedLegacyIDs, std::vector<std::int64_t>{7});
 }
 
+TEST(UserAccountService, AUnionAndARemovalPendingForOneListAreBothWritten) {
+    auto phone = Phone::make("union-removal-phone");
+    phone.device.signUp("union@example.com", "secret-union-1");
+    ASSERT_FALSE(cloudtest::wait<Failure>([&](auto done) {
+        phone.service->markListened({"m-kept", "m-old"}, std::move(done));
+    }));
+    auto change = *phone.fetch();
+    change.waitingToBeUnionisedListenedIds = std::vector<std::string>{"m-new", "m-both"};
+    change.waitingToBeRemovedListenedIds = std::vector<std::string>{"m-both", "m-old"};
+    change.waitingToBeUnionisedFavouriteIds = std::vector<std::string>{"f-new"};
+    change.waitingToBeRemovedFavouriteIds = std::vector<std::string>{"f-gone"};
+    ASSERT_FALSE(phone.write(change));
+    const auto account = phone.fetch();
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->fetchedListenedLongIDs, (std::vector<std::string>{"m-kept", "m-new"}));
+    EXPECT_EQ(account->fetchedFavouriteLongIDs, std::vector<std::string>{"f-new"});
+}
+
 TEST(UserAccountService, ChangesMadeOfflineAreKeptAndSentAfterARestart) {
     const auto folder = foundation::FileManager::dataRoot() / "devices" / "offline-phone";
     std::string uid;

@@ -41,6 +41,7 @@ struct Fixture {
     std::vector<std::string> takenOver;
     std::vector<std::string> localFavourites;
     int reloads = 0;
+    int recentReads = 0;
     bool loaded = true;
 
     explicit Fixture(const std::string& name) : device(cloudtest::Device::make(name)) {
@@ -58,6 +59,7 @@ struct Fixture {
                 localFavourites.push_back(id.value_or(""));
             },
             {},
+            [this] { ++recentReads; },
         });
         updater->addDelegate(heard);
     }
@@ -79,6 +81,7 @@ TEST(UserAccountUpdater, ASignInChangeRefreshesTheAccountButNotWhileSignedOut) {
     EXPECT_FALSE(app.service->accountStore()->isLoggedIn());
     EXPECT_TRUE(app.takenOver.empty());
     EXPECT_EQ(app.heard->accounts, 0);
+    EXPECT_EQ(app.recentReads, 0);
 
     app.device.signUp("updater@example.com", "secret-updater-1");
     app.centre->post("authStateDidUpdate");
@@ -86,6 +89,7 @@ TEST(UserAccountUpdater, ASignInChangeRefreshesTheAccountButNotWhileSignedOut) {
     EXPECT_TRUE(app.service->accountStore()->isLoggedIn());
     EXPECT_EQ(app.takenOver, std::vector{app.device.auth->currentUser()->uid()});
     EXPECT_EQ(app.reloads, 1);
+    EXPECT_EQ(app.recentReads, 1) << "the listening made on another device is read for Continue listening";
 }
 
 TEST(UserAccountUpdater, UserRecordAndDataLoadNoticesReachTheDelegates) {

@@ -153,12 +153,14 @@ void LoginViewController::makeConstraints() {
     signInButtonTop_ = signInButton_->topAnchor().constraintEqualTo(forgotPasswordView_->bottomAnchor(), -10);
     // Below the mode selector where it shows (log-in), otherwise below the header.
     formsTop_ = formsView_->topAnchor().constraintEqualTo(headerView_->bottomAnchor(), formsGap());
+    restingFormsTop_ = formsGap();
+    headerTop_ = headerView_->topAnchor().constraintEqualTo(containerView_->topAnchor());
     ui::NSLayoutConstraint::activate({
         containerView_->topAnchor().constraintEqualTo(root->topAnchor()),
         containerView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
         containerView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         containerView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        headerView_->topAnchor().constraintEqualTo(containerView_->topAnchor()),
+        headerTop_,
         headerView_->leadingAnchor().constraintEqualTo(containerView_->leadingAnchor()),
         headerView_->trailingAnchor().constraintEqualTo(containerView_->trailingAnchor()),
         modeSelector_->topAnchor().constraintEqualTo(headerView_->bottomAnchor(), formsGap()),
@@ -214,8 +216,7 @@ void LoginViewController::viewDidLoad() {
 
 void LoginViewController::viewDidAppear(bool animated) {
     ZovaStyledViewController::viewDidAppear(animated);
-    if (shouldEndEditing_) endEditing(true);
-    shouldEndEditing_ = false;
+    settleOwedRestore();
 }
 
 }  // namespace zova

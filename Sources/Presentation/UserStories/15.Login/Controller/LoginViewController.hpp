@@ -7,6 +7,7 @@
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/UserStories/15.Login/Controller/KeyboardObserver.hpp"
 #include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/ForgotPasswordViewController.hpp"
 #include "Presentation/UserStories/15.Login/Presenter/LoginPresenter.hpp"
@@ -64,7 +65,17 @@ public:
     static std::shared_ptr<LoginViewController> make(Dependencies dependencies);
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    // Before any keyboard was seen, the height the forms are centred above.
+    static constexpr ui::CGFloat defaultKeyboardHeight = 336;
+    static constexpr double keyboardMove = 0.25;
+    // The largest keyboard seen, and whether one is up over this screen's forms.
+    ui::CGFloat keyboardHeight() const { return keyboardHeight_; }
+    bool keyboardCoversForms() const { return keyboardUp_; }
 
     const std::shared_ptr<HeaderView>& headerView() const { return headerView_; }
     const std::shared_ptr<LoginFormsView>& formsView() const { return formsView_; }
@@ -117,6 +128,8 @@ public:
     void close(const LoginClosingReason& reason) override;
     void showWindowLoader() override;
     void showError(const std::string& message) override;
+    void adjustForKeyboardAppearance(bool hideHeader, bool moveForms) override;
+    void adjustForKeyboardDisappearance() override;
 
 private:
     Dependencies dependencies_;
@@ -135,6 +148,16 @@ private:
     std::shared_ptr<TermsAndPrivacyView> termsAndPrivacyView_;
     std::shared_ptr<ui::NSLayoutConstraint> signInButtonTop_;
     std::shared_ptr<ui::NSLayoutConstraint> formsTop_;
+    std::shared_ptr<ui::NSLayoutConstraint> headerTop_;
+    ui::CGFloat restingFormsTop_ = 0;  // what the state's drawing gave `formsTop_`
+    ui::CGFloat formsShift_ = 0;       // how far the forms moved for the keyboard
+    // The keyboard, as the platform reports it (it reports none on a desktop without an
+    // on-screen keyboard, so nothing moves there).
+    std::unique_ptr<KeyboardObserver> keyboardObserver_;
+    ui::CGFloat keyboardHeight_ = defaultKeyboardHeight;
+    bool keyboardUp_ = false;
+    bool restoreOwed_ = false;
+    bool movedForKeyboard_ = false;  // the keyboard went while no form was editing or off screen
     // The input-code router: the code being waited for and its screen.
     std::optional<PhoneCodeWaiting> codeWaiting_;
     std::weak_ptr<VerificationCodeViewController> verificationCode_;
@@ -156,6 +179,10 @@ private:
     void showVerificationCode();
     void presentCountryPicker(const std::shared_ptr<PhoneTextField>& field);
     void verificationCodeAnswered(const VerificationCodeViewController::OutputEvent& event);
+    void observeKeyboard();
+    void keyboardWillShow(const foundation::Notification& notification);
+    void keyboardWillHide(const foundation::Notification& notification);
+    void settleOwedRestore();
 };
 
 }  // namespace zova

@@ -36,7 +36,8 @@ void LoginViewController::render(const LoginScreenModel& model, double formsDura
     if (model.forms == std::vector{LoginFormSlot::phone1} && selectorShown)
         modeSelector_->setSelectedSegmentIndex(1);
     if (model.forgotPasswordShown) modeSelector_->setSelectedSegmentIndex(0);
-    formsTop_->setConstant(formsGap() + (selectorShown ? LoginModeSelector::height + formsGap() : 0));
+    restingFormsTop_ = formsGap() + (selectorShown ? LoginModeSelector::height + formsGap() : 0);
+    formsTop_->setConstant(restingFormsTop_ + formsShift_);
     const bool linkShown = model.forgotPasswordShown && dependencies_.passwordReset.service;
     forgotPasswordView_->setHidden(!linkShown);
     signInButtonTop_->setConstant(linkShown ? 18 : -10);

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Core/Constants/StringLocalization.hpp"
@@ -255,6 +256,17 @@ void VerificationCodeViewController::codeChanged() {
 }
 
 void VerificationCodeViewController::returnKeyPressed() { submit(codeFormView_->text()); }
+
+bool VerificationCodeViewController::fillOneTimeCode(const std::string& code) {
+    if (isBlocking_ || !codeFormView_) return false;
+    const auto normalized = normalizedCode(code);
+    const bool digits = std::ranges::all_of(normalized, [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || normalized.size() != static_cast<std::size_t>(codeLength)) return false;
+    const auto& field = codeFormView_->textField();
+    field->setText(normalized);
+    field->sendActions(ui::UIControlEvents::editingChanged);
+    return true;
+}
 
 void VerificationCodeViewController::submit(const std::string& code) {
     if (output) output({OutputEvent::Kind::next, normalizedCode(code)});

@@ -55,6 +55,9 @@ public:
     bool shouldChangeCode(ui::NSRange range, std::string_view replacement);
     void codeChanged();
     void returnKeyPressed();
+    // A whole code from outside (the texted code's link, as autofill would): filled in and sent
+    // when the screen waits for one and it is a code of the right length; false otherwise.
+    bool fillOneTimeCode(const std::string& code);
 
     int remainingTimerSeconds() const { return remainingTimerSeconds_; }
     bool isBlocking() const { return isBlocking_; }

@@ -137,9 +137,7 @@ void EmailVerificationViewController::requestVerificationEmail() {
 }
 
 const std::vector<EmailClient>& EmailVerificationViewController::emailClients() {
-    // This desktop has no mail composer account of its own.
-    if (!emailClients_)
-        emailClients_ = EmailClient::installed(EmailClient::signInClients(), dependencies_.canOpenURL, false);
+    if (!emailClients_) emailClients_ = mailApps().installed();
     return *emailClients_;
 }
 
@@ -148,15 +146,16 @@ void EmailVerificationViewController::configureMailButton() {
 }
 
 void EmailVerificationViewController::showMailAppChooser() {
-    MailAppChooser::show(shared_from_this(), emailClients(), [weak = weakSelf()](const std::string& scheme) {
-        if (auto self = weak.lock()) self->openMailApp(scheme);
+    MailAppChooser::show(shared_from_this(), emailClients(), [weak = weakSelf()](const EmailClient& client) {
+        if (auto self = weak.lock()) self->openMailApp(client);
     });
 }
 
-void EmailVerificationViewController::openMailApp(const std::string& scheme) {
-    const auto url = scheme + "://";
-    if (dependencies_.canOpenURL && dependencies_.canOpenURL(url) && dependencies_.openURL)
-        dependencies_.openURL(url);
+void EmailVerificationViewController::openMailApp(const EmailClient& client) { mailApps().open(client); }
+
+MailAppChooser::MailApps EmailVerificationViewController::mailApps() const {
+    return {dependencies_.canOpenURL, dependencies_.openURL, dependencies_.desktopMailPrograms,
+            dependencies_.openDesktopMailProgram};
 }
 
 }  // namespace zova

@@ -10,6 +10,7 @@
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 #include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/EmailClient.hpp"
+#include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
 #include "Services/EmailVerificationService/IEmailVerificationService.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "reactive/AnyCancellable.hpp"
@@ -53,6 +54,9 @@ public:
         // Whether the system can open a URL, and opening it.
         std::function<bool(const std::string&)> canOpenURL;
         std::function<void(const std::string&)> openURL;
+        // This desktop's mail programs, and starting one.
+        std::function<std::vector<EmailClient>()> desktopMailPrograms;
+        std::function<void(const EmailClient&)> openDesktopMailProgram;
         std::shared_ptr<foundation::NotificationCenter> notifications;
     };
 
@@ -85,7 +89,8 @@ private:
     std::string email() const;
     void requestVerificationEmail();
     void configureMailButton();
-    void openMailApp(const std::string& scheme);
+    void openMailApp(const EmailClient& client);
+    MailAppChooser::MailApps mailApps() const;
     void makeViews();
     void observeApplication();
 };

@@ -69,18 +69,19 @@ void EmailSentViewController::viewDidLoad() {
     auto model = header("login_passwordReset");
     model.attributedSubtitle = MailAppChooser::confirmationSubtitle(email_);
     headerView_->configure(model);
-    if (!emailClients_)
-        emailClients_ = EmailClient::installed(EmailClient::signInClients(), dependencies_.canOpenURL, false);
+    const MailAppChooser::MailApps mailApps{dependencies_.canOpenURL, dependencies_.openURL,
+                                            dependencies_.desktopMailPrograms,
+                                            dependencies_.openDesktopMailProgram};
+    if (!emailClients_) emailClients_ = mailApps.installed();
     mailButton_ = BottomButton::make();
     mailButton_->configure(MailAppChooser::mailButtonModel(*emailClients_));
     std::weak_ptr<EmailSentViewController> weak =
         std::static_pointer_cast<EmailSentViewController>(shared_from_this());
-    mailButton_->addHighlightingGesture(GestureRecognizerType::button, [weak] {
+    mailButton_->addHighlightingGesture(GestureRecognizerType::button, [weak, mailApps] {
         auto self = weak.lock();
         if (!self) return;
-        MailAppChooser::show(self, *self->emailClients_, [weak](const std::string& scheme) {
-            auto alive = weak.lock();
-            if (alive && alive->dependencies_.openURL) alive->dependencies_.openURL(scheme + "://");
+        MailAppChooser::show(self, *self->emailClients_, [weak, mailApps](const EmailClient& client) {
+            if (weak.lock()) mailApps.open(client);
         });
     });
     for (const auto& item : std::vector<std::shared_ptr<ui::UIView>>{image, headerView_, mailButton_}) {

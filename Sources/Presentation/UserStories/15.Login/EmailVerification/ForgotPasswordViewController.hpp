@@ -43,6 +43,9 @@ struct PasswordResetDependencies {
     std::function<void()> logResetSent;
     std::function<bool(const std::string&)> canOpenURL;
     std::function<void(const std::string&)> openURL;
+    // This desktop's mail programs, and starting one.
+    std::function<std::vector<EmailClient>()> desktopMailPrograms;
+    std::function<void(const EmailClient&)> openDesktopMailProgram;
     std::shared_ptr<foundation::NotificationCenter> notifications;
 };
 

@@ -1,5 +1,7 @@
 #include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
 
+#include <algorithm>
+
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
@@ -32,17 +34,35 @@ BottomButtonModel mailButtonModel(const std::vector<EmailClient>& clients) {
 }
 
 void show(const std::shared_ptr<ui::UIViewController>& from, const std::vector<EmailClient>& clients,
-          std::function<void(const std::string& scheme)> open) {
+          std::function<void(const EmailClient& client)> open) {
     if (clients.empty() || !from || !open) return;
-    if (clients.size() == 1) return open(clients.front().scheme);
+    if (clients.size() == 1) return open(clients.front());
     auto sheet = ZovaAlertController::make({}, {}, ui::UIAlertControllerStyle::actionSheet);
     for (const auto& client : clients)
-        sheet->addAction(
-            ui::UIAlertAction::make(client.name, ui::UIAlertActionStyle::defaultStyle,
-                                    [open, scheme = client.scheme](ui::UIAlertAction&) { open(scheme); }));
+        sheet->addAction(ui::UIAlertAction::make(client.name, ui::UIAlertActionStyle::defaultStyle,
+                                                 [open, client](ui::UIAlertAction&) { open(client); }));
     sheet->addAction(
         ui::UIAlertAction::make(localized("base_cancel"), ui::UIAlertActionStyle::cancel, nullptr));
     from->present(sheet, true);
+}
+
+std::vector<EmailClient> MailApps::installed() const {
+    auto clients = EmailClient::installed(EmailClient::signInClients(), canOpenURL, false);
+    if (!desktopPrograms) return clients;
+    for (auto& program : desktopPrograms())
+        if (std::ranges::none_of(clients,
+                                 [&](const EmailClient& listed) { return listed.name == program.name; }))
+            clients.push_back(std::move(program));
+    return clients;
+}
+
+void MailApps::open(const EmailClient& client) const {
+    if (client.desktopEntry) {
+        if (openDesktopProgram) openDesktopProgram(client);
+        return;
+    }
+    const auto url = client.scheme + "://";
+    if (canOpenURL && canOpenURL(url) && openURL) openURL(url);
 }
 
 }  // namespace zova::MailAppChooser

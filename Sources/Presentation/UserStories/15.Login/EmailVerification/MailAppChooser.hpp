@@ -21,7 +21,22 @@ ui::NSAttributedString confirmationSubtitle(const std::string& email);
 BottomButtonModel mailButtonModel(const std::vector<EmailClient>& clients);
 // None: nothing; one: opened directly; more: an action sheet of them and Cancel over `from`.
 void show(const std::shared_ptr<ui::UIViewController>& from, const std::vector<EmailClient>& clients,
-          std::function<void(const std::string& scheme)> open);
+          std::function<void(const EmailClient& client)> open);
+
+// Where the e-mail screens find and open mail apps: the catalogue's apps the system can open
+// by their schemes, then this desktop's mail programs.
+struct MailApps {
+    std::function<bool(const std::string& url)> canOpenURL;
+    std::function<void(const std::string& url)> openURL;
+    std::function<std::vector<EmailClient>()> desktopPrograms;
+    std::function<void(const EmailClient&)> openDesktopProgram;
+
+    // The sign-in catalogue's installed apps (this desktop has no mail account of the
+    // platform's own), then the desktop's programs not already listed by name.
+    std::vector<EmailClient> installed() const;
+    // A desktop program through its entry; any other app by "scheme://" when it can be opened.
+    void open(const EmailClient& client) const;
+};
 
 }  // namespace MailAppChooser
 

@@ -45,6 +45,11 @@ public:
     virtual void close(const LoginClosingReason& reason) = 0;
     virtual void showWindowLoader() = 0;
     virtual void showError(const std::string& message) = 0;
+    // Room for a keyboard over the screen's lower part: `hideHeader` moves the header up out of
+    // view, `moveForms` centres the forms and main button between the top and the keyboard.
+    virtual void adjustForKeyboardAppearance(bool hideHeader, bool moveForms) = 0;
+    // Everything back where it rests.
+    virtual void adjustForKeyboardDisappearance() = 0;
 };
 
 // What the login screen asks of the account back end. Answers come to the presenter as the

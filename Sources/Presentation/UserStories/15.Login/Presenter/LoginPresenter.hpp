@@ -60,6 +60,10 @@ public:
     void selectSignInMode(std::size_t index);
     void signOutTapped();
     void closeTapped(bool keyboardShown);
+    // A keyboard came over the screen, or went: outside a change the header goes and the forms
+    // move up; a change keeps both where they are.
+    void keyboardWillAppear();
+    void keyboardWillDisappear();
     void signInButtonTapped();
     void appleButtonTapped();
     void googleButtonTapped();

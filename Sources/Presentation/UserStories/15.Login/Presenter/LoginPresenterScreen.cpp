@@ -73,6 +73,17 @@ void LoginPresenter::signOutTapped() {
     auth->signOut();
 }
 
+void LoginPresenter::keyboardWillAppear() {
+    auto shown = screen.lock();
+    if (!shown) return;
+    const bool change = state.kind == LoginState::Kind::change;
+    shown->adjustForKeyboardAppearance(!change, !change);
+}
+
+void LoginPresenter::keyboardWillDisappear() {
+    if (auto shown = screen.lock()) shown->adjustForKeyboardDisappearance();
+}
+
 void LoginPresenter::closeTapped(bool keyboardShown) {
     const auto shown = screen.lock();
     if (state.kind == Kind::change) {

@@ -55,8 +55,14 @@ CardSetRoutes CardSetRouter::routes(std::weak_ptr<ui::UINavigationController> na
         module.presenter->update(person);
         stack->present(NavigationController::make(module.screen), true, nullptr);
     };
-    routes.signIn = [log = dependencies.log](std::function<void(bool)>) {
-        if (log) log("Open sign-in from the set screen");
+    routes.signIn = [navigation, signIn = dependencies.signIn,
+                     log = dependencies.log](std::function<void(bool)> signedIn) {
+        auto stack = navigation.lock();
+        if (!stack) return;
+        if (signIn)
+            signIn(stack, std::move(signedIn));
+        else if (log)
+            log("Open sign-in from the set screen");
     };
     return routes;
 }

@@ -29,6 +29,11 @@ public:
         std::function<void(const ArticleReaderItem&, MetricsFrom,
                            const std::shared_ptr<ui::UINavigationController>& parent)>
             openArticle;
+        // The sign-in gate over the set screen's stack; `signedIn` runs after a sign-in (none:
+        // written to the debug log).
+        std::function<void(const std::shared_ptr<ui::UINavigationController>& over,
+                           std::function<void(bool isNewUser)> signedIn)>
+            signIn;
         std::function<void(const std::string&)> log;
     };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "LoginScreenSupport.hpp"
@@ -37,6 +39,7 @@ struct EmailVerificationFixture : LoginScreenFixture {
     std::shared_ptr<EmailVerificationViewController> screen;
     Strings events;
     std::set<std::string> installed;
+    std::vector<EmailClient> desktopPrograms;
 
     std::shared_ptr<EmailVerificationViewController> make() {
         router->output = [this](const Event& event) {
@@ -52,6 +55,10 @@ struct EmailVerificationFixture : LoginScreenFixture {
         dependencies.showError = [this](const std::string& text) { outside.push_back("error:" + text); };
         dependencies.canOpenURL = [this](const std::string& url) { return installed.contains(url); };
         dependencies.openURL = [this](const std::string& url) { outside.push_back("open:" + url); };
+        dependencies.desktopMailPrograms = [this] { return desktopPrograms; };
+        dependencies.openDesktopMailProgram = [this](const EmailClient& client) {
+            outside.push_back("start:" + client.desktopEntry.value_or("-"));
+        };
         dependencies.notifications = center;
         return EmailVerificationViewController::make(std::move(dependencies));
     }
@@ -126,11 +133,74 @@ TEST_F(EmailVerificationFixture, TheMailButtonOffersTheInstalledMailApps) {
         base->dismiss(false);
         settle();
     }
+    // This desktop's one mail program: named on the button and started through its entry.
+    installed.clear();
+    outside.clear();
+    desktopPrograms = {
+        {"Thunderbird", "mailto", std::nullopt, "/usr/share/applications/thunderbird.desktop"}};
+    show();
+    EXPECT_EQ(screen->mailButton()->titleLabel()->text(),
+              foundation::formatString(localized("auth_email_verification_open_mailapp_button_text"),
+                                       "Thunderbird"));
+    tap(screen->mailButton());
+    EXPECT_EQ(outside, Strings{"start:/usr/share/applications/thunderbird.desktop"});
+    base->dismiss(false);
+    settle();
+
     const auto canOpen = [](const std::string& url) { return url == "message://" || url == "ymail://"; };
     const auto found = EmailClient::installed(EmailClient::signInClients(), canOpen, false);
     ASSERT_EQ(found.size(), 1u) << "the built-in Mail app goes when it cannot send";
     EXPECT_EQ(found[0].name, "Yahoo Mail");
     EXPECT_EQ(EmailClient::installed(EmailClient::signInClients(), canOpen, true).size(), 2u);
+}
+
+TEST(MailApps, TheCatalogueAppsComeFirstThenTheDesktopsProgramsEachNameOnce) {
+    std::vector<std::string> opened;
+    const MailAppChooser::MailApps apps{
+        .canOpenURL = [](const std::string& url) { return url == "googlegmail://"; },
+        .openURL = [&](const std::string& url) { opened.push_back("open:" + url); },
+        .desktopPrograms =
+            [] {
+                return std::vector<EmailClient>{{"Evolution", "mailto", std::nullopt, "/a/evolution.desktop"},
+                                                {"Gmail", "mailto", std::nullopt, "/a/gmail.desktop"}};
+            },
+        .openDesktopProgram = [&](const EmailClient& client) { opened.push_back("start:" + client.name); },
+    };
+    const auto clients = apps.installed();
+    ASSERT_EQ(clients.size(), 2u);
+    EXPECT_EQ(clients[0].scheme, "googlegmail");
+    EXPECT_EQ(clients[1].name, "Evolution");
+    for (const auto& client : clients) apps.open(client);
+    apps.open(EmailClient::signInClients().front());  // not installed: nothing
+    EXPECT_EQ(opened, (Strings{"open:googlegmail://", "start:Evolution"}));
+}
+
+TEST(EmailClient, ComposeAddressesFillTheFormatWithEncodedTexts) {
+    const auto& compose = EmailClient::composeClients();
+    ASSERT_EQ(compose.size(), 7u);
+    EXPECT_EQ(compose.front().scheme, "mailto");
+    const auto client = [&](const std::string& name) {
+        return *std::ranges::find(compose, name, &EmailClient::name);
+    };
+    struct Case {
+        std::string client, recipient, body;
+        std::optional<std::string> subject, address;
+    };
+    const Case cases[] = {
+        {"Spark", "x", "hi", std::nullopt, "readdle-spark://compose?recipient=x&body=hi"},
+        {"Spark", "x", "hi", "y", "readdle-spark://compose?recipient=x&body=hi&subject=y"},
+        {"Mail", "help@zova.app", "line one\nline two", std::nullopt,
+         "mailto:help%40zova.app?body=line%20one%0Aline%20two"},
+        // "&", "=" and "+" stay inside their value: no recipient or field can be slipped in.
+        {"Gmail", "a@b.c", "1+1=2 & cc=evil@x.y", "a&b",
+         "googlegmail://co?to=a%40b.c&body=1%2B1%3D2%20%26%20cc%3Devil%40x.y&subject=a%26b"},
+        {"Mail.ru", "%@", "%@", std::nullopt, "mailru-mailto://%25%40?body=%25%40"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(client(c.client).composeURL(c.recipient, c.body, c.subject), c.address)
+            << c.client << c.body;
+    for (const auto& signIn : EmailClient::signInClients())
+        EXPECT_FALSE(signIn.composeURL("x", "hi")) << signIn.name;
 }
 
 TEST_F(EmailVerificationFixture, RendersInEnglishAndJapanese) {
@@ -141,6 +211,17 @@ TEST_F(EmailVerificationFixture, RendersInEnglishAndJapanese) {
         base->dismiss(false);
         settle();
     }
+    // The chooser over this desktop's two mail programs.
+    AppConfiguration::setLanguage(Language::english);
+    desktopPrograms = {
+        {"Thunderbird", "mailto", std::nullopt, "/usr/share/applications/thunderbird.desktop"},
+        {"Evolution", "mailto", std::nullopt, "/usr/share/applications/org.gnome.Evolution.desktop"}};
+    show();
+    EXPECT_EQ(screen->mailButton()->titleLabel()->text(), localized("login_popup_openmail"));
+    tap(screen->mailButton());
+    settle();
+    ASSERT_TRUE(screen->presentedViewController()) << "two programs: the chooser";
+    savePNG("email-verification-chooser-en.png");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "LoginScreenSupport.hpp"
+#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
 #include "ui/UIKeyboard.hpp"
 
 namespace {
@@ -204,6 +205,64 @@ TEST_F(LoginScreenFixture, ClosingFirstPutsTheKeyboardAwayThenClosesAsTheFlowWan
         }
         EXPECT_EQ(metricstest::trackedEvents().back().name, "signup_closed");
     }
+}
+
+// A keyboard over the screen: outside a change the header goes and the forms and main button are
+// centred above it, the footer and the links fade; a change keeps everything where it is. The
+// desktop reports no keyboard over the window, so there nothing moves.
+TEST_F(LoginScreenFixture, AKeyboardOverTheScreenMovesTheFormsAboveItOnlyWhereOneIsReported) {
+    struct Case {
+        LoginAssemblyState flow;
+        bool keyboardCovers;
+        bool moves;
+    };
+    const Case cases[] = {
+        {LoginAssemblyState::defaultFlow, true, true},
+        {LoginAssemblyState::welcome, true, true},
+        {LoginAssemblyState::changeName, true, false},
+        {LoginAssemblyState::defaultFlow, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(rawValue(c.flow)) +
+                     (c.keyboardCovers ? " with a phone keyboard" : " on a desktop"));
+        ui::UIKeyboard::setCoversScreen(c.keyboardCovers);
+        open(c.flow);
+        const auto& login = module.controller;
+        const auto headerAtRest = login->headerView()->frame();
+        const auto formsAtRest = login->formsView()->frame();
+        login->focusForm(std::nullopt);
+        settle();
+        ASSERT_TRUE(login->formIsEditing());
+        EXPECT_EQ(login->keyboardCoversForms(), c.keyboardCovers);
+        if (c.moves) {
+            const auto keyboard = ui::UIKeyboard::frameIn(*window);
+            EXPECT_EQ(login->keyboardHeight(),
+                      std::max(keyboard.height(), LoginViewController::defaultKeyboardHeight));
+            EXPECT_EQ(login->headerView()->alpha(), 0) << "the header went out of view";
+            // Each field that takes the focus announces the keyboard again: nothing moves further.
+            login->focusNextForm();
+            settle();
+            const auto top = login->formsView()->frame().minY();
+            const auto bottom = login->signInButton()->frame().maxY();
+            const auto safeTop = login->view()->safeAreaInsets().top;
+            const auto above = login->view()->bounds().height() - login->keyboardHeight();
+            EXPECT_NEAR(top - safeTop, above - bottom, 1) << "centred between the top and the keyboard";
+            EXPECT_EQ(login->termsAndPrivacyView()->alpha(), 0);
+            EXPECT_EQ(login->goToView()->alpha(), 0);
+        } else {
+            EXPECT_EQ(login->headerView()->alpha(), 1);
+            EXPECT_NEAR(login->formsView()->frame().minY(), formsAtRest.minY(), 0.01);
+        }
+        login->endEditing(true);
+        settle();
+        EXPECT_FALSE(login->keyboardCoversForms());
+        EXPECT_EQ(login->headerView()->alpha(), 1) << "back where it rests";
+        EXPECT_NEAR(login->headerView()->frame().maxY(), headerAtRest.maxY(), 0.01);
+        EXPECT_NEAR(login->formsView()->frame().minY(), formsAtRest.minY(), 0.01);
+        base->dismiss(false);
+        settle();
+    }
+    ui::UIKeyboard::setCoversScreen(false);
 }
 
 TEST_F(LoginScreenFixture, TheSwitchLineFlipsBetweenLogInAndSignUpOnceAtATime) {

@@ -275,6 +275,33 @@ TEST_F(CodeFixture, CodeEntryTakesSixCharactersAndDigitsOfAnyScript) {
     EXPECT_EQ(VerificationCodeViewController::normalizedCode("\u0661\u0662 \u0663"), "123");
 }
 
+// The texted code's link fills the screen as autofill would: only a whole code of digits, and
+// only while the screen waits for one.
+TEST_F(CodeFixture, ACodeFromOutsideIsFilledAndSentOnlyWhenWhole) {
+    const struct {
+        const char* code;
+        bool taken;
+    } cases[] = {
+        {"123456", true},   {"١٢٣٤٥٦", true},  {" 123 456 ", true}, {"12345", false},
+        {"1234567", false}, {"12ab56", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        codes.clear();
+        open(LoginAssemblyState::welcome);
+        module.presenter->authServiceDidSendPhoneCode(waiting());
+        settle(0.5);
+        ASSERT_TRUE(codeScreen());
+        EXPECT_EQ(codeScreen()->fillOneTimeCode(c.code), c.taken);
+        EXPECT_EQ(codes, c.taken ? Strings{"123456"} : Strings{});
+        if (c.taken) {
+            EXPECT_FALSE(codeScreen()->fillOneTimeCode("654321")) << "a sent code blocks the screen";
+        }
+        base->dismiss(false);
+        settle(0.1);
+    }
+}
+
 TEST_F(CodeFixture, TheReturnKeySubmitsAShortCodeUnchanged) {
     open(LoginAssemblyState::welcome);
     module.presenter->authServiceDidSendPhoneCode(waiting());

@@ -59,6 +59,58 @@ TEST_F(RepositoryTest, ServerErrorsFallBackAtOnce) {
     EXPECT_FALSE(cards->isNewData);
 }
 
+// A misbehaving server is told once per kind of problem and launch, whatever the build; a device
+// that is only offline is not.
+TEST_F(RepositoryTest, AMisbehavingServerIsToldOncePerKindOfProblem) {
+    std::vector<std::string> warnings;
+    ContentDiagnostics::resetWarningsForTesting();
+    ContentDiagnostics::setWarningSink([&warnings](std::string_view line) { warnings.emplace_back(line); });
+    const auto fetchTwice = [&] {
+        for (int attempt = 0; attempt < 2; ++attempt)
+            ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
+    };
+    goOffline();
+    fetchTwice();
+    EXPECT_TRUE(warnings.empty()) << (warnings.empty() ? "" : warnings.front());
+
+    setHost(server_->origin());
+    server_->setFailureStatus(500);
+    fetchTwice();
+    server_->setFailureStatus(std::nullopt);
+    serve("cards", Language::english, "{\"data\": [{\"id\": ");
+    fetchTwice();
+    ContentDiagnostics::setWarningSink(nullptr);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("The content server answered with an error (cards.json"), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("cannot read"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("saved catalogue"), std::string::npos);
+}
+
+TEST(ContentDiagnostics, EachServerFailureIsNamedAndOfflineIsNot) {
+    using foundation::URLError;
+    const struct {
+        long code;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {URLError::notConnectedToInternet, std::nullopt},
+        {URLError::cancelled, std::nullopt},
+        {URLError::badServerResponse, "answered with an error"},
+        {URLError::timedOut, "did not answer in time"},
+        {URLError::dataLengthExceedsMaximum, "sent a list larger than its limit"},
+        {URLError::cannotConnectToHost, std::nullopt},
+        {URLError::cannotFindHost, std::nullopt},
+        {URLError::serverCertificateUntrusted, "cannot be reached securely"},
+        {URLError::cannotParseResponse, "answered with a list the app cannot read"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContentDiagnostics::serverProblem(URLError::make(static_cast<URLError::Code>(c.code))),
+                  c.problem)
+            << c.code;
+    EXPECT_EQ(ContentDiagnostics::serverProblem(foundation::Error{"DecodingError", 4, "bad", {}}),
+              "answered with a list the app cannot read");
+}
+
 TEST_F(RepositoryTest, ASlowServerLosesToTheTimeLimit) {
     serve("cards", Language::english, cardsJSON({"Cached"}));
     ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));

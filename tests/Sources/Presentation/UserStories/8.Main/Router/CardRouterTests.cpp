@@ -4,6 +4,7 @@
 
 #include "../../../../Services/ContentItems/CatalogueFixture.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
+#include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -71,6 +72,36 @@ TEST(CardRouter, TheStackOfAScreenIsItselfOrTheStackItIsIn) {
     EXPECT_EQ(CardRouter::stackOf(screen), stack);
     EXPECT_EQ(CardRouter::stackOf(ui::UIViewController::make()), nullptr);
     EXPECT_EQ(CardRouter::stackOf(nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace zova
+
+namespace zova {
+namespace {
+
+// The set screen's sign-in goes through the gate over the set's own stack, and a sign-in hands
+// its new-user flag back to what waited on it; with the stack gone nothing opens.
+TEST(CardSetRouter, SignInGoesThroughTheGateOverTheSetsStack) {
+    std::vector<std::shared_ptr<ui::UINavigationController>> gates;
+    std::function<void(bool)> pending;
+    CardSetRouter::Dependencies dependencies;
+    dependencies.signIn = [&](const std::shared_ptr<ui::UINavigationController>& over,
+                              std::function<void(bool)> signedIn) {
+        gates.push_back(over);
+        pending = std::move(signedIn);
+    };
+    auto stack = ui::UINavigationController::make(ui::UIViewController::make());
+    std::vector<bool> signedIn;
+    CardSetRouter::routes(stack, dependencies).signIn([&](bool isNewUser) { signedIn.push_back(isNewUser); });
+    ASSERT_EQ(gates, std::vector{stack});
+    ASSERT_TRUE(pending);
+    pending(true);
+    EXPECT_EQ(signedIn, std::vector{true});
+
+    auto gone = CardSetRouter::routes(std::weak_ptr<ui::UINavigationController>(), dependencies);
+    gone.signIn([&](bool) { signedIn.push_back(false); });
+    EXPECT_EQ(gates.size(), 1u);
 }
 
 }  // namespace
