@@ -1,8 +1,11 @@
+#include "Transitions/Engine/BasePreprocessor.hpp"
 #include "Transitions/Engine/HeroTransition.hpp"
 
 namespace zova {
 
-std::vector<std::shared_ptr<HeroPreprocessor>> HeroTransition::builtInPreprocessors() { return {}; }
+std::vector<std::shared_ptr<HeroPreprocessor>> HeroTransition::builtInPreprocessors() {
+    return {std::make_shared<MatchPreprocessor>(), std::make_shared<SourcePreprocessor>()};
+}
 
 std::vector<std::shared_ptr<HeroAnimator>> HeroTransition::builtInAnimators() { return {}; }
 

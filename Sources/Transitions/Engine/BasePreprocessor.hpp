@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "Transitions/Engine/HeroPreprocessor.hpp"
+
+namespace zova {
+
+class HeroContext;
+
+// The common base of the built-in preprocessors: the weak link to the running coordinator and
+// its context (null when either is gone, in which case a preprocessor changes nothing).
+class BasePreprocessor : public HeroPreprocessor {
+public:
+    using Views = std::vector<std::shared_ptr<ui::UIView>>;
+
+    std::shared_ptr<HeroTransition> hero() const override { return hero_.lock(); }
+    void setHero(std::weak_ptr<HeroTransition> hero) override { hero_ = std::move(hero); }
+    HeroContext* context() const;
+    void process(const Views& /*fromViews*/, const Views& /*toViews*/) override {}
+
+private:
+    std::weak_ptr<HeroTransition> hero_;
+};
+
+// Pairs each destination view with the source view of its hero id: the pair shares the
+// destination's timing, names each other as `source`, and the lower view fades unless both are
+// opaque (or either must not fade).
+class MatchPreprocessor final : public BasePreprocessor {
+public:
+    void process(const Views& fromViews, const Views& toViews) override;
+};
+
+}  // namespace zova
+
+namespace zova {
+
+// Moves views that name a `source` id onto the view of that id on the other screen: their target
+// state takes that view's place in the container, its size when it differs, and the layer look
+// in which the two differ.
+class SourcePreprocessor final : public BasePreprocessor {
+public:
+    void process(const Views& fromViews, const Views& toViews) override;
+    void prepareFor(const std::shared_ptr<ui::UIView>& view, const std::shared_ptr<ui::UIView>& targetView);
+};
+
+}  // namespace zova
