@@ -45,3 +45,35 @@ public:
 };
 
 }  // namespace zova
+
+namespace zova {
+
+// Drops the target states of the subviews (or all descendants) of views that ask to ignore
+// their subviews' modifiers, so those move only with their parent. Runs first.
+class IgnoreSubviewModifiersPreprocessor final : public BasePreprocessor {
+public:
+    void process(const Views& fromViews, const Views& toViews) override;
+    void removeSubviewStates(const Views& views);
+    void removeStatesRecursively(const std::shared_ptr<ui::UIView>& parent);
+};
+
+// Applies the conditional modifiers whose condition holds, in order, source views first.
+class ConditionalPreprocessor final : public BasePreprocessor {
+public:
+    void process(const Views& fromViews, const Views& toViews) override;
+    void evaluateConditions(const Views& views, bool appearing);
+};
+
+// Staggers the start delays of a cascading view's subviews in the cascade's spatial order; a
+// subview's whole subtree starts together. Runs last of the built-in preprocessors.
+class CascadePreprocessor final : public BasePreprocessor {
+public:
+    void process(const Views& fromViews, const Views& toViews) override;
+    void applyCascade(const Views& views);
+
+private:
+    void setCascadeDelay(const std::shared_ptr<ui::UIView>& view, bool delayMatchedViews, double delay,
+                         double finalDelay);
+};
+
+}  // namespace zova

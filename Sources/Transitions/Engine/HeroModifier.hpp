@@ -91,6 +91,11 @@ public:
     // the transition (conditions are evaluated by the conditional preprocessor, not here).
     static HeroModifierPtr beginWith(HeroModifiers modifiers);
     static HeroModifierPtr when(HeroTargetState::Condition condition, HeroModifiers modifiers);
+    static HeroModifierPtr whenMatched(HeroModifiers modifiers);
+    static HeroModifierPtr whenPresenting(HeroModifiers modifiers);
+    static HeroModifierPtr whenDismissing(HeroModifiers modifiers);
+    static HeroModifierPtr whenAppearing(HeroModifiers modifiers);
+    static HeroModifierPtr whenDisappearing(HeroModifiers modifiers);
 
     // The text form: the modifier a parsed expression names, or none (unknown name, or an
     // argument a modifier cannot do without).
