@@ -77,3 +77,27 @@ private:
 };
 
 }  // namespace zova
+
+#include "Transitions/Engine/HeroDefaultAnimationType.hpp"
+#include "ui/CGPoint.hpp"
+
+namespace zova {
+
+// Gives the two screens' root views their whole-screen animation: the coordinator's default, or
+// when that is automatic the type the navigation controller, tab-bar controller or presented
+// (dismissed) controller names, or when that is automatic too a push, slide or fade, unless an
+// animator already animates a root view.
+class DefaultAnimationPreprocessor final : public BasePreprocessor {
+public:
+    void process(const Views& fromViews, const Views& toViews) override;
+    // Where a view lies off screen in `direction`: a container's width or height away.
+    ui::CGPoint offscreenOffset(HeroDefaultAnimationType::Direction direction, bool appearing) const;
+
+private:
+    std::optional<HeroDefaultAnimationType> chosenAnimation() const;
+    void applyAnimation(const HeroDefaultAnimationType& type, const std::shared_ptr<ui::UIView>& toView,
+                        const std::shared_ptr<ui::UIView>& fromView);
+    void applyFade(const std::shared_ptr<ui::UIView>& toView, const std::shared_ptr<ui::UIView>& fromView);
+};
+
+}  // namespace zova

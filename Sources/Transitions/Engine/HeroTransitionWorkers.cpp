@@ -5,8 +5,11 @@ namespace zova {
 
 std::vector<std::shared_ptr<HeroPreprocessor>> HeroTransition::builtInPreprocessors() {
     return {std::make_shared<IgnoreSubviewModifiersPreprocessor>(),
-            std::make_shared<ConditionalPreprocessor>(), std::make_shared<MatchPreprocessor>(),
-            std::make_shared<SourcePreprocessor>(), std::make_shared<CascadePreprocessor>()};
+            std::make_shared<ConditionalPreprocessor>(),
+            std::make_shared<DefaultAnimationPreprocessor>(),
+            std::make_shared<MatchPreprocessor>(),
+            std::make_shared<SourcePreprocessor>(),
+            std::make_shared<CascadePreprocessor>()};
 }
 
 std::vector<std::shared_ptr<HeroAnimator>> HeroTransition::builtInAnimators() { return {}; }

@@ -48,6 +48,7 @@ struct Screens {
         RecordingPlugin::record().duration = duration;
         HeroPlugin::enable<RecordingPlugin>();
         coordinator->delegate = log;
+        coordinator->defaultAnimation = HeroDefaultAnimationType::none();  // the screens themselves stay put
         for (auto& [controller, child] : {std::pair{from, fromCard}, std::pair{to, toCard}}) {
             controller->view()->setFrame({0, 0, 400, 800});
             hero(*child).setID("card");
