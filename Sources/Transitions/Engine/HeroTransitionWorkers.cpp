@@ -1,4 +1,6 @@
 #include "Transitions/Engine/BasePreprocessor.hpp"
+#include "Transitions/Engine/HeroCoreAnimationViewContext.hpp"
+#include "Transitions/Engine/HeroDefaultAnimator.hpp"
 #include "Transitions/Engine/HeroTransition.hpp"
 
 namespace zova {
@@ -12,6 +14,8 @@ std::vector<std::shared_ptr<HeroPreprocessor>> HeroTransition::builtInPreprocess
             std::make_shared<CascadePreprocessor>()};
 }
 
-std::vector<std::shared_ptr<HeroAnimator>> HeroTransition::builtInAnimators() { return {}; }
+std::vector<std::shared_ptr<HeroAnimator>> HeroTransition::builtInAnimators() {
+    return {std::make_shared<HeroDefaultAnimator<HeroCoreAnimationViewContext>>()};
+}
 
 }  // namespace zova

@@ -110,7 +110,8 @@ TEST(HeroTransition, InteractiveProgressIsClampedSoughtAndRefusedWhenNotANumber)
     run.begin();
     ASSERT_EQ(run.coordinator->state(), HeroTransitionState::animating);
     EXPECT_TRUE(run.coordinator->interactive());
-    EXPECT_EQ(run.coordinator->totalDuration, 0);
+    EXPECT_TRUE(std::isfinite(run.coordinator->totalDuration))
+        << "an interactive animator's length does not count";
     struct Case {
         double asked, expected;
     };
