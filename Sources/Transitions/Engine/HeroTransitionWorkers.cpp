@@ -2,6 +2,7 @@
 #include "Transitions/Engine/HeroCoreAnimationViewContext.hpp"
 #include "Transitions/Engine/HeroDefaultAnimator.hpp"
 #include "Transitions/Engine/HeroTransition.hpp"
+#include "Transitions/Engine/HeroViewPropertyViewContext.hpp"
 
 namespace zova {
 
@@ -15,7 +16,8 @@ std::vector<std::shared_ptr<HeroPreprocessor>> HeroTransition::builtInPreprocess
 }
 
 std::vector<std::shared_ptr<HeroAnimator>> HeroTransition::builtInAnimators() {
-    return {std::make_shared<HeroDefaultAnimator<HeroCoreAnimationViewContext>>()};
+    return {std::make_shared<HeroDefaultAnimator<HeroCoreAnimationViewContext>>(),
+            std::make_shared<HeroDefaultAnimator<HeroViewPropertyViewContext>>()};
 }
 
 }  // namespace zova
