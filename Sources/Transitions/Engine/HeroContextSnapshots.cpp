@@ -237,6 +237,8 @@ ViewPtr HeroContext::snapshotView(const ViewPtr& view, bool afterUpdates) {
         layer.setPosition(superview->convert(viewLayer.position(), placement.reference.get()));
     layer.setTransform(accumulatedTransform(viewLayer, placement.reference->layer().get()));
     layer.setBounds(viewLayer.bounds());
+    // A wrapped capture's content follows the new bounds at once.
+    if (auto* wrapper = dynamic_cast<SnapshotWrapperView*>(snapshot.get())) wrapper->layoutSubviews();
     hero(*snapshot).setID(hero(*view).id());
 
     if (snapshot != view) copyAppearance(view, snapshot, state);

@@ -8,6 +8,7 @@ SnapshotWrapperView::SnapshotWrapperView(std::shared_ptr<ui::UIView> contentView
 std::shared_ptr<SnapshotWrapperView> SnapshotWrapperView::make(std::shared_ptr<ui::UIView> contentView) {
     auto wrapper = std::make_shared<SnapshotWrapperView>(std::move(contentView));
     wrapper->addSubview(wrapper->contentView_);
+    wrapper->layoutSubviews();  // the content sits in the wrapper's bounds from the start
     return wrapper;
 }
 

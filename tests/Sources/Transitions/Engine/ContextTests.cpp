@@ -156,6 +156,7 @@ TEST(HeroContext, SnapshotsCarryTheLookWhileTheCaptureIsSquareOpaqueAndShadowles
 
         auto wrapper = std::dynamic_pointer_cast<SnapshotWrapperView>(snapshot);
         ASSERT_TRUE(wrapper);
+        EXPECT_EQ(wrapper->contentView()->frame(), wrapper->bounds()) << "the capture fills its wrapper";
         auto image = wrapper->contentView()->layer()->contents();
         ASSERT_TRUE(image);
         auto corner = image->pixel(0, 0);
