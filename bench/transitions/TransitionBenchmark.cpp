@@ -3,6 +3,11 @@
 // the transition (the start up to running animations: collecting, matching, snapshots, layer
 // animations), the engine's own work per frame of an interactive transition (seeking every
 // animation), and a whole frame of it drawn at scale 3. Reported as medians in milliseconds.
+//
+// Release (bench preset), load average 66-73 on the shared machine, CPU time per iteration
+// (wall times were about four times longer under that load): preparing 7.8 ms, the engine's frame
+// 0.74 ms, the whole frame 56 ms, nearly all of it the compositor drawing and blending the
+// full-screen snapshots at scale 3 (pixman), not the engine.
 
 #include <benchmark/benchmark.h>
 
