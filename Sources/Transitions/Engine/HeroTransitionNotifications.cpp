@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/8.Main/Controller/HeroTransitionNotifications.hpp"
+#include "Transitions/Engine/HeroTransitionNotifications.hpp"
 
 #include "ui/UINavigationController.hpp"
 #include "ui/UITabBarController.hpp"

@@ -1,0 +1,159 @@
+// A transition between two screens of 60 views each: 30 cards that carry the same hero ids on
+// both screens (matched) and 30 labels that only fade and slide (unmatched). Measured: preparing
+// the transition (the start up to running animations: collecting, matching, snapshots, layer
+// animations), the engine's own work per frame of an interactive transition (seeking every
+// animation), and a whole frame of it drawn at scale 3. Reported as medians in milliseconds.
+//
+// Release (bench preset), load average 66-73 on the shared machine, CPU time per iteration
+// (wall times were about four times longer under that load): preparing 7.8 ms, the engine's frame
+// 0.74 ms, the whole frame 56 ms, nearly all of it the compositor drawing and blending the
+// full-screen snapshots at scale 3 (pixman), not the engine.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Transitions/Engine/HeroModifier.hpp"
+#include "Transitions/Engine/HeroTransition.hpp"
+#include "Transitions/Engine/HeroViewExtension.hpp"
+#include "foundation/Clock.hpp"
+#include "foundation/RunLoop.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/UIViewController.hpp"
+#include "ui/UIWindow.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int matchedViews = 30;
+constexpr int unmatchedViews = 30;
+constexpr ui::CGFloat scale = 3;
+constexpr auto frameInterval = std::chrono::microseconds(16667);
+
+// One turn of the main loop on the manual clock: the frame tick advances the layer animations
+// (and lets go of finished ones), as every frame of the app does.
+void runFrame() { foundation::RunLoop::main().runFor(frameInterval); }
+
+std::shared_ptr<ui::UIViewController> screen(bool grid) {
+    auto controller = ui::UIViewController::make();
+    auto root = controller->view();
+    root->setFrame({0, 0, 390, 844});
+    root->setBackgroundColor(ui::UIColor(0.09, 0.12, 0.26, 1));
+    for (int i = 0; i < matchedViews; ++i) {
+        const ui::CGRect frame = grid ? ui::CGRect{10.0 + (i % 5) * 76, 60.0 + (i / 5) * 76, 68, 68}
+                                      : ui::CGRect{16, 40.0 + i * 26, 120, 22};
+        auto card = ui::UIView::make(frame);
+        card->setBackgroundColor(ui::UIColor(0.35, 0.34, 0.89, 1));
+        card->layer()->setCornerRadius(grid ? 12 : 4);
+        zova::hero(*card).setID("card" + std::to_string(i));
+        root->addSubview(card);
+    }
+    for (int i = 0; i < unmatchedViews; ++i) {
+        auto label = ui::UIView::make({grid ? 20.0 : 160.0, 540.0 + i * 9, 200, 8});
+        label->setBackgroundColor(ui::UIColor(0.67, 0.67, 0.67, 1));
+        zova::hero(*label).setModifiers(
+            zova::HeroModifiers{zova::HeroModifier::fade(), zova::HeroModifier::translate(0, 40, 0)});
+        root->addSubview(label);
+    }
+    return controller;
+}
+
+struct Scene {
+    std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make({0, 0, 390, 844});
+    std::shared_ptr<ui::UIViewController> from = screen(false);
+    std::shared_ptr<ui::UIViewController> to = screen(true);
+    std::shared_ptr<zova::HeroTransition> hero = zova::HeroTransition::make();
+
+    Scene() {
+        window->addSubview(from->view());
+        window->layoutIfNeeded();
+        hero->defaultAnimation = zova::HeroDefaultAnimationType::fade();
+    }
+    void begin() { hero->transition(from, to, window); }
+};
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_PrepareMatchedTransition(benchmark::State& state) {
+    Scene scene;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.begin();
+        ms.push_back(millisecondsSince(start));
+        state.PauseTiming();
+        scene.hero->cancel(zova::HeroTransition::Animation::immediate);
+        runFrame();
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = median(ms);
+}
+
+void BM_EngineFrameOfInteractiveTransition(benchmark::State& state) {
+    Scene scene;
+    scene.begin();
+    scene.hero->update(0);  // interactive from here: every frame seeks every animation
+    std::vector<double> ms;
+    int frame = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.hero->update((frame++ % 100) / 100.0);
+        ms.push_back(millisecondsSince(start));
+        state.PauseTiming();
+        runFrame();
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = median(ms);
+    scene.hero->cancel(zova::HeroTransition::Animation::immediate);
+}
+
+void BM_WholeFrameAtScale3(benchmark::State& state) {
+    Scene scene;
+    auto context = ui::CGContext::bitmap(std::size_t(390 * scale), std::size_t(844 * scale), scale);
+    if (!context) {
+        state.SkipWithError("no bitmap");
+        return;
+    }
+    scene.begin();
+    scene.hero->update(0);
+    scene.window->layer()->render(*context);
+    std::vector<double> ms;
+    int frame = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.hero->update((frame++ % 100) / 100.0);
+        runFrame();
+        context->clear({0, 0, 390, 844});
+        scene.window->layer()->render(*context);
+        benchmark::DoNotOptimize(context->data());
+        ms.push_back(millisecondsSince(start));
+    }
+    state.counters["median_ms"] = median(ms);
+    scene.hero->cancel(zova::HeroTransition::Animation::immediate);
+}
+
+BENCHMARK(BM_PrepareMatchedTransition)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_EngineFrameOfInteractiveTransition)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_WholeFrameAtScale3)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    foundation::RunLoop::bindMainThread();
+    foundation::ManualClock::install();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
