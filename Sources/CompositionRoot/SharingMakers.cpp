@@ -29,13 +29,13 @@
 #include "imageloader/ImageManager.hpp"
 #include "ui/UIDevice.hpp"
 #include "ui/UIViewController.hpp"
+#include "vendors/FacebookSettings.hpp"
 
 namespace zova {
 namespace {
 
 constexpr const char* supportAddressKey = "SupportEmailAddress";
 constexpr const char* giftHostKey = "GiftWebHost";
-constexpr const char* storyAppIDKey = "FacebookAppID";
 constexpr const char* storySchemePrefix = "instagram-stories://share?source_application=";
 
 void track(const std::string& event, const std::map<std::string, std::string>& properties) {
@@ -149,8 +149,8 @@ void presentShareGift() {
 SharePresenter::Dependencies shareDependencies() {
     SharePresenter::Dependencies dependencies;
     dependencies.track = track;
-    if (const auto appID = infoString(storyAppIDKey))
-        dependencies.storyURL = foundation::URL::make(storySchemePrefix + *appID);
+    if (const auto appID = vendors::FacebookSettings::shared()->appID(); !appID.empty())
+        dependencies.storyURL = foundation::URL::make(storySchemePrefix + appID);
     const bool russian = AppConfiguration::currentLanguage() == Language::russian;
     const auto account = infoString(russian ? "InstagramAccountNameRussian" : "InstagramAccountName");
     const auto site = infoString("InstagramWebAddress");

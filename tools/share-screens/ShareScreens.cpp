@@ -2,7 +2,8 @@
 // session (share-session.png), the quote of the day (share-quote.png) and a milestone
 // (share-milestone.png), the share sheet over it (share-sheet.png), the story refused on this
 // desktop (share-story-refused.png), and the gift screen (gift.png) with its link's share sheet
-// (gift-sheet.png), for an anonymous user of the embedded back end.
+// (gift-sheet.png), for an anonymous user of the embedded back end, and the overview's quote of
+// the day (quote-of-the-day.png).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "cloud/Auth.hpp"
 #include "foundation/RunLoop.hpp"
@@ -55,6 +57,37 @@ struct Shots {
         return std::dynamic_pointer_cast<zova::ShareViewController>(navigation->topViewController());
     }
 };
+
+// The day's quote image as the back end would name it, already remembered.
+struct ShippedQuote final : zova::IInstaService {
+    std::optional<foundation::URL> cachedPostURL() const override {
+        return cover("cover-clear-mornings.svg");
+    }
+    void fetchPost(Completion completion) override {
+        completion(zova::InstaPost{cover("cover-clear-mornings.svg"), ""});
+    }
+};
+
+// The overview's quote-of-the-day child on the overview's background, as after a session.
+bool writeQuoteOfTheDay(Shots& shots) {
+    auto host = ui::UIViewController::make();
+    host->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    auto quote = std::make_shared<zova::MeditationOverviewQuoteViewController>(
+        std::make_shared<ShippedQuote>(), [](const foundation::URL&) {});
+    host->addChild(quote);
+    const auto width = ui::UIScreen::main()->bounds().width();
+    quote->view()->setFrame({0, 120, width, quote->contentHeight(width)});
+    host->view()->addSubview(quote->view());
+    quote->didMoveToParentViewController(host.get());
+    host->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
+    shots.root->present(host, false);
+    shots.settle();
+    quote->view()->setFrame({0, 120, width, quote->contentHeight(width)});
+    shots.settle();
+    const bool written = shots.write("quote-of-the-day.png");
+    shots.closeAll();
+    return written;
+}
 
 bool writeShareScreens(Shots& shots) {
     using zova::ShareState;
@@ -119,7 +152,7 @@ int main(int argc, char** argv) {
     app->windowScene()->setRootViewController(window, root);
     app->windowScene()->makeKeyAndVisible(window);
     Shots shots{*host, arguments->out, root};
-    const bool written = writeShareScreens(shots) && writeGiftScreens(shots);
+    const bool written = writeShareScreens(shots) && writeGiftScreens(shots) && writeQuoteOfTheDay(shots);
     foundation::RunLoop::main().runUntilIdle();
     ui::UIApplication::setShared(nullptr);
     return written ? 0 : 1;

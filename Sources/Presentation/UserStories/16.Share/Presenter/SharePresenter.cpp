@@ -10,8 +10,9 @@ void SharePresenter::viewDidLoad() {
 }
 
 void SharePresenter::shareToInstagram(const std::optional<ui::UIImage>& cardImage) {
-    if (!cardImage || !dependencies_.storyURL) return;
-    if (!router_->canOpenStories(*dependencies_.storyURL)) {
+    if (!cardImage) return;
+    // Without the story app's address (no app id configured) a story cannot be shared either.
+    if (!dependencies_.storyURL || !router_->canOpenStories(*dependencies_.storyURL)) {
         router_->showAlert(localized("errors_error"), localized("errors_errorInstagramNotFound"));
         return;
     }

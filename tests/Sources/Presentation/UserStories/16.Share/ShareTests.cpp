@@ -178,7 +178,7 @@ TEST_F(SharePresenterFixture, AStoryIsRefusedWhereTheStoryAppCannotOpen) {
     };
     const Case cases[] = {
         {"no story app here", false, true, 1, 0, false},
-        {"no story address configured", false, false, 0, 0, false},
+        {"no story address configured", true, false, 1, 0, false},
         {"a story app that opens", true, true, 0, 1, true},
     };
     for (const auto& c : cases) {
