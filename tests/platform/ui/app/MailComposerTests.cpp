@@ -103,5 +103,12 @@ TEST_F(MailComposerFixture, AnOutboxThatCannotBeMadeIsAnError) {
     EXPECT_FALSE(composer().send(message));
 }
 
+TEST(MailComposerProgram, TheHelpersExitStatusOrNoneWhenItCannotStart) {
+    EXPECT_EQ(MailComposer::runProgram({"true"}), 0);
+    EXPECT_EQ(MailComposer::runProgram({"false"}), 1);
+    EXPECT_EQ(MailComposer::runProgram({"zova-no-such-mail-helper"}), std::nullopt);
+    EXPECT_EQ(MailComposer::runProgram({}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ui
