@@ -1,8 +1,8 @@
 // zova-share-screens [--out DIR] [--tablet] [--language RAW]: writes the share screen for a
-// session (share-session.png), the quote of the day (share-quote.png) and a milestone
-// (share-milestone.png), the share sheet over it (share-sheet.png), the story refused on this
-// desktop (share-story-refused.png), and the gift screen (gift.png) with its link's share sheet
-// (gift-sheet.png), for an anonymous user of the embedded back end, and the overview's quote of
+// session (share-session.png, and on the player's glass sheet share-session-glass.png), the quote of the day
+// (share-quote.png) and a milestone (share-milestone.png), the share sheet over it (share-sheet.png), the
+// story refused on this desktop (share-story-refused.png), and the gift screen (gift.png) with its link's
+// share sheet (gift-sheet.png), for an anonymous user of the embedded back end, and the overview's quote of
 // the day (quote-of-the-day.png).
 #include <chrono>
 #include <cstdio>
@@ -48,9 +48,10 @@ struct Shots {
         root->dismiss(false);
         settle(1s);
     }
-    std::shared_ptr<zova::ShareViewController> open(zova::ShareState state, bool isRect) {
+    std::shared_ptr<zova::ShareViewController> open(zova::ShareState state, bool isRect,
+                                                    bool isGlass = false) {
         auto sheet =
-            zova::ShareAssembly::build(std::move(state), false, isRect, {}, zova::shareDependencies());
+            zova::ShareAssembly::build(std::move(state), isGlass, isRect, {}, zova::shareDependencies());
         auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(sheet);
         root->present(sheet, false);
         settle();
@@ -99,6 +100,12 @@ bool writeShareScreens(Shots& shots) {
     session->presenter()->share(session->cardImage(), session->shareButton()->frame());
     shots.settle();
     if (!shots.write("share-sheet.png")) return false;
+    shots.closeAll();
+    // As the player opens it: on the glass sheet.
+    shots.open(ShareState{ShareState::Meditation{
+                   {cover("cover-foundations.svg"), "Foundations", "Counting the breath", {}, {}}}},
+               false, true);
+    if (!shots.write("share-session-glass.png")) return false;
     shots.closeAll();
 
     auto quote = shots.open(ShareState{ShareState::Quote{{cover("cover-clear-mornings.svg")}}}, true);
