@@ -13,6 +13,7 @@
 #include "CompositionRoot/MoodTrackerMakers.hpp"
 #include "CompositionRoot/NotificationsPermissionMakers.hpp"
 #include "CompositionRoot/PushServiceMakers.hpp"
+#include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -381,6 +382,8 @@ void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     locator.registerShared<MetricsManager>(makeMetrics);
     locator.registerShared<UserAccountService>(userAccountServiceMaker());
     locator.registerShared<GiftSharingService>(makeGiftSharingService);
+    // One for the whole process: the spacing between rating requests is its own.
+    locator.registerShared<IRateAppService>(makeRateAppService);
     // What the base screens and the attribution wrapper ask for: the same account service.
     locator.registerShared<IUserAccountService>(
         [] { return Locator::shared().resolve<UserAccountService>(); });

@@ -3,6 +3,7 @@
 #include "CompositionRoot/LoginMakers.hpp"
 #include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
+#include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -96,13 +97,22 @@ MainPresenter::Dependencies presenterDependencies() {
     return dependencies;
 }
 
-MainAssembly::Dependencies assemblyDependencies() {
+// The gift screen the main header opens; a close dismisses it.
+std::shared_ptr<ui::UIViewController> makeMainShareGift(std::function<void(ShareGiftOutputEvent)> output) {
+    return makeShareGiftScreen([output = std::move(output)](ShareGiftViewController::OutputEvent event) {
+        if (output)
+            output(event == ShareGiftViewController::OutputEvent::close ? ShareGiftOutputEvent::close
+                                                                        : ShareGiftOutputEvent::shared);
+    });
+}
+
+MainAssembly::Dependencies assemblyDependencies(std::shared_ptr<MainRouter> mainRouter) {
     MainAssembly::Dependencies dependencies;
     dependencies.presenter = presenterDependencies();
-    dependencies.router = MainTabRouter::make(
-        {.router = MainRouter::make(AppDependency{}, nullptr), .log = debugLog, .signIn = [] {
-             presentSignIn(currentTopViewController(), "mainHeader");
-         }});
+    dependencies.router =
+        MainTabRouter::make({.router = std::move(mainRouter), .log = debugLog, .signIn = [] {
+                                 presentSignIn(currentTopViewController(), "mainHeader");
+                             }});
     dependencies.pageRouter = makePageCollectionRouter();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.people = PeopleSectionViewModel::Dependencies{
@@ -226,7 +236,8 @@ std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {
     return PageCollectionRouter::make({.cardRouter = makeCardRouter(),
                                        .topScreen = currentTopViewController,
                                        .openSection = nullptr,
-                                       .log = debugLog});
+                                       .log = debugLog,
+                                       .openGiftSharing = presentShareGift});
 }
 
 bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
@@ -303,7 +314,10 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
 }
 
 std::shared_ptr<ui::UINavigationController> makePageTabRoot(TabPage page) {
-    return MainAssembly::buildTab(assemblyDependencies(), page);
+    auto mainRouter = MainRouter::make(AppDependency{}, makeMainShareGift);
+    auto tab = MainAssembly::buildTab(assemblyDependencies(mainRouter), page);
+    mainRouter->transitionHandler = std::dynamic_pointer_cast<NavigationController>(tab);
+    return tab;
 }
 
 }  // namespace zova

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CompositionRoot/MoodCheckInMakers.hpp"
+#include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/RateViewController.hpp"
@@ -11,6 +12,7 @@
 #include "Services/GiftSharingService/GiftSharingService.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/RateAppService/IRateAppService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "foundation/Bundle.hpp"
@@ -79,6 +81,7 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
         return std::find(ids.begin(), ids.end(), longId) != ids.end();
     };
     items.makeMoodCheckIn = makeOverviewMoodCheckIn;
+    items.makeQuote = makeOverviewQuote;
     items.review = reviewDependencies(settings, track);
     items.rateSession.settings = settings;
     items.rateSession.track = track;
@@ -129,6 +132,15 @@ MeditationOverviewAssembly::Dependencies makeOverviewDependencies(std::function<
         .closePlayer = std::move(closePlayer)};
     dependencies.stackItems = stackItems(settings, track);
     dependencies.accountUpdater = Locator::shared().resolve<IUserAccountUpdater>();
+    dependencies.makeGiftSharing =
+        [](std::function<void(bool)> done) -> std::shared_ptr<ui::UIViewController> {
+        return makeShareGiftScreen([done = std::move(done)](ShareGiftViewController::OutputEvent event) {
+            if (done) done(event == ShareGiftViewController::OutputEvent::close);
+        });
+    };
+    dependencies.requestReview = [] {
+        Locator::shared().resolve<IRateAppService>()->requestReviewIfNeeded(0.3);
+    };
     return dependencies;
 }
 

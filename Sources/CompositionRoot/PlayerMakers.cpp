@@ -4,6 +4,7 @@
 
 #include "CompositionRoot/LoginMakers.hpp"
 #include "CompositionRoot/OverviewMakers.hpp"
+#include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/UserStories/MilestonePopups/Controller/MilestonePopupPresentation.hpp"
@@ -12,19 +13,19 @@
 #include "Services/ListenedActivityService/IListenedActivityService.hpp"
 #include "Services/ListenedContentStore/ListenedContentStore.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
-#include "ui/UIActivityViewController.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
 namespace {
 
-// The session's title (with its subtitle under it) and its cover's address, offered to the
-// share sheet over the player.
+// The share screen over the player: the session's cover with its title (and its subtitle, when
+// it says something else).
 void shareSession(const std::shared_ptr<ui::UINavigationController>& from, const foundation::URL& cover,
                   const std::string& title, const std::optional<std::string>& subtitle) {
-    if (!from) return;
-    std::vector<ui::UIActivityItem> items{subtitle ? title + "\n" + *subtitle : title, cover};
-    from->present(ui::UIActivityViewController::make(std::move(items)), true);
+    ShareMeditationModel model{
+        cover, title, subtitle && *subtitle != title ? subtitle : std::nullopt, {}, {}};
+    presentShareScreen(from, ShareState{ShareState::Meditation{std::move(model)}}, true, false,
+                       SharingEvents::Source::player);
 }
 
 // The account's sessions when it was read, this device's since, and the finished session whose

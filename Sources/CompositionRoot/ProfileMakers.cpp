@@ -3,6 +3,7 @@
 #include "CompositionRoot/AboutScreenMakers.hpp"
 #include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
+#include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -147,6 +148,8 @@ ProfileRouter::Dependencies routerDependencies() {
     };
     router.makeAbout = makeAboutScreen;
     router.makeShortcuts = [] { return ShortcutsViewController::make(); };
+    router.startSupportMail = startSupportMail;
+    router.makeGiftSharing = makeSelfClosingShareGiftScreen;
     router.track = track;
     return router;
 }

@@ -1,8 +1,9 @@
 // zova-rate-screens [--out DIR] [--tablet] [--language RAW]: opens the rating sheet of a session
 // that offers tags and writes DIR/rate-empty.png (no stars yet), DIR/rate-three-stars.png (three
 // stars: the tags come up and "send" wakes), DIR/rate-comment.png (a tag ticked and a comment
-// typed) and DIR/rate-five-stars.png (five stars: the tags fold away), on a phone of 390 x 844
-// points or with --tablet a tablet of 820 x 1180.
+// typed), DIR/rate-five-stars.png (five stars: the tags fold away) and DIR/rate-comment-editor.png
+// (the full-screen comment editor), on a phone of 390 x 844 points or with --tablet a tablet of
+// 820 x 1180.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +16,9 @@
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateStars/RateStarsViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"
+#include "Presentation/UserStories/17.Rate/Controller/RateLayout.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/RateViewController.hpp"
+#include "Presentation/UserStories/18.Comment/Controller/CommentViewController.hpp"
 #include "foundation/RunLoop.hpp"
 #include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
@@ -72,7 +75,14 @@ bool writeSteps(ui::HeadlessHost& host, ui::UIApplication& app, const std::files
     loop.runFor(1s);
     if (!write(host, out / "rate-comment.png")) return false;
     rate(5);
-    return write(host, out / "rate-five-stars.png");
+    if (!write(host, out / "rate-five-stars.png")) return false;
+    // The full-screen comment editor a compact comment box opens, with a comment in it.
+    sheet->present(zova::CommentAssembly::build({"Lovely voice. The bell at the end was a little loud 🔔", "",
+                                                 zova::RateCommentView::RateCommentInsets::regular},
+                                                zova::RateLayout::commentCharactersLimit, {}),
+                   false);
+    loop.runFor(1s);
+    return write(host, out / "rate-comment-editor.png");
 }
 
 }  // namespace

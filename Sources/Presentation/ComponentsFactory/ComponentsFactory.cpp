@@ -158,7 +158,9 @@ std::shared_ptr<BottomButton> ComponentsFactory::notNowActionButton(Action actio
 std::shared_ptr<BottomButton> ComponentsFactory::shareButton(Action action) const {
     BottomButtonModel model;
     model.text = localized("base_share");
-    model.image = ui::UIImage::named("share");
+    // Drawn in the button's white tint, not in the picture's own black.
+    if (auto share = ui::UIImage::named("share"))
+        model.image = share->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
     model.backgroundColor = KitColors::accent();
     model.textColor = ui::UIColor::white();
     model.imageColor = ui::UIColor::white();

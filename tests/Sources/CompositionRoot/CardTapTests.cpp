@@ -16,6 +16,7 @@
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
+#include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
@@ -24,8 +25,6 @@
 #include "Views/CardSetViews/CardSetViewController.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "testsupport/ProcessSetUp.hpp"
-
-#include "ui/UIActivityViewController.hpp"
 
 namespace zova {
 namespace {
@@ -68,13 +67,16 @@ TEST_F(CardTapTest, AStoryCardOpensThePlayerOverTheVisibleStack) {
     auto screen = std::dynamic_pointer_cast<PlayerViewController>(player->topViewController());
     ASSERT_TRUE(screen);
 
-    // Its share button offers the session to the share sheet, over the player.
+    // Its share button opens the share screen with the session's card, over the player.
     screen->presenter()->shareTapped();
     settle();
-    auto sheet = std::dynamic_pointer_cast<ui::UIActivityViewController>(player->presentedViewController());
-    ASSERT_TRUE(sheet);
-    ASSERT_EQ(sheet->activityItems().size(), 2u);
-    EXPECT_TRUE(std::holds_alternative<foundation::URL>(sheet->activityItems()[1]));
+    auto share = std::dynamic_pointer_cast<ui::UINavigationController>(player->presentedViewController());
+    ASSERT_TRUE(share);
+    auto card = std::dynamic_pointer_cast<ShareViewController>(share->topViewController());
+    ASSERT_TRUE(card);
+    const auto* session = std::get_if<ShareState::Meditation>(&card->presenter()->state().value);
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(session->model.title && !session->model.title->empty());
 }
 
 TEST_F(CardTapTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {

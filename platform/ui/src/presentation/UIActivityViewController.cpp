@@ -1,19 +1,30 @@
 #include "ui/UIActivityViewController.hpp"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "foundation/CocoaError.hpp"
+#include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
 #include "ui/SystemText.hpp"
+#include "ui/UIAlertAction.hpp"
+#include "ui/UIAlertController.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIPasteboard.hpp"
 #include "ui/UISheetPresentationController.hpp"
+
+extern char** environ;
 
 namespace ui {
 namespace {
@@ -22,11 +33,13 @@ constexpr std::size_t maximumNameBytes = 200;
 constexpr int maximumNameTries = 1000;
 constexpr CGFloat headerTop = 28;
 constexpr CGFloat groupCornerRadius = 10;
+constexpr std::size_t maximumHelperOutput = 4096;
 
 std::string titleOf(const UIActivityType& type) {
     if (type == UIActivityType::copyToPasteboard()) return systemText("Copy");
     if (type == UIActivityType::saveToFiles()) return systemText("Save\u2026");
     if (type == UIActivityType::openInBrowser()) return systemText("Open");
+    if (type == UIActivityType::mail()) return systemText("Mail");
     return type.rawValue;
 }
 
@@ -83,6 +96,39 @@ std::expected<std::filesystem::path, foundation::Error> writeUnique(const std::f
         fileError(foundation::CocoaError::fileWriteFileExists, "No free file name is left", folder / name));
 }
 
+// The first line a helper program prints, when it runs and succeeds (an argument vector, no shell).
+std::optional<std::string> programOutput(std::vector<std::string> arguments) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[512];
+    ssize_t got = 0;
+    while (spawned == 0 && output.size() < maximumHelperOutput &&
+           ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)))
+        if (got > 0) output.append(buffer, std::size_t(got));
+    close(pipeEnds[0]);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (const auto end = output.find('\n'); end != std::string::npos) output.resize(end);
+    if (output.empty()) return std::nullopt;
+    return output;
+}
+
 }  // namespace
 
 UIActivityViewController::UIActivityViewController(std::vector<UIActivityItem> activityItems)
@@ -100,6 +146,7 @@ std::vector<UIActivityType> UIActivityViewController::availableActivities() cons
     }
     if (std::any_of(items_.begin(), items_.end(), isWebLink))
         offered.push_back(UIActivityType::openInBrowser());
+    if (!items_.empty()) offered.push_back(UIActivityType::mail());
     std::erase_if(offered, [&](const UIActivityType& type) {
         return std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), type) !=
                excludedActivityTypes.end();
@@ -201,6 +248,7 @@ void UIActivityViewController::chooseActivity(const UIActivityType& type) {
     const auto offered = availableActivities();
     if (std::find(offered.begin(), offered.end(), type) == offered.end()) return;
     chosen_ = true;
+    presenter_ = presentingViewController();
     if (!presentingViewController()) return perform(type);
     std::weak_ptr<UIActivityViewController> weak =
         std::static_pointer_cast<UIActivityViewController>(shared_from_this());
@@ -223,11 +271,8 @@ void UIActivityViewController::perform(const UIActivityType& type) {
         UIPasteboard::general().setItems(std::move(copied));
         return report(type, true, std::nullopt);
     }
-    if (type == UIActivityType::saveToFiles()) {
-        auto saved = saveItems(items_, downloadsDirectory());
-        if (!saved) return report(type, false, saved.error());
-        return report(type, true, std::nullopt);
-    }
+    if (type == UIActivityType::saveToFiles()) return save();
+    if (type == UIActivityType::mail()) return mail();
     if (type == UIActivityType::openInBrowser()) {
         for (const auto& item : items_) {
             if (!isWebLink(item)) continue;
@@ -240,6 +285,74 @@ void UIActivityViewController::perform(const UIActivityType& type) {
         }
     }
     report(type, false, std::nullopt);
+}
+
+void UIActivityViewController::save() {
+    const bool onlyPictures = std::all_of(items_.begin(), items_.end(), [](const UIActivityItem& item) {
+        return std::holds_alternative<UIImage>(item);
+    });
+    const auto folder = onlyPictures ? picturesDirectory() : downloadsDirectory();
+    auto saved = saveItems(items_, folder);
+    if (!saved) {
+        tell(systemText("Not Saved"), saved.error().localizedDescription + "\n" + folder.string());
+        return report(UIActivityType::saveToFiles(), false, saved.error());
+    }
+    std::string where;
+    for (const auto& path : *saved) where += (where.empty() ? "" : "\n") + path.string();
+    tell(systemText("Saved"), where);
+    report(UIActivityType::saveToFiles(), true, std::nullopt);
+}
+
+void UIActivityViewController::mail() {
+    auto send = sendMail;
+    if (!send) {
+        const auto outbox = foundation::FileManager::dataRoot() / "Outbox";
+        send = [composer =
+                    MailComposer({.outbox = outbox, .attachmentsFolder = outbox / "Attachments", .run = {}})](
+                   const MailMessage& message) { return composer.send(message); };
+    }
+    std::weak_ptr<UIActivityViewController> weak =
+        std::static_pointer_cast<UIActivityViewController>(shared_from_this());
+    foundation::DispatchQueue::global()->async([weak, send, message = mailMessage(items_)] {
+        auto outcome = send(message);
+        foundation::DispatchQueue::main()->async([weak, outcome = std::move(outcome)] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!outcome) {
+                self->tell(systemText("Not Sent"), outcome.error().localizedDescription);
+                return self->report(UIActivityType::mail(), false, outcome.error());
+            }
+            if (outcome->delivery == MailOutcome::Delivery::savedFile)
+                self->tell(systemText("Draft Saved"), outcome->savedFile.string());
+            self->report(UIActivityType::mail(), true, std::nullopt);
+        });
+    });
+}
+
+MailMessage UIActivityViewController::mailMessage(const std::vector<UIActivityItem>& items) {
+    MailMessage message;
+    int pictures = 0;
+    for (const auto& item : items) {
+        if (const auto* text = std::get_if<std::string>(&item)) {
+            message.body += (message.body.empty() ? "" : "\n") + *text;
+        } else if (const auto* url = std::get_if<foundation::URL>(&item)) {
+            message.body += (message.body.empty() ? "" : "\n") + url->absoluteString();
+        } else if (auto png = std::get<UIImage>(item).pngData()) {
+            ++pictures;
+            message.attachments.push_back(
+                {std::move(*png), "image/png",
+                 pictures == 1 ? "Image.png" : fmt::format("Image {}.png", pictures)});
+        }
+    }
+    return message;
+}
+
+void UIActivityViewController::tell(const std::string& title, const std::string& message) const {
+    auto presenter = presenter_.lock();
+    if (!presenter || presenter->presentedViewController()) return;
+    auto alert = UIAlertController::make(title, message, UIAlertControllerStyle::alert);
+    alert->addAction(UIAlertAction::make(systemText("OK"), UIAlertActionStyle::cancel));
+    presenter->present(alert, true);
 }
 
 void UIActivityViewController::viewDidDisappear(bool animated) {
@@ -266,6 +379,21 @@ std::filesystem::path UIActivityViewController::downloadsDirectory() {
     if (!home || !*home) return foundation::FileManager::defaultManager().temporaryDirectory() / "Downloads";
     if (auto configured = userDirsDownload(home)) return *configured;
     return std::filesystem::path(home) / "Downloads";
+}
+
+std::filesystem::path UIActivityViewController::picturesDirectory() {
+    if (const char* zova = std::getenv("ZOVA_HOME"); zova && *zova)
+        return std::filesystem::path(zova) / "Pictures";
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path fallback =
+        home && *home ? std::filesystem::path(home) / "Pictures"
+                      : foundation::FileManager::defaultManager().temporaryDirectory() / "Pictures";
+    // The helper prints the folder, or the home folder itself when the desktop names none.
+    const auto answer = programOutput({"xdg-user-dir", "PICTURES"});
+    if (!answer) return fallback;
+    std::filesystem::path folder(*answer);
+    if (!folder.is_absolute() || (home && folder == std::filesystem::path(home))) return fallback;
+    return folder;
 }
 
 std::string UIActivityViewController::safeFileName(std::string_view proposed, std::string_view fallback) {

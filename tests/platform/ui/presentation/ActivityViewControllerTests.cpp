@@ -7,6 +7,7 @@
 #include "foundation/FileManager.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "ui/UIActivityViewController.hpp"
+#include "ui/UIAlertController.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIPasteboard.hpp"
@@ -75,12 +76,16 @@ TEST_F(ShareSheetTest, TheSheetOffersWhatTheItemsAllow) {
         std::vector<UIActivityType> offered;
     };
     const auto copy = UIActivityType::copyToPasteboard(), save = UIActivityType::saveToFiles(),
-               open = UIActivityType::openInBrowser();
+               open = UIActivityType::openInBrowser(), mail = UIActivityType::mail();
     const Case cases[] = {
-        {"text", {std::string("A calm mind")}, {}, {copy, save}},
-        {"a web link", {link("https://example.org/gp/1")}, {UIActivityType::airDrop()}, {copy, save, open}},
-        {"a file", {foundation::URL::fileURL("/tmp/x.m4a")}, {}, {copy, save}},
-        {"copying excluded", {link("https://example.org/")}, {copy}, {save, open}},
+        {"text", {std::string("A calm mind")}, {}, {copy, save, mail}},
+        {"a web link",
+         {link("https://example.org/gp/1")},
+         {UIActivityType::airDrop()},
+         {copy, save, open, mail}},
+        {"a file", {foundation::URL::fileURL("/tmp/x.m4a")}, {}, {copy, save, mail}},
+        {"copying excluded", {link("https://example.org/")}, {copy}, {save, open, mail}},
+        {"mail excluded", {std::string("A calm mind")}, {mail}, {copy, save}},
         {"nothing to share", {}, {}, {}},
     };
     for (const auto& c : cases) {
@@ -124,6 +129,8 @@ TEST_F(ShareSheetTest, SaveWritesIntoTheDownloadFolderWithoutReplacingAnything) 
     std::ofstream(downloads / "Shared Text.txt") << "already here";
     auto sheet = share({std::string("first")});
     tap(sheet, UIActivityType::saveToFiles());
+    root->dismiss(false);  // the note saying where it went
+    time.run(1s);
     auto again = share({std::string("second")});
     tap(again, UIActivityType::saveToFiles());
 
@@ -208,6 +215,83 @@ TEST_F(ShareSheetTest, ClosingWithoutAChoiceReportsNoActivity) {
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(outcomes[0].type.has_value());
     EXPECT_FALSE(outcomes[0].completed);
+}
+
+std::string alertText(const std::shared_ptr<UIViewController>& root) {
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(root->presentedViewController());
+    return alert ? alert->title + " | " + alert->message : "";
+}
+
+TEST_F(ShareSheetTest, APictureGoesIntoThePicturesFolderAndTheUserIsToldWhere) {
+    const auto pictures = std::filesystem::path(std::getenv("ZOVA_HOME")) / "Pictures";
+    EXPECT_EQ(UIActivityViewController::picturesDirectory(), pictures);
+    auto sheet = share({UIImage(*CGImage::blank(4, 4))});
+    tap(sheet, UIActivityType::saveToFiles());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].completed);
+    EXPECT_EQ(contentsOf(pictures / "Shared Image.png").substr(1, 3), "PNG");
+    EXPECT_EQ(alertText(root), "Saved | " + (pictures / "Shared Image.png").string());
+}
+
+TEST_F(ShareSheetTest, APicturesFolderThatCannotBeWrittenIsSaidSo) {
+    const auto pictures = std::filesystem::path(std::getenv("ZOVA_HOME")) / "Pictures";
+    std::ofstream(pictures) << "a file where the folder goes";
+    auto sheet = share({UIImage(*CGImage::blank(4, 4))});
+    tap(sheet, UIActivityType::saveToFiles());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].completed);
+    EXPECT_TRUE(outcomes[0].error);
+    EXPECT_EQ(alertText(root).rfind("Not Saved | ", 0), 0u) << alertText(root);
+    EXPECT_NE(alertText(root).find(pictures.string()), std::string::npos);
+}
+
+TEST_F(ShareSheetTest, MailWritesTheTextsIntoTheBodyAndAttachesThePictures) {
+    struct Case {
+        const char* name;
+        std::expected<MailOutcome, foundation::Error> answer;
+        bool completed;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"handed to the mail program", MailOutcome{}, true, ""},
+        {"kept as a draft", MailOutcome{MailOutcome::Delivery::savedFile, "/o/Message.eml"}, true,
+         "No mail program is set up: the message was saved as a draft | /o/Message.eml"},
+        {"not even a draft", std::unexpected(foundation::Error{"ui.mail", 2, "The disk is full", {}}), false,
+         "Not Sent | The disk is full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcomes.clear();
+        std::vector<MailMessage> sent;
+        auto sheet = UIActivityViewController::make({std::string("Calm in ten minutes"),
+                                                     link("https://example.org/gp/7"),
+                                                     UIImage(*CGImage::blank(2, 2))});
+        sheet->sendMail = [&sent, &c](const MailMessage& message) {
+            sent.push_back(message);
+            return c.answer;
+        };
+        std::weak_ptr<UIActivityViewController> weak = sheet;
+        sheet->completionWithItemsHandler = [this](std::optional<UIActivityType> type, bool completed,
+                                                   std::vector<UIActivityItem>,
+                                                   std::optional<foundation::Error>) {
+            outcomes.push_back({std::move(type), completed, std::nullopt, true});
+        };
+        root->present(sheet, true);
+        time.run(1s);
+        tap(sheet, UIActivityType::mail());
+        for (int turn = 0; turn < 50 && outcomes.empty(); ++turn) time.run(100ms);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(sent[0].toRecipients.empty());
+        EXPECT_EQ(sent[0].body, "Calm in ten minutes\nhttps://example.org/gp/7");
+        ASSERT_EQ(sent[0].attachments.size(), 1u);
+        EXPECT_EQ(sent[0].attachments[0].mimeType, "image/png");
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(outcomes[0].type, UIActivityType::mail());
+        EXPECT_EQ(outcomes[0].completed, c.completed);
+        EXPECT_EQ(alertText(root), c.told);
+        if (root->presentedViewController()) root->dismiss(false);
+        time.run(1s);
+    }
 }
 
 }  // namespace

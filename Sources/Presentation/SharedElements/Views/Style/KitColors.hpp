@@ -25,7 +25,8 @@ struct KitColors {
     static ui::UIColor star() { return of(PaletteColor::hexFFB744); }           // rating stars
     static ui::UIColor screenBackground() { return of(PaletteColor::hex172042); }  // screens, shadow fill
     static ui::UIColor white() { return of(PaletteColor::hexFFFFFF); }
-    static ui::UIColor link() { return of(PaletteColor::hex7581B0); }  // links in small print
+    static ui::UIColor darkText() { return of(PaletteColor::hex333333); }  // text on white buttons
+    static ui::UIColor link() { return of(PaletteColor::hex7581B0); }      // links in small print
     static ui::UIColor selectorMarker() { return of(PaletteColor::hex454884); }
     static ui::UIColor selectorText() { return of(PaletteColor::hex747E9D); }
     static ui::UIColor closeButton() { return of(PaletteColor::hexAAAAAAAlpha75); }

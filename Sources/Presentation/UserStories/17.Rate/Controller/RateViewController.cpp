@@ -51,11 +51,12 @@ const std::shared_ptr<RateTagsViewController>& RateViewController::rateTagsViewC
 
 const std::shared_ptr<RateCommentViewController>& RateViewController::rateCommentViewController() {
     if (!rateCommentViewController_)
-        rateCommentViewController_ = RateCommentAssembly::build(
-            presenter_,
-            {presenter_->rateModel().comment, localized("ratesession_comment"),
-             RateCommentView::RateCommentInsets::regular},
-            RateLayout::commentCharactersLimit, RateCommentViewController::CommentKind::rateSessionKind);
+        rateCommentViewController_ =
+            RateCommentAssembly::build(presenter_,
+                                       {presenter_->rateModel().comment, localized("ratesession_comment"),
+                                        RateCommentView::RateCommentInsets::regular},
+                                       RateLayout::commentCharactersLimit,
+                                       RateCommentViewController::CommentKind::rateSessionKind, self());
     return rateCommentViewController_;
 }
 

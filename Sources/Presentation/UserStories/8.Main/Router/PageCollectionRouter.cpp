@@ -22,6 +22,7 @@ void PageCollectionRouter::openSection(const AppDomain::Section& section) {
 }
 
 void PageCollectionRouter::openGiftSharing(int source) {
+    if (dependencies_.openGiftSharing) return dependencies_.openGiftSharing();
     if (dependencies_.log) dependencies_.log("Open gift sharing from " + std::to_string(source));
 }
 

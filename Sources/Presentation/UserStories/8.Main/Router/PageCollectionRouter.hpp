@@ -22,6 +22,8 @@ public:
         std::function<bool(const AppDomain::Section&, const std::shared_ptr<ui::UINavigationController>&)>
             openSection;
         std::function<void(const std::string&)> log;
+        // The gift screen (none: written to the debug log).
+        std::function<void()> openGiftSharing;
     };
 
     static std::shared_ptr<PageCollectionRouter> make(Dependencies dependencies);

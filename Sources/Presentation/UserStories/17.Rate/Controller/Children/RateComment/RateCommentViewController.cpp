@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "ui/UIScrollView.hpp"
 
@@ -15,6 +16,16 @@ const std::shared_ptr<RateCommentView>& RateCommentViewController::rateCommentVi
         rateCommentView_->textfield()->delegate =
             std::static_pointer_cast<RateCommentViewController>(shared_from_this());
         rateCommentView_->setShowBorder(true);
+        if (kind_ == CommentKind::regular) {
+            std::weak_ptr<RateCommentViewController> weak =
+                std::static_pointer_cast<RateCommentViewController>(shared_from_this());
+            PressStateAnimatable::addHighlightGesture(
+                rateCommentView_,
+                [weak](ui::UIGestureRecognizer&) {
+                    if (auto screen = weak.lock()) screen->commentTapped();
+                },
+                1, compactHighlightDuration);
+        }
     }
     return rateCommentView_;
 }
@@ -26,7 +37,8 @@ void RateCommentViewController::viewDidLoad() {
     box->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(box);
     const ui::CGFloat inset = KitDevice::isPad() ? 80 : 24;
-    commentHeightConstraint_ = box->heightAnchor().constraintEqualToConstant(defaultHeight);
+    commentHeightConstraint_ = box->heightAnchor().constraintEqualToConstant(
+        kind_ == CommentKind::regular ? compactHeight : defaultHeight);
     ui::NSLayoutConstraint::activate({
         box->topAnchor().constraintEqualTo(view()->topAnchor()),
         box->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
@@ -54,6 +66,10 @@ void RateCommentViewController::textViewDidChange(ui::UITextView& textView) {
     rateCommentView_->textfield()->textViewDidChange(textView);
     setCommentHeight(std::min(commentMaxHeight_, std::max(defaultHeight, fittedHeight())));
     presenter_->textDidChange(textView.text());
+}
+
+void RateCommentViewController::commentTapped() {
+    presenter_->commentTapped(rateCommentView()->textfield()->text());
 }
 
 void RateCommentViewController::setCommentMaxHeight(ui::CGFloat height) {
@@ -85,11 +101,14 @@ namespace RateCommentAssembly {
 std::shared_ptr<RateCommentViewController> build(std::weak_ptr<IRateCommentPresenterDelegate> delegate,
                                                  RateCommentView::ConfigurationModel model,
                                                  std::optional<int> charactersLimit,
-                                                 RateCommentViewController::CommentKind kind) {
-    auto presenter =
-        std::make_shared<RateCommentPresenter>(std::move(delegate), std::move(model), charactersLimit);
+                                                 RateCommentViewController::CommentKind kind,
+                                                 std::weak_ptr<ui::UIViewController> host) {
+    auto router = std::make_shared<RateCommentRouter>();
+    auto presenter = std::make_shared<RateCommentPresenter>(router, std::move(delegate), std::move(model),
+                                                            charactersLimit);
     auto controller = std::make_shared<RateCommentViewController>(presenter, kind);
     presenter->view = controller;
+    router->transitionHandler = host.expired() ? std::weak_ptr<ui::UIViewController>(controller) : host;
     return controller;
 }
 

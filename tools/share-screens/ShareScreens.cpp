@@ -1,0 +1,166 @@
+// zova-share-screens [--out DIR] [--tablet] [--language RAW]: writes the share screen for a
+// session (share-session.png, and on the player's glass sheet share-session-glass.png), the quote of the day
+// (share-quote.png) and a milestone (share-milestone.png), the share sheet over it (share-sheet.png), the
+// story refused on this desktop (share-story-refused.png), and the gift screen (gift.png) with its link's
+// share sheet (gift-sheet.png), for an anonymous user of the embedded back end, and the overview's quote of
+// the day (quote-of-the-day.png).
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/SharingMakers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
+#include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
+#include "cloud/Auth.hpp"
+#include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UINavigationController.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* tool = "zova-share-screens";
+
+foundation::URL cover(const char* name) {
+    return *foundation::URL::make(std::string("zova-resource:///catalogue/images/") + name);
+}
+
+struct Shots {
+    ui::HeadlessHost& host;
+    std::filesystem::path out;
+    std::shared_ptr<ui::UIViewController> root;
+
+    bool write(const char* name) { return zova::screentools::writeScreenshot(host, out / name, tool); }
+    void settle(foundation::Duration time = 2s) { foundation::RunLoop::main().runFor(time); }
+    void closeAll() {
+        root->dismiss(false);
+        settle(1s);
+    }
+    std::shared_ptr<zova::ShareViewController> open(zova::ShareState state, bool isRect,
+                                                    bool isGlass = false) {
+        auto sheet =
+            zova::ShareAssembly::build(std::move(state), isGlass, isRect, {}, zova::shareDependencies());
+        auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(sheet);
+        root->present(sheet, false);
+        settle();
+        return std::dynamic_pointer_cast<zova::ShareViewController>(navigation->topViewController());
+    }
+};
+
+// The day's quote image as the back end would name it, already remembered.
+struct ShippedQuote final : zova::IInstaService {
+    std::optional<foundation::URL> cachedPostURL() const override {
+        return cover("cover-clear-mornings.svg");
+    }
+    void fetchPost(Completion completion) override {
+        completion(zova::InstaPost{cover("cover-clear-mornings.svg"), ""});
+    }
+};
+
+// The overview's quote-of-the-day child on the overview's background, as after a session.
+bool writeQuoteOfTheDay(Shots& shots) {
+    auto host = ui::UIViewController::make();
+    host->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    auto quote = std::make_shared<zova::MeditationOverviewQuoteViewController>(
+        std::make_shared<ShippedQuote>(), [](const foundation::URL&) {});
+    host->addChild(quote);
+    const auto width = ui::UIScreen::main()->bounds().width();
+    quote->view()->setFrame({0, 120, width, quote->contentHeight(width)});
+    host->view()->addSubview(quote->view());
+    quote->didMoveToParentViewController(host.get());
+    host->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
+    shots.root->present(host, false);
+    shots.settle();
+    quote->view()->setFrame({0, 120, width, quote->contentHeight(width)});
+    shots.settle();
+    const bool written = shots.write("quote-of-the-day.png");
+    shots.closeAll();
+    return written;
+}
+
+bool writeShareScreens(Shots& shots) {
+    using zova::ShareState;
+    auto session =
+        shots.open(ShareState{ShareState::Meditation{
+                       {cover("cover-foundations.svg"), "Foundations", "Counting the breath", {}, {}}}},
+                   false);
+    if (!shots.write("share-session.png")) return false;
+    session->presenter()->share(session->cardImage(), session->shareButton()->frame());
+    shots.settle();
+    if (!shots.write("share-sheet.png")) return false;
+    shots.closeAll();
+    // As the player opens it: on the glass sheet.
+    shots.open(ShareState{ShareState::Meditation{
+                   {cover("cover-foundations.svg"), "Foundations", "Counting the breath", {}, {}}}},
+               false, true);
+    if (!shots.write("share-session-glass.png")) return false;
+    shots.closeAll();
+
+    auto quote = shots.open(ShareState{ShareState::Quote{{cover("cover-clear-mornings.svg")}}}, true);
+    if (!shots.write("share-quote.png")) return false;
+    quote->presenter()->shareToInstagram(quote->cardImage());
+    shots.settle();
+    if (!shots.write("share-story-refused.png")) return false;
+    shots.closeAll();
+
+    shots.open(
+        ShareState{ShareState::Milestone{
+            {cover("cover-breathe-free.svg"), "share_course_title", "Breathe Free", "7 sessions", {}}}},
+        true);
+    if (!shots.write("share-milestone.png")) return false;
+    shots.closeAll();
+    return true;
+}
+
+// The gift link is the signed-in user's: an anonymous user of the embedded back end will do.
+bool writeGiftScreens(Shots& shots) {
+    cloud::Auth::auth()->signInAnonymously([](auto) {});
+    shots.settle();
+    auto gift = zova::makeShareGiftScreen(nullptr);
+    shots.root->present(zova::NavigationController::make(gift), false);
+    shots.settle();
+    if (!shots.write("gift.png")) return false;
+    gift->shareAction();
+    shots.settle();
+    if (!shots.write("gift-sheet.png")) return false;
+    shots.closeAll();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto arguments = zova::screentools::parseScreenArguments(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr, "usage: zova-share-screens [--out DIR] [--tablet] [--language RAW]\n");
+        return 2;
+    }
+    zova::screentools::useFreshDataRoot(tool);
+    foundation::RunLoop::bindMainThread();
+    zova::screentools::installScreen(arguments->tablet);
+    zova::registerAppAnswers(zova::Locator::shared());
+    zova::AppConfiguration::setLanguage(arguments->language);
+    auto [app, host] = zova::screentools::startHeadlessApp();
+    auto root = ui::UIViewController::make();
+    root->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app->windowScene()->setRootViewController(window, root);
+    app->windowScene()->makeKeyAndVisible(window);
+    Shots shots{*host, arguments->out, root};
+    const bool written = writeShareScreens(shots) && writeGiftScreens(shots) && writeQuoteOfTheDay(shots);
+    foundation::RunLoop::main().runUntilIdle();
+    ui::UIApplication::setShared(nullptr);
+    return written ? 0 : 1;
+}
