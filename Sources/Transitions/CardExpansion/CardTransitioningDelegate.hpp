@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "Presentation/SharedElements/Cards/CardExpandInfo.hpp"
+#include "ui/UIViewControllerTransitioningDelegate.hpp"
+
+namespace zova {
+
+// The transitioning delegate of a screen opened from a card: it hands out the card expansion's
+// animators for the card being opened (or opened last). Presented controllers hold their
+// transitioning delegate weakly, so whoever sets it (a router) keeps it alive.
+class CardTransitioningDelegate final : public ui::UIViewControllerTransitioningDelegate {
+public:
+    static std::shared_ptr<CardTransitioningDelegate> make() {
+        return std::make_shared<CardTransitioningDelegate>();
+    }
+
+    // The state of the card being opened or opened last; none at first.
+    std::shared_ptr<CardExpandInfo> cardExpandInfo;
+
+    std::shared_ptr<ui::UIViewControllerAnimatedTransitioning> animationControllerForPresented(
+        const std::shared_ptr<ui::UIViewController>& presented,
+        const std::shared_ptr<ui::UIViewController>& presenting,
+        const std::shared_ptr<ui::UIViewController>& source) override;
+    std::shared_ptr<ui::UIViewControllerAnimatedTransitioning> animationControllerForDismissed(
+        const std::shared_ptr<ui::UIViewController>& dismissed) override;
+};
+
+}  // namespace zova
