@@ -210,8 +210,10 @@ std::shared_ptr<CardRouter> makeCardRouter() {
                              .playerDependencies = makePlayerDependencies,
                              .openSet =
                                  [](const AppDomain::Card& card, MetricsFrom,
-                                    const std::shared_ptr<ui::UINavigationController>& parent) {
-                                     return CardSetRouter::open(card, parent, cardSetDependencies());
+                                    const std::shared_ptr<ui::UINavigationController>& parent,
+                                    const CardRouter::CardExpansion& expansion) {
+                                     return CardSetRouter::open(card, parent, cardSetDependencies(),
+                                                                expansion);
                                  },
                              .openArticle = openArticleCard,
                              .log = debugLog});
@@ -237,7 +239,7 @@ bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
              metrics()->logBannerAnswer(MetricsBannerType::newContent, answer);
          }},
         [router](const AppDomain::Card& card) {
-            router->openCard(card, MetricsFrom::newContent, IPageCollectionRouter::cardPresentation);
+            router->openCard(card, MetricsFrom::newContent, IPageCollectionRouter::cardPresentation, nullptr);
         },
         [] {})
         ->show(from);
