@@ -3,7 +3,7 @@
 // at a time, and each step is timed whole: the run loop's turn with the transition's animations,
 // layout, and the host composing the frame at scale 3 as it does on screen. The aim: every
 // frame within 8 ms. Reported per direction: the slowest frame, the median frame and this
-// thread's CPU time of the median frame, and how many frames the host drew.
+// thread's CPU time of the median frame; beside them the same for the home tab at rest.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -154,6 +154,8 @@ struct Frames {
     }
 };
 
+constexpr int restingFrames = 10;
+
 // Frames until the transition has run its course and a little after.
 int transitionFrames() { return int(zova::CardExpandAnimator::duration / ui::Host::frameInterval) + 4; }
 
@@ -165,8 +167,10 @@ void BM_CardExpansionFrames(benchmark::State& state) {
     }
     const auto clock = foundation::ManualClock::install();
     ui::TouchDriver finger(tab.window);
-    Frames opening, closing;
+    Frames resting, opening, closing;
     for (auto _ : state) {
+        // The home tab at rest, composed the same way: what any frame of this screen costs.
+        for (int i = 0; i < restingFrames; ++i) resting.time([&] { tab.frame(); });
         // The tap itself (the set screen's making) is the first opening frame.
         opening.time([&] {
             finger.tap(*tab.setCard);
@@ -181,6 +185,7 @@ void BM_CardExpansionFrames(benchmark::State& state) {
         if (tab.root->presentedViewController()) state.SkipWithError("the set screen did not close");
     }
     state.counters["composed_frames"] = double(tab.composed);
+    resting.report(state, "rest_");
     opening.report(state, "open_");
     closing.report(state, "close_");
     foundation::Clock::setShared(nullptr);
