@@ -4,6 +4,12 @@
 // layout, and the host composing the frame at scale 3 as it does on screen. The aim: every
 // frame within 8 ms. Reported per direction: the slowest frame, the median frame and this
 // thread's CPU time of the median frame; beside them the same for the home tab at rest.
+//
+// Bench preset on the shared build machine (15 cores, load average 62 to 69): the home tab at
+// rest 5.3 ms a frame (CPU 5.0 ms); opening, median 34.3 ms (CPU 31.3 ms), slowest 118 ms;
+// closing, median 22.1 ms (CPU 20.0 ms), slowest 32 ms. Over the 8 ms aim: nearly all of it is
+// pixel compositing (pixman, about four fifths of the samples), the set screen drawn whole
+// under its changing transform over the home tab every frame.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
