@@ -106,6 +106,26 @@ TEST(CardTransitioningDelegate, HandsOutAnimatorsThatReadTheCardWhenMade) {
               ui::CGRect{});
 }
 
+TEST(CardTransitioningDelegate, AScreenClosesOntoTheCardItWasOpenedFrom) {
+    auto first = zova::CardExpandInfo::make(), second = zova::CardExpandInfo::make();
+    auto firstScreen = std::make_shared<ui::UIViewController>(),
+         secondScreen = std::make_shared<ui::UIViewController>();
+    auto transitions = zova::CardTransitioningDelegate::make();
+    transitions->cardExpandInfo = first;
+    transitions->animationControllerForPresented(firstScreen, nullptr, nullptr);
+    transitions->cardExpandInfo = second;
+    transitions->animationControllerForPresented(secondScreen, nullptr, nullptr);
+    const auto closing = [&](const std::shared_ptr<ui::UIViewController>& screen) {
+        return std::dynamic_pointer_cast<CardExpandAnimator>(
+                   transitions->animationControllerForDismissed(screen))
+            ->cardExpandInfo();
+    };
+    EXPECT_EQ(closing(firstScreen), first);
+    EXPECT_EQ(closing(secondScreen), second);
+    // A screen it never opened closes onto the card opened last.
+    EXPECT_EQ(closing(std::make_shared<ui::UIViewController>()), second);
+}
+
 }  // namespace
 
 namespace {

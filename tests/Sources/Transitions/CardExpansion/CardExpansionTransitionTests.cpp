@@ -137,6 +137,32 @@ TEST_F(CardExpansionTest, ScreensWithoutHooksAnimateAllTheSame) {
     }
 }
 
+TEST_F(CardExpansionTest, EachScreenClosesOntoTheCardItWasOpenedFrom) {
+    open();
+    time.run(2s);
+    // A second card opened through the same delegate, its screen over the first.
+    auto other = zova::CardExpandInfo::make();
+    other->cardFrameInWindow.set({200, 100, 100, 100});
+    auto second = ui::UINavigationController::make(std::make_shared<ui::UIViewController>());
+    transitions->cardExpandInfo = other;
+    second->modalPresentationStyle = ui::UIModalPresentationStyle::custom;
+    second->transitioningDelegate = transitions;
+    stack->present(second, true, nullptr);
+    time.run(2s);
+    ASSERT_EQ(stack->presentedViewController(), second);
+    EXPECT_EQ(other->cardAlpha.get(), 0);
+    second->dismiss(true, nullptr);
+    time.run(2s);
+    EXPECT_EQ(root->presentedViewController(), stack);
+    EXPECT_EQ(stack->presentedViewController(), nullptr);
+    EXPECT_EQ(other->cardAlpha.get(), 1);
+    EXPECT_EQ(card->cardAlpha.get(), 0);
+    close();
+    time.run(2s);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(card->cardAlpha.get(), 1);
+}
+
 TEST_F(CardExpansionTest, ACloseAskedDuringTheOpeningRunsAfterIt) {
     open();
     time.run(200ms);
