@@ -193,6 +193,9 @@ CardSetRouter::Dependencies cardSetDependencies() {
         articleReaderRouter().open(item, from, parent);
     };
     dependencies.log = debugLog;
+    dependencies.setOpened = [](const AppDomain::Card& card, MetricsFrom from) {
+        Locator::shared().resolve<MetricsManager>()->logSetShown(card, from);
+    };
     return dependencies;
 }
 
@@ -209,10 +212,10 @@ std::shared_ptr<CardRouter> makeCardRouter() {
     return CardRouter::make({.moodCheckIn = makeMoodCheckInBeforeSession,
                              .playerDependencies = makePlayerDependencies,
                              .openSet =
-                                 [](const AppDomain::Card& card, MetricsFrom,
+                                 [](const AppDomain::Card& card, MetricsFrom from,
                                     const std::shared_ptr<ui::UINavigationController>& parent,
                                     const CardRouter::CardExpansion& expansion) {
-                                     return CardSetRouter::open(card, parent, cardSetDependencies(),
+                                     return CardSetRouter::open(card, from, parent, cardSetDependencies(),
                                                                 expansion);
                                  },
                              .openArticle = openArticleCard,

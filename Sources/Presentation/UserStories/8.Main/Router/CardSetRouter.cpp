@@ -28,7 +28,7 @@ std::shared_ptr<ui::UINavigationController> CardSetRouter::makeCardSetNavigation
     return navigation;
 }
 
-bool CardSetRouter::open(const AppDomain::Card& card,
+bool CardSetRouter::open(const AppDomain::Card& card, MetricsFrom from,
                          const std::shared_ptr<ui::UINavigationController>& parent,
                          const Dependencies& dependencies, const CardRouter::CardExpansion& expansion) {
     if (!parent) return false;
@@ -41,6 +41,7 @@ bool CardSetRouter::open(const AppDomain::Card& card,
         navigation->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
     }
     parent->present(navigation, true, nullptr);
+    if (dependencies.setOpened) dependencies.setOpened(card, from);
     return true;
 }
 

@@ -33,12 +33,15 @@ public:
                            const std::shared_ptr<ui::UINavigationController>& parent)>
             openArticle;
         std::function<void(const std::string&)> log;
+        // Records that a set screen was opened, from which screen (none: not recorded).
+        std::function<void(const AppDomain::Card&, MetricsFrom)> setOpened;
     };
 
     // Presents the set screen in a navigation stack of its own; false without `parent`. With the
     // tapped card's expand info the screen grows out of the card through the router's delegate,
     // else it covers the screen.
-    static bool open(const AppDomain::Card& card, const std::shared_ptr<ui::UINavigationController>& parent,
+    static bool open(const AppDomain::Card& card, MetricsFrom from,
+                     const std::shared_ptr<ui::UINavigationController>& parent,
                      const Dependencies& dependencies, const CardRouter::CardExpansion& expansion = {});
 
     // A navigation stack whose only screen is the set screen of `card`, its routes bound to
