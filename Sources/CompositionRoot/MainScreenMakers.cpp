@@ -208,6 +208,9 @@ CardSetRouter::Dependencies cardSetDependencies() {
         presentSignInGate(over, "meditationSet", std::move(signedIn));
     };
     dependencies.log = debugLog;
+    dependencies.setOpened = [](const AppDomain::Card& card, MetricsFrom from) {
+        Locator::shared().resolve<MetricsManager>()->logSetShown(card, from);
+    };
     return dependencies;
 }
 
@@ -224,9 +227,11 @@ std::shared_ptr<CardRouter> makeCardRouter() {
     return CardRouter::make({.moodCheckIn = makeMoodCheckInBeforeSession,
                              .playerDependencies = makePlayerDependencies,
                              .openSet =
-                                 [](const AppDomain::Card& card, MetricsFrom,
-                                    const std::shared_ptr<ui::UINavigationController>& parent) {
-                                     return CardSetRouter::open(card, parent, cardSetDependencies());
+                                 [](const AppDomain::Card& card, MetricsFrom from,
+                                    const std::shared_ptr<ui::UINavigationController>& parent,
+                                    const CardRouter::CardExpansion& expansion) {
+                                     return CardSetRouter::open(card, from, parent, cardSetDependencies(),
+                                                                expansion);
                                  },
                              .openArticle = openArticleCard,
                              .log = debugLog});
@@ -253,7 +258,7 @@ bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
              metrics()->logBannerAnswer(MetricsBannerType::newContent, answer);
          }},
         [router](const AppDomain::Card& card) {
-            router->openCard(card, MetricsFrom::newContent, IPageCollectionRouter::cardPresentation);
+            router->openCard(card, MetricsFrom::newContent, IPageCollectionRouter::cardPresentation, nullptr);
         },
         [] {})
         ->show(from);

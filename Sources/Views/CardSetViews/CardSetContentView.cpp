@@ -52,12 +52,15 @@ View CardSetContentView::body() const {
         sections.push_back(std::move(tracks));
         sections.push_back(aboutSection());
     }
+    // While the screen grows out of its card (or shrinks onto it) only the cover shows at first.
+    const auto contentAlpha = viewModel->cardTransition.contentAlpha.get();
     auto column = VStack(HorizontalAlignment::leading, 0, std::move(sections))
-                      .padding(EdgeInsets{0, inset, pad ? padBottomPadding : phoneBottomPadding, inset});
+                      .padding(EdgeInsets{0, inset, pad ? padBottomPadding : phoneBottomPadding, inset})
+                      .opacity(contentAlpha);
     // The cover scrolls with the column; the title block overlaps its faded lower edge.
     return ScrollView(AxisSet::vertical, false, ZStack(Alignment::top(), {cover(), std::move(column)}))
         .ignoresSafeArea()
-        .background(Color(ThemeManager::setBackgroundColor(theme)));
+        .background(Color(ThemeManager::setBackgroundColor(theme)).opacity(contentAlpha));
 }
 
 View CardSetContentView::cover() const {
@@ -67,11 +70,18 @@ View CardSetContentView::cover() const {
     const LinearGradient fade({GradientStop{background.opacity(0), 0},
                                GradientStop{background.opacity(0), 0.5}, GradientStop{background, 1}},
                               UnitPoint::top(), UnitPoint::bottom());
-    return View(URLCoverView{foundation::URL::make(url)})
-        .frame(coverWidth, coverWidth)
-        .clipped()
-        .overlay(Color::black().opacity(coverShade))
-        .overlay(Rectangle().fill(fade));
+    const auto& transition = viewModel->cardTransition;
+    const auto shading = transition.headerOverlayAlpha.get();
+    auto shown = View(URLCoverView{foundation::URL::make(url)})
+                     .frame(coverWidth, coverWidth * transition.coverAspect.get())
+                     .clipped()
+                     .overlay(Color::black().opacity(coverShade * shading))
+                     .overlay(Rectangle().fill(fade).opacity(shading));
+    // Shaped as the card while it stands for the card: its corners read as the card's when shrunk.
+    if (transition.coverIsCard.get())
+        shown =
+            shown.clipShape(RoundedRectangle(transition.cornerRadius.get(), RoundedCornerStyle::continuous));
+    return shown;
 }
 
 View CardSetContentView::topSection() const {

@@ -14,6 +14,7 @@
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"
+#include "Views/CardSetViews/CardSetCardTransition.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/ObservationTracked.hpp"
 
@@ -87,6 +88,8 @@ public:
     reactive::ObservationTracked<std::optional<std::size_t>> tipItemIndex{registrar_, "tipItemIndex",
                                                                           std::nullopt};
     reactive::ObservationTracked<bool> showingStartOverAlert{registrar_, "showingStartOverAlert", false};
+    // The screen's look while it opens from its card or closes onto it.
+    CardSetCardTransition cardTransition;
 
 private:
     std::optional<std::size_t> firstUnlistened() const;

@@ -1,6 +1,9 @@
 #include "Views/CardSetViews/CardSetViewController.hpp"
 
 #include "Core/Theme/ThemeManager.hpp"
+#include "declarative/Animation.hpp"
+#include "foundation/Clock.hpp"
+#include "foundation/DispatchQueue.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UIImage.hpp"
@@ -11,6 +14,11 @@ namespace zova {
 namespace {
 
 constexpr double closeTintAlpha = 0.7;
+// The share of a card transition's duration the content takes to fade, and after which an
+// opening starts bringing it in.
+constexpr double contentFadeShare = 0.25;
+// How long the navigation bar takes to come back once the screen stands full size.
+constexpr double barFadeDuration = 0.2;
 
 }  // namespace
 
@@ -70,6 +78,89 @@ void CardSetViewController::setUpCloseButton() {
 }
 
 void CardSetViewController::closeMeditationSet() { dismiss(true, nullptr); }
+
+void CardSetViewController::beginCardTransition(double aspectRatio, double cornerRadius) {
+    auto& transition = contentViewModel_->cardTransition;
+    transition.isInCardTransition = true;
+    transition.aspectRatio = aspectRatio;
+    transition.cornerRadius = cornerRadius;
+    transition.coverIsCard = true;
+    showBackground(false);
+}
+
+void CardSetViewController::prepareCardPresentation(double aspectRatio, double cornerRadius,
+                                                    double duration) {
+    beginCardTransition(aspectRatio, cornerRadius);
+    auto& transition = contentViewModel_->cardTransition;
+    transition.contentAlpha = 0;
+    transition.headerOverlayAlpha = 0;
+    transition.coverAspect = aspectRatio;
+    std::weak_ptr<CardSetViewController> weak =
+        std::static_pointer_cast<CardSetViewController>(shared_from_this());
+    const double delay = duration * contentFadeShare;
+    foundation::DispatchQueue::main()->asyncAfter(foundation::seconds(delay),
+                                                  [weak, rest = duration - delay] {
+                                                      if (auto self = weak.lock())
+                                                          self->revealAfterCard(rest);
+                                                  });
+}
+
+void CardSetViewController::revealAfterCard(double duration) {
+    auto model = contentViewModel_;
+    declarative::withAnimation(declarative::Animation::easeOut(duration), [model] {
+        auto& transition = model->cardTransition;
+        transition.contentAlpha = 1;
+        transition.headerOverlayAlpha = 1;
+        transition.coverAspect = CardSetCardTransition::restingCoverAspect;
+        transition.coverIsCard = false;
+    });
+}
+
+void CardSetViewController::finishCardPresentation() {
+    contentViewModel_->cardTransition.isInCardTransition = false;
+    showBackground(true);
+}
+
+void CardSetViewController::prepareCardDismissal(double aspectRatio, double cornerRadius, double duration) {
+    beginCardTransition(aspectRatio, cornerRadius);
+    auto model = contentViewModel_;
+    declarative::withAnimation(declarative::Animation::easeOut(duration * contentFadeShare), [model] {
+        model->cardTransition.contentAlpha = 0;
+        model->cardTransition.headerOverlayAlpha = 0;
+    });
+    declarative::withAnimation(declarative::Animation::easeInOut(duration),
+                               [model, aspectRatio] { model->cardTransition.coverAspect = aspectRatio; });
+}
+
+void CardSetViewController::finishCardDismissal() {
+    // Back at rest, so the screen shows whole if it stays (an undone close) or opens again.
+    auto model = contentViewModel_;
+    declarative::withAnimation(std::nullopt, [model] {
+        auto& transition = model->cardTransition;
+        transition.isInCardTransition = false;
+        transition.coverIsCard = false;
+        transition.contentAlpha = 1;
+        transition.headerOverlayAlpha = 1;
+        transition.coverAspect = CardSetCardTransition::restingCoverAspect;
+    });
+    showBackground(true);
+}
+
+void CardSetViewController::showBackground(bool shown) {
+    view()->setBackgroundColor(shown ? ThemeManager::setBackgroundColor(Theme::dark) : ui::UIColor::clear());
+    // The stack around the screen is what grows and shrinks: nothing of it may show beside the
+    // card-shaped cover (its own set-up gives it the stacks' background after this screen's).
+    auto navigation = navigationController();
+    if (!navigation) return;
+    navigation->view()->setBackgroundColor(ui::UIColor::clear());
+    // The bar's button belongs to the full screen, not to the card.
+    const auto bar = navigation->navigationBar();
+    if (!shown) {
+        bar->setAlpha(0);
+        return;
+    }
+    ui::UIView::animate(barFadeDuration, [bar] { bar->setAlpha(1); });
+}
 
 void CardSetViewController::dictorInfoDidClose(const std::optional<AppDomain::Person>&) {
     if (auto navigation = navigationController()) navigation->dismiss(true, nullptr);

@@ -6,13 +6,18 @@
 #include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
+#include "Transitions/CardExpansion/CardTransitioningViewController.hpp"
 #include "Views/CardSetViews/CardSetContentView.hpp"
 
 namespace zova {
 
 // The screen of an opened card set: the hosted content view over the set's model, with a close
-// button when it is the root of its own navigation stack.
-class CardSetViewController final : public ZovaViewController, public IDictorInfoPresenterDelegate {
+// button when it is the root of its own navigation stack. Opened from a card, it grows out of
+// the card showing only its cover at the card's shape, then brings in its content; closing, it
+// hides its content and shapes its cover back to the card.
+class CardSetViewController final : public ZovaViewController,
+                                    public IDictorInfoPresenterDelegate,
+                                    public CardTransitioningViewController {
 public:
     struct Input {
         AppDomain::Card card;
@@ -32,8 +37,19 @@ public:
     // The narrator's page asks to close: the set's stack dismisses it.
     void dictorInfoDidClose(const std::optional<AppDomain::Person>& dictor) override;
 
+    // CardTransitioningViewController
+    void prepareCardPresentation(double aspectRatio, double cornerRadius, double duration) override;
+    void finishCardPresentation() override;
+    void prepareCardDismissal(double aspectRatio, double cornerRadius, double duration) override;
+    void finishCardDismissal() override;
+
 private:
     void setUpCloseButton();
+    void beginCardTransition(double aspectRatio, double cornerRadius);
+    // Brings the content and the cover's shading in and the cover to its own shape.
+    void revealAfterCard(double duration);
+    // The screen's own background, or none while only the card-shaped cover may show.
+    void showBackground(bool shown);
 
     std::shared_ptr<CardSetContentViewModel> contentViewModel_;
     std::vector<AppDomain::Person> narrators_;

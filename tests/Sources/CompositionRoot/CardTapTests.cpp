@@ -21,6 +21,7 @@
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
+#include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
 #include "Views/ArticleReader/ArticleReaderView.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"
 #include "foundation/JSONDecoder.hpp"
@@ -54,8 +55,16 @@ struct CardTapTest : ::testing::Test, shelltest::AppFixture {
 
     void tap(const std::string& documentId) {
         makePageCollectionRouter()->openCard(fixtureCard(documentId), MetricsFrom::home,
-                                             IPageCollectionRouter::cardPresentation);
+                                             IPageCollectionRouter::cardPresentation, nullptr);
         settle();
+    }
+    // A tap on a card view, which hands on its expand info; the router is kept as a page does.
+    std::shared_ptr<IPageCollectionRouter> tapInPlace(const std::string& documentId,
+                                                      const std::shared_ptr<CardExpandInfo>& info) {
+        auto router = makePageCollectionRouter();
+        router->openCard(fixtureCard(documentId), MetricsFrom::home, IPageCollectionRouter::cardPresentation,
+                         info);
+        return router;
     }
 };
 
@@ -95,6 +104,45 @@ TEST_F(CardTapTest, ASetCardOpensItsSetScreenInAStackOfItsOwn) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->contentViewModel()->card().documentId, "c-course");
     EXPECT_EQ(stack->modalPresentationStyle, ui::UIModalPresentationStyle::fullScreen);
+}
+
+TEST_F(CardTapTest, ASetCardTappedInPlaceGrowsIntoItsScreenAndTheScreenShrinksBack) {
+    show(tab);
+    auto card = CardExpandInfo::make();
+    card->cardFrameInWindow.set({20, 300, 160, 200});
+    const auto router = tapInPlace("c-course", card);
+    time.run(std::chrono::milliseconds(10));
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(stack->modalPresentationStyle, ui::UIModalPresentationStyle::custom);
+    auto transitions =
+        std::dynamic_pointer_cast<CardTransitioningDelegate>(stack->transitioningDelegate.lock());
+    ASSERT_TRUE(transitions);
+    EXPECT_EQ(transitions->cardExpandInfo, card);
+    EXPECT_EQ(card->cardAlpha.get(), 0);
+    // Only the cover shows at first, at the card's shape.
+    const auto& look = screen->contentViewModel()->cardTransition;
+    EXPECT_TRUE(look.isInCardTransition.get());
+    EXPECT_DOUBLE_EQ(look.coverAspect.get(), 1.25);
+    EXPECT_EQ(look.contentAlpha.get(), 0);
+    settle();
+    EXPECT_FALSE(look.isInCardTransition.get());
+    EXPECT_EQ(look.contentAlpha.get(), 1);
+    EXPECT_EQ(look.coverAspect.get(), CardSetCardTransition::restingCoverAspect);
+    EXPECT_EQ(stack->view()->layer()->cornerRadius(), 0);
+
+    screen->closeMeditationSet();
+    time.run(std::chrono::milliseconds(10));
+    EXPECT_TRUE(look.isInCardTransition.get());
+    EXPECT_EQ(look.contentAlpha.get(), 0);
+    EXPECT_DOUBLE_EQ(look.coverAspect.get(), 1.25);
+    settle();
+    EXPECT_EQ(tab->presentedViewController(), nullptr);
+    EXPECT_EQ(card->cardAlpha.get(), 1);
+    EXPECT_FALSE(look.isInCardTransition.get());
+    EXPECT_EQ(look.contentAlpha.get(), 1);
 }
 
 TEST_F(CardTapTest, ANarratorOfASetOpensTheNarratorsPageWhichClosesBackToTheSet) {

@@ -50,7 +50,7 @@ struct PlayerSignInTest : ::testing::Test, shelltest::AppFixture {
     std::shared_ptr<ui::UINavigationController> openPlayer() {
         show(tab);
         makePageCollectionRouter()->openCard(storyCard(), MetricsFrom::home,
-                                             IPageCollectionRouter::cardPresentation);
+                                             IPageCollectionRouter::cardPresentation, nullptr);
         settle();
         return std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     }

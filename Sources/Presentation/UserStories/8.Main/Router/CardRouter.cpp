@@ -2,6 +2,7 @@
 
 #include "Services/ContentItems/CardOpeningTarget.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
+#include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -9,6 +10,9 @@ namespace zova {
 std::shared_ptr<CardRouter> CardRouter::make(Dependencies dependencies) {
     return std::make_shared<CardRouter>(std::move(dependencies));
 }
+
+CardRouter::CardRouter(Dependencies dependencies)
+    : dependencies_(std::move(dependencies)), transitions_(CardTransitioningDelegate::make()) {}
 
 std::shared_ptr<ui::UINavigationController> CardRouter::stackOf(
     const std::shared_ptr<ui::UIViewController>& screen) {
@@ -18,14 +22,19 @@ std::shared_ptr<ui::UINavigationController> CardRouter::stackOf(
 }
 
 CardRouter::Opened CardRouter::open(const AppDomain::Card& card, MetricsFrom from,
-                                    const std::shared_ptr<ui::UINavigationController>& parent) const {
+                                    const std::shared_ptr<ui::UINavigationController>& parent,
+                                    std::shared_ptr<CardExpandInfo> expandInfo) const {
     if (!parent) {
         logNothing(card, from);
         return Opened::nothing;
     }
     switch (CardOpeningTarget::of(card).targetCase()) {
         case CardOpeningTarget::Case::setContent:
-            return openWith(dependencies_.openSet, Opened::set, card, from, parent);
+            if (dependencies_.openSet &&
+                dependencies_.openSet(card, from, parent,
+                                      {.transitions = transitions_, .expandInfo = std::move(expandInfo)}))
+                return Opened::set;
+            break;
         case CardOpeningTarget::Case::singleContent:
             if (card.content && card.content->kind() == AppDomain::Content::Kind::article)
                 return openWith(dependencies_.openArticle, Opened::article, card, from, parent);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Presentation/SharedElements/Cards/CardExpandInfo.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Promotion/MoodCheckInBeforeSession.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
@@ -15,6 +16,8 @@ class UIViewController;
 }  // namespace ui
 
 namespace zova {
+
+class CardTransitioningDelegate;
 
 // The one place a tapped card is decided. Its opening target chooses: single content plays in
 // the player (after the mood check-in where the item asks for one), a set opens its set screen,
@@ -28,11 +31,21 @@ public:
     using ScreenOpener = std::function<bool(const AppDomain::Card& card, MetricsFrom from,
                                             const std::shared_ptr<ui::UINavigationController>& parent)>;
 
+    // How a set screen opens out of its card: the router's transitioning delegate and the tapped
+    // card view's expand info (none: the screen opens without growing out of a card).
+    struct CardExpansion {
+        std::shared_ptr<CardTransitioningDelegate> transitions;
+        std::shared_ptr<CardExpandInfo> expandInfo;
+    };
+    using SetOpener = std::function<bool(const AppDomain::Card& card, MetricsFrom from,
+                                         const std::shared_ptr<ui::UINavigationController>& parent,
+                                         const CardExpansion& expansion)>;
+
     struct Dependencies {
         std::function<MoodCheckInBeforeSession()> moodCheckIn;
         std::function<PlayerAssembly::Dependencies()> playerDependencies;
         // The set screen of a course or sound set (none: a set card opens nothing).
-        ScreenOpener openSet;
+        SetOpener openSet;
         // The article reader (none: an article card opens nothing).
         ScreenOpener openArticle;
         std::function<void(const std::string&)> log;
@@ -40,15 +53,22 @@ public:
 
     static std::shared_ptr<CardRouter> make(Dependencies dependencies);
 
-    // Opens what `card` leads to over `parent` (nothing without one).
+    // Opens what `card` leads to over `parent` (nothing without one); a set grows out of the card
+    // whose view handed on `expandInfo`.
     Opened open(const AppDomain::Card& card, MetricsFrom from,
-                const std::shared_ptr<ui::UINavigationController>& parent) const;
+                const std::shared_ptr<ui::UINavigationController>& parent,
+                std::shared_ptr<CardExpandInfo> expandInfo = nullptr) const;
 
     // The navigation stack of `screen`: the screen itself when it is one, else the stack it is in.
     static std::shared_ptr<ui::UINavigationController> stackOf(
         const std::shared_ptr<ui::UIViewController>& screen);
 
-    explicit CardRouter(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
+    explicit CardRouter(Dependencies dependencies);
+    // The delegate of the set screens this router opens out of their cards; kept here, since a
+    // presented screen holds its transitioning delegate weakly.
+    const std::shared_ptr<CardTransitioningDelegate>& cardTransitioningDelegate() const {
+        return transitions_;
+    }
 
 private:
     Opened openSingle(const AppDomain::Card& card, MetricsFrom from,
@@ -58,6 +78,7 @@ private:
     void logNothing(const AppDomain::Card& card, MetricsFrom from) const;
 
     Dependencies dependencies_;
+    std::shared_ptr<CardTransitioningDelegate> transitions_;
 };
 
 }  // namespace zova

@@ -2,25 +2,46 @@
 
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
+#include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
 
-bool CardSetRouter::open(const AppDomain::Card& card,
-                         const std::shared_ptr<ui::UINavigationController>& parent,
-                         const Dependencies& dependencies) {
-    if (!parent) return false;
-    auto navigation = NavigationController::make(nullptr);
-    auto screen = CardSetViewController::make(
+std::shared_ptr<CardSetViewController> CardSetRouter::makeCardSetViewController(
+    const std::weak_ptr<ui::UINavigationController>& navigation, const AppDomain::Card& card,
+    const Dependencies& dependencies) {
+    return CardSetViewController::make(
         {.card = card,
          .routes = routes(navigation, dependencies),
          .model = dependencies.model ? dependencies.model() : CardSetContentViewModel::Dependencies{},
          .narrators =
              dependencies.narrators ? dependencies.narrators(card) : std::vector<AppDomain::Person>{}});
-    navigation->setViewControllers({screen}, false);
-    navigation->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
+}
+
+std::shared_ptr<ui::UINavigationController> CardSetRouter::makeCardSetNavigationController(
+    const AppDomain::Card& card, const Dependencies& dependencies) {
+    auto navigation = NavigationController::make(nullptr);
+    navigation->setViewControllers({makeCardSetViewController(navigation, card, dependencies)}, false);
+    navigation->modalPresentationStyle = ui::UIModalPresentationStyle::overCurrentContext;
+    navigation->hidesBottomBarWhenPushed = true;
+    return navigation;
+}
+
+bool CardSetRouter::open(const AppDomain::Card& card, MetricsFrom from,
+                         const std::shared_ptr<ui::UINavigationController>& parent,
+                         const Dependencies& dependencies, const CardRouter::CardExpansion& expansion) {
+    if (!parent) return false;
+    auto navigation = makeCardSetNavigationController(card, dependencies);
+    if (expansion.expandInfo && expansion.transitions) {
+        expansion.transitions->cardExpandInfo = expansion.expandInfo;
+        navigation->modalPresentationStyle = ui::UIModalPresentationStyle::custom;
+        navigation->transitioningDelegate = expansion.transitions;
+    } else {
+        navigation->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
+    }
     parent->present(navigation, true, nullptr);
+    if (dependencies.setOpened) dependencies.setOpened(card, from);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Presentation/UserStories/21.MoodTracker/Promotion/MoodCheckInBeforeSession.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
+#include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
 #include "Views/CardSetViews/CardSetContentViewModel.hpp"
 
 namespace ui {
@@ -14,6 +15,8 @@ class UINavigationController;
 }
 
 namespace zova {
+
+class CardSetViewController;
 
 // Opens a set card's screen over a stack, and routes the screen's entries: the player (after
 // the mood check-in where the entry asks for one), the article reader, the sign-in flow.
@@ -35,11 +38,25 @@ public:
                            std::function<void(bool isNewUser)> signedIn)>
             signIn;
         std::function<void(const std::string&)> log;
+        // Records that a set screen was opened, from which screen (none: not recorded).
+        std::function<void(const AppDomain::Card&, MetricsFrom)> setOpened;
     };
 
-    // Presents the set screen full screen in a navigation stack of its own; false without `parent`.
-    static bool open(const AppDomain::Card& card, const std::shared_ptr<ui::UINavigationController>& parent,
-                     const Dependencies& dependencies);
+    // Presents the set screen in a navigation stack of its own; false without `parent`. With the
+    // tapped card's expand info the screen grows out of the card through the router's delegate,
+    // else it covers the screen.
+    static bool open(const AppDomain::Card& card, MetricsFrom from,
+                     const std::shared_ptr<ui::UINavigationController>& parent,
+                     const Dependencies& dependencies, const CardRouter::CardExpansion& expansion = {});
+
+    // A navigation stack whose only screen is the set screen of `card`, its routes bound to
+    // that stack: shown over the current context, hiding the tab bar.
+    static std::shared_ptr<ui::UINavigationController> makeCardSetNavigationController(
+        const AppDomain::Card& card, const Dependencies& dependencies);
+    // The set screen of `card` with its routes bound (weakly) to `navigation`, for a push.
+    static std::shared_ptr<CardSetViewController> makeCardSetViewController(
+        const std::weak_ptr<ui::UINavigationController>& navigation, const AppDomain::Card& card,
+        const Dependencies& dependencies);
 
     // The routes of a set screen shown in `navigation` (held weakly).
     static CardSetRoutes routes(std::weak_ptr<ui::UINavigationController> navigation,

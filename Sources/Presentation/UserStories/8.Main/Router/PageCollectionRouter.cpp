@@ -12,8 +12,10 @@ std::shared_ptr<ui::UINavigationController> PageCollectionRouter::visibleStack()
     return CardRouter::stackOf(dependencies_.topScreen ? dependencies_.topScreen() : nullptr);
 }
 
-void PageCollectionRouter::openCard(const AppDomain::Card& card, MetricsFrom from, CardPresentation) {
-    if (dependencies_.cardRouter) dependencies_.cardRouter->open(card, from, visibleStack());
+void PageCollectionRouter::openCard(const AppDomain::Card& card, MetricsFrom from, CardPresentation,
+                                    std::shared_ptr<CardExpandInfo> expandInfo) {
+    if (dependencies_.cardRouter)
+        dependencies_.cardRouter->open(card, from, visibleStack(), std::move(expandInfo));
 }
 
 void PageCollectionRouter::openSection(const AppDomain::Section& section) {

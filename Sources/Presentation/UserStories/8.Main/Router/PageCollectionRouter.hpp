@@ -29,7 +29,8 @@ public:
     static std::shared_ptr<PageCollectionRouter> make(Dependencies dependencies);
     explicit PageCollectionRouter(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 
-    void openCard(const AppDomain::Card& card, MetricsFrom from, CardPresentation presentation) override;
+    void openCard(const AppDomain::Card& card, MetricsFrom from, CardPresentation presentation,
+                  std::shared_ptr<CardExpandInfo> expandInfo) override;
     void openSection(const AppDomain::Section& section) override;
     void openGiftSharing(int source) override;
 

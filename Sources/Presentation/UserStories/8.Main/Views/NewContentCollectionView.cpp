@@ -91,7 +91,7 @@ View NewContentCollectionView::cardRow() const {
                       {View(PageCardView{card,
                                          {width, width},
                                          false,
-                                         [open, card] {
+                                         [open, card](const std::shared_ptr<CardExpandInfo>&) {
                                              if (open) open(card);
                                          },
                                          true})})

@@ -6,6 +6,7 @@
 #include "Services/ImageRequests/ImageRequestOptions.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
+#include "declarative/GeometryReader.hpp"
 #include "declarative/Shape.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/Text.hpp"
@@ -79,14 +80,19 @@ std::string PageCardView::secondLine(const AppDomain::Card& card) {
 }
 
 View PageCardView::body() const {
+    const auto info = expandInfo.get();
     auto cover = CardCoverImage(card.cover.url, coverSize)
-                     .clipShape(RoundedRectangle(coverCornerRadius, RoundedCornerStyle::continuous));
+                     .clipShape(RoundedRectangle(coverCornerRadius, RoundedCornerStyle::continuous))
+                     .onGeometryChange<ui::CGRect>(
+                         [](const GeometryProxy& proxy) { return proxy.frame(CoordinateSpace::global); },
+                         [info](const ui::CGRect& frame) { info->cardFrameInWindow.set(frame); });
     if (isNew)
         cover = cover.overlay(Circle()
                                   .fill(Color(ThemeManager::color(PaletteColor::hexFF383C)))
                                   .frame(kBadgeSide, kBadgeSide)
                                   .padding(kBadgeInset),
                               Alignment::topTrailing());
+    cover = cover.opacity(info->cardAlpha.get());
     auto title = Text(card.title)
                      .font(Font::system(titleSize, Font::Weight::bold))
                      .foregroundColor(Color::white())
@@ -109,8 +115,8 @@ View PageCardView::body() const {
     return VStack(along, captionGap, {cover, caption})
         .frame(FixedFrame{.width = coverSize.width, .alignment = Alignment::topLeading()})
         .contentShape(Rectangle())
-        .onTapGesture([action] {
-            if (action) action();
+        .onTapGesture([action, info] {
+            if (action) action(info);
         });
 }
 

@@ -50,12 +50,14 @@ View PageCollectionView::sections(const std::vector<FilledSection>& page, ui::CG
     for (const auto& [section, cards] : page) {
         const auto metrics = PageSectionMetrics::make(sectionLayout(section.layout), width, pad);
         auto model = viewModel;
-        items.emplace_back(AnyHashable(section.id),
-                           View(PageSectionView{section, cards, metrics, isNew,
-                                                [model, section](const AppDomain::Card& card) {
-                                                    model->openCard(card, section);
-                                                },
-                                                [model, section] { model->openSection(section); }}));
+        items.emplace_back(
+            AnyHashable(section.id),
+            View(PageSectionView{
+                section, cards, metrics, isNew,
+                [model, section](const AppDomain::Card& card, const std::shared_ptr<CardExpandInfo>& info) {
+                    model->openCard(card, section, info);
+                },
+                [model, section] { model->openSection(section); }}));
     }
     std::vector<View> children{ForEachIdentified(std::move(items))};
     if (viewModel->context().isHome && peopleSection) children.push_back(peopleSection());

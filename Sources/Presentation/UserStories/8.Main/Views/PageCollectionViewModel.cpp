@@ -53,10 +53,11 @@ std::vector<AppDomain::Card> PageCollectionViewModel::cards(const AppDomain::Sec
     return contentStore_->cards(section);
 }
 
-void PageCollectionViewModel::openCard(const AppDomain::Card& card, const AppDomain::Section& section) const {
+void PageCollectionViewModel::openCard(const AppDomain::Card& card, const AppDomain::Section& section,
+                                       std::shared_ptr<CardExpandInfo> expandInfo) const {
     if (router_)
         router_->openCard(card, from(contentSource(section), tabPage()),
-                          IPageCollectionRouter::cardPresentation);
+                          IPageCollectionRouter::cardPresentation, std::move(expandInfo));
 }
 
 void PageCollectionViewModel::openSection(const AppDomain::Section& section) const {

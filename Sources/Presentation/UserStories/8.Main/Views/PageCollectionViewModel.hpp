@@ -56,7 +56,9 @@ public:
     // The cards a section shows now (none: the section is left out of the page).
     std::vector<AppDomain::Card> cards(const AppDomain::Section& section) const;
 
-    void openCard(const AppDomain::Card& card, const AppDomain::Section& section) const;
+    // Opens a tapped card; with the card view's expand info its screen grows out of the card.
+    void openCard(const AppDomain::Card& card, const AppDomain::Section& section,
+                  std::shared_ptr<CardExpandInfo> expandInfo = nullptr) const;
     void openSection(const AppDomain::Section& section) const;
     void openGiftSharing() const;
 

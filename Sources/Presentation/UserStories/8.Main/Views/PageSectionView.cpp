@@ -54,8 +54,9 @@ std::vector<std::vector<AppDomain::Card>> PageSectionView::rows(const std::vecto
 
 View PageSectionView::card(const AppDomain::Card& card) const {
     auto open = onCard;
-    return PageCardView{card, metrics.coverSize, isNew && isNew(card), [open, card] {
-                            if (open) open(card);
+    return PageCardView{card, metrics.coverSize, isNew && isNew(card),
+                        [open, card](const std::shared_ptr<CardExpandInfo>& info) {
+                            if (open) open(card, info);
                         }};
 }
 

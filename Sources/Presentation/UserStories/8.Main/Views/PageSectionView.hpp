@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "Presentation/SharedElements/Cards/CardExpandInfo.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageSectionMetrics.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Section.hpp"
@@ -33,7 +34,8 @@ struct PageSectionView {
     std::vector<AppDomain::Card> cards;
     PageSectionMetrics metrics;
     std::function<bool(const AppDomain::Card&)> isNew;
-    std::function<void(const AppDomain::Card&)> onCard;
+    // A tapped card, with what its view shares with the transition that opens it.
+    std::function<void(const AppDomain::Card&, const std::shared_ptr<CardExpandInfo>&)> onCard;
     std::function<void()> onHeader;
 
     declarative::View body() const;

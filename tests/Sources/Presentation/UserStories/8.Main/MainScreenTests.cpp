@@ -25,7 +25,8 @@ const testsupport::ProcessSetUp answers([] {
 struct NoRoutes final : IMainRouter, IPageCollectionRouter {
     void showShareGift() override {}
     void showSignIn() override {}
-    void openCard(const Card&, MetricsFrom, CardPresentation) override {}
+    void openCard(const Card&, MetricsFrom, CardPresentation,
+                  std::shared_ptr<zova::CardExpandInfo>) override {}
     void openSection(const Section&) override {}
     void openGiftSharing(int) override {}
 };

@@ -18,7 +18,8 @@ struct RecordingRouter final : IPageCollectionRouter {
     std::vector<std::tuple<std::string, MetricsFrom, int>> cards;
     std::vector<std::int64_t> sections;
     std::vector<int> gifts;
-    void openCard(const Card& card, MetricsFrom from, CardPresentation presentation) override {
+    void openCard(const Card& card, MetricsFrom from, CardPresentation presentation,
+                  std::shared_ptr<CardExpandInfo>) override {
         cards.emplace_back(card.documentId, from, static_cast<int>(presentation));
     }
     void openSection(const Section& section) override { sections.push_back(section.id); }

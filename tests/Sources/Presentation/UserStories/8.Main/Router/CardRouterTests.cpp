@@ -19,7 +19,8 @@ struct Recorded {
 std::shared_ptr<CardRouter> router(Recorded& recorded, bool withScreens = true) {
     CardRouter::Dependencies dependencies;
     if (withScreens) {
-        dependencies.openSet = [&recorded](const AppDomain::Card& tapped, MetricsFrom, const auto&) {
+        dependencies.openSet = [&recorded](const AppDomain::Card& tapped, MetricsFrom, const auto&,
+                                           const auto&) {
             recorded.sets.push_back(tapped.documentId);
             return true;
         };

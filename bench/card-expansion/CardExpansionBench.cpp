@@ -1,0 +1,203 @@
+// The card expansion as a user sees it: a set card tapped on the home tab grows into its set
+// screen, and the screen closes back onto the card. Time is stepped by hand one display refresh
+// at a time, and each step is timed whole: the run loop's turn with the transition's animations,
+// layout, and the host composing the frame at scale 3 as it does on screen. The aim: every
+// frame within 8 ms. Reported per direction: the slowest frame, the median frame and this
+// thread's CPU time of the median frame; beside them the same for the home tab at rest.
+//
+// Bench preset on the shared build machine (15 cores, load average 62 to 69): the home tab at
+// rest 5.3 ms a frame (CPU 5.0 ms); opening, median 34.3 ms (CPU 31.3 ms), slowest 118 ms;
+// closing, median 22.1 ms (CPU 20.0 ms), slowest 32 ms. Over the 8 ms aim: nearly all of it is
+// pixel compositing (pixman, about four fifths of the samples), the set screen drawn whole
+// under its changing transform over the home tab every frame.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/MainScreenMakers.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/ContentItems/SetItem.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
+#include "Transitions/CardExpansion/CardExpandAnimator.hpp"
+#include "foundation/Clock.hpp"
+#include "foundation/RunBlocking.hpp"
+#include "foundation/RunLoop.hpp"
+#include "ui/HeadlessHost.hpp"
+#include "ui/TouchDriver.hpp"
+#include "ui/UIApplication.hpp"
+#include "ui/UILabel.hpp"
+#include "ui/UINavigationController.hpp"
+#include "ui/UIScreen.hpp"
+#include "ui/UIScrollView.hpp"
+#include "ui/UIWindow.hpp"
+#include "ui/UIWindowScene.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const auto frameInterval = foundation::seconds(ui::Host::frameInterval);
+
+double threadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+std::shared_ptr<ui::UILabel> labelShowing(const std::shared_ptr<ui::UIView>& view, const std::string& text) {
+    if (auto label = std::dynamic_pointer_cast<ui::UILabel>(view); label && label->text() == text)
+        return label;
+    for (const auto& child : view->subviews())
+        if (auto found = labelShowing(child, text)) return found;
+    return nullptr;
+}
+
+// Scrolls the rows around `view` until the card above it shows whole, as a user would.
+void scrollIntoSight(const std::shared_ptr<ui::UIView>& view) {
+    constexpr ui::CGFloat cardRoom = 420;
+    for (auto ancestor = view->superview(); ancestor; ancestor = ancestor->superview()) {
+        auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(ancestor);
+        if (!scroll) continue;
+        auto area = view->convert(view->bounds(), scroll.get());
+        area.origin.y -= cardRoom;
+        area.size.height += cardRoom + 40;
+        area.size.width = std::max(area.size.width, cardRoom * 2 / 3);
+        scroll->scrollRectToVisible(area, false);
+        foundation::RunLoop::main().runFor(300ms);
+    }
+}
+
+struct HomeTab {
+    std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("zova-card-expansion-bench-" + std::to_string(::getpid()));
+    std::shared_ptr<ui::UIApplication> app;
+    std::shared_ptr<ui::HeadlessHost> host;
+    std::shared_ptr<ui::UIWindow> window;
+    std::shared_ptr<ui::UINavigationController> root;
+    std::optional<ui::CGPoint> setCard;
+
+    HomeTab() {
+        foundation::RunLoop::bindMainThread();
+        ::setenv("ZOVA_HOME", home.c_str(), 1);
+        zova::registerAppAnswers(zova::Locator::shared());
+        zova::AppConfiguration::setLanguage(zova::Language::english);
+        (void)foundation::runBlocking(zova::Locator::shared().resolve<zova::ContentStore>()->fetchContent(
+                                          zova::FetchPolicy::bundleOnly()),
+                                      20s);
+        app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
+                                                  [](const foundation::URL&) { return false; });
+        ui::UIApplication::setShared(app);
+        host = ui::HeadlessHost::make(app);
+        window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+        root = zova::makePageTabRoot(zova::TabPage::main);
+        app->windowScene()->setRootViewController(window, root);
+        app->windowScene()->makeKeyAndVisible(window);
+        foundation::RunLoop::main().runFor(2s);
+        setCard = findSetCard();
+    }
+    ~HomeTab() {
+        app->windowScene()->removeWindow(window);
+        ui::UIApplication::setShared(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    // The middle of the title of the first set card the home tab has, scrolled to.
+    std::optional<ui::CGPoint> findSetCard() const {
+        for (const auto& [id, card] : zova::Locator::shared().resolve<zova::ContentStore>()->cards()) {
+            if (card.type != zova::AppDomain::CardType::course &&
+                card.type != zova::AppDomain::CardType::soundSet)
+                continue;
+            if (card.comingSoon || zova::AppDomain::setItems(card).empty()) continue;
+            if (auto label = labelShowing(window, card.title)) {
+                scrollIntoSight(label);
+                const auto frame = label->convert(label->bounds(), nullptr);
+                return ui::CGPoint{frame.midX(), frame.midY()};
+            }
+        }
+        return std::nullopt;
+    }
+    // One refresh: time moves on by a frame, the loop's turn runs, and the host lays out and
+    // composes the windows at the screen's scale as it does for the display.
+    void frame() {
+        foundation::RunLoop::main().runFor(frameInterval);
+        auto picture = host->snapshot();
+        benchmark::DoNotOptimize(picture);
+        ++composed;
+    }
+    std::uint64_t composed = 0;
+};
+
+struct Frames {
+    std::vector<double> wall, cpu;
+    template <class Step>
+    void time(Step step) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
+        step();
+        wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(threadCpuMs() - cpuStart);
+    }
+    void report(benchmark::State& state, const std::string& prefix) {
+        if (wall.empty()) return;
+        auto sortedWall = wall, sortedCpu = cpu;
+        std::sort(sortedWall.begin(), sortedWall.end());
+        std::sort(sortedCpu.begin(), sortedCpu.end());
+        state.counters[prefix + "max_ms"] = sortedWall.back();
+        state.counters[prefix + "median_ms"] = sortedWall[sortedWall.size() / 2];
+        state.counters[prefix + "median_cpu_ms"] = sortedCpu[sortedCpu.size() / 2];
+        state.counters[prefix + "frames"] = double(wall.size());
+    }
+};
+
+constexpr int restingFrames = 10;
+
+// Frames until the transition has run its course and a little after.
+int transitionFrames() { return int(zova::CardExpandAnimator::duration / ui::Host::frameInterval) + 4; }
+
+void BM_CardExpansionFrames(benchmark::State& state) {
+    HomeTab tab;
+    if (!tab.setCard) {
+        state.SkipWithError("the home tab shows no set card");
+        return;
+    }
+    const auto clock = foundation::ManualClock::install();
+    ui::TouchDriver finger(tab.window);
+    Frames resting, opening, closing;
+    for (auto _ : state) {
+        // The home tab at rest, composed the same way: what any frame of this screen costs.
+        for (int i = 0; i < restingFrames; ++i) resting.time([&] { tab.frame(); });
+        // The tap itself (the set screen's making) is the first opening frame.
+        opening.time([&] {
+            finger.tap(*tab.setCard);
+            tab.frame();
+        });
+        for (int i = 1; i < transitionFrames(); ++i) opening.time([&] { tab.frame(); });
+        closing.time([&] {
+            tab.root->dismiss(true, nullptr);
+            tab.frame();
+        });
+        for (int i = 1; i < transitionFrames(); ++i) closing.time([&] { tab.frame(); });
+        if (tab.root->presentedViewController()) state.SkipWithError("the set screen did not close");
+    }
+    state.counters["composed_frames"] = double(tab.composed);
+    resting.report(state, "rest_");
+    opening.report(state, "open_");
+    closing.report(state, "close_");
+    foundation::Clock::setShared(nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CardExpansionFrames)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_MAIN();
