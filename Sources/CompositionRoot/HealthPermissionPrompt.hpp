@@ -2,9 +2,8 @@
 
 namespace zova {
 
-// Installs the app's question for saving mindful sessions to the health store: an alert over the
-// top-most screen with Allow and Don't Allow. Without a screen to show it on (a run without a
-// window) the answer is no.
+// Makes the app's question (Presentation/Shell/HealthPermissionPrompt) the health store's
+// prompter for saving mindful sessions.
 void installHealthPermissionPrompt();
 
 }  // namespace zova

@@ -2,9 +2,8 @@
 
 namespace zova {
 
-// Installs the app's tracking question: an alert over the top-most screen in the words the app
-// declares for it, with "Allow" (not made the preferred answer) and "Ask App Not to Track" (the
-// cancel button). Without a screen to ask on the answer is no: the person is not tracked.
+// Makes the app's tracking question (Presentation/Shell/TrackingPermissionPrompt) the tracking
+// manager's prompter.
 void installTrackingPermissionPrompt();
 
 }  // namespace zova

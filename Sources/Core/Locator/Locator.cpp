@@ -1,9 +1,12 @@
 #include "Core/Locator/Locator.hpp"
 
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "Core/Runtime/NoDestructor.hpp"
 #include "foundation/FatalError.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace zova {
 
@@ -11,11 +14,28 @@ namespace zova {
 // exit (while queues may still run work that reaches them) would only add ways to crash.
 Locator& Locator::shared() {
     static NoDestructor<Locator> locator{ConstructionKey{}};
+    static std::once_flag forgettable;
+    std::call_once(forgettable,
+                   [] { foundation::ProcessState::onForget([] { locator.get().forgetInstances(); }); });
     return locator.get();
+}
+
+void Locator::forgetInstances() {
+    // The forgotten instances end after the lock is released: their teardown may resolve.
+    std::unordered_map<Key, std::shared_ptr<Answer>> forgotten;
+    const std::scoped_lock lock(mutex_);
+    for (auto& [key, answer] : answers_) {
+        auto remade = answer->remade();
+        forgotten.emplace(key, std::exchange(answer, std::move(remade)));
+    }
 }
 
 Locator::Answer::Answer(Lifetime lifetime, std::function<std::shared_ptr<void>()> make)
     : lifetime_(lifetime), make_(std::move(make)) {}
+
+std::shared_ptr<Locator::Answer> Locator::Answer::remade() const {
+    return std::make_shared<Answer>(lifetime_, make_);
+}
 
 // The maker runs outside the registry's lock, so it may resolve what it needs itself.
 std::shared_ptr<void> Locator::Answer::get() {

@@ -78,6 +78,8 @@ private:
     public:
         Answer(Lifetime lifetime, std::function<std::shared_ptr<void>()> make);
         std::shared_ptr<void> get();
+        // The same answer with no instance made yet.
+        std::shared_ptr<Answer> remade() const;
 
     private:
         Lifetime lifetime_;
@@ -90,6 +92,10 @@ private:
     static Key key() {
         return &LocatorEntry<Service>::name;
     }
+
+    // Forgets every shared instance made so far, keeping the answers: the next request makes
+    // its own. Runs when the process state is forgotten (after each test of a program).
+    void forgetInstances();
 
     std::shared_ptr<Answer> find(Key key) const;
     // The answer for `key`; the fatal-error handler, naming `name`, when there is none.

@@ -5,14 +5,24 @@
 namespace sessionbus {
 
 DBusConnection* openSessionConnection() {
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) return nullptr;
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address == nullptr) return nullptr;
     dbus_threads_init_default();
     DBusError error;
     dbus_error_init(&error);
-    DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-    dbus_error_free(&error);
-    if (connection == nullptr) return nullptr;
+    // Opened at the address the environment names now: libdbus's own session-bus lookup reads
+    // the address once per process and keeps using it after the bus it named has gone.
+    DBusConnection* connection = dbus_connection_open_private(address, &error);
+    if (connection == nullptr) {
+        dbus_error_free(&error);
+        return nullptr;
+    }
     dbus_connection_set_exit_on_disconnect(connection, FALSE);
+    if (!dbus_bus_register(connection, &error)) {
+        dbus_error_free(&error);
+        closeConnection(connection);
+        return nullptr;
+    }
     return connection;
 }
 

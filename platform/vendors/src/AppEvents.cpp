@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "foundation/ProcessState.hpp"
 #include "vendors/FacebookSettings.hpp"
 #include "vendors/VendorOutbox.hpp"
 #include "vendors/VendorSettings.hpp"
@@ -61,8 +62,9 @@ const char* userDataTypeName(AppEventUserDataType type) {
 }
 
 std::shared_ptr<AppEvents> AppEvents::shared() {
-    static auto instance = std::make_shared<AppEvents>(VendorOutbox::shared());
-    return instance;
+    static foundation::ForgettableInstance<AppEvents> instance(
+        [] { return std::make_shared<AppEvents>(VendorOutbox::shared()); });
+    return instance.get();
 }
 
 std::optional<std::string> AppEvents::userID() const {

@@ -1,6 +1,7 @@
 #include "vendors/AppsFlyerLib.hpp"
 
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/URLComponents.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "vendors/VendorOutbox.hpp"
@@ -15,8 +16,9 @@ constexpr const char* kVendor = "attribution";
 }  // namespace
 
 std::shared_ptr<AppsFlyerLib> AppsFlyerLib::shared() {
-    static std::shared_ptr<AppsFlyerLib> instance = make(VendorOutbox::shared());
-    return instance;
+    static foundation::ForgettableInstance<AppsFlyerLib> instance(
+        [] { return make(VendorOutbox::shared()); });
+    return instance.get();
 }
 
 std::shared_ptr<AppsFlyerLib> AppsFlyerLib::make(std::shared_ptr<VendorOutbox> outbox) {

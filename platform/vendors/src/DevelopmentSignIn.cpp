@@ -6,6 +6,7 @@
 #include "cloud/App.hpp"
 #include "cloud/backend/AuthServer.hpp"
 #include "cloud/backend/BackendDatabase.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/UserDefaults.hpp"
 
 namespace vendors {
@@ -18,7 +19,13 @@ std::mutex& answersMutex() {
 }
 
 std::map<std::string, DevelopmentSignIn::Answer, std::less<>>& answers() {
-    static std::map<std::string, DevelopmentSignIn::Answer, std::less<>> map;
+    static std::map<std::string, DevelopmentSignIn::Answer, std::less<>> map = [] {
+        foundation::ProcessState::onForget([] {
+            std::lock_guard lock(answersMutex());
+            answers().clear();
+        });
+        return std::map<std::string, DevelopmentSignIn::Answer, std::less<>>{};
+    }();
     return map;
 }
 
@@ -45,7 +52,13 @@ std::mutex& prompterMutex() {
 }
 
 DevelopmentSignIn::Prompter& prompter() {
-    static auto* installed = new DevelopmentSignIn::Prompter;
+    static auto* installed = [] {
+        foundation::ProcessState::onForget([] {
+            std::lock_guard lock(prompterMutex());
+            prompter() = nullptr;
+        });
+        return new DevelopmentSignIn::Prompter;
+    }();
     return *installed;
 }
 

@@ -1,6 +1,7 @@
 #include "vendors/FacebookApplicationDelegate.hpp"
 
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "vendors/FacebookSettings.hpp"
 #include "vendors/VendorOutbox.hpp"
@@ -9,8 +10,9 @@
 namespace vendors {
 
 std::shared_ptr<FacebookApplicationDelegate> FacebookApplicationDelegate::shared() {
-    static auto instance = std::make_shared<FacebookApplicationDelegate>();
-    return instance;
+    static foundation::ForgettableInstance<FacebookApplicationDelegate> instance(
+        [] { return std::make_shared<FacebookApplicationDelegate>(); });
+    return instance.get();
 }
 
 bool FacebookApplicationDelegate::didFinishLaunching(const std::map<std::string, std::string>&) {

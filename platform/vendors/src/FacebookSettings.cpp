@@ -1,13 +1,15 @@
 #include "vendors/FacebookSettings.hpp"
 
 #include "foundation/Bundle.hpp"
+#include "foundation/ProcessState.hpp"
 #include "vendors/VendorSettings.hpp"
 
 namespace vendors {
 
 std::shared_ptr<FacebookSettings> FacebookSettings::shared() {
-    static auto instance = std::make_shared<FacebookSettings>();
-    return instance;
+    static foundation::ForgettableInstance<FacebookSettings> instance(
+        [] { return std::make_shared<FacebookSettings>(); });
+    return instance.get();
 }
 
 bool FacebookSettings::isAdvertiserTrackingEnabled() const {

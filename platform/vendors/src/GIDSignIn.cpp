@@ -1,6 +1,7 @@
 #include "vendors/GIDSignIn.hpp"
 
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/ProcessState.hpp"
 #include "vendors/DevelopmentSignIn.hpp"
 #include "vendors/VendorOutbox.hpp"
 
@@ -15,8 +16,8 @@ foundation::Error signInError(GIDSignIn::ErrorCode code, std::string description
 }  // namespace
 
 std::shared_ptr<GIDSignIn> GIDSignIn::sharedInstance() {
-    static auto instance = std::make_shared<GIDSignIn>();
-    return instance;
+    static foundation::ForgettableInstance<GIDSignIn> instance([] { return std::make_shared<GIDSignIn>(); });
+    return instance.get();
 }
 
 void GIDSignIn::setConfiguration(std::optional<GIDConfiguration> configuration) {

@@ -6,6 +6,7 @@
 #include "foundation/Bundle.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 #include "vendors/VendorSettings.hpp"
 
 namespace vendors {
@@ -59,8 +60,8 @@ void complete(foundation::CompletionHandler<void(std::optional<foundation::Error
 }  // namespace
 
 std::shared_ptr<Lokalise> Lokalise::shared() {
-    static auto instance = std::make_shared<Lokalise>();
-    return instance;
+    static foundation::ForgettableInstance<Lokalise> instance([] { return std::make_shared<Lokalise>(); });
+    return instance.get();
 }
 
 std::filesystem::path Lokalise::sourceFolder() {

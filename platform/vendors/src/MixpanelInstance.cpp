@@ -6,6 +6,7 @@
 
 #include "foundation/FatalError.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/Timer.hpp"
 #include "foundation/UUID.hpp"
 #include "vendors/VendorOutbox.hpp"
@@ -214,7 +215,14 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry value;
+    static Registry value = [] {
+        foundation::ProcessState::onForget([] {
+            Registry forgotten;
+            std::lock_guard lock(registryMutex());
+            std::swap(forgotten, registry());
+        });
+        return Registry{};
+    }();
     return value;
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/UUID.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "vendors/VendorOutbox.hpp"
@@ -19,11 +20,13 @@ constexpr const char* kVendor = "push";
 }  // namespace
 
 std::shared_ptr<OneSignal> OneSignal::shared() {
-    static std::shared_ptr<OneSignal> instance =
-        make(VendorOutbox::shared(), foundation::FileManager::defaultManager().url(
-                                         foundation::SearchPathDirectory::applicationSupportDirectory) /
-                                         "vendors" / "push-service.json");
-    return instance;
+    static foundation::ForgettableInstance<OneSignal> instance([] {
+        return make(VendorOutbox::shared(),
+                    foundation::FileManager::defaultManager().url(
+                        foundation::SearchPathDirectory::applicationSupportDirectory) /
+                        "vendors" / "push-service.json");
+    });
+    return instance.get();
 }
 
 std::shared_ptr<OneSignal> OneSignal::make(std::shared_ptr<VendorOutbox> outbox,

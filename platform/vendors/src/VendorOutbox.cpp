@@ -5,6 +5,7 @@
 
 #include "cloud/backend/SqliteDatabase.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace vendors {
 
@@ -17,6 +18,13 @@ std::filesystem::path VendorOutbox::defaultFile() {
 std::shared_ptr<VendorOutbox> VendorOutbox::shared() {
     static std::mutex mutex;
     static std::shared_ptr<VendorOutbox> outbox;
+    static std::once_flag forgettable;
+    std::call_once(forgettable, [] {
+        foundation::ProcessState::onForget([] {
+            std::lock_guard lock(mutex);
+            outbox.reset();
+        });
+    });
     std::lock_guard lock(mutex);
     // Follows the data root, which tests and `zova --home` choose per process.
     if (!outbox || outbox->file() != defaultFile()) outbox = make(defaultFile());

@@ -8,6 +8,7 @@
 #include "Services/ContentAPI/Client/ContentAPISettings.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/JSONView.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace zova {
 namespace {
@@ -17,7 +18,14 @@ class WriteGenerations {
 public:
     static WriteGenerations& shared() {
         static NoDestructor<WriteGenerations> instance;
+        static std::once_flag forgettable;
+        std::call_once(forgettable,
+                       [] { foundation::ProcessState::onForget([] { instance.get().forget(); }); });
         return instance.get();
+    }
+    void forget() {
+        std::lock_guard lock(mutex_);
+        newest_.clear();
     }
     // True when `generation` may write `path` (it is not older than the last writer), and then
     // records it as the last writer.

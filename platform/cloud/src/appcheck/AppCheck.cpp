@@ -8,6 +8,7 @@
 #include "cloud/AppAttestProvider.hpp"
 #include "cloud/backend/BackendDatabase.hpp"
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace cloud {
 
@@ -41,7 +42,14 @@ void AppCheck::setAppCheckProviderFactory(std::shared_ptr<AppCheckProviderFactor
 std::shared_ptr<AppCheck> AppCheck::appCheck(std::shared_ptr<App> app) {
     if (!app) app = App::app();
     static std::mutex mutex;
-    static std::map<const App*, std::shared_ptr<AppCheck>> instances;
+    static std::map<const App*, std::shared_ptr<AppCheck>> instances = [] {
+        foundation::ProcessState::onForget([] {
+            std::map<const App*, std::shared_ptr<AppCheck>> forgotten;
+            std::lock_guard lock(mutex);
+            forgotten.swap(instances);
+        });
+        return std::map<const App*, std::shared_ptr<AppCheck>>{};
+    }();
     std::lock_guard lock(mutex);
     auto& instance = instances[app.get()];
     if (!instance) instance = std::make_shared<AppCheck>(app);

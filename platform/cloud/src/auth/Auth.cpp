@@ -14,6 +14,7 @@
 #include "cloud/backend/BackendDatabase.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/Locale.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace cloud {
 
@@ -27,7 +28,14 @@ std::mutex& registryMutex() {
 }
 
 std::map<const App*, std::shared_ptr<Auth>>& registry() {
-    static std::map<const App*, std::shared_ptr<Auth>> instances;
+    static std::map<const App*, std::shared_ptr<Auth>> instances = [] {
+        foundation::ProcessState::onForget([] {
+            std::map<const App*, std::shared_ptr<Auth>> forgotten;
+            std::lock_guard lock(registryMutex());
+            forgotten.swap(registry());
+        });
+        return std::map<const App*, std::shared_ptr<Auth>>{};
+    }();
     return instances;
 }
 

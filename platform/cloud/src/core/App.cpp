@@ -1,8 +1,11 @@
 #include "cloud/App.hpp"
 
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include "cloud/BackendConfiguration.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/UUID.hpp"
 #include "foundation/UserDefaults.hpp"
 
@@ -16,8 +19,21 @@ std::mutex& defaultMutex() {
 }
 
 std::shared_ptr<App>& defaultApp() {
-    static std::shared_ptr<App> app;
+    static std::shared_ptr<App> app = [] {
+        // A forgotten default app is made again, from the options it was configured with.
+        foundation::ProcessState::onForget([] {
+            std::shared_ptr<App> forgotten;
+            std::lock_guard lock(defaultMutex());
+            forgotten = std::exchange(defaultApp(), nullptr);
+        });
+        return std::shared_ptr<App>();
+    }();
     return app;
+}
+
+std::optional<AppOptions>& configuredOptions() {
+    static std::optional<AppOptions> options;
+    return options;
 }
 
 }  // namespace
@@ -35,12 +51,15 @@ App::App(std::string name, AppOptions options) : name_(std::move(name)), options
 
 void App::configure(AppOptions options) {
     std::lock_guard lock(defaultMutex());
-    if (!defaultApp()) defaultApp() = std::make_shared<App>(kDefaultName, std::move(options));
+    if (defaultApp()) return;
+    configuredOptions() = options;
+    defaultApp() = std::make_shared<App>(kDefaultName, std::move(options));
 }
 
 std::shared_ptr<App> App::app() {
     std::lock_guard lock(defaultMutex());
-    if (!defaultApp()) defaultApp() = std::make_shared<App>(kDefaultName, AppOptions{});
+    if (!defaultApp())
+        defaultApp() = std::make_shared<App>(kDefaultName, configuredOptions().value_or(AppOptions{}));
     return defaultApp();
 }
 

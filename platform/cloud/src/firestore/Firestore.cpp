@@ -5,6 +5,7 @@
 
 #include "FirestoreClient.hpp"
 #include "cloud/Auth.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace cloud {
 
@@ -16,7 +17,14 @@ std::mutex& registryMutex() {
 }
 
 std::map<const App*, std::shared_ptr<Firestore>>& registry() {
-    static std::map<const App*, std::shared_ptr<Firestore>> instances;
+    static std::map<const App*, std::shared_ptr<Firestore>> instances = [] {
+        foundation::ProcessState::onForget([] {
+            std::map<const App*, std::shared_ptr<Firestore>> forgotten;
+            std::lock_guard lock(registryMutex());
+            forgotten.swap(registry());
+        });
+        return std::map<const App*, std::shared_ptr<Firestore>>{};
+    }();
     return instances;
 }
 

@@ -10,6 +10,7 @@
 #include "cloud/BackendConfiguration.hpp"
 #include "cloud/FunctionsErrorCode.hpp"
 #include "cloud/backend/FunctionsServer.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace cloud {
 
@@ -21,7 +22,15 @@ std::mutex& registryMutex() {
 }
 
 std::map<const App*, std::shared_ptr<Functions>>& registry() {
-    static auto* instances = new std::map<const App*, std::shared_ptr<Functions>>;
+    static auto* instances = [] {
+        auto* made = new std::map<const App*, std::shared_ptr<Functions>>;
+        foundation::ProcessState::onForget([made] {
+            std::map<const App*, std::shared_ptr<Functions>> forgotten;
+            std::lock_guard lock(registryMutex());
+            forgotten.swap(*made);
+        });
+        return made;
+    }();
     return *instances;
 }
 

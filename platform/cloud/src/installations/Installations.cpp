@@ -8,6 +8,7 @@
 #include "cloud/BackendConfiguration.hpp"
 #include "cloud/SecureFile.hpp"
 #include "cloud/backend/BackendDatabase.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace cloud {
 
@@ -41,7 +42,14 @@ Installations::Installations(std::shared_ptr<App> app)
 std::shared_ptr<Installations> Installations::installations(std::shared_ptr<App> app) {
     if (!app) app = App::app();
     static std::mutex mutex;
-    static std::map<const App*, std::shared_ptr<Installations>> instances;
+    static std::map<const App*, std::shared_ptr<Installations>> instances = [] {
+        foundation::ProcessState::onForget([] {
+            std::map<const App*, std::shared_ptr<Installations>> forgotten;
+            std::lock_guard lock(mutex);
+            forgotten.swap(instances);
+        });
+        return std::map<const App*, std::shared_ptr<Installations>>{};
+    }();
     std::lock_guard lock(mutex);
     auto& instance = instances[app.get()];
     if (!instance) instance = make(app);

@@ -7,6 +7,7 @@
 #include "cloud/SecureFile.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace cloud {
 
@@ -57,6 +58,13 @@ std::shared_ptr<Keychain> Keychain::standard() {
     static std::mutex mutex;
     static std::shared_ptr<Keychain> shared;
     static std::filesystem::path sharedRoot;
+    static std::once_flag forgettable;
+    std::call_once(forgettable, [] {
+        foundation::ProcessState::onForget([] {
+            std::lock_guard lock(mutex);
+            shared.reset();
+        });
+    });
     std::lock_guard lock(mutex);
     // The data root is read from the environment on every call; follow it, so each test
     // (and `zova --home`) gets the keychain of its own root.

@@ -4,6 +4,7 @@
 
 #include "cloud/SecureFile.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/Timer.hpp"
 #include "foundation/UUID.hpp"
 
@@ -54,8 +55,8 @@ std::expected<foundation::JSONObject, foundation::Error> readPayload(const std::
 std::filesystem::path Messaging::defaultInbox() { return foundation::FileManager::dataRoot() / "push-inbox"; }
 
 std::shared_ptr<Messaging> Messaging::messaging() {
-    static std::shared_ptr<Messaging> shared = make(defaultInbox());
-    return shared;
+    static foundation::ForgettableInstance<Messaging> shared([] { return make(defaultInbox()); });
+    return shared.get();
 }
 
 std::shared_ptr<Messaging> Messaging::make(std::filesystem::path inbox) {

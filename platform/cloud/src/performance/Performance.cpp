@@ -6,6 +6,7 @@
 
 #include "cloud/backend/SqliteDatabase.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/UserDefaults.hpp"
 
 namespace cloud {
@@ -29,11 +30,12 @@ bool validName(std::string_view name) {
 }  // namespace
 
 std::shared_ptr<Performance> Performance::sharedInstance() {
-    static std::shared_ptr<Performance> shared =
-        make(foundation::FileManager::defaultManager().url(
-                 foundation::SearchPathDirectory::applicationSupportDirectory) /
-             "performance" / "traces.sqlite");
-    return shared;
+    static foundation::ForgettableInstance<Performance> shared([] {
+        return make(foundation::FileManager::defaultManager().url(
+                        foundation::SearchPathDirectory::applicationSupportDirectory) /
+                    "performance" / "traces.sqlite");
+    });
+    return shared.get();
 }
 
 std::shared_ptr<Performance> Performance::make(std::filesystem::path databaseFile) {

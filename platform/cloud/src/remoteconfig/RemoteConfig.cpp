@@ -9,6 +9,7 @@
 #include "cloud/Installations.hpp"
 #include "cloud/RemoteConfigTemplate.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace cloud {
 
@@ -56,7 +57,14 @@ RemoteConfig::RemoteConfig(std::shared_ptr<App> app)
 std::shared_ptr<RemoteConfig> RemoteConfig::remoteConfig(std::shared_ptr<App> app) {
     if (!app) app = App::app();
     static std::mutex mutex;
-    static std::map<const App*, std::shared_ptr<RemoteConfig>> instances;
+    static std::map<const App*, std::shared_ptr<RemoteConfig>> instances = [] {
+        foundation::ProcessState::onForget([] {
+            std::map<const App*, std::shared_ptr<RemoteConfig>> forgotten;
+            std::lock_guard lock(mutex);
+            forgotten.swap(instances);
+        });
+        return std::map<const App*, std::shared_ptr<RemoteConfig>>{};
+    }();
     std::lock_guard lock(mutex);
     auto& instance = instances[app.get()];
     if (!instance) instance = make(app);

@@ -1,11 +1,13 @@
 #include "foundation/URLCache.hpp"
 
+#include "foundation/ProcessState.hpp"
+
 namespace foundation {
 
 std::shared_ptr<URLCache> URLCache::shared() {
     // Never destroyed: transfers on worker threads may still reach it while the process exits.
-    static const auto* cache = new std::shared_ptr<URLCache>(std::make_shared<URLCache>());
-    return *cache;
+    static auto* cache = new ForgettableInstance<URLCache>([] { return std::make_shared<URLCache>(); });
+    return cache->get();
 }
 
 }  // namespace foundation

@@ -4,6 +4,7 @@
 #include "URLSessionTaskCore.hpp"
 
 #include "foundation/CheckedContinuation.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/TaskCancellationHandler.hpp"
 #include "foundation/URLError.hpp"
 
@@ -91,8 +92,9 @@ URLSession::URLSession(Private, URLSessionConfiguration configuration,
 URLSession::~URLSession() = default;
 
 std::shared_ptr<URLSession> URLSession::shared() {
-    static const auto session = make(URLSessionConfiguration::defaultConfiguration());
-    return session;
+    static ForgettableInstance<URLSession> session(
+        [] { return make(URLSessionConfiguration::defaultConfiguration()); });
+    return session.get();
 }
 
 std::shared_ptr<URLSession> URLSession::make(URLSessionConfiguration configuration,

@@ -17,6 +17,7 @@
 #include "StringsTable.hpp"
 #include "foundation/CocoaError.hpp"
 #include "foundation/Locale.hpp"
+#include "foundation/ProcessState.hpp"
 #include "foundation/UserDefaults.hpp"
 
 namespace foundation {
@@ -132,12 +133,12 @@ Bundle::~Bundle() = default;
 std::shared_ptr<Bundle> Bundle::main() {
     // Never destroyed: tasks on the detached thread pool may still ask for it while the
     // process exits, after function-local statics have been torn down.
-    static const auto* bundle = new std::shared_ptr<Bundle>([] {
+    static auto* bundle = new ForgettableInstance<Bundle>([] {
         auto state = std::make_shared<State>();
         state->isMain = true;
         return std::make_shared<Bundle>(mainBundlePath(), std::move(state));
-    }());
-    return *bundle;
+    });
+    return bundle->get();
 }
 
 std::shared_ptr<Bundle> Bundle::atPath(const fs::path& path) {
@@ -147,7 +148,15 @@ std::shared_ptr<Bundle> Bundle::atPath(const fs::path& path) {
     // One instance per folder, as the platform keeps them, so its tables are read only once.
     // Never destroyed: worker threads may look texts up while the process exits.
     static auto* mutex = new std::mutex();
-    static auto* bundlesByPath = new std::map<fs::path, std::shared_ptr<Bundle>>();
+    static auto* bundlesByPath = [] {
+        auto* made = new std::map<fs::path, std::shared_ptr<Bundle>>();
+        ProcessState::onForget([made] {
+            std::map<fs::path, std::shared_ptr<Bundle>> forgotten;
+            std::lock_guard lock(*mutex);
+            forgotten.swap(*made);
+        });
+        return made;
+    }();
     auto& bundles = *bundlesByPath;
     std::lock_guard lock(*mutex);
     auto& bundle = bundles[absolute];

@@ -12,6 +12,7 @@
 #include "foundation/Bundle.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/NotificationCenter.hpp"
+#include "foundation/ProcessState.hpp"
 
 namespace foundation {
 namespace fs = std::filesystem;
@@ -111,9 +112,9 @@ std::shared_ptr<UserDefaults> UserDefaults::makePersistent(fs::path file) {
 std::shared_ptr<UserDefaults> UserDefaults::standard() {
     // Never destroyed: tasks on the detached thread pool may still ask for it while the
     // process exits, after function-local statics have been torn down.
-    static const auto* defaults = new std::shared_ptr<UserDefaults>(
-        makePersistent(preferencesFile(FileManager::dataRoot(), standardSuiteName())));
-    return *defaults;
+    static auto* defaults = new ForgettableInstance<UserDefaults>(
+        [] { return makePersistent(preferencesFile(FileManager::dataRoot(), standardSuiteName())); });
+    return defaults->get();
 }
 
 std::shared_ptr<UserDefaults> UserDefaults::suite(const std::string& name) {
@@ -121,7 +122,14 @@ std::shared_ptr<UserDefaults> UserDefaults::suite(const std::string& name) {
         return nullptr;
     // Never destroyed, like the standard suite: worker threads may ask for one during exit.
     static auto* mutex = new std::mutex();
-    static auto* suitesByName = new std::unordered_map<std::string, std::shared_ptr<UserDefaults>>();
+    static auto* suitesByName = [] {
+        auto* made = new std::unordered_map<std::string, std::shared_ptr<UserDefaults>>();
+        ProcessState::onForget([made] {
+            std::lock_guard lock(*mutex);
+            made->clear();
+        });
+        return made;
+    }();
     auto& suites = *suitesByName;
     std::lock_guard lock(*mutex);
     if (auto found = suites.find(name); found != suites.end()) return found->second;

@@ -13,6 +13,7 @@
 #include "SvgDocument.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/FileManager.hpp"
+#include "foundation/ProcessState.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/UIGraphics.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
@@ -68,7 +69,13 @@ std::mutex& resourcesMutex() {
 }
 
 std::optional<std::filesystem::path>& explicitResources() {
-    static std::optional<std::filesystem::path> directory;
+    static std::optional<std::filesystem::path> directory = [] {
+        foundation::ProcessState::onForget([] {
+            std::lock_guard lock(resourcesMutex());
+            explicitResources().reset();
+        });
+        return std::nullopt;
+    }();
     return directory;
 }
 

@@ -2,6 +2,7 @@
 
 #include "KeyboardPresenter.hpp"
 #include "foundation/NotificationCenter.hpp"
+#include "foundation/ProcessState.hpp"
 #include "ui/UIKeyInput.hpp"
 #include "ui/UIResponder.hpp"
 #include "ui/UIWindow.hpp"
@@ -20,7 +21,10 @@ struct KeyboardState {
 };
 
 KeyboardState& keyboard() {
-    static KeyboardState instance;
+    static KeyboardState instance = [] {
+        foundation::ProcessState::onForget([] { keyboard() = KeyboardState{}; });
+        return KeyboardState{};
+    }();
     return instance;
 }
 

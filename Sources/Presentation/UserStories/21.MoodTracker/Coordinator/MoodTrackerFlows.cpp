@@ -20,4 +20,15 @@ MoodTrackerFlowMaker moodTrackerFlowMaker(
     };
 }
 
+void OverviewCheckInFlow::start() { coordinator_->start(nullptr); }
+
+MoodCheckInFlowMaker overviewCheckInFlowMaker(
+    std::function<MoodTrackerCoordinator::Dependencies()> dependencies) {
+    return [dependencies = std::move(dependencies)](std::weak_ptr<ui::UIViewController> presenting,
+                                                    MetricsFrom from) -> std::shared_ptr<IMoodCheckInFlow> {
+        return std::make_shared<OverviewCheckInFlow>(
+            MoodTrackerCoordinator::make(std::move(presenting), from, dependencies()));
+    };
+}
+
 }  // namespace zova

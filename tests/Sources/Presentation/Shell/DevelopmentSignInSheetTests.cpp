@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "CompositionRoot/DevelopmentSignInSheet.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/Shell/DevelopmentSignInSheet.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/UIAlertAction.hpp"
