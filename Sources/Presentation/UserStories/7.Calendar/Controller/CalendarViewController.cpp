@@ -139,10 +139,18 @@ void CalendarViewController::viewDidAppear(bool animated) {
 
 void CalendarViewController::viewWillDisappear(bool animated) {
     ZovaViewController::viewWillDisappear(animated);
-    if (auto navigation = navigationController())
+    if (auto navigation = navigationController()) {
         navigation->interactivePopGestureRecognizer()->delegate = originalPopGestureDelegate_;
+        navigation->navigationBar()->setAtScrollEdge(true);
+    }
     originalPopGestureDelegate_.reset();
     resignFirstResponder();
+}
+
+void CalendarViewController::scrollViewDidScroll(ui::UIScrollView& scrollView) {
+    auto navigation = navigationController();
+    if (!navigation || navigation->topViewController().get() != this) return;
+    navigation->navigationBar()->setAtScrollEdge(scrollView.contentOffset().y <= -scrollView.adjustedContentInset().top);
 }
 
 bool CalendarViewController::gestureRecognizerShouldBegin(ui::UIGestureRecognizer& recognizer) {

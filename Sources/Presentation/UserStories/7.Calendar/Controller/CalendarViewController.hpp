@@ -75,6 +75,9 @@ public:
     void didSelectItemAt(ui::UICollectionView& collectionView,
                          const foundation::IndexPath& indexPath) override;
 
+    // The bar keeps its clear look at the top and blurs what scrolls under it.
+    void scrollViewDidScroll(ui::UIScrollView& scrollView) override;
+
     // The back swipe may not start on the calendar's month pages.
     bool gestureRecognizerShouldBegin(ui::UIGestureRecognizer& recognizer) override;
 
