@@ -12,6 +12,8 @@ void CalendarRouter::openMoodTracker(std::function<void()> moodSaved) {
         const auto self = weak.lock();
         if (!self) return;
         self->flow_.reset();
+        // The sheet took the keyboard; Escape goes back from the calendar again.
+        if (auto screen = self->transitionHandler.lock()) screen->becomeFirstResponder();
         if (saved.value_or(false) && moodSaved) moodSaved();
     });
 }

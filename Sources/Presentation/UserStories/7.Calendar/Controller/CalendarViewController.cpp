@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIFont.hpp"
@@ -32,6 +32,14 @@ ui::CGFloat keyWindowBottomInset() {
     const auto app = ui::UIApplication::shared();
     const auto window = app ? app->keyWindow() : nullptr;
     return window ? window->safeAreaInsets().bottom : 0;
+}
+
+// Whether a sheet or screen is presented over `screen` (by it or by one of its containers).
+bool isCovered(const ui::UIViewController& screen) {
+    if (screen.presentedViewController()) return true;
+    for (auto container = screen.parent(); container; container = container->parent())
+        if (container->presentedViewController()) return true;
+    return false;
 }
 
 }  // namespace
@@ -76,11 +84,10 @@ void CalendarViewController::setUpCollectionView() {
     auto self = std::static_pointer_cast<CalendarViewController>(shared_from_this());
     collectionView_->dataSource = std::static_pointer_cast<ui::UICollectionViewDataSource>(self);
     collectionView_->delegate = std::static_pointer_cast<ui::UICollectionViewDelegateFlowLayout>(self);
-    collectionView_->registerCell(
-        [] { return std::make_shared<CollectionViewContainerCellBase<CalendarView>>(); }, "CalendarView");
-    collectionView_->registerCell(
-        [] { return std::make_shared<CollectionViewContainerCellBase<HistoryDateView>>(); },
-        "HistoryDateView");
+    collectionView_->registerCell([] { return std::make_shared<FramedContainerCell<CalendarView>>(); },
+                                  "CalendarView");
+    collectionView_->registerCell([] { return std::make_shared<FramedContainerCell<HistoryDateView>>(); },
+                                  "HistoryDateView");
     collectionView_->registerCell([] { return std::make_shared<ui::UICollectionViewCell>(); }, "Empty");
     view()->addSubview(collectionView_);
     emptyStateLabel_->setTextAlignment(ui::NSTextAlignment::center);
@@ -150,11 +157,12 @@ void CalendarViewController::viewWillDisappear(bool animated) {
 void CalendarViewController::scrollViewDidScroll(ui::UIScrollView& scrollView) {
     auto navigation = navigationController();
     if (!navigation || navigation->topViewController().get() != this) return;
-    navigation->navigationBar()->setAtScrollEdge(scrollView.contentOffset().y <= -scrollView.adjustedContentInset().top);
+    navigation->navigationBar()->setAtScrollEdge(scrollView.contentOffset().y <=
+                                                 -scrollView.adjustedContentInset().top);
 }
 
 bool CalendarViewController::gestureRecognizerShouldBegin(ui::UIGestureRecognizer& recognizer) {
-    if (presentedViewController()) return false;
+    if (isCovered(*this)) return false;
     if (calendarView_ && calendarView_->window()) {
         const auto point = recognizer.location(calendarView_.get());
         if (point.y > kCalendarRowsTop && point.y < calendarHeight()) return false;
@@ -166,7 +174,7 @@ bool CalendarViewController::gestureRecognizerShouldBegin(ui::UIGestureRecognize
 
 // Escape goes back, unless a sheet is over the screen (Escape closes that one).
 bool CalendarViewController::pressKey(ui::UIKey key, ui::UIKeyModifierFlags modifiers) {
-    if (key == ui::UIKey::escape && modifiers == ui::UIKeyModifierFlags::none && !presentedViewController()) {
+    if (key == ui::UIKey::escape && modifiers == ui::UIKeyModifierFlags::none && !isCovered(*this)) {
         if (auto navigation = navigationController();
             navigation && navigation->viewControllers().size() > 1) {
             navigation->popViewController(true);

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/Toast/ZovaAlertViewController.hpp"
 #include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
 #include "ui/UIImage.hpp"
 
 namespace zova {
@@ -15,8 +15,8 @@ namespace zova {
 namespace {
 
 using Kind = CalendarDataSourceFactory::SectionData::Kind;
-using CalendarCell = CollectionViewContainerCellBase<CalendarView>;
-using HistoryCell = CollectionViewContainerCellBase<HistoryDateView>;
+using CalendarCell = FramedContainerCell<CalendarView>;
+using HistoryCell = FramedContainerCell<HistoryDateView>;
 constexpr ui::CGFloat kScrollGap = 24;
 constexpr ui::CGFloat kPhoneEmptySide = 24;
 constexpr ui::CGFloat kPadEmptySide = 80;

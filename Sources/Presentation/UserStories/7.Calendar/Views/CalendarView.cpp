@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarDateView.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarMonthGrid.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarSectionHeaderView.hpp"
+#include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
 #include "ui/UICollectionElementCategory.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UIScreen.hpp"
@@ -17,7 +17,7 @@ namespace zova {
 
 namespace {
 
-using DayCell = CollectionViewContainerCellBase<CalendarDateView>;
+using DayCell = FramedContainerCell<CalendarDateView>;
 constexpr ui::CGFloat kWeekdaySize = 12;
 
 }  // namespace

@@ -1,16 +1,16 @@
 // The month calendar's answers to its month pages: months, days, titles and taps.
-#include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarDateView.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarMonthGrid.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarSectionHeaderView.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarView.hpp"
+#include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
 
 namespace zova {
 
 namespace {
 
 using Model = CalendarDataSourceFactory::CalendarHistoryModel;
-using DayCell = CollectionViewContainerCellBase<CalendarDateView>;
+using DayCell = FramedContainerCell<CalendarDateView>;
 using State = CalendarDataSourceFactory::PresentRelativeState;
 // Month arrows are offered only once there is history to page through.
 constexpr std::size_t kEntriesForArrows = 2;
