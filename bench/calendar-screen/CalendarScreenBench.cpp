@@ -5,7 +5,13 @@
 //   out and the window drawn;
 // - a frame of scrolling the history list: the list moved by 40 points, the rows that come in
 //   configured and measured, laid out and the window drawn.
-// Both should stay within a frame's 8 ms whatever the history's size.
+// Both should stay within a frame's 8 ms whatever the history's size. Each figure includes
+// drawing the whole window (1170 x 2532 pixels).
+//
+// Release (bench preset), shared machine at load average 58-72: month page 7.5 / 11.8 / 10.0 ms
+// CPU (8.6 / 17.1 / 22.0 ms wall) at 1 / 3 / 10 years; history frame 7.3 / 8.3 / 9.3 ms CPU
+// (16.8 / 14.0 / 12.8 ms wall); peak RSS 117 to 355 MB (mostly the back end's cache of the
+// written records). Debug build at load 50, 1 year: month page 9.7 ms CPU, history frame 6.1 ms.
 
 #include <benchmark/benchmark.h>
 

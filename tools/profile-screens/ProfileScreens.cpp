@@ -3,7 +3,8 @@
 // month of listening (profile-signed-in.png, and scrolled to its end), and the screens the tab
 // opens: account, language and about, and the calendar: without history (calendar-empty.png),
 // with a month of sessions and moods (calendar-month.png, its history scrolled to the end) and
-// with nine months (calendar-months.png paged back two months, calendar-months-end.png). A phone of 390 x 844
+// with nine months (calendar-months.png paged back two months, calendar-months-end.png), and
+// the explainer of the check-in offer switched off (calendar-checkin-off.png). A phone of 390 x 844
 // points, or with --tablet a tablet of 820 x 1180, in RAW's language (English by default). It runs in a data
 // root of its own (unless ZOVA_HOME names one), so earlier runs change nothing it shows.
 #include <cstdio>
@@ -158,18 +159,23 @@ void scrollToEnd(const std::shared_ptr<ui::UIScrollView>& scroll) {
     foundation::RunLoop::main().runFor(800ms);
 }
 
-// The calendar as the profile's calendar row opens it; `monthsBack` pages the month calendar
-// back before the first picture, and the second shows the history scrolled to its end.
-bool writeCalendar(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out,
-                   const std::string& name, int monthsBack) {
-    const auto shown = showProfile(app);
+// The calendar as the profile's calendar row opens it.
+std::shared_ptr<zova::CalendarViewController> openCalendar(const Shown& shown) {
     auto profile =
         std::dynamic_pointer_cast<zova::ProfileListViewController>(shown.root->viewControllers().front());
-    if (!profile) return false;
+    if (!profile) return nullptr;
     profile->viewModel()->presenter->didSelect(
         zova::ProfileFeedItem::row(zova::ProfileFeedItem::Kind::calendar, {}));
     foundation::RunLoop::main().runFor(3s);
-    auto calendar = std::dynamic_pointer_cast<zova::CalendarViewController>(shown.root->topViewController());
+    return std::dynamic_pointer_cast<zova::CalendarViewController>(shown.root->topViewController());
+}
+
+// `monthsBack` pages the month calendar back before the first picture; the second shows the
+// history scrolled to its end.
+bool writeCalendar(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out,
+                   const std::string& name, int monthsBack) {
+    const auto shown = showProfile(app);
+    const auto calendar = openCalendar(shown);
     if (!calendar) return false;
     if (const auto& month = calendar->calendarView(); month && monthsBack > 0) {
         const auto& starts = month->monthStarts();
@@ -187,10 +193,26 @@ bool writeCalendar(ui::HeadlessHost& host, ui::UIApplication& app, const std::fi
     return written;
 }
 
+// The check-in offer switched off from the calendar's menu, with its explainer, and on again.
+bool writeCheckInExplainer(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    const auto shown = showProfile(app);
+    const auto calendar = openCalendar(shown);
+    if (!calendar) return false;
+    calendar->presenter()->toggleCheckInOffer();
+    foundation::RunLoop::main().runFor(600ms);
+    const bool written = write(host, out / "calendar-checkin-off.png");
+    foundation::RunLoop::main().runFor(3s);
+    calendar->presenter()->toggleCheckInOffer();
+    foundation::RunLoop::main().runFor(3500ms);
+    hide(app, shown);
+    return written;
+}
+
 bool writeCalendars(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     if (!writeCalendar(host, app, out, "calendar-empty", 0)) return false;
     if (!profilescreens::writeHistory(profilescreens::monthOfHistory())) return false;
-    if (!writeCalendar(host, app, out, "calendar-month", 0)) return false;
+    if (!writeCalendar(host, app, out, "calendar-month", 0) || !writeCheckInExplainer(host, app, out))
+        return false;
     if (!profilescreens::writeHistory(profilescreens::monthsOfHistory())) return false;
     return writeCalendar(host, app, out, "calendar-months", 2);
 }

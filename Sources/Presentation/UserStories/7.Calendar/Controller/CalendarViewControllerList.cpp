@@ -257,10 +257,10 @@ void CalendarViewController::showExplainer(bool isOn) {
     auto alert = ZovaAlertViewController::make();
     alert->loadViewIfNeeded();
     alert->imageView()->setImage(ui::UIImage::named(isOn ? "check_in_on_big" : "check_in_off_big"));
-    const std::string stem =
-        isOn ? "calendar_explainer_checkIn_enable" : "calendar_explainer_checkIn_disable";
-    alert->titleLabel()->setText(localized(stem + "_title"));
-    alert->messageLabel()->setText(localized(stem + "_subtitle"));
+    alert->titleLabel()->setText(localized(isOn ? "calendar_explainer_checkIn_enable_title"
+                                                : "calendar_explainer_checkIn_disable_title"));
+    alert->messageLabel()->setText(localized(isOn ? "calendar_explainer_checkIn_enable_subtitle"
+                                                  : "calendar_explainer_checkIn_disable_subtitle"));
     alert->show(view(), explainerSeconds, false);
 }
 
