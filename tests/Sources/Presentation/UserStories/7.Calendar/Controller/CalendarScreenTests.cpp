@@ -8,6 +8,7 @@
 #include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
 #include "ShellTestSupport.hpp"
 #include "foundation/TimeZone.hpp"
+#include "ui/HostInputRouter.hpp"
 #include "ui/UIKeyboard.hpp"
 
 namespace zova {
@@ -108,6 +109,25 @@ TEST(CalendarScreen, ATappedDayBringsItsRowsJustUnderTheTop) {
     fixture.presenter->scrollToHistory(fixture.today + 5 * 86400.0);  // a day without history
     fixture.settle();
     EXPECT_EQ(list->contentOffset(), before);
+}
+
+TEST(CalendarScreen, TheWheelScrollsTheHistoryAndPagesTheMonthsSideways) {
+    ScreenFixture fixture(60);
+    ui::HostInputRouter input(fixture.app->windowScene());
+    const auto& list = fixture.screen->calendarHistoryCollectionView();
+    const auto& months = fixture.screen->calendarView()->calendarCollectionView();
+    const auto overGrid = fixture.screen->calendarView()->convert(ui::CGPoint{195, 150}, nullptr);
+    const auto listTop = list->contentOffset().y;
+    const auto page = months->contentOffset().x;
+    EXPECT_TRUE(input.scroll(overGrid, {-250, 0}, true));
+    fixture.settle();
+    EXPECT_EQ(months->contentOffset().x, page - months->bounds().size.width)
+        << "past half a page, one month back, resting on its page";
+    EXPECT_EQ(list->contentOffset().y, listTop);
+
+    EXPECT_TRUE(input.scroll(overGrid, {0, 120}, true)) << "up and down over the months moves the list";
+    fixture.settle();
+    EXPECT_GT(list->contentOffset().y, listTop);
 }
 
 TEST(CalendarScreen, EscapeGoesBackUnlessASheetIsOverTheScreen) {
