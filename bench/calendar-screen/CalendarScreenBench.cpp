@@ -5,7 +5,8 @@
 //   out and the window drawn;
 // - a frame of scrolling the history list: the list moved by 40 points, the rows that come in
 //   configured and measured, laid out and the window drawn.
-// Both should stay within a frame's 8 ms whatever the history's size. Each figure includes
+// Both should stay within a frame's 8 ms whatever the history's size. The third times opening
+// the screen to its first frame. Each figure includes
 // drawing the whole window (1170 x 2532 pixels).
 //
 // Release (bench preset), shared machine at load average 58-72: month page 7.5 / 11.8 / 10.0 ms
@@ -110,8 +111,13 @@ struct Shown {
     std::optional<ui::CGContext> context;
 };
 
-std::shared_ptr<ui::UIApplication> startApp() {
+std::shared_ptr<ui::UIApplication>& appSlot() {
     static std::shared_ptr<ui::UIApplication> app;
+    return app;
+}
+
+std::shared_ptr<ui::UIApplication> startApp() {
+    auto& app = appSlot();
     if (app) return app;
     foundation::RunLoop::bindMainThread();
     const auto home =
@@ -128,8 +134,13 @@ std::shared_ptr<ui::UIApplication> startApp() {
     return app;
 }
 
-Shown* showCalendar(int years) {
+std::map<int, std::unique_ptr<Shown>>& shownScreens() {
     static std::map<int, std::unique_ptr<Shown>> shown;
+    return shown;
+}
+
+Shown* showCalendar(int years) {
+    auto& shown = shownScreens();
     if (auto found = shown.find(years); found != shown.end()) return found->second.get();
     auto app = startApp();
     if (!writeHistory(years)) return nullptr;
@@ -192,5 +203,47 @@ void BM_HistoryScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryScrollFrame)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(120);
 
+// Opening the screen: the load from the back end's cache, every row measured for the list's
+// height, the first frame drawn.
+void BM_CalendarOpen(benchmark::State& state) {
+    auto* shown = showCalendar(static_cast<int>(state.range(0)));
+    if (!shown) return state.SkipWithError("the calendar did not load");
+    auto& loop = foundation::RunLoop::main();
+    for (auto _ : state) {
+        auto screen = std::dynamic_pointer_cast<zova::CalendarViewController>(zova::makeCalendarScreen());
+        shown->root->pushViewController(screen, false);
+        loop.runUntil([&] { return !screen->presenter()->historyItems().empty(); }, 120s);
+        shown->window->layoutIfNeeded();
+        shown->window->layer()->render(*shown->context);
+        benchmark::DoNotOptimize(shown->context->data());
+        state.PauseTiming();
+        shown->root->popViewController(false);
+        loop.runUntilIdle();
+        state.ResumeTiming();
+    }
+    report(state);
+}
+BENCHMARK(BM_CalendarOpen)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The screens and the app go while the run loop and the app's services still exist, not in the
+// static teardown after them.
+void tearDown() {
+    for (auto& [years, shown] : shownScreens())
+        if (shown->app) shown->app->windowScene()->removeWindow(shown->window);
+    foundation::RunLoop::main().runUntilIdle();
+    shownScreens().clear();
+    foundation::RunLoop::main().runUntilIdle();
+    ui::UIApplication::setShared(nullptr);
+    appSlot().reset();
+}
+
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    tearDown();
+    benchmark::Shutdown();
+    return 0;
+}

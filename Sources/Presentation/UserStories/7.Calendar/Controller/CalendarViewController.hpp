@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Presentation/Shell/ZovaViewController.hpp"
@@ -107,6 +108,7 @@ private:
     void showExplainer(bool isOn);
     std::optional<CalendarDataSourceFactory::SectionData::Kind> kindOf(std::ptrdiff_t section) const;
     ui::CGFloat historyRowHeightAt(std::size_t index);
+    static std::string rowShape(const CalendarDataSourceFactory::CalendarHistoryModel& model);
     CalendarView::ConfigurationModel calendarModel(
         const CalendarDataSourceFactory::SectionData& section) const;
 
@@ -119,6 +121,7 @@ private:
     std::shared_ptr<CalendarView> calendarView_;
     std::shared_ptr<HistoryDateView> sizingRow_;
     std::vector<ui::CGFloat> rowHeights_;
+    std::unordered_map<std::string, ui::CGFloat> shapeHeights_;
     std::shared_ptr<ui::UIBarButtonItem> menuItem_;
     std::weak_ptr<ui::UIGestureRecognizerDelegate> originalPopGestureDelegate_;
     std::optional<std::string> emptyTextKey_;

@@ -87,16 +87,34 @@ std::shared_ptr<ui::UICollectionViewCell> CalendarViewController::cellForItemAt(
     return collectionView.dequeueReusableCell("Empty", indexPath);
 }
 
+// What a row's height depends on: rows alike in all of it (the same session on many days) are
+// measured once, so a long history opens without measuring every row's texts.
+std::string CalendarViewController::rowShape(const CalendarDataSourceFactory::CalendarHistoryModel& model) {
+    std::string shape = model.dateFullString ? "d" : "-";
+    shape += model.expandable ? "e" : "-";
+    shape +=
+        '\x1f' + model.title + '\x1f' + model.subtitle.value_or("") + '\x1f' + model.cardType.value_or("");
+    if (model.rawMoodModel) {
+        shape += '\x1f' + model.rawMoodModel->comment + '\x1f';
+        for (const auto tag : model.rawMoodModel->tags) shape += std::to_string(static_cast<int>(tag)) + ',';
+    }
+    return shape;
+}
+
 ui::CGFloat CalendarViewController::historyRowHeightAt(std::size_t index) {
     const auto& history = dependencies_.presenter->historyItems();
     if (rowHeights_.size() != history.size()) rowHeights_.assign(history.size(), -1);
-    if (rowHeights_[index] < 0) {
-        const auto width = view()->bounds().size.width;
-        sizingRow_->prepareForReuse();
-        sizingRow_->setFrame({{0, 0}, {width, historyRowHeight}});
-        sizingRow_->configure(history[index].calendar());
-        rowHeights_[index] = sizingRow_->sizeThatFits({width, historyRowHeight}).height;
-    }
+    if (rowHeights_[index] >= 0) return rowHeights_[index];
+    const auto& model = history[index].calendar();
+    auto shape = rowShape(model);
+    if (const auto known = shapeHeights_.find(shape); known != shapeHeights_.end())
+        return rowHeights_[index] = known->second;
+    const auto width = view()->bounds().size.width;
+    sizingRow_->prepareForReuse();
+    sizingRow_->setFrame({{0, 0}, {width, historyRowHeight}});
+    sizingRow_->configure(model);
+    rowHeights_[index] = sizingRow_->sizeThatFits({width, historyRowHeight}).height;
+    shapeHeights_.emplace(std::move(shape), rowHeights_[index]);
     return rowHeights_[index];
 }
 
@@ -123,6 +141,7 @@ void CalendarViewController::viewDidLayoutSubviews() {
     const auto bounds = view()->bounds();
     if (collectionView_->frame() != bounds) {
         rowHeights_.clear();
+        shapeHeights_.clear();
         collectionView_->setFrame(bounds);
         layout_->invalidateLayout();
     }
