@@ -9,10 +9,11 @@
 // the screen to its first frame. Each figure includes
 // drawing the whole window (1170 x 2532 pixels).
 //
-// Release (bench preset), shared machine at load average 58-72: month page 7.5 / 11.8 / 10.0 ms
-// CPU (8.6 / 17.1 / 22.0 ms wall) at 1 / 3 / 10 years; history frame 7.3 / 8.3 / 9.3 ms CPU
-// (16.8 / 14.0 / 12.8 ms wall); peak RSS 117 to 355 MB (mostly the back end's cache of the
-// written records). Debug build at load 50, 1 year: month page 9.7 ms CPU, history frame 6.1 ms.
+// Release (bench preset), shared machine at load average 62-66, at 1 / 3 / 10 years: month page
+// 9.0 / 9.1 / 9.5 ms CPU (10.3 / 10.2 / 10.9 ms wall); history frame 7.0 / 8.2 / 9.7 ms CPU
+// (7.8 / 9.3 / 11.0 ms wall); opening to the first frame 163 / 217 / 378 ms CPU (253 / 351 /
+// 647 ms wall). Peak RSS 113 to 569 MB over the run, mostly the back end's cache of the written
+// records and the screens kept open for each size.
 
 #include <benchmark/benchmark.h>
 
@@ -206,8 +207,14 @@ BENCHMARK(BM_HistoryScrollFrame)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMill
 // Opening the screen: the load from the back end's cache, every row measured for the list's
 // height, the first frame drawn.
 void BM_CalendarOpen(benchmark::State& state) {
-    auto* shown = showCalendar(static_cast<int>(state.range(0)));
+    const int years = static_cast<int>(state.range(0));
+    auto* shown = showCalendar(years);
     if (!shown) return state.SkipWithError("the calendar did not load");
+    // The user of this size again: a later size signed its own user in.
+    bool signedIn = false;
+    cloud::Auth::auth()->signIn("bench" + std::to_string(years) + "@example.com", "calm-waters-42",
+                                [&](auto) { signedIn = true; });
+    if (!waitFor([&] { return signedIn; })) return state.SkipWithError("the user could not sign in");
     auto& loop = foundation::RunLoop::main();
     for (auto _ : state) {
         auto screen = std::dynamic_pointer_cast<zova::CalendarViewController>(zova::makeCalendarScreen());
