@@ -2,6 +2,7 @@
 
 #include "CompositionRoot/AboutScreenMakers.hpp"
 #include "CompositionRoot/AccountScreenMakers.hpp"
+#include "CompositionRoot/CalendarMakers.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -137,6 +138,7 @@ ProfileRouter::Dependencies routerDependencies() {
         return RemindersCoordinator::make(std::move(flow), std::move(from),
                                           RemindersCoordinator::From::profile);
     };
+    router.makeCalendar = makeCalendarScreen;
     router.makeAccount = makeAccountScreen;
     router.makeLanguage = [] {
         auto presenter = LanguagePresenter::make({

@@ -1,25 +1,32 @@
 // zova-profile-screens [--out DIR] [--tablet] [--language RAW]: shows the profile tab headless,
 // first for an anonymous user (DIR/profile-anonymous.png), then for a signed-in user with a
 // month of listening (profile-signed-in.png, and scrolled to its end), and the screens the tab
-// opens: account, language and about. A phone of 390 x 844 points, or with --tablet a tablet of
-// 820 x 1180, in RAW's language (English by default). It runs in a data root of its own (unless
-// ZOVA_HOME names one), so earlier runs change nothing it shows.
+// opens: account, language and about, and the calendar: without history (calendar-empty.png),
+// with a month of sessions and moods (calendar-month.png, its history scrolled to the end) and
+// with nine months (calendar-months.png paged back two months, calendar-months-end.png), and
+// the explainer of the check-in offer switched off (calendar-checkin-off.png). A phone of 390 x 844
+// points, or with --tablet a tablet of 820 x 1180, in RAW's language (English by default). It runs in a data
+// root of its own (unless ZOVA_HOME names one), so earlier runs change nothing it shows.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "CalendarHistory.hpp"
 #include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/ProfileMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/UserStories/5.Profile/Controller/ProfileListViewController.hpp"
+#include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
+#include "Services/ContentStore/ContentStore.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/User.hpp"
 #include "cloud/UserProfileChangeRequest.hpp"
+#include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
 #include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
@@ -144,9 +151,76 @@ bool writeOpened(ui::HeadlessHost& host, ui::UIApplication& app, const std::file
     return written;
 }
 
+void scrollToEnd(const std::shared_ptr<ui::UIScrollView>& scroll) {
+    const auto end = std::max<ui::CGFloat>(
+        -scroll->adjustedContentInset().top,
+        scroll->contentSize().height - scroll->bounds().size.height + scroll->adjustedContentInset().bottom);
+    scroll->setContentOffset({0, end});
+    foundation::RunLoop::main().runFor(800ms);
+}
+
+// The calendar as the profile's calendar row opens it.
+std::shared_ptr<zova::CalendarViewController> openCalendar(const Shown& shown) {
+    auto profile =
+        std::dynamic_pointer_cast<zova::ProfileListViewController>(shown.root->viewControllers().front());
+    if (!profile) return nullptr;
+    profile->viewModel()->presenter->didSelect(
+        zova::ProfileFeedItem::row(zova::ProfileFeedItem::Kind::calendar, {}));
+    foundation::RunLoop::main().runFor(3s);
+    return std::dynamic_pointer_cast<zova::CalendarViewController>(shown.root->topViewController());
+}
+
+// `monthsBack` pages the month calendar back before the first picture; the second shows the
+// history scrolled to its end.
+bool writeCalendar(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out,
+                   const std::string& name, int monthsBack) {
+    const auto shown = showProfile(app);
+    const auto calendar = openCalendar(shown);
+    if (!calendar) return false;
+    if (const auto& month = calendar->calendarView(); month && monthsBack > 0) {
+        const auto& starts = month->monthStarts();
+        const auto index = month->currentMonthIndex();
+        month->scrollToMonth(starts[index >= static_cast<std::size_t>(monthsBack) ? index - monthsBack : 0],
+                             false);
+        foundation::RunLoop::main().runFor(500ms);
+    }
+    bool written = write(host, out / (name + ".png"));
+    if (written && !calendar->presenter()->historyItems().empty()) {
+        scrollToEnd(calendar->calendarHistoryCollectionView());
+        written = write(host, out / (name + "-end.png"));
+    }
+    hide(app, shown);
+    return written;
+}
+
+// The check-in offer switched off from the calendar's menu, with its explainer, and on again.
+bool writeCheckInExplainer(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    const auto shown = showProfile(app);
+    const auto calendar = openCalendar(shown);
+    if (!calendar) return false;
+    calendar->presenter()->toggleCheckInOffer();
+    foundation::RunLoop::main().runFor(600ms);
+    const bool written = write(host, out / "calendar-checkin-off.png");
+    foundation::RunLoop::main().runFor(3s);
+    calendar->presenter()->toggleCheckInOffer();
+    foundation::RunLoop::main().runFor(3500ms);
+    hide(app, shown);
+    return written;
+}
+
+bool writeCalendars(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    if (!writeCalendar(host, app, out, "calendar-empty", 0)) return false;
+    if (!profilescreens::writeHistory(profilescreens::monthOfHistory())) return false;
+    if (!writeCalendar(host, app, out, "calendar-month", 0) || !writeCheckInExplainer(host, app, out))
+        return false;
+    if (!profilescreens::writeHistory(profilescreens::monthsOfHistory())) return false;
+    return writeCalendar(host, app, out, "calendar-months", 2);
+}
+
 bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     if (!signInAnonymously() || !writeProfile(host, app, out, "profile-anonymous")) return false;
     if (!signInWithHistory() || !writeProfile(host, app, out, "profile-signed-in")) return false;
+    if (!writeCalendars(host, app, out)) return false;
     if (!writePushed(host, app, out, "account", zova::makeAccountScreen({}))) return false;
     return writeOpened(host, app, out, "language", zova::ProfileFeedItem::Kind::language) &&
            writeOpened(host, app, out, "about", zova::ProfileFeedItem::Kind::about);
@@ -166,6 +240,13 @@ int main(int argc, char** argv) {
     zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
     zova::AppConfiguration::setLanguage(language);
+    // The calendar's history rows name the shipped cards.
+    if (!foundation::runBlocking(zova::Locator::shared().resolve<zova::ContentStore>()->fetchContent(
+                                     zova::FetchPolicy::bundleOnly()),
+                                 20s)) {
+        std::fprintf(stderr, "zova-profile-screens: the shipped catalogue did not load\n");
+        return 1;
+    }
     auto [app, host] = zova::screentools::startHeadlessApp();
     const bool written = writeAll(*host, *app, out);
     foundation::RunLoop::main().runUntilIdle();

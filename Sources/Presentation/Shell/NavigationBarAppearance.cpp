@@ -2,6 +2,8 @@
 
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/ShellColors.hpp"
+#include "ui/UIAction.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIDevice.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UINavigationBar.hpp"
@@ -10,10 +12,6 @@
 namespace zova {
 
 namespace {
-
-void configureBackBarButton(ui::UIViewController& controller) {
-    controller.navigationItem().setBackButtonTitle("");
-}
 
 // Drawn in the bar's tint like the platform's own chevron: the picture itself is black line art,
 // which would vanish on the app's dark bars.
@@ -32,7 +30,37 @@ ui::UINavigationBar* barOf(ui::UIViewController& controller) {
     return navigation ? navigation->navigationBar().get() : nullptr;
 }
 
+constexpr int systemCloseItemVersion = 26;
+constexpr int systemBarLookVersion = 26;
+
+bool systemDrawsBars() { return ui::UIDevice::current().isSystemVersionAtLeast(systemBarLookVersion); }
+
+void setBackChevron(ui::UINavigationBar& bar) {
+    if (systemDrawsBars()) return;
+    if (auto chevron = ui::UIImage::systemName("chevron.backward")) bar.setBackIndicatorImage(*chevron);
+}
+
 }  // namespace
+
+void configureBackBarButton(ui::UIViewController& controller) {
+    controller.navigationItem().setBackButtonTitle("");
+    if (auto bar = barOf(controller)) setBackChevron(*bar);
+}
+
+void configureBackBarButton(ui::UINavigationController& navigationController) {
+    navigationController.navigationItem().setBackButtonTitle("");  // the controller's own item
+    if (auto bar = navigationController.navigationBar()) setBackChevron(*bar);
+}
+
+void applyClearNavigationBarAppearance(ui::UIViewController& controller) {
+    auto bar = barOf(controller);
+    if (!bar) return;
+    bar->setShadowImage(ui::UIImage());
+    bar->setBackgroundImage(ui::UIImage());
+    bar->setTranslucent(true);
+    bar->setTintColor(navigationBarTintColor());
+    bar->setBarStyle(ui::UIBarStyle::defaultStyle);
+}
 
 ui::UINavigationBarAppearance defaultNavigationBarAppearance() {
     ui::UINavigationBarAppearance appearance;
@@ -77,8 +105,6 @@ void applyTransparentNavigationBarAppearance(ui::UIViewController& controller) {
 
 namespace {
 
-constexpr int systemCloseItemVersion = 26;
-
 std::shared_ptr<ui::UIBarButtonItem> closeItem(const char* imageName, std::function<void()> action) {
     auto run = [action = std::move(action)](ui::UIBarButtonItem&) {
         if (action) action();
@@ -98,6 +124,28 @@ std::shared_ptr<ui::UIBarButtonItem> closeItem(const char* imageName, std::funct
 
 std::shared_ptr<ui::UIBarButtonItem> makeCloseBarButtonItem(std::function<void()> action) {
     return closeItem("icon_close", std::move(action));
+}
+
+std::shared_ptr<ui::UIBarButtonItem> makeCloseBarButtonItem(
+    ui::UIViewController& controller, std::function<void(ui::UIViewController&)> customAction) {
+    std::weak_ptr<ui::UIViewController> weak =
+        std::static_pointer_cast<ui::UIViewController>(controller.shared_from_this());
+    auto send = [weak, customAction = std::move(customAction)] {
+        if (auto screen = weak.lock(); screen && customAction) customAction(*screen);
+    };
+    if (!ui::UIDevice::current().isSystemVersionAtLeast(systemCloseItemVersion))
+        return closeItem("icon_close", std::move(send));
+    auto button = ui::UIButton::make(ui::UIButtonType::system);
+    if (auto image = ui::UIImage::named("icon_close"))
+        button->setImage(image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate),
+                         ui::UIControlState::normal);
+    button->setTintColor(navigationBarTintColor());
+    button->addAction(ui::UIAction::make([send](ui::UIAction&) { send(); }),
+                      ui::UIControlEvents::touchUpInside);
+    auto item = ui::UIBarButtonItem::makeCustom(button);
+    item->hidesSharedBackground = true;
+    item->closesOnEscape = true;
+    return item;
 }
 
 std::shared_ptr<ui::UIBarButtonItem> makeThinCloseBarButtonItem(std::function<void()> action) {

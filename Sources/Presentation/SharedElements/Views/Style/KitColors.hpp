@@ -33,6 +33,10 @@ struct KitColors {
     static ui::UIColor imagePlaceholder() { return of(PaletteColor::hex5A658EAlpha15); }
     static ui::UIColor whiteFill() { return of(PaletteColor::whiteAlpha10); }
     static ui::UIColor blackFill() { return ThemeManager::blackAlpha08Color(); }
+    static ui::UIColor calendarBackground() { return of(PaletteColor::hex151D3B); }  // under a month grid
+    static ui::UIColor calendarLine() { return of(PaletteColor::hex202D5E); }        // a month grid's edges
+    static ui::UIColor timelineInactive() { return of(PaletteColor::hex3A3966); }    // a history line at rest
+    static ui::UIColor rangeBand() { return of(PaletteColor::hex5699B2Alpha30); }    // a run of listened days
 };
 
 }  // namespace zova

@@ -23,7 +23,7 @@ constexpr double kPressedOpacity = 0.75;
 constexpr ui::CGFloat kBodySize = 15;
 constexpr ui::CGFloat kSubtitleSize = 12;
 constexpr ui::CGFloat kFigureSize = 32;
-constexpr ui::CGFloat kCardImageGap = 18;
+constexpr ui::CGFloat kCardTextTop = 18;
 // The pager's side margins leave a quarter of what a 206-point card does not fill.
 constexpr ui::CGFloat kCardWidth = 206;
 constexpr ui::CGFloat kMarginShare = 0.25;
@@ -94,16 +94,17 @@ View ProfileToggleRow::body() const {
         .disabled(!model.enabled);
 }
 
+// The award picture behind, the figure and its label in front of it.
 View ProfileStatCard::body() const {
-    return VStack(HorizontalAlignment::center, kCardImageGap,
-                  {Image("icon_award"), VStack(HorizontalAlignment::center, 2,
-                                               {Text(model.score)
-                                                    .font(Font::system(kFigureSize, Font::Weight::heavy))
-                                                    .foregroundColor(Color(KitColors::text())),
-                                                Text(model.label)
-                                                    .font(Font::system(kBodySize))
-                                                    .foregroundColor(Color(KitColors::text()))
-                                                    .multilineTextAlignment(TextAlignment::center)})});
+    return ZStack({Image("stat_card_award"), VStack(HorizontalAlignment::center, 2,
+                                                    {Text(model.score)
+                                                         .font(Font::system(kFigureSize, Font::Weight::heavy))
+                                                         .foregroundColor(Color(KitColors::text())),
+                                                     Text(model.label)
+                                                         .font(Font::system(kBodySize))
+                                                         .foregroundColor(Color(KitColors::text()))
+                                                         .multilineTextAlignment(TextAlignment::center)})
+                                                 .padding(EdgeSet::top, kCardTextTop)});
 }
 
 View ProfileStatsPager::body() const {

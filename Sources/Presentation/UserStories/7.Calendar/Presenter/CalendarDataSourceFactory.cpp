@@ -218,21 +218,16 @@ bool CalendarDataSourceFactory::inRange(const Calendar& calendar, Date date) {
     return oldest && date >= *oldest && date < latest;
 }
 
+// From the account's creation, or from the oldest record when one is older (history moved
+// over from an earlier anonymous account), to today.
 void CalendarDataSourceFactory::setRange(const std::vector<MoodTrackerModel>& moods,
                                          const std::vector<ListenedActivityModel>& records,
                                          std::optional<Date> accountCreation) {
     toDate_ = todayDate();
-    if (accountCreation) {
-        fromDate_ = std::min(*accountCreation, toDate_);
-    } else if (!moods.empty() && !records.empty()) {
-        fromDate_ = std::min(moods.front().date, records.front().date);
-    } else if (!moods.empty()) {
-        fromDate_ = moods.front().date;
-    } else if (!records.empty()) {
-        fromDate_ = records.front().date;
-    } else {
-        fromDate_ = toDate_;
-    }
+    fromDate_ = toDate_;
+    if (accountCreation) fromDate_ = std::min(*accountCreation, toDate_);
+    if (!moods.empty()) fromDate_ = std::min(fromDate_, moods.front().date);
+    if (!records.empty()) fromDate_ = std::min(fromDate_, records.front().date);
 }
 
 CalendarDataSourceFactory::Result CalendarDataSourceFactory::build(const Calendar& calendar,

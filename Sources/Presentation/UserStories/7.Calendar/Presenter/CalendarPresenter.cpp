@@ -25,12 +25,70 @@ void CalendarPresenter::loaded(std::expected<CalendarDataSourceFactory::Result, 
     } else {
         sections_ = std::move(result->sections);
         history_ = std::move(result->history);
+        // New data: the month calendar goes back to today's month.
+        lastFocusedCalendarContentOffset.reset();
         state_ = history_.empty() ? ListState::empty : ListState::entries;
     }
     const auto screen = view.lock();
     if (!screen) return;
     if (result) screen->reloadList();
     screen->showListState(state_);
+}
+
+foundation::Date CalendarPresenter::todayDate() {
+    if (!todayDate_) todayDate_ = dependencies_.calendar.startOfDay(dependencies_.now());
+    return *todayDate_;
+}
+
+std::string CalendarPresenter::monthTitle(foundation::Date date, bool alwaysShort) {
+    const bool thisYear =
+        dependencies_.calendar.isDateEqual(date, todayDate(), foundation::CalendarComponent::year);
+    auto& slot = alwaysShort || thisYear ? defaultMonthFormatter_ : yearMonthFormatter_;
+    if (!slot) {
+        slot = std::make_unique<foundation::DateFormatter>();
+        slot->setLocale(dependencies_.locale);
+        slot->setLocalizedDateFormatFromTemplate(&slot == &defaultMonthFormatter_ ? "LLL" : "LLL yyyy");
+    }
+    slot->setTimeZone(dependencies_.calendar.timeZone());
+    return slot->string(date);
+}
+
+void CalendarPresenter::scrollToHistory(foundation::Date day) {
+    for (std::size_t index = 0; index < history_.size(); ++index) {
+        if (history_[index].calendar().startOfTheDayDate != day) continue;
+        if (const auto screen = view.lock()) screen->scrollToHistoryItem(index);
+        return;
+    }
+}
+
+void CalendarPresenter::openMoodTracker() {
+    if (!dependencies_.router) return;
+    dependencies_.router->openMoodTracker([weak = weak_from_this()] {
+        const auto self = weak.lock();
+        if (!self) return;
+        if (const auto screen = self->view.lock()) screen->scrollListToTop();
+        self->loadCalendar(!self->sections_.empty());
+    });
+}
+
+void CalendarPresenter::didSelectHistoryItem(std::size_t index, double width) {
+    if (index >= history_.size() || !dependencies_.commentLineCount) return;
+    auto& model = history_[index].calendar();
+    if (!model.expandable || !model.rawMoodModel || model.rawMoodModel->comment.empty()) return;
+    if (dependencies_.commentLineCount(model.rawMoodModel->comment, width) <= foldedCommentLines) return;
+    model.expandable = false;
+    if (const auto screen = view.lock()) screen->expandHistoryItem(index);
+}
+
+bool CalendarPresenter::isCheckInOfferOn() const {
+    return !dependencies_.userSettings || dependencies_.userSettings->moodTrackerPromoEnabled();
+}
+
+void CalendarPresenter::toggleCheckInOffer() {
+    if (!dependencies_.userSettings) return;
+    const bool isOn = !isCheckInOfferOn();
+    dependencies_.userSettings->set(foundation::PropertyList(isOn), UserSettingsKey::moodTrackerPromoEnabled);
+    if (const auto screen = view.lock()) screen->checkInOfferDidChange(isOn);
 }
 
 }  // namespace zova

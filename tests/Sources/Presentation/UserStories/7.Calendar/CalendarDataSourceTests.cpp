@@ -206,6 +206,28 @@ TEST(CalendarHistory, NothingRecordedGivesOneEmptyCalendarSection) {
     EXPECT_EQ(fresh.toDate(), today);
 }
 
+TEST(CalendarHistory, RangeReachesBackToTheOldestRecordBeforeTheAccountWasMade) {
+    const auto berlin = calendarIn("Europe/Berlin");
+    const auto today = at(berlin, 2026, 6, 20);
+    struct Case {
+        const char* name;
+        Date created;
+        Date expectedFrom;
+    };
+    const std::vector<Case> cases{
+        {"history moved over from before the account", at(berlin, 2026, 6, 15), at(berlin, 2026, 3, 2, 9)},
+        {"account older than its history", at(berlin, 2025, 12, 1), at(berlin, 2025, 12, 1)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto factory = makeFactory(today);
+        factory.build(berlin, {mood(at(berlin, 2026, 4, 1))}, {listened(at(berlin, 2026, 3, 2, 9))},
+                      test.created);
+        EXPECT_EQ(factory.fromDate(), test.expectedFrom);
+        EXPECT_EQ(factory.toDate(), today);
+    }
+}
+
 TEST(CalendarHistory, BadDatesAreLeftOutAndCounted) {
     const auto berlin = calendarIn("Europe/Berlin");
     const auto today = at(berlin, 2026, 6, 20);
