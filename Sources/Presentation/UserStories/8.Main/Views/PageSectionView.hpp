@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "Presentation/SharedElements/Cards/CardContext.hpp"
+#include "Presentation/SharedElements/Cards/CardMarks.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageSectionMetrics.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Section.hpp"
@@ -32,9 +34,11 @@ struct PageSectionView {
     AppDomain::Section section;
     std::vector<AppDomain::Card> cards;
     PageSectionMetrics metrics;
-    std::function<bool(const AppDomain::Card&)> isNew;
+    // The marks of a card where it sits (none: plain covers).
+    std::function<CardMarks(const AppDomain::Card&, const CardContext&)> marks;
     std::function<void(const AppDomain::Card&)> onCard;
     std::function<void()> onHeader;
+    std::optional<AppDomain::PageKey> pageKey{};
 
     declarative::View body() const;
 
