@@ -2,7 +2,9 @@
 // RAW, English by default), shows the home tab headless and opens the shipped set cards from it
 // as a tap does, writing DIR/<name>.png for each screen (and <name>-end.png scrolled to its end):
 // a course at its start, the same course under way with a locked row tapped (its tip), a
-// coming-soon course and a sound set. A phone of 390 x 844 points, or with --tablet 820 x 1180.
+// coming-soon course, a sound set, a narrator's page, an article, and the library's courses
+// section opened with its See all (one course under way, so its card shows its progress). A
+// phone of 390 x 844 points, or with --tablet 820 x 1180.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
+#include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
@@ -161,6 +164,44 @@ bool writeArticle(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
     return true;
 }
 
+// The library's first section of courses, opened whole as its See all does, with the first
+// course's first entry listened.
+bool writeSection(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    const auto store = zova::Locator::shared().resolve<zova::ContentStore>();
+    const auto pages = store->pages();
+    const auto library = pages.find("library");
+    std::optional<zova::AppDomain::Section> courses;
+    for (const auto& section :
+         library == pages.end() ? std::vector<zova::AppDomain::Section>{} : library->second.sections) {
+        const auto cards = store->cards(section);
+        if (cards.empty() || cards.front().type != zova::AppDomain::CardType::course) continue;
+        const auto entries = zova::AppDomain::setItems(cards.front());
+        if (!entries.empty() && entries.front().longLegacyId().longId)
+            zova::ListenedContentStore::shared()->setListenedItemLongIds(
+                {*entries.front().longLegacyId().longId});
+        courses = section;
+        break;
+    }
+    if (!courses) {
+        std::fprintf(stderr, "zova-content-screens: no section of courses in the library\n");
+        return false;
+    }
+    auto root = zova::makePageTabRoot(zova::TabPage::library);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(1s);
+    zova::makePageCollectionRouter()->openSection(*courses);
+    loop.runFor(2s);
+    const bool written = write(host, out / "section.png");
+    root->dismiss(false, nullptr);
+    app.windowScene()->removeWindow(window);
+    loop.runFor(200ms);
+    zova::ListenedContentStore::shared()->setListenedItemLongIds({});
+    return written;
+}
+
 bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     using zova::AppDomain::CardType;
     const Shot shots[] = {
@@ -172,7 +213,7 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
     };
     for (const auto& shot : shots)
         if (!writeSet(host, app, shot, out)) return false;
-    return writeArticle(host, app, out);
+    return writeArticle(host, app, out) && writeSection(host, app, out);
 }
 
 }  // namespace
