@@ -19,6 +19,18 @@ namespace {
 
 using namespace declarative;
 
+// "d MMMM" ("7 March"), unless the language's month names are numbers ("3月"): the day written
+// before one would read as another month ("73月"), so there the language's own order of day
+// and month holds ("3月7日").
+void setDayAndMonthFormat(foundation::DateFormatter& formatter) {
+    formatter.setDateFormat("MMMM");
+    const auto month = formatter.string(foundation::Date::now());
+    if (!month.empty() && month.front() >= '0' && month.front() <= '9')
+        formatter.setLocalizedDateFormatFromTemplate("dMMMM");
+    else
+        formatter.setDateFormat("d MMMM");
+}
+
 // The day and full month name in the app's language. One formatter for the process, made anew
 // only when the app's language has changed since (a badge never speaks the old language).
 std::string dayAndMonth(foundation::Date date) {
@@ -28,7 +40,7 @@ std::string dayAndMonth(foundation::Date date) {
     if (madeFor != language) {
         *formatter = foundation::DateFormatter();
         formatter->setLocale(AppConfiguration::locale(language));
-        formatter->setDateFormat("d MMMM");
+        setDayAndMonthFormat(*formatter);
         madeFor = language;
     }
     return formatter->string(date);

@@ -172,6 +172,9 @@ TEST(CardNovelty, ADateReadsAsDayAndMonthInTheAppsLanguage) {
     EXPECT_EQ(CardNoveltyStatusView::text(CardNoveltyStatus::dated(seventhOfMarch)), "7 March");
     AppConfiguration::setLanguage(Language::german);
     EXPECT_EQ(CardNoveltyStatusView::text(CardNoveltyStatus::dated(seventhOfMarch)), "7 März");
+    // Months that are numbers: the day after the month, never "73月".
+    AppConfiguration::setLanguage(Language::japanese);
+    EXPECT_EQ(CardNoveltyStatusView::text(CardNoveltyStatus::dated(seventhOfMarch)), "3月7日");
     AppConfiguration::setLanguage(Language::english);
     EXPECT_EQ(CardNoveltyStatusView::text(CardNoveltyStatus::redNew()),
               CardNoveltyStatusView::text(CardNoveltyStatus::whiteNew()));
