@@ -1,10 +1,10 @@
 // zova-content-screens [--out DIR] [--tablet] [--language RAW]: loads the shipped catalogue (in
 // RAW, English by default), shows the home tab headless and opens the shipped set cards from it
 // as a tap does, writing DIR/<name>.png for each screen (and <name>-end.png scrolled to its end):
-// a course at its start, the same course under way with a locked row tapped (its tip), a
-// coming-soon course, a sound set, a narrator's page, an article, and the library's courses
-// section opened with its See all (one course under way, so its card shows its progress). A
-// phone of 390 x 844 points, or with --tablet 820 x 1180.
+// a course at its start, the same course under way with a locked row tapped (its tip), the
+// course completed with its start-over question, a coming-soon course, a sound set, a narrator's page, an
+// article, and the library's courses section opened with its See all (one course under way, so its card shows
+// its progress). A phone of 390 x 844 points, or with --tablet 820 x 1180.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +74,8 @@ struct Shot {
     bool underWay = false;
     // Opens the set's first narrator's page over it.
     bool narrator = false;
+    // Marks every entry listened and presses the big button (the start-over question).
+    bool completed = false;
 };
 
 bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
@@ -89,6 +91,12 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
     const auto entries = zova::AppDomain::setItems(*card);
     if (shot.underWay && !entries.empty() && entries.front().longLegacyId().longId)
         listened->setListenedItemLongIds({*entries.front().longLegacyId().longId});
+    if (shot.completed) {
+        std::vector<std::string> all;
+        for (const auto& entry : entries)
+            if (entry.longLegacyId().longId) all.push_back(*entry.longLegacyId().longId);
+        listened->setListenedItemLongIds(all);
+    }
     auto root = zova::makePageTabRoot(zova::TabPage::main);
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     app.windowScene()->setRootViewController(window, root);
@@ -115,6 +123,16 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
         root->dismiss(false, nullptr);
         app.windowScene()->removeWindow(window);
         loop.runFor(200ms);
+        return written;
+    }
+    if (shot.completed) {
+        screen->contentViewModel()->playMainAction();
+        loop.runFor(800ms);
+        const bool written = write(host, out / (shot.name + ".png"));
+        root->dismiss(false, nullptr);
+        app.windowScene()->removeWindow(window);
+        loop.runFor(200ms);
+        listened->setListenedItemLongIds({});
         return written;
     }
     if (shot.underWay) {
@@ -210,6 +228,7 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
         {"set-course-coming-soon", CardType::course, true},
         {"set-sound-set", CardType::soundSet},
         {"narrator", CardType::course, false, false, true},
+        {"set-course-start-over", CardType::course, false, false, false, true},
     };
     for (const auto& shot : shots)
         if (!writeSet(host, app, shot, out)) return false;

@@ -30,6 +30,8 @@ struct CardSetRoutes {
     std::function<void(std::function<void(bool isNewUser)> done)> signIn;
     // The narrator's page.
     std::function<void(const AppDomain::Person&)> openNarrator;
+    // Asks whether to start the set over; `answered` hears true for yes, false for cancel.
+    std::function<void(std::function<void(bool startOver)> answered)> confirmStartOver;
 };
 
 // The model behind an opened card set (a course or a sound set): which entry plays next, which

@@ -79,6 +79,46 @@ TEST_F(CardSetModelTest, ASetWithoutEntriesIsCompletedAndItsButtonAsksToStartOve
     EXPECT_TRUE(opened.empty());
 }
 
+// A completed set's big button asks first: cancel leaves everything as it was; yes clears the
+// set's listened marks and plays it from its first entry.
+TEST_F(CardSetModelTest, StartingOverAsksFirstAndThenPlaysFromTheStart) {
+    for (const bool again : {false, true}) {
+        listened->setListenedItemLongIds({"calm-1", "calm-read"});
+        opened.clear();
+        std::function<void(bool)> answer;
+        std::vector<std::vector<LongLegacyItemId>> resets;
+        CardSetRoutes routes;
+        routes.openPlayer = [this](const PlayerItem& item, MetricsFrom from) {
+            opened.emplace_back(item.title, from);
+        };
+        routes.confirmStartOver = [&](std::function<void(bool)> answered) { answer = std::move(answered); };
+        Model::Dependencies dependencies;
+        dependencies.listenedContentStore = listened;
+        dependencies.favoritesStore = favorites;
+        dependencies.resetListened = [&](std::vector<LongLegacyItemId> ids, std::function<void()> done) {
+            resets.push_back(ids);
+            listened->setListenedItemLongIds({});
+            done();
+        };
+        auto course = card("c-course");
+        course.content = AppDomain::Content::course(
+            {course.content->courseItems()->at(0), course.content->courseItems()->at(1)});
+        auto subject = Model::make(course, std::move(routes), std::move(dependencies));
+        ASSERT_TRUE(subject->isCompleted());
+        subject->playMainAction();
+        ASSERT_TRUE(answer) << "the question is asked";
+        EXPECT_TRUE(subject->showingStartOverAlert.get());
+        EXPECT_TRUE(opened.empty());
+        answer(again);
+        EXPECT_FALSE(subject->showingStartOverAlert.get());
+        EXPECT_EQ(resets.size(), again ? 1u : 0u);
+        ASSERT_EQ(opened.size(), again ? 1u : 0u);
+        if (again) {
+            EXPECT_EQ(opened.front().second, MetricsFrom::setBigPlayButton);
+        }
+    }
+}
+
 TEST_F(CardSetModelTest, AnOrderedSetOpensARowOnlyAfterTheOneBeforeIt) {
     auto subject = model(card("c-course"));
     EXPECT_TRUE(subject->isAvailable(0));

@@ -1,8 +1,12 @@
 #include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 
+#include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"
+#include "foundation/DispatchQueue.hpp"
+#include "ui/UIAlertAction.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -54,6 +58,27 @@ CardSetRoutes CardSetRouter::routes(std::weak_ptr<ui::UINavigationController> na
         auto module = DictorInfoViewController::make(delegate);
         module.presenter->update(person);
         stack->present(NavigationController::make(module.screen), true, nullptr);
+    };
+    routes.confirmStartOver = [navigation](std::function<void(bool)> answered) {
+        auto stack = navigation.lock();
+        if (!stack) return;
+        auto alert = ZovaAlertController::make(localized("alerts_startOver_title"),
+                                               localized("alerts_startOver_message"),
+                                               ui::UIAlertControllerStyle::alert);
+        // The answer comes on the next turn of the main loop, once the alert has gone.
+        auto answer = [answered](bool again) {
+            return [answered, again](ui::UIAlertAction&) {
+                foundation::DispatchQueue::main()->async([answered, again] {
+                    if (answered) answered(again);
+                });
+            };
+        };
+        alert->addAction(
+            ui::UIAlertAction::make(localized("base_cancel"), ui::UIAlertActionStyle::cancel, answer(false)));
+        alert->addAction(ui::UIAlertAction::make(localized("alerts_startOver_button"),
+                                                 ui::UIAlertActionStyle::defaultStyle, answer(true)));
+        auto top = stack->presentedViewController() ? stack->presentedViewController() : stack;
+        top->present(alert, true, nullptr);
     };
     routes.signIn = [log = dependencies.log](std::function<void(bool)>) {
         if (log) log("Open sign-in from the set screen");
