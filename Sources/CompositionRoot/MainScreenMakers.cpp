@@ -132,6 +132,9 @@ void trackEvent(const std::string& event, std::vector<std::pair<std::string, std
 
 CardSetContentViewModel::Dependencies cardSetModelDependencies() {
     CardSetContentViewModel::Dependencies dependencies;
+    dependencies.makeDownloadViewModel = [](MediaDownloadViewModel::Model model) {
+        return MediaDownloadViewModel::make(std::move(model));
+    };
     dependencies.listenedContentStore = ListenedContentStore::shared();
     dependencies.favoritesStore = FavoritesStore::shared();
     dependencies.isLoggedIn = [] {

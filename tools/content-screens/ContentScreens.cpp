@@ -78,6 +78,25 @@ struct Shot {
     bool completed = false;
 };
 
+// The listened marks a shot asks for: none, the first entry, or every entry.
+void markListened(const Shot& shot, const std::vector<zova::SetItem>& entries) {
+    std::vector<std::string> ids;
+    for (const auto& entry : entries) {
+        if (!entry.longLegacyId().longId) continue;
+        if (shot.completed || (shot.underWay && ids.empty())) ids.push_back(*entry.longLegacyId().longId);
+    }
+    zova::ListenedContentStore::shared()->setListenedItemLongIds(ids);
+}
+
+// Closes what the shot opened and leaves nothing listened behind.
+void closeShot(ui::UIApplication& app, const std::shared_ptr<ui::UINavigationController>& root,
+               const std::shared_ptr<ui::UIWindow>& window) {
+    root->dismiss(false, nullptr);
+    app.windowScene()->removeWindow(window);
+    foundation::RunLoop::main().runFor(200ms);
+    zova::ListenedContentStore::shared()->setListenedItemLongIds({});
+}
+
 bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
               const std::filesystem::path& out) {
     auto& loop = foundation::RunLoop::main();
@@ -86,17 +105,7 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
         std::fprintf(stderr, "zova-content-screens: no shipped card for %s\n", shot.name.c_str());
         return false;
     }
-    const auto listened = zova::ListenedContentStore::shared();
-    listened->setListenedItemLongIds({});
-    const auto entries = zova::AppDomain::setItems(*card);
-    if (shot.underWay && !entries.empty() && entries.front().longLegacyId().longId)
-        listened->setListenedItemLongIds({*entries.front().longLegacyId().longId});
-    if (shot.completed) {
-        std::vector<std::string> all;
-        for (const auto& entry : entries)
-            if (entry.longLegacyId().longId) all.push_back(*entry.longLegacyId().longId);
-        listened->setListenedItemLongIds(all);
-    }
+    markListened(shot, zova::AppDomain::setItems(*card));
     auto root = zova::makePageTabRoot(zova::TabPage::main);
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     app.windowScene()->setRootViewController(window, root);
@@ -120,19 +129,14 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
         if (person) screen->contentViewModel()->openNarrator(*person);
         loop.runFor(2s);
         const bool written = write(host, out / (shot.name + ".png"));
-        root->dismiss(false, nullptr);
-        app.windowScene()->removeWindow(window);
-        loop.runFor(200ms);
+        closeShot(app, root, window);
         return written;
     }
     if (shot.completed) {
         screen->contentViewModel()->playMainAction();
         loop.runFor(800ms);
         const bool written = write(host, out / (shot.name + ".png"));
-        root->dismiss(false, nullptr);
-        app.windowScene()->removeWindow(window);
-        loop.runFor(200ms);
-        listened->setListenedItemLongIds({});
+        closeShot(app, root, window);
         return written;
     }
     if (shot.underWay) {
@@ -149,9 +153,7 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
         loop.runFor(800ms);
         if (!write(host, out / (shot.name + "-end.png"))) return false;
     }
-    root->dismiss(false, nullptr);
-    app.windowScene()->removeWindow(window);
-    loop.runFor(200ms);
+    closeShot(app, root, window);
     return true;
 }
 

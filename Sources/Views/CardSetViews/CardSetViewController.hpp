@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
@@ -11,7 +12,7 @@
 namespace zova {
 
 // The screen of an opened card set: the hosted content view over the set's model, with a close
-// button when it is the root of its own navigation stack.
+// button when it is the root of its own navigation stack and the set's download button.
 class CardSetViewController final : public ZovaViewController, public IDictorInfoPresenterDelegate {
 public:
     struct Input {
@@ -29,15 +30,21 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void closeMeditationSet();
+    // The download button: a downloaded set asks before its download is removed.
+    void downloadIconTap();
     // The narrator's page asks to close: the set's stack dismisses it.
     void dictorInfoDidClose(const std::optional<AppDomain::Person>& dictor) override;
 
 private:
     void setUpCloseButton();
+    void setUpDownloadButton();
 
     std::shared_ptr<CardSetContentViewModel> contentViewModel_;
     std::vector<AppDomain::Person> narrators_;
     std::shared_ptr<ZovaHostingController<CardSetContentView>> contentViewController_;
+    std::shared_ptr<ui::UIBarButtonItem> downloadBarItem_;
+    // Draws the download status into `downloadBarItem_`.
+    std::shared_ptr<MediaDownloadView> downloadIconView_;
 };
 
 }  // namespace zova

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../../Services/ContentItems/CatalogueFixture.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentStore/FavoritesStore.hpp"
 #include "Services/ListenedContentStore/ListenedContentStore.hpp"
 #include "Views/CardSetViews/CardSetContentViewModel.hpp"
+#include "foundation/FileManager.hpp"
+#include "foundation/RunLoop.hpp"
 
 namespace zova {
 namespace {
@@ -117,6 +120,55 @@ TEST_F(CardSetModelTest, StartingOverAsksFirstAndThenPlaysFromTheStart) {
             EXPECT_EQ(opened.front().second, MetricsFrom::setBigPlayButton);
         }
     }
+}
+
+// The set's download covers its audio in play order under the set's id; a set not released
+// has none. Without an account a tap asks for a sign-in first and downloads once it is done.
+TEST_F(CardSetModelTest, TheSetsDownloadWaitsForAnAccount) {
+    MediaDownloader::Dependencies downloads;
+    downloads.baseDirectory = foundation::FileManager::dataRoot() / "Media";
+    auto downloader = MediaDownloader::make(std::move(downloads));
+    std::vector<MediaDownloadViewModel::Model> made;
+    auto course = card("c-course");
+    auto subject = model(course);
+    EXPECT_FALSE(subject->mediaDownloadViewModel()) << "no maker, no download";
+
+    CardSetRoutes routes;
+    routes.signIn = [this](std::function<void(bool)> done) { pendingSignIn = std::move(done); };
+    auto dependenciesWith = [&] {
+        Model::Dependencies dependencies;
+        dependencies.listenedContentStore = listened;
+        dependencies.favoritesStore = favorites;
+        dependencies.isLoggedIn = [this] { return loggedIn; };
+        dependencies.track = [this](const std::string& event, auto) { events.push_back(event); };
+        dependencies.makeDownloadViewModel = [&](MediaDownloadViewModel::Model model) {
+            made.push_back(model);
+            return MediaDownloadViewModel::make(std::move(model), downloader);
+        };
+        return dependencies;
+    };
+    auto soon = course;
+    soon.comingSoon = true;
+    EXPECT_FALSE(Model::make(soon, routes, dependenciesWith())->mediaDownloadViewModel());
+    EXPECT_TRUE(made.empty());
+
+    loggedIn = false;
+    subject = Model::make(course, routes, dependenciesWith());
+    ASSERT_TRUE(subject->mediaDownloadViewModel());
+    ASSERT_EQ(made.size(), 1u);
+    const auto* album = std::get_if<MediaDownloadViewModel::Album>(&made.front());
+    ASSERT_TRUE(album);
+    EXPECT_EQ(album->setId, course.documentId);
+    EXPECT_EQ(album->urls, AppDomain::mediaURLs(course));
+    EXPECT_EQ(subject->mediaDownloadViewModel(), subject->mediaDownloadViewModel()) << "made once";
+
+    subject->downloadTapped();
+    ASSERT_TRUE(pendingSignIn) << "a sign-in is asked for";
+    EXPECT_TRUE(events.empty());
+    std::exchange(pendingSignIn, nullptr)(false);
+    EXPECT_EQ(events, std::vector<std::string>{"download"});
+    subject.reset();
+    foundation::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(50));
 }
 
 TEST_F(CardSetModelTest, AnOrderedSetOpensARowOnlyAfterTheOneBeforeIt) {
