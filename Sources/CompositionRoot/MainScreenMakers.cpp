@@ -9,11 +9,13 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/AppShell/MainRouter.hpp"
+#include "Presentation/SharedElements/Cards/CardViewModel.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Controller/NewContentInteraction.hpp"
+#include "Presentation/UserStories/8.Main/Controller/SectionAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Router/ArticleReaderRouter.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 #include "Presentation/UserStories/8.Main/Router/MainTabRouter.hpp"
@@ -56,6 +58,10 @@ namespace zova {
 namespace {
 
 void debugLog(const std::string& line) { Locator::shared().resolve<IDebugLogsService>()->log(line); }
+
+CardMarks cardMarksOf(const AppDomain::Card& card, const CardContext& context) {
+    return CardMarks::of(CardViewModel(card, context, nullptr));
+}
 
 std::optional<UserAccount> currentAccount() {
     return Locator::shared().resolve<UserAccountService>()->accountStore()->fetchedUserAccount();
@@ -125,9 +131,7 @@ MainAssembly::Dependencies assemblyDependencies(std::shared_ptr<MainRouter> main
     dependencies.giftSharingAvailable = [] {
         return Locator::shared().resolve<GiftSharingService>()->isSharingAvailable().value();
     };
-    dependencies.isNew = [](const AppDomain::Card& card) {
-        return NewContentStore::shared()->noveltyType(card.documentId) != NewContentType::notNew;
-    };
+    dependencies.cardMarks = cardMarksOf;
     return dependencies;
 }
 
@@ -139,6 +143,9 @@ void trackEvent(const std::string& event, std::vector<std::pair<std::string, std
 
 CardSetContentViewModel::Dependencies cardSetModelDependencies() {
     CardSetContentViewModel::Dependencies dependencies;
+    dependencies.makeDownloadViewModel = [](MediaDownloadViewModel::Model model) {
+        return MediaDownloadViewModel::make(std::move(model));
+    };
     dependencies.listenedContentStore = ListenedContentStore::shared();
     dependencies.favoritesStore = FavoritesStore::shared();
     dependencies.isLoggedIn = [] {
@@ -240,7 +247,15 @@ std::shared_ptr<CardRouter> makeCardRouter() {
 std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {
     return PageCollectionRouter::make({.cardRouter = makeCardRouter(),
                                        .topScreen = currentTopViewController,
-                                       .openSection = nullptr,
+                                       .openSection =
+                                           [](const AppDomain::Section& section,
+                                              const std::shared_ptr<ui::UINavigationController>& parent) {
+                                               return SectionAssembly::open(
+                                                   section, parent,
+                                                   {.pageRouter = makePageCollectionRouter(),
+                                                    .contentStore = Locator::shared().resolve<ContentStore>(),
+                                                    .cardMarks = cardMarksOf});
+                                           },
                                        .log = debugLog,
                                        .openGiftSharing = presentShareGift});
 }

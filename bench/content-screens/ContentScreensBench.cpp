@@ -9,6 +9,13 @@
 // article no longer sets the first frame); a scrolling frame of the set screen 10.8 ms (CPU
 // 10.8 ms, over the 8 ms aim there), of the article 6.9 ms. Peak resident memory of the whole
 // article run 105 MB.
+//
+// The scrolling frame's cost was the layout walk: every view's safe area was found by walking
+// up to the window from that view, converting rectangles at each step, on every frame. Handed
+// down from the superview instead, and with layers wholly outside the clip left unpainted, a
+// scrolling frame of the set screen went from 16.6 ms to 6.0 ms of CPU and of the article from
+// 10.0 ms to 5.3 ms (default build, -Og, load average 47 before and 83 after; wall times at
+// that load only measure the queue for a core).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

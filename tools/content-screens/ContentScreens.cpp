@@ -1,8 +1,10 @@
 // zova-content-screens [--out DIR] [--tablet] [--language RAW]: loads the shipped catalogue (in
 // RAW, English by default), shows the home tab headless and opens the shipped set cards from it
 // as a tap does, writing DIR/<name>.png for each screen (and <name>-end.png scrolled to its end):
-// a course at its start, the same course under way with a locked row tapped (its tip), a
-// coming-soon course and a sound set. A phone of 390 x 844 points, or with --tablet 820 x 1180.
+// a course at its start, the same course under way with a locked row tapped (its tip), the
+// course completed with its start-over question, a coming-soon course, a sound set, a narrator's page, an
+// article, and the library's courses section opened with its See all (one course under way, so its card shows
+// its progress). A phone of 390 x 844 points, or with --tablet 820 x 1180.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
+#include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
@@ -71,7 +74,28 @@ struct Shot {
     bool underWay = false;
     // Opens the set's first narrator's page over it.
     bool narrator = false;
+    // Marks every entry listened and presses the big button (the start-over question).
+    bool completed = false;
 };
+
+// The listened marks a shot asks for: none, the first entry, or every entry.
+void markListened(const Shot& shot, const std::vector<zova::SetItem>& entries) {
+    std::vector<std::string> ids;
+    for (const auto& entry : entries) {
+        if (!entry.longLegacyId().longId) continue;
+        if (shot.completed || (shot.underWay && ids.empty())) ids.push_back(*entry.longLegacyId().longId);
+    }
+    zova::ListenedContentStore::shared()->setListenedItemLongIds(ids);
+}
+
+// Closes what the shot opened and leaves nothing listened behind.
+void closeShot(ui::UIApplication& app, const std::shared_ptr<ui::UINavigationController>& root,
+               const std::shared_ptr<ui::UIWindow>& window) {
+    root->dismiss(false, nullptr);
+    app.windowScene()->removeWindow(window);
+    foundation::RunLoop::main().runFor(200ms);
+    zova::ListenedContentStore::shared()->setListenedItemLongIds({});
+}
 
 bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
               const std::filesystem::path& out) {
@@ -81,11 +105,7 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
         std::fprintf(stderr, "zova-content-screens: no shipped card for %s\n", shot.name.c_str());
         return false;
     }
-    const auto listened = zova::ListenedContentStore::shared();
-    listened->setListenedItemLongIds({});
-    const auto entries = zova::AppDomain::setItems(*card);
-    if (shot.underWay && !entries.empty() && entries.front().longLegacyId().longId)
-        listened->setListenedItemLongIds({*entries.front().longLegacyId().longId});
+    markListened(shot, zova::AppDomain::setItems(*card));
     auto root = zova::makePageTabRoot(zova::TabPage::main);
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     app.windowScene()->setRootViewController(window, root);
@@ -109,9 +129,14 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
         if (person) screen->contentViewModel()->openNarrator(*person);
         loop.runFor(2s);
         const bool written = write(host, out / (shot.name + ".png"));
-        root->dismiss(false, nullptr);
-        app.windowScene()->removeWindow(window);
-        loop.runFor(200ms);
+        closeShot(app, root, window);
+        return written;
+    }
+    if (shot.completed) {
+        screen->contentViewModel()->playMainAction();
+        loop.runFor(800ms);
+        const bool written = write(host, out / (shot.name + ".png"));
+        closeShot(app, root, window);
         return written;
     }
     if (shot.underWay) {
@@ -128,9 +153,7 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
         loop.runFor(800ms);
         if (!write(host, out / (shot.name + "-end.png"))) return false;
     }
-    root->dismiss(false, nullptr);
-    app.windowScene()->removeWindow(window);
-    loop.runFor(200ms);
+    closeShot(app, root, window);
     return true;
 }
 
@@ -161,6 +184,44 @@ bool writeArticle(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
     return true;
 }
 
+// The library's first section of courses, opened whole as its See all does, with the first
+// course's first entry listened.
+bool writeSection(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    const auto store = zova::Locator::shared().resolve<zova::ContentStore>();
+    const auto pages = store->pages();
+    const auto library = pages.find("library");
+    std::optional<zova::AppDomain::Section> courses;
+    for (const auto& section :
+         library == pages.end() ? std::vector<zova::AppDomain::Section>{} : library->second.sections) {
+        const auto cards = store->cards(section);
+        if (cards.empty() || cards.front().type != zova::AppDomain::CardType::course) continue;
+        const auto entries = zova::AppDomain::setItems(cards.front());
+        if (!entries.empty() && entries.front().longLegacyId().longId)
+            zova::ListenedContentStore::shared()->setListenedItemLongIds(
+                {*entries.front().longLegacyId().longId});
+        courses = section;
+        break;
+    }
+    if (!courses) {
+        std::fprintf(stderr, "zova-content-screens: no section of courses in the library\n");
+        return false;
+    }
+    auto root = zova::makePageTabRoot(zova::TabPage::library);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, root);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(1s);
+    zova::makePageCollectionRouter()->openSection(*courses);
+    loop.runFor(2s);
+    const bool written = write(host, out / "section.png");
+    root->dismiss(false, nullptr);
+    app.windowScene()->removeWindow(window);
+    loop.runFor(200ms);
+    zova::ListenedContentStore::shared()->setListenedItemLongIds({});
+    return written;
+}
+
 bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     using zova::AppDomain::CardType;
     const Shot shots[] = {
@@ -169,10 +230,11 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
         {"set-course-coming-soon", CardType::course, true},
         {"set-sound-set", CardType::soundSet},
         {"narrator", CardType::course, false, false, true},
+        {"set-course-start-over", CardType::course, false, false, false, true},
     };
     for (const auto& shot : shots)
         if (!writeSet(host, app, shot, out)) return false;
-    return writeArticle(host, app, out);
+    return writeArticle(host, app, out) && writeSection(host, app, out);
 }
 
 }  // namespace

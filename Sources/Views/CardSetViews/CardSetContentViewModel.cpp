@@ -89,6 +89,14 @@ bool CardSetContentViewModel::isShowingTip(std::size_t index) {
 void CardSetContentViewModel::playMainAction() {
     if (isCompleted()) {
         showingStartOverAlert = true;
+        if (!routes_.confirmStartOver) return;
+        std::weak_ptr<CardSetContentViewModel> weak = weak_from_this();
+        routes_.confirmStartOver([weak](bool again) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->showingStartOverAlert = false;
+            if (again) self->startOver();
+        });
         return;
     }
     if (auto next = nextItem()) play(next->second, next->first, false);

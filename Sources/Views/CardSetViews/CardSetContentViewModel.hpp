@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Presentation/SharedElements/MediaDownload/MediaDownloadViewModel.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentItems/ArticleReaderItem.hpp"
@@ -31,6 +32,8 @@ struct CardSetRoutes {
     std::function<void(std::function<void(bool isNewUser)> done)> signIn;
     // The narrator's page.
     std::function<void(const AppDomain::Person&)> openNarrator;
+    // Asks whether to start the set over; `answered` hears true for yes, false for cancel.
+    std::function<void(std::function<void(bool startOver)> answered)> confirmStartOver;
 };
 
 // The model behind an opened card set (a course or a sound set): which entry plays next, which
@@ -51,6 +54,9 @@ public:
         // An analytics event with its parameters.
         std::function<void(const std::string&, std::vector<std::pair<std::string, std::string>>)> track;
         std::function<Clock::time_point()> now;
+        // The download state of the set's audio (none: the set has no download button).
+        std::function<std::shared_ptr<MediaDownloadViewModel>(MediaDownloadViewModel::Model)>
+            makeDownloadViewModel;
     };
 
     static constexpr std::string_view startOverKey = "alerts_startOver_button";
@@ -85,6 +91,13 @@ public:
     void toggleFavorite(const SetItem& item);
     void openNarrator(const AppDomain::Person& person) const;
 
+    // The set's download: made on first use from the set's audio in play order; none for a set
+    // that is coming soon or has no audio.
+    std::shared_ptr<MediaDownloadViewModel> mediaDownloadViewModel();
+    // Removes a downloaded set, cancels one downloading, else starts the download (after a
+    // sign-in for a user without an account).
+    void downloadTapped();
+
     reactive::ObservationTracked<std::optional<std::size_t>> tipItemIndex{registrar_, "tipItemIndex",
                                                                           std::nullopt};
     reactive::ObservationTracked<bool> showingStartOverAlert{registrar_, "showingStartOverAlert", false};
@@ -94,6 +107,8 @@ public:
 private:
     std::optional<std::size_t> firstUnlistened() const;
     void applyFavorite(const SetItem& item, bool isFavorite);
+    void startDownload();
+    void trackDownload(std::string_view event) const;
 
     reactive::ObservationRegistrar registrar_;
     AppDomain::Card card_;
@@ -101,6 +116,8 @@ private:
     CardSetRoutes routes_;
     Dependencies dependencies_;
     std::optional<Clock::time_point> showTipDate_;
+    // Made once; a set without a download keeps an empty one.
+    std::optional<std::shared_ptr<MediaDownloadViewModel>> download_;
 };
 
 }  // namespace zova

@@ -1,10 +1,13 @@
 #include "Views/CardSetViews/CardSetViewController.hpp"
 
+#include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "declarative/Animation.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/DispatchQueue.hpp"
+#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "ui/NSLayoutConstraint.hpp"
+#include "ui/UIAlertAction.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UINavigationController.hpp"
@@ -52,6 +55,7 @@ void CardSetViewController::viewDidLoad() {
     if (auto navigation = navigationController())
         navigation->view()->setBackgroundColor(ui::UIColor::clear());
     setUpCloseButton();
+    setUpDownloadButton();
 }
 
 void CardSetViewController::viewDidAppear(bool animated) {
@@ -160,6 +164,40 @@ void CardSetViewController::showBackground(bool shown) {
         return;
     }
     ui::UIView::animate(barFadeDuration, [bar] { bar->setAlpha(1); });
+}
+
+void CardSetViewController::setUpDownloadButton() {
+    auto download = contentViewModel_->mediaDownloadViewModel();
+    if (!download) return;
+    std::weak_ptr<CardSetViewController> weak =
+        std::static_pointer_cast<CardSetViewController>(shared_from_this());
+    downloadBarItem_ = ui::UIBarButtonItem::make(
+        ui::UIImage::systemName(MediaDownloadView::kNotDownloadedSymbol).value_or(ui::UIImage{}),
+        ui::UIBarButtonItemStyle::plain, [weak](ui::UIBarButtonItem&) {
+            if (auto self = weak.lock()) self->downloadIconTap();
+        });
+    downloadBarItem_->setTintColor(ThemeManager::listTextColor(Theme::dark));
+    downloadIconView_ = MediaDownloadView::make(std::move(download));
+    downloadIconView_->setBarItem(downloadBarItem_);
+    navigationItem().setRightBarButtonItem(downloadBarItem_);
+}
+
+void CardSetViewController::downloadIconTap() {
+    auto download = contentViewModel_->mediaDownloadViewModel();
+    if (!download) return;
+    const auto question = download->removalConfirmation();
+    if (!question) {
+        contentViewModel_->downloadTapped();
+        return;
+    }
+    auto alert = ZovaAlertController::make("", question->first, ui::UIAlertControllerStyle::actionSheet);
+    std::weak_ptr<CardSetContentViewModel> weakModel = contentViewModel_;
+    alert->addAction(ui::UIAlertAction::make(question->second, ui::UIAlertActionStyle::destructive,
+                                             [weakModel](ui::UIAlertAction&) {
+                                                 if (auto model = weakModel.lock()) model->downloadTapped();
+                                             }));
+    alert->addAction(ui::UIAlertAction::make(localized("base_cancel"), ui::UIAlertActionStyle::cancel));
+    present(alert, true);
 }
 
 void CardSetViewController::dictorInfoDidClose(const std::optional<AppDomain::Person>&) {

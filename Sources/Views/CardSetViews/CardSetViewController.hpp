@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
@@ -12,9 +13,9 @@
 namespace zova {
 
 // The screen of an opened card set: the hosted content view over the set's model, with a close
-// button when it is the root of its own navigation stack. Opened from a card, it grows out of
-// the card showing only its cover at the card's shape, then brings in its content; closing, it
-// hides its content and shapes its cover back to the card.
+// button when it is the root of its own navigation stack and the set's download button. Opened
+// from a card, it grows out of the card showing only its cover at the card's shape, then brings
+// in its content; closing, it hides its content and shapes its cover back to the card.
 class CardSetViewController final : public ZovaViewController,
                                     public IDictorInfoPresenterDelegate,
                                     public CardTransitioningViewController {
@@ -34,6 +35,8 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void closeMeditationSet();
+    // The download button: a downloaded set asks before its download is removed.
+    void downloadIconTap();
     // The narrator's page asks to close: the set's stack dismisses it.
     void dictorInfoDidClose(const std::optional<AppDomain::Person>& dictor) override;
 
@@ -50,10 +53,14 @@ private:
     void revealAfterCard(double duration);
     // The screen's own background, or none while only the card-shaped cover may show.
     void showBackground(bool shown);
+    void setUpDownloadButton();
 
     std::shared_ptr<CardSetContentViewModel> contentViewModel_;
     std::vector<AppDomain::Person> narrators_;
     std::shared_ptr<ZovaHostingController<CardSetContentView>> contentViewController_;
+    std::shared_ptr<ui::UIBarButtonItem> downloadBarItem_;
+    // Draws the download status into `downloadBarItem_`.
+    std::shared_ptr<MediaDownloadView> downloadIconView_;
 };
 
 }  // namespace zova

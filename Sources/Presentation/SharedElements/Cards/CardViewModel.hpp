@@ -5,7 +5,9 @@
 
 #include "Presentation/SharedElements/Cards/CardContext.hpp"
 #include "Presentation/SharedElements/Cards/CardExpandInfo.hpp"
+#include "Presentation/SharedElements/Cards/CardStatusModel.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
+#include "Services/ContentStore/CardNoveltyStatus.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/ObservationTracked.hpp"
 
@@ -31,6 +33,14 @@ public:
 
     // Calls the owner with the card and the view's expand info.
     void openCard(std::shared_ptr<CardExpandInfo> expandInfo) const;
+
+    // Derived on every read from the card and the stores, so a change in a store shows at once.
+    // The narrator of a bedtime story on the sleep page, when the catalogue knows them.
+    std::optional<std::string> narratorSubtitle() const;
+    // The second text line: none while coming soon, else the narrator, else the card's own.
+    std::optional<std::string> subtitle() const;
+    std::optional<CardStatusModel> statusModel() const;
+    std::optional<CardNoveltyStatus> noveltyStatus() const;
 
 private:
     reactive::ObservationRegistrar registrar_;

@@ -7,7 +7,9 @@
 #include <typeinfo>
 
 #include "LayerAnimationEntry.hpp"
+#include "ui/CAEmitterLayer.hpp"
 #include "ui/CALayer.hpp"
+#include "ui/CAShapeLayer.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
@@ -348,6 +350,32 @@ CGRect paintedExtent(const CALayer& layer, bool ownShadow = true) {
     return extent;
 }
 
+// Where the layer and its sublayers can paint, in its own space, for leaving out what lies
+// outside the clip; infinite where that cannot be known from the model: while anything in the
+// subtree animates (its presentation may be elsewhere), or for a shape or emitter layer that
+// does not clip (its path and particles may reach past its bounds).
+CGRect cullingExtent(const CALayer& layer) {
+    if (layer.hasAnimations()) return CGRect::infinite();
+    if (layer.masksToBounds()) return layer.bounds();
+    if (dynamic_cast<const CAShapeLayer*>(&layer) || dynamic_cast<const CAEmitterLayer*>(&layer))
+        return CGRect::infinite();
+    CGRect extent = layer.bounds();
+    for (const auto& sublayer : layer.sublayers()) {
+        if (sublayer->isHidden()) continue;
+        const CGRect inner = cullingExtent(*sublayer);
+        if (inner.isInfinite()) return inner;
+        auto affine = flattened(sublayer->transformToSuperlayer(), sublayer->bounds());
+        if (!affine) return CGRect::infinite();
+        extent = extent.unionWith(inner.applying(*affine));
+    }
+    if (layer.shadowOpacity() > 0) {
+        const CGFloat reach = 3 * layer.shadowRadius() + 2;
+        const CGSize o = layer.shadowOffset();
+        extent = extent.unionWith(extent.offsetBy(o.width, o.height).insetBy(-reach, -reach));
+    }
+    return extent;
+}
+
 // Whether the layer's alpha is exactly its rounded outline: an opaque background, no mask,
 // no contents or own drawing, every visible sublayer well inside (clear of the corners).
 bool outlineCastsTheShadow(const CALayer& layer) {
@@ -503,6 +531,10 @@ public:
         if (!affine) return;
         if (!look.isDoubleSided && affine->a * affine->d - affine->b * affine->c < 0) return;
         context.concatenate(*affine);
+        // A layer wholly outside the clip (a row scrolled out of its list) paints nothing.
+        if (const CGRect extent = cullingExtent(model);
+            !extent.isInfinite() && !extent.intersects(context.boundingBoxOfClipPath()))
+            return;
 
         const CGRect bounds = look.bounds();
         if (look.masksToBounds()) {

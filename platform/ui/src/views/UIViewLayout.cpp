@@ -18,6 +18,9 @@ namespace {
 // for marked views.
 std::uint64_t layoutMarks = 0;
 
+// What `parent`'s unsafe edges (its insets `outer`) cover of `child`.
+UIEdgeInsets insetsInheritedFrom(const UIView& parent, UIEdgeInsets outer, const UIView& child);
+
 bool subtreeNeedsLayout(const UIView& view) {
     if (view.needsLayout()) return true;
     return std::any_of(view.subviews().begin(), view.subviews().end(),
@@ -64,6 +67,10 @@ public:
         const UIWindow* window = nullptr;
         const UIView* highestAdding = nullptr;
         std::optional<std::uint64_t> generation;  // none: not known yet
+        // The superview's safe area when the superview is the highest view with additions or
+        // lies below it: a view then inherits from its superview alone, and the walk up to
+        // the highest view (converting at every step) is not needed.
+        std::optional<UIEdgeInsets> superviewInsets;
     };
 
     static void layOut(UIView& view, Ancestry above) {
@@ -71,12 +78,23 @@ public:
         Ancestry here = above;
         if (here.generation != viewTreeGeneration()) {
             found = view.window();
-            here = {found.get(), highestAdding(view, found.get()), viewTreeGeneration()};
+            here = {found.get(), highestAdding(view, found.get()), viewTreeGeneration(), std::nullopt};
         } else if (!here.highestAdding && &view != here.window &&
                    view.controllerSafeArea_ != UIEdgeInsets{}) {
             here.highestAdding = &view;
         }
-        refreshSafeArea(view, here.window, here.highestAdding);
+        if (above.superviewInsets && here.superviewInsets && here.window && &view != here.window) {
+            if (auto superview = view.superview_.lock())
+                applySafeArea(view, insetsInheritedFrom(*superview, *here.superviewInsets, view) +
+                                        view.controllerSafeArea_);
+            else
+                refreshSafeArea(view, here.window, here.highestAdding);
+        } else {
+            refreshSafeArea(view, here.window, here.highestAdding);
+        }
+        here.superviewInsets = here.highestAdding && (here.superviewInsets || &view == here.highestAdding)
+                                   ? std::optional(view.appliedSafeArea_)
+                                   : std::nullopt;
         if (view.needsUpdateConstraints_) {
             view.needsUpdateConstraints_ = false;
             view.updateConstraints();
@@ -102,6 +120,7 @@ public:
     static UIEdgeInsets safeAreaInsets(const UIView& view, const UIWindow* window,
                                        const UIView* highestAdding);
     static void refreshSafeArea(UIView& view, const UIWindow* window, const UIView* highestAdding);
+    static void applySafeArea(UIView& view, UIEdgeInsets insets);
 };
 
 void UIView::layoutSubtreeIfNeeded() { ViewTree::layOut(*this, {}); }
@@ -347,7 +366,10 @@ UIEdgeInsets UIView::safeAreaInsets() const {
 }
 
 void ViewTree::refreshSafeArea(UIView& view, const UIWindow* window, const UIView* highestAdding) {
-    const UIEdgeInsets insets = safeAreaInsets(view, window, highestAdding);
+    applySafeArea(view, safeAreaInsets(view, window, highestAdding));
+}
+
+void ViewTree::applySafeArea(UIView& view, UIEdgeInsets insets) {
     if (insets == view.appliedSafeArea_) return;
     view.appliedSafeArea_ = insets;
     if (view.safeAreaGuide_) LayoutEngine::shared().refreshGuide(*view.safeAreaGuide_);

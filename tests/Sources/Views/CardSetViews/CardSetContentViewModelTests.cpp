@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../../Services/ContentItems/CatalogueFixture.hpp"
+#include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentStore/FavoritesStore.hpp"
 #include "Services/ListenedContentStore/ListenedContentStore.hpp"
 #include "Views/CardSetViews/CardSetContentViewModel.hpp"
+#include "foundation/FileManager.hpp"
+#include "foundation/RunLoop.hpp"
 
 namespace zova {
 namespace {
@@ -77,6 +80,95 @@ TEST_F(CardSetModelTest, ASetWithoutEntriesIsCompletedAndItsButtonAsksToStartOve
     subject->playMainAction();
     EXPECT_TRUE(subject->showingStartOverAlert.get());
     EXPECT_TRUE(opened.empty());
+}
+
+// A completed set's big button asks first: cancel leaves everything as it was; yes clears the
+// set's listened marks and plays it from its first entry.
+TEST_F(CardSetModelTest, StartingOverAsksFirstAndThenPlaysFromTheStart) {
+    for (const bool again : {false, true}) {
+        listened->setListenedItemLongIds({"calm-1", "calm-read"});
+        opened.clear();
+        std::function<void(bool)> answer;
+        std::vector<std::vector<LongLegacyItemId>> resets;
+        CardSetRoutes routes;
+        routes.openPlayer = [this](const PlayerItem& item, MetricsFrom from) {
+            opened.emplace_back(item.title, from);
+        };
+        routes.confirmStartOver = [&](std::function<void(bool)> answered) { answer = std::move(answered); };
+        Model::Dependencies dependencies;
+        dependencies.listenedContentStore = listened;
+        dependencies.favoritesStore = favorites;
+        dependencies.resetListened = [&](std::vector<LongLegacyItemId> ids, std::function<void()> done) {
+            resets.push_back(ids);
+            listened->setListenedItemLongIds({});
+            done();
+        };
+        auto course = card("c-course");
+        course.content = AppDomain::Content::course(
+            {course.content->courseItems()->at(0), course.content->courseItems()->at(1)});
+        auto subject = Model::make(course, std::move(routes), std::move(dependencies));
+        ASSERT_TRUE(subject->isCompleted());
+        subject->playMainAction();
+        ASSERT_TRUE(answer) << "the question is asked";
+        EXPECT_TRUE(subject->showingStartOverAlert.get());
+        EXPECT_TRUE(opened.empty());
+        answer(again);
+        EXPECT_FALSE(subject->showingStartOverAlert.get());
+        EXPECT_EQ(resets.size(), again ? 1u : 0u);
+        ASSERT_EQ(opened.size(), again ? 1u : 0u);
+        if (again) {
+            EXPECT_EQ(opened.front().second, MetricsFrom::setBigPlayButton);
+        }
+    }
+}
+
+// The set's download covers its audio in play order under the set's id; a set not released
+// has none. Without an account a tap asks for a sign-in first and downloads once it is done.
+TEST_F(CardSetModelTest, TheSetsDownloadWaitsForAnAccount) {
+    MediaDownloader::Dependencies downloads;
+    downloads.baseDirectory = foundation::FileManager::dataRoot() / "Media";
+    auto downloader = MediaDownloader::make(std::move(downloads));
+    std::vector<MediaDownloadViewModel::Model> made;
+    auto course = card("c-course");
+    auto subject = model(course);
+    EXPECT_FALSE(subject->mediaDownloadViewModel()) << "no maker, no download";
+
+    CardSetRoutes routes;
+    routes.signIn = [this](std::function<void(bool)> done) { pendingSignIn = std::move(done); };
+    auto dependenciesWith = [&] {
+        Model::Dependencies dependencies;
+        dependencies.listenedContentStore = listened;
+        dependencies.favoritesStore = favorites;
+        dependencies.isLoggedIn = [this] { return loggedIn; };
+        dependencies.track = [this](const std::string& event, auto) { events.push_back(event); };
+        dependencies.makeDownloadViewModel = [&](MediaDownloadViewModel::Model model) {
+            made.push_back(model);
+            return MediaDownloadViewModel::make(std::move(model), downloader);
+        };
+        return dependencies;
+    };
+    auto soon = course;
+    soon.comingSoon = true;
+    EXPECT_FALSE(Model::make(soon, routes, dependenciesWith())->mediaDownloadViewModel());
+    EXPECT_TRUE(made.empty());
+
+    loggedIn = false;
+    subject = Model::make(course, routes, dependenciesWith());
+    ASSERT_TRUE(subject->mediaDownloadViewModel());
+    ASSERT_EQ(made.size(), 1u);
+    const auto* album = std::get_if<MediaDownloadViewModel::Album>(&made.front());
+    ASSERT_TRUE(album);
+    EXPECT_EQ(album->setId, course.documentId);
+    EXPECT_EQ(album->urls, AppDomain::mediaURLs(course));
+    EXPECT_EQ(subject->mediaDownloadViewModel(), subject->mediaDownloadViewModel()) << "made once";
+
+    subject->downloadTapped();
+    ASSERT_TRUE(pendingSignIn) << "a sign-in is asked for";
+    EXPECT_TRUE(events.empty());
+    std::exchange(pendingSignIn, nullptr)(false);
+    EXPECT_EQ(events, std::vector<std::string>{"download"});
+    subject.reset();
+    foundation::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(50));
 }
 
 TEST_F(CardSetModelTest, AnOrderedSetOpensARowOnlyAfterTheOneBeforeIt) {

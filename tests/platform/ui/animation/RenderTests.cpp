@@ -338,3 +338,68 @@ TEST(LayerRendering, AnimationsAndTransitionsRenderAsTheyAreNow) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// A layer that counts how often it is drawn.
+class CountingLayer final : public CALayer {
+public:
+    mutable int draws = 0;
+    void drawOwnContent(CGContext&) const override { ++draws; }
+};
+
+// What lies wholly outside the clip is left out; what may still reach into it is drawn: a
+// layer whose animation may bring it in, and a sublayer that lies inside though its layer
+// does not.
+TEST(LayerRender, LeavesOutOnlyWhatCannotReachTheClip) {
+    testsupport::ManualTime time;
+    struct Case {
+        const char* name;
+        CGRect frame;
+        bool animating;
+        bool overflowingChild;
+        std::optional<int> draws;  // none: drawn as its presentation copy
+        bool redAtCentre;
+    } cases[] = {
+        {"inside", {10, 10, 20, 20}, false, false, 1, true},
+        {"partly inside", {90, 90, 40, 40}, false, false, 1, false},
+        {"below the clip", {10, 500, 20, 20}, false, false, 0, false},
+        {"animating into view", {10, 500, 20, 20}, true, false, std::nullopt, true},
+        {"a sublayer reaching back in", {10, 500, 20, 20}, false, true, 1, true},
+    };
+    for (const auto& c : cases) {
+        // Set up as it stands: no implicit animations of the settings below.
+        CATransaction::begin();
+        CATransaction::setDisableActions(true);
+        auto root = CALayer::make();
+        root->setFrame({0, 0, 100, 100});
+        root->setMasksToBounds(true);
+        auto row = std::make_shared<CountingLayer>();
+        row->setFrame(c.frame);
+        root->addSublayer(row);
+        if (!c.overflowingChild) row->setBackgroundColor(UIColor::red().cgColor());
+        if (c.animating) {
+            auto move = CABasicAnimation::make("position");
+            move->fromValue = CGPoint{20, 20};
+            move->toValue = CGPoint{20, 20};
+            move->duration = 10;
+            row->add(move, "move");
+        }
+        if (c.overflowingChild) {
+            auto child = CALayer::make();
+            child->setFrame({0, -490, 20, 20});
+            child->setBackgroundColor(UIColor::red().cgColor());
+            row->addSublayer(child);
+        }
+        CATransaction::commit();
+        const auto image = render(*root, {100, 100}, 1);
+        if (c.draws) {
+            EXPECT_EQ(row->draws, *c.draws) << c.name;
+        }
+        EXPECT_NEAR(image.pixel(20, 20).alpha, c.redAtCentre ? 1 : 0, 0.01) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace ui

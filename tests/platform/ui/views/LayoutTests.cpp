@@ -374,5 +374,52 @@ TEST(LayoutGuides, TheLayoutPassSeesMovesAndAdditionsMadeWhileItRuns) {
     EXPECT_EQ(second->seen.back(), (UIEdgeInsets{50, 0, 0, 0}));
 }
 
+// Deep below a view with additions, each view's safe area (handed down the layout walk from its
+// superview) is what a walk from that view up to the window gives, also after the views move.
+TEST(LayoutGuides, DeepViewsGetTheSafeAreaTheirAncestorsCover) {
+    testsupport::ManualTime time;
+    auto window = UIWindow::make({0, 0, 390, 844});
+    window->setWindowSafeAreaInsets({47, 0, 34, 0});
+    auto screen = UIView::make({0, 0, 390, 844});
+    screen->setControllerSafeAreaInsets({0, 0, 49, 0});
+    window->addSubview(screen);
+    std::vector<std::shared_ptr<UIView>> views{screen};
+    for (int depth = 0; depth < 4; ++depth) {
+        auto inner = UIView::make({0, 20, 390, 800 - 40 * CGFloat(depth)});
+        if (depth == 2) inner->setControllerSafeAreaInsets({5, 0, 0, 0});
+        views.back()->addSubview(inner);
+        views.push_back(inner);
+    }
+    // A probe in each view spans its safe area, as the layout pass gave it.
+    std::vector<std::shared_ptr<UIView>> probes;
+    for (const auto& view : views) {
+        auto probe = SizedView::make();
+        view->addSubview(probe);
+        NSLayoutConstraint::activate({
+            probe->topAnchor().constraintEqualTo(view->safeAreaLayoutGuide().topAnchor()),
+            probe->bottomAnchor().constraintEqualTo(view->safeAreaLayoutGuide().bottomAnchor()),
+            probe->leadingAnchor().constraintEqualTo(view->leadingAnchor()),
+            probe->widthAnchor().constraintEqualToConstant(10),
+        });
+        probes.push_back(probe);
+    }
+    auto expectWalked = [&](const char* when) {
+        time.runUntilIdle();
+        for (std::size_t index = 0; index < views.size(); ++index) {
+            const auto insets = views[index]->safeAreaInsets();
+            EXPECT_EQ(probes[index]->frame().minY(), insets.top) << when << index;
+            EXPECT_EQ(probes[index]->frame().maxY(), views[index]->bounds().height() - insets.bottom)
+                << when << index;
+        }
+    };
+    expectWalked("at rest");
+    views[2]->setBounds({0, 30, 390, views[2]->bounds().height()});  // scrolled
+    views[1]->setNeedsLayout();
+    expectWalked("scrolled");
+    views[3]->setFrame({0, 700, 390, 200});
+    views[3]->setNeedsLayout();
+    expectWalked("moved");
+}
+
 }  // namespace
 }  // namespace ui

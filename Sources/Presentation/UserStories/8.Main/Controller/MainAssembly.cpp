@@ -55,7 +55,7 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildMain(Dependencies
                                            dependencies.giftSharingAvailable());
         page.peopleSection = [people] { return declarative::View(PeopleSectionView{people}); };
     }
-    page.isNew = dependencies.isNew;
+    page.cardMarks = dependencies.cardMarks;
     auto controller = MainViewController::make(presenter, std::move(page));
     presenter->view = controller;
     auto navigation = NavigationController::make(controller);
@@ -79,7 +79,7 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildPage(const Depend
                               .isHome = false,
                               .isGradientOn = shown->gradient == PageGradient::on},
         dependencies.pageRouter, dependencies.contentStore);
-    page.isNew = dependencies.isNew;
+    page.cardMarks = dependencies.cardMarks;
     auto hosting = PageCollectionHostingController::make(std::move(page));
     auto insets = hosting->additionalSafeAreaInsets();
     insets.top = KitDevice::isSystem26OrLater() ? -MainViewController::safeAreaPull26

@@ -22,7 +22,8 @@ struct MainAssembly {
         // What the home page's closing people section reads (none: left out).
         std::optional<PeopleSectionViewModel::Dependencies> people;
         std::function<bool()> giftSharingAvailable;
-        std::function<bool(const AppDomain::Card&)> isNew;
+        // The marks on a card's cover where it sits (its badges and progress).
+        std::function<CardMarks(const AppDomain::Card&, const CardContext&)> cardMarks;
     };
 
     static std::shared_ptr<ui::UINavigationController> buildMain(Dependencies dependencies);

@@ -1,12 +1,44 @@
 #include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 
+#include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
 #include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"
+#include "foundation/DispatchQueue.hpp"
+#include "ui/UIAlertAction.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
+
+namespace {
+
+// Asks before a finished set is played again from its first session.
+void confirmStartOver(const std::weak_ptr<ui::UINavigationController>& navigation,
+                      std::function<void(bool)> answered) {
+    auto stack = navigation.lock();
+    if (!stack) return;
+    auto alert = ZovaAlertController::make(localized("alerts_startOver_title"),
+                                           localized("alerts_startOver_message"),
+                                           ui::UIAlertControllerStyle::alert);
+    // The answer comes on the next turn of the main loop, once the alert has gone.
+    auto answer = [answered](bool again) {
+        return [answered, again](ui::UIAlertAction&) {
+            foundation::DispatchQueue::main()->async([answered, again] {
+                if (answered) answered(again);
+            });
+        };
+    };
+    alert->addAction(
+        ui::UIAlertAction::make(localized("base_cancel"), ui::UIAlertActionStyle::cancel, answer(false)));
+    alert->addAction(ui::UIAlertAction::make(localized("alerts_startOver_button"),
+                                             ui::UIAlertActionStyle::defaultStyle, answer(true)));
+    auto top = stack->presentedViewController() ? stack->presentedViewController() : stack;
+    top->present(alert, true, nullptr);
+}
+
+}  // namespace
 
 std::shared_ptr<CardSetViewController> CardSetRouter::makeCardSetViewController(
     const std::weak_ptr<ui::UINavigationController>& navigation, const AppDomain::Card& card,
@@ -75,6 +107,9 @@ CardSetRoutes CardSetRouter::routes(std::weak_ptr<ui::UINavigationController> na
         auto module = DictorInfoViewController::make(delegate);
         module.presenter->update(person);
         stack->present(NavigationController::make(module.screen), true, nullptr);
+    };
+    routes.confirmStartOver = [navigation](std::function<void(bool)> answered) {
+        confirmStartOver(navigation, std::move(answered));
     };
     routes.signIn = [navigation, signIn = dependencies.signIn,
                      log = dependencies.log](std::function<void(bool)> signedIn) {

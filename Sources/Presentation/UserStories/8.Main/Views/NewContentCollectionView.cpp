@@ -90,7 +90,7 @@ View NewContentCollectionView::cardRow() const {
         return VStack(HorizontalAlignment::center, 0,
                       {View(PageCardView{card,
                                          {width, width},
-                                         false,
+                                         {},
                                          [open, card](const std::shared_ptr<CardExpandInfo>&) {
                                              if (open) open(card);
                                          },

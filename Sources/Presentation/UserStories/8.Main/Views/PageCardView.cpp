@@ -1,10 +1,13 @@
 #include "Presentation/UserStories/8.Main/Views/PageCardView.hpp"
 
+#include "Core/Theme/CardBadgeColors.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/Cards/CardBadgeViews.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Services/ContentAPI/Domain/CardType.hpp"
 #include "Services/ImageRequests/ImageRequestOptions.hpp"
 #include "declarative/Color.hpp"
+#include "declarative/Controls.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/GeometryReader.hpp"
 #include "declarative/Shape.hpp"
@@ -18,9 +21,6 @@ namespace zova {
 namespace {
 
 using namespace declarative;
-
-constexpr ui::CGFloat kBadgeSide = 10;
-constexpr ui::CGFloat kBadgeInset = 10;
 
 // A cover drawn again whenever its size changes, so a resized cover is never its old drawing
 // stretched.
@@ -73,31 +73,53 @@ View CardCoverImage(const std::string& url, ui::CGSize size) {
     return UIViewRepresentable(CoverRepresentable{url, size}).frame(size.width, size.height);
 }
 
-std::string PageCardView::secondLine(const AppDomain::Card& card) {
-    if (card.subtitle && !card.subtitle->empty()) return *card.subtitle;
+std::string PageCardView::secondLine(const AppDomain::Card& card, const CardMarks& marks) {
+    if (!card.comingSoon && marks.narrator) return *marks.narrator;
+    if (!card.comingSoon && card.subtitle && !card.subtitle->empty()) return *card.subtitle;
     if (card.type) return AppDomain::localizedTypeName(*card.type);
     return {};
 }
 
+bool PageCardView::isOpenable(const AppDomain::Card& card) {
+    if (!card.comingSoon) return true;
+    const auto kind = card.content ? std::optional(card.content->kind()) : std::nullopt;
+    return kind == AppDomain::Content::Kind::course || kind == AppDomain::Content::Kind::soundSet;
+}
+
+View PageCardView::cover() const {
+    auto cover = CardCoverImage(card.cover.url, coverSize);
+    if (card.comingSoon) cover = cover.overlay(Color(CardBadgeColors::comingSoonOverlay()));
+    std::vector<View> bottom;
+    if (marks.status && !card.comingSoon)
+        bottom.push_back(HStack({View(CardStatusView{*marks.status}).padding(statusPadding), Spacer()}));
+    if (auto progress = marks.status ? marks.status->courseProgress() : std::nullopt)
+        bottom.push_back(ProgressView(*progress)
+                             .tint(Color(CardBadgeColors::progressTint()))
+                             .background(Color(CardBadgeColors::progressTrack()))
+                             .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY)}));
+    if (!bottom.empty())
+        cover = cover.overlay(VStack(HorizontalAlignment::leading, 0, std::move(bottom)),
+                              Alignment::bottomLeading());
+    if (marks.novelty)
+        cover = cover.overlay(View(CardNoveltyStatusView{*marks.novelty}).padding(noveltyPadding),
+                              Alignment::topTrailing());
+    // White marks on the cover, whatever the screen's foreground.
+    return cover.foregroundColor(Color(CardBadgeColors::darkBadgeText()))
+        .clipShape(RoundedRectangle(coverCornerRadius, RoundedCornerStyle::continuous));
+}
+
 View PageCardView::body() const {
     const auto info = expandInfo.get();
-    auto cover = CardCoverImage(card.cover.url, coverSize)
-                     .clipShape(RoundedRectangle(coverCornerRadius, RoundedCornerStyle::continuous))
+    auto cover = this->cover()
                      .onGeometryChange<ui::CGRect>(
                          [](const GeometryProxy& proxy) { return proxy.frame(CoordinateSpace::global); },
-                         [info](const ui::CGRect& frame) { info->cardFrameInWindow.set(frame); });
-    if (isNew)
-        cover = cover.overlay(Circle()
-                                  .fill(Color(ThemeManager::color(PaletteColor::hexFF383C)))
-                                  .frame(kBadgeSide, kBadgeSide)
-                                  .padding(kBadgeInset),
-                              Alignment::topTrailing());
-    cover = cover.opacity(info->cardAlpha.get());
+                         [info](const ui::CGRect& frame) { info->cardFrameInWindow.set(frame); })
+                     .opacity(info->cardAlpha.get());
     auto title = Text(card.title)
                      .font(Font::system(titleSize, Font::Weight::bold))
                      .foregroundColor(Color::white())
                      .lineLimit(2);
-    auto subtitle = Text(secondLine(card))
+    auto subtitle = Text(secondLine(card, marks))
                         .font(Font::system(subtitleSize))
                         .foregroundColor(Color(ThemeManager::color(PaletteColor::hex7581B0)))
                         .lineLimit(1);
@@ -108,7 +130,7 @@ View PageCardView::body() const {
                 subtitle})
             .frame(FlexibleFrame{.maxWidth = coverSize.width,
                                  .alignment = centredText ? Alignment::top() : Alignment::topLeading()});
-    auto action = onTap;
+    auto action = isOpenable(card) ? onTap : std::function<void(const std::shared_ptr<CardExpandInfo>&)>();
     // A fixed width, so that measuring the card (a sideways row measures at no proposed width)
     // wraps the title as the card lays it out; a flexible one would measure one long line and
     // leave too little height for a title that wraps.

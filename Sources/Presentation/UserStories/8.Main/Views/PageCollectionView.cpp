@@ -46,6 +46,9 @@ void PageCollectionView::offsetChanged(ui::CGFloat minY) const {
 
 View PageCollectionView::sections(const std::vector<FilledSection>& page, ui::CGFloat width) const {
     const bool pad = KitDevice::isPad();
+    const auto tab = viewModel->tabPage();
+    const auto pageKey =
+        tab == PageTab::none ? std::nullopt : std::optional(static_cast<AppDomain::PageKey>(tab));
     std::vector<std::pair<AnyHashable, View>> items;
     for (const auto& [section, cards] : page) {
         const auto metrics = PageSectionMetrics::make(sectionLayout(section.layout), width, pad);
@@ -53,11 +56,11 @@ View PageCollectionView::sections(const std::vector<FilledSection>& page, ui::CG
         items.emplace_back(
             AnyHashable(section.id),
             View(PageSectionView{
-                section, cards, metrics, isNew,
+                section, cards, metrics, cardMarks,
                 [model, section](const AppDomain::Card& card, const std::shared_ptr<CardExpandInfo>& info) {
                     model->openCard(card, section, info);
                 },
-                [model, section] { model->openSection(section); }}));
+                [model, section] { model->openSection(section); }, pageKey}));
     }
     std::vector<View> children{ForEachIdentified(std::move(items))};
     if (viewModel->context().isHome && peopleSection) children.push_back(peopleSection());

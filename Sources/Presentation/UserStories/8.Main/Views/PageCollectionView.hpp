@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "Presentation/SharedElements/Cards/CardContext.hpp"
+#include "Presentation/SharedElements/Cards/CardMarks.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageCollectionViewModel.hpp"
 #include "Presentation/UserStories/8.Main/Views/StickyViewModel.hpp"
 #include "declarative/State.hpp"
@@ -28,8 +30,8 @@ struct PageCollectionView {
     std::shared_ptr<StickyViewModel> stickyViewModel = StickyViewModel::make();
     // The home page's closing section (none: nothing after the sections).
     std::function<declarative::View()> peopleSection;
-    // Whether a card is new to the user (the marker on its cover).
-    std::function<bool(const AppDomain::Card&)> isNew;
+    // The marks on a card's cover where it sits (its badges and progress).
+    std::function<CardMarks(const AppDomain::Card&, const CardContext&)> cardMarks;
 
     declarative::View body() const;
 

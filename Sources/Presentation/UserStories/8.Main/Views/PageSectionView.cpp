@@ -54,7 +54,8 @@ std::vector<std::vector<AppDomain::Card>> PageSectionView::rows(const std::vecto
 
 View PageSectionView::card(const AppDomain::Card& card) const {
     auto open = onCard;
-    return PageCardView{card, metrics.coverSize, isNew && isNew(card),
+    const CardContext context{.pageKey = pageKey, .sectionSpecial = section.special};
+    return PageCardView{card, metrics.coverSize, marks ? marks(card, context) : CardMarks{},
                         [open, card](const std::shared_ptr<CardExpandInfo>& info) {
                             if (open) open(card, info);
                         }};
@@ -91,6 +92,10 @@ View PageSectionView::body() const {
         content = VStack(HorizontalAlignment::leading, metrics.gap, std::move(lines))
                       .padding(EdgeSet::horizontal, metrics.sideInset);
     }
+    // A section without a title (the one of a section's own screen) has no header to open it.
+    if (!section.title || section.title->empty())
+        return content.frame(
+            FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY), .alignment = Alignment::topLeading()});
     return VStack(HorizontalAlignment::leading, headerGap, {header, content})
         .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY), .alignment = Alignment::topLeading()});
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Presentation/SharedElements/Cards/CardExpandInfo.hpp"
+#include "Presentation/SharedElements/Cards/CardContext.hpp"
+#include "Presentation/SharedElements/Cards/CardMarks.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageSectionMetrics.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Section.hpp"
@@ -33,10 +35,12 @@ struct PageSectionView {
     AppDomain::Section section;
     std::vector<AppDomain::Card> cards;
     PageSectionMetrics metrics;
-    std::function<bool(const AppDomain::Card&)> isNew;
+    // The marks of a card where it sits (none: plain covers).
+    std::function<CardMarks(const AppDomain::Card&, const CardContext&)> marks;
     // A tapped card, with what its view shares with the transition that opens it.
     std::function<void(const AppDomain::Card&, const std::shared_ptr<CardExpandInfo>&)> onCard;
     std::function<void()> onHeader;
+    std::optional<AppDomain::PageKey> pageKey{};
 
     declarative::View body() const;
 

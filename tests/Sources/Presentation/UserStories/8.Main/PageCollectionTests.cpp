@@ -203,3 +203,50 @@ TEST(MainHeaderCollapse, TheHeaderFollowsTheOffset) {
 }
 
 }  // namespace
+
+#include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
+#include "Presentation/UserStories/8.Main/Controller/SectionAssembly.hpp"
+
+namespace {
+
+// "See all": the section's own screen shows its cards in a grid under its title in the bar,
+// with no header of its own to open it once more.
+TEST(SectionScreen, EveryCardOfTheSectionInAGridUnderItsTitle) {
+    AppConfiguration::setLanguage(Language::english);
+    Stores stores;
+    ASSERT_TRUE(foundation::runBlocking(stores.content->fetchContent(FetchPolicy::bundleOnly()),
+                                        std::chrono::seconds(20)));
+    auto router = std::make_shared<RecordingRouter>();
+    PageCollectionViewModel tab(1, {}, router, stores.content);
+    const auto page = tab.page();
+    ASSERT_TRUE(page && !page->sections.empty());
+    const auto& shown = page->sections.front();
+    ASSERT_TRUE(shown.title);
+
+    auto navigation = SectionAssembly::build(shown, {router, stores.content, nullptr});
+    auto screen = std::dynamic_pointer_cast<PageCollectionHostingController>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->title, *shown.title);
+    const auto& model = screen->typedRootView()->viewModel;
+    const auto own = model->page();
+    ASSERT_TRUE(own && own->sections.size() == 1u);
+    EXPECT_FALSE(own->sections.front().title);
+    EXPECT_GT(PageSectionMetrics::make(sectionLayout(own->sections.front().layout), 390, false).columns, 0);
+    EXPECT_EQ(model->cards(own->sections.front()), tab.cards(shown));
+    model->openCard(model->cards(own->sections.front()).front(), own->sections.front());
+    EXPECT_EQ(router->cards.size(), 1u);
+
+    const std::vector<std::pair<std::optional<std::string>, std::string>> layouts{
+        {std::nullopt, "squareGrid"},
+        {"carousel", "squareGrid"},
+        {"carouselSmall", "squareGrid"},
+        {"portraitGrid", "portraitGrid"},
+        {"landscapeList", "landscapeList"}};
+    for (const auto& [layout, grid] : layouts) {
+        Section section;
+        section.layout = layout;
+        EXPECT_EQ(SectionAssembly::gridded(section).layout, grid) << layout.value_or("none");
+    }
+}
+
+}  // namespace

@@ -210,12 +210,13 @@ TEST(PageCard, ATitleThatWrapsInASidewaysRowLeavesTheCoverInside) {
         card.documentId = "card";
         card.title = title;
         card.subtitle = "Meditation";
-        Hosted hosted(declarative::ScrollView(declarative::AxisSet::horizontal, false,
-                                              declarative::HStack(declarative::VerticalAlignment::top, 12,
-                                                                  {declarative::View(zova::PageCardView{
-                                                                      card, {100, 100}, false, {}, false})}))
-                          // The row as tall as it measures its cards, as a section's row is.
-                          .fixedSize(false, true));
+        Hosted hosted(
+            declarative::ScrollView(
+                declarative::AxisSet::horizontal, false,
+                declarative::HStack(declarative::VerticalAlignment::top, 12,
+                                    {declarative::View(zova::PageCardView{card, {100, 100}, {}, {}, false})}))
+                // The row as tall as it measures its cards, as a section's row is.
+                .fixedSize(false, true));
         auto titleLabel = label(hosted.view, title);
         auto subtitleLabel = label(hosted.view, "Meditation");
         ASSERT_TRUE(titleLabel && subtitleLabel) << title;
@@ -265,6 +266,50 @@ TEST(PageSection, ASidewaysRowHoldsEveryCardsCaptionWhole) {
         EXPECT_GE(next->convert(next->bounds(), nullptr).minY(),
                   row.minY() + 100 + zova::PageCardView::captionHeight - 0.5)
             << title;
+    }
+}
+
+}  // namespace
+
+#include "Presentation/SharedElements/Cards/CardBadgeViews.hpp"
+#include "ui/UIProgressView.hpp"
+
+namespace {
+
+// A coming-soon card opens only when it is a set, shows the soon badge and no status badge;
+// a course followed part way shows its progress bar even while coming soon.
+TEST(PageCard, ComingSoonCardsOpenOnlyAsSetsAndCarryTheirMarks) {
+    using zova::CardStatusModel;
+    using zova::AppDomain::Content;
+    struct Case {
+        const char* name;
+        Content content;
+        CardStatusModel::StatusType status;
+        bool opens;
+        bool progressBar;
+    } cases[] = {
+        {"session", Content::session({}), CardStatusModel::Session{"9 min"}, false, false},
+        {"course", Content::course({}), CardStatusModel::Course{4, 1}, true, true},
+        {"sound set", Content::soundSet({}), CardStatusModel::SoundSet{3}, true, false},
+    };
+    for (const auto& c : cases) {
+        zova::AppDomain::Card card;
+        card.documentId = "card";
+        card.title = c.name;
+        card.subtitle = "A subtitle";
+        card.comingSoon = true;
+        card.content = c.content;
+        const zova::CardMarks marks{CardStatusModel{zova::CardPlayState::comingSoon, c.status},
+                                    zova::CardNoveltyStatus::soon(), std::nullopt};
+        int taps = 0;
+        Hosted hosted(declarative::View(zova::PageCardView{card, {160, 160}, marks, [&] { ++taps; }}));
+        auto soon = label(hosted.view, zova::CardNoveltyStatusView::text(zova::CardNoveltyStatus::soon()));
+        ASSERT_TRUE(soon) << c.name;
+        EXPECT_FALSE(label(hosted.view, "9 min")) << c.name << ": no status badge while coming soon";
+        EXPECT_FALSE(label(hosted.view, "A subtitle")) << c.name << ": no subtitle while coming soon";
+        EXPECT_EQ(find<ui::UIProgressView>(hosted.view).size(), c.progressBar ? 1u : 0u) << c.name;
+        ui::TouchDriver(hosted.window).tap(centre(soon));
+        EXPECT_EQ(taps, c.opens ? 1 : 0) << c.name;
     }
 }
 

@@ -1,0 +1,67 @@
+// The opened set's download: its state over the set's audio and what a tap on the button does.
+#include "Services/ContentItems/CardDerivations.hpp"
+#include "Services/MetricsManager/MetricsDownload.hpp"
+#include "Services/MetricsManager/SetEventNames.hpp"
+#include "Views/CardSetViews/CardSetContentViewModel.hpp"
+#include "foundation/TaskHandle.hpp"
+
+namespace zova {
+namespace {
+
+MediaDownloadViewModel::Album albumOf(const AppDomain::Card& card) {
+    return {card.documentId, AppDomain::mediaURLs(card)};
+}
+
+}  // namespace
+
+std::shared_ptr<MediaDownloadViewModel> CardSetContentViewModel::mediaDownloadViewModel() {
+    if (download_) return *download_;
+    download_ = std::shared_ptr<MediaDownloadViewModel>();
+    auto album = albumOf(card_);
+    if (card_.comingSoon || album.urls.empty() || !dependencies_.makeDownloadViewModel) return nullptr;
+    download_ = dependencies_.makeDownloadViewModel(std::move(album));
+    return *download_;
+}
+
+void CardSetContentViewModel::downloadTapped() {
+    auto download = mediaDownloadViewModel();
+    if (!download) return;
+    const auto kind = download->currentStatus.get().kind();
+    if (kind == DownloadStatus::Kind::downloaded || kind == DownloadStatus::Kind::downloading) {
+        auto remove = [download]() -> foundation::Task<void> { co_await download->remove(); };
+        foundation::launch(foundation::mainExecutor(), std::move(remove));
+        trackDownload(kind == DownloadStatus::Kind::downloaded ? SetEventNames::downloadRemove
+                                                               : SetEventNames::downloadCancel);
+        return;
+    }
+    if (dependencies_.isLoggedIn && !dependencies_.isLoggedIn()) {
+        // Downloads need an account: the download starts once the sign-in is done.
+        if (!routes_.signIn) return;
+        std::weak_ptr<CardSetContentViewModel> weak = weak_from_this();
+        routes_.signIn([weak](bool) {
+            if (auto self = weak.lock()) self->startDownload();
+        });
+        return;
+    }
+    startDownload();
+}
+
+void CardSetContentViewModel::startDownload() {
+    auto download = mediaDownloadViewModel();
+    if (!download) return;
+    const MediaDownloadViewModel::Model model = albumOf(card_);
+    download->update(model);
+    auto start = [download, model]() -> foundation::Task<void> { co_await download->start(model); };
+    foundation::launch(foundation::mainExecutor(), std::move(start));
+    trackDownload(SetEventNames::download);
+}
+
+void CardSetContentViewModel::trackDownload(std::string_view event) const {
+    if (!dependencies_.track) return;
+    std::vector<std::pair<std::string, std::string>> values;
+    for (auto& [key, value] : MetricsDownload::set(card_).parameters(MetricsDownload::Origin::set))
+        values.emplace_back(key, value);
+    dependencies_.track(std::string(event), std::move(values));
+}
+
+}  // namespace zova
