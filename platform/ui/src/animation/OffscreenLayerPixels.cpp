@@ -5,6 +5,7 @@
 
 #include "LayerRenderer.hpp"
 #include "foundation/RunLoop.hpp"
+#include "ui/CALayer.hpp"
 
 namespace ui {
 namespace {
@@ -13,7 +14,15 @@ struct Kept {
     std::uint64_t paintedFrame = 0;
     bool ownDrawing = false;
     bool rendererCaches = false;
+    // What the drawing was made for: drawn again at another size it would not be the same
+    // picture (a layer that is not redrawn when it grows shows its old drawing stretched).
+    CGSize drawnSize;
+    CGFloat drawnScale = 0;
 };
+
+bool drawsTheSameAgain(const CALayer& layer, const Kept& kept) {
+    return layer.bounds().size == kept.drawnSize && layer.contentsScale() == kept.drawnScale;
+}
 
 // Only the main thread's layers are counted: a layer tree drawn on another thread (an image
 // rendered off the main thread) is not a window's.
@@ -38,6 +47,8 @@ void OffscreenLayerPixels::contentsChanged(CALayer& layer, bool ownDrawing) {
         auto& kept = layers[&layer];
         kept.ownDrawing = true;
         kept.paintedFrame = registry().frame;
+        kept.drawnSize = layer.bounds().size;
+        kept.drawnScale = layer.contentsScale();
         return;
     }
     auto found = layers.find(&layer);
@@ -70,7 +81,9 @@ std::size_t OffscreenLayerPixels::releaseUnpainted() {
     const std::uint64_t oldest = state.frame - framesKept;
     std::vector<std::pair<CALayer*, bool>> unpainted;
     for (const auto& [layer, kept] : state.layers)
-        if (kept.paintedFrame < oldest) unpainted.emplace_back(const_cast<CALayer*>(layer), kept.ownDrawing);
+        if (kept.paintedFrame < oldest)
+            unpainted.emplace_back(const_cast<CALayer*>(layer),
+                                   kept.ownDrawing && drawsTheSameAgain(*layer, kept));
     for (const auto& [layer, ownDrawing] : unpainted) {
         state.layers.erase(layer);
         LayerRenderer::releaseRemakablePixels(*layer, ownDrawing);

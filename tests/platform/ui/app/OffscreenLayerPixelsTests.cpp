@@ -1,6 +1,6 @@
 // What a window keeps of layers it no longer shows: a view's drawing goes once the view has been
-// off screen for a few frames and comes back, the same, when it shows again; what is on screen
-// and contents given from outside stay.
+// off screen for a few frames and comes back, the same, when it shows again; what is on screen,
+// contents given from outside and a drawing made for another size than the layer's now stay.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,8 @@ struct OffscreenPixels : ::testing::Test {
         [] {
             UIScreenConfiguration tiny;
             tiny.size = {4, 4};
-            tiny.scale = 2;
+            // The main screen's scale: a view out of every window takes the main screen's traits.
+            tiny.scale = UIScreen::main()->scale();
             tiny.safeAreaInsets = {};
             return UIScreen::make(tiny);
         }(),
@@ -74,8 +75,10 @@ TEST_F(OffscreenPixels, AViewOffScreenLetsGoOfItsDrawingAndDrawsItAgainWhenShown
     window->addSubview(view);
     const CGImage after = frame();
     EXPECT_EQ(view->drawings, drawn + 1);
-    for (std::size_t y = 0; y < 8; ++y)
-        for (std::size_t x = 0; x < 8; ++x) EXPECT_EQ(before.pixel(x, y), after.pixel(x, y)) << x << "," << y;
+    ASSERT_EQ(before.width(), after.width());
+    for (std::size_t y = 0; y < before.height(); ++y)
+        for (std::size_t x = 0; x < before.width(); ++x)
+            EXPECT_EQ(before.pixel(x, y), after.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(OffscreenPixels, WhatIsShownAndContentsGivenFromOutsideStay) {
@@ -87,7 +90,16 @@ TEST_F(OffscreenPixels, WhatIsShownAndContentsGivenFromOutsideStay) {
     const int drawn = view->drawings;
     given->removeFromSuperlayer();
 
+    // A drawing made for another size (a layer not redrawn as it grew shows it stretched) would
+    // not come back the same: it stays.
+    auto grown = std::make_shared<DrawingView>();
+    window->addSubview(grown);
+    frame();
+    grown->removeFromSuperview();
+    grown->setFrame({0, 0, 3, 3});
+
     frames(3 * OffscreenLayerPixels::framesKept);
+    EXPECT_TRUE(grown->layer()->contents());
     EXPECT_TRUE(view->layer()->contents());
     EXPECT_EQ(view->drawings, drawn);  // on screen all along: never drawn again
     EXPECT_TRUE(given->contents());    // nobody could draw it again
