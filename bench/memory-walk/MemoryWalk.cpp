@@ -5,6 +5,24 @@
 // --headless runs the same walk without a window, as `zova --headless` runs (no frames drawn).
 // --explore reads walk lines from standard input and runs each at once (for writing walks).
 // bench/memory-walk/run runs it on a phone and a tablet size in a window and headless.
+//
+// The window is SDL's own (x11 on a virtual display from xvfb-run), the host the app uses; the
+// walk runs the app's launch delegate in this process and taps through the touch dispatcher.
+// Figures, bench preset, shared build machine (load average 34-75), resident memory in MB:
+//   before: home tab idle 329 (the window's OpenGL renderer loaded 63 MB of graphics driver),
+//     after a story 416, peak of round 1 652 (measured under heaptrack; without it the walk
+//     stopped early that run), heap peak 378 of which 309 was bitmaps: vector pictures kept at
+//     every size drawn (77, a player's backdrop), decoded covers (73), backing stores of layers
+//     not on screen (110); freed bitmaps stayed resident in the heap.
+//   after, phone window: home tab idle 169 / 214 / 218 (rounds 1-3: the image and drawing
+//     caches fill to their limits in round 2), peak per round 255 / 303 / 303 (+0.2 % from
+//     round 2 to 3); tablet window (820 x 1180): home 152 / 174 / 177, peaks 253 / 303 / 303
+//     (-0.0 %). With off-screen drawings kept where they were made for another size: phone
+//     home 168 / 226, peaks 252 / ~300; tablet home 152 / 204 / 208, peaks 269 / 323. At the
+//     reminders page of onboarding a window holds 121 (peak 134) and headless 77 (a headless
+//     walk stops there: its reminders page does not go on). The peaks are the moments a player
+//     opens: its backdrop drawn at the screen's size (a cover 844 points square at scale 3,
+//     25 MB) beside the composed picture and the transition's snapshots.
 #include <malloc.h>
 #include <poll.h>
 #include <sys/stat.h>
