@@ -17,8 +17,9 @@
 //   after, phone window: home tab idle 169 / 214 / 218 (rounds 1-3: the image and drawing
 //     caches fill to their limits in round 2), peak per round 255 / 303 / 303 (+0.2 % from
 //     round 2 to 3); tablet window (820 x 1180): home 152 / 174 / 177, peaks 253 / 303 / 303
-//     (-0.0 %). With off-screen drawings kept where they were made for another size: phone
-//     home 168 / 226, peaks 252 / ~300; tablet home 152 / 204 / 208, peaks 269 / 323. At the
+//     (-0.0 %). Once off-screen layers keep a drawing made for another size than theirs (it
+//     would not come back the same): phone home 168 / 226 / 220, peaks 252 / 304 / 304 (-0.2 %);
+//     tablet home 152 / 204 / 208, peaks 269 / 323 / 324 (+0.3 %). At the
 //     reminders page of onboarding a window holds 121 (peak 134) and headless 77 (a headless
 //     walk stops there: its reminders page does not go on). The peaks are the moments a player
 //     opens: its backdrop drawn at the screen's size (a cover 844 points square at scale 3,
