@@ -369,37 +369,13 @@ void LayoutEngine::intrinsicSizeChanged(UIView& view) {
     markDirty();
 }
 
-// Whether the view's intrinsic constraints already say `size` at its current priorities: a size
-// invalidated without changing (a label given the same text) keeps them, so the solver is not
-// taken apart and built again for nothing.
-bool LayoutEngine::intrinsicUnchanged(UIView& view, CGSize size) const {
-    const auto& s = view.engineState();
-    if (!(size == s.intrinsicSize)) return false;
-    std::vector<double> priorities;
-    for (const auto axis : {NSLayoutConstraintAxis::horizontal, NSLayoutConstraintAxis::vertical}) {
-        const CGFloat value = axis == NSLayoutConstraintAxis::horizontal ? size.width : size.height;
-        if (value == UIView::noIntrinsicMetric || value < 0) continue;
-        priorities.push_back(double(view.contentHuggingPriority(axis)));
-        priorities.push_back(double(view.contentCompressionResistancePriority(axis)));
-    }
-    if (priorities.size() != s.intrinsic.size()) return false;
-    for (std::size_t index = 0; index < priorities.size(); ++index)
-        if (s.intrinsic[index].priority() != priorities[index]) return false;
-    return true;
-}
-
 void LayoutEngine::refreshIntrinsic(UIView& view) {
     auto& s = view.engineState();
-    const bool framedByMask = view.translatesAutoresizingMaskIntoConstraints();
-    const CGSize size = framedByMask ? CGSize{} : view.intrinsicContentSize();
-    if (!framedByMask && intrinsicUnchanged(view, size)) {
-        s.intrinsicValid = true;
-        return;
-    }
     for (const Constraint& c : s.intrinsic) remove(c);
     s.intrinsic.clear();
     s.intrinsicValid = true;
-    if (framedByMask) return;
+    if (view.translatesAutoresizingMaskIntoConstraints()) return;
+    const CGSize size = view.intrinsicContentSize();
     s.intrinsicSize = size;
     auto addAxis = [&](const solver::Variable& v, CGFloat value, NSLayoutConstraintAxis axis) {
         if (value == UIView::noIntrinsicMetric || value < 0) return;

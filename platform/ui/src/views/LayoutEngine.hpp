@@ -108,7 +108,6 @@ private:
     // Holds again the views a constraint mentions (it may tie them to what is outside them).
     void rehold(NSLayoutConstraint& constraint);
     void refreshIntrinsic(UIView& view);
-    bool intrinsicUnchanged(UIView& view, CGSize size) const;
     void markDirty();
 
     solver::Solver solver_;
