@@ -24,6 +24,9 @@
 #include "media/AudioEngine.hpp"
 #include "ui/UIApplicationMain.hpp"
 
+// Blocks from this size on are mapped on their own (a bitmap of 256 × 256 pixels and up).
+constexpr int kBitmapMmapThreshold = 256 * 1024;
+
 // A refusal of the command line once the app's answers are registered: the message is out, and
 // the process ends without tearing down services whose worker threads were started for a launch
 // that never ran (their static teardown could race those threads).
@@ -38,6 +41,11 @@ int main(int argc, char** argv) {
     // memory with one per thread). Twelve, not fewer: a long catalogue list is read on up to
     // twelve threads at once, which otherwise wait for each other's arena lock.
     ::mallopt(M_ARENA_MAX, 12);
+    // Bitmaps (a layer's backing store, a decoded cover, a frame) come from mmap and go back to
+    // the system when freed. Left to itself, malloc raises this threshold to the largest block
+    // freed so far, and later bitmaps of up to that size are carved from the heap, whose freed
+    // holes stay resident (a 10-minute walk through the screens kept ~150 MB of them).
+    ::mallopt(M_MMAP_THRESHOLD, kBitmapMmapThreshold);
     const auto parsed = zova::app::parseCommandLine(argc, argv);
     if (!parsed) return 2;
     const auto& options = *parsed;

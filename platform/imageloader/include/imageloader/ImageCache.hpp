@@ -18,8 +18,10 @@ namespace imageloader {
 // the main thread (the image manager does).
 class ImageCache {
 public:
-    // A quarter of a gigabyte of decoded pixels.
-    static constexpr std::size_t kDefaultMemoryCostLimit = 256u << 20;
+    // 32 MB of decoded pixels: a screenful of covers at the phone's scale twice over (a cover of
+    // 170 points square is 1.1 MB at scale 3). Images on screen are held by their views anyway;
+    // this keeps those recently shown for a return, not every image ever seen.
+    static constexpr std::size_t kDefaultMemoryCostLimit = 32u << 20;
 
     static std::shared_ptr<ImageCache> defaultCache();
     // `name` must be a plain file name (letters, digits, ".", "-", "_"); `folder` overrides the

@@ -22,9 +22,10 @@ struct SDLHostOptions {
     // A window without the desktop's frame and title bar, not resizable, moved by dragging
     // anywhere in it (a widget's, which takes no taps).
     bool borderless = false;
-    // Draws with SDL's software renderer: for a small window that changes rarely, it keeps the
+    // Draws with SDL's software renderer where the desktop offers it (else through the graphics
+    // driver): the frames are drawn by the CPU and shown pixel for pixel, and it keeps the
     // graphics driver (tens of megabytes) out of the process.
-    bool softwareRenderer = false;
+    bool softwareRenderer = true;
 };
 
 // A desktop window on SDL2, with the real clock: the frame is drawn at the window's pixel

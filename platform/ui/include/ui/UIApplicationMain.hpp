@@ -22,8 +22,8 @@ struct UIApplicationHostOptions {
     std::optional<CGSize> size;
     // A window without the desktop's frame, at exactly `size` (a widget host's).
     bool borderless = false;
-    // The window drawn by SDL's software renderer (see `SDLHostOptions`).
-    bool softwareRenderer = false;
+    // The window drawn by SDL's software renderer where the desktop offers it (see `SDLHostOptions`).
+    bool softwareRenderer = true;
     // Writes the screen as a PNG once the launch has settled, then quits.
     std::optional<std::filesystem::path> screenshot;
     // Quits right after the first frame drawn once the delegate's first screen has its content
@@ -43,6 +43,10 @@ struct UIApplicationHostOptions {
     // Screenshot and first-frame runs never hand over. None: every launch runs on its own.
     std::optional<std::string> instanceKey;
 };
+
+// A screen of `size` whose shorter side is a tablet's becomes a tablet's main screen: its idiom,
+// scale and the insets its status bar and home indicator keep clear. Before the application is made.
+void installTabletScreenIfWanted(const std::optional<CGSize>& size);
 
 using UIApplicationDelegateFactory = std::function<std::shared_ptr<UIApplicationDelegate>()>;
 

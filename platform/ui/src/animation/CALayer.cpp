@@ -14,6 +14,7 @@
 #include "ui/CATransaction.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/OffscreenLayerPixels.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
 #include "ui/UIImage.hpp"
 
@@ -108,6 +109,7 @@ CALayer::CALayer(const CALayer& other)
       version_(nextStamp()) {}
 
 CALayer::~CALayer() {
+    OffscreenLayerPixels::forget(*this);
     for (auto& sublayer : sublayers_) sublayer->superlayer_.reset();
     for (auto& entry : animations_) entry->releaseTransactions();
 }
@@ -237,6 +239,7 @@ void CALayer::setShadowPath(std::optional<CGPath> path) {
 }
 
 void CALayer::setContents(std::optional<CGImage> image) {
+    if (!isPresentation_) OffscreenLayerPixels::contentsChanged(*this, false);
     if (image == contents_) return;
     contents_ = std::move(image);
     if (!isPresentation_) touch();
@@ -363,6 +366,7 @@ void CALayer::display() {
     context->translateBy(-bounds_.origin.x, -bounds_.origin.y);
     draw(*context);
     setContents(std::move(*context).takeImage());
+    if (contents_ && !isPresentation_) OffscreenLayerPixels::contentsChanged(*this, true);
 }
 
 void CALayer::draw(CGContext& context) {

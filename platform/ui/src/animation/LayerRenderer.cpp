@@ -12,6 +12,7 @@
 #include "ui/CAShapeLayer.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/OffscreenLayerPixels.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
 
 namespace ui {
@@ -518,7 +519,13 @@ public:
         return std::nullopt;
     }
 
+    // Counted as painted once drawn, with whatever caches drawing it kept.
     static void paint(CALayer& model, CGContext& context) {
+        paintLayer(model, context);
+        OffscreenLayerPixels::painted(model, model.renderCache_ != nullptr);
+    }
+
+    static void paintLayer(CALayer& model, CGContext& context) {
         model.displayIfNeeded();
         model.layoutIfNeeded();
         std::shared_ptr<CALayer> presented = model.hasAnimations() ? model.presentation() : nullptr;
@@ -638,7 +645,17 @@ std::optional<CGImage> LayerRenderer::snapshot(CALayer& layer, CGFloat scale) {
     layer.displayIfNeeded();
     std::shared_ptr<CALayer> presented = layer.hasAnimations() ? layer.presentation() : nullptr;
     LayerPainter::paintBody(layer, presented ? *presented : layer, *context);
+    OffscreenLayerPixels::painted(layer, layer.renderCache_ != nullptr);
     return std::move(*context).takeImage();
+}
+
+void LayerRenderer::releaseRemakablePixels(CALayer& layer, bool ownDrawing) {
+    // No change is noted: nothing shown differs (and a change would draw a frame for nothing).
+    if (ownDrawing) {
+        layer.contents_.reset();
+        layer.needsDisplay_ = true;
+    }
+    layer.renderCache_.reset();
 }
 
 CGFloat LayerRenderer::snapshotScale() { return UIGraphicsImageRendererFormat::defaultScale(); }

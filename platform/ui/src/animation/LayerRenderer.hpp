@@ -22,6 +22,9 @@ public:
     // transitions capture it; nothing for an empty layer.
     static std::optional<CGImage> snapshot(CALayer& layer, CGFloat scale);
     static CGFloat snapshotScale();
+    // Lets go of what `layer` can make again: the renderer's caches and, with `ownDrawing`, its
+    // contents (drawn again by `display()` when it is next painted). Notes no change.
+    static void releaseRemakablePixels(CALayer& layer, bool ownDrawing);
 };
 
 }  // namespace ui

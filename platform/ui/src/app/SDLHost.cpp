@@ -82,6 +82,24 @@ std::optional<foundation::Error> invisibleDriverNotAskedFor() {
         {}};
 }
 
+// The renderer that shows the host's frames. Frames are drawn by the CPU and shown pixel for
+// pixel, so a graphics driver adds nothing but memory (tens of megabytes: its shader compiler,
+// its buffers); the software renderer, which copies them straight into the window's surface, is
+// taken when `software` asks for it and the desktop offers it. Frames are paced by the host on
+// the shared clock, so presenting never waits for vsync.
+sdl::Renderer makeRenderer(SDL_Window* window, bool software) {
+    if (software) {
+        // SDL would otherwise back the window surface of a software renderer with an accelerated one.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (sdl::Renderer renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)}) return renderer;
+        // A desktop whose windows have no surface of their own (some Wayland compositors) draws
+        // through the graphics driver.
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+    if (sdl::Renderer renderer{SDL_CreateRenderer(window, -1, 0)}) return renderer;
+    return sdl::Renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)};
+}
+
 }  // namespace
 
 struct SDLHost::Impl {
@@ -129,12 +147,7 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
             impl->window.get(), [](SDL_Window*, const SDL_Point*, void*) { return SDL_HITTEST_DRAGGABLE; },
             nullptr);
     }
-    // Frames are paced by the host on the shared clock, so presenting never waits for vsync.
-    // SDL would otherwise back the window surface of a software renderer with an accelerated one.
-    if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!options.softwareRenderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
-    if (!impl->renderer)
-        impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    impl->renderer = makeRenderer(impl->window.get(), options.softwareRenderer);
     if (!impl->renderer) return std::unexpected(sdlError(13, "The window cannot be drawn into"));
     // Text input is on only while a text input is first responder.
     SDL_StopTextInput();

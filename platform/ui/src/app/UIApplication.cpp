@@ -10,6 +10,7 @@
 #include "foundation/RunLoop.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIWindowScene.hpp"
+#include "ui/VectorRasterCache.hpp"
 
 namespace ui {
 namespace {
@@ -168,6 +169,8 @@ void UIApplication::terminate() {
 void UIApplication::receiveMemoryWarning() {
     assertMainThread();
     if (terminated_) return;
+    // The platform's own caches go first: drawings of vector images are made again as needed.
+    VectorRasterCache::shared().removeAll();
     if (delegate_) delegate_->didReceiveMemoryWarning(*this);
     post(didReceiveMemoryWarningNotification);
 }

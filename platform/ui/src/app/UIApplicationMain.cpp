@@ -51,7 +51,8 @@ std::expected<std::shared_ptr<Host>, foundation::Error> makeHost(
     return std::shared_ptr<Host>(std::move(host));
 }
 
-// A headless screen whose shorter side is a tablet's is a tablet: its idiom, scale and insets.
+}  // namespace
+
 void installTabletScreenIfWanted(const std::optional<CGSize>& size) {
     if (!size || std::min(size->width, size->height) < tabletShortSide) return;
     auto configuration = UIScreen::main()->configuration();
@@ -61,6 +62,8 @@ void installTabletScreenIfWanted(const std::optional<CGSize>& size) {
     configuration.safeAreaInsets = tabletSafeAreaInsets;
     UIScreen::setMain(UIScreen::make(configuration));
 }
+
+namespace {
 
 int writeScreenshot(Host& host, const std::filesystem::path& path) {
     auto written = host.screenshot(path);
@@ -222,7 +225,8 @@ int UIApplicationMain(int /*argc*/, char** /*argv*/, const UIApplicationDelegate
     auto instance = becomeTheInstance(instanceSocket(options), options, receiver);
     if (!instance) return instance.error();
     auto& loop = foundation::RunLoop::main();
-    if (options.headless) installTabletScreenIfWanted(options.size);
+    // A tablet's size is a tablet in a window too: its idiom, scale and insets, as headless.
+    installTabletScreenIfWanted(options.size);
     auto application = std::make_shared<UIApplication>();
     UIApplication::setShared(application);
 

@@ -1,6 +1,7 @@
 #include "WindowCompositor.hpp"
 
 #include "ui/CALayer.hpp"
+#include "ui/OffscreenLayerPixels.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIWindowScene.hpp"
 
@@ -11,6 +12,7 @@ void WindowCompositor::layOut(const UIWindowScene& scene) {
 }
 
 void WindowCompositor::compose(const UIWindowScene& scene, CGContext& context) {
+    OffscreenLayerPixels::beginFrame();
     const auto bounds = scene.screen()->bounds();
     {
         auto saved = context.savedGState();
@@ -21,6 +23,8 @@ void WindowCompositor::compose(const UIWindowScene& scene, CGContext& context) {
         auto saved = context.savedGState();
         window->layer()->render(context);
     }
+    // What no window painted lately is off screen: its pixels go until it shows again.
+    OffscreenLayerPixels::releaseUnpainted();
 }
 
 }  // namespace ui

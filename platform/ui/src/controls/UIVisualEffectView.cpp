@@ -146,7 +146,12 @@ void UIVisualEffectView::layoutSubviews() {
     UIView::layoutSubviews();
 }
 
-void UIVisualEffectView::didMoveToWindow() { captured_ = false; }
+void UIVisualEffectView::didMoveToWindow() {
+    captured_ = false;
+    // Out of a window, the copy of what was behind (kept to tell an unchanged backdrop) goes: the
+    // next capture blurs afresh. The shown backdrop stays, so a return shows it at once.
+    if (!window()) std::vector<std::uint8_t>().swap(lastBackdrop_);
+}
 
 void UIVisualEffectView::setEffectIntensity(CGFloat intensity) {
     intensity = std::clamp<CGFloat>(intensity, 0, 1);

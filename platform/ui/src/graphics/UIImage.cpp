@@ -17,24 +17,30 @@
 #include "ui/CGContext.hpp"
 #include "ui/UIGraphics.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
+#include "ui/VectorRasterCache.hpp"
 
 namespace ui {
 
 namespace {
 
 // A rasterised copy of a vector image, made on first use; copies of an Impl start without it.
+// Its drawings at the pixel sizes it was drawn at are kept by the shared, cost-limited
+// `VectorRasterCache` under `owner` (0 until the first drawing).
 struct RasterCache {
     std::mutex mutex;
     std::optional<CGImage> image;
-    // Rasterisations at the pixel sizes the image was last drawn at (vector images are drawn
-    // from these, as rendering the document each time costs a millisecond).
-    std::vector<std::pair<std::pair<std::size_t, std::size_t>, CGImage>> sized;
+    std::uint64_t owner = 0;
     RasterCache() = default;
     RasterCache(const RasterCache&) {}
     RasterCache& operator=(const RasterCache&) {
         image.reset();
-        sized.clear();
+        forgetDrawings();
         return *this;
+    }
+    ~RasterCache() { forgetDrawings(); }
+    void forgetDrawings() {
+        if (owner != 0) VectorRasterCache::shared().forget(owner);
+        owner = 0;
     }
 };
 
@@ -496,18 +502,16 @@ std::optional<foundation::Data> UIImage::jpegData(CGFloat compressionQuality) co
 namespace {
 
 std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
-    constexpr std::size_t kKeptSizes = 4;
+    auto& drawings = VectorRasterCache::shared();
     std::lock_guard lock(impl.raster.mutex);
-    auto& sized = impl.raster.sized;
-    for (const auto& [key, image] : sized)
-        if (key == std::pair{width, height}) return image;
+    if (impl.raster.owner == 0) impl.raster.owner = drawings.newOwner();
+    if (auto kept = drawings.find(impl.raster.owner, width, height)) return kept;
     auto context = CGContext::bitmap(width, height);
     if (!context) return std::nullopt;
     impl.vector->render(cairoOf(*context), {0, 0, double(width), double(height)});
     auto image = std::move(*context).takeImage();
     if (!image) return std::nullopt;
-    if (sized.size() == kKeptSizes) sized.erase(sized.begin());
-    sized.emplace_back(std::pair{width, height}, *image);
+    drawings.store(impl.raster.owner, width, height, *image);
     return image;
 }
 

@@ -1,0 +1,70 @@
+// The drawings of vector images, kept up to a total cost for every image together: the least
+// recently drawn go first, and an image's drawings go with it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/Data.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/UIGraphicsImageRenderer.hpp"
+#include "ui/UIImage.hpp"
+#include "ui/VectorRasterCache.hpp"
+
+using namespace ui;
+
+namespace {
+
+// A bitmap of `side` × `side` pixels: 4 × side² bytes.
+CGImage square(std::size_t side) { return *CGImage::blank(side, side); }
+
+TEST(VectorRasterCache, TheLeastRecentlyDrawnGoFirstOnceTheLimitIsPassed) {
+    VectorRasterCache cache(3 * 4 * 100);  // three drawings of 10 × 10 pixels
+    const auto a = cache.newOwner(), b = cache.newOwner();
+    cache.store(a, 10, 10, square(10));
+    cache.store(b, 10, 10, square(10));
+    cache.store(a, 20, 20, square(10));
+    ASSERT_TRUE(cache.find(a, 10, 10));  // drawn again: now the most recent
+    cache.store(b, 30, 30, square(10));
+    EXPECT_EQ(cache.totalCost(), 3u * 400);
+    EXPECT_TRUE(cache.find(a, 10, 10));
+    EXPECT_FALSE(cache.find(b, 10, 10));  // the least recently drawn went
+    EXPECT_TRUE(cache.find(a, 20, 20));
+    EXPECT_TRUE(cache.find(b, 30, 30));
+
+    // One dearer than the whole limit is not kept, and pushes nothing out.
+    cache.store(b, 40, 40, square(40));
+    EXPECT_FALSE(cache.find(b, 40, 40));
+    EXPECT_EQ(cache.totalCost(), 3u * 400);
+
+    cache.forget(a);
+    EXPECT_FALSE(cache.find(a, 10, 10));
+    EXPECT_FALSE(cache.find(a, 20, 20));
+    EXPECT_TRUE(cache.find(b, 30, 30));
+    EXPECT_EQ(cache.totalCost(), 400u);
+}
+
+TEST(VectorRasterCache, AVectorImageDrawsTheSameFromItsKeptDrawingAndItsDrawingsGoWithIt) {
+    auto& shared = VectorRasterCache::shared();
+    shared.removeAll();
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+        "<circle cx='5' cy='5' r='4' fill='#3060c0'/></svg>";
+    auto draw = [](const UIImage& image) {
+        auto context = CGContext::bitmap(30, 30, 3);
+        image.draw(*context, {0, 0, 10, 10});
+        return *std::move(*context).takeImage();
+    };
+    {
+        auto image = UIImage::fromData(foundation::Data(svg.begin(), svg.end()));
+        ASSERT_TRUE(image);
+        const CGImage first = draw(*image);
+        EXPECT_GT(shared.totalCost(), 0u);
+        const CGImage again = draw(*image);  // from the kept drawing
+        for (std::size_t y = 0; y < 30; y += 3)
+            for (std::size_t x = 0; x < 30; x += 3) EXPECT_EQ(first.pixel(x, y), again.pixel(x, y));
+    }
+    EXPECT_EQ(shared.totalCost(), 0u);
+}
+
+}  // namespace
