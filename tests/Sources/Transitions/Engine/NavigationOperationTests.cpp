@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Transitions/Engine/HeroConfiguration.hpp"
+#include "Transitions/Engine/HeroPlugin.hpp"
 #include "Transitions/Engine/HeroTransition.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/HeadlessHost.hpp"
@@ -25,6 +26,8 @@ using ControllerPtr = std::shared_ptr<ui::UIViewController>;
 class NavigationOperationTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Plugins another suite of this program left enabled would join these transitions.
+        HeroPlugin::enabledPlugins().clear();
         Hero::shared() = HeroTransition::make();
         Hero::shared()->defaultAnimation = HeroDefaultAnimationType::fade();
         ui::UIApplication::setShared(app);
@@ -32,7 +35,10 @@ protected:
         app->windowScene()->makeKeyAndVisible(window);
         settle();
     }
-    void TearDown() override { Hero::shared() = HeroTransition::make(); }
+    void TearDown() override {
+        Hero::shared() = HeroTransition::make();
+        ui::UIApplication::setShared(nullptr);
+    }
 
     void settle() { time.run(2s); }
     static ControllerPtr screen() {
