@@ -2,7 +2,8 @@
 // whose header is the middle card grown to the screen's width (both carry the hero id "card");
 // the detail's text fades and slides up, the list's other cards cascade away. The transition is
 // held at progress 0, 0.25, 0.5, 0.75 and 1 and each is written as DIR/transition-<percent>.png
-// on a phone of 390 x 844.
+// on a phone of 390 x 844. The same transition is then run under the debug panel, scrubbed to
+// the middle with the 3D view switched on, and written as DIR/transition-debug-3d.png.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "Core/Theme/ThemeManager.hpp"
+#include "Transitions/Debug/HeroDebugPlugin.hpp"
 #include "Transitions/Engine/HeroConfiguration.hpp"
 #include "Transitions/Engine/HeroModifier.hpp"
 #include "Transitions/Engine/HeroTransition.hpp"
@@ -18,6 +20,7 @@
 #include "ui/HeadlessHost.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
+#include "ui/UISlider.hpp"
 #include "ui/UIViewController.hpp"
 #include "ui/UIWindow.hpp"
 #include "ui/UIWindowScene.hpp"
@@ -104,6 +107,38 @@ bool writeSteps(ui::HeadlessHost& host, ui::UIApplication& app, const std::files
     return coordinator->state() == zova::HeroTransitionState::possible;
 }
 
+std::shared_ptr<zova::HeroDebugPlugin> debugPlugin(const zova::HeroTransition& coordinator) {
+    for (const auto& plugin : coordinator.plugins)
+        if (auto debug = std::dynamic_pointer_cast<zova::HeroDebugPlugin>(plugin)) return debug;
+    return nullptr;
+}
+
+// The transition held by the debug panel at its middle, the scene spread in depth and tilted.
+bool writeDebugPanel(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    auto& loop = foundation::RunLoop::main();
+    const double width = ui::UIScreen::main()->bounds().width();
+    auto list = listScreen(width);
+    auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
+    app.windowScene()->setRootViewController(window, list);
+    app.windowScene()->makeKeyAndVisible(window);
+    loop.runFor(100ms);
+    zova::HeroPlugin::enable<zova::HeroDebugPlugin>();
+    list->present(detailScreen(width), true);
+    const auto plugin = debugPlugin(*zova::Hero::shared());
+    if (!plugin || !plugin->debugView) return false;
+    const auto& panel = plugin->debugView;
+    panel->debugSlider->setValue(0.5F);
+    panel->onSlide();
+    panel->onPerspective();
+    loop.runFor(1s);
+    const bool written =
+        zova::screentools::writeScreenshot(host, out / "transition-debug-3d.png", "zova-transition-screens");
+    panel->onDone();
+    loop.runFor(2s);
+    zova::HeroPlugin::disable<zova::HeroDebugPlugin>();
+    return written && zova::Hero::shared()->state() == zova::HeroTransitionState::possible;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,7 +155,7 @@ int main(int argc, char** argv) {
     foundation::RunLoop::bindMainThread();
     zova::screentools::installScreen(false);
     auto [app, host] = zova::screentools::startHeadlessApp();
-    const bool written = writeSteps(*host, *app, out);
+    const bool written = writeSteps(*host, *app, out) && writeDebugPanel(*host, *app, out);
     foundation::RunLoop::main().runUntilIdle();
     ui::UIApplication::setShared(nullptr);
     return written ? 0 : 1;

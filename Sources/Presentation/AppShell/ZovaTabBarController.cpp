@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Core/Drawing/HexColor.hpp"
+#include "Transitions/Engine/HeroTransition.hpp"
+#include "Transitions/EventBridge/HeroDelegate.hpp"
 #include "ui/UICollectionView.hpp"
 #include "ui/UINavigationController.hpp"
 #include "ui/UITabBarAppearance.hpp"
@@ -31,7 +33,19 @@ void ZovaTabBarController::viewDidLoad() {
     appearance.configureWithDefaultBackground();
     tabBar()->setStandardAppearance(appearance);
     tabBar()->setScrollEdgeAppearance(appearance);
+    configureTransitions();
     setupTabBar();
+}
+
+void ZovaTabBarController::configureTransitions() {
+    // Screens that want an animated transition ask for one themselves; the bridge hears every
+    // transition of the shared coordinator and moves this bar out of the way of presentations.
+    const auto& bridge = HeroDelegate::shared();
+    bridge->tabBar = tabBar();
+    const auto& coordinator = Hero::shared();
+    coordinator->delegate = bridge;
+    coordinator->containerColor = ui::UIColor::clear();
+    coordinator->defaultAnimation = HeroDefaultAnimationType::none();
 }
 
 void ZovaTabBarController::setupTabBar() {

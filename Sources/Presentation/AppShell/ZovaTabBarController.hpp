@@ -42,6 +42,9 @@ public:
         const std::shared_ptr<ui::UIViewController>& controller);
 
 private:
+    // Makes the shared transition coordinator report to the event bridge, with a clear
+    // container and no default animation.
+    void configureTransitions();
     TabPage pageAt(std::size_t position) const;
     void scrollToTop(ui::UIScrollView& scrollView) const;
 };

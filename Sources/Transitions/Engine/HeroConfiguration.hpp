@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Transitions/Engine/HeroDefaultAnimationType.hpp"
 #include "Transitions/Engine/HeroViewExtension.hpp"
@@ -52,6 +54,26 @@ public:
     std::string modalAnimationTypeString() const { return modalAnimationType().label(); }
     void setModalAnimationTypeString(std::optional<std::string_view> text) const;
 
+    // Leaving this screen (its code lies with the navigation operations). Each picks the
+    // platform's mechanism from where the controller sits, so an enabled engine animates it.
+    // Pops a pushed controller (the completion is then not called) or dismisses a presented one.
+    void dismissViewController(std::function<void()> completion = {}) const;
+    using MatchBlock = std::function<bool(ui::UIViewController&)>;
+    // Goes back to the nearest earlier controller that `match` accepts: newest navigation
+    // children first, then up the presentations. Nothing happens when none matches.
+    void unwindToViewController(const MatchBlock& match) const;
+    void unwindToViewController(const std::shared_ptr<ui::UIViewController>& target) const;
+    void unwindToRootViewController() const;
+    template <class Controller>
+    void unwindToViewControllerWithClass() const {
+        unwindToViewController(
+            [](ui::UIViewController& candidate) { return dynamic_cast<Controller*>(&candidate) != nullptr; });
+    }
+    // Puts `next` where this controller is: the top of its navigation stack, its presentation,
+    // or its window's root. Refused while the engine runs a transition.
+    void replaceViewController(const std::shared_ptr<ui::UIViewController>& next,
+                               std::function<void()> completion = {}) const;
+
 protected:
     ui::UIViewController& base_;
 };
@@ -89,5 +111,11 @@ HeroExtension<ui::UITabBarController> hero(ui::UITabBarController& controller);
 // The type a text names last; `automatic` for no text, a text that does not parse or one that
 // names no type.
 HeroDefaultAnimationType animationTypeFromText(std::optional<std::string_view> text);
+
+// Sets a navigation stack and runs `completion` when the push or pop it starts has ended, or
+// on the next turn of the main queue when none runs.
+void setViewControllers(ui::UINavigationController& navigation,
+                        std::vector<std::shared_ptr<ui::UIViewController>> controllers, bool animated,
+                        std::function<void()> completion);
 
 }  // namespace zova
