@@ -27,6 +27,7 @@
 #include "foundation/FileManager.hpp"
 #include "imageloader/ImageCache.hpp"
 #include "imageloader/ImageManager.hpp"
+#include "ui/UIActivityViewController.hpp"
 #include "ui/UIDevice.hpp"
 #include "ui/UIViewController.hpp"
 #include "vendors/FacebookSettings.hpp"
@@ -92,8 +93,9 @@ std::shared_ptr<IRateAppService> makeRateAppService() {
 
 void startSupportMail(const std::shared_ptr<ui::UIViewController>& from) {
     const auto root = foundation::FileManager::dataRoot();
-    ui::MailComposer composer(
-        {.outbox = root / "Outbox", .attachmentsFolder = root / "Outbox" / "Attachments", .run = {}});
+    ui::MailComposer composer({.outbox = ui::UIActivityViewController::documentsDirectory(),
+                               .attachmentsFolder = root / "Outbox" / "Attachments",
+                               .run = {}});
     std::weak_ptr<ui::UIViewController> presenter = from;
     auto interaction = MailInteraction::make({
         .supportAddress = infoString(supportAddressKey).value_or(""),

@@ -2,10 +2,10 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "declarative/Animation.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/DispatchQueue.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIAlertAction.hpp"
 #include "ui/UIBarButtonItem.hpp"

@@ -65,6 +65,8 @@ public:
     // Where "Save…" writes pictures: Pictures in $ZOVA_HOME when set, else the desktop's pictures
     // folder (`xdg-user-dir PICTURES`), else ~/Pictures.
     static std::filesystem::path picturesDirectory();
+    // Where an unsent mail's draft (.eml) goes: the same rule with the desktop's documents folder.
+    static std::filesystem::path documentsDirectory();
     // The message "Mail" writes for the items: texts and links in the body, pictures attached.
     static MailMessage mailMessage(const std::vector<UIActivityItem>& items);
     // Writes each item into `folder` (made when missing); the paths written, or the first error.

@@ -306,9 +306,11 @@ void UIActivityViewController::save() {
 void UIActivityViewController::mail() {
     auto send = sendMail;
     if (!send) {
-        const auto outbox = foundation::FileManager::dataRoot() / "Outbox";
-        send = [composer =
-                    MailComposer({.outbox = outbox, .attachmentsFolder = outbox / "Attachments", .run = {}})](
+        // An unsent message is a draft the user opens themselves, so it goes where their documents
+        // are; the files handed to the mail program stay in the data root.
+        const auto attachments = foundation::FileManager::dataRoot() / "Outbox" / "Attachments";
+        send = [composer = MailComposer(
+                    {.outbox = documentsDirectory(), .attachmentsFolder = attachments, .run = {}})](
                    const MailMessage& message) { return composer.send(message); };
     }
     std::weak_ptr<UIActivityViewController> weak =
@@ -381,19 +383,31 @@ std::filesystem::path UIActivityViewController::downloadsDirectory() {
     return std::filesystem::path(home) / "Downloads";
 }
 
-std::filesystem::path UIActivityViewController::picturesDirectory() {
+namespace {
+// A folder of the desktop's user dirs: `folderName` in $ZOVA_HOME when set (tests and side-by-side
+// installs keep everything under their root), else what `xdg-user-dir` names, else ~/folderName.
+std::filesystem::path userDirectory(const char* xdgName, const char* folderName) {
     if (const char* zova = std::getenv("ZOVA_HOME"); zova && *zova)
-        return std::filesystem::path(zova) / "Pictures";
+        return std::filesystem::path(zova) / folderName;
     const char* home = std::getenv("HOME");
     const std::filesystem::path fallback =
-        home && *home ? std::filesystem::path(home) / "Pictures"
-                      : foundation::FileManager::defaultManager().temporaryDirectory() / "Pictures";
+        home && *home ? std::filesystem::path(home) / folderName
+                      : foundation::FileManager::defaultManager().temporaryDirectory() / folderName;
     // The helper prints the folder, or the home folder itself when the desktop names none.
-    const auto answer = programOutput({"xdg-user-dir", "PICTURES"});
+    const auto answer = programOutput({"xdg-user-dir", xdgName});
     if (!answer) return fallback;
     std::filesystem::path folder(*answer);
     if (!folder.is_absolute() || (home && folder == std::filesystem::path(home))) return fallback;
     return folder;
+}
+}  // namespace
+
+std::filesystem::path UIActivityViewController::picturesDirectory() {
+    return userDirectory("PICTURES", "Pictures");
+}
+
+std::filesystem::path UIActivityViewController::documentsDirectory() {
+    return userDirectory("DOCUMENTS", "Documents");
 }
 
 std::string UIActivityViewController::safeFileName(std::string_view proposed, std::string_view fallback) {

@@ -19,9 +19,9 @@ void confirmStartOver(const std::weak_ptr<ui::UINavigationController>& navigatio
                       std::function<void(bool)> answered) {
     auto stack = navigation.lock();
     if (!stack) return;
-    auto alert = ZovaAlertController::make(localized("alerts_startOver_title"),
-                                           localized("alerts_startOver_message"),
-                                           ui::UIAlertControllerStyle::alert);
+    auto alert =
+        ZovaAlertController::make(localized("alerts_startOver_title"), localized("alerts_startOver_message"),
+                                  ui::UIAlertControllerStyle::alert);
     // The answer comes on the next turn of the main loop, once the alert has gone.
     auto answer = [answered](bool again) {
         return [answered, again](ui::UIAlertAction&) {

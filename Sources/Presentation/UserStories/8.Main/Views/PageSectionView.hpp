@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "Presentation/SharedElements/Cards/CardExpandInfo.hpp"
 #include "Presentation/SharedElements/Cards/CardContext.hpp"
+#include "Presentation/SharedElements/Cards/CardExpandInfo.hpp"
 #include "Presentation/SharedElements/Cards/CardMarks.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageSectionMetrics.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"

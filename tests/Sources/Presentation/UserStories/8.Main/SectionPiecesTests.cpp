@@ -302,7 +302,8 @@ TEST(PageCard, ComingSoonCardsOpenOnlyAsSetsAndCarryTheirMarks) {
         const zova::CardMarks marks{CardStatusModel{zova::CardPlayState::comingSoon, c.status},
                                     zova::CardNoveltyStatus::soon(), std::nullopt};
         int taps = 0;
-        Hosted hosted(declarative::View(zova::PageCardView{card, {160, 160}, marks, [&](const std::shared_ptr<zova::CardExpandInfo>&) { ++taps; }}));
+        Hosted hosted(declarative::View(zova::PageCardView{
+            card, {160, 160}, marks, [&](const std::shared_ptr<zova::CardExpandInfo>&) { ++taps; }}));
         auto soon = label(hosted.view, zova::CardNoveltyStatusView::text(zova::CardNoveltyStatus::soon()));
         ASSERT_TRUE(soon) << c.name;
         EXPECT_FALSE(label(hosted.view, "9 min")) << c.name << ": no status badge while coming soon";
