@@ -525,6 +525,50 @@ public:
         OffscreenLayerPixels::painted(model, model.renderCache_ != nullptr);
     }
 
+    // The layer's own drawing, through a running flip or dissolve of its contents when it has one.
+    static void paintThroughTransition(CALayer& model, const CALayer& look, CGContext& context) {
+        auto transition = activeTransition(model);
+        if (transition && (transition->animation->type == CATransitionType::flipFromLeft ||
+                           transition->animation->type == CATransitionType::flipFromRight)) {
+            // A card flip about the vertical centre line: the old look turns away for the
+            // first half, the new one turns in for the second.
+            const double p = transition->progress;
+            const double sign = transition->animation->type == CATransitionType::flipFromRight ? 1 : -1;
+            const double angle = sign * (p < 0.5 ? p : p - 1) * kCGFloatPi;
+            const CGRect b = look.bounds();
+            CATransform3D flip = CATransform3DMakeTranslation(-b.midX(), -b.midY(), 0);
+            CATransform3D turn = CATransform3DMakeRotation(angle, 0, 1, 0);
+            turn.m34 = b.width() > 0 ? -1.0 / (2.5 * b.width()) : 0;
+            flip = CATransform3DConcat(CATransform3DConcat(flip, turn),
+                                       CATransform3DMakeTranslation(b.midX(), b.midY(), 0));
+            if (auto affine = flattened(flip, b)) {
+                auto turned = context.savedGState();
+                context.concatenate(*affine);
+                if (p < 0.5)
+                    context.draw(*transition->animation->snapshot, transition->animation->snapshotBounds);
+                else
+                    paintBody(model, look, context);
+            }
+        } else if (transition) {
+            // A dissolve: old·(1−p) + new·p, summed in a group of its own so neither look
+            // shows through the other, then laid over what is below.
+            context.beginTransparencyLayer();
+            {
+                auto crossfade = context.savedGState();
+                context.setAlpha(1 - transition->progress);
+                context.draw(*transition->animation->snapshot, transition->animation->snapshotBounds);
+                context.setAlpha(transition->progress);
+                context.setBlendMode(CGBlendMode::plusLighter);
+                context.beginTransparencyLayer();
+                paintBody(model, look, context);
+                context.endTransparencyLayer();
+            }
+            context.endTransparencyLayer();
+        } else {
+            paintBody(model, look, context);
+        }
+    }
+
     static void paintLayer(CALayer& model, CGContext& context) {
         model.displayIfNeeded();
         model.layoutIfNeeded();
@@ -586,46 +630,7 @@ public:
             context.beginTransparencyLayer();
         }
 
-        auto transition = activeTransition(model);
-        if (transition && (transition->animation->type == CATransitionType::flipFromLeft ||
-                           transition->animation->type == CATransitionType::flipFromRight)) {
-            // A card flip about the vertical centre line: the old look turns away for the
-            // first half, the new one turns in for the second.
-            const double p = transition->progress;
-            const double sign = transition->animation->type == CATransitionType::flipFromRight ? 1 : -1;
-            const double angle = sign * (p < 0.5 ? p : p - 1) * kCGFloatPi;
-            const CGRect b = look.bounds();
-            CATransform3D flip = CATransform3DMakeTranslation(-b.midX(), -b.midY(), 0);
-            CATransform3D turn = CATransform3DMakeRotation(angle, 0, 1, 0);
-            turn.m34 = b.width() > 0 ? -1.0 / (2.5 * b.width()) : 0;
-            flip = CATransform3DConcat(CATransform3DConcat(flip, turn),
-                                       CATransform3DMakeTranslation(b.midX(), b.midY(), 0));
-            if (auto affine = flattened(flip, b)) {
-                auto turned = context.savedGState();
-                context.concatenate(*affine);
-                if (p < 0.5)
-                    context.draw(*transition->animation->snapshot, transition->animation->snapshotBounds);
-                else
-                    paintBody(model, look, context);
-            }
-        } else if (transition) {
-            // A dissolve: old·(1−p) + new·p, summed in a group of its own so neither look
-            // shows through the other, then laid over what is below.
-            context.beginTransparencyLayer();
-            {
-                auto crossfade = context.savedGState();
-                context.setAlpha(1 - transition->progress);
-                context.draw(*transition->animation->snapshot, transition->animation->snapshotBounds);
-                context.setAlpha(transition->progress);
-                context.setBlendMode(CGBlendMode::plusLighter);
-                context.beginTransparencyLayer();
-                paintBody(model, look, context);
-                context.endTransparencyLayer();
-            }
-            context.endTransparencyLayer();
-        } else {
-            paintBody(model, look, context);
-        }
+        paintThroughTransition(model, look, context);
 
         if (groupShadow) context.endTransparencyLayer();
         if (look.opacity() < 1) context.endTransparencyLayer();
