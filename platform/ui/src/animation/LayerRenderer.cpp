@@ -569,6 +569,21 @@ public:
         }
     }
 
+    // As the platform: clipping to the bounds clips the layer's own shadow too.
+    static void clipToBounds(const CALayer& look, CGContext& context) {
+        context.addPath(
+            roundedPath(look.bounds(), look.cornerRadius(), look.maskedCorners(), look.cornerCurve()));
+        context.clip();
+    }
+
+    // The path a layer's shadow is cast from, if any: its shadow path, or, for an opaque rounded
+    // layer whose sublayers stay inside it, its outline (drawn and kept between frames alike).
+    static std::optional<CGPath> castShadowPath(const CALayer& look) {
+        if (look.shadowPath()) return look.shadowPath();
+        if (!outlineCastsTheShadow(look)) return std::nullopt;
+        return roundedPath(look.bounds(), look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
+    }
+
     static void paintLayer(CALayer& model, CGContext& context) {
         model.displayIfNeeded();
         model.layoutIfNeeded();
@@ -588,12 +603,7 @@ public:
             return;
 
         const CGRect bounds = look.bounds();
-        if (look.masksToBounds()) {
-            // As the platform: clipping to the bounds clips the layer's own shadow too.
-            context.addPath(
-                roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve()));
-            context.clip();
-        }
+        if (look.masksToBounds()) clipToBounds(look, context);
         const bool hasShadow =
             look.shadowOpacity() > 0 && look.shadowColor() && look.shadowColor()->alpha > 0;
         const CGColor shadowColor =
@@ -601,13 +611,7 @@ public:
                       : CGColor::clear();
         const CGFloat blur = look.shadowRadius() * 2;
 
-        // The shadow of an opaque rounded layer whose sublayers stay inside it is the shadow
-        // of its outline: drawn (and kept between frames) like a shadow path.
-        std::optional<CGPath> implicitShadowPath;
-        if (hasShadow && !look.shadowPath() && outlineCastsTheShadow(look))
-            implicitShadowPath =
-                roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
-        const std::optional<CGPath>& shadowPath = look.shadowPath() ? look.shadowPath() : implicitShadowPath;
+        const std::optional<CGPath> shadowPath = hasShadow ? castShadowPath(look) : std::nullopt;
         bool groupShadow = hasShadow && !shadowPath;
         if (look.opacity() < 1 || groupShadow) {
             // Groups cost a bitmap the size of the clip: keep it to what this layer paints.
