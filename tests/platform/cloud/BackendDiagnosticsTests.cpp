@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "cloud/backend/BackendDatabase.hpp"
 #include "cloud/backend/BackendDiagnostics.hpp"
@@ -58,6 +59,27 @@ TEST_F(BackendDiagnosticsTest, AFileLockedPastTheBusyWaitIsNamed) {
     EXPECT_NE(told[0].second.find(file.string()), std::string::npos);
     ASSERT_TRUE((*holder)->executeScript("COMMIT;"));
     EXPECT_TRUE(BackendDatabase::open(file)) << "released: it opens";
+}
+
+}  // namespace
+
+namespace {
+
+// Two threads of one launch open a new back-end file at once (sign-in and the functions do at
+// first launch): both get it, and nothing is told, however their journal-mode and schema steps
+// interleave.
+TEST_F(BackendDiagnosticsTest, TwoConnectionsOpeningANewFileAtOnceBothGetIt) {
+    constexpr int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        const auto file = folder / ("fresh-" + std::to_string(round) + ".sqlite");
+        std::expected<std::shared_ptr<BackendDatabase>, foundation::Error> first, second;
+        std::thread other([&] { second = BackendDatabase::open(file); });
+        first = BackendDatabase::open(file);
+        other.join();
+        ASSERT_TRUE(first) << "round " << round << ": " << first.error().localizedDescription;
+        ASSERT_TRUE(second) << "round " << round << ": " << second.error().localizedDescription;
+    }
+    EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ std::expected<std::shared_ptr<BackendDatabase>, foundation::Error> BackendDataba
         return std::unexpected(sql.error());
     }
     // Several processes may make the schema at once; the busy timeout serialises them.
-    if (auto ok = (*sql)->executeScript(kSchema); !ok) {
+    if (auto ok = (*sql)->executeScriptWhenFree(kSchema); !ok) {
         BackendDiagnostics::report(ok.error(), file);
         return std::unexpected(ok.error());
     }

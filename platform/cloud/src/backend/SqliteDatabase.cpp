@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 
 namespace cloud::backend {
@@ -132,7 +135,7 @@ std::expected<std::unique_ptr<SqliteDatabase>, foundation::Error> SqliteDatabase
     std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(handle));
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, 5000);
-    if (auto ok = database->executeScript(
+    if (auto ok = database->executeScriptWhenFree(
             "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
         !ok) {
         return std::unexpected(ok.error());
@@ -154,6 +157,17 @@ std::expected<void, foundation::Error> SqliteDatabase::executeScript(const char*
         return std::unexpected(std::move(error));
     }
     return {};
+}
+
+std::expected<void, foundation::Error> SqliteDatabase::executeScriptWhenFree(const char* sql) {
+    constexpr auto budget = std::chrono::milliseconds(5000);
+    constexpr auto pause = std::chrono::milliseconds(10);
+    const auto until = std::chrono::steady_clock::now() + budget;
+    for (;;) {
+        auto ok = executeScript(sql);
+        if (ok || !isBusyError(ok.error()) || std::chrono::steady_clock::now() >= until) return ok;
+        std::this_thread::sleep_for(pause);
+    }
 }
 
 std::expected<SqliteStatement, foundation::Error> SqliteDatabase::prepare(std::string_view sql) {

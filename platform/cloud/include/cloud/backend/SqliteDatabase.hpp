@@ -76,6 +76,10 @@ public:
 
     // Runs fixed SQL (schema, pragmas); never text that holds outside input.
     std::expected<void, foundation::Error> executeScript(const char* sql);
+    // The same, tried again while another connection holds the file (up to the busy wait): two
+    // processes or threads opening a new file at once race on its journal mode and schema, where
+    // SQLite answers "locked" at once rather than wait, to avoid a deadlock.
+    std::expected<void, foundation::Error> executeScriptWhenFree(const char* sql);
     std::expected<SqliteStatement, foundation::Error> prepare(std::string_view sql);
 
     // A transaction that rolls back unless committed. `immediate` takes the write lock at once,
