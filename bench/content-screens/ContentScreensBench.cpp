@@ -39,6 +39,7 @@
 #include "foundation/JSONDecoder.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -60,18 +61,6 @@ double median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-std::shared_ptr<ui::UIScrollView> tallestScrollView(const std::shared_ptr<ui::UIView>& view) {
-    std::shared_ptr<ui::UIScrollView> best;
-    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
-        scroll && scroll->contentSize().height > scroll->bounds().size.height)
-        best = scroll;
-    for (const auto& child : view->subviews()) {
-        auto found = tallestScrollView(child);
-        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
-    }
-    return best;
 }
 
 // A course of `count` sessions, each with one recording of the shipped catalogue.
@@ -176,7 +165,7 @@ void scrollFrame(benchmark::State& state, Open open) {
     Screen screen;
     open(screen.root);
     foundation::RunLoop::main().runFor(1s);
-    auto scroll = tallestScrollView(screen.window);
+    auto scroll = zova::screentools::tallestScrollView(screen.window);
     if (!scroll) {
         state.SkipWithError("nothing to scroll");
         return;

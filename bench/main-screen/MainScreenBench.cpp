@@ -55,6 +55,7 @@
 #include "Services/ContentStore/ContentStore.hpp"
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
+#include "screentools/ScreenTools.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -81,18 +82,6 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-std::shared_ptr<ui::UIScrollView> pageScrollView(const std::shared_ptr<ui::UIView>& view) {
-    std::shared_ptr<ui::UIScrollView> best;
-    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
-        scroll && scroll->contentSize().height > scroll->bounds().size.height)
-        best = scroll;
-    for (const auto& child : view->subviews()) {
-        auto found = pageScrollView(child);
-        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
-    }
-    return best;
-}
-
 void BM_MainTabScrollFrame(benchmark::State& state) {
     foundation::RunLoop::bindMainThread();
     const auto home =
@@ -113,7 +102,7 @@ void BM_MainTabScrollFrame(benchmark::State& state) {
     app->windowScene()->makeKeyAndVisible(window);
     auto& loop = foundation::RunLoop::main();
     loop.runFor(2s);
-    auto scroll = pageScrollView(window);
+    auto scroll = zova::screentools::tallestScrollView(window);
     auto context = ui::CGContext::bitmap(390 * 3, 844 * 3, 3);
     if (!scroll || !context) {
         state.SkipWithError("no page to scroll");

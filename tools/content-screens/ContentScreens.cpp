@@ -40,19 +40,6 @@ bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
     return zova::screentools::writeScreenshot(host, path, "zova-content-screens");
 }
 
-// The tallest vertical scroll view below `view`: the page's own.
-std::shared_ptr<ui::UIScrollView> pageScrollView(const std::shared_ptr<ui::UIView>& view) {
-    std::shared_ptr<ui::UIScrollView> best;
-    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
-        scroll && scroll->contentSize().height > scroll->bounds().size.height)
-        best = scroll;
-    for (const auto& child : view->subviews()) {
-        auto found = pageScrollView(child);
-        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
-    }
-    return best;
-}
-
 // The shipped card of `type` with the lowest id that has entries (or is coming soon, as asked).
 std::optional<zova::AppDomain::Card> shippedCard(zova::AppDomain::CardType type, bool comingSoon) {
     std::optional<zova::AppDomain::Card> found;
@@ -145,7 +132,7 @@ bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
         loop.runFor(500ms);
     }
     if (!write(host, out / (shot.name + ".png"))) return false;
-    if (auto scroll = pageScrollView(window)) {
+    if (auto scroll = zova::screentools::tallestScrollView(window)) {
         const auto end =
             std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
                                          scroll->adjustedContentInset().bottom);
@@ -173,7 +160,7 @@ bool writeArticle(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
     }
     loop.runFor(3s);
     if (!write(host, out / "article.png")) return false;
-    if (auto scroll = pageScrollView(window)) {
+    if (auto scroll = zova::screentools::tallestScrollView(window)) {
         const auto end =
             std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
                                          scroll->adjustedContentInset().bottom);

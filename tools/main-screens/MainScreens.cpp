@@ -34,19 +34,6 @@ bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
     return zova::screentools::writeScreenshot(host, path, "zova-main-screens");
 }
 
-// The tallest vertical scroll view below `view`: the page's own.
-std::shared_ptr<ui::UIScrollView> pageScrollView(const std::shared_ptr<ui::UIView>& view) {
-    std::shared_ptr<ui::UIScrollView> best;
-    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
-        scroll && scroll->contentSize().height > scroll->bounds().size.height)
-        best = scroll;
-    for (const auto& child : view->subviews()) {
-        auto found = pageScrollView(child);
-        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
-    }
-    return best;
-}
-
 bool writeTab(ui::HeadlessHost& host, ui::UIApplication& app, zova::TabPage page,
               const std::filesystem::path& out) {
     auto& loop = foundation::RunLoop::main();
@@ -58,7 +45,7 @@ bool writeTab(ui::HeadlessHost& host, ui::UIApplication& app, zova::TabPage page
     loop.runFor(4s);
     const auto name = std::string(zova::rawValue(page));
     if (!write(host, out / (name + ".png"))) return false;
-    if (auto scroll = pageScrollView(window)) {
+    if (auto scroll = zova::screentools::tallestScrollView(window)) {
         const auto end =
             std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
                                          scroll->adjustedContentInset().bottom);

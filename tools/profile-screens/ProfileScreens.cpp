@@ -46,18 +46,6 @@ bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
     return zova::screentools::writeScreenshot(host, path, "zova-profile-screens");
 }
 
-std::shared_ptr<ui::UIScrollView> tallestScrollView(const std::shared_ptr<ui::UIView>& view) {
-    std::shared_ptr<ui::UIScrollView> best;
-    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
-        scroll && scroll->contentSize().height > scroll->bounds().size.height)
-        best = scroll;
-    for (const auto& child : view->subviews()) {
-        auto found = tallestScrollView(child);
-        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
-    }
-    return best;
-}
-
 bool waitFor(const std::function<bool()>& done) { return foundation::RunLoop::main().runUntil(done, 10s); }
 
 bool signInAnonymously() {
@@ -114,7 +102,7 @@ bool writeProfile(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
                   const std::string& name) {
     const auto shown = showProfile(app);
     if (!write(host, out / (name + ".png"))) return false;
-    if (auto scroll = tallestScrollView(shown.window)) {
+    if (auto scroll = zova::screentools::tallestScrollView(shown.window)) {
         const auto end =
             std::max<ui::CGFloat>(0, scroll->contentSize().height - scroll->bounds().size.height +
                                          scroll->adjustedContentInset().bottom);

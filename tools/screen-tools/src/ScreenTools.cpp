@@ -8,6 +8,7 @@
 #include "ui/HeadlessHost.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
+#include "ui/UIScrollView.hpp"
 
 namespace zova::screentools {
 
@@ -60,6 +61,18 @@ std::optional<std::filesystem::path> useFreshDataRoot(std::string_view tool) {
     if (!mkdtemp(pattern.data())) return std::nullopt;
     setenv("ZOVA_HOME", pattern.c_str(), 1);
     return std::filesystem::path(pattern);
+}
+
+std::shared_ptr<ui::UIScrollView> tallestScrollView(const std::shared_ptr<ui::UIView>& view) {
+    std::shared_ptr<ui::UIScrollView> best;
+    if (auto scroll = std::dynamic_pointer_cast<ui::UIScrollView>(view);
+        scroll && scroll->contentSize().height > scroll->bounds().size.height)
+        best = scroll;
+    for (const auto& child : view->subviews()) {
+        auto found = tallestScrollView(child);
+        if (found && (!best || found->contentSize().height > best->contentSize().height)) best = found;
+    }
+    return best;
 }
 
 }  // namespace zova::screentools

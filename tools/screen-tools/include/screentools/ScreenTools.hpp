@@ -10,6 +10,8 @@
 namespace ui {
 class HeadlessHost;
 class UIApplication;
+class UIScrollView;
+class UIView;
 }  // namespace ui
 
 namespace zova::screentools {
@@ -38,6 +40,10 @@ struct ScreenArguments {
     Language language = Language::english;
 };
 std::optional<ScreenArguments> parseScreenArguments(int argc, char** argv);
+
+// The tallest vertically scrolling view below `view` (itself included), the page's own; none when
+// nothing below it scrolls.
+std::shared_ptr<ui::UIScrollView> tallestScrollView(const std::shared_ptr<ui::UIView>& view);
 
 // Points ZOVA_HOME at a new empty folder named after the tool when nothing chose a data root;
 // the folder, if one was made.
