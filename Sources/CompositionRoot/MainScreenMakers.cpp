@@ -132,6 +132,7 @@ MainAssembly::Dependencies assemblyDependencies(std::shared_ptr<MainRouter> main
         return Locator::shared().resolve<GiftSharingService>()->isSharingAvailable().value();
     };
     dependencies.cardMarks = cardMarksOf;
+    dependencies.debugLogs = Locator::shared().resolve<IDebugLogsService>();
     return dependencies;
 }
 
@@ -245,19 +246,20 @@ std::shared_ptr<CardRouter> makeCardRouter() {
 }
 
 std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {
-    return PageCollectionRouter::make({.cardRouter = makeCardRouter(),
-                                       .topScreen = currentTopViewController,
-                                       .openSection =
-                                           [](const AppDomain::Section& section,
-                                              const std::shared_ptr<ui::UINavigationController>& parent) {
-                                               return SectionAssembly::open(
-                                                   section, parent,
-                                                   {.pageRouter = makePageCollectionRouter(),
-                                                    .contentStore = Locator::shared().resolve<ContentStore>(),
-                                                    .cardMarks = cardMarksOf});
-                                           },
-                                       .log = debugLog,
-                                       .openGiftSharing = presentShareGift});
+    return PageCollectionRouter::make(
+        {.cardRouter = makeCardRouter(),
+         .topScreen = currentTopViewController,
+         .openSection =
+             [](const AppDomain::Section& section,
+                const std::shared_ptr<ui::UINavigationController>& parent) {
+                 return SectionAssembly::open(section, parent,
+                                              {.pageRouter = makePageCollectionRouter(),
+                                               .contentStore = Locator::shared().resolve<ContentStore>(),
+                                               .cardMarks = cardMarksOf,
+                                               .debugLogs = Locator::shared().resolve<IDebugLogsService>()});
+             },
+         .log = debugLog,
+         .openGiftSharing = presentShareGift});
 }
 
 bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {

@@ -1,6 +1,5 @@
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "Core/Runtime/MainQueueDispatch.hpp"
@@ -15,10 +14,10 @@ bool isSystem26OrLater() { return std::atoi(ui::UIDevice::current().systemVersio
 
 }  // namespace
 
-std::shared_ptr<MediaDownloadView> MediaDownloadView::make(
-    std::shared_ptr<MediaDownloadViewModel> viewModel) {
+std::shared_ptr<MediaDownloadView> MediaDownloadView::make(std::shared_ptr<MediaDownloadViewModel> viewModel,
+                                                           std::shared_ptr<IDebugLogsService> debugLogs) {
     auto view = std::make_shared<MediaDownloadView>(std::move(viewModel));
-    view->setUp();
+    view->setUp(std::move(debugLogs));
     return view;
 }
 
@@ -28,7 +27,7 @@ MediaDownloadView::MediaDownloadView(std::shared_ptr<MediaDownloadViewModel> vie
       imageView_(ui::UIImageView::make()),
       circleView_(CircleLoader::make()) {}
 
-void MediaDownloadView::setUp() {
+void MediaDownloadView::setUp(std::shared_ptr<IDebugLogsService> debugLogs) {
     circleView_->isUserInteractionEnabled = false;
     imageView_->setTintColor(ui::UIColor::white());
     addSubview(circleView_);
@@ -47,14 +46,13 @@ void MediaDownloadView::setUp() {
 
     std::weak_ptr<MediaDownloadView> weakSelf =
         std::static_pointer_cast<MediaDownloadView>(shared_from_this());
-    cancellable_ = viewModel_->currentStatus.projectedValue().sink([weakSelf](const DownloadStatus& status) {
-#ifndef NDEBUG
-        std::fprintf(stderr, "currentStatus: %s\n", describe(status).c_str());
-#endif
-        asyncInMainIfNeed([weakSelf, status] {
-            if (auto view = weakSelf.lock()) view->apply(status);
+    cancellable_ = viewModel_->currentStatus.projectedValue().sink(
+        [weakSelf, debugLogs = std::move(debugLogs)](const DownloadStatus& status) {
+            trace(debugLogs, "currentStatus: " + describe(status));
+            asyncInMainIfNeed([weakSelf, status] {
+                if (auto view = weakSelf.lock()) view->apply(status);
+            });
         });
-    });
 }
 
 ui::CGSize MediaDownloadView::intrinsicContentSize() const {

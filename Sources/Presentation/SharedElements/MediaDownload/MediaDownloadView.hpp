@@ -5,6 +5,7 @@
 
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadViewModel.hpp"
 #include "Presentation/SharedElements/ProgressRings/CircleLoader.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "reactive/AnyCancellable.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UIControl.hpp"
@@ -23,7 +24,9 @@ public:
     static constexpr const char* kDownloadingSymbol = "stop.circle";
     static constexpr ui::CGFloat kSymbolSide = 25;
 
-    static std::shared_ptr<MediaDownloadView> make(std::shared_ptr<MediaDownloadViewModel> viewModel);
+    // Each status the model publishes is traced to `debugLogs` (none: nowhere).
+    static std::shared_ptr<MediaDownloadView> make(std::shared_ptr<MediaDownloadViewModel> viewModel,
+                                                   std::shared_ptr<IDebugLogsService> debugLogs = {});
 
     const std::shared_ptr<MediaDownloadViewModel>& viewModel() const { return viewModel_; }
     std::shared_ptr<ui::UIBarButtonItem> barItem() const { return barItem_.lock(); }
@@ -44,7 +47,7 @@ public:
     explicit MediaDownloadView(std::shared_ptr<MediaDownloadViewModel> viewModel);
 
 private:
-    void setUp();
+    void setUp(std::shared_ptr<IDebugLogsService> debugLogs);
 
     std::shared_ptr<MediaDownloadViewModel> viewModel_;
     std::weak_ptr<ui::UIBarButtonItem> barItem_;

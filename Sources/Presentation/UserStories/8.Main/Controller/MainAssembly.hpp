@@ -5,6 +5,7 @@
 #include "Presentation/AppShell/TabPage.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -24,6 +25,8 @@ struct MainAssembly {
         std::function<bool()> giftSharingAvailable;
         // The marks on a card's cover where it sits (its badges and progress).
         std::function<CardMarks(const AppDomain::Card&, const CardContext&)> cardMarks;
+        // Where the pages' developer traces go (none: nowhere).
+        std::shared_ptr<IDebugLogsService> debugLogs = nullptr;
     };
 
     static std::shared_ptr<ui::UINavigationController> buildMain(Dependencies dependencies);

@@ -62,7 +62,10 @@ std::shared_ptr<MainViewController> MainViewController::make(std::shared_ptr<Mai
     auto controller = std::make_shared<MainViewController>(std::move(presenter), std::move(page));
     std::weak_ptr<MainViewController> weak = controller;
     controller->homePage_->typedRootView()->viewModel->onScroll = [weak](ui::CGFloat offset) {
-        if (auto self = weak.lock()) self->collapseHeader(offset);
+        if (auto self = weak.lock()) {
+            self->pageOffset_ = offset;
+            self->collapseHeader(offset);
+        }
     };
     return controller;
 }
@@ -151,7 +154,11 @@ void MainViewController::viewDidAppear(bool animated) {
     ui::CGFloat statusBar = 0;
     if (auto app = ui::UIApplication::shared())
         if (auto window = app->keyWindow()) statusBar = window->safeAreaInsets().top;
-    collapseHeader(-(shift + statusBar));
+    // The first appearance assumes the page rests below the status bar. A page that already
+    // reported where it rests (its content was loaded before the screen appeared, as after
+    // onboarding) would report nothing more, and the background would stay that far below
+    // it, over the first section's covers: its own offset wins.
+    collapseHeader(pageOffset_.value_or(-(shift + statusBar)));
 }
 
 void MainViewController::viewDidDisappear(bool animated) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Presentation/SharedElements/PageControllers/PageHostingController.hpp"
 #include "Presentation/SharedElements/Views/GreetingsView/GreetingsView.hpp"
@@ -72,6 +73,8 @@ private:
     std::shared_ptr<PageCollectionHostingController> homePage_;
     std::shared_ptr<ui::NSLayoutConstraint> headerHeight_;
     bool isFirstAppeared_ = true;
+    // The last offset the page reported, none before its first report.
+    std::optional<ui::CGFloat> pageOffset_;
 };
 
 }  // namespace zova

@@ -37,6 +37,7 @@ std::shared_ptr<ui::UINavigationController> SectionAssembly::build(const AppDoma
     own.sections = {gridded(section)};
     page.viewModel->fixedPage.set(std::move(own));
     page.cardMarks = std::move(dependencies.cardMarks);
+    page.debugLogs = std::move(dependencies.debugLogs);
     auto screen = PageCollectionHostingController::make(std::move(page));
     screen->title = section.title.value_or("");
     auto navigation = NavigationController::make(screen);

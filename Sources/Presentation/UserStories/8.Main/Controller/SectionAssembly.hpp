@@ -7,6 +7,7 @@
 #include "Presentation/SharedElements/Cards/CardMarks.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Section.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -22,6 +23,8 @@ struct SectionAssembly {
         std::shared_ptr<IPageCollectionRouter> pageRouter;
         std::shared_ptr<ContentStore> contentStore;
         std::function<CardMarks(const AppDomain::Card&, const CardContext&)> cardMarks;
+        // Where the pages' developer traces go (none: nowhere).
+        std::shared_ptr<IDebugLogsService> debugLogs = nullptr;
     };
 
     static std::shared_ptr<ui::UINavigationController> build(const AppDomain::Section& section,

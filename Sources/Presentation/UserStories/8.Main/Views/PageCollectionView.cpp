@@ -13,9 +13,7 @@
 #include "declarative/ScrollView.hpp"
 #include "declarative/Stacks.hpp"
 
-#ifndef NDEBUG
-#include <cstdio>
-#endif
+#include <fmt/format.h>
 
 namespace zova {
 
@@ -23,24 +21,18 @@ using namespace declarative;
 
 namespace {
 
-View pageGradient() {
+View pageGradient(std::shared_ptr<IDebugLogsService> debugLogs) {
     return LinearGradient({Color(0.122, 0.275, 0.533), Color(0.153, 0.016, 0.286)}, UnitPoint::top(),
                           UnitPoint::bottom())
         .ignoresSafeArea(EdgeSet::all)
-        .onAppear([] {
-#ifndef NDEBUG
-            std::fprintf(stderr, "Appear sleep tab\n");
-#endif
-        });
+        .onAppear([debugLogs = std::move(debugLogs)] { trace(debugLogs, "Appear sleep tab"); });
 }
 
 }  // namespace
 
 void PageCollectionView::offsetChanged(ui::CGFloat minY) const {
     *scrollOffset = -minY;
-#ifndef NDEBUG
-    std::fprintf(stderr, "scrollOffset: %g\n", static_cast<double>(-minY));
-#endif
+    if (debugLogs) trace(debugLogs, fmt::format("scrollOffset: {}", static_cast<double>(-minY)));
     if (viewModel->onScroll) viewModel->onScroll(-minY);
 }
 
@@ -109,7 +101,7 @@ View PageCollectionView::body() const {
         return self.content(filled, proxy.size().width);
     });
     if (!viewModel->context().isGradientOn) return page;
-    return ZStack({pageGradient(), page});
+    return ZStack({pageGradient(debugLogs), page});
 }
 
 }  // namespace zova

@@ -8,6 +8,7 @@
 #include "Presentation/SharedElements/Cards/CardMarks.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageCollectionViewModel.hpp"
 #include "Presentation/UserStories/8.Main/Views/StickyViewModel.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "declarative/State.hpp"
 #include "declarative/View.hpp"
 
@@ -32,6 +33,8 @@ struct PageCollectionView {
     std::function<declarative::View()> peopleSection;
     // The marks on a card's cover where it sits (its badges and progress).
     std::function<CardMarks(const AppDomain::Card&, const CardContext&)> cardMarks;
+    // Where the page's developer traces go (its scroll offset, the sleep tab appearing).
+    std::shared_ptr<IDebugLogsService> debugLogs;
 
     declarative::View body() const;
 

@@ -82,6 +82,20 @@ TEST(MainScreen, AtRestTheHeaderShowsAndTheBackgroundMeetsThePage) {
     EXPECT_DOUBLE_EQ(fixture.screen->headerView()->alpha(), 1) << "pulling down keeps it opaque";
 }
 
+TEST(MainScreen, APageThatReportedItsRestBeforeTheFirstAppearanceKeepsTheBackgroundUnderItsTitle) {
+    // After onboarding the page is loaded, and has reported where it rests, before the screen
+    // appears; nothing moves afterwards, so the appearance must not push the background down.
+    ScreenFixture fixture;
+    fixture.window->addSubview(fixture.navigation->view());
+    fixture.navigation->view()->setFrame(fixture.window->bounds());
+    fixture.settle();
+    ASSERT_DOUBLE_EQ(*fixture.screen->homePageViewController()->typedRootView()->scrollOffset, 0);
+    fixture.navigation->view()->removeFromSuperview();
+    fixture.show(fixture.navigation);
+    EXPECT_DOUBLE_EQ(fixture.screen->collectionBGView()->frame().minY(), -30 + 148);
+    EXPECT_DOUBLE_EQ(fixture.screen->headerContainerHeightConstraint()->constant(), 148);
+}
+
 TEST(MainScreen, EveryAppearanceAndDisappearancePostsItsNotificationAndOnlyTheFirstCollapses) {
     ScreenFixture fixture;
     fixture.show(fixture.navigation);
