@@ -46,7 +46,8 @@ void startReminders() {
 }
 
 // A catalogue server that misbehaves and a back-end file that is damaged, unreadable or locked
-// are each told once: on standard error and in the debug log.
+// are each told once: on standard error and in the debug log. The content client's own
+// development lines go to the debug log's trace.
 void tellLaunchProblems() {
     auto debugLogs = Locator::shared().resolve<IDebugLogsService>();
     auto warn = [debugLogs](std::string_view text) {
@@ -54,6 +55,9 @@ void tellLaunchProblems() {
         debugLogs->log(text, DebugLogKind::warning);
     };
     ContentDiagnostics::setWarningSink(warn);
+    // The content client's development lines are traces: in the debug log's trace (echoed only
+    // when the app runs verbose), not on the terminal.
+    ContentDiagnostics::setSink([debugLogs](std::string_view line) { debugLogs->trace(line); });
     cloud::backend::BackendDiagnostics::setSink(
         [warn](cloud::backend::BackendDiagnostics::Cause, std::string_view text) { warn(text); });
 }

@@ -10,8 +10,9 @@
 namespace zova {
 
 // Development diagnostics of the content client ("NetworkClient - Start fetching data from …",
-// "StrapiCache parsing error: …"). Debug builds write them to the console; release builds make
-// them and write them nowhere. Tests may listen in.
+// "StrapiCache parsing error: …"). Without a sink, debug builds write them to the console and
+// release builds write them nowhere; the app hands them to the debug log's trace. Tests may
+// listen in.
 struct ContentDiagnostics {
     using Sink = std::function<void(std::string_view line)>;
 
