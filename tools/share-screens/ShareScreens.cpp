@@ -1,9 +1,9 @@
 // zova-share-screens [--out DIR] [--tablet] [--language RAW]: writes the share screen for a
 // session (share-session.png, and on the player's glass sheet share-session-glass.png), the quote of the day
-// (share-quote.png) and a milestone (share-milestone.png), the share sheet over it (share-sheet.png), the
-// story refused on this desktop (share-story-refused.png), and the gift screen (gift.png) with its link's
-// share sheet (gift-sheet.png), for an anonymous user of the embedded back end, and the overview's quote of
-// the day (quote-of-the-day.png).
+// (share-quote.png), a milestone (share-milestone.png) and the statistics (share-stats.png), the share sheet
+// over it (share-sheet.png), the story refused on this desktop (share-story-refused.png), and the gift screen
+// (gift.png) with its link's share sheet (gift-sheet.png), for an anonymous user of the embedded back end,
+// and the overview's quote of the day (quote-of-the-day.png).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -120,6 +120,11 @@ bool writeShareScreens(Shots& shots) {
             {cover("cover-breathe-free.svg"), "share_course_title", "Breathe Free", "7 sessions", {}}}},
         true);
     if (!shots.write("share-milestone.png")) return false;
+    shots.closeAll();
+
+    // As the profile's share button opens it: the listening statistics.
+    shots.open(ShareState{ShareState::Stats{}}, false);
+    if (!shots.write("share-stats.png")) return false;
     shots.closeAll();
     return true;
 }

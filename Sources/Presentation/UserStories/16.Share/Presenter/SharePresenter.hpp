@@ -53,6 +53,8 @@ public:
         std::optional<foundation::URL> storyURL;
         // The account page a story links to (the Russian one for Russian-speaking users).
         std::optional<foundation::URL> storyContentURL;
+        // The statistics card's picture of the user's awards drawn at a size; none without awards.
+        std::function<std::optional<ui::UIImage>(ui::CGSize)> renderStatsCard;
     };
 
     static constexpr const char* methodDefault = "default";
@@ -74,6 +76,10 @@ public:
     void shareToInstagram(const std::optional<ui::UIImage>& cardImage);
     void share(const std::optional<ui::UIImage>& cardImage, ui::CGRect sourceRect);
     void close();
+    // What the statistics card shows of the user's awards, at `size`.
+    std::optional<ui::UIImage> statsCard(ui::CGSize size) const {
+        return dependencies_.renderStatsCard ? dependencies_.renderStatsCard(size) : std::nullopt;
+    }
 
 private:
     ShareState state_;
