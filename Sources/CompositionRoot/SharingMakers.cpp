@@ -167,6 +167,9 @@ SharePresenter::Dependencies shareDependencies() {
     SharePresenter::Dependencies dependencies;
     dependencies.track = track;
     dependencies.renderStatsCard = renderStatsCard;
+    dependencies.currentLanguage = [] { return AppConfiguration::currentLanguage(); };
+    dependencies.background = foundation::DispatchQueue::global();
+    dependencies.main = foundation::DispatchQueue::main();
     if (const auto appID = vendors::FacebookSettings::shared()->appID(); !appID.empty())
         dependencies.storyURL = foundation::URL::make(storySchemePrefix + appID);
     const bool russian = AppConfiguration::currentLanguage() == Language::russian;

@@ -199,6 +199,9 @@ std::shared_ptr<ui::UIViewController> build(ShareState state, bool isGlass, bool
     auto presenter = std::make_shared<SharePresenter>(std::move(state), router, std::move(delegate),
                                                       std::move(dependencies));
     auto controller = std::make_shared<ShareViewController>(presenter, ComponentsFactory::make(), isRect);
+    if (isGlass)
+        controller->setButtonColor(
+            KitColors::white().withAlphaComponent(ShareViewController::glassButtonAlpha));
     presenter->view = controller;
     router->transitionHandler = controller;
     auto navigation = NavigationController::make(controller);
