@@ -34,6 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* tool = "zova-share-screens";
+constexpr int storyWaits = 40;
 
 foundation::URL cover(const char* name) {
     return *foundation::URL::make(std::string("zova-resource:///catalogue/images/") + name);
@@ -130,7 +131,8 @@ bool writeShareScreens(Shots& shots) {
                                                         std::weak_ptr<zova::ISharePresenterDelegate>{},
                                                         std::move(storyDependencies));
     story->shareToInstagram(session->storyCard());
-    shots.settle();
+    // The images are prepared off the main thread: wait for them, a while at most.
+    for (int wait = 0; wait < storyWaits && !files->written; ++wait) shots.settle(500ms);
     if (!files->written) {
         std::fprintf(stderr, "%s: the story images were not prepared\n", tool);
         return false;
