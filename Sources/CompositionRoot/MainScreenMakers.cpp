@@ -193,7 +193,15 @@ ArticleReaderViewModel::Dependencies articleReaderDependencies() {
     return dependencies;
 }
 
-ArticleReaderRouter articleReaderRouter() { return ArticleReaderRouter{.model = articleReaderDependencies}; }
+// An article is shared as a session card over its cover, in the share screen's own look.
+void presentArticleShare(const std::shared_ptr<ui::UIViewController>& from, ShareMeditationModel card) {
+    presentShareScreen(from, ShareState{ShareState::Meditation{std::move(card)}}, false, false,
+                       SharingEvents::Source::article);
+}
+
+ArticleReaderRouter articleReaderRouter() {
+    return ArticleReaderRouter{.model = articleReaderDependencies, .presentShare = presentArticleShare};
+}
 
 CardSetRouter::Dependencies cardSetDependencies() {
     CardSetRouter::Dependencies dependencies;

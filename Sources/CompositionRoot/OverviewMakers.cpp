@@ -5,17 +5,23 @@
 #include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Reminder/MeditationOverviewReminderViewController.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Presenter/MeditationOverviewReminderRouter.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/RateViewController.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/RatedContentStore.hpp"
 #include "Services/GiftSharingService/GiftSharingService.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
+#include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "Services/RateAppService/IRateAppService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
+#include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
 #include "cloud/Auth.hpp"
 #include "foundation/Bundle.hpp"
+#include "foundation/DateFormatter.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIImpactFeedbackGenerator.hpp"
 
@@ -62,6 +68,48 @@ SessionOverviewReviewViewModel::Dependencies reviewDependencies(const std::share
             .anyPerson = firstPerson};
 }
 
+// The daily reminder's time of day in the app language's 24-hour form.
+std::string reminderTimeText(foundation::Date time) {
+    foundation::DateFormatter formatter;
+    formatter.setLocale(AppConfiguration::locale(AppConfiguration::currentLanguage()));
+    formatter.setDateFormat("HH:mm");
+    return formatter.string(time);
+}
+
+// The reminder offer, only while the daily reminder is off; its flow is kept by its own router.
+std::shared_ptr<ui::UIViewController> makeOverviewReminder(
+    const std::shared_ptr<ui::UIViewController>& overview,
+    std::weak_ptr<IMeditationOverviewReminderPresenterDelegate> delegate) {
+    auto& locator = Locator::shared();
+    auto settings = locator.resolve<UserSettings>();
+    if (!overview || settings->localRemindersIsOn()) return nullptr;
+    auto router = MeditationOverviewReminderRouter::make(
+        {.appDependency = {.meditationStorage = locator.resolve<MeditationStorage>(),
+                           .notificationsManager = locator.resolve<NotificationsManager>(),
+                           .onboardingManager = nullptr,
+                           .metrics = locator.resolve<MetricsManager>()},
+         .remindersChanged = [] {
+             Locator::shared().resolve<UserAccountUpdater>()->notifyRemindersDidUpdate();
+         }});
+    router->setTransitionHandler(overview);
+    auto presenter = std::make_shared<MeditationOverviewReminderPresenter>(
+        MeditationOverviewReminderPresenter::Dependencies{
+            .openReminders =
+                [router](std::weak_ptr<RemindersCoordinatorDelegate> offer) {
+                    router->openReminders(router->transitionHandler(), std::move(offer));
+                },
+            .releaseReminders = [router] { router->dropRemindersCoordinator(); },
+            .dailyReminderTime = [settings]() -> std::optional<foundation::Date> {
+                if (!settings->localRemindersIsOn()) return std::nullopt;
+                return settings->localRemindersTriggerTime();
+            },
+            .timeText = reminderTimeText});
+    presenter->delegate = std::move(delegate);
+    auto offer = std::make_shared<MeditationOverviewReminderViewController>(presenter);
+    presenter->view = offer;
+    return offer;
+}
+
 MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_ptr<UserSettings>& settings,
                                                              const Track& track) {
     auto accounts = Locator::shared().resolve<UserAccountService>();
@@ -82,6 +130,7 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
     };
     items.makeMoodCheckIn = makeOverviewMoodCheckIn;
     items.makeQuote = makeOverviewQuote;
+    items.makeReminder = makeOverviewReminder;
     items.review = reviewDependencies(settings, track);
     items.rateSession.settings = settings;
     items.rateSession.track = track;
@@ -129,7 +178,11 @@ MeditationOverviewAssembly::Dependencies makeOverviewDependencies(std::function<
         .meditateWithYouUsers =
             [storage] { return storage ? storage->meditateWithYouUsers() : std::nullopt; },
         .track = track,
-        .closePlayer = std::move(closePlayer)};
+        .closePlayer = std::move(closePlayer),
+        .appDataChanged =
+            [] {
+                Locator::shared().resolve<UserAccountUpdater>()->notifyAppDataSourceDidUpdate(std::nullopt);
+            }};
     dependencies.stackItems = stackItems(settings, track);
     dependencies.accountUpdater = Locator::shared().resolve<IUserAccountUpdater>();
     dependencies.makeGiftSharing =

@@ -12,6 +12,7 @@
 #include "Presentation/Intents/ShortcutsViewController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
+#include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "Presentation/UserStories/29.Language/Controller/LanguageViewController.hpp"
 #include "Presentation/UserStories/5.Profile/Controller/ProfileAssembly.hpp"
 #include "Presentation/UserStories/5.Profile/Presenter/HealthSyncSwitch.hpp"
@@ -152,6 +153,9 @@ ProfileRouter::Dependencies routerDependencies() {
     router.makeShortcuts = [] { return ShortcutsViewController::make(); };
     router.startSupportMail = startSupportMail;
     router.makeGiftSharing = makeSelfClosingShareGiftScreen;
+    router.makeStatsSharing = [] {
+        return ShareAssembly::build(ShareState{ShareState::Stats{}}, false, false, {}, shareDependencies());
+    };
     router.track = track;
     return router;
 }

@@ -11,17 +11,20 @@
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
+#include "Presentation/UserStories/5.Profile/Views/ProfileRows.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/GiftSharingService/GiftSharingService.hpp"
 #include "Services/ImageRequests/ImageUrlResource.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/RateAppService/RateAppService.hpp"
 #include "Services/UserAccount/UserAccount.hpp"
+#include "Services/UserAccountService/UserAccountService.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Functions.hpp"
 #include "cloud/HTTPSCallable.hpp"
 #include "cloud/Installations.hpp"
 #include "cloud/User.hpp"
+#include "declarative/ImageRenderer.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
@@ -148,9 +151,25 @@ void presentShareGift() {
     if (from) from->present(NavigationController::make(makeSelfClosingShareGiftScreen()), true);
 }
 
+// Until the awards picture of its own exists, the card shows the profile's statistics card of
+// the headline award, centred.
+std::optional<ui::UIImage> renderStatsCard(ui::CGSize size) {
+    auto& locator = Locator::shared();
+    if (!locator.isRegistered<UserAccountService>()) return std::nullopt;
+    const auto awards = locator.resolve<UserAccountService>()->accountStore()->awardStats();
+    if (awards.empty() || size.width <= 0 || size.height <= 0) return std::nullopt;
+    declarative::ImageRenderer renderer(
+        declarative::View(ProfileStatCard{awards.front()}).frame(size.width, size.height));
+    return renderer.uiImage();
+}
+
 SharePresenter::Dependencies shareDependencies() {
     SharePresenter::Dependencies dependencies;
     dependencies.track = track;
+    dependencies.renderStatsCard = renderStatsCard;
+    dependencies.currentLanguage = [] { return AppConfiguration::currentLanguage(); };
+    dependencies.background = foundation::DispatchQueue::global();
+    dependencies.main = foundation::DispatchQueue::main();
     if (const auto appID = vendors::FacebookSettings::shared()->appID(); !appID.empty())
         dependencies.storyURL = foundation::URL::make(storySchemePrefix + appID);
     const bool russian = AppConfiguration::currentLanguage() == Language::russian;

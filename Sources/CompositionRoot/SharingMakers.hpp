@@ -38,7 +38,11 @@ std::shared_ptr<IInstaService> makeInstaService();
 std::shared_ptr<ui::UIViewController> makeOverviewQuote(
     const std::shared_ptr<ui::UIViewController>& overview);
 
-// What the share screen's presenter needs: analytics, the story address and its account page.
+// The statistics share card's picture of the signed-in user's awards at `size`; none without
+// awards. The one place that says which view draws it.
+std::optional<ui::UIImage> renderStatsCard(ui::CGSize size);
+// What the share screen's presenter needs: analytics, the story address and its account page,
+// the statistics card's picture.
 SharePresenter::Dependencies shareDependencies();
 // Presents the share screen for `state` over `from`, after reporting where it was opened from.
 void presentShareScreen(const std::shared_ptr<ui::UIViewController>& from, ShareState state, bool isGlass,

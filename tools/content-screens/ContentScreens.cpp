@@ -2,9 +2,10 @@
 // RAW, English by default), shows the home tab headless and opens the shipped set cards from it
 // as a tap does, writing DIR/<name>.png for each screen (and <name>-end.png scrolled to its end):
 // a course at its start, the same course under way with a locked row tapped (its tip), the
-// course completed with its start-over question, a coming-soon course, a sound set, a narrator's page, an
-// article, and the library's courses section opened with its See all (one course under way, so its card shows
-// its progress). A phone of 390 x 844 points, or with --tablet 820 x 1180.
+// course completed with its start-over question, a coming-soon course, a sound set, a narrator's
+// page, an article (and its share screen), and the library's courses section opened with its See
+// all (one course under way, so its card shows its progress). A phone of 390 x 844 points, or
+// with --tablet 820 x 1180.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,9 @@
 #include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/UIApplication.hpp"
+#include "ui/UIBarButtonItem.hpp"
+#include "ui/UINavigationController.hpp"
+#include "ui/UINavigationItem.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIScrollView.hpp"
 #include "ui/UIWindow.hpp"
@@ -168,7 +172,16 @@ bool writeArticle(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
         loop.runFor(800ms);
         if (!write(host, out / "article-end.png")) return false;
     }
-    return true;
+    // The reader's share button: the share screen for the article's cover, over the reader.
+    auto reader = std::dynamic_pointer_cast<ui::UINavigationController>(root->presentedViewController());
+    auto share = reader ? reader->topViewController()->navigationItem().rightBarButtonItem() : nullptr;
+    if (!share) {
+        std::fprintf(stderr, "zova-content-screens: the article reader offers no share button\n");
+        return false;
+    }
+    share->perform();
+    loop.runFor(3s);
+    return write(host, out / "article-share.png");
 }
 
 // The library's first section of courses, opened whole as its See all does, with the first

@@ -1,12 +1,14 @@
 // zova-share-screens [--out DIR] [--tablet] [--language RAW]: writes the share screen for a
 // session (share-session.png, and on the player's glass sheet share-session-glass.png), the quote of the day
-// (share-quote.png) and a milestone (share-milestone.png), the share sheet over it (share-sheet.png), the
-// story refused on this desktop (share-story-refused.png), and the gift screen (gift.png) with its link's
-// share sheet (gift-sheet.png), for an anonymous user of the embedded back end, and the overview's quote of
-// the day (quote-of-the-day.png).
+// (share-quote.png), a milestone (share-milestone.png) and the statistics (share-stats.png), the share sheet
+// over it (share-sheet.png), the story refused on this desktop (share-story-refused.png), and the gift screen
+// (gift.png) with its link's share sheet (gift-sheet.png), for an anonymous user of the embedded back end,
+// the overview's quote of the day (quote-of-the-day.png), and the two images of the session's story as
+// they would go to the story app (story-sticker.png, story-background.png).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
@@ -32,6 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* tool = "zova-share-screens";
+constexpr int storyWaits = 40;
 
 foundation::URL cover(const char* name) {
     return *foundation::URL::make(std::string("zova-resource:///catalogue/images/") + name);
@@ -57,6 +60,26 @@ struct Shots {
         settle();
         return std::dynamic_pointer_cast<zova::ShareViewController>(navigation->topViewController());
     }
+};
+
+// Where a story goes when the story app opens: its two prepared images, written beside the
+// screenshots (this desktop has no story app, so the share screen itself refuses the story).
+struct StoryFiles final : zova::IShareRouter {
+    std::filesystem::path out;
+    bool written = false;
+    explicit StoryFiles(std::filesystem::path folder) : out(std::move(folder)) {}
+    void share(const ui::UIImage&, std::optional<ui::CGRect>, Completion) override {}
+    bool canOpenStories(const foundation::URL&) const override { return true; }
+    void shareToInstagramStories(const foundation::Data& sticker, const foundation::Data& background,
+                                 const foundation::URL&) override {
+        written = save(sticker, out / "story-sticker.png") && save(background, out / "story-background.png");
+    }
+    static bool save(const foundation::Data& data, const std::filesystem::path& path) {
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        return static_cast<bool>(file);
+    }
+    void showAlert(const std::string&, const std::string&) override {}
 };
 
 // The day's quote image as the back end would name it, already remembered.
@@ -100,6 +123,20 @@ bool writeShareScreens(Shots& shots) {
     session->presenter()->share(session->cardImage(), session->shareButton()->frame());
     shots.settle();
     if (!shots.write("share-sheet.png")) return false;
+    // The story the session card would make where the story app opens.
+    auto files = std::make_shared<StoryFiles>(shots.out);
+    auto storyDependencies = zova::shareDependencies();
+    storyDependencies.storyURL = foundation::URL::make("instagram-stories://share?source_application=zova");
+    auto story = std::make_shared<zova::SharePresenter>(session->presenter()->state(), files,
+                                                        std::weak_ptr<zova::ISharePresenterDelegate>{},
+                                                        std::move(storyDependencies));
+    story->shareToInstagram(session->storyCard());
+    // The images are prepared off the main thread: wait for them, a while at most.
+    for (int wait = 0; wait < storyWaits && !files->written; ++wait) shots.settle(500ms);
+    if (!files->written) {
+        std::fprintf(stderr, "%s: the story images were not prepared\n", tool);
+        return false;
+    }
     shots.closeAll();
     // As the player opens it: on the glass sheet.
     shots.open(ShareState{ShareState::Meditation{
@@ -110,7 +147,7 @@ bool writeShareScreens(Shots& shots) {
 
     auto quote = shots.open(ShareState{ShareState::Quote{{cover("cover-clear-mornings.svg")}}}, true);
     if (!shots.write("share-quote.png")) return false;
-    quote->presenter()->shareToInstagram(quote->cardImage());
+    quote->presenter()->shareToInstagram(quote->storyCard());
     shots.settle();
     if (!shots.write("share-story-refused.png")) return false;
     shots.closeAll();
@@ -120,6 +157,11 @@ bool writeShareScreens(Shots& shots) {
             {cover("cover-breathe-free.svg"), "share_course_title", "Breathe Free", "7 sessions", {}}}},
         true);
     if (!shots.write("share-milestone.png")) return false;
+    shots.closeAll();
+
+    // As the profile's share button opens it: the listening statistics.
+    shots.open(ShareState{ShareState::Stats{}}, false);
+    if (!shots.write("share-stats.png")) return false;
     shots.closeAll();
     return true;
 }

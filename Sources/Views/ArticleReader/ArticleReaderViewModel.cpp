@@ -77,6 +77,10 @@ void ArticleReaderViewModel::open(const std::string& destination) const {
         dependencies_.openLink(destination);
 }
 
+void ArticleReaderViewModel::share() const {
+    if (dependencies_.share) dependencies_.share(item_);
+}
+
 void ArticleReaderViewModel::close() {
     if (!isDayCounted.get()) countDay(Listening::leftEarly);
     if (dependencies_.track) dependencies_.track(std::string(ArticleEventNames::close), itemParameters());

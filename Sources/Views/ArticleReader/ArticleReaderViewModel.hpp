@@ -32,6 +32,8 @@ public:
         std::function<void(const std::string&, std::vector<std::pair<std::string, std::string>>)> track;
         // Opens a link the reader allows (web or the app's own).
         std::function<void(const std::string&)> openLink;
+        // Opens the share screen for the article (the reader's router fills it).
+        std::function<void(const ArticleReaderItem&)> share;
         std::function<void()> dismiss;
     };
 
@@ -53,6 +55,8 @@ public:
     void updateReadingProgress(ui::CGRect endFrame, ui::CGSize screenSize);
     void toggleFavorite();
     void open(const std::string& destination) const;
+    // The share button: hands the article to the router; nothing happens without one.
+    void share() const;
     void close();
 
     reactive::ObservationTracked<bool> isMarkedAsRead{registrar_, "isMarkedAsRead", false};

@@ -24,6 +24,7 @@ struct KitColors {
     static ui::UIColor red() { return of(PaletteColor::hexFF383C); }            // "@@" highlights
     static ui::UIColor star() { return of(PaletteColor::hexFFB744); }           // rating stars
     static ui::UIColor screenBackground() { return of(PaletteColor::hex172042); }  // screens, shadow fill
+    static ui::UIColor storyTint() { return of(PaletteColor::hex1F1E47); }  // over a story's blurred picture
     static ui::UIColor white() { return of(PaletteColor::hexFFFFFF); }
     static ui::UIColor darkText() { return of(PaletteColor::hex333333); }  // text on white buttons
     static ui::UIColor link() { return of(PaletteColor::hex7581B0); }      // links in small print

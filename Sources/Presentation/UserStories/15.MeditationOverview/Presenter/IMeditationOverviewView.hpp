@@ -21,6 +21,8 @@ public:
     virtual void update(const OverviewHeaderModel& headerModel) = 0;
     // Re-measures the rating card's row (after the card changed its content).
     virtual void reloadRateSessionRow() = 0;
+    // Re-measures the reminder offer's row (after the daily reminder changed).
+    virtual void reloadReminderRow() = 0;
 };
 
 }  // namespace zova

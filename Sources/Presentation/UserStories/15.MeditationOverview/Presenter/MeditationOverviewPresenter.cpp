@@ -73,6 +73,9 @@ void MeditationOverviewPresenter::buildChildren() {
     if (children.makeMoodCheckIn)
         if (auto moodCheckIn = children.makeMoodCheckIn(overview)) rows.push_back(std::move(moodCheckIn));
     if (factory_->shouldShowRateSession(meditation_)) rows.push_back(makeRateSession());
+    if (children.makeReminder)
+        if (auto reminder = children.makeReminder(overview, weak_from_this()))
+            rows.push_back(std::move(reminder));
     if (state_ != PlayerState::sleep && children.makeQuote)
         if (auto quote = children.makeQuote(overview)) rows.push_back(std::move(quote));
     if (factory_->isSharingAvailable()) rows.push_back(makeReferral());
@@ -85,6 +88,14 @@ void MeditationOverviewPresenter::updateHeader() {
     if (cachedListenedStreak_ && *cachedListenedStreak_ == streak) return;
     cachedListenedStreak_ = streak;
     if (auto target = view.lock()) target->update(headerModel(streak));
+}
+
+// The account's listeners hear of it on a later turn; the row follows the offer's new text now.
+void MeditationOverviewPresenter::reminderDidChange() {
+    foundation::DispatchQueue::main()->async([changed = dependencies_.appDataChanged] {
+        if (changed) changed();
+    });
+    if (auto target = view.lock()) target->reloadReminderRow();
 }
 
 void MeditationOverviewPresenter::updateRateSessionRow() {

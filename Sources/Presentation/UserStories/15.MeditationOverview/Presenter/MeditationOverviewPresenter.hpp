@@ -16,10 +16,11 @@
 namespace zova {
 
 // The session overview's logic: builds the stacked children (header, review card, mood
-// check-in, rating card, quote, referral offer), refreshes the header when new listening data
+// check-in, rating card, reminder offer, quote, referral offer), refreshes the header when new listening data
 // changes the streak, and closes the player. Main thread only.
 class MeditationOverviewPresenter final : public UserAccountUpdaterDelegate,
                                           public IMeditationOverviewRateSessionPresenterDelegate,
+                                          public IMeditationOverviewReminderPresenterDelegate,
                                           public std::enable_shared_from_this<MeditationOverviewPresenter> {
 public:
     struct Dependencies {
@@ -31,6 +32,8 @@ public:
         std::function<void(std::string_view, const std::map<std::string, std::string>&)> track;
         // Closes the player with the overview in it.
         std::function<void()> closePlayer;
+        // Tells the account's listeners that the app's data changed (the reminders flow saved).
+        std::function<void()> appDataChanged;
     };
 
     MeditationOverviewPresenter(PlayerState state, PlayerItem meditation, std::optional<PlayerAudio> audio,
@@ -54,6 +57,9 @@ public:
     const PlayerItem& meditation() const override { return meditation_; }
     void setRateModel(const RateSessionModel& model) override { rateModel_ = model; }
     void updateRateSessionRow() override;
+
+    // The reminder offer's side.
+    void reminderDidChange() override;
 
     const RateSessionModel& rateModel() const { return rateModel_; }
     const std::optional<std::int64_t>& cachedListenedStreak() const { return cachedListenedStreak_; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/RateSession/MeditationOverviewRateSessionPresenter.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Reminder/MeditationOverviewReminderPresenter.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Review/SessionOverviewReviewViewModel.hpp"
 #include "foundation/Date.hpp"
 #include "foundation/NumberFormatter.hpp"
@@ -27,6 +28,10 @@ public:
     // empty maker) leaves the child out.
     using ChildMaker =
         std::function<std::shared_ptr<ui::UIViewController>(const std::shared_ptr<ui::UIViewController>&)>;
+    // The reminder offer over the overview screen, reporting to the overview; none leaves it out.
+    using ReminderMaker = std::function<std::shared_ptr<ui::UIViewController>(
+        const std::shared_ptr<ui::UIViewController>&,
+        std::weak_ptr<IMeditationOverviewReminderPresenterDelegate>)>;
 
     struct Dependencies {
         std::shared_ptr<UserSettings> settings;
@@ -39,6 +44,7 @@ public:
         std::function<bool(const std::string& longId)> isRated;
         ChildMaker makeMoodCheckIn;
         ChildMaker makeQuote;
+        ReminderMaker makeReminder;
         SessionOverviewReviewViewModel::Dependencies review;
         MeditationOverviewRateSessionPresenter::Dependencies rateSession;
     };

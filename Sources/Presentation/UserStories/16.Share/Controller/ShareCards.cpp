@@ -1,5 +1,8 @@
 // The share screen's card for each kind of share, and the screen's assembly.
+#include <cmath>
+
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Drawing/BoxBlur.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
@@ -20,6 +23,9 @@ constexpr ui::CGFloat textSpacing = 8;
 constexpr ui::CGFloat milestoneTitleWidth = 290, milestoneTitleGap = 40, plateGap = 16, subtitleGap = 44;
 constexpr ui::CGFloat infoGap = 4, milestoneTop = 32, milestoneBottom = 16, milestoneCornerRadius = 16;
 constexpr ui::CGFloat logoSide = 24, logoInset = 16, milestoneLogoHeight = 56;
+constexpr const char* statsPictureName = "share_stats_image";
+constexpr ui::CGFloat statsBlurKernel = 48;
+constexpr int statsBlurPasses = 3;
 
 std::shared_ptr<ui::UILabel> cardLabel(const std::string& text, ui::UIFont font) {
     auto label = ui::UILabel::make();
@@ -39,6 +45,21 @@ void pinEdges(const std::shared_ptr<ui::UIView>& view, const std::shared_ptr<ui:
         view->leadingAnchor().constraintEqualTo(to->leadingAnchor()),
         view->trailingAnchor().constraintEqualTo(to->trailingAnchor()),
     });
+}
+
+// The statistics card's background: its picture box-blurred (three passes of a box 48 points
+// wide, odd) and darkened with grey; a picture without pixels stays as it is, a failed blur
+// leaves the card without one.
+std::optional<ui::UIImage> blurredStatsPicture() {
+    const auto picture = ui::UIImage::named(statsPictureName);
+    const auto bitmap = picture ? picture->cgImage() : std::nullopt;
+    if (!bitmap) return picture;
+    if (bitmap->width() * bitmap->height() == 0) return picture;
+    const auto kernel = static_cast<std::size_t>(std::floor(statsBlurKernel * picture->scale())) | 1;
+    const auto blurred =
+        boxBlurred(*bitmap, kernel, statsBlurPasses, ui::UIColor::gray(), ui::CGBlendMode::multiply);
+    if (!blurred) return std::nullopt;
+    return ui::UIImage(*blurred, picture->scale());
 }
 
 ui::CGFloat innerInset() {
@@ -145,9 +166,14 @@ void ShareViewController::configureMilestone(const ShareMeditationModel& model) 
     fadeIn();
 }
 
-// The statistics card: the app's mark in the corner of a square card in the app's colours.
+// The statistics card: the user's awards over the blurred statistics picture, the app's mark in
+// the bottom trailing corner of the square card.
 void ShareViewController::configureStats() {
     const auto& card = imageView();
+    auto awards = ui::UIImageView::make();
+    awards->contentMode = ui::UIViewContentMode::scaleAspectFit;
+    card->addSubview(awards);
+    pinEdges(awards, card);
     auto logo = ui::UIImageView::make(ui::UIImage::named("ZOVA_logo"));
     logo->contentMode = ui::UIViewContentMode::scaleAspectFit;
     logo->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -160,6 +186,8 @@ void ShareViewController::configureStats() {
     });
     view()->layoutIfNeeded();
     turnButtonsOn();
+    awards->setImage(presenter_->statsCard(card->bounds().size));
+    card->setImage(blurredStatsPicture());
 }
 
 namespace ShareAssembly {
@@ -171,6 +199,9 @@ std::shared_ptr<ui::UIViewController> build(ShareState state, bool isGlass, bool
     auto presenter = std::make_shared<SharePresenter>(std::move(state), router, std::move(delegate),
                                                       std::move(dependencies));
     auto controller = std::make_shared<ShareViewController>(presenter, ComponentsFactory::make(), isRect);
+    if (isGlass)
+        controller->setButtonColor(
+            KitColors::white().withAlphaComponent(ShareViewController::glassButtonAlpha));
     presenter->view = controller;
     router->transitionHandler = controller;
     auto navigation = NavigationController::make(controller);

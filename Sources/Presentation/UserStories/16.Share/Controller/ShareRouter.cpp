@@ -38,17 +38,13 @@ bool ShareRouter::canOpenStories(const foundation::URL& storyURL) const {
 }
 
 // The payload is written only once the story app is known to open.
-void ShareRouter::shareToInstagramStories(const ui::UIImage& sticker, const ui::UIImage& background,
+void ShareRouter::shareToInstagramStories(const foundation::Data& sticker, const foundation::Data& background,
                                           const foundation::URL& contentURL) {
     auto app = ui::UIApplication::shared();
     if (!storyURL_ || !app || !app->canOpenURL(*storyURL_)) return;
-    auto stickerData = sticker.pngData();
-    auto backgroundData = background.pngData();
-    if (!stickerData || !backgroundData) return;
-    ui::UIPasteboard::general().setItems({{{backgroundImageKey, *backgroundData},
-                                           {stickerImageKey, *stickerData},
-                                           {contentURLKey, contentURL}}},
-                                         {.expirationDate = foundation::Date::now() + storyPayloadLifetime});
+    ui::UIPasteboard::general().setItems(
+        {{{backgroundImageKey, background}, {stickerImageKey, sticker}, {contentURLKey, contentURL}}},
+        {.expirationDate = foundation::Date::now() + storyPayloadLifetime});
     app->open(*storyURL_, {}, nullptr);
 }
 

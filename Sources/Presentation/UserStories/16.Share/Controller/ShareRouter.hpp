@@ -29,7 +29,7 @@ public:
     void share(const ui::UIImage& image, std::optional<ui::CGRect> sourceRect,
                Completion completion) override;
     bool canOpenStories(const foundation::URL& storyURL) const override;
-    void shareToInstagramStories(const ui::UIImage& sticker, const ui::UIImage& background,
+    void shareToInstagramStories(const foundation::Data& sticker, const foundation::Data& background,
                                  const foundation::URL& contentURL) override;
     void showAlert(const std::string& title, const std::string& message) override;
 

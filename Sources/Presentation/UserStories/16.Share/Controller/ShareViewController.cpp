@@ -21,6 +21,19 @@ constexpr ui::CGFloat containerRise = 44, newContainerRise = 54;
 constexpr ui::CGFloat buttonBottom = 48, tabletButtonBottom = 80;
 constexpr double downloadTimeout = 30;
 
+// The share button on the screen's fill: the share picture and title in white, no border.
+BottomButtonModel shareButtonModel(const ui::UIColor& fill) {
+    BottomButtonModel model;
+    model.text = localized("base_share");
+    if (auto share = ui::UIImage::named("share"))
+        model.image = share->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
+    model.backgroundColor = fill;
+    model.borderColor = ui::UIColor::clear();
+    model.textColor = KitColors::white();
+    model.imageColor = KitColors::white();
+    return model;
+}
+
 ui::CGFloat cardSideInset() {
     return KitDevice::isPad() ? ShareViewController::tabletCardInset : ShareViewController::cardInset;
 }
@@ -62,6 +75,7 @@ const std::shared_ptr<BottomButton>& ShareViewController::shareButton() {
                 screen->shareButton_->convert(screen->shareButton_->bounds(), screen->view().get());
             screen->presenter_->share(screen->cardImage(), frame);
         });
+        shareButton_->configure(shareButtonModel(buttonColor_));
         shareButton_->updateAvailability(false);
     }
     return shareButton_;
@@ -73,7 +87,7 @@ const std::shared_ptr<BottomButton>& ShareViewController::instaButton() {
         instaButton_ = componentsFactory_->secondaryActionButton(
             localized("meditationOverview_quoteInstagramStory"), [weak] {
                 auto screen = weak.lock();
-                if (screen && screen->buttonsOn_) screen->presenter_->shareToInstagram(screen->cardImage());
+                if (screen && screen->buttonsOn_) screen->presenter_->shareToInstagram(screen->storyCard());
             });
         instaButton_->updateAvailability(false);
     }
@@ -229,14 +243,25 @@ void ShareViewController::fadeIn() {
     });
 }
 
+std::optional<ui::UIImage> ShareViewController::snapshot(bool opaque) const {
+    const auto bounds = imageView_ ? imageView_->bounds() : ui::CGRect{};
+    if (bounds.isEmpty()) return std::nullopt;
+    ui::UIGraphicsImageRendererFormat format;
+    format.opaque = opaque;
+    auto card = imageView_;
+    return ui::UIGraphicsImageRenderer(bounds, format)
+        .image([card, bounds](ui::UIGraphicsImageRendererContext&) { card->drawHierarchy(bounds, true); });
+}
+
 std::optional<ui::UIImage> ShareViewController::cardImage() {
     if (!imageView_) return std::nullopt;
     if (presenter_->state().isQuote()) return imageView_->image();
-    const auto bounds = imageView_->bounds();
-    if (bounds.isEmpty()) return std::nullopt;
-    auto card = imageView_;
-    return ui::UIGraphicsImageRenderer(bounds).image(
-        [card, bounds](ui::UIGraphicsImageRendererContext&) { card->drawHierarchy(bounds, true); });
+    return snapshot(true);
+}
+
+StoryCard ShareViewController::storyCard() {
+    if (!imageView_) return {};
+    return {imageView_->image(), presenter_->state().isQuote() ? std::nullopt : snapshot(false)};
 }
 
 }  // namespace zova

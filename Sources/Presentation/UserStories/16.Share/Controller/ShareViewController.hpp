@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/16.Share/Presenter/SharePresenter.hpp"
 #include "ui/UIBarButtonItem.hpp"
@@ -24,6 +25,7 @@ public:
     static constexpr ui::CGFloat cornerRadius = 14, cardInset = 24, tabletCardInset = 80;
     static constexpr ui::CGFloat buttonInset = 24, tabletButtonInset = 124, buttonSpacing = 16;
     static constexpr ui::CGFloat fadeDuration = 0.7, faintAlpha = 0.03;
+    static constexpr ui::CGFloat glassButtonAlpha = 0.15;
 
     ShareViewController(std::shared_ptr<SharePresenter> presenter,
                         std::shared_ptr<IComponentsFactory> componentsFactory, bool isRect)
@@ -43,6 +45,11 @@ public:
     bool areButtonsOn() const { return buttonsOn_; }
     // What a share sends: the quote's picture, or a snapshot of the card for the other kinds.
     std::optional<ui::UIImage> cardImage();
+    // What a story is made of: the card's picture and, but for a quote, a see-through snapshot.
+    StoryCard storyCard();
+    // The buttons' fill: the accent colour, or white at 15 % on the glass sheet.
+    void setButtonColor(ui::UIColor color) { buttonColor_ = std::move(color); }
+    const ui::UIColor& buttonColor() const { return buttonColor_; }
 
     void viewDidLoad() override;
     void configure(const ShareState& state) override;
@@ -53,6 +60,7 @@ private:
     std::shared_ptr<IComponentsFactory> componentsFactory_;
     bool isRect_;
     bool buttonsOn_ = false;
+    ui::UIColor buttonColor_ = KitColors::accent();
     std::shared_ptr<URLImageView> imageView_;
     std::shared_ptr<ui::UIView> containerView_, shadowView_, overflowView_;
     std::shared_ptr<BottomButton> shareButton_, instaButton_;
@@ -64,6 +72,7 @@ private:
     void layoutCard();
     void layoutButtons();
     void turnButtonsOn();
+    std::optional<ui::UIImage> snapshot(bool opaque) const;
     void load(const foundation::URL& url, std::function<void(const ui::UIImage&)> loaded);
     void fadeIn();
     void configureQuote(const ShareImageModel& model);

@@ -28,6 +28,12 @@ void ProfileRouter::presentInNavigation(const Maker& maker) {
     navigation->present(NavigationController::make(std::move(screen)), true);
 }
 
+void ProfileRouter::present(const Maker& maker) {
+    auto navigation = transitionHandler.lock();
+    if (!navigation || !maker) return;
+    if (auto screen = maker()) navigation->present(std::move(screen), true);
+}
+
 void ProfileRouter::openCalendar() {
     track(ProfileMetricsEvents::calendarShown, {{"from", "Профиль"}});
     push(dependencies_.makeCalendar);
@@ -67,7 +73,7 @@ void ProfileRouter::openGiftSharing() { presentInNavigation(dependencies_.makeGi
 
 void ProfileRouter::openStatsSharing() {
     track(ProfileMetricsEvents::sharingShown, {{"from", "profile"}});
-    presentInNavigation(dependencies_.makeStatsSharing);
+    present(dependencies_.makeStatsSharing);
 }
 
 void ProfileRouter::startSupportMail() {

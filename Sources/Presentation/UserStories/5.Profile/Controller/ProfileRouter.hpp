@@ -32,6 +32,7 @@ public:
         Maker makeLanguage;
         Maker makeAbout;
         Maker makeGiftSharing;
+        // The statistics share screen in its own navigation stack, presented as it is.
         Maker makeStatsSharing;
         std::function<void(const std::shared_ptr<ui::UIViewController>& from)> startSupportMail;
         // Analytics events sent straight to the analytics service.
@@ -62,6 +63,7 @@ public:
 private:
     void push(const Maker& maker);
     void presentInNavigation(const Maker& maker);
+    void present(const Maker& maker);
     void track(const std::string& event, const Properties& properties = {});
 
     Dependencies dependencies_;

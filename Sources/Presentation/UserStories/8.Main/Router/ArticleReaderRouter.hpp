@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Presentation/UserStories/16.Share/Presenter/ShareModels.hpp"
 #include "Views/ArticleReader/ArticleReaderViewModel.hpp"
 
 namespace ui {
@@ -12,11 +13,19 @@ class UIViewController;
 
 namespace zova {
 
-// Opens the article reader full screen over a stack: its model (dismissing through the reader's
-// own stack), the hosted page with the device's side inset, and the close button.
+// Opens the article reader full screen over a stack: its model (dismissing and sharing through
+// the reader's own stack), the hosted page with the device's side inset, the close and share
+// buttons.
 struct ArticleReaderRouter {
-    // The model's services; `dismiss` is filled here.
+    // The model's services; `dismiss` and `share` are filled here.
     std::function<ArticleReaderViewModel::Dependencies()> model;
+    // Reports the share screen's opening and presents it over `from` for a session card.
+    std::function<void(const std::shared_ptr<ui::UIViewController>& from, ShareMeditationModel card)>
+        presentShare;
+
+    // The share screen for the article's own cover, title and subtitle, over `from`; nothing
+    // opens (and nothing is reported) for an article without a cover that forms a URL.
+    void share(const ArticleReaderItem& article, const std::shared_ptr<ui::UIViewController>& from) const;
 
     // The presented reader, or none without `parent`.
     std::shared_ptr<ui::UIViewController> open(

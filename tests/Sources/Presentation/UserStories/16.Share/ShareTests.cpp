@@ -9,6 +9,7 @@
 #include "../../SharedElements/UIKit/KitFixture.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareGiftViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareRouter.hpp"
@@ -129,7 +130,8 @@ struct RecordingRouter : IShareRouter {
         completion = std::move(done);
     }
     bool canOpenStories(const foundation::URL&) const override { return opens; }
-    void shareToInstagramStories(const ui::UIImage&, const ui::UIImage&, const foundation::URL&) override {
+    void shareToInstagramStories(const foundation::Data&, const foundation::Data&,
+                                 const foundation::URL&) override {
         ++stories;
     }
     void showAlert(const std::string& title, const std::string& message) override {
@@ -189,7 +191,7 @@ TEST_F(SharePresenterFixture, AStoryIsRefusedWhereTheStoryAppCannotOpen) {
         presenter(ShareState{ShareState::Meditation{
                       {*foundation::URL::make("https://x.org/c.png"), "T", {}, {}, {}}}},
                   c.hasStoryURL)
-            ->shareToInstagram(card);
+            ->shareToInstagram({card, card});
         EXPECT_EQ(int(router->alerts.size()), c.alerts);
         if (c.alerts) {
             EXPECT_EQ(router->alerts[0],
@@ -204,7 +206,7 @@ TEST(ShareRouterTest, NothingReachesThePasteboardWhenTheStoryAppCannotOpen) {
     KitFixture kit;
     ui::UIPasteboard::general().setString("kept");
     ShareRouter router(foundation::URL::make("instagram-stories://share?source_application=z"));
-    ui::UIImage image{*ui::CGImage::blank(2, 2)};
+    const auto image = *ui::UIImage{*ui::CGImage::blank(2, 2)}.pngData();
     router.shareToInstagramStories(image, image,
                                    *foundation::URL::make("https://www.instagram.com/zova.app/"));
     EXPECT_EQ(ui::UIPasteboard::general().string(), "kept");
@@ -227,6 +229,31 @@ TEST(ShareScreenTest, ASessionCardIsSquareWithinTheMarginsAndItsButtonsWake) {
     EXPECT_TRUE(screen->areButtonsOn());
     EXPECT_EQ(screen->titleLabel()->text(), "Calm");
     EXPECT_TRUE(screen->subtitleLabel()->isHidden());
+}
+
+TEST(ShareScreenTest, OnTheGlassSheetTheShareButtonIsWhiteAtFifteenPercent) {
+    const struct {
+        bool glass;
+        ui::UIColor fill;
+    } cases[] = {{false, KitColors::accent()},
+                 {true, KitColors::white().withAlphaComponent(ShareViewController::glassButtonAlpha)}};
+    KitFixture kit;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.glass ? "glass" : "plain");
+        auto sheet = ShareAssembly::build(
+            ShareState{ShareState::Meditation{
+                {*foundation::URL::make("zova-resource:///none.png"), "Calm", {}, {}, {}}}},
+            c.glass, false, {}, {});
+        kit.controller->present(sheet, false);
+        kit.settle();
+        auto screen = std::dynamic_pointer_cast<ShareViewController>(
+            std::dynamic_pointer_cast<ui::UINavigationController>(sheet)->topViewController());
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->shareButton()->backgroundColor(), c.fill);
+        EXPECT_EQ(screen->view()->backgroundColor() == ui::UIColor::clear(), c.glass);
+        kit.controller->dismiss(false);
+        kit.settle();
+    }
 }
 
 }  // namespace

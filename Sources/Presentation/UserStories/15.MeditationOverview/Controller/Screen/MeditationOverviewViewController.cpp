@@ -4,6 +4,7 @@
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Header/MeditationOverviewHeaderViewController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/RateSession/MeditationOverviewRateSessionViewController.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Reminder/MeditationOverviewReminderViewController.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIDevice.hpp"
 #include "ui/UIImage.hpp"
@@ -93,6 +94,10 @@ void MeditationOverviewViewController::update(const OverviewHeaderModel& headerM
 
 void MeditationOverviewViewController::reloadRateSessionRow() {
     reloadFirstRowOf<MeditationOverviewRateSessionViewController>();
+}
+
+void MeditationOverviewViewController::reloadReminderRow() {
+    reloadFirstRowOf<MeditationOverviewReminderViewController>();
 }
 
 void MeditationOverviewViewController::didShowRow(ScrollStack& stack, ScrollStackRow& row, std::size_t index,

@@ -30,6 +30,7 @@ public:
     void show(const std::vector<std::shared_ptr<ui::UIViewController>>& rows) override;
     void update(const OverviewHeaderModel& headerModel) override;
     void reloadRateSessionRow() override;
+    void reloadReminderRow() override;
 
     // The children in stack order.
     std::vector<std::shared_ptr<ui::UIViewController>> children() const;

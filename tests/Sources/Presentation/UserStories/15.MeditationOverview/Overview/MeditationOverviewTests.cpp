@@ -10,6 +10,7 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Header/MeditationOverviewHeaderViewController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/RateSession/MeditationOverviewRateSessionViewController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Referral/ReferralOverviewViewController.hpp"
+#include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Reminder/MeditationOverviewReminderViewController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Review/MeditationOverviewReviewViewController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Screen/MeditationOverviewAssembly.hpp"
 #include "ShellTestSupport.hpp"
@@ -26,13 +27,14 @@ constexpr double day = 86400;
 struct MoodCheckIn final : ui::UIViewController {};
 struct Quote final : ui::UIViewController {};
 
-enum class Kind { header, review, mood, rate, quote, referral, other };
+enum class Kind { header, review, mood, rate, reminder, quote, referral, other };
 
 Kind kindOf(const std::shared_ptr<ui::UIViewController>& child) {
     if (std::dynamic_pointer_cast<MeditationOverviewHeaderViewController>(child)) return Kind::header;
     if (std::dynamic_pointer_cast<MeditationOverviewReviewViewController>(child)) return Kind::review;
     if (std::dynamic_pointer_cast<MoodCheckIn>(child)) return Kind::mood;
     if (std::dynamic_pointer_cast<MeditationOverviewRateSessionViewController>(child)) return Kind::rate;
+    if (std::dynamic_pointer_cast<MeditationOverviewReminderViewController>(child)) return Kind::reminder;
     if (std::dynamic_pointer_cast<Quote>(child)) return Kind::quote;
     if (std::dynamic_pointer_cast<ReferralOverviewViewController>(child)) return Kind::referral;
     return Kind::other;
@@ -67,6 +69,11 @@ struct OverviewTest : ::testing::Test, shelltest::AppFixture {
     bool sharing = false;
     bool withQuote = true;
     int closes = 0;
+    // The reminder offer's flow, as the test plays it.
+    bool withReminder = false;
+    std::optional<foundation::Date> reminderTime;
+    std::vector<std::weak_ptr<RemindersCoordinatorDelegate>> flows;
+    int releases = 0, appDataChanges = 0;
     std::vector<Sheet> sheets;
     std::optional<foundation::URL> reviewURL =
         foundation::URL::make("https://store.example/app/id1?action=write-review");
@@ -83,7 +90,8 @@ struct OverviewTest : ::testing::Test, shelltest::AppFixture {
                           .listenedStreak = [this] { return streak; },
                           .meditateWithYouUsers = [this] { return people; },
                           .track = track,
-                          .closePlayer = [this] { ++closes; }};
+                          .closePlayer = [this] { ++closes; },
+                          .appDataChanged = [this] { ++appDataChanges; }};
         auto& items = made.stackItems;
         items.settings = settings;
         items.fetchedSessionsCount = [this] { return sessions; };
@@ -95,6 +103,21 @@ struct OverviewTest : ::testing::Test, shelltest::AppFixture {
         items.makeMoodCheckIn = [](const auto&) { return std::make_shared<MoodCheckIn>(); };
         items.makeQuote = [this](const auto&) -> std::shared_ptr<ui::UIViewController> {
             return withQuote ? std::make_shared<Quote>() : nullptr;
+        };
+        items.makeReminder = [this](const auto&,
+                                    std::weak_ptr<IMeditationOverviewReminderPresenterDelegate> delegate)
+            -> std::shared_ptr<ui::UIViewController> {
+            if (!withReminder) return nullptr;
+            auto presenter = std::make_shared<MeditationOverviewReminderPresenter>(
+                MeditationOverviewReminderPresenter::Dependencies{
+                    .openReminders = [this](auto offer) { flows.push_back(std::move(offer)); },
+                    .releaseReminders = [this] { ++releases; },
+                    .dailyReminderTime = [this] { return reminderTime; },
+                    .timeText = [](foundation::Date) { return std::string("07:30"); }});
+            presenter->delegate = std::move(delegate);
+            auto offer = std::make_shared<MeditationOverviewReminderViewController>(presenter);
+            presenter->view = offer;
+            return offer;
         };
         items.review = {
             .reviewURL = reviewURL,
@@ -334,6 +357,36 @@ TEST(SessionOverviewReview, TheNarratorComesFromTheSessionItsSetOrTheStore) {
     EXPECT_EQ(SessionOverviewReviewViewModel(item, {}, dependencies).courseAuthor()->name, "Session voice");
     dependencies.anyPerson = {};
     EXPECT_FALSE(SessionOverviewReviewViewModel(session(), {}, dependencies).courseAuthor());
+}
+
+TEST_F(OverviewTest, TheReminderOfferOpensTheFlowAndFollowsTheDailyReminder) {
+    withReminder = true;
+    auto overview = open();
+    EXPECT_EQ(kinds(*overview), (std::vector<Kind>{Kind::header, Kind::review, Kind::mood, Kind::rate,
+                                                   Kind::reminder, Kind::quote}));
+    auto offer = child<MeditationOverviewReminderViewController>(*overview);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->titleLabel()->text(), localized("meditationOverview_reminderTitle"));
+
+    // Closed without a reminder: nothing changed, nobody is told.
+    offer->presenter()->openReminders();
+    ASSERT_EQ(flows.size(), 1u);
+    EXPECT_EQ(releases, 1) << "a flow still held is dropped before a new one opens";
+    flows[0].lock()->remindersCoordinatorDidClose();
+    settle();
+    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(appDataChanges, 0);
+
+    // Saved with a time: the offer says when, and the account's listeners hear of it later.
+    reminderTime = foundation::Date::now();
+    offer->presenter()->openReminders();
+    ASSERT_EQ(flows.size(), 2u);
+    flows[1].lock()->remindersCoordinatorDidClose();
+    EXPECT_EQ(appDataChanges, 0);
+    settle();
+    EXPECT_EQ(appDataChanges, 1);
+    EXPECT_EQ(offer->titleLabel()->text(), localized("meditationOverview_reminderSetTitle"));
+    EXPECT_NE(offer->subtitleLabel()->text().find("07:30"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // once it came, and a failed fetch says why on the share button, which then shares nothing.
 #include <gtest/gtest.h>
 
+#include "Core/Constants/StringLocalization.hpp"
+
 #include "../../../SharedElements/UIKit/KitFixture.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
@@ -54,7 +56,7 @@ TEST(QuoteOfTheDay, TheImageComesFromMemoryOrAFetchAndAFailureIsSaid) {
         quote->shareQuote();
         EXPECT_EQ(shared, c.shared);
         if (!c.shared) {
-            EXPECT_EQ(quote->shareButton()->titleLabel()->text(), offline.localizedDescription);
+            EXPECT_EQ(quote->shareButton()->titleLabel()->text(), localized("errors_connectionIssue"));
         }
     }
 }

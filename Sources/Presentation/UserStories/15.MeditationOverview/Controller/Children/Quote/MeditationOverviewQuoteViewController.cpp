@@ -77,8 +77,10 @@ void MeditationOverviewQuoteViewController::show(const foundation::URL& url) {
     shareButton_->updateAvailability(true);
 }
 
-void MeditationOverviewQuoteViewController::showFailure(const foundation::Error& error) {
-    shareButton_->setTitle(error.localizedDescription, std::nullopt, false);
+// Whatever went wrong (the back end's own words are not the user's language), the user reads
+// that the connection failed.
+void MeditationOverviewQuoteViewController::showFailure(const foundation::Error&) {
+    shareButton_->setTitle(localized("errors_connectionIssue"), std::nullopt, false);
     shareButton_->updateAvailability(false);
 }
 
