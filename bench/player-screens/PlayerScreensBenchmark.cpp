@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
@@ -75,7 +76,7 @@ std::optional<zova::PlayerItem> shippedItem(std::string_view title) {
 }
 
 zova::PlayerAssembly::Dependencies dependencies() {
-    auto made = zova::PlayerAssembly::Dependencies::defaults();
+    auto made = zova::makePlayerDependencies();
     auto session = *zova::Locator::shared().resolve<zova::MeditationPlayer::Dependencies>();
     zova::DefaultAudioSourceFactory::Dependencies sources;
     sources.tokenSource = [](zova::AudioStreamingPlayer::TokenCompletion completion) {
