@@ -8,6 +8,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadViewModel.hpp"
 #include "Presentation/UserStories/MilestonePopups/Controller/MilestonePopupPresentation.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
@@ -117,6 +118,18 @@ PlayerAssembly::Dependencies playerServices() {
     return made;
 }
 
+// The milestone card's components and what analytics hears of it.
+MilestonePopupPresentation::Dependencies milestoneDependencies() {
+    auto metrics = Locator::shared().resolve<MetricsManager>();
+    MilestoneViewController::Analytics analytics;
+    if (metrics)
+        analytics = {[metrics](MetricsBannerMilestoneType type) { metrics->logBannerShown(type); },
+                     [metrics](MetricsBannerMilestoneType type, bool notNow) {
+                         metrics->logBannerAnswer(type, notNow);
+                     }};
+    return {std::make_shared<ComponentsFactory>(), std::move(analytics)};
+}
+
 }  // namespace
 
 PlayerAssembly::Dependencies makePlayerDependencies() {
@@ -125,7 +138,7 @@ PlayerAssembly::Dependencies makePlayerDependencies() {
     // An anonymous user's favourite or download tap: the sign-in screen over the player.
     dependencies.router.signIn = presentPlayerSignIn;
     dependencies.router.milestone = [](const MilestonePopupType& milestone) {
-        MilestonePopupPresentation::show(milestone);
+        MilestonePopupPresentation::show(milestone, milestoneDependencies());
     };
     dependencies.presenter.sessionCount = sessionsSoFar;
     dependencies.presenter.isSetFinished = isSetListenedInFull;
