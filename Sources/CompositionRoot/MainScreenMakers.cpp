@@ -60,7 +60,12 @@ namespace {
 void debugLog(const std::string& line) { Locator::shared().resolve<IDebugLogsService>()->log(line); }
 
 CardMarks cardMarksOf(const AppDomain::Card& card, const CardContext& context) {
-    return CardMarks::of(CardViewModel(card, context, nullptr));
+    auto& locator = Locator::shared();
+    return CardMarks::of(CardViewModel(card, context, nullptr,
+                                       {.contentStore = locator.resolve<ContentStore>(),
+                                        .dailySessionStore = locator.resolve<DailySessionStore>(),
+                                        .listenedContentStore = ListenedContentStore::shared(),
+                                        .newContentStore = locator.resolve<NewContentStore>()}));
 }
 
 std::optional<UserAccount> currentAccount() {
@@ -147,7 +152,7 @@ CardSetContentViewModel::Dependencies cardSetModelDependencies() {
         return MediaDownloadViewModel::make(std::move(model));
     };
     dependencies.listenedContentStore = ListenedContentStore::shared();
-    dependencies.favoritesStore = FavoritesStore::shared();
+    dependencies.favoritesStore = Locator::shared().resolve<FavoritesStore>();
     dependencies.isLoggedIn = [] {
         auto user = cloud::Auth::auth()->currentUser();
         return user && !user->isAnonymous();
@@ -180,7 +185,8 @@ ArticleReaderViewModel::Dependencies articleReaderDependencies() {
                  (listening == ArticleReaderViewModel::Listening::completed ? "read" : "left early"));
     };
     dependencies.isFavorite = [](const std::string& longId) {
-        return FavoritesStore::shared()->isFavorite(LongLegacyItemId{longId, std::nullopt});
+        return Locator::shared().resolve<FavoritesStore>()->isFavorite(
+            LongLegacyItemId{longId, std::nullopt});
     };
     dependencies.updateFavorite = [](const std::string& longId, bool isFavorite) {
         Locator::shared().resolve<UserAccountService>()->markFavourite(longId, std::nullopt, isFavorite);
@@ -262,7 +268,7 @@ std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {
 
 bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
     auto content = Locator::shared().resolve<ContentStore>();
-    const auto& newContent = NewContentStore::shared();
+    const auto& newContent = Locator::shared().resolve<NewContentStore>();
     if (!from || content->cards().empty() || content->cards(newContent->notPresentedNewIds()).empty())
         return false;
     auto metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
@@ -285,10 +291,10 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
     MeditationStorage::Dependencies dependencies;
     dependencies.settings = locator.resolve<UserSettings>();
     dependencies.contentStore = locator.resolve<ContentStore>();
-    dependencies.dailySessionStore = DailySessionStore::shared();
-    dependencies.favoritesStore = FavoritesStore::shared();
-    dependencies.recentContentStore = RecentContentStore::shared();
-    dependencies.recommendationService = RecommendationService::shared();
+    dependencies.dailySessionStore = Locator::shared().resolve<DailySessionStore>();
+    dependencies.favoritesStore = Locator::shared().resolve<FavoritesStore>();
+    dependencies.recentContentStore = Locator::shared().resolve<RecentContentStore>();
+    dependencies.recommendationService = Locator::shared().resolve<RecommendationService>();
     dependencies.functions = cloud::Functions::functions();
     dependencies.listenedActivity =
         std::make_shared<CloudListenedActivityStore>(cloud::Firestore::firestore(), cloud::Auth::auth());

@@ -77,7 +77,7 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
     items.now = [] { return foundation::Date::now(); };
     items.isSharingAvailable = [gifts] { return gifts && gifts->isSharingAvailable().value(); };
     items.isRated = [](const std::string& longId) {
-        const auto& ids = RatedContentStore::shared()->ratedItemLongIds();
+        const auto& ids = Locator::shared().resolve<RatedContentStore>()->ratedItemLongIds();
         return std::find(ids.begin(), ids.end(), longId) != ids.end();
     };
     items.makeMoodCheckIn = makeOverviewMoodCheckIn;
@@ -86,7 +86,7 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
     items.rateSession.settings = settings;
     items.rateSession.track = track;
     items.rateSession.markRated = [](const std::optional<std::string>& longId) {
-        RatedContentStore::shared()->markRated(longId);
+        Locator::shared().resolve<RatedContentStore>()->markRated(longId);
     };
     items.rateSession.makeRatingSheet = [](std::weak_ptr<IRatePresenterDelegate> delegate,
                                            RateSessionModel model, std::vector<RateSessionTag> tags) {

@@ -104,7 +104,8 @@ PlayerAssembly::Dependencies playerServices() {
         return accounts && accounts->isAnonymous();
     };
     auto isFavourite = [](const PlayerItem& item) {
-        return FavoritesStore::shared()->isFavorite(LongLegacyItemId{item.itemLongId, item.itemLegacyId});
+        return Locator::shared().resolve<FavoritesStore>()->isFavorite(
+            LongLegacyItemId{item.itemLongId, item.itemLegacyId});
     };
     made.presenter.isFavourite = isFavourite;
     made.sessionHandler.isFavourite = isFavourite;
