@@ -136,12 +136,13 @@ std::shared_ptr<AccountStore> makeAccountStore() {
             return value;
         },
         [](const UserAccount& account) {
-            ListenedContentStore::shared()->setListenedItemLongIds(account.fetchedListenedLongIDs);
-            ListenedContentStore::shared()->setListenedItemLegacyIds(account.fetchedListenedLegacyIDs);
-            Locator::shared().resolve<FavoritesStore>()->setFavoriteItemLongIds(
-                account.fetchedFavouriteLongIDs);
-            Locator::shared().resolve<FavoritesStore>()->setFavoriteItemLegacyIds(
-                account.fetchedFavouriteLegacyIDs);
+            auto& locator = Locator::shared();
+            const auto listened = locator.resolve<ListenedContentStore>();
+            listened->setListenedItemLongIds(account.fetchedListenedLongIDs);
+            listened->setListenedItemLegacyIds(account.fetchedListenedLegacyIDs);
+            const auto favorites = locator.resolve<FavoritesStore>();
+            favorites->setFavoriteItemLongIds(account.fetchedFavouriteLongIDs);
+            favorites->setFavoriteItemLegacyIds(account.fetchedFavouriteLegacyIDs);
         },
     });
 }

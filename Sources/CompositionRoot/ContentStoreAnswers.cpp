@@ -13,6 +13,9 @@
 #include "Services/ContentStore/RecentContentStore.hpp"
 #include "Services/ContentStore/RecommendationsStore.hpp"
 #include "Services/ContentStore/RedNewCountsStore.hpp"
+#include "Services/ImageRequests/ResourcesURLService.hpp"
+#include "Services/ListenedContentStore/ListenedContentStore.hpp"
+#include "Services/MeditationStorage/NumberOfUsersStore.hpp"
 #include "Services/MeditationStorage/RecommendationService.hpp"
 #include "cloud/Functions.hpp"
 
@@ -36,6 +39,7 @@ void registerInSettings(Locator& locator) {
 
 void registerContentStoreAnswers(Locator& locator) {
     registerInMemory<FavoritesStore>(locator);
+    registerInMemory<ListenedContentStore>(locator);
     registerInMemory<RecentContentStore>(locator);
     registerInMemory<RedNewCountsStore>(locator);
     registerInSettings<DailySessionStore>(locator);
@@ -43,6 +47,11 @@ void registerContentStoreAnswers(Locator& locator) {
     registerInSettings<NewContentStore>(locator);
     registerInSettings<RatedContentStore>(locator);
     registerInSettings<RecommendationsStore>(locator);
+    // Starts from the figure the settings kept last.
+    locator.registerShared<NumberOfUsersStore>(
+        [] { return std::make_shared<NumberOfUsersStore>(*Locator::shared().resolve<UserSettings>()); });
+    // Keeps nothing: the one instance only stands for the image addresses' service.
+    locator.registerShared<ResourcesURLService>([] { return std::make_shared<ResourcesURLService>(); });
     // The back end's recommendations, handed to the shared recommendations store.
     locator.registerShared<RecommendationService>([] {
         auto& locator = Locator::shared();

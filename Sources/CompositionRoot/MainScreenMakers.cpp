@@ -61,11 +61,12 @@ void debugLog(const std::string& line) { Locator::shared().resolve<IDebugLogsSer
 
 CardMarks cardMarksOf(const AppDomain::Card& card, const CardContext& context) {
     auto& locator = Locator::shared();
-    return CardMarks::of(CardViewModel(card, context, nullptr,
-                                       {.contentStore = locator.resolve<ContentStore>(),
-                                        .dailySessionStore = locator.resolve<DailySessionStore>(),
-                                        .listenedContentStore = ListenedContentStore::shared(),
-                                        .newContentStore = locator.resolve<NewContentStore>()}));
+    return CardMarks::of(
+        CardViewModel(card, context, nullptr,
+                      {.contentStore = locator.resolve<ContentStore>(),
+                       .dailySessionStore = locator.resolve<DailySessionStore>(),
+                       .listenedContentStore = Locator::shared().resolve<ListenedContentStore>(),
+                       .newContentStore = locator.resolve<NewContentStore>()}));
 }
 
 std::optional<UserAccount> currentAccount() {
@@ -127,7 +128,7 @@ MainAssembly::Dependencies assemblyDependencies(std::shared_ptr<MainRouter> main
     dependencies.pageRouter = makePageCollectionRouter();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.people = PeopleSectionViewModel::Dependencies{
-        .numberOfUsersStore = NumberOfUsersStore::shared(),
+        .numberOfUsersStore = Locator::shared().resolve<NumberOfUsersStore>(),
         .localized = [](std::string_view key) { return localized(key); },
         .localizedPlural = [](std::string_view key, std::int64_t count) { return localized(key, count); },
         .localeIdentifier =
@@ -151,7 +152,7 @@ CardSetContentViewModel::Dependencies cardSetModelDependencies() {
     dependencies.makeDownloadViewModel = [](MediaDownloadViewModel::Model model) {
         return MediaDownloadViewModel::make(std::move(model));
     };
-    dependencies.listenedContentStore = ListenedContentStore::shared();
+    dependencies.listenedContentStore = Locator::shared().resolve<ListenedContentStore>();
     dependencies.favoritesStore = Locator::shared().resolve<FavoritesStore>();
     dependencies.isLoggedIn = [] {
         auto user = cloud::Auth::auth()->currentUser();
@@ -304,7 +305,7 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
             cloud::Crashlytics::crashlytics()->record(error, {{"path", path}});
         });
     dependencies.reachability = locator.resolve<IReachabilityService>();
-    dependencies.numberOfUsersStore = NumberOfUsersStore::shared();
+    dependencies.numberOfUsersStore = Locator::shared().resolve<NumberOfUsersStore>();
     dependencies.fetchAccount = [](std::function<void(std::optional<UserAccount>)> done) {
         Locator::shared().resolve<UserAccountService>()->fetchAccount(cloud::FirestoreSource::defaultSource,
                                                                       std::move(done));

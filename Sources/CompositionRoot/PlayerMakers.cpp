@@ -57,10 +57,10 @@ bool isSetListenedInFull(const AppDomain::Card& set) {
     const auto settings = Locator::shared().resolve<UserSettings>();
     const auto onDevice =
         settings ? settings->temporaryListenedSessionsLongIDs() : std::vector<std::string>{};
-    const auto& account = *ListenedContentStore::shared();
+    const auto account = Locator::shared().resolve<ListenedContentStore>();
     return std::ranges::all_of(AppDomain::setItems(set), [&](const SetItem& item) {
         const auto id = item.longLegacyId();
-        return account.isListened(id) ||
+        return account->isListened(id) ||
                (id.longId && std::ranges::find(onDevice, *id.longId) != onDevice.end());
     });
 }
