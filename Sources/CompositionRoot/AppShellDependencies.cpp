@@ -217,7 +217,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.currentLanguage = [] { return AppConfiguration::currentLanguage(); };
     coordinator.reloadContent = [](std::function<void()> done) {
         auto load = [done = std::move(done)]() -> foundation::Task<void> {
-            (void)co_await ContentStore::shared()->fetchContent(FetchPolicy{});
+            (void)co_await Locator::shared().resolve<ContentStore>()->fetchContent(FetchPolicy{});
             if (done) done();
         };
         foundation::launch(foundation::mainExecutor(), std::move(load));

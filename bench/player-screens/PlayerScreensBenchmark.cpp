@@ -52,7 +52,7 @@ private:
         media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
         if (auto people = zova::StrapiBundle().load<std::vector<zova::AppDomain::Person>>(
                 "people", zova::Language::english))
-            zova::ContentStore::shared()->setPeople(*people);
+            zova::Locator::shared().resolve<zova::ContentStore>()->setPeople(*people);
         app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
                                                   [](const foundation::URL&) { return false; });
         ui::UIApplication::setShared(app);
