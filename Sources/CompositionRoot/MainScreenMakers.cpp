@@ -269,7 +269,7 @@ std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {
 
 bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
     auto content = Locator::shared().resolve<ContentStore>();
-    const auto& newContent = Locator::shared().resolve<NewContentStore>();
+    const auto newContent = Locator::shared().resolve<NewContentStore>();
     if (!from || content->cards().empty() || content->cards(newContent->notPresentedNewIds()).empty())
         return false;
     auto metrics = [] { return Locator::shared().resolve<MetricsManager>(); };

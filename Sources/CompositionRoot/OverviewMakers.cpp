@@ -77,7 +77,8 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
     items.now = [] { return foundation::Date::now(); };
     items.isSharingAvailable = [gifts] { return gifts && gifts->isSharingAvailable().value(); };
     items.isRated = [](const std::string& longId) {
-        const auto& ids = Locator::shared().resolve<RatedContentStore>()->ratedItemLongIds();
+        const auto rated = Locator::shared().resolve<RatedContentStore>();
+        const auto& ids = rated->ratedItemLongIds();
         return std::find(ids.begin(), ids.end(), longId) != ids.end();
     };
     items.makeMoodCheckIn = makeOverviewMoodCheckIn;
@@ -116,7 +117,7 @@ std::optional<foundation::URL> appStoreReviewURL() {
 }
 
 MeditationOverviewAssembly::Dependencies makeOverviewDependencies(std::function<void()> closePlayer) {
-    auto settings = std::make_shared<UserSettings>();
+    auto settings = Locator::shared().resolve<UserSettings>();
     auto storage = Locator::shared().resolve<MeditationStorage>();
     auto track = makeTrack();
     MeditationOverviewAssembly::Dependencies dependencies;
