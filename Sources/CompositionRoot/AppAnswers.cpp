@@ -22,6 +22,7 @@
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/AppShell/NavigationService.hpp"
+#include "Presentation/AppShell/ZovaTabBarController.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
 #include "Services/ABTestService/ABTestConfigurator.hpp"
 #include "Services/ABTestService/ABTestService.hpp"
@@ -67,6 +68,7 @@
 #include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
+#include "Transitions/EventBridge/HeroDelegate.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 #include "cloud/Firestore.hpp"
@@ -428,6 +430,12 @@ void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     // Each notification-permission flow gets its own set, filled from the answers above.
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
     registerContentStoreAnswers(locator);
+    // One bridge of the shared transition coordinator's events, and the one tab-bar controller
+    // that installs it.
+    locator.registerShared<HeroDelegate>([] { return std::make_shared<HeroDelegate>(); });
+    locator.registerShared<ZovaTabBarController>([] {
+        return ZovaTabBarController::make({.transitionEvents = Locator::shared().resolve<HeroDelegate>()});
+    });
     locator.registerShared<ContentStore>(makeContentStore);
     // The app's one language updater: the coordinators, the main screen and the activations
     // reach the same one.
