@@ -8,6 +8,7 @@
 #include "CompositionRoot/AccountMakers.hpp"
 #include "CompositionRoot/AppShellDependencies.hpp"
 #include "CompositionRoot/AttributionMakers.hpp"
+#include "CompositionRoot/ContentStoreAnswers.hpp"
 #include "CompositionRoot/IntentsMakers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/MoodTrackerMakers.hpp"
@@ -21,6 +22,7 @@
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/AppShell/NavigationService.hpp"
+#include "Presentation/AppShell/ZovaTabBarController.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
 #include "Services/ABTestService/ABTestConfigurator.hpp"
 #include "Services/ABTestService/ABTestService.hpp"
@@ -66,6 +68,7 @@
 #include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
 #include "Services/UserAccountUpdater/UserAccountUpdater.hpp"
+#include "Transitions/EventBridge/HeroDelegate.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Crashlytics.hpp"
 #include "cloud/Firestore.hpp"
@@ -135,10 +138,13 @@ std::shared_ptr<AccountStore> makeAccountStore() {
             return value;
         },
         [](const UserAccount& account) {
-            ListenedContentStore::shared()->setListenedItemLongIds(account.fetchedListenedLongIDs);
-            ListenedContentStore::shared()->setListenedItemLegacyIds(account.fetchedListenedLegacyIDs);
-            FavoritesStore::shared()->setFavoriteItemLongIds(account.fetchedFavouriteLongIDs);
-            FavoritesStore::shared()->setFavoriteItemLegacyIds(account.fetchedFavouriteLegacyIDs);
+            auto& locator = Locator::shared();
+            const auto listened = locator.resolve<ListenedContentStore>();
+            listened->setListenedItemLongIds(account.fetchedListenedLongIDs);
+            listened->setListenedItemLegacyIds(account.fetchedListenedLegacyIDs);
+            const auto favorites = locator.resolve<FavoritesStore>();
+            favorites->setFavoriteItemLongIds(account.fetchedFavouriteLongIDs);
+            favorites->setFavoriteItemLegacyIds(account.fetchedFavouriteLegacyIDs);
         },
     });
 }
@@ -268,12 +274,12 @@ std::shared_ptr<MeditationPlayer::Dependencies> makeSessionPlayerDependencies() 
 // values through the app's own readers.
 std::shared_ptr<ContentStore> makeContentStore() {
     ContentStore::Dependencies dependencies;
-    dependencies.newContentStore = NewContentStore::shared();
-    dependencies.dailySessionStore = DailySessionStore::shared();
-    dependencies.recommendationsStore = RecommendationsStore::shared();
-    dependencies.favoritesStore = FavoritesStore::shared();
-    dependencies.recentContentStore = RecentContentStore::shared();
-    dependencies.newContentService = NewContentService::shared();
+    dependencies.newContentStore = Locator::shared().resolve<NewContentStore>();
+    dependencies.dailySessionStore = Locator::shared().resolve<DailySessionStore>();
+    dependencies.recommendationsStore = Locator::shared().resolve<RecommendationsStore>();
+    dependencies.favoritesStore = Locator::shared().resolve<FavoritesStore>();
+    dependencies.recentContentStore = Locator::shared().resolve<RecentContentStore>();
+    dependencies.newContentService = Locator::shared().resolve<NewContentService>();
     dependencies.remoteValue = &RemoteConfigValues::stringValue;
     dependencies.localized = [](std::string_view key) { return localized(key); };
     // Every catalogue load asks for the evening's notice of what is new (none: the old one goes).
@@ -288,7 +294,7 @@ std::shared_ptr<ContentStore> makeContentStore() {
 std::vector<NotificationsManager::NewContentCard> unseenNewContent() {
     std::vector<NotificationsManager::NewContentCard> cards;
     const auto& catalogue = Locator::shared().resolve<ContentStore>()->cards();
-    for (const auto& documentId : NewContentStore::shared()->notPresentedNewIds()) {
+    for (const auto& documentId : Locator::shared().resolve<NewContentStore>()->notPresentedNewIds()) {
         const auto found = catalogue.find(documentId);
         if (found == catalogue.end()) continue;
         cards.push_back({found->second.title, found->second.subtitle, found->second.cover.url});
@@ -423,6 +429,13 @@ void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     locator.registerShared<TrackingDependenciesConfigurator>(makeTrackingDependenciesConfigurator);
     // Each notification-permission flow gets its own set, filled from the answers above.
     locator.registerFresh<NotificationsInteraction::Dependencies>(makeNotificationsInteractionDependencies);
+    registerContentStoreAnswers(locator);
+    // One bridge of the shared transition coordinator's events, and the one tab-bar controller
+    // that installs it.
+    locator.registerShared<HeroDelegate>([] { return std::make_shared<HeroDelegate>(); });
+    locator.registerShared<ZovaTabBarController>([] {
+        return ZovaTabBarController::make({.transitionEvents = Locator::shared().resolve<HeroDelegate>()});
+    });
     locator.registerShared<ContentStore>(makeContentStore);
     // The app's one language updater: the coordinators, the main screen and the activations
     // reach the same one.

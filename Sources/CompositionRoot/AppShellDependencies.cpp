@@ -10,6 +10,7 @@
 #include "Presentation/AppShell/NotificationSettingsCheck.hpp"
 #include "Presentation/AppShell/TabPlaceholderController.hpp"
 #include "Presentation/AppShell/TrackingStep.hpp"
+#include "Presentation/AppShell/ZovaTabBarController.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
@@ -173,6 +174,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.recordAppLaunch = [] { Locator::shared().resolve<MetricsManager>()->trackAppSession(); };
     coordinator.logOnboardingCompleted = [] { analytics().log(MetricsEvent::onboardingFinished); };
     coordinator.tabBar = makeTabBarDependencies();
+    coordinator.tabBarController = [] { return Locator::shared().resolve<ZovaTabBarController>(); };
     coordinator.presentNewContent = presentNewContentOffer;
     // The catalogue is there, and its pages and cover images have had a moment to follow.
     coordinator.hasFirstTabContent = [] {
@@ -217,7 +219,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
     coordinator.currentLanguage = [] { return AppConfiguration::currentLanguage(); };
     coordinator.reloadContent = [](std::function<void()> done) {
         auto load = [done = std::move(done)]() -> foundation::Task<void> {
-            (void)co_await ContentStore::shared()->fetchContent(FetchPolicy{});
+            (void)co_await Locator::shared().resolve<ContentStore>()->fetchContent(FetchPolicy{});
             if (done) done();
         };
         foundation::launch(foundation::mainExecutor(), std::move(load));

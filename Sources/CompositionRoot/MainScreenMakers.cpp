@@ -60,7 +60,13 @@ namespace {
 void debugLog(const std::string& line) { Locator::shared().resolve<IDebugLogsService>()->log(line); }
 
 CardMarks cardMarksOf(const AppDomain::Card& card, const CardContext& context) {
-    return CardMarks::of(CardViewModel(card, context, nullptr));
+    auto& locator = Locator::shared();
+    return CardMarks::of(
+        CardViewModel(card, context, nullptr,
+                      {.contentStore = locator.resolve<ContentStore>(),
+                       .dailySessionStore = locator.resolve<DailySessionStore>(),
+                       .listenedContentStore = Locator::shared().resolve<ListenedContentStore>(),
+                       .newContentStore = locator.resolve<NewContentStore>()}));
 }
 
 std::optional<UserAccount> currentAccount() {
@@ -122,7 +128,7 @@ MainAssembly::Dependencies assemblyDependencies(std::shared_ptr<MainRouter> main
     dependencies.pageRouter = makePageCollectionRouter();
     dependencies.contentStore = Locator::shared().resolve<ContentStore>();
     dependencies.people = PeopleSectionViewModel::Dependencies{
-        .numberOfUsersStore = NumberOfUsersStore::shared(),
+        .numberOfUsersStore = Locator::shared().resolve<NumberOfUsersStore>(),
         .localized = [](std::string_view key) { return localized(key); },
         .localizedPlural = [](std::string_view key, std::int64_t count) { return localized(key, count); },
         .localeIdentifier =
@@ -147,8 +153,8 @@ CardSetContentViewModel::Dependencies cardSetModelDependencies() {
     dependencies.makeDownloadViewModel = [](MediaDownloadViewModel::Model model) {
         return MediaDownloadViewModel::make(std::move(model));
     };
-    dependencies.listenedContentStore = ListenedContentStore::shared();
-    dependencies.favoritesStore = FavoritesStore::shared();
+    dependencies.listenedContentStore = Locator::shared().resolve<ListenedContentStore>();
+    dependencies.favoritesStore = Locator::shared().resolve<FavoritesStore>();
     dependencies.isLoggedIn = [] {
         auto user = cloud::Auth::auth()->currentUser();
         return user && !user->isAnonymous();
@@ -181,7 +187,8 @@ ArticleReaderViewModel::Dependencies articleReaderDependencies() {
                  (listening == ArticleReaderViewModel::Listening::completed ? "read" : "left early"));
     };
     dependencies.isFavorite = [](const std::string& longId) {
-        return FavoritesStore::shared()->isFavorite(LongLegacyItemId{longId, std::nullopt});
+        return Locator::shared().resolve<FavoritesStore>()->isFavorite(
+            LongLegacyItemId{longId, std::nullopt});
     };
     dependencies.updateFavorite = [](const std::string& longId, bool isFavorite) {
         Locator::shared().resolve<UserAccountService>()->markFavourite(longId, std::nullopt, isFavorite);
@@ -272,7 +279,7 @@ std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {
 
 bool presentNewContentOffer(const std::shared_ptr<ui::UIViewController>& from) {
     auto content = Locator::shared().resolve<ContentStore>();
-    const auto& newContent = NewContentStore::shared();
+    const auto newContent = Locator::shared().resolve<NewContentStore>();
     if (!from || content->cards().empty() || content->cards(newContent->notPresentedNewIds()).empty())
         return false;
     auto metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
@@ -295,10 +302,10 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
     MeditationStorage::Dependencies dependencies;
     dependencies.settings = locator.resolve<UserSettings>();
     dependencies.contentStore = locator.resolve<ContentStore>();
-    dependencies.dailySessionStore = DailySessionStore::shared();
-    dependencies.favoritesStore = FavoritesStore::shared();
-    dependencies.recentContentStore = RecentContentStore::shared();
-    dependencies.recommendationService = RecommendationService::shared();
+    dependencies.dailySessionStore = Locator::shared().resolve<DailySessionStore>();
+    dependencies.favoritesStore = Locator::shared().resolve<FavoritesStore>();
+    dependencies.recentContentStore = Locator::shared().resolve<RecentContentStore>();
+    dependencies.recommendationService = Locator::shared().resolve<RecommendationService>();
     dependencies.functions = cloud::Functions::functions();
     dependencies.listenedActivity =
         std::make_shared<CloudListenedActivityStore>(cloud::Firestore::firestore(), cloud::Auth::auth());
@@ -308,7 +315,7 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
             cloud::Crashlytics::crashlytics()->record(error, {{"path", path}});
         });
     dependencies.reachability = locator.resolve<IReachabilityService>();
-    dependencies.numberOfUsersStore = NumberOfUsersStore::shared();
+    dependencies.numberOfUsersStore = Locator::shared().resolve<NumberOfUsersStore>();
     dependencies.fetchAccount = [](std::function<void(std::optional<UserAccount>)> done) {
         Locator::shared().resolve<UserAccountService>()->fetchAccount(cloud::FirestoreSource::defaultSource,
                                                                       std::move(done));

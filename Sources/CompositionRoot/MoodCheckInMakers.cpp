@@ -1,9 +1,12 @@
 #include "CompositionRoot/MoodCheckInMakers.hpp"
 
 #include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/MoodTracker/MeditationOverviewMoodTrackerAssembly.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Coordinator/MoodTrackerCoordinator.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Coordinator/MoodTrackerFlows.hpp"
+#include "Presentation/UserStories/25.Banner/Controller/BannerViewController.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
 
 namespace zova {
 namespace {
@@ -14,11 +17,27 @@ MoodTrackerCoordinator::Dependencies coordinatorDependencies() {
 
 }  // namespace
 
+MoodTrackerPromoInteraction::Dependencies makeMoodTrackerPromoDependencies() {
+    MoodTrackerPromoInteraction::Dependencies dependencies;
+    dependencies.settings = Locator::shared().resolve<UserSettings>();
+    dependencies.showBanner = [](BannerModel model, BannerAnswerClosure closure) {
+        auto banner = BannerAssembly::build(
+            std::move(model), std::move(closure),
+            BannerAssembly::defaults(
+                [](MetricsBannerType type) {
+                    Locator::shared().resolve<MetricsManager>()->logBannerShown(type);
+                },
+                [](MetricsBannerType type, const std::string& answer) {
+                    Locator::shared().resolve<MetricsManager>()->logBannerAnswer(type, answer);
+                }));
+        return BannerAssembly::present(banner);
+    };
+    return dependencies;
+}
+
 MoodCheckInBeforeSession makeMoodCheckInBeforeSession() {
     MoodCheckInBeforeSession gate;
-    gate.makeOffer = [] {
-        return MoodTrackerPromoInteraction::make(MoodTrackerPromoInteraction::defaults());
-    };
+    gate.makeOffer = [] { return MoodTrackerPromoInteraction::make(makeMoodTrackerPromoDependencies()); };
     gate.makeFlow = moodTrackerFlowMaker(coordinatorDependencies);
     return gate;
 }

@@ -125,7 +125,8 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
     items.now = [] { return foundation::Date::now(); };
     items.isSharingAvailable = [gifts] { return gifts && gifts->isSharingAvailable().value(); };
     items.isRated = [](const std::string& longId) {
-        const auto& ids = RatedContentStore::shared()->ratedItemLongIds();
+        const auto rated = Locator::shared().resolve<RatedContentStore>();
+        const auto& ids = rated->ratedItemLongIds();
         return std::find(ids.begin(), ids.end(), longId) != ids.end();
     };
     items.makeMoodCheckIn = makeOverviewMoodCheckIn;
@@ -135,7 +136,7 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
     items.rateSession.settings = settings;
     items.rateSession.track = track;
     items.rateSession.markRated = [](const std::optional<std::string>& longId) {
-        RatedContentStore::shared()->markRated(longId);
+        Locator::shared().resolve<RatedContentStore>()->markRated(longId);
     };
     items.rateSession.makeRatingSheet = [](std::weak_ptr<IRatePresenterDelegate> delegate,
                                            RateSessionModel model, std::vector<RateSessionTag> tags) {
@@ -165,7 +166,7 @@ std::optional<foundation::URL> appStoreReviewURL() {
 }
 
 MeditationOverviewAssembly::Dependencies makeOverviewDependencies(std::function<void()> closePlayer) {
-    auto settings = std::make_shared<UserSettings>();
+    auto settings = Locator::shared().resolve<UserSettings>();
     auto storage = Locator::shared().resolve<MeditationStorage>();
     auto track = makeTrack();
     MeditationOverviewAssembly::Dependencies dependencies;

@@ -76,6 +76,7 @@
 
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/Language.hpp"
+#include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentAPI/Client/NetworkClient.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
@@ -96,16 +97,20 @@
 
 namespace {
 
-// The catalogue's companion stores, as the app has them.
+// The catalogue's companion stores, as the app has them: one of each for the whole run.
 zova::ContentStore::Dependencies storeDependencies() {
-    zova::ContentStore::Dependencies dependencies;
-    dependencies.newContentStore = zova::NewContentStore::shared();
-    dependencies.dailySessionStore = zova::DailySessionStore::shared();
-    dependencies.recommendationsStore = zova::RecommendationsStore::shared();
-    dependencies.favoritesStore = zova::FavoritesStore::shared();
-    dependencies.recentContentStore = zova::RecentContentStore::shared();
-    dependencies.newContentService = zova::NewContentService::shared();
-    return dependencies;
+    static const zova::ContentStore::Dependencies stores = [] {
+        const auto settings = std::make_shared<zova::UserSettings>();
+        zova::ContentStore::Dependencies made;
+        made.newContentStore = std::make_shared<zova::NewContentStore>(settings);
+        made.dailySessionStore = std::make_shared<zova::DailySessionStore>(settings);
+        made.recommendationsStore = std::make_shared<zova::RecommendationsStore>(settings);
+        made.favoritesStore = std::make_shared<zova::FavoritesStore>();
+        made.recentContentStore = std::make_shared<zova::RecentContentStore>();
+        made.newContentService = std::make_shared<zova::NewContentService>(settings);
+        return made;
+    }();
+    return stores;
 }
 
 using Clock = std::chrono::steady_clock;

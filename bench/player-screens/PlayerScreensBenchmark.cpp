@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
@@ -51,7 +52,7 @@ private:
         media::AudioEngine::shared().setPreferredOutput(media::AudioEngine::OutputKind::headless);
         if (auto people = zova::StrapiBundle().load<std::vector<zova::AppDomain::Person>>(
                 "people", zova::Language::english))
-            zova::ContentStore::shared()->setPeople(*people);
+            zova::Locator::shared().resolve<zova::ContentStore>()->setPeople(*people);
         app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
                                                   [](const foundation::URL&) { return false; });
         ui::UIApplication::setShared(app);
@@ -75,7 +76,7 @@ std::optional<zova::PlayerItem> shippedItem(std::string_view title) {
 }
 
 zova::PlayerAssembly::Dependencies dependencies() {
-    auto made = zova::PlayerAssembly::Dependencies::defaults();
+    auto made = zova::makePlayerDependencies();
     auto session = *zova::Locator::shared().resolve<zova::MeditationPlayer::Dependencies>();
     zova::DefaultAudioSourceFactory::Dependencies sources;
     sources.tokenSource = [](zova::AudioStreamingPlayer::TokenCompletion completion) {

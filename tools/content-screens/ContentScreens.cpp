@@ -76,7 +76,7 @@ void markListened(const Shot& shot, const std::vector<zova::SetItem>& entries) {
         if (!entry.longLegacyId().longId) continue;
         if (shot.completed || (shot.underWay && ids.empty())) ids.push_back(*entry.longLegacyId().longId);
     }
-    zova::ListenedContentStore::shared()->setListenedItemLongIds(ids);
+    zova::Locator::shared().resolve<zova::ListenedContentStore>()->setListenedItemLongIds(ids);
 }
 
 // Closes what the shot opened and leaves nothing listened behind.
@@ -85,7 +85,7 @@ void closeShot(ui::UIApplication& app, const std::shared_ptr<ui::UINavigationCon
     root->dismiss(false, nullptr);
     app.windowScene()->removeWindow(window);
     foundation::RunLoop::main().runFor(200ms);
-    zova::ListenedContentStore::shared()->setListenedItemLongIds({});
+    zova::Locator::shared().resolve<zova::ListenedContentStore>()->setListenedItemLongIds({});
 }
 
 bool writeSet(ui::HeadlessHost& host, ui::UIApplication& app, const Shot& shot,
@@ -198,7 +198,7 @@ bool writeSection(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
         if (cards.empty() || cards.front().type != zova::AppDomain::CardType::course) continue;
         const auto entries = zova::AppDomain::setItems(cards.front());
         if (!entries.empty() && entries.front().longLegacyId().longId)
-            zova::ListenedContentStore::shared()->setListenedItemLongIds(
+            zova::Locator::shared().resolve<zova::ListenedContentStore>()->setListenedItemLongIds(
                 {*entries.front().longLegacyId().longId});
         courses = section;
         break;
@@ -218,7 +218,7 @@ bool writeSection(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
     root->dismiss(false, nullptr);
     app.windowScene()->removeWindow(window);
     loop.runFor(200ms);
-    zova::ListenedContentStore::shared()->setListenedItemLongIds({});
+    zova::Locator::shared().resolve<zova::ListenedContentStore>()->setListenedItemLongIds({});
     return written;
 }
 

@@ -64,8 +64,9 @@ bool writeTab(ui::HeadlessHost& host, ui::UIApplication& app, zova::TabPage page
 // The new-content offer over the home tab, for three of the shipped cards made new.
 bool writeNewContentOffer(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     auto& loop = foundation::RunLoop::main();
-    const auto& latest = zova::NewContentStore::shared()->lastMaterialDocumentIds();
-    zova::NewContentStore::shared()->setNewMaterialDocumentIds(
+    const auto newContent = zova::Locator::shared().resolve<zova::NewContentStore>();
+    const auto& latest = newContent->lastMaterialDocumentIds();
+    newContent->setNewMaterialDocumentIds(
         std::vector<std::string>(latest.begin(), latest.begin() + std::min<std::size_t>(3, latest.size())));
     auto root = zova::makePageTabRoot(zova::TabPage::main);
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());

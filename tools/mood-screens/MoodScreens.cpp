@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -76,7 +77,7 @@ bool writePromo(ui::HeadlessHost& host, ui::UIApplication& app, const std::files
     app.windowScene()->setRootViewController(window, screen);
     app.windowScene()->makeKeyAndVisible(window);
     loop.runFor(500ms);
-    auto dependencies = zova::MoodTrackerPromoInteraction::defaults();
+    auto dependencies = zova::makeMoodTrackerPromoDependencies();
     dependencies.settings->set(std::nullopt, zova::UserSettingsKey::moodTrackerPromoEnabled);
     auto promo = zova::MoodTrackerPromoInteraction::make(std::move(dependencies));
     promo->start();

@@ -46,7 +46,7 @@ using namespace std::chrono_literals;
 std::optional<zova::PlayerItem> shippedItem(std::string_view id, zova::Language language) {
     // Narrators are looked up in the content store's people.
     if (auto people = zova::StrapiBundle().load<std::vector<zova::AppDomain::Person>>("people", language))
-        zova::ContentStore::shared()->setPeople(*people);
+        zova::Locator::shared().resolve<zova::ContentStore>()->setPeople(*people);
     const auto english =
         zova::StrapiBundle().load<std::vector<zova::AppDomain::Card>>("cards", zova::Language::english);
     const auto cards = zova::StrapiBundle().load<std::vector<zova::AppDomain::Card>>("cards", language);

@@ -102,7 +102,7 @@ void AppCoordinator::showMainScreen(bool selecting) {
     if (!window_) window_ = makeWindow();
     auto windows = scene();
     if (!tabBarCoordinator_) {
-        tabBarCoordinator_ = TabBarCoordinator::make(dependencies_.tabBar, ZovaTabBarController::shared());
+        tabBarCoordinator_ = TabBarCoordinator::make(dependencies_.tabBar, dependencies_.tabBarController());
         addChild(tabBarCoordinator_);
         tabBarCoordinator_->delegate = std::static_pointer_cast<AppCoordinator>(shared_from_this());
         if (windows) windows->setRootViewController(window_, tabBarCoordinator_->tabBarViewController());

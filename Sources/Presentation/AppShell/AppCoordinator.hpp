@@ -91,6 +91,8 @@ public:
         // Every later activation (account and push-service updates).
         std::function<void()> laterActivationStep;
         TabBarCoordinator::Dependencies tabBar;
+        // The app's one tab-bar controller, asked for when the main screen first shows.
+        std::function<std::shared_ptr<ZovaTabBarController>()> tabBarController;
         // The onboarding flow: the onboarding window's root and the flow's coordinator (kept as a
         // child and started once the window shows), which calls `finish` when the flow has ended.
         std::function<OnboardingHandOver(std::function<void()> finish)> makeOnboarding;

@@ -22,11 +22,6 @@ std::shared_ptr<ui::UIScrollView> firstScrollViewIn(const std::shared_ptr<ui::UI
 
 }  // namespace
 
-const std::shared_ptr<ZovaTabBarController>& ZovaTabBarController::shared() {
-    static const auto instance = make();
-    return instance;
-}
-
 void ZovaTabBarController::viewDidLoad() {
     ui::UITabBarController::viewDidLoad();
     ui::UITabBarAppearance appearance;
@@ -40,10 +35,11 @@ void ZovaTabBarController::viewDidLoad() {
 void ZovaTabBarController::configureTransitions() {
     // Screens that want an animated transition ask for one themselves; the bridge hears every
     // transition of the shared coordinator and moves this bar out of the way of presentations.
-    const auto& bridge = HeroDelegate::shared();
-    bridge->tabBar = tabBar();
     const auto& coordinator = Hero::shared();
-    coordinator->delegate = bridge;
+    if (const auto& bridge = dependencies_.transitionEvents) {
+        bridge->tabBar = tabBar();
+        coordinator->delegate = bridge;
+    }
     coordinator->containerColor = ui::UIColor::clear();
     coordinator->defaultAnimation = HeroDefaultAnimationType::none();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Presentation/AppShell/TabPage.hpp"
 #include "ui/UIScrollView.hpp"
 #include "ui/UITabBarController.hpp"
 
 namespace zova {
+
+class HeroDelegate;
 
 // Who hears of a tap on another tab (the tab-bar coordinator).
 class TabBarControllerDelegate {
@@ -16,17 +20,25 @@ public:
     virtual void didSelectTab(TabPage page, bool userInitiated) = 0;
 };
 
-// The app's one tab-bar controller. The tab-bar coordinator gives it its screens and the page
-// of each position; the controller styles the bar, reports a tap on another tab, and on a
-// repeated tap on the shown tab scrolls that tab's visible list back to its top.
+// The app's one tab-bar controller (the locator's shared answer). The tab-bar coordinator gives it its
+// screens and the page of each position; the controller styles the bar, reports a tap on another tab, and on
+// a repeated tap on the shown tab scrolls that tab's visible list back to its top.
 class ZovaTabBarController : public ui::UITabBarController {
 public:
     static constexpr const char* tintHex = "8381F6";
     // A list within this distance of its top counts as already there.
     static constexpr ui::CGFloat atTopTolerance = 1;
 
-    static std::shared_ptr<ZovaTabBarController> make() { return std::make_shared<ZovaTabBarController>(); }
-    static const std::shared_ptr<ZovaTabBarController>& shared();
+    struct Dependencies {
+        // The bridge that hears every transition of the shared coordinator (none: the
+        // coordinator keeps its delegate).
+        std::shared_ptr<HeroDelegate> transitionEvents;
+    };
+
+    explicit ZovaTabBarController(Dependencies dependencies = {}) : dependencies_(std::move(dependencies)) {}
+    static std::shared_ptr<ZovaTabBarController> make(Dependencies dependencies = {}) {
+        return std::make_shared<ZovaTabBarController>(std::move(dependencies));
+    }
 
     std::vector<TabPage> pages;
     std::weak_ptr<TabBarControllerDelegate> controllerDelegate;
@@ -47,6 +59,13 @@ private:
     void configureTransitions();
     TabPage pageAt(std::size_t position) const;
     void scrollToTop(ui::UIScrollView& scrollView) const;
+
+    Dependencies dependencies_;
+};
+
+template <>
+struct LocatorEntry<ZovaTabBarController> {
+    static constexpr std::string_view name = "ZovaTabBarController";
 };
 
 }  // namespace zova

@@ -1,5 +1,6 @@
 #include "Services/ContentItems/AudioVersions.hpp"
 
+#include "Core/Locator/Locator.hpp"
 #include "Services/ContentItems/ContentMinutes.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 
@@ -7,8 +8,10 @@ namespace zova {
 
 std::optional<AppDomain::Person> AudioVersions::person(
     const std::optional<AppDomain::RelationOne>& reference) {
-    return ContentStore::shared()->person(reference ? std::string_view(reference->documentId)
-                                                    : std::string_view());
+    // The derivations are plain values made all over the app, so they read the people of the
+    // app's one catalogue, the locator's shared answer, rather than carry it along.
+    return Locator::shared().resolve<ContentStore>()->person(
+        reference ? std::string_view(reference->documentId) : std::string_view());
 }
 
 PlayerAudio AudioVersions::fromRecording(const AppDomain::Recording& recording) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Services/ContentAPI/Client/StrapiRepository.hpp"
 #include "Services/ContentStore/DailySessionStore.hpp"
@@ -30,8 +29,6 @@ std::unordered_map<std::string, T> keyedByDocumentId(std::vector<T> items) {
 }
 
 }  // namespace
-
-std::shared_ptr<ContentStore> ContentStore::shared() { return Locator::shared().resolve<ContentStore>(); }
 
 ContentStore::ContentStore(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
 

@@ -60,8 +60,6 @@ public:
         std::function<std::string(std::string_view)> localized;
     };
 
-    // The app's one catalogue, as the composition root made it.
-    static std::shared_ptr<ContentStore> shared();
     explicit ContentStore(Dependencies dependencies);
     ContentStore(const ContentStore&) = delete;
     ContentStore& operator=(const ContentStore&) = delete;

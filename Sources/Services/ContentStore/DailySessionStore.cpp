@@ -1,16 +1,9 @@
 #include "Services/ContentStore/DailySessionStore.hpp"
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
 
 namespace zova {
-
-const std::shared_ptr<DailySessionStore>& DailySessionStore::shared() {
-    static NoDestructor<std::shared_ptr<DailySessionStore>> instance(
-        std::make_shared<DailySessionStore>(std::make_shared<UserSettings>()));
-    return instance.get();
-}
 
 DailySessionStore::DailySessionStore(std::shared_ptr<UserSettings> settings)
     : settings_(std::move(settings)) {

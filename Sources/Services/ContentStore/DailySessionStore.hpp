@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/PropertyKey.hpp"
 
@@ -17,7 +19,6 @@ class DailySessionStore {
 public:
     static constexpr reactive::PropertyKey dailyItemKey{"dailyItemLongId"};
 
-    static const std::shared_ptr<DailySessionStore>& shared();
     explicit DailySessionStore(std::shared_ptr<UserSettings> settings);
 
     const std::optional<std::string>& dailyItemLongId() const;
@@ -28,6 +29,11 @@ private:
     std::shared_ptr<UserSettings> settings_;
     reactive::ObservationRegistrar registrar_;
     std::optional<std::string> id_;
+};
+
+template <>
+struct LocatorEntry<DailySessionStore> {
+    static constexpr std::string_view name = "DailySessionStore";
 };
 
 }  // namespace zova

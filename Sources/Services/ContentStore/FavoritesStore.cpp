@@ -1,14 +1,8 @@
 #include "Services/ContentStore/FavoritesStore.hpp"
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
 
 namespace zova {
-
-const std::shared_ptr<FavoritesStore>& FavoritesStore::shared() {
-    static NoDestructor<std::shared_ptr<FavoritesStore>> instance(std::make_shared<FavoritesStore>());
-    return instance.get();
-}
 
 const std::vector<std::string>& FavoritesStore::favoriteItemLongIds() const {
     registrar_.access(longIdsKey);

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/ContentStore/LongLegacyItemId.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/PropertyKey.hpp"
@@ -17,8 +19,6 @@ class FavoritesStore {
 public:
     static constexpr reactive::PropertyKey longIdsKey{"favoriteItemLongIds"};
     static constexpr reactive::PropertyKey legacyIdsKey{"favoriteItemLegacyIds"};
-
-    static const std::shared_ptr<FavoritesStore>& shared();
 
     const std::vector<std::string>& favoriteItemLongIds() const;
     const std::vector<std::int64_t>& favoriteItemLegacyIds() const;
@@ -34,6 +34,11 @@ private:
     reactive::ObservationRegistrar registrar_;
     std::vector<std::string> longIds_;
     std::vector<std::int64_t> legacyIds_;
+};
+
+template <>
+struct LocatorEntry<FavoritesStore> {
+    static constexpr std::string_view name = "FavoritesStore";
 };
 
 }  // namespace zova

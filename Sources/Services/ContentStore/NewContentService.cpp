@@ -2,17 +2,10 @@
 
 #include <cmath>
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "foundation/Date.hpp"
 
 namespace zova {
-
-const std::shared_ptr<NewContentService>& NewContentService::shared() {
-    static NoDestructor<std::shared_ptr<NewContentService>> instance(
-        std::make_shared<NewContentService>(std::make_shared<UserSettings>()));
-    return instance.get();
-}
 
 NewContentService::NewContentService(std::shared_ptr<UserSettings> settings)
     : settings_(std::move(settings)) {}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+
+#include "Core/Locator/LocatorEntry.hpp"
 
 namespace zova {
 
@@ -10,13 +13,17 @@ class UserSettings;
 // asks, kept under "firstOnlineTimestampSinceV1_1_83" (seconds since 1970) from then on.
 class NewContentService {
 public:
-    static const std::shared_ptr<NewContentService>& shared();
     explicit NewContentService(std::shared_ptr<UserSettings> settings);
 
     double firstOnlineTimestamp() const;
 
 private:
     std::shared_ptr<UserSettings> settings_;
+};
+
+template <>
+struct LocatorEntry<NewContentService> {
+    static constexpr std::string_view name = "NewContentService";
 };
 
 }  // namespace zova

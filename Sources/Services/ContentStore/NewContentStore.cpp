@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
@@ -16,12 +15,6 @@ bool marked(const std::map<std::string, bool>& ids, const std::string& documentI
 }
 
 }  // namespace
-
-const std::shared_ptr<NewContentStore>& NewContentStore::shared() {
-    static NoDestructor<std::shared_ptr<NewContentStore>> instance(
-        std::make_shared<NewContentStore>(std::make_shared<UserSettings>()));
-    return instance.get();
-}
 
 NewContentStore::NewContentStore(std::shared_ptr<UserSettings> settings)
     : settings_(std::move(settings)),

@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "reactive/CurrentValueSubject.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/PropertyKey.hpp"
@@ -31,7 +33,6 @@ public:
     static constexpr reactive::PropertyKey presentedKey{"presentedMaterialDocumentIds"};
     static constexpr reactive::PropertyKey seenKey{"seenMaterialDocumentIds"};
 
-    static const std::shared_ptr<NewContentStore>& shared();
     explicit NewContentStore(std::shared_ptr<UserSettings> settings);
 
     reactive::CurrentValueSubject<std::int64_t>& numberOfNotSeenNewCards() { return notSeenCount_; }
@@ -61,6 +62,11 @@ private:
     std::vector<std::string> new_;
     std::map<std::string, bool> presented_;
     std::map<std::string, bool> seen_;
+};
+
+template <>
+struct LocatorEntry<NewContentStore> {
+    static constexpr std::string_view name = "NewContentStore";
 };
 
 }  // namespace zova

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
 
 namespace zova {
-
-const std::shared_ptr<RatedContentStore>& RatedContentStore::shared() {
-    static NoDestructor<std::shared_ptr<RatedContentStore>> instance(
-        std::make_shared<RatedContentStore>(std::make_shared<UserSettings>()));
-    return instance.get();
-}
 
 RatedContentStore::RatedContentStore(std::shared_ptr<UserSettings> settings)
     : settings_(std::move(settings)) {

@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/PropertyKey.hpp"
 
@@ -18,7 +20,6 @@ class RatedContentStore {
 public:
     static constexpr reactive::PropertyKey longIdsKey{"ratedItemLongIds"};
 
-    static const std::shared_ptr<RatedContentStore>& shared();
     explicit RatedContentStore(std::shared_ptr<UserSettings> settings);
 
     const std::vector<std::string>& ratedItemLongIds() const;
@@ -33,6 +34,11 @@ private:
     std::shared_ptr<UserSettings> settings_;
     reactive::ObservationRegistrar registrar_;
     std::vector<std::string> ids_;
+};
+
+template <>
+struct LocatorEntry<RatedContentStore> {
+    static constexpr std::string_view name = "RatedContentStore";
 };
 
 }  // namespace zova

@@ -1,14 +1,8 @@
 #include "Services/ContentStore/RecentContentStore.hpp"
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
 
 namespace zova {
-
-const std::shared_ptr<RecentContentStore>& RecentContentStore::shared() {
-    static NoDestructor<std::shared_ptr<RecentContentStore>> instance(std::make_shared<RecentContentStore>());
-    return instance.get();
-}
 
 const std::vector<std::string>& RecentContentStore::recentItemLongIds() const {
     registrar_.access(longIdsKey);

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "reactive/CurrentValueSubject.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/PropertyKey.hpp"
@@ -16,8 +18,6 @@ class RecentContentStore {
 public:
     static constexpr reactive::PropertyKey longIdsKey{"recentItemLongIds"};
 
-    static const std::shared_ptr<RecentContentStore>& shared();
-
     const std::vector<std::string>& recentItemLongIds() const;
     // Notifies observers only when different; the subject gets every write.
     void setRecentItemLongIds(std::vector<std::string> ids);
@@ -27,6 +27,11 @@ private:
     reactive::ObservationRegistrar registrar_;
     reactive::CurrentValueSubject<std::vector<std::string>> subject_{{}};
     std::vector<std::string> ids_;
+};
+
+template <>
+struct LocatorEntry<RecentContentStore> {
+    static constexpr std::string_view name = "RecentContentStore";
 };
 
 }  // namespace zova

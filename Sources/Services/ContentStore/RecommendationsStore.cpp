@@ -1,6 +1,5 @@
 #include "Services/ContentStore/RecommendationsStore.hpp"
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -15,12 +14,6 @@ std::string printed(const std::vector<std::string>& ids) {
 }
 
 }  // namespace
-
-const std::shared_ptr<RecommendationsStore>& RecommendationsStore::shared() {
-    static NoDestructor<std::shared_ptr<RecommendationsStore>> instance(
-        std::make_shared<RecommendationsStore>(std::make_shared<UserSettings>()));
-    return instance.get();
-}
 
 RecommendationsStore::RecommendationsStore(std::shared_ptr<UserSettings> settings,
                                            std::shared_ptr<IDebugLogsService> debugLogs)

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/PropertyKey.hpp"
 
@@ -18,7 +20,6 @@ class RecommendationsStore {
 public:
     static constexpr reactive::PropertyKey idsKey{"recommendedDocumentIds"};
 
-    static const std::shared_ptr<RecommendationsStore>& shared();
     RecommendationsStore(std::shared_ptr<UserSettings> settings,
                          std::shared_ptr<IDebugLogsService> debugLogs = nullptr);
 
@@ -31,6 +32,11 @@ private:
     std::shared_ptr<IDebugLogsService> debugLogs_;
     reactive::ObservationRegistrar registrar_;
     std::vector<std::string> ids_;
+};
+
+template <>
+struct LocatorEntry<RecommendationsStore> {
+    static constexpr std::string_view name = "RecommendationsStore";
 };
 
 }  // namespace zova

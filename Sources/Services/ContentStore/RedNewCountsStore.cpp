@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/NewContentStore.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
@@ -63,11 +62,6 @@ struct Counter {
 };
 
 }  // namespace
-
-const std::shared_ptr<RedNewCountsStore>& RedNewCountsStore::shared() {
-    static NoDestructor<std::shared_ptr<RedNewCountsStore>> instance(std::make_shared<RedNewCountsStore>());
-    return instance.get();
-}
 
 const RedNewCountsStore::TabCounts& RedNewCountsStore::tabCounts() const {
     registrar_.access(tabCountsKey);

@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/ContentAPI/Domain/Section.hpp"
 #include "Services/ContentStore/TabPage.hpp"
 #include "reactive/ObservationRegistrar.hpp"
@@ -34,8 +36,6 @@ public:
     static constexpr reactive::PropertyKey tabCountsKey{"tabCounts"};
     static constexpr reactive::PropertyKey sectionCountsKey{"sectionCounts"};
 
-    static const std::shared_ptr<RedNewCountsStore>& shared();
-
     const TabCounts& tabCounts() const;
     const SectionCounts& sectionCounts() const;
     void setTabCounts(TabCounts counts);
@@ -51,6 +51,11 @@ private:
     reactive::ObservationRegistrar registrar_;
     TabCounts tabCounts_;
     SectionCounts sectionCounts_;
+};
+
+template <>
+struct LocatorEntry<RedNewCountsStore> {
+    static constexpr std::string_view name = "RedNewCountsStore";
 };
 
 }  // namespace zova

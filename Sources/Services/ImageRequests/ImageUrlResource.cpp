@@ -1,12 +1,9 @@
 #include "Services/ImageRequests/ImageUrlResource.hpp"
 
-#include "Services/ImageRequests/ResourcesURLService.hpp"
-
 namespace zova {
 
 std::string ImageUrlResource::cacheKey() const {
-    // The address service is made ready before the first key; it leaves the key as it is.
-    (void)ResourcesURLService::shared();
+    // The address service (the locator's, made by the composition root) leaves the key as it is.
     return url.absoluteString();
 }
 

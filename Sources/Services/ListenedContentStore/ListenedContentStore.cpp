@@ -1,17 +1,10 @@
 #include "Services/ListenedContentStore/ListenedContentStore.hpp"
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
 
 namespace zova {
-
-const std::shared_ptr<ListenedContentStore>& ListenedContentStore::shared() {
-    static NoDestructor<std::shared_ptr<ListenedContentStore>> instance(
-        std::make_shared<ListenedContentStore>());
-    return instance.get();
-}
 
 const std::vector<std::string>& ListenedContentStore::listenedItemLongIds() const {
     registrar_.access(longIdsKey);

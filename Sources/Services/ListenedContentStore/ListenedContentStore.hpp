@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/CourseItem.hpp"
 #include "Services/ContentStore/LongLegacyItemId.hpp"
@@ -22,8 +24,6 @@ public:
     static constexpr reactive::PropertyKey longIdsKey{"listenedItemLongIds"};
     static constexpr reactive::PropertyKey legacyIdsKey{"listenedItemLegacyIds"};
 
-    static const std::shared_ptr<ListenedContentStore>& shared();
-
     const std::vector<std::string>& listenedItemLongIds() const;
     const std::vector<std::int64_t>& listenedItemLegacyIds() const;
     void setListenedItemLongIds(std::vector<std::string> ids);
@@ -39,6 +39,11 @@ private:
     reactive::ObservationRegistrar registrar_;
     std::vector<std::string> longIds_;
     std::vector<std::int64_t> legacyIds_;
+};
+
+template <>
+struct LocatorEntry<ListenedContentStore> {
+    static constexpr std::string_view name = "ListenedContentStore";
 };
 
 }  // namespace zova

@@ -1,16 +1,9 @@
 #include "Services/MeditationStorage/NumberOfUsersStore.hpp"
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentStore/ObservedValue.hpp"
 
 namespace zova {
-
-const std::shared_ptr<NumberOfUsersStore>& NumberOfUsersStore::shared() {
-    static NoDestructor<std::shared_ptr<NumberOfUsersStore>> instance(
-        std::make_shared<NumberOfUsersStore>(UserSettings()));
-    return instance.get();
-}
 
 NumberOfUsersStore::NumberOfUsersStore(const UserSettings& settings)
     : number_(settings.numberOfUsers.wrappedValue()) {}

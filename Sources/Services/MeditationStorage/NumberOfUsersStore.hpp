@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/PropertyKey.hpp"
 
@@ -17,7 +19,6 @@ class NumberOfUsersStore {
 public:
     static constexpr reactive::PropertyKey numberKey{"numberOfUsers"};
 
-    static const std::shared_ptr<NumberOfUsersStore>& shared();
     explicit NumberOfUsersStore(const UserSettings& settings);
 
     std::optional<std::int64_t> numberOfUsers() const;
@@ -26,6 +27,11 @@ public:
 private:
     reactive::ObservationRegistrar registrar_;
     std::optional<std::int64_t> number_;
+};
+
+template <>
+struct LocatorEntry<NumberOfUsersStore> {
+    static constexpr std::string_view name = "NumberOfUsersStore";
 };
 
 }  // namespace zova

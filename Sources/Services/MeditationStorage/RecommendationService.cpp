@@ -1,6 +1,5 @@
 #include "Services/MeditationStorage/RecommendationService.hpp"
 
-#include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentStore/RecommendationsStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -29,14 +28,6 @@ std::string printed(const std::vector<std::string>& ids) {
 }
 
 }  // namespace
-
-const std::shared_ptr<RecommendationService>& RecommendationService::shared() {
-    static NoDestructor<std::shared_ptr<RecommendationService>> instance(
-        std::make_shared<RecommendationService>(Dependencies{cloud::Functions::functions(),
-                                                             std::make_shared<UserSettings>(),
-                                                             RecommendationsStore::shared(), nullptr}));
-    return instance.get();
-}
 
 RecommendationService::RecommendationService(Dependencies dependencies)
     : dependencies_(std::move(dependencies)) {}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "reactive/CurrentValueSubject.hpp"
 
 namespace cloud {
@@ -29,7 +31,6 @@ public:
         std::shared_ptr<IDebugLogsService> debugLogs;  // none: the lines go nowhere
     };
 
-    static const std::shared_ptr<RecommendationService>& shared();
     explicit RecommendationService(Dependencies dependencies);
 
     reactive::CurrentValueSubject<bool>& isRecommendedLoaded() { return loaded_; }
@@ -39,6 +40,11 @@ public:
 private:
     Dependencies dependencies_;
     reactive::CurrentValueSubject<bool> loaded_{false};
+};
+
+template <>
+struct LocatorEntry<RecommendationService> {
+    static constexpr std::string_view name = "RecommendationService";
 };
 
 }  // namespace zova

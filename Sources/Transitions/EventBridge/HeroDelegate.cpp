@@ -8,11 +8,6 @@
 
 namespace zova {
 
-const std::shared_ptr<HeroDelegate>& HeroDelegate::shared() {
-    static const auto instance = std::make_shared<HeroDelegate>();
-    return instance;
-}
-
 void HeroDelegate::heroTransitionDidUpdateState(HeroTransition& transition, HeroTransitionState state) {
     heroState = HeroStateUpdate{transition.weak_from_this().lock(), state};
     const bool presenting = transition.isPresenting;

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
+#include "Core/Locator/LocatorEntry.hpp"
 #include "Transitions/Engine/HeroTransition.hpp"
 #include "Transitions/Engine/HeroTransitionDelegate.hpp"
 #include "reactive/ObservableObject.hpp"
@@ -41,8 +43,6 @@ public:
     // How long the tab bar takes to slide away or back.
     static constexpr double tabBarSlideDuration = 0.5;
 
-    static const std::shared_ptr<HeroDelegate>& shared();
-
     // The bar that slides away; the app's tab-bar controller hands over its own.
     std::weak_ptr<ui::UIView> tabBar;
 
@@ -63,6 +63,11 @@ private:
     void bringSnapshotBack(HeroTransition& transition);
     void slideTabBar(bool presenting);
     void endTransition(bool presenting);
+};
+
+template <>
+struct LocatorEntry<HeroDelegate> {
+    static constexpr std::string_view name = "HeroDelegate";
 };
 
 }  // namespace zova

@@ -33,12 +33,12 @@ TEST(FirstSession, TheLoadAfterPersonalisationBringsTodaysPracticeAndTheRecommen
     cloud::Auth::auth()->signInAnonymously([&](auto result) { signedIn = result.has_value(); });
     ASSERT_TRUE(runUntil([&] { return signedIn; }));
     Locator::shared().resolve<UserSettings>()->personalizationCompleted.setWrappedValue(true);
-    ASSERT_FALSE(DailySessionStore::shared()->dailyItemLongId());
+    ASSERT_FALSE(Locator::shared().resolve<DailySessionStore>()->dailyItemLongId());
 
     loadMainDataAfterPersonalisation();
     ASSERT_TRUE(runUntil([] {
-        return DailySessionStore::shared()->dailyItemLongId() &&
-               RecommendationService::shared()->isRecommendedLoaded().value();
+        return Locator::shared().resolve<DailySessionStore>()->dailyItemLongId() &&
+               Locator::shared().resolve<RecommendationService>()->isRecommendedLoaded().value();
     })) << (warnings.empty() ? "" : warnings.front());
     EXPECT_FALSE(Locator::shared().resolve<ContentStore>()->cards().empty());
     EXPECT_TRUE(Locator::shared().resolve<ContentStore>()->dailyPracticeCard())

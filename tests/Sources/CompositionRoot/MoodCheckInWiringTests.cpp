@@ -43,7 +43,7 @@ TEST_F(MoodCheckInWiringTest, TheOffersCheckInOpensTheMoodTrackerThenTheSession)
     auto gate = makeMoodCheckInBeforeSession();
     // The banner is answered at once with a check-in, as a tap on its button would.
     gate.makeOffer = [] {
-        auto dependencies = MoodTrackerPromoInteraction::defaults();
+        auto dependencies = makeMoodTrackerPromoDependencies();
         dependencies.showBanner = [](BannerModel, BannerAnswerClosure closure) {
             closure(MoodTrackerPromoInteraction::addId, {});
             return true;

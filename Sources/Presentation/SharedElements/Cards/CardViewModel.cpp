@@ -3,19 +3,19 @@
 #include "Presentation/SharedElements/Cards/CardBadgeRules.hpp"
 #include "Services/ContentItems/RemoteConfigValues.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
-#include "Services/ContentStore/DailySessionStore.hpp"
 #include "Services/ContentStore/NewContentStore.hpp"
 #include "Services/ListenedContentStore/ListenedContentStore.hpp"
 
 namespace zova {
 
-CardViewModel::CardViewModel(AppDomain::Card card_, CardContext context_, OpenCard onOpenCard_)
+CardViewModel::CardViewModel(AppDomain::Card card_, CardContext context_, OpenCard onOpenCard_,
+                             Dependencies dependencies)
     : card{registrar_, "card", std::move(card_)},
       context{registrar_, "context", std::move(context_)},
-      contentStore{registrar_, "contentStore", ContentStore::shared()},
-      dailySessionStore{registrar_, "dailySessionStore", DailySessionStore::shared()},
-      listenedContentStore{registrar_, "listenedContentStore", ListenedContentStore::shared()},
-      newContentStore{registrar_, "newContentStore", NewContentStore::shared()},
+      contentStore{registrar_, "contentStore", std::move(dependencies.contentStore)},
+      dailySessionStore{registrar_, "dailySessionStore", std::move(dependencies.dailySessionStore)},
+      listenedContentStore{registrar_, "listenedContentStore", std::move(dependencies.listenedContentStore)},
+      newContentStore{registrar_, "newContentStore", std::move(dependencies.newContentStore)},
       onOpenCard{registrar_, "onOpenCard", std::move(onOpenCard_)} {}
 
 void CardViewModel::openCard(std::shared_ptr<CardExpandInfo> expandInfo) const {

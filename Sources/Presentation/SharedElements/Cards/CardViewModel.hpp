@@ -18,17 +18,26 @@ class DailySessionStore;
 class ListenedContentStore;
 class NewContentStore;
 
-// The observable model behind one catalogue card view. It takes the process's shared stores
-// itself, so every card of the process reads the same store instances; opening the card only
+// The observable model behind one catalogue card view. It is given the process's shared
+// stores, so every card of the process reads the same store instances; opening the card only
 // calls the owner back.
 class CardViewModel {
 public:
     using OpenCard = std::function<void(const AppDomain::Card&, std::shared_ptr<CardExpandInfo>)>;
 
-    CardViewModel(AppDomain::Card card, CardContext context, OpenCard onOpenCard);
-    static std::shared_ptr<CardViewModel> make(AppDomain::Card card, CardContext context,
-                                               OpenCard onOpenCard) {
-        return std::make_shared<CardViewModel>(std::move(card), std::move(context), std::move(onOpenCard));
+    // The stores a card's texts and marks are derived from (any may be absent: no mark of it).
+    struct Dependencies {
+        std::shared_ptr<ContentStore> contentStore;
+        std::shared_ptr<DailySessionStore> dailySessionStore;
+        std::shared_ptr<ListenedContentStore> listenedContentStore;
+        std::shared_ptr<NewContentStore> newContentStore;
+    };
+
+    CardViewModel(AppDomain::Card card, CardContext context, OpenCard onOpenCard, Dependencies dependencies);
+    static std::shared_ptr<CardViewModel> make(AppDomain::Card card, CardContext context, OpenCard onOpenCard,
+                                               Dependencies dependencies) {
+        return std::make_shared<CardViewModel>(std::move(card), std::move(context), std::move(onOpenCard),
+                                               std::move(dependencies));
     }
 
     // Calls the owner with the card and the view's expand info.

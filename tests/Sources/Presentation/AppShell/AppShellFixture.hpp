@@ -10,7 +10,9 @@
 #include "Presentation/AppShell/AppCoordinator.hpp"
 #include "Presentation/AppShell/LaunchAuth.hpp"
 #include "Presentation/AppShell/TabPlaceholderController.hpp"
+#include "Presentation/AppShell/ZovaTabBarController.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Transitions/EventBridge/HeroDelegate.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
@@ -86,6 +88,9 @@ struct ShellFixture {
     std::shared_ptr<ui::UIApplication> app = std::make_shared<ui::UIApplication>(
         ui::UIScreen::main(), [](const foundation::URL&) { return false; });
     std::shared_ptr<zova::UserSettings> settings = std::make_shared<zova::UserSettings>();
+    // The app's one tab-bar controller with its transition bridge, made on the first request
+    // and handed to every coordinator, as the composition root does.
+    std::shared_ptr<zova::ZovaTabBarController> tabBarController;
     std::vector<std::string> calls;
 
     ShellFixture() { ui::UIApplication::setShared(app); }
@@ -97,6 +102,12 @@ struct ShellFixture {
     zova::AppCoordinator::Dependencies coordinatorDependencies() {
         zova::AppCoordinator::Dependencies dependencies;
         dependencies.userSettings = settings;
+        dependencies.tabBarController = [this] {
+            if (!tabBarController)
+                tabBarController = zova::ZovaTabBarController::make(
+                    {.transitionEvents = std::make_shared<zova::HeroDelegate>()});
+            return tabBarController;
+        };
         auto record = [this](std::string what) { return [this, what] { calls.push_back(what); }; };
         dependencies.startServices = record("startServices");
         dependencies.fetchAccount = [this](std::function<void()> done) {

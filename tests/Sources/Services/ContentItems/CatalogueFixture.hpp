@@ -48,7 +48,7 @@ protected:
                                            {},
                                            {}});
         });
-        ContentStore::shared()->setPeople(people_);
+        Locator::shared().resolve<ContentStore>()->setPeople(people_);
     }
 
     const AppDomain::Card& card(const std::string& documentId) const {

@@ -33,8 +33,8 @@ protected:
         tabs->setViewControllers({list}, false);
         app->windowScene()->setRootViewController(window, tabs);
         app->windowScene()->makeKeyAndVisible(window);
-        // The tab-bar controller wires the shared bridge; the tests watch a fresh one.
-        EXPECT_EQ(Hero::shared()->delegate.lock(), HeroDelegate::shared());
+        // The tab-bar controller wires the app's bridge; the tests watch a fresh one.
+        EXPECT_EQ(Hero::shared()->delegate.lock(), appBridge);
         Hero::shared()->delegate = bridge;
         // The app's default is no animation, which ends at once; these screens ask for a fade.
         Hero::shared()->defaultAnimation = HeroDefaultAnimationType::fade();
@@ -72,7 +72,8 @@ protected:
         ui::UIScreen::main(), [](const foundation::URL&) { return false; });
     std::shared_ptr<ui::HeadlessHost> host = ui::HeadlessHost::make(app);
     std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
-    std::shared_ptr<ZovaTabBarController> tabs = ZovaTabBarController::make();
+    std::shared_ptr<HeroDelegate> appBridge = std::make_shared<HeroDelegate>();
+    std::shared_ptr<ZovaTabBarController> tabs = ZovaTabBarController::make({.transitionEvents = appBridge});
     std::shared_ptr<ui::UIViewController> list = ui::UIViewController::make();
     std::shared_ptr<ui::UIViewController> detail = ui::UIViewController::make();
     std::shared_ptr<HeroDelegate> bridge;
@@ -84,12 +85,13 @@ protected:
 
 TEST(ZovaTabBarControllerTransitions, TheTabBarControllerConfiguresTheSharedCoordinator) {
     Hero::shared() = HeroTransition::make();
-    const auto tabs = ZovaTabBarController::make();
+    const auto appBridge = std::make_shared<HeroDelegate>();
+    const auto tabs = ZovaTabBarController::make({.transitionEvents = appBridge});
     tabs->loadViewIfNeeded();
-    EXPECT_EQ(Hero::shared()->delegate.lock(), HeroDelegate::shared());
+    EXPECT_EQ(Hero::shared()->delegate.lock(), appBridge);
     EXPECT_EQ(Hero::shared()->defaultAnimation, HeroDefaultAnimationType::none());
     EXPECT_EQ(Hero::shared()->containerColor, ui::UIColor::clear());
-    EXPECT_EQ(HeroDelegate::shared()->tabBar.lock(), tabs->tabBar());
+    EXPECT_EQ(appBridge->tabBar.lock(), tabs->tabBar());
     Hero::shared() = HeroTransition::make();
 }
 

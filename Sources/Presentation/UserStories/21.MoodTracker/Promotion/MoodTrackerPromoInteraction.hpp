@@ -28,9 +28,6 @@ public:
         // it could not be shown.
         std::function<bool(BannerModel, BannerAnswerClosure)> showBanner;
     };
-    // The app's own: the standard settings and the banner screen with analytics.
-    static Dependencies defaults();
-
     static std::shared_ptr<MoodTrackerPromoInteraction> make(Dependencies dependencies);
     explicit MoodTrackerPromoInteraction(Dependencies dependencies)
         : dependencies_(std::move(dependencies)) {}

@@ -31,7 +31,7 @@ public:
         std::shared_ptr<ui::UINavigationController> parent;
         std::weak_ptr<IPlayerViewControllerDelegate> delegate;
     };
-    // What the module is made with; `defaults()` fills it from the locator.
+    // What the module is made with; the composition root fills it (makePlayerDependencies).
     struct Dependencies {
         PlayerPresenter::Dependencies presenter;
         PlayerRouter::Dependencies router;
@@ -40,7 +40,6 @@ public:
         std::function<void(PlayerIntent)> donateIntent;
         // Where the opening's start line is traced; absent: nowhere.
         std::shared_ptr<IDebugLogsService> debugLogs;
-        static Dependencies defaults();
     };
 
     struct Module {
@@ -48,9 +47,9 @@ public:
         std::shared_ptr<PlayerViewController> screen;
         std::shared_ptr<PlayerPresenter> presenter;
     };
-    static Module make(Input input, Dependencies dependencies = Dependencies::defaults());
+    static Module make(Input input, Dependencies dependencies);
     // Makes the module and presents it, animated, from `input.parent` (nothing without one).
-    static Module open(Input input, Dependencies dependencies = Dependencies::defaults());
+    static Module open(Input input, Dependencies dependencies);
 };
 
 }  // namespace zova

@@ -66,10 +66,6 @@ std::shared_ptr<ui::UIWindow> keyWindow() {
 
 }  // namespace
 
-MilestonePopupPresentation::Dependencies MilestonePopupPresentation::Dependencies::defaults() {
-    return {std::make_shared<ComponentsFactory>(), MilestoneViewController::Analytics::metricsManager()};
-}
-
 std::shared_ptr<ui::UIViewController> MilestonePopupPresentation::topMostPresented() {
     const auto window = keyWindow();
     const auto application = ui::UIApplication::shared();

@@ -33,15 +33,13 @@ struct MilestonePopupPresentation {
     struct Dependencies {
         std::shared_ptr<const IComponentsFactory> componentsFactory;
         MilestoneViewController::Analytics analytics;
-        // The app's components and metrics manager.
-        static Dependencies defaults();
     };
 
     // The card for `type`, centred over a dimmed window: a tap beside it or the close button
     // takes it away; share takes it away, then opens the share sheet. Nothing without a key
     // window with a root screen; the card shown, or none.
-    static std::shared_ptr<MilestoneViewController> show(
-        const MilestonePopupType& type, Dependencies dependencies = Dependencies::defaults());
+    static std::shared_ptr<MilestoneViewController> show(const MilestonePopupType& type,
+                                                         Dependencies dependencies);
     // Takes the card away (shrinking as it fades), then runs `completion`.
     static void dismiss(std::function<void()> completion = nullptr);
 

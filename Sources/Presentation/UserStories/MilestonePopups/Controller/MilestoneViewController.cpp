@@ -1,7 +1,6 @@
 #include "Presentation/UserStories/MilestonePopups/Controller/MilestoneViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Core/Locator/Locator.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
@@ -10,14 +9,6 @@
 #include "ui/UIViewGestureRecognizers.hpp"
 
 namespace zova {
-
-MilestoneViewController::Analytics MilestoneViewController::Analytics::metricsManager() {
-    auto metrics = Locator::shared().resolve<MetricsManager>();
-    if (!metrics) return {};
-    return {
-        [metrics](MetricsBannerMilestoneType type) { metrics->logBannerShown(type); },
-        [metrics](MetricsBannerMilestoneType type, bool notNow) { metrics->logBannerAnswer(type, notNow); }};
-}
 
 MilestoneViewController::MilestoneViewController(std::shared_ptr<const IComponentsFactory> componentsFactory,
                                                  Analytics analytics)

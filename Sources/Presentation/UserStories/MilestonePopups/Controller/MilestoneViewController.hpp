@@ -33,8 +33,6 @@ public:
     struct Analytics {
         std::function<void(MetricsBannerMilestoneType)> shown;
         std::function<void(MetricsBannerMilestoneType, bool notNow)> answered;
-        // The app's metrics manager, when the locator has one.
-        static Analytics metricsManager();
     };
 
     MilestoneViewController(std::shared_ptr<const IComponentsFactory> componentsFactory, Analytics analytics);

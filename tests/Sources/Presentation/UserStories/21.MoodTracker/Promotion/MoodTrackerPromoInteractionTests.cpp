@@ -160,7 +160,8 @@ namespace {
 // The banner screen itself: a tap on its mood card is the check-in answer.
 TEST(MoodTrackerPromoInteractionTest, TappingTheBannersMoodCardChecksIn) {
     kittest::KitFixture kit;
-    auto dependencies = MoodTrackerPromoInteraction::defaults();
+    MoodTrackerPromoInteraction::Dependencies dependencies;
+    dependencies.settings = std::make_shared<UserSettings>();
     std::shared_ptr<BannerViewController> shown;
     dependencies.showBanner = [&shown](BannerModel model, BannerAnswerClosure closure) {
         shown = BannerAssembly::build(std::move(model), std::move(closure),
