@@ -4,6 +4,11 @@
 // as medians, wall and this thread's CPU time. The same course in the older content model opens
 // the meditation set screen, measured the same two ways.
 //
+// The meditation set screen, default build (-Og), load average ~90: tap to its first frame
+// 2.6 ms (CPU 2.6 ms), a scrolling frame 2.5 ms (CPU 2.1 ms; mean 4.3 ms with the frames that
+// bring in new rows). Its session rows first laid themselves out by constraints: fifty rows'
+// constraints in one solver made the first frame 753 ms; laid out by hand, 2.6 ms.
+//
 // Bench preset on the shared build machine, load average ~26: tap to the set screen's first
 // frame 15.6 ms (CPU 15.4 ms); an article of 200 KB to its first frame 11.5 ms (CPU 11.5 ms;
 // the reader draws 120 blocks at a time and the next as the end nears, so the size of the

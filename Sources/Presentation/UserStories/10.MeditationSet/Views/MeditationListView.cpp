@@ -1,5 +1,7 @@
 #include "Presentation/UserStories/10.MeditationSet/Views/MeditationListView.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Core/Theme/SetScreenColors.hpp"
@@ -27,7 +29,6 @@ std::shared_ptr<ui::UILabel> makeLabel(ui::CGFloat size) {
     auto label = ui::UILabel::make();
     label->setFont(ui::UIFont::systemFont(size));
     label->setNumberOfLines(0);
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
     return label;
 }
 
@@ -67,52 +68,40 @@ void MeditationListView::build() {
     setBackgroundColor(ui::UIColor::clear());
     for (const std::shared_ptr<ui::UIView>& view : std::initializer_list<std::shared_ptr<ui::UIView>>{
              titleLabel_, subtitleLabel_, numberContainerView_, unfixedImageView_, numberLabel_,
-             disabledImageView_, favoriteImageView_, favoriteButton_, separatorView_}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+             disabledImageView_, favoriteImageView_, favoriteButton_, separatorView_})
         addSubview(view);
-    }
+}
+
+void MeditationListView::layoutSubviews() {
+    UIView::layoutSubviews();
+    const ui::CGFloat width = bounds().size.width;
+    const ui::CGFloat height = bounds().size.height;
     const ui::CGFloat inset = horizontalInset();
+    const ui::CGPoint badge{inset + badgeSide / 2, height / 2};
+    numberContainerView_->setFrame({{inset, badge.y - badgeSide / 2}, {badgeSide, badgeSide}});
+    const auto number = numberLabel_->sizeThatFits({badgeSide, badgeSide});
+    numberLabel_->setFrame({{badge.x - opticalShift - number.width / 2, badge.y - number.height / 2},
+                            {number.width, number.height}});
+    unfixedImageView_->setFrame({{badge.x + opticalShift - playIconSide / 2, badge.y - playIconSide / 2},
+                                 {playIconSide, playIconSide}});
+    const ui::CGPoint heart{width - inset - heartSide / 2, height / 2};
+    favoriteImageView_->setFrame(
+        {{heart.x - heartSide / 2, heart.y - heartSide / 2}, {heartSide, heartSide}});
+    favoriteButton_->setFrame(
+        {{heart.x - heartButtonSide / 2, heart.y - heartButtonSide / 2}, {heartButtonSide, heartButtonSide}});
+    disabledImageView_->setFrame(
+        {{heart.x - lockWidth / 2, heart.y - lockHeight / 2}, {lockWidth, lockHeight}});
+    const ui::CGFloat textX = inset + badgeSide + textGap;
+    const ui::CGFloat textWidth = std::max<ui::CGFloat>(0, heart.x - heartSide / 2 - heartGap - textX);
+    const ui::CGFloat titleHeight = std::ceil(titleLabel_->sizeThatFits({textWidth, 0}).height);
+    titleLabel_->setFrame({{textX, titleTop_}, {textWidth, titleHeight}});
+    const ui::CGFloat subtitleHeight =
+        subtitleLabel_->text().empty() ? 0 : std::ceil(subtitleLabel_->sizeThatFits({textWidth, 0}).height);
+    subtitleLabel_->setFrame({{textX, titleTop_ + titleHeight + subtitleGap_}, {textWidth, subtitleHeight}});
     const ui::CGFloat scale = ui::UIScreen::main()->scale();
     const ui::CGFloat hairline = scale > 0 ? 1 / scale : 1;
-    titleTop_ = titleLabel_->topAnchor().constraintEqualTo(topAnchor(), verticalInset);
-    subtitleTop_ = subtitleLabel_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor(), subtitleGap);
-    subtitleBottom_ = subtitleLabel_->bottomAnchor().constraintEqualTo(bottomAnchor(), -verticalInset);
-    const auto& badge = numberContainerView_;
-    ui::NSLayoutConstraint::activate({
-        badge->widthAnchor().constraintEqualToConstant(badgeSide),
-        badge->heightAnchor().constraintEqualToConstant(badgeSide),
-        badge->centerYAnchor().constraintEqualTo(centerYAnchor()),
-        badge->leadingAnchor().constraintEqualTo(leadingAnchor(), inset),
-        titleLabel_->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), textGap),
-        titleLabel_->trailingAnchor().constraintEqualTo(favoriteImageView_->leadingAnchor(), -heartGap),
-        titleTop_,
-        subtitleLabel_->leadingAnchor().constraintEqualTo(badge->trailingAnchor(), textGap),
-        subtitleLabel_->trailingAnchor().constraintEqualTo(favoriteImageView_->leadingAnchor(), -heartGap),
-        subtitleTop_,
-        subtitleBottom_,
-        separatorView_->leadingAnchor().constraintEqualTo(leadingAnchor(), inset),
-        separatorView_->trailingAnchor().constraintEqualTo(trailingAnchor(), -inset),
-        separatorView_->bottomAnchor().constraintEqualTo(bottomAnchor(), -hairline),
-        separatorView_->heightAnchor().constraintEqualToConstant(hairline),
-        numberLabel_->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
-        numberLabel_->centerXAnchor().constraintEqualTo(badge->centerXAnchor(), -opticalShift),
-        unfixedImageView_->widthAnchor().constraintEqualToConstant(playIconSide),
-        unfixedImageView_->heightAnchor().constraintEqualToConstant(playIconSide),
-        unfixedImageView_->centerYAnchor().constraintEqualTo(badge->centerYAnchor()),
-        unfixedImageView_->centerXAnchor().constraintEqualTo(badge->centerXAnchor(), opticalShift),
-        favoriteImageView_->widthAnchor().constraintEqualToConstant(heartSide),
-        favoriteImageView_->heightAnchor().constraintEqualToConstant(heartSide),
-        favoriteImageView_->centerYAnchor().constraintEqualTo(centerYAnchor()),
-        favoriteImageView_->trailingAnchor().constraintEqualTo(trailingAnchor(), -inset),
-        favoriteButton_->widthAnchor().constraintEqualToConstant(heartButtonSide),
-        favoriteButton_->heightAnchor().constraintEqualToConstant(heartButtonSide),
-        favoriteButton_->centerXAnchor().constraintEqualTo(favoriteImageView_->centerXAnchor()),
-        favoriteButton_->centerYAnchor().constraintEqualTo(favoriteImageView_->centerYAnchor()),
-        disabledImageView_->widthAnchor().constraintEqualToConstant(lockWidth),
-        disabledImageView_->heightAnchor().constraintEqualToConstant(lockHeight),
-        disabledImageView_->centerXAnchor().constraintEqualTo(favoriteImageView_->centerXAnchor()),
-        disabledImageView_->centerYAnchor().constraintEqualTo(favoriteImageView_->centerYAnchor()),
-    });
+    separatorView_->setFrame(
+        {{inset, height - 2 * hairline}, {std::max<ui::CGFloat>(0, width - 2 * inset), hairline}});
 }
 
 void MeditationListView::applyThemeColors() {
@@ -135,9 +124,8 @@ void MeditationListView::configure(const ConfigurationModel& model) {
     titleLabel_->setText(model.title);
     subtitleLabel_->setText(model.subtitle.value_or(""));
     const bool hasSubtitle = model.subtitle && !model.subtitle->empty();
-    titleTop_->setConstant(hasSubtitle ? verticalInset : verticalInsetWithoutSubtitle);
-    subtitleTop_->setConstant(hasSubtitle ? subtitleGap : 0);
-    subtitleBottom_->setConstant(-(hasSubtitle ? verticalInset : verticalInsetWithoutSubtitle));
+    titleTop_ = hasSubtitle ? verticalInset : verticalInsetWithoutSubtitle;
+    subtitleGap_ = hasSubtitle ? subtitleGap : 0;
     applyNumber(ThemeManager::listTextColor(theme_));
     favoriteImageView_->setImage(ui::UIImage::systemName(model.favourite ? "heart.fill" : "heart"));
     favoriteImageView_->setTintColor(model.favourite ? ThemeManager::favouriteTintColor(theme_)
@@ -156,7 +144,27 @@ void MeditationListView::configure(const ConfigurationModel& model) {
     }
     isEnabled_ = model.isEnabled;
     setNeedsLayout();
-    layoutIfNeeded();
+}
+
+ui::CGFloat MeditationListView::fittingHeight(ui::CGFloat width) const {
+    const ui::CGFloat inset = horizontalInset();
+    const ui::CGFloat textWidth =
+        std::max<ui::CGFloat>(0, width - inset - badgeSide - textGap - heartGap - heartSide - inset);
+    const bool hasSubtitle = !subtitleLabel_->text().empty();
+    const ui::CGFloat vertical = hasSubtitle ? verticalInset : verticalInsetWithoutSubtitle;
+    ui::CGFloat height = 2 * vertical + std::ceil(titleLabel_->sizeThatFits({textWidth, 0}).height);
+    if (hasSubtitle) height += subtitleGap + std::ceil(subtitleLabel_->sizeThatFits({textWidth, 0}).height);
+    // Never shorter than the badge and the heart with their margins.
+    return std::max(height, heartButtonSide + 2 * verticalInset);
+}
+
+std::shared_ptr<ui::UICollectionViewLayoutAttributes> MeditationListView::preferredLayoutAttributesFitting(
+    const std::shared_ptr<ui::UICollectionViewLayoutAttributes>& attributes) {
+    if (!attributes) return attributes;
+    auto frame = attributes->frame();
+    frame.size.height = fittingHeight(frame.size.width);
+    attributes->setFrame(frame);
+    return attributes;
 }
 
 void MeditationListView::applyNumber(const ui::UIColor& color) {

@@ -5,7 +5,6 @@
 
 #include "Presentation/SharedElements/ContainerCells/HostedViewInterfaces.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Views/MeditationListCellModel.hpp"
-#include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"
@@ -16,7 +15,7 @@ namespace zova {
 // A session row of a meditation set: a round badge with the session's number (ordered sets) or
 // a play mark, the title and an optional subtitle, a heart for favourites, a lock for sessions
 // that cannot be played, and a hairline under every row but the last.
-class MeditationListView : public ui::UIView, public HighlightableView {
+class MeditationListView : public ui::UIView, public HighlightableView, public AutoSizedView {
 public:
     using ConfigurationModel = MeditationListCellModel;
 
@@ -47,6 +46,10 @@ public:
     void setHighlighted(bool highlighted) override;
     // The heart's action: hands the row and its model to the model's handler.
     void heartTap();
+    // The row's height at the proposed width, from its texts (a long list sizes every row).
+    std::shared_ptr<ui::UICollectionViewLayoutAttributes> preferredLayoutAttributesFitting(
+        const std::shared_ptr<ui::UICollectionViewLayoutAttributes>& attributes) override;
+    ui::CGFloat fittingHeight(ui::CGFloat width) const;
 
     const std::optional<ConfigurationModel>& model() const { return model_; }
     bool isEnabled() const { return isEnabled_; }
@@ -60,8 +63,9 @@ public:
     const std::shared_ptr<ui::UIButton>& favoriteButton() const { return favoriteButton_; }
     const std::shared_ptr<ui::UIImageView>& favoriteImageView() const { return favoriteImageView_; }
     const std::shared_ptr<ui::UIView>& separatorView() const { return separatorView_; }
-    ui::CGFloat titleTopInset() const { return titleTop_->constant(); }
-    ui::CGFloat subtitleGapConstant() const { return subtitleTop_->constant(); }
+    ui::CGFloat titleTopInset() const { return titleTop_; }
+    ui::CGFloat subtitleGapConstant() const { return subtitleGap_; }
+    void layoutSubviews() override;
 
 private:
     void build();
@@ -85,9 +89,9 @@ private:
     std::shared_ptr<ui::UIButton> favoriteButton_;
     std::shared_ptr<ui::UIImageView> favoriteImageView_;
     std::shared_ptr<ui::UIView> separatorView_;
-    std::shared_ptr<ui::NSLayoutConstraint> titleTop_;
-    std::shared_ptr<ui::NSLayoutConstraint> subtitleTop_;
-    std::shared_ptr<ui::NSLayoutConstraint> subtitleBottom_;
+    // Laid out by hand: a long list has many rows, and their constraints would all join one solver.
+    ui::CGFloat titleTop_ = verticalInset;
+    ui::CGFloat subtitleGap_ = subtitleGap;
 };
 
 }  // namespace zova
