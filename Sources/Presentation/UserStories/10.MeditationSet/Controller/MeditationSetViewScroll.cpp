@@ -55,9 +55,15 @@ void MeditationSetViewController::updateHeaderAndNavigation(ui::CGFloat contentO
 ui::CGFloat MeditationSetViewController::navigationOffset() {
     for (std::size_t section = 0; section < shownSections_.size(); ++section) {
         if (shownSections_[section].kind != MeditationSetSectionData::Kind::playSession) continue;
-        auto cell =
-            collectionView_->cellForItem(foundation::IndexPath(0, static_cast<std::ptrdiff_t>(section)));
-        if (!cell) break;
+        const foundation::IndexPath path(0, static_cast<std::ptrdiff_t>(section));
+        auto cell = collectionView_->cellForItem(path);
+        if (!cell) {
+            // Scrolled out of the list's reach: where the row would stand tells which side it left by.
+            const auto attributes = collectionView_->layoutAttributesForItem(path);
+            if (!attributes) break;
+            const auto frame = collectionView_->convert(attributes->frame(), view().get());
+            return frame.maxY() - navigationBarBottom();
+        }
         auto row = std::dynamic_pointer_cast<MeditationSetSectionLayout::PlaySessionsCell>(cell);
         // The row's title is what the navigation title stands in for.
         const auto& title =
