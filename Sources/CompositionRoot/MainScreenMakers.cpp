@@ -1,4 +1,5 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
+#include "CompositionRoot/MeditationSetMakers.hpp"
 
 #include "CompositionRoot/LoginMakers.hpp"
 #include "CompositionRoot/MoodCheckInMakers.hpp"
@@ -247,17 +248,23 @@ bool openArticleCard(const AppDomain::Card& card, MetricsFrom from,
 }  // namespace
 
 std::shared_ptr<CardRouter> makeCardRouter() {
-    return CardRouter::make({.moodCheckIn = makeMoodCheckInBeforeSession,
-                             .playerDependencies = makePlayerDependencies,
-                             .openSet =
-                                 [](const AppDomain::Card& card, MetricsFrom from,
-                                    const std::shared_ptr<ui::UINavigationController>& parent,
-                                    const CardRouter::CardExpansion& expansion) {
-                                     return CardSetRouter::open(card, from, parent, cardSetDependencies(),
-                                                                expansion);
-                                 },
-                             .openArticle = openArticleCard,
-                             .log = debugLog});
+    return CardRouter::make(
+        {.moodCheckIn = makeMoodCheckInBeforeSession,
+         .playerDependencies = makePlayerDependencies,
+         .openSet =
+             [](const AppDomain::Card& card, MetricsFrom from,
+                const std::shared_ptr<ui::UINavigationController>& parent,
+                const CardRouter::CardExpansion& expansion) {
+                 return CardSetRouter::open(card, from, parent, cardSetDependencies(), expansion);
+             },
+         .openMeditationSet =
+             [](const AppDomain::Card& card, MetricsFrom from,
+                const std::shared_ptr<ui::UINavigationController>& parent,
+                const CardRouter::CardExpansion& expansion) {
+                 return openMeditationSetScreen(card, from, parent, cardSetDependencies(), expansion);
+             },
+         .openArticle = openArticleCard,
+         .log = debugLog});
 }
 
 std::shared_ptr<IPageCollectionRouter> makePageCollectionRouter() {

@@ -1,7 +1,13 @@
 // The content screens with the shipped catalogue's look: from a tap on a set card (a course of
 // 50 sessions) to the set screen's first frame, from opening an article of 200 KB of markdown
 // to its first frame, and one frame of each while it scrolls (layout and drawing at scale 3),
-// as medians, wall and this thread's CPU time.
+// as medians, wall and this thread's CPU time. The same course in the older content model opens
+// the meditation set screen, measured the same two ways.
+//
+// The meditation set screen, default build (-Og), load average ~90: tap to its first frame
+// 2.6 ms (CPU 2.6 ms), a scrolling frame 2.5 ms (CPU 2.1 ms; mean 4.3 ms with the frames that
+// bring in new rows). Its session rows first laid themselves out by constraints: fifty rows'
+// constraints in one solver made the first frame 753 ms; laid out by hand, 2.6 ms.
 //
 // Bench preset on the shared build machine, load average ~26: tap to the set screen's first
 // frame 15.6 ms (CPU 15.4 ms); an article of 200 KB to its first frame 11.5 ms (CPU 11.5 ms;
@@ -194,6 +200,16 @@ void openCourse(const std::shared_ptr<ui::UINavigationController>& root) {
     zova::makeCardRouter()->open(course, zova::MetricsFrom::home, root);
 }
 
+// The same course in the older content model (it carries a legacy id): the meditation set screen.
+void openMeditationSet(const std::shared_ptr<ui::UINavigationController>& root) {
+    static const auto course = [] {
+        auto card = courseOf(50);
+        card.itemLegacyId = 50;
+        return card;
+    }();
+    zova::makeCardRouter()->open(course, zova::MetricsFrom::home, root);
+}
+
 void openArticle(const std::shared_ptr<ui::UINavigationController>& root) {
     static const auto item = [] {
         zova::ArticleReaderItem article;
@@ -209,6 +225,8 @@ void BM_SetCardTapToFirstFrame(benchmark::State& state) { openToFirstFrame(state
 void BM_ArticleOpenToFirstFrame(benchmark::State& state) { openToFirstFrame(state, openArticle); }
 void BM_SetScreenScrollFrame(benchmark::State& state) { scrollFrame(state, openCourse); }
 void BM_ArticleScrollFrame(benchmark::State& state) { scrollFrame(state, openArticle); }
+void BM_MeditationSetTapToFirstFrame(benchmark::State& state) { openToFirstFrame(state, openMeditationSet); }
+void BM_MeditationSetScrollFrame(benchmark::State& state) { scrollFrame(state, openMeditationSet); }
 
 }  // namespace
 
@@ -216,4 +234,6 @@ BENCHMARK(BM_SetCardTapToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_ArticleOpenToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SetScreenScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ArticleScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_MeditationSetTapToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MeditationSetScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_MAIN();

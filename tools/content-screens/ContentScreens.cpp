@@ -3,9 +3,10 @@
 // as a tap does, writing DIR/<name>.png for each screen (and <name>-end.png scrolled to its end):
 // a course at its start, the same course under way with a locked row tapped (its tip), the
 // course completed with its start-over question, a coming-soon course, a sound set, a narrator's
-// page, an article (and its share screen), and the library's courses section opened with its See
-// all (one course under way, so its card shows its progress). A phone of 390 x 844 points, or
-// with --tablet 820 x 1180.
+// page, an article (and its share screen), the library's courses section opened with its See all
+// (one course under way, so its card shows its progress), and the meditation set screen of a
+// course of the older content model (see MeditationSetShots.hpp). A phone of 390 x 844 points,
+// or with --tablet 820 x 1180.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "MeditationSetShots.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
@@ -49,6 +51,8 @@ std::optional<zova::AppDomain::Card> shippedCard(zova::AppDomain::CardType type,
     std::optional<zova::AppDomain::Card> found;
     for (const auto& [id, card] : zova::Locator::shared().resolve<zova::ContentStore>()->cards()) {
         if (card.type != type || card.comingSoon != comingSoon) continue;
+        // Sets of the older content model open the meditation set screen, shot on their own.
+        if (zova::CardRouter::isMeditationSet(card)) continue;
         if (!comingSoon && type != zova::AppDomain::CardType::article &&
             zova::AppDomain::setItems(card).empty())
             continue;
@@ -234,7 +238,8 @@ bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesys
     };
     for (const auto& shot : shots)
         if (!writeSet(host, app, shot, out)) return false;
-    return writeArticle(host, app, out) && writeSection(host, app, out);
+    return writeArticle(host, app, out) && writeSection(host, app, out) &&
+           writeMeditationSetShots(host, app, out);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ std::string_view rawValue(MeditationAvailability availability) {
             return "notAvailableComingSoon";
         case MeditationAvailability::notAvailableFocused:
             return "notAvailableFocused";
+        case MeditationAvailability::notAvailable:
+            return "notAvailable";
+        case MeditationAvailability::notAvailableBought:
+            return "notAvailableBought";
     }
     return {};
 }

@@ -15,6 +15,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
+#include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
@@ -49,12 +50,30 @@ AppDomain::Card fixtureCard(const std::string& documentId) {
     return {};
 }
 
+// The fixture's course as the current content model gives it: without the legacy id, so it
+// opens the card set screen (with it, the meditation set screen).
+const std::string currentCourse = "c-course (current model)";
+// The fixture's sound set as the older content model gives it, with a legacy id.
+const std::string olderSoundSet = "c-soundset (older model)";
+
+AppDomain::Card tappedCard(const std::string& documentId) {
+    if (documentId == olderSoundSet) {
+        auto card = fixtureCard("c-soundset");
+        card.itemLegacyId = 77;
+        return card;
+    }
+    if (documentId != currentCourse) return fixtureCard(documentId);
+    auto card = fixtureCard("c-course");
+    card.itemLegacyId.reset();
+    return card;
+}
+
 struct CardTapTest : ::testing::Test, shelltest::AppFixture {
     std::shared_ptr<ui::UINavigationController> tab =
         NavigationController::make(ui::UIViewController::make());
 
     void tap(const std::string& documentId) {
-        makePageCollectionRouter()->openCard(fixtureCard(documentId), MetricsFrom::home,
+        makePageCollectionRouter()->openCard(tappedCard(documentId), MetricsFrom::home,
                                              IPageCollectionRouter::cardPresentation, nullptr);
         settle();
     }
@@ -62,7 +81,7 @@ struct CardTapTest : ::testing::Test, shelltest::AppFixture {
     std::shared_ptr<IPageCollectionRouter> tapInPlace(const std::string& documentId,
                                                       const std::shared_ptr<CardExpandInfo>& info) {
         auto router = makePageCollectionRouter();
-        router->openCard(fixtureCard(documentId), MetricsFrom::home, IPageCollectionRouter::cardPresentation,
+        router->openCard(tappedCard(documentId), MetricsFrom::home, IPageCollectionRouter::cardPresentation,
                          info);
         return router;
     }
@@ -97,7 +116,7 @@ TEST_F(CardTapTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
 
 TEST_F(CardTapTest, ASetCardOpensItsSetScreenInAStackOfItsOwn) {
     show(tab);
-    tap("c-course");
+    tap(currentCourse);
     auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     ASSERT_TRUE(stack);
     auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
@@ -110,7 +129,7 @@ TEST_F(CardTapTest, ASetCardTappedInPlaceGrowsIntoItsScreenAndTheScreenShrinksBa
     show(tab);
     auto card = CardExpandInfo::make();
     card->cardFrameInWindow.set({20, 300, 160, 200});
-    const auto router = tapInPlace("c-course", card);
+    const auto router = tapInPlace(currentCourse, card);
     time.run(std::chrono::milliseconds(10));
     auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     ASSERT_TRUE(stack);
@@ -147,7 +166,7 @@ TEST_F(CardTapTest, ASetCardTappedInPlaceGrowsIntoItsScreenAndTheScreenShrinksBa
 
 TEST_F(CardTapTest, ANarratorOfASetOpensTheNarratorsPageWhichClosesBackToTheSet) {
     show(tab);
-    tap("c-course");
+    tap(currentCourse);
     auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     ASSERT_TRUE(stack);
     auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
@@ -190,6 +209,39 @@ TEST_F(CardTapTest, AnEntryOfASoundSetPlaysOverTheSetScreen) {
     settle();
     auto player = std::dynamic_pointer_cast<ui::UINavigationController>(stack->presentedViewController());
     ASSERT_TRUE(player);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerViewController>(player->topViewController()));
+}
+
+TEST_F(CardTapTest, ASetOfTheOlderModelGrowsIntoTheMeditationSetScreenAndPlaysARow) {
+    show(tab);
+    auto card = CardExpandInfo::make();
+    card->cardFrameInWindow.set({20, 300, 160, 200});
+    const auto router = tapInPlace(olderSoundSet, card);
+    time.run(std::chrono::milliseconds(10));
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto screen = std::dynamic_pointer_cast<MeditationSetViewController>(stack->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(stack->modalPresentationStyle, ui::UIModalPresentationStyle::custom);
+    // Only the cover shows at first, at the card's shape.
+    EXPECT_DOUBLE_EQ(screen->cardAspect(), 1.25);
+    EXPECT_EQ(screen->collectionView()->alpha(), 0);
+    settle();
+    EXPECT_EQ(screen->cardAspect(), 1);
+    EXPECT_EQ(screen->collectionView()->alpha(), 1);
+
+    const auto& sections = screen->presenter()->dataSections();
+    const auto list = std::find_if(sections.begin(), sections.end(), [](const auto& section) {
+        return section.kind == MeditationSetSectionData::Kind::setList;
+    });
+    ASSERT_NE(list, sections.end());
+    const auto* row = list->items.front().session();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->availabilityStatus, MeditationAvailability::available);
+    screen->presenter()->didSelectItem(foundation::IndexPath(0, list - sections.begin()), true);
+    settle();
+    auto player = std::dynamic_pointer_cast<ui::UINavigationController>(stack->presentedViewController());
+    ASSERT_TRUE(player) << "the first track plays over the set";
     EXPECT_TRUE(std::dynamic_pointer_cast<PlayerViewController>(player->topViewController()));
 }
 

@@ -12,6 +12,7 @@
 #include "CompositionRoot/IntentsMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"
@@ -62,9 +63,17 @@ TEST_F(ShortcutCardOpeningTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
 
 TEST_F(ShortcutCardOpeningTest, ASetCardOpensItsSetScreenAsATapDoes) {
     show(tab);
+    // The fixture's course still carries its legacy id: it opens the meditation set screen.
     EXPECT_TRUE(openCardFromScreen(shortcutFixtureCard("c-course"), MetricsFrom::shortcut, tab));
     settle();
     auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MeditationSetViewController>(stack->topViewController()));
+    stack->dismiss(false);
+    settle();
+    EXPECT_TRUE(openCardFromScreen(shortcutFixtureCard("c-soundset"), MetricsFrom::shortcut, tab));
+    settle();
+    stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     ASSERT_TRUE(stack);
     EXPECT_TRUE(std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController()));
 }

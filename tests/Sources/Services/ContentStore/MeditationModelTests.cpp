@@ -69,7 +69,7 @@ TEST(MeditationKind, EqualityAndHashFollowTheRawValueOnly) {
 }
 
 TEST(MeditationAvailability, RawValuesRoundTripAndOnlyAvailablePlays) {
-    ASSERT_EQ(kAllMeditationAvailabilities.size(), 3u);
+    ASSERT_EQ(kAllMeditationAvailabilities.size(), 5u);
     for (auto availability : kAllMeditationAvailabilities) {
         EXPECT_EQ(meditationAvailabilityFromRawValue(rawValue(availability)), availability);
     }
@@ -81,6 +81,7 @@ TEST(MeditationAvailability, RawValuesRoundTripAndOnlyAvailablePlays) {
     EXPECT_TRUE(isPlayable(Availability::available));
     EXPECT_FALSE(isPlayable(Availability::notAvailableComingSoon));
     EXPECT_FALSE(isPlayable(Availability::notAvailableFocused));
+    EXPECT_FALSE(isPlayable(Availability::notAvailableBought));
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ std::shared_ptr<ui::UINavigationController> CardRouter::stackOf(
     return screen->navigationController();
 }
 
+bool CardRouter::isMeditationSet(const AppDomain::Card& card) {
+    return card.itemLegacyId.has_value() &&
+           CardOpeningTarget::of(card).targetCase() == CardOpeningTarget::Case::setContent;
+}
+
 CardRouter::Opened CardRouter::open(const AppDomain::Card& card, MetricsFrom from,
                                     const std::shared_ptr<ui::UINavigationController>& parent,
                                     std::shared_ptr<CardExpandInfo> expandInfo) const {
@@ -30,6 +35,10 @@ CardRouter::Opened CardRouter::open(const AppDomain::Card& card, MetricsFrom fro
     }
     switch (CardOpeningTarget::of(card).targetCase()) {
         case CardOpeningTarget::Case::setContent:
+            if (dependencies_.openMeditationSet && isMeditationSet(card) &&
+                dependencies_.openMeditationSet(card, from, parent,
+                                                {.transitions = transitions_, .expandInfo = expandInfo}))
+                return Opened::meditationSet;
             if (dependencies_.openSet &&
                 dependencies_.openSet(card, from, parent,
                                       {.transitions = transitions_, .expandInfo = std::move(expandInfo)}))

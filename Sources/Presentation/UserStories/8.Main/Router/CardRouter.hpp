@@ -21,11 +21,13 @@ class CardTransitioningDelegate;
 
 // The one place a tapped card is decided. Its opening target chooses: single content plays in
 // the player (after the mood check-in where the item asks for one), a set opens its set screen,
-// an article its reader. Every catalogue screen, the intents and the new-content offer ask it.
+// an article its reader. A set of the older content model (one that still carries its legacy
+// id) opens the meditation set screen instead of the card set screen. Every catalogue screen,
+// the intents and the new-content offer ask it.
 class CardRouter {
 public:
     // What a tap led to.
-    enum class Opened { player, set, article, nothing };
+    enum class Opened { player, set, meditationSet, article, nothing };
 
     // Opens one screen of a card over `parent`; true when it opened.
     using ScreenOpener = std::function<bool(const AppDomain::Card& card, MetricsFrom from,
@@ -46,6 +48,9 @@ public:
         std::function<PlayerAssembly::Dependencies()> playerDependencies;
         // The set screen of a course or sound set (none: a set card opens nothing).
         SetOpener openSet;
+        // The meditation set screen of a set of the older content model (none: such a set opens
+        // the set screen above).
+        SetOpener openMeditationSet;
         // The article reader (none: an article card opens nothing).
         ScreenOpener openArticle;
         std::function<void(const std::string&)> log;
@@ -58,6 +63,9 @@ public:
     Opened open(const AppDomain::Card& card, MetricsFrom from,
                 const std::shared_ptr<ui::UINavigationController>& parent,
                 std::shared_ptr<CardExpandInfo> expandInfo = nullptr) const;
+
+    // A course or sound set that still carries the legacy id of the older content model.
+    static bool isMeditationSet(const AppDomain::Card& card);
 
     // The navigation stack of `screen`: the screen itself when it is one, else the stack it is in.
     static std::shared_ptr<ui::UINavigationController> stackOf(
