@@ -24,7 +24,8 @@ View StatCardView::body() const {
                          Text(model.label)
                              .font(Font::system(labelSize))
                              .foregroundColor(Color(KitColors::text()))
-                             .multilineTextAlignment(TextAlignment::center)})
+                             .multilineTextAlignment(TextAlignment::center)
+                             .frame(FlexibleFrame{.maxWidth = labelMaxWidth})})
                      .padding(EdgeSet::top, textTop);
     return ZStack({Image("icon_award"), std::move(texts)});
 }

@@ -16,6 +16,8 @@ struct StatCardView {
     static constexpr ui::CGFloat labelSize = 15;
     static constexpr ui::CGFloat textSpacing = 2;
     static constexpr ui::CGFloat textTop = 18;
+    // A caption wraps inside the award's inner circle rather than running over its leaves.
+    static constexpr ui::CGFloat labelMaxWidth = 140;
     AwardStatsModel model;
     declarative::View body() const;
 };
