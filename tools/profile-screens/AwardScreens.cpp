@@ -1,6 +1,7 @@
 #include "AwardScreens.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 #include "Core/Locator/Locator.hpp"
@@ -83,6 +84,9 @@ void pageAwardsToEnd(const std::shared_ptr<ui::UIWindow>& window) {
     if (!row) return;
     const auto end = row->contentSize().width - row->bounds().size.width + row->adjustedContentInset().right;
     row->setContentOffset({end, row->contentOffset().y}, true);
+    // On a busy machine the scroll's frames come late: wait for the row to arrive, then for
+    // the dots to follow.
+    foundation::RunLoop::main().runUntil([&] { return std::abs(row->contentOffset().x - end) < 0.5; }, 10s);
     foundation::RunLoop::main().runFor(1500ms);
 }
 
