@@ -14,6 +14,17 @@
 // (7.8 / 9.3 / 11.0 ms wall); opening to the first frame 163 / 217 / 378 ms CPU (253 / 351 /
 // 647 ms wall). Peak RSS 113 to 569 MB over the run, mostly the back end's cache of the written
 // records and the screens kept open for each size.
+//
+// Where a history frame goes (perf, 10 years): drawing the window about 56 %, layout 44 %, of
+// which the cells coming in (their Auto Layout pins, labels) most. The flow layout's rect query
+// tested every row of the list each frame (about 6 % at 10 years); it now bisects the lines. The
+// rise from 1 to 10 years in one run is mostly the earlier sizes' screens, kept open, whose
+// constraints stay in the shared layout engine and slow every pin: run alone
+// (--benchmark_filter='/10'), the 10-year history frame took 4.6 ms CPU and the month page
+// 7.2 ms at load average 62, against 7.2 and 7.5 ms in the full run at that load. At load
+// average 75-85 (machine saturated, wall times 3-7 times the CPU) the full run gave, before and
+// after the bisection, month page 9.2-10.5 / 9.0-10.7 ms CPU and history frame 6.8-11.1 /
+// 6.7-10.5 ms CPU: within that load's noise.
 
 #include <benchmark/benchmark.h>
 

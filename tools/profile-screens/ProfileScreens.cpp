@@ -4,7 +4,10 @@
 // opens: account, language and about, and the calendar: without history (calendar-empty.png),
 // with a month of sessions and moods (calendar-month.png, its history scrolled to the end) and
 // with nine months (calendar-months.png paged back two months, calendar-months-end.png), and
-// the explainer of the check-in offer switched off (calendar-checkin-off.png). A phone of 390 x 844
+// the explainer of the check-in offer switched off (calendar-checkin-off.png). The awards: the
+// share card's picture of them for the new user (share-awards-empty.png) and the signed-in one
+// (share-awards-some.png), and with the day counters and a habit goal a fourth award, the row
+// paged to it (profile-awards-many.png, share-awards-many.png). A phone of 390 x 844
 // points, or with --tablet a tablet of 820 x 1180, in RAW's language (English by default). It runs in a data
 // root of its own (unless ZOVA_HOME names one), so earlier runs change nothing it shows.
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "AwardScreens.hpp"
 #include "CalendarHistory.hpp"
 #include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
@@ -205,13 +209,28 @@ bool writeCalendars(ui::HeadlessHost& host, ui::UIApplication& app, const std::f
     return writeCalendar(host, app, out, "calendar-months", 2);
 }
 
+// The fourth award, with the row paged to it; last, since it turns the day counters on.
+bool writeManyAwards(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
+    if (!profilescreens::addHabitAward()) return false;
+    const auto shown = showProfile(app);
+    profilescreens::pageAwardsToEnd(shown.window);
+    const bool written = write(host, out / "profile-awards-many.png");
+    hide(app, shown);
+    return written && profilescreens::writeSharingAwards(host, app, out, "share-awards-many");
+}
+
 bool writeAll(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
-    if (!signInAnonymously() || !writeProfile(host, app, out, "profile-anonymous")) return false;
-    if (!signInWithHistory() || !writeProfile(host, app, out, "profile-signed-in")) return false;
+    if (!signInAnonymously() || !writeProfile(host, app, out, "profile-anonymous") ||
+        !profilescreens::writeSharingAwards(host, app, out, "share-awards-empty"))
+        return false;
+    if (!signInWithHistory() || !writeProfile(host, app, out, "profile-signed-in") ||
+        !profilescreens::writeSharingAwards(host, app, out, "share-awards-some"))
+        return false;
     if (!writeCalendars(host, app, out)) return false;
     if (!writePushed(host, app, out, "account", zova::makeAccountScreen({}))) return false;
     return writeOpened(host, app, out, "language", zova::ProfileFeedItem::Kind::language) &&
-           writeOpened(host, app, out, "about", zova::ProfileFeedItem::Kind::about);
+           writeOpened(host, app, out, "about", zova::ProfileFeedItem::Kind::about) &&
+           writeManyAwards(host, app, out);
 }
 
 }  // namespace

@@ -103,6 +103,10 @@ public:
 private:
     struct SectionLayout {
         std::vector<std::shared_ptr<UICollectionViewLayoutAttributes>> items;
+        // Along the scroll axis, where each item's line starts and ends: both grow with the
+        // item's index, so the items a rect meets are found by bisection.
+        std::vector<CGFloat> lineStarts;
+        std::vector<CGFloat> lineEnds;
         std::shared_ptr<UICollectionViewLayoutAttributes> header;
         std::shared_ptr<UICollectionViewLayoutAttributes> footer;
         CGRect frame;  // header to footer

@@ -164,6 +164,8 @@ void UICollectionViewFlowLayout::layOutSection(
     const CGFloat available =
         std::max<CGFloat>(0, breadth - lineStart - axes.acrossEnd(inset) - axes.acrossEnd(extra));
     layout.items.reserve(static_cast<std::size_t>(count));
+    layout.lineStarts.reserve(static_cast<std::size_t>(count));
+    layout.lineEnds.reserve(static_cast<std::size_t>(count));
     std::vector<std::pair<std::ptrdiff_t, CGSize>> line;
     CGFloat used = 0;
     bool firstLine = true;
@@ -189,6 +191,8 @@ void UICollectionViewFlowLayout::layOutSection(
             attributes->setFrame(axes.frame(position, cursor + (thickness - axes.along(size)) / 2,
                                             axes.across(size), axes.along(size)));
             layout.items.push_back(std::move(attributes));
+            layout.lineStarts.push_back(cursor);
+            layout.lineEnds.push_back(cursor + thickness);
             position += axes.across(size) + gap;
         }
         cursor += thickness;
@@ -261,10 +265,17 @@ std::vector<Attributes> UICollectionViewFlowLayout::layoutAttributesForElementsI
     auto add = [&](const Attributes& attributes) {
         if (attributes && attributes->frame().intersects(rect)) found.push_back(attributes->copy());
     };
+    const bool vertical = scrollDirection_ == UICollectionViewScrollDirection::vertical;
+    const CGFloat from = vertical ? rect.minY() : rect.minX();
+    const CGFloat to = vertical ? rect.maxY() : rect.maxX();
     for (const auto& section : sections_) {
         if (!section.frame.intersects(rect)) continue;
         add(section.header);
-        for (const auto& item : section.items) add(item);
+        // Only the lines that reach into [from, to] can hold an item the rect meets; each
+        // candidate is still tested, so the answer is the same as testing every item.
+        const auto first = std::ranges::lower_bound(section.lineEnds, from) - section.lineEnds.begin();
+        const auto last = std::ranges::upper_bound(section.lineStarts, to) - section.lineStarts.begin();
+        for (auto index = first; index < last; ++index) add(section.items[static_cast<std::size_t>(index)]);
         add(section.footer);
     }
     return found;

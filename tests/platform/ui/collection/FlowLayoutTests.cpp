@@ -144,6 +144,44 @@ TEST_P(FlowLayoutFrames, PlacesItemsAsTheCaseSays) {
     EXPECT_EQ(cells, expected);
 }
 
+// The rect query finds its items by bisecting the lines; strips at every offset, as thin as a
+// point and as thick as a row, touching edges or not, give exactly the items whose frames meet them.
+TEST_P(FlowLayoutFrames, RectQueryFindsEveryItemThatMeetsTheRect) {
+    const auto& c = GetParam();
+    auto model = std::make_shared<Model>();
+    for (const auto& section : c.sizes) model->sections.push_back(std::vector<int>(section.size(), 0));
+    auto delegate = std::make_shared<SizingDelegate>();
+    delegate->sizes = c.sizes;
+    delegate->insets = c.delegateInsets;
+    auto layout = UICollectionViewFlowLayout::make();
+    layout->setScrollDirection(c.direction);
+    layout->setSectionInset(c.inset);
+    layout->setMinimumLineSpacing(c.lineSpacing);
+    layout->setMinimumInteritemSpacing(c.itemSpacing);
+    layout->setHeaderReferenceSize(c.header);
+    layout->setFooterReferenceSize(c.footer);
+    auto view = UICollectionView::make({{0, 0}, c.viewSize}, layout);
+    view->dataSource = model;
+    view->delegate = delegate;
+    (void)view->layoutAttributesForItem({0, 0});  // prepares the layout
+    const bool vertical = c.direction == UICollectionViewScrollDirection::vertical;
+    for (CGFloat offset = -20; offset < 260; offset += 5)
+        for (const CGFloat thickness : {0.5, 5.0, 10.0, 60.0}) {
+            const CGRect strip =
+                vertical ? CGRect{-500, offset, 2000, thickness} : CGRect{offset, -500, thickness, 2000};
+            std::vector<IndexPath> expected;
+            for (std::size_t s = 0; s < c.frames.size(); ++s)
+                for (std::size_t i = 0; i < c.frames[s].size(); ++i)
+                    if (c.frames[s][i].intersects(strip))
+                        expected.push_back(IndexPath::forItem(std::ptrdiff_t(i), std::ptrdiff_t(s)));
+            std::vector<IndexPath> found;
+            for (const auto& attributes : layout->layoutAttributesForElementsInRect(strip))
+                if (attributes->representedElementCategory == UICollectionElementCategory::cell)
+                    found.push_back(attributes->indexPath);
+            EXPECT_EQ(found, expected) << "offset " << offset << ", thickness " << thickness;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FlowLayoutFrames, ::testing::ValuesIn(flowCases), [](const auto& info) {
     std::string name;
     for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

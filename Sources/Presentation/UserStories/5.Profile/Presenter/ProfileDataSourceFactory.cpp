@@ -2,7 +2,9 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "foundation/TextCase.hpp"
+#include "ui/NSMutableAttributedString.hpp"
 
 namespace zova {
 namespace {
@@ -15,6 +17,8 @@ using SubtitleStyle = ProfileRowModel::SubtitleStyle;
 
 constexpr std::string_view kQueueLabel = "com.lumenor.profileDataSourceBackgroundQueue";
 constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr ui::CGFloat kStatValueSize = 32;
+constexpr ui::CGFloat kStatLabelSize = 15;
 
 ProfileRowModel plainRow(std::string_view titleKey, std::string image, bool separatorOn = false) {
     ProfileRowModel row;
@@ -41,7 +45,22 @@ ProfileFeedItem aboutItem() {
 }
 
 Section listSection(Section::Kind kind, std::vector<ProfileFeedItem> items) {
-    return Section{kind, std::nullopt, std::nullopt, false, std::move(items)};
+    auto layout = Section::layoutFor(kind, items.size());
+    return Section{kind, std::nullopt, std::nullopt, false, std::move(items), layout};
+}
+
+// The figure in heavy 32 points, a line break and the label in regular 15, both centred.
+ui::NSAttributedString statTitle(const std::string& value, const std::string& label) {
+    ui::NSParagraphStyle centred;
+    centred.alignment = ui::NSTextAlignment::center;
+    const auto part = [&centred](ui::CGFloat size, ui::UIFontWeight weight) {
+        return ui::TextAttributes{.font = ui::UIFont::systemFont(size, weight),
+                                  .foregroundColor = KitColors::text(),
+                                  .paragraphStyle = centred};
+    };
+    ui::NSMutableAttributedString title(value + "\n", part(kStatValueSize, ui::UIFontWeight::heavy));
+    title.append(ui::NSAttributedString(label, part(kStatLabelSize, ui::UIFontWeight::regular)));
+    return title;
 }
 
 }  // namespace
@@ -82,7 +101,9 @@ std::string ProfileDataSourceFactory::figureText(std::int64_t figure) const {
 
 std::vector<ProfileFeedItem> ProfileDataSourceFactory::statsItems(const ProfileInputs& inputs) const {
     auto stat = [this](std::int64_t figure, std::int64_t shown, std::string label) {
-        ProfileStatsModel model{label + "_" + std::to_string(figure), "icon_award", figureText(shown), label};
+        AwardStatsView::ConfigurationModel model{label + "_" + std::to_string(figure),
+                                                 ui::UIImage::named("icon_award"),
+                                                 statTitle(figureText(shown), label)};
         return ProfileFeedItem{Kind::stats, std::move(model)};
     };
     const auto minutes = inputs.secondsListened < 1 ? 0 : inputs.secondsListened / kSecondsPerMinute;
@@ -151,8 +172,14 @@ std::vector<ProfileFeedItem> ProfileDataSourceFactory::settingsItems(const Profi
 
 std::vector<ProfileSectionData> ProfileDataSourceFactory::makeSections(const ProfileInputs& inputs) {
     makeFormatters(inputs.refreshFormatters);
-    Section stats{Section::Kind::stats, inputs.name ? *inputs.name : localized("tabBar_profile"),
-                  localized("profile_subtitle"), true, statsItems(inputs)};
+    auto items = statsItems(inputs);
+    const auto layout = Section::layoutFor(Section::Kind::stats, items.size());
+    Section stats{Section::Kind::stats,
+                  inputs.name ? *inputs.name : localized("tabBar_profile"),
+                  localized("profile_subtitle"),
+                  true,
+                  std::move(items),
+                  layout};
     return {
         std::move(stats),
         listSection(Section::Kind::zeroDecoratedList, {calendarItem()}),

@@ -69,6 +69,12 @@ bool operator==(const ProfileFeedItem& lhs, const ProfileFeedItem& rhs) {
     return *lhs.rowModel() == *rhs.rowModel();
 }
 
+ProfileSectionLayout ProfileSectionData::layoutFor(Kind kind, std::size_t itemCount) {
+    const auto count = static_cast<int>(itemCount);
+    if (kind == Kind::stats) return ProfileStatsLayout{count};
+    return ProfileListLayout{count};
+}
+
 std::string_view ProfileSectionData::rawValue(Kind kind) {
     for (const auto& [section, name] : sectionNames)
         if (section == kind) return name;

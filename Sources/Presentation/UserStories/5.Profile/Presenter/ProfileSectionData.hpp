@@ -6,6 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "Presentation/UserStories/5.Profile/Statistics/AwardStatsView.hpp"
+#include "Presentation/UserStories/5.Profile/Statistics/ProfileStatsLayout.hpp"
+
 namespace zova {
 
 // A row of the profile list with a title, an optional subtitle and an optional trailing
@@ -43,15 +46,6 @@ struct ProfileSwitchModel {
     std::function<void(bool isOn)> onButtonTap;
 };
 
-// One statistics figure of the header: its value and label as shown, under an id that carries
-// the raw figure.
-struct ProfileStatsModel {
-    std::string id;
-    std::string image;
-    std::string value;
-    std::string label;
-};
-
 // One row of a profile section.
 struct ProfileFeedItem {
     enum class Kind {
@@ -67,13 +61,15 @@ struct ProfileFeedItem {
         about,
     };
     Kind kind = Kind::about;
-    std::variant<ProfileRowModel, ProfileSwitchModel, ProfileStatsModel> payload;
+    std::variant<ProfileRowModel, ProfileSwitchModel, AwardStatsView::ConfigurationModel> payload;
 
     static ProfileFeedItem row(Kind kind, ProfileRowModel model) { return {kind, std::move(model)}; }
 
     const ProfileRowModel* rowModel() const { return std::get_if<ProfileRowModel>(&payload); }
     const ProfileSwitchModel* switchModel() const { return std::get_if<ProfileSwitchModel>(&payload); }
-    const ProfileStatsModel* statsModel() const { return std::get_if<ProfileStatsModel>(&payload); }
+    const AwardStatsView::ConfigurationModel* statsModel() const {
+        return std::get_if<AwardStatsView::ConfigurationModel>(&payload);
+    }
 
     // The kind's name ("calendar", "appleHealth" …).
     std::string identifier() const;
@@ -83,6 +79,16 @@ struct ProfileFeedItem {
     // Same kind and: stats by id; the switch by id and enabled flag; rows by their whole model.
     friend bool operator==(const ProfileFeedItem& lhs, const ProfileFeedItem& rhs);
 };
+
+// The layout value of a list section of the profile: how many rows it holds.
+struct ProfileListLayout {
+    int numberOfItems = 0;
+    friend bool operator==(const ProfileListLayout&, const ProfileListLayout&) = default;
+};
+
+// What a section carries about its layout; the list builds its sections by kind and never
+// reads it.
+using ProfileSectionLayout = std::variant<ProfileListLayout, ProfileStatsLayout>;
 
 // One section of the profile list.
 struct ProfileSectionData {
@@ -99,6 +105,11 @@ struct ProfileSectionData {
     std::optional<std::string> description;
     bool showFooter = false;
     std::vector<ProfileFeedItem> items;
+    ProfileSectionLayout layout;
+
+    // The statistics layout for the statistics section, the list layout for the others, each
+    // counting the section's items.
+    static ProfileSectionLayout layoutFor(Kind kind, std::size_t itemCount);
 
     static std::string_view rawValue(Kind kind);
     static std::optional<Kind> kindFrom(std::string_view raw);
@@ -106,7 +117,7 @@ struct ProfileSectionData {
     // The kind's raw value followed by every item's description: a section whose items changed
     // in any field is a new section to the list.
     std::string identifier() const;
-    // Kind, title, description and items; the footer flag does not count.
+    // Kind, title, description and items; the footer flag and the layout do not count.
     friend bool operator==(const ProfileSectionData& lhs, const ProfileSectionData& rhs) {
         return lhs.kind == rhs.kind && lhs.title == rhs.title && lhs.description == rhs.description &&
                lhs.items == rhs.items;

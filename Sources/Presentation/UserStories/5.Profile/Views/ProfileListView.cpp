@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/UserStories/5.Profile/Statistics/StatsPagerView.hpp"
 #include "Presentation/UserStories/5.Profile/Views/ProfileRows.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -47,9 +48,9 @@ View ProfileListView::statsHeader(const ProfileSectionData& stats) const {
                     .foregroundColor(Color(KitColors::text())),
                 Text(line).font(Font::system(kLineSize)).foregroundColor(Color(KitColors::text()))})
             .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY), .alignment = Alignment::leading()});
-    auto awards = accountStore ? accountStore->awardStats() : std::vector<AccountStore::AwardStatsModel>{};
+    auto awards = accountStore ? accountStore->awardStats() : std::vector<AwardStatsModel>{};
     return VStack(HorizontalAlignment::center, kHeaderSpacing,
-                  {texts, ProfileStatsPager{std::move(awards), metrics.screenWidth}})
+                  {texts, StatsPagerView{std::move(awards), metrics.screenWidth}})
         .textCase(std::nullopt)
         .padding(EdgeInsets{headerTopPadding(), 8, kHeaderSpacing, 8});
 }

@@ -6,9 +6,7 @@
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Controls.hpp"
-#include "declarative/ForEach.hpp"
 #include "declarative/Image.hpp"
-#include "declarative/ScrollView.hpp"
 #include "declarative/Shape.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/Text.hpp"
@@ -22,11 +20,6 @@ namespace {
 constexpr double kPressedOpacity = 0.75;
 constexpr ui::CGFloat kBodySize = 15;
 constexpr ui::CGFloat kSubtitleSize = 12;
-constexpr ui::CGFloat kFigureSize = 32;
-constexpr ui::CGFloat kCardTextTop = 18;
-// The pager's side margins leave a quarter of what a 206-point card does not fill.
-constexpr ui::CGFloat kCardWidth = 206;
-constexpr ui::CGFloat kMarginShare = 0.25;
 // The pressed-row wrapper takes the list's row insets away; the row puts the usual ones back.
 constexpr EdgeInsets kChevronRowPadding{11, 20, 11, 16};
 
@@ -92,46 +85,6 @@ View ProfileToggleRow::body() const {
                   iconTitle(label, Font::system(kBodySize)))
         .tint(Color(KitColors::tag()))
         .disabled(!model.enabled);
-}
-
-// The award picture behind, the figure and its label in front of it.
-View ProfileStatCard::body() const {
-    return ZStack({Image("stat_card_award"), VStack(HorizontalAlignment::center, 2,
-                                                    {Text(model.score)
-                                                         .font(Font::system(kFigureSize, Font::Weight::heavy))
-                                                         .foregroundColor(Color(KitColors::text())),
-                                                     Text(model.label)
-                                                         .font(Font::system(kBodySize))
-                                                         .foregroundColor(Color(KitColors::text()))
-                                                         .multilineTextAlignment(TextAlignment::center)})
-                                                 .padding(EdgeSet::top, kCardTextTop)});
-}
-
-View ProfileStatsPager::body() const {
-    const auto count = static_cast<int>(items.size());
-    const auto current = currentIndex.get();
-    auto cards = ForEach(0, count, [this](int index) {
-        return View(ProfileStatCard{items[static_cast<std::size_t>(index)]})
-            .containerRelativeFrame(AxisSet::horizontal)
-            .id(AnyHashable(index));
-    });
-    auto dots = HStack(VerticalAlignment::center, dotSpacing,
-                       {ForEach(0, count,
-                                [current](int index) {
-                                    const auto colour = isDotLit(current, index) ? KitColors::tint()
-                                                                                 : KitColors::rowPressed();
-                                    return Circle().fill(Color(colour)).frame(dotSide, dotSide);
-                                })})
-                    .animation(Animation::easeInOut(dotAnimation), current);
-    const ui::CGFloat margin = std::max<ui::CGFloat>(0, (screenWidth - kCardWidth) * kMarginShare);
-    return VStack(HorizontalAlignment::center, 16,
-                  {ScrollView(AxisSet::horizontal, false, HStack(0, {cards}).scrollTargetLayout())
-                       .scrollIndicators(ScrollIndicatorVisibility::hidden)
-                       .contentMargins(EdgeSet::horizontal, margin, ContentMarginPlacement::scrollContent)
-                       .scrollTargetBehavior(ScrollTargetBehavior::viewAligned())
-                       .scrollClipDisabled()
-                       .scrollPosition(currentIndex.binding()),
-                   dots});
 }
 
 View ProfileFooterLink::body() const {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Presentation/UserStories/5.Profile/Presenter/ProfileSectionData.hpp"
-#include "Services/UserAccountService/AccountStore.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/State.hpp"
 #include "declarative/View.hpp"
@@ -37,25 +36,6 @@ struct ProfileToggleRow {
     ProfileSwitchModel model;
     declarative::State<bool> isOn{false};
     declarative::View body() const;
-};
-
-// One statistics card: the award picture, the figure and its label.
-struct ProfileStatCard {
-    AccountStore::AwardStatsModel model;
-    declarative::View body() const;
-};
-
-// The statistics cards side by side, snapping card by card, with page dots under them (none
-// lit before the first scroll).
-struct ProfileStatsPager {
-    static constexpr ui::CGFloat dotSide = 6;
-    static constexpr ui::CGFloat dotSpacing = 12;
-    static constexpr double dotAnimation = 0.2;
-    std::vector<AccountStore::AwardStatsModel> items;
-    ui::CGFloat screenWidth = 390;
-    declarative::State<std::optional<int>> currentIndex{std::nullopt};
-    declarative::View body() const;
-    static bool isDotLit(std::optional<int> current, int index) { return current == index; }
 };
 
 // The about link under the list.

@@ -6,10 +6,7 @@
 #include "declarative/Color.hpp"
 #include "declarative/Controls.hpp"
 #include "declarative/Font.hpp"
-#include "declarative/ForEach.hpp"
 #include "declarative/Image.hpp"
-#include "declarative/ScrollView.hpp"
-#include "declarative/Shape.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/Text.hpp"
 
@@ -49,45 +46,6 @@ View RowWithToggle::body() const {
                                 }),
                   HStack(VerticalAlignment::center, 8, std::move(label)))
         .padding(EdgeSet::top, 18);
-}
-
-View StatCardView::body() const {
-    return VStack(HorizontalAlignment::center, 4,
-                  {Text(value).font(Font::system(28, Font::Weight::bold)).foregroundColor(Color::white()),
-                   Text(label)
-                       .font(Font::subheadline())
-                       .foregroundColor(Color(ThemeManager::color(PaletteColor::hex7581B0)))
-                       .multilineTextAlignment(TextAlignment::center)})
-        .padding(16)
-        .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY)})
-        .background(Color(ThemeManager::color(PaletteColor::hex292B5C)), RoundedRectangle(16));
-}
-
-PaletteColor StatsPagerView::dotColor(std::optional<int> current, int index) {
-    return current == index ? PaletteColor::hex8381F6 : PaletteColor::hex34336D;
-}
-
-View StatsPagerView::body() const {
-    const auto count = static_cast<int>(cards.size());
-    const auto current = currentPage.get();
-    auto pages = ForEach(0, count, [this](int index) {
-        return View(cards[static_cast<std::size_t>(index)])
-            .containerRelativeFrame(AxisSet::horizontal)
-            .id(AnyHashable(index));
-    });
-    auto dots = HStack(VerticalAlignment::center, 8,
-                       {ForEach(0, count,
-                                [current](int index) {
-                                    return Circle()
-                                        .fill(Color(ThemeManager::color(dotColor(current, index))))
-                                        .frame(dotSide, dotSide);
-                                })})
-                    .animation(Animation::easeInOut(dotAnimation), current);
-    return VStack(HorizontalAlignment::center, 16,
-                  {ScrollView(AxisSet::horizontal, false, HStack(0, {pages}).scrollTargetLayout())
-                       .scrollTargetBehavior(ScrollTargetBehavior::paging())
-                       .scrollPosition(currentPage.binding()),
-                   dots});
 }
 
 View trailingText(View text) {

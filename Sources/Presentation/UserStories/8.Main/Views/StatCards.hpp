@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Core/Theme/PaletteColor.hpp"
 #include "declarative/Binding.hpp"
@@ -29,24 +28,6 @@ struct RowWithToggle {
     declarative::Binding<bool> isOn;
     std::function<void(bool)> onChange;
     declarative::View body() const;
-};
-
-// One statistic: its value over its label, centred.
-struct StatCardView {
-    std::string value;
-    std::string label;
-    declarative::View body() const;
-};
-
-// Statistic cards in a sideways pager with page dots under it.
-struct StatsPagerView {
-    static constexpr ui::CGFloat dotSide = 6;
-    static constexpr double dotAnimation = 0.2;
-    std::vector<StatCardView> cards;
-    declarative::State<std::optional<int>> currentPage{0};
-    declarative::View body() const;
-    // The dot's colour: the current page's accent, the others' (and all while none is current) muted.
-    static PaletteColor dotColor(std::optional<int> current, int index);
 };
 
 // Texts that trail a row: 24 points before them from system 26 on, 44 before that, and 5 above

@@ -126,9 +126,48 @@ TEST(ProfileSections, FiguresAreWholeMinutesAndZeroBelowOne) {
         const auto sections = factory->makeSections(figures(test.seconds, test.sessions, test.days));
         const auto& stats = sections[0].items;
         ASSERT_EQ(stats.size(), 3u);
-        for (std::size_t index = 0; index < 3; ++index)
-            EXPECT_EQ(stats[index].statsModel()->value, test.values[index]);
+        for (std::size_t index = 0; index < 3; ++index) {
+            const auto& title = stats[index].statsModel()->title;
+            EXPECT_EQ(title.string().substr(0, title.string().find('\n')), test.values[index]);
+        }
         EXPECT_EQ(stats[0].statsModel()->id, test.minutesId);
+    }
+}
+
+// The award cell's title: the figure in heavy 32 points over the label in regular 15, centred,
+// with the award picture behind them.
+TEST(ProfileSections, StatisticTitlesSetTheFigureOverTheLabel) {
+    auto factory = factoryFor(std::make_shared<Account>());
+    const auto sections = factory->makeSections(figures(600, 4, 2));
+    const auto& model = *sections[0].items[1].statsModel();
+    EXPECT_EQ(model.title.string(), "4\nTotal sessions");
+    EXPECT_TRUE(model.image.has_value());
+    const auto figure = model.title.attributes(0);
+    const auto label = model.title.attributes(model.title.length() - 1);
+    ASSERT_TRUE(figure.font && label.font);
+    EXPECT_EQ(figure.font->pointSize(), 32);
+    EXPECT_EQ(figure.font->weight(), ui::UIFontWeight::heavy);
+    EXPECT_EQ(label.font->pointSize(), 15);
+    EXPECT_EQ(label.font->weight(), ui::UIFontWeight::regular);
+    for (const auto& part : {figure, label})
+        EXPECT_EQ(part.paragraphStyle.value_or(ui::NSParagraphStyle{}).alignment,
+                  ui::NSTextAlignment::center);
+}
+
+// Every section counts its items in its layout; only the statistics section has the
+// statistics layout.
+TEST(ProfileSections, LayoutsCountTheirSectionsItems) {
+    auto factory = factoryFor(std::make_shared<Account>());
+    for (const auto& section : factory->makeSections(figures(0, 0, 0))) {
+        SCOPED_TRACE(std::string(zova::ProfileSectionData::rawValue(section.kind)));
+        const auto count = static_cast<int>(section.items.size());
+        if (section.kind == zova::ProfileSectionData::Kind::stats) {
+            ASSERT_TRUE(std::holds_alternative<zova::ProfileStatsLayout>(section.layout));
+            EXPECT_EQ(std::get<zova::ProfileStatsLayout>(section.layout).numberOfItems, count);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<zova::ProfileListLayout>(section.layout));
+            EXPECT_EQ(std::get<zova::ProfileListLayout>(section.layout).numberOfItems, count);
+        }
     }
 }
 
