@@ -1,5 +1,5 @@
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 
@@ -44,11 +44,11 @@ std::shared_ptr<TagListView> ComponentsFactory::createTagListView() const {
     list->setTextFont(
         KitFonts::regular(KitDevice::isLargePhone() ? OutlinedTags::largePhoneFont : OutlinedTags::font));
     list->setAlignment(TagListView::Alignment::leading);
-    list->setTextColor(KitColors::tag());
+    list->setTextColor(Palette::tag());
     list->setSelectedTextColor(ui::UIColor::white());
     list->setTagBackgroundColor(ui::UIColor::clear());
-    list->setTagSelectedBackgroundColor(KitColors::tag());
-    list->setBorderColor(KitColors::tag());
+    list->setTagSelectedBackgroundColor(Palette::tag());
+    list->setBorderColor(Palette::tag());
     list->setBorderWidth(OutlinedTags::borderWidth);
     list->setPaddingYTop(OutlinedTags::paddingY);
     list->setPaddingYBottom(OutlinedTags::paddingY);
@@ -77,8 +77,8 @@ std::shared_ptr<TagListView> ComponentsFactory::createMoodEmojiListView(const ui
     list->setEmojiIconSize(grid.emoji);
     list->setExplicitWidth(grid.side);
     list->setAlignment(TagListView::Alignment::center);
-    list->setTextColor(KitColors::text());
-    list->setSelectedTextColor(KitColors::text());
+    list->setTextColor(Palette::text());
+    list->setSelectedTextColor(Palette::text());
     list->setTagBackgroundColor(color);
     list->setTagSelectedBackgroundColor(color);
     list->setBorderColor(ui::UIColor::clear());

@@ -1,10 +1,10 @@
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 
 #include "Core/Theme/ColorLightening.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Blur/CustomIntensityVisualEffectView.hpp"
 #include "Presentation/SharedElements/Views/Blur/LocalDynamicBlurView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "imageloader/DownsamplingImageProcessor.hpp"
 #include "ui/UIScreen.hpp"
@@ -84,8 +84,8 @@ void BottomButton::build() {
     ui::NSLayoutConstraint::activate({imageWidth_, imageHeight_});
     loaderView_->setHidesWhenStopped(true);
     loaderView_->setAlpha(0);
-    progressView_->setProgressTintColor(KitColors::accent());
-    progressView_->setTrackTintColor(KitColors::of(PaletteColor::hex5957E4Alpha30));
+    progressView_->setProgressTintColor(Palette::accent());
+    progressView_->setTrackTintColor(Palette::accentTrack());
     addSubview(titleStackView_);
     titleStackView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::NSLayoutConstraint::activate(

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSMutableAttributedString.hpp"
@@ -16,7 +16,7 @@ namespace zova {
 
 namespace {
 
-ui::UIColor textColor() { return KitColors::white(); }
+ui::UIColor textColor() { return Palette::white(); }
 
 ui::CGFloat titleSize() {
     return KitDevice::isSmallPhone() ? GreetingsView::smallPhoneTitleFontSize : GreetingsView::titleFontSize;
@@ -31,7 +31,7 @@ std::string firstWord(const std::string& name) {
 }  // namespace
 
 ui::UIColor GreetingsView::pressedColor() {
-    static const ui::UIColor shared = KitColors::of(PaletteColor::hexCCCCCC);
+    static const ui::UIColor shared = Palette::pressedHighlight();
     return shared;
 }
 

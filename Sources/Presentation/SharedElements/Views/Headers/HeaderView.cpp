@@ -1,8 +1,8 @@
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/BarButton/BarButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIAction.hpp"
@@ -24,7 +24,7 @@ ui::CGFloat sideInset() { return isPhone() ? phoneSideInset : padSideInset; }
 std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
     auto label = ui::UILabel::make();
     label->setFont(font);
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setMinimumScaleFactor(HeaderView::minimumScaleFactor);
@@ -37,7 +37,7 @@ ui::TextAttributes makeTitleAttributes() {
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::natural;
     return {.font = KitFonts::bold(HeaderView::titleFontSize),
-            .foregroundColor = KitColors::text(),
+            .foregroundColor = Palette::text(),
             .paragraphStyle = paragraph};
 }
 
@@ -101,14 +101,14 @@ std::shared_ptr<ui::UIView> HeaderView::makeCloseButton() {
             ui::UIButton::make(ui::UIButtonType::system, ui::UIAction::make([tap](ui::UIAction&) { tap(); }));
         auto configuration = ui::UIButtonConfiguration::clearGlass();
         configuration.image = ui::UIImage::systemName("xmark");
-        configuration.baseForegroundColor = KitColors::closeButton();
+        configuration.baseForegroundColor = Palette::closeButton();
         button->setConfiguration(configuration);
         button->setTranslatesAutoresizingMaskIntoConstraints(false);
         ui::NSLayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(BarButton::side),
                                           button->heightAnchor().constraintEqualToConstant(BarButton::side)});
         return button;
     }
-    auto button = BarButton::make(BarButton::Style::zova, KitColors::closeButton());
+    auto button = BarButton::make(BarButton::Style::zova, Palette::closeButton());
     PressStateAnimatable::addHighlightGesture(
         button, [tap](ui::UIGestureRecognizer&) { tap(); }, closePressScale,
         PressStateAnimatable::highlightDuration);

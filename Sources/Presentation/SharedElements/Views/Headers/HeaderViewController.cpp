@@ -1,6 +1,6 @@
 #include "Presentation/SharedElements/Views/Headers/HeaderViewController.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIStackView.hpp"
@@ -13,7 +13,7 @@ const std::shared_ptr<ui::UILabel>& HeaderViewController::titleLabel() {
         titleLabel_->setFont(
             KitFonts::bold(KitDevice::isSmallPhone() ? smallPhoneTitleFontSize : titleFontSize));
         titleLabel_->setNumberOfLines(2);
-        titleLabel_->setTextColor(KitColors::text());
+        titleLabel_->setTextColor(Palette::text());
     }
     return titleLabel_;
 }
@@ -22,7 +22,7 @@ const std::shared_ptr<ui::UILabel>& HeaderViewController::subtitleLabel() {
     if (!subtitleLabel_) {
         subtitleLabel_ = ui::UILabel::make();
         subtitleLabel_->setFont(KitFonts::regular(subtitleFontSize));
-        subtitleLabel_->setTextColor(KitColors::text());
+        subtitleLabel_->setTextColor(Palette::text());
         subtitleLabel_->setNumberOfLines(0);
         subtitleLabel_->setAdjustsFontSizeToFitWidth(true);
         subtitleLabel_->setMinimumScaleFactor(subtitleMinimumScale);

@@ -1,6 +1,6 @@
 #include "Presentation/SharedElements/Views/Headers/SectionHeader.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSAttributedString.hpp"
 #include "ui/UILayoutPriority.hpp"
@@ -11,7 +11,7 @@ namespace {
 
 std::shared_ptr<BoundLabel> makeLabel(const ui::UIFont& font) {
     auto label = BoundLabel::make();
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setFont(font);
     label->adjustsFontForContentSizeCategory = true;
     label->setNumberOfLines(0);

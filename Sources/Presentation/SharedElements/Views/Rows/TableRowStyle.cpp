@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/Rows/TableRowStyle.hpp"
 
 #include "Core/Theme/ColorLightening.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UILayoutPriority.hpp"
 
@@ -12,13 +12,13 @@ constexpr ui::CGFloat highlightDarkening = -1.5;
 constexpr ui::CGFloat fallbackShift = 0.5;
 }  // namespace
 
-ui::UIColor TableRowStyle::titleColor() { return KitColors::text(); }
-ui::UIColor TableRowStyle::separatorColor() { return KitColors::separator(); }
-ui::UIColor TableRowStyle::tint() { return KitColors::tint(); }
+ui::UIColor TableRowStyle::titleColor() { return Palette::text(); }
+ui::UIColor TableRowStyle::separatorColor() { return Palette::separator(); }
+ui::UIColor TableRowStyle::tint() { return Palette::tint(); }
 
 ui::UIColor TableRowStyle::highlightColor() {
     static const ui::UIColor shared =
-        lighter(KitColors::rowBackground(), highlightDarkening).value_or(KitColors::rowBackground());
+        lighter(Palette::rowBackground(), highlightDarkening).value_or(Palette::rowBackground());
     return shared;
 }
 

@@ -1,6 +1,6 @@
 #include "Presentation/SharedElements/Views/Rows/TextSwitchView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSAttributedString.hpp"
 
@@ -15,13 +15,13 @@ ui::TextAttributes attributes(const ui::UIFont& font) {
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::natural;
     paragraph.lineBreakMode = ui::NSLineBreakMode::byTruncatingTail;
-    return {.font = font, .foregroundColor = KitColors::text(), .paragraphStyle = paragraph, .kern = 0};
+    return {.font = font, .foregroundColor = Palette::text(), .paragraphStyle = paragraph, .kern = 0};
 }
 
 std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
     auto label = ui::UILabel::make();
     label->setFont(font);
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setTextAlignment(ui::NSTextAlignment::natural);
     label->setLineBreakMode(ui::NSLineBreakMode::byTruncatingTail);
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -45,7 +45,7 @@ TextSwitchView::TextSwitchView(Private)
       subtitleLabel_(makeLabel(KitFonts::regular(textSize))),
       actionSwitch_(ui::UISwitch::make()) {
     setBackgroundColor(ui::UIColor::clear());
-    actionSwitch_->onTintColor = KitColors::tint();
+    actionSwitch_->onTintColor = Palette::tint();
     actionSwitch_->setNeedsAppearanceUpdate();
     actionSwitch_->setTranslatesAutoresizingMaskIntoConstraints(false);
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/HighlightingGestureRecognizer.hpp"
 #include "Presentation/SharedElements/PressEffects/HighlightingNonScrollableGestureRecognizer.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIBezierPath.hpp"
 
@@ -238,7 +238,7 @@ std::shared_ptr<TagView> TagListView::addTag(const std::string& title, const std
 }
 
 void TagListView::applyHabitLook(TagView& tag) {
-    const auto orange = KitColors::warning();
+    const auto orange = Palette::warning();
     tag.setTextColor(orange);
     tag.setBorderColor(orange);
     tag.setSelectedBorderColor(orange);

@@ -1,6 +1,6 @@
 #include "Presentation/SharedElements/Views/Walkthrough/PatricianView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Services/ImageRequests/AppCheckRequestModifier.hpp"
 #include "Services/ImageRequests/ImageViewLoading.hpp"
@@ -13,12 +13,12 @@ namespace zova {
 namespace {
 
 const ui::UIColor& titleColor() {
-    static const ui::UIColor shared = KitColors::white();
+    static const ui::UIColor shared = Palette::white();
     return shared;
 }
 
 const ui::UIColor& subtitleColor() {
-    static const ui::UIColor shared = KitColors::white();
+    static const ui::UIColor shared = Palette::white();
     return shared;
 }
 
@@ -60,7 +60,7 @@ std::shared_ptr<PatricianView> PatricianView::make() {
 void PatricianView::build() {
     layer()->setCornerRadius(cornerRadius);
     layer()->setMasksToBounds(true);
-    setBackgroundColor(KitColors::screenBackground().withAlphaComponent(backgroundAlpha));
+    setBackgroundColor(Palette::screenBackground().withAlphaComponent(backgroundAlpha));
     addSubview(backgroundImageView_);
     addSubview(blurView_);
     addSubview(blurContentView_);

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
@@ -85,7 +85,7 @@ std::string VerificationCodeViewController::normalizedCode(const std::string& co
 
 void VerificationCodeViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     makeViews();
     makeConstraints();
     startCountdown();
@@ -120,7 +120,7 @@ void VerificationCodeViewController::makeViews() {
     makeCodeForm();
     resendButton_ = ui::UIButton::make(ui::UIButtonType::custom);
     resendButton_->setTitle(localized("auth_phone_code_send_again"), ui::UIControlState::normal);
-    resendButton_->setTitleColor(KitColors::accent(), ui::UIControlState::normal);
+    resendButton_->setTitleColor(Palette::accent(), ui::UIControlState::normal);
     resendButton_->titleLabel()->setFont(KitFonts::regular(resendFontSize));
     resendButton_->addTarget(
         [weak = weakSelf()](ui::UIControl&) {
@@ -130,7 +130,7 @@ void VerificationCodeViewController::makeViews() {
     resendButtonContainer_ = ui::UIView::make();
     resendLabel_ = ui::UILabel::make();
     resendLabel_->setFont(KitFonts::regular(resendFontSize));
-    resendLabel_->setTextColor(KitColors::muted());
+    resendLabel_->setTextColor(Palette::muted());
     resendLabel_->setNumberOfLines(0);
     blockingView_ = ui::UIView::make();
     blockingView_->setBackgroundColor(ui::UIColor::clear());
@@ -181,7 +181,7 @@ ui::NSAttributedString VerificationCodeViewController::subtitle() const {
         phoneNumber_, phonenumbers::NumberFormat::international);
     ui::NSMutableAttributedString text(
         foundation::formatString(localized("login_securitycode_subtitle"), number),
-        {.font = KitFonts::regular(subtitleFontSize), .foregroundColor = KitColors::text()});
+        {.font = KitFonts::regular(subtitleFontSize), .foregroundColor = Palette::text()});
     setFont(text, KitFonts::bold(subtitleFontSize), {number});
     return text;
 }

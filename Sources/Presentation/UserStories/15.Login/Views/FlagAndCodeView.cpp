@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "phonenumbers/FlagImages.hpp"
 
@@ -37,7 +37,7 @@ std::shared_ptr<FlagAndCodeView> FlagAndCodeView::make() {
     flag->layer()->setCornerRadius(flagSide / 2);
     flag->layer()->setMasksToBounds(true);
     view->codeLabel_->setFont(KitFonts::regular(codeFontSize));
-    view->codeLabel_->setTextColor(KitColors::muted());
+    view->codeLabel_->setTextColor(Palette::muted());
     view->codeLabel_->setNumberOfLines(1);
     view->addSubview(flag);
     view->addSubview(view->codeLabel_);
@@ -52,13 +52,13 @@ void FlagAndCodeView::show(const std::string& region, const std::string& dialCod
 }
 
 void FlagAndCodeView::setCodeActive(bool active) {
-    codeLabel_->setTextColor(active ? KitColors::text() : KitColors::muted());
+    codeLabel_->setTextColor(active ? Palette::text() : Palette::muted());
 }
 
 void FlagAndCodeView::updateBorder(bool isValid) {
     const auto& layer = flagImageView_->layer();
     layer->setBorderWidth(isValid ? 0 : invalidBorderWidth);
-    layer->setBorderColor((isValid ? ui::UIColor::clear() : KitColors::red()).cgColor());
+    layer->setBorderColor((isValid ? ui::UIColor::clear() : Palette::red()).cgColor());
 }
 
 void FlagAndCodeView::layoutSubviews() {

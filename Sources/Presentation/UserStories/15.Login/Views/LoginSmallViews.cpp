@@ -2,7 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
@@ -18,13 +18,13 @@ std::shared_ptr<OrView> OrView::make() {
 
 void OrView::build() {
     label_->setFont(KitFonts::regular(13));
-    label_->setTextColor(KitColors::text());
+    label_->setTextColor(Palette::text());
     label_->setTextAlignment(ui::NSTextAlignment::center);
     label_->setAdjustsFontSizeToFitWidth(true);
     label_->setText(localized("login_or"));
     const auto line = [] {
         auto view = ui::UIView::make();
-        view->setBackgroundColor(KitColors::of(PaletteColor::hex3A3966));
+        view->setBackgroundColor(Palette::divider());
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
         return view;
     };
@@ -72,7 +72,7 @@ void LoginSignInSignUpView::configure(const ui::NSAttributedString& text) { labe
 LoginForgotPasswordView::LoginForgotPasswordView(Private) : label_(ui::UILabel::make()) {
     label_->setText(localized("login_accountAvailability_forgotPassword"));
     label_->setFont(KitFonts::regular(13));
-    label_->setTextColor(KitColors::accent());
+    label_->setTextColor(Palette::accent());
     label_->setTranslatesAutoresizingMaskIntoConstraints(false);
 }
 
@@ -92,8 +92,8 @@ std::shared_ptr<LoginForgotPasswordView> LoginForgotPasswordView::make() {
 ui::NSMutableAttributedString accountAvailabilityText(const std::string& key) {
     const auto text = localized(key);
     ui::NSMutableAttributedString string(
-        text, {.font = KitFonts::regular(15), .foregroundColor = KitColors::muted()});
-    TextParser().highlight("**", KitFonts::bold(15), KitColors::text(), text, string);
+        text, {.font = KitFonts::regular(15), .foregroundColor = Palette::muted()});
+    TextParser().highlight("**", KitFonts::bold(15), Palette::text(), text, string);
     return string;
 }
 

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/19.Walkthrough/Views/ContentDescriptionView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -23,7 +23,7 @@ void ContentDescriptionView::build() {
     subtitleLabel_ = ui::UILabel::make();
     subtitleLabel_->setFont(KitFonts::regular(17));
     for (const auto& label : {titleLabel_, subtitleLabel_}) {
-        label->setTextColor(KitColors::text());
+        label->setTextColor(Palette::text());
         label->setNumberOfLines(0);
         label->setTextAlignment(ui::NSTextAlignment::center);
     }

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/5.Profile/Views/ProfileRows.hpp"
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/DeclarativePressFeedback.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -33,7 +33,7 @@ constexpr EdgeInsets kChevronRowPadding{11, 20, 11, 16};
 View iconTitle(const ProfileRowModel& model, const Font& font) {
     std::vector<View> parts;
     if (model.image) parts.push_back(ProfileRowIcon{*model.image, model.imageRendering});
-    parts.push_back(Text(model.title).font(font).foregroundColor(Color(KitColors::text())));
+    parts.push_back(Text(model.title).font(font).foregroundColor(Color(Palette::text())));
     return HStack(VerticalAlignment::center, 8, std::move(parts));
 }
 
@@ -48,7 +48,7 @@ View ProfileRowIcon::body() const {
         .resizable()
         .scaledToFit()
         .frame(side, side)
-        .foregroundColor(Color(KitColors::tint()));
+        .foregroundColor(Color(Palette::tint()));
 }
 
 View ProfileChevronRow::body() const {
@@ -60,11 +60,11 @@ View ProfileChevronRow::body() const {
     if (model.description)
         row.push_back(Text(*model.description)
                           .font(Font::system(kBodySize))
-                          .foregroundColor(Color(KitColors::muted()))
+                          .foregroundColor(Color(Palette::muted()))
                           .padding(EdgeSet::horizontal, 8));
     row.push_back(Image::system("chevron.right")
                       .imageScale(ImageScale::small)
-                      .foregroundColor(Color(KitColors::muted())));
+                      .foregroundColor(Color(Palette::muted())));
     auto run = action;
     return SelectableRow{Button(
                              [run] {
@@ -74,7 +74,7 @@ View ProfileChevronRow::body() const {
                                  .padding(kChevronRowPadding)
                                  .contentShape(Rectangle()))
                              .buttonStyle(ButtonStyle::plain())
-                             .tint(Color(KitColors::white()))};
+                             .tint(Color(Palette::white()))};
 }
 
 View ProfileToggleRow::body() const {
@@ -90,7 +90,7 @@ View ProfileToggleRow::body() const {
                                     if (action) action(value);
                                 }),
                   iconTitle(label, Font::system(kBodySize)))
-        .tint(Color(KitColors::tag()))
+        .tint(Color(Palette::tag()))
         .disabled(!model.enabled);
 }
 
@@ -99,10 +99,10 @@ View ProfileStatCard::body() const {
     return ZStack({Image("stat_card_award"), VStack(HorizontalAlignment::center, 2,
                                                     {Text(model.score)
                                                          .font(Font::system(kFigureSize, Font::Weight::heavy))
-                                                         .foregroundColor(Color(KitColors::text())),
+                                                         .foregroundColor(Color(Palette::text())),
                                                      Text(model.label)
                                                          .font(Font::system(kBodySize))
-                                                         .foregroundColor(Color(KitColors::text()))
+                                                         .foregroundColor(Color(Palette::text()))
                                                          .multilineTextAlignment(TextAlignment::center)})
                                                  .padding(EdgeSet::top, kCardTextTop)});
 }
@@ -118,8 +118,8 @@ View ProfileStatsPager::body() const {
     auto dots = HStack(VerticalAlignment::center, dotSpacing,
                        {ForEach(0, count,
                                 [current](int index) {
-                                    const auto colour = isDotLit(current, index) ? KitColors::tint()
-                                                                                 : KitColors::rowPressed();
+                                    const auto colour =
+                                        isDotLit(current, index) ? Palette::tint() : Palette::rowPressed();
                                     return Circle().fill(Color(colour)).frame(dotSide, dotSide);
                                 })})
                     .animation(Animation::easeInOut(dotAnimation), current);
@@ -142,7 +142,7 @@ View ProfileFooterLink::body() const {
                },
                Text(model.title)
                    .font(Font::system(kBodySize))
-                   .foregroundColor(Color(KitColors::muted()))
+                   .foregroundColor(Color(Palette::muted()))
                    .padding(EdgeSet::leading, KitDevice::isSystem26OrLater() ? 24 : 44)
                    .padding(EdgeSet::vertical, 5)
                    .contentShape(Rectangle()))

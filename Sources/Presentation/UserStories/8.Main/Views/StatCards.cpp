@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/8.Main/Views/StatCards.hpp"
 
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -22,8 +22,7 @@ View RowWithChevron::body() const {
     if (subtitle)
         lines.push_back(Text(*subtitle)
                             .font(Font::subheadline())
-                            .foregroundColor(
-                                Color(ThemeManager::color(subtitleColor.value_or(PaletteColor::hex7581B0)))));
+                            .foregroundColor(Color(subtitleColor.value_or(Palette::link()))));
     auto run = action;
     return Button(
                [run] {
@@ -56,15 +55,15 @@ View StatCardView::body() const {
                   {Text(value).font(Font::system(28, Font::Weight::bold)).foregroundColor(Color::white()),
                    Text(label)
                        .font(Font::subheadline())
-                       .foregroundColor(Color(ThemeManager::color(PaletteColor::hex7581B0)))
+                       .foregroundColor(Color(Palette::link()))
                        .multilineTextAlignment(TextAlignment::center)})
         .padding(16)
         .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY)})
-        .background(Color(ThemeManager::color(PaletteColor::hex292B5C)), RoundedRectangle(16));
+        .background(Color(Palette::rowBackground()), RoundedRectangle(16));
 }
 
-PaletteColor StatsPagerView::dotColor(std::optional<int> current, int index) {
-    return current == index ? PaletteColor::hex8381F6 : PaletteColor::hex34336D;
+ui::UIColor StatsPagerView::dotColor(std::optional<int> current, int index) {
+    return current == index ? Palette::pageIndicatorCurrent() : Palette::pageIndicator();
 }
 
 View StatsPagerView::body() const {
@@ -75,14 +74,13 @@ View StatsPagerView::body() const {
             .containerRelativeFrame(AxisSet::horizontal)
             .id(AnyHashable(index));
     });
-    auto dots = HStack(VerticalAlignment::center, 8,
-                       {ForEach(0, count,
-                                [current](int index) {
-                                    return Circle()
-                                        .fill(Color(ThemeManager::color(dotColor(current, index))))
-                                        .frame(dotSide, dotSide);
-                                })})
-                    .animation(Animation::easeInOut(dotAnimation), current);
+    auto dots =
+        HStack(VerticalAlignment::center, 8,
+               {ForEach(0, count,
+                        [current](int index) {
+                            return Circle().fill(Color(dotColor(current, index))).frame(dotSide, dotSide);
+                        })})
+            .animation(Animation::easeInOut(dotAnimation), current);
     return VStack(HorizontalAlignment::center, 16,
                   {ScrollView(AxisSet::horizontal, false, HStack(0, {pages}).scrollTargetLayout())
                        .scrollTargetBehavior(ScrollTargetBehavior::paging())

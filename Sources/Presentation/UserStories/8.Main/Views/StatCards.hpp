@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Theme/PaletteColor.hpp"
 #include "declarative/Binding.hpp"
 #include "declarative/State.hpp"
 #include "declarative/View.hpp"
+#include "ui/UIColor.hpp"
 
 namespace zova {
 
@@ -16,7 +16,7 @@ namespace zova {
 struct RowWithChevron {
     std::string title;
     std::optional<std::string> subtitle;
-    std::optional<PaletteColor> subtitleColor;
+    std::optional<ui::UIColor> subtitleColor;
     declarative::State<bool> dimmed{false};
     std::function<void()> action;
     declarative::View body() const;
@@ -46,7 +46,7 @@ struct StatsPagerView {
     declarative::State<std::optional<int>> currentPage{0};
     declarative::View body() const;
     // The dot's colour: the current page's accent, the others' (and all while none is current) muted.
-    static PaletteColor dotColor(std::optional<int> current, int index);
+    static ui::UIColor dotColor(std::optional<int> current, int index);
 };
 
 // Texts that trail a row: 24 points before them from system 26 on, 44 before that, and 5 above

@@ -180,17 +180,19 @@ TEST(ActionButtons, SizesOpacityAndTaps) {
 
 }  // namespace
 
+#include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/UserStories/8.Main/Views/StatCards.hpp"
 
 namespace {
 
 TEST(StatsPager, OnlyTheCurrentPagesDotIsLit) {
-    const std::vector<std::tuple<std::optional<int>, int, zova::PaletteColor>> cases{
+    using zova::PaletteColor;
+    const std::vector<std::tuple<std::optional<int>, int, PaletteColor>> cases{
         {0, 0, zova::PaletteColor::hex8381F6},
         {0, 1, zova::PaletteColor::hex34336D},
         {std::nullopt, 0, zova::PaletteColor::hex34336D}};
     for (const auto& [current, index, colour] : cases)
-        EXPECT_EQ(zova::StatsPagerView::dotColor(current, index), colour) << index;
+        EXPECT_EQ(zova::StatsPagerView::dotColor(current, index), zova::ThemeManager::color(colour)) << index;
     Hosted hosted(declarative::View(zova::StatsPagerView{{{"12", "sessions"}, {"3", "days in a row"}}}));
     EXPECT_TRUE(label(hosted.view, "sessions"));
 }

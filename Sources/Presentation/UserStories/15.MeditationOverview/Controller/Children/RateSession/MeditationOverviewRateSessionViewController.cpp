@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Presentation/SharedElements/Views/Rating/RatingView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UILabel.hpp"
@@ -73,7 +73,7 @@ void MeditationOverviewRateSessionViewController::makeRateButton() {
     BottomButtonModel model;
     model.text = localized("meditationOverview_rate");
     model.backgroundColor = ui::UIColor::white();
-    model.textColor = KitColors::accent();
+    model.textColor = Palette::accent();
     model.borderColor = ui::UIColor::clear();
     model.borderWidth = 0;
     std::weak_ptr<MeditationOverviewRateSessionPresenter> weak = presenter_;

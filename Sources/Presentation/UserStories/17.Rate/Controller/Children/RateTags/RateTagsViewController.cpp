@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -16,7 +16,7 @@ const std::shared_ptr<ui::UILabel>& RateTagsViewController::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = ui::UILabel::make();
         titleLabel_->setFont(KitFonts::bold(22));
-        titleLabel_->setTextColor(KitColors::text());
+        titleLabel_->setTextColor(Palette::text());
     }
     return titleLabel_;
 }

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Header/MoodTrackerHeaderViewController.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/Screen.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
@@ -21,7 +21,7 @@ const std::shared_ptr<ui::UILabel>& MoodTrackerHeaderViewController::titleLabel(
         titleLabel_->setFont(KitFonts::bold(Screen::current() == Screen::iPhone::iPhone5 ? 20 : 25));
         titleLabel_->setNumberOfLines(2);
         titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
-        titleLabel_->setTextColor(KitColors::text());
+        titleLabel_->setTextColor(Palette::text());
     }
     return titleLabel_;
 }
