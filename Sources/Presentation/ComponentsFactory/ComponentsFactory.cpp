@@ -1,10 +1,10 @@
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIButton.hpp"
@@ -112,23 +112,23 @@ std::shared_ptr<BarButton> ComponentsFactory::createThinBarButton(const ui::UIIm
 }
 
 std::shared_ptr<ui::UILabel> ComponentsFactory::largeTitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::largeTitle());
+    return label(text, Fonts::largeTitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::normalTitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::normalTitle());
+    return label(text, Fonts::normalTitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::smallTitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::smallTitle());
+    return label(text, Fonts::smallTitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::largeSubtitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::largeSubtitle());
+    return label(text, Fonts::largeSubtitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::verySmallSubtitleLabel(
     std::optional<std::string> text) const {
-    return label(text, KitFonts::verySmallSubtitle());
+    return label(text, Fonts::verySmallSubtitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::normalSubtitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::normalSubtitle());
+    return label(text, Fonts::normalSubtitle());
 }
 
 std::shared_ptr<BottomButton> ComponentsFactory::primaryActionButton(const std::string& text,

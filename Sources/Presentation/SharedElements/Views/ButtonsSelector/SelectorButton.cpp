@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/ButtonsSelector/SelectorButton.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 
 namespace zova {
 
@@ -12,7 +12,7 @@ SelectorButton::SelectorButton() : ui::UIButton(ui::UIButtonType::custom) {
     setTitleColor(Palette::white(), ui::UIControlState::selected);
     layer()->setCornerRadius(cornerRadius);
     setClipsToBounds(true);
-    titleLabel()->setFont(KitFonts::regular(fontSize));
+    titleLabel()->setFont(Fonts::regular(fontSize));
 }
 
 void SelectorButton::setHighlighted(bool highlighted) {

@@ -1,10 +1,10 @@
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/BarButton/BarButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIButton.hpp"
@@ -36,7 +36,7 @@ ui::TextAttributes makeTitleAttributes() {
     ui::NSParagraphStyle paragraph;
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::natural;
-    return {.font = KitFonts::bold(HeaderView::titleFontSize),
+    return {.font = Fonts::bold(HeaderView::titleFontSize),
             .foregroundColor = Palette::text(),
             .paragraphStyle = paragraph};
 }
@@ -50,8 +50,8 @@ ui::CGFloat HeaderView::headerTopInset() {
 
 HeaderView::HeaderView(Private)
     : titleAttributes_(makeTitleAttributes()),
-      titleLabel_(makeLabel(KitFonts::bold(titleFontSize))),
-      subtitleLabel_(makeLabel(KitFonts::regular(subtitleFontSize))) {
+      titleLabel_(makeLabel(Fonts::bold(titleFontSize))),
+      subtitleLabel_(makeLabel(Fonts::regular(subtitleFontSize))) {
     layout_.leftInset = sideInset();
     layout_.rightInset = sideInset();
     accessibilityTraits = accessibilityTraits | ui::UIAccessibilityTraits::header;

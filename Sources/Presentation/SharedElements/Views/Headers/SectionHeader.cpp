@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/Headers/SectionHeader.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSAttributedString.hpp"
 #include "ui/UILayoutPriority.hpp"
 
@@ -31,7 +31,7 @@ std::vector<StackItem> SectionHeader::content() const {
     gap->setTranslatesAutoresizingMaskIntoConstraints(false);
     gap->heightAnchor().constraintEqualToConstant(insetBetweenLabels)->setActive(true);
     subtitleBlock->addArrangedSubview(gap);
-    auto subtitleLabel = makeLabel(KitFonts::regular(subtitleFontSize));
+    auto subtitleLabel = makeLabel(Fonts::regular(subtitleFontSize));
     subtitleBlock->addArrangedSubview(subtitleLabel);
     // The labels hold the header's texts, not the header: the attributes are read through a
     // weak reference when a text arrives.
@@ -48,7 +48,7 @@ std::vector<StackItem> SectionHeader::content() const {
             label->setAttributedText(ui::NSAttributedString(text, self->subtitleAttrs));
         })
         .store(subtitleLabel->cancellables);
-    auto titleLabel = makeLabel(KitFonts::bold(titleFontSize));
+    auto titleLabel = makeLabel(Fonts::bold(titleFontSize));
     titleLabel->setContentHuggingPriority(ui::layoutPriority::required, ui::NSLayoutConstraintAxis::vertical);
     std::weak_ptr<BoundLabel> weakTitle = titleLabel;
     title

@@ -7,8 +7,8 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Drawing/DrawnIcons.hpp"
 #include "Core/Drawing/ImageTransforms.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UITouch.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -41,10 +41,10 @@ SectionTitleDescriptionHeader::SectionTitleDescriptionHeader(const ui::CGRect& f
       titleLabel_(ui::UILabel::make()),
       descriptionLabel_(ui::UILabel::make()),
       seeAllButton_(ui::UIButton::make(ui::UIButtonType::custom)) {
-    titleLabel_->setFont(KitFonts::bold(metrics(Kind::large).titleSize));
+    titleLabel_->setFont(Fonts::bold(metrics(Kind::large).titleSize));
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setTextColor(Palette::text());
-    descriptionLabel_->setFont(KitFonts::normalSubtitle());
+    descriptionLabel_->setFont(Fonts::normalSubtitle());
     descriptionLabel_->setNumberOfLines(0);
     descriptionLabel_->setTextColor(Palette::muted());
     for (auto* label : {titleLabel_.get(), descriptionLabel_.get()}) label->isUserInteractionEnabled = true;
@@ -52,7 +52,7 @@ SectionTitleDescriptionHeader::SectionTitleDescriptionHeader(const ui::CGRect& f
     seeAllButton_->setTitleColor(Palette::tint(), ui::UIControlState::normal);
     seeAllButton_->setTitleColor(Palette::tint().withAlphaComponent(highlightedSeeAllAlpha),
                                  ui::UIControlState::highlighted);
-    seeAllButton_->titleLabel()->setFont(KitFonts::regular(seeAllFontSize));
+    seeAllButton_->titleLabel()->setFont(Fonts::regular(seeAllFontSize));
     const auto chevron = rotated(backChevronIcon(Palette::tint(), chevronSide), std::numbers::pi);
     seeAllButton_->setImage(chevron.withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate),
                             ui::UIControlState::normal);
@@ -98,8 +98,8 @@ void SectionTitleDescriptionHeader::configure(std::optional<Model> model) {
         return;
     }
     const auto m = metrics(model_->kind);
-    titleLabel_->setFont(KitFonts::bold(m.titleSize));
-    descriptionLabel_->setFont(KitFonts::regular(m.descriptionSize));
+    titleLabel_->setFont(Fonts::bold(m.titleSize));
+    descriptionLabel_->setFont(Fonts::regular(m.descriptionSize));
     titleLabel_->setText(model_->title);
     descriptionLabel_->setText(model_->description.value_or(""));
     descriptionLabel_->setHidden(!model_->description);

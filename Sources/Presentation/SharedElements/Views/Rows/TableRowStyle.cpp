@@ -1,8 +1,8 @@
 #include "Presentation/SharedElements/Views/Rows/TableRowStyle.hpp"
 
 #include "Core/Theme/ColorLightening.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UILayoutPriority.hpp"
 
 namespace zova {
@@ -24,7 +24,7 @@ ui::UIColor TableRowStyle::highlightColor() {
 
 std::shared_ptr<ui::UILabel> TableRowStyle::makeTitleLabel() {
     auto label = ui::UILabel::make();
-    label->setFont(KitFonts::regular(titleFontSize));
+    label->setFont(Fonts::regular(titleFontSize));
     label->setTextColor(titleColor());
     label->setTextAlignment(ui::NSTextAlignment::natural);
     label->setLineBreakMode(ui::NSLineBreakMode::byTruncatingTail);

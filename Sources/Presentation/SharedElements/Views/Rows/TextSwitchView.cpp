@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/Rows/TextSwitchView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSAttributedString.hpp"
 
 namespace zova {
@@ -31,18 +31,18 @@ std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
 }  // namespace
 
 const ui::TextAttributes& TextSwitchView::titleAttributes() {
-    static const ui::TextAttributes shared = attributes(KitFonts::bold(textSize));
+    static const ui::TextAttributes shared = attributes(Fonts::bold(textSize));
     return shared;
 }
 
 const ui::TextAttributes& TextSwitchView::subtitleAttributes() {
-    static const ui::TextAttributes shared = attributes(KitFonts::regular(textSize));
+    static const ui::TextAttributes shared = attributes(Fonts::regular(textSize));
     return shared;
 }
 
 TextSwitchView::TextSwitchView(Private)
-    : titleLabel_(makeLabel(KitFonts::bold(textSize))),
-      subtitleLabel_(makeLabel(KitFonts::regular(textSize))),
+    : titleLabel_(makeLabel(Fonts::bold(textSize))),
+      subtitleLabel_(makeLabel(Fonts::regular(textSize))),
       actionSwitch_(ui::UISwitch::make()) {
     setBackgroundColor(ui::UIColor::clear());
     actionSwitch_->onTintColor = Palette::tint();

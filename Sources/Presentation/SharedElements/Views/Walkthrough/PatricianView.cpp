@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/Walkthrough/PatricianView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Services/ImageRequests/AppCheckRequestModifier.hpp"
 #include "Services/ImageRequests/ImageViewLoading.hpp"
 #include "Services/ImageRequests/LoadImageRetryStrategy.hpp"
@@ -41,8 +41,8 @@ PatricianView::PatricianView(Private)
       blurView_(ui::UIVisualEffectView::make(
           ui::UIBlurEffect::make(ui::UIBlurEffect::Style::systemUltraThinMaterialDark))),
       blurContentView_(ui::UIView::make()),
-      titleLabel_(makeLabel(KitFonts::bold(15), titleColor())),
-      subtitleLabel_(makeLabel(KitFonts::regular(12), subtitleColor())) {
+      titleLabel_(makeLabel(Fonts::bold(15), titleColor())),
+      subtitleLabel_(makeLabel(Fonts::regular(12), subtitleColor())) {
     backgroundImageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     visibleContainerView_->setBackgroundColor(ui::UIColor::clear());
     for (ui::UIView* view :

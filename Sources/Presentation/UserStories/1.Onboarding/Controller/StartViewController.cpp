@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Animations/AnimationToken.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/CAKeyframeAnimation.hpp"
@@ -120,9 +120,8 @@ void StartViewController::buildTexts() {
     const auto& root = view();
     textViewContainer_ = ui::UIView::make();
     textViewContainer_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    welcomeLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_title"), KitFonts::bold(25));
-    descriptionLabel_ =
-        makeOnboardingTextLabel(localized("login_firstscreen_subtitle"), KitFonts::regular(17));
+    welcomeLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_title"), Fonts::bold(25));
+    descriptionLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_subtitle"), Fonts::regular(17));
     root->addSubview(textViewContainer_);
     textViewContainer_->addSubview(welcomeLabel_);
     textViewContainer_->addSubview(descriptionLabel_);

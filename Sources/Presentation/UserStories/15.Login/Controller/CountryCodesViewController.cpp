@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationItem.hpp"
@@ -37,9 +37,9 @@ public:
         auto selected = ui::UIView::make();
         selected->setBackgroundColor(Palette::rowPressed());
         setSelectedBackgroundView(selected);
-        titleLabel_->setFont(KitFonts::regular(textSize));
+        titleLabel_->setFont(Fonts::regular(textSize));
         titleLabel_->setTextColor(Palette::text());
-        codeLabel_->setFont(KitFonts::regular(textSize));
+        codeLabel_->setFont(Fonts::regular(textSize));
         codeLabel_->setTextColor(Palette::muted());
         codeLabel_->setContentHuggingPriority(ui::layoutPriority::defaultHigh,
                                               ui::NSLayoutConstraintAxis::horizontal);
@@ -100,7 +100,7 @@ public:
         auto header = ui::UIView::make();
         header->setBackgroundColor(Palette::screenBackground());
         auto title = ui::UILabel::make();
-        title->setFont(KitFonts::regular(sectionTitleSize));
+        title->setFont(Fonts::regular(sectionTitleSize));
         title->setTextColor(Palette::muted());
         title->setText(screen->countries_.sections()[static_cast<std::size_t>(section)]);
         const auto side = sideInset(sectionTitleInset, rowPadInset + 2);
@@ -193,14 +193,14 @@ void CountryCodesViewController::makeViews() {
 
 void CountryCodesViewController::makeSearchField() {
     searchField_ = ui::UITextField::make();
-    searchField_->setFont(KitFonts::regular(textSize));
+    searchField_->setFont(Fonts::regular(textSize));
     searchField_->setTextColor(Palette::text());
     searchField_->setTintColor(Palette::accent());
     searchField_->setBackgroundColor(Palette::rowBackground());
     searchField_->layer()->setCornerRadius(searchCornerRadius);
     searchField_->setAttributedPlaceholder(
         ui::NSAttributedString(localized("auth_phone_country_select_search_hint"),
-                               {.font = KitFonts::regular(textSize), .foregroundColor = Palette::muted()}));
+                               {.font = Fonts::regular(textSize), .foregroundColor = Palette::muted()}));
     searchField_->returnKeyType = ui::UIReturnKeyType::search;
     auto padding = ui::UIView::make();
     padding->setFrame({{0, 0}, {searchTextInset, searchHeight}});

@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/StringFormat.hpp"
@@ -121,7 +121,7 @@ void VerificationCodeViewController::makeViews() {
     resendButton_ = ui::UIButton::make(ui::UIButtonType::custom);
     resendButton_->setTitle(localized("auth_phone_code_send_again"), ui::UIControlState::normal);
     resendButton_->setTitleColor(Palette::accent(), ui::UIControlState::normal);
-    resendButton_->titleLabel()->setFont(KitFonts::regular(resendFontSize));
+    resendButton_->titleLabel()->setFont(Fonts::regular(resendFontSize));
     resendButton_->addTarget(
         [weak = weakSelf()](ui::UIControl&) {
             if (auto self = weak.lock()) self->resendButtonAction();
@@ -129,7 +129,7 @@ void VerificationCodeViewController::makeViews() {
         ui::UIControlEvents::touchUpInside);
     resendButtonContainer_ = ui::UIView::make();
     resendLabel_ = ui::UILabel::make();
-    resendLabel_->setFont(KitFonts::regular(resendFontSize));
+    resendLabel_->setFont(Fonts::regular(resendFontSize));
     resendLabel_->setTextColor(Palette::muted());
     resendLabel_->setNumberOfLines(0);
     blockingView_ = ui::UIView::make();
@@ -181,8 +181,8 @@ ui::NSAttributedString VerificationCodeViewController::subtitle() const {
         phoneNumber_, phonenumbers::NumberFormat::international);
     ui::NSMutableAttributedString text(
         foundation::formatString(localized("login_securitycode_subtitle"), number),
-        {.font = KitFonts::regular(subtitleFontSize), .foregroundColor = Palette::text()});
-    setFont(text, KitFonts::bold(subtitleFontSize), {number});
+        {.font = Fonts::regular(subtitleFontSize), .foregroundColor = Palette::text()});
+    setFont(text, Fonts::bold(subtitleFontSize), {number});
     return text;
 }
 

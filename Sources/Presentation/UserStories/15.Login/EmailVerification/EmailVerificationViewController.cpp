@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/15.Login/EmailVerification/EmailVerificationViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/StringFormat.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/ZovaAlertController.hpp"
 #include "foundation/StringFormat.hpp"
 #include "ui/NSMutableAttributedString.hpp"
@@ -16,9 +16,9 @@ ui::NSAttributedString confirmationSubtitle(const std::string& email) {
     const auto text =
         foundation::formatString(localized("login_forgotpassword_confirmation_subtitle"), email);
     ui::NSMutableAttributedString string(text,
-                                         {.font = KitFonts::regular(17), .foregroundColor = Palette::text()});
+                                         {.font = Fonts::regular(17), .foregroundColor = Palette::text()});
     if (const auto at = email.empty() ? std::string::npos : text.find(email); at != std::string::npos)
-        string.addAttributes({.font = KitFonts::bold(17)}, {at, email.size()});
+        string.addAttributes({.font = Fonts::bold(17)}, {at, email.size()});
     return string;
 }
 

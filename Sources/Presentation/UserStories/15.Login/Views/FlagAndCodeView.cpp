@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "phonenumbers/FlagImages.hpp"
 
 namespace zova {
@@ -36,7 +36,7 @@ std::shared_ptr<FlagAndCodeView> FlagAndCodeView::make() {
     flag->contentMode = ui::UIViewContentMode::scaleAspectFill;
     flag->layer()->setCornerRadius(flagSide / 2);
     flag->layer()->setMasksToBounds(true);
-    view->codeLabel_->setFont(KitFonts::regular(codeFontSize));
+    view->codeLabel_->setFont(Fonts::regular(codeFontSize));
     view->codeLabel_->setTextColor(Palette::muted());
     view->codeLabel_->setNumberOfLines(1);
     view->addSubview(flag);

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/15.Login/Views/LoginFormView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -26,7 +26,7 @@ void LoginFormView::build() {
     roundedView_->layer()->setMasksToBounds(true);
     iconImageView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
     iconImageView_->setTintColor(Palette::accent());
-    errorLabel_->setFont(KitFonts::regular(13));
+    errorLabel_->setFont(Fonts::regular(13));
     errorLabel_->setTextColor(Palette::red());
     errorLabel_->setNumberOfLines(0);
     errorLabel_->setHidden(true);

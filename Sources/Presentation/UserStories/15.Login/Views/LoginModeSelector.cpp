@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/15.Login/Views/LoginModeSelector.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
 

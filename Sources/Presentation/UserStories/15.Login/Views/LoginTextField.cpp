@@ -1,14 +1,14 @@
 #include "Presentation/UserStories/15.Login/Views/LoginTextField.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
 
 LoginTextField::LoginTextField() {
-    setFont(KitFonts::regular(17));
+    setFont(Fonts::regular(17));
     setTextColor(Palette::text());
     smartInsertDeleteType = ui::UITextSmartInsertDeleteType::yes;
     enablesReturnKeyAutomatically = true;
@@ -87,7 +87,7 @@ void LoginTextField::configure(const ConfigurationModel& model) {
     // No placeholder at all rather than an empty one (the phone and code fields have none).
     if (model.placeholder && !model.placeholder->empty())
         setAttributedPlaceholder(ui::NSAttributedString(
-            *model.placeholder, {.font = KitFonts::regular(17), .foregroundColor = Palette::muted()}));
+            *model.placeholder, {.font = Fonts::regular(17), .foregroundColor = Palette::muted()}));
     else
         setAttributedPlaceholder(std::nullopt);
     setText(model.text.value_or(""));
