@@ -14,7 +14,7 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/MoodTracker/MeditationOverviewMoodTrackerAssembly.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Promotion/MoodTrackerPromoInteraction.hpp"
 #include "foundation/RunLoop.hpp"
@@ -39,7 +39,7 @@ bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
 bool writeCheckIn(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     auto& loop = foundation::RunLoop::main();
     auto overview = ui::UIViewController::make();
-    overview->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    overview->view()->setBackgroundColor(zova::Palette::screenBackground());
     auto checkIn = zova::MeditationOverviewMoodTrackerAssembly::build(overview, {});
     overview->addChild(checkIn);
     auto row = checkIn->view();
@@ -72,7 +72,7 @@ bool writeCheckIn(ui::HeadlessHost& host, ui::UIApplication& app, const std::fil
 bool writePromo(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     auto& loop = foundation::RunLoop::main();
     auto screen = ui::UIViewController::make();
-    screen->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    screen->view()->setBackgroundColor(zova::Palette::screenBackground());
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     app.windowScene()->setRootViewController(window, screen);
     app.windowScene()->makeKeyAndVisible(window);

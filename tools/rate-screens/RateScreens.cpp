@@ -12,7 +12,7 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateStars/RateStarsViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"
@@ -45,7 +45,7 @@ bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
 bool writeSteps(ui::HeadlessHost& host, ui::UIApplication& app, const std::filesystem::path& out) {
     auto& loop = foundation::RunLoop::main();
     auto root = ui::UIViewController::make();
-    root->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    root->view()->setBackgroundColor(zova::Palette::screenBackground());
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     app.windowScene()->setRootViewController(window, root);
     app.windowScene()->makeKeyAndVisible(window);

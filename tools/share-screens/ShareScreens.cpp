@@ -14,8 +14,8 @@
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
@@ -95,7 +95,7 @@ struct ShippedQuote final : zova::IInstaService {
 // The overview's quote-of-the-day child on the overview's background, as after a session.
 bool writeQuoteOfTheDay(Shots& shots) {
     auto host = ui::UIViewController::make();
-    host->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    host->view()->setBackgroundColor(zova::Palette::screenBackground());
     auto quote = std::make_shared<zova::MeditationOverviewQuoteViewController>(
         std::make_shared<ShippedQuote>(), [](const foundation::URL&) {});
     host->addChild(quote);
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
     zova::AppConfiguration::setLanguage(arguments->language);
     auto [app, host] = zova::screentools::startHeadlessApp();
     auto root = ui::UIViewController::make();
-    root->view()->setBackgroundColor(zova::KitColors::screenBackground());
+    root->view()->setBackgroundColor(zova::Palette::screenBackground());
     auto window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
     app->windowScene()->setRootViewController(window, root);
     app->windowScene()->makeKeyAndVisible(window);

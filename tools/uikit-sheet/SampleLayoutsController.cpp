@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewPeekingBehavior.hpp"
@@ -10,7 +11,6 @@
 #include "Presentation/SharedElements/Layouts/CollectionViewWaterfallLayout.hpp"
 #include "Presentation/SharedElements/Popup/PopupViewController.hpp"
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
 #include "Presentation/UserStories/28.ActionSheet/TimerWheelPickerView.hpp"
 #include "ui/UICollectionView.hpp"
@@ -36,7 +36,7 @@ public:
         contentView()->setClipsToBounds(true);
         if (!label->superview()) contentView()->addSubview(label);
         label->setText(std::to_string(item + 1));
-        label->setTextColor(KitColors::text());
+        label->setTextColor(Palette::text());
         label->setFont(ui::UIFont::boldSystemFont(18));
         label->setTextAlignment(ui::NSTextAlignment::center);
     }
@@ -47,15 +47,15 @@ public:
 };
 
 const ui::UIColor& paletteColour(std::ptrdiff_t item) {
-    static const ui::UIColor colours[] = {KitColors::accent(), KitColors::tag(), KitColors::rowPressed(),
-                                          KitColors::warning(), KitColors::muted()};
+    static const ui::UIColor colours[] = {Palette::accent(), Palette::tag(), Palette::rowPressed(),
+                                          Palette::warning(), Palette::muted()};
     return colours[std::size_t(item) % std::size(colours)];
 }
 
 std::shared_ptr<ui::UIView> heading(const char* key, ui::CGFloat y, bool large = false) {
     auto label = large ? factory.largeTitleLabel(localized(key)) : factory.smallTitleLabel(localized(key));
     label->setTextAlignment(ui::NSTextAlignment::natural);
-    if (!large) label->setTextColor(KitColors::muted());
+    if (!large) label->setTextColor(Palette::muted());
     label->setFrame({{16, y}, {358, large ? 40.0 : 22.0}});
     return label;
 }
@@ -88,7 +88,7 @@ SampleLayoutsController::SampleLayoutsController() : tiles_(std::make_shared<Til
 SampleLayoutsController::~SampleLayoutsController() = default;
 
 void SampleLayoutsController::viewDidLoad() {
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     view()->addSubview(heading("kitSample_layouts", 56, true));
     auto collection = [&](ui::CGRect frame, std::shared_ptr<ui::UICollectionViewLayout> layout, int tag) {
         auto list = ui::UICollectionView::make(frame, std::move(layout));
@@ -135,11 +135,11 @@ class SamplePopupContent : public ui::UIViewController {
 public:
     void viewDidLoad() override {
         ui::UIViewController::viewDidLoad();
-        view()->setBackgroundColor(KitColors::of(PaletteColor::hex212020));
+        view()->setBackgroundColor(Palette::sheetBackground());
         view()->layer()->setCornerRadius(24);
         auto title = factory.largeTitleLabel(localized("kitSample_weekTitle"));
         auto subtitle = factory.smallTitleLabel(localized("kitSample_weekSubtitle"));
-        subtitle->setTextColor(KitColors::muted());
+        subtitle->setTextColor(Palette::muted());
         auto wheel = makeTimerWheel({.initialDuration = 45 * 60});
         auto stack = ui::UIStackView::make({title, subtitle, wheel});
         stack->setAxis(ui::NSLayoutConstraintAxis::vertical);

@@ -1,8 +1,8 @@
 #include "SampleReminderSettings.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/RemindersContent/RemindersContentViewController.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "foundation/Calendar.hpp"
 
 namespace zova {
@@ -49,7 +49,7 @@ public:
     void viewDidLoad() override {
         delegate = sections_;
         RemindersContentViewController::viewDidLoad();
-        view()->setBackgroundColor(KitColors::screenBackground());
+        view()->setBackgroundColor(Palette::screenBackground());
     }
 
 private:

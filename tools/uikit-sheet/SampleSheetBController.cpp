@@ -2,6 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Drawing/SharedImages.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Confetti/ConfettiView.hpp"
 #include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingScrollView.hpp"
@@ -17,7 +18,6 @@
 #include "Presentation/SharedElements/PageControls/PageControlSanpedro.hpp"
 #include "Presentation/SharedElements/PopView/PopView.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStack.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetAssembly.hpp"
 
 namespace zova {
@@ -41,7 +41,7 @@ std::shared_ptr<ui::UIView> fixedHeight(std::shared_ptr<ui::UIView> view, ui::CG
 std::shared_ptr<ui::UIView> sectionTitle(const char* key) {
     auto label = factory.smallTitleLabel(localized(key));
     label->setTextAlignment(ui::NSTextAlignment::natural);
-    label->setTextColor(KitColors::muted());
+    label->setTextColor(Palette::muted());
     return label;
 }
 
@@ -51,8 +51,8 @@ std::shared_ptr<ui::UIView> pageControlRow(double progress, ui::CGFloat height =
     auto control = BasePageControl::make<Variant>();
     control->setRadius(dotRadius);
     control->setPadding(dotPadding);
-    control->setTintColor(KitColors::text());
-    control->setCurrentPageTintColor(KitColors::tag());
+    control->setTintColor(Palette::text());
+    control->setCurrentPageTintColor(Palette::tag());
     control->setNumberOfPages(5);
     control->setProgress(progress);
     auto holder = ui::UIView::make();
@@ -87,10 +87,10 @@ std::optional<ui::UIImage> whiteImage(const char* name) {
 }  // namespace
 
 void SampleSheetBController::viewDidLoad() {
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     auto stack = ScrollStack::make();
-    stack->setBackgroundColor(KitColors::screenBackground());
-    stack->setSeparatorColor(KitColors::separator());
+    stack->setBackgroundColor(Palette::screenBackground());
+    stack->setSeparatorColor(Palette::separator());
     stack->setAutoHideLastRowSeparator(true);
     stack->setRowInsets({6, 16, 6, 16});
     auto title = factory.largeTitleLabel(localized("kitSample_partB"));
@@ -112,7 +112,7 @@ void SampleSheetBController::viewDidAppear(bool animated) {
     // A control in the middle of the stage with a bubble on each side of it.
     const ui::CGRect control{139, 110, 80, 40};
     auto target = ui::UIView::make(control);
-    target->setBackgroundColor(KitColors::accent());
+    target->setBackgroundColor(Palette::accent());
     target->layer()->setCornerRadius(8);
     stage_->addSubview(target);
     const std::pair<PopViewDirection, const char*> sides[] = {
@@ -122,7 +122,7 @@ void SampleSheetBController::viewDidAppear(bool animated) {
         {PopViewDirection::right, "kitSample_popRight"}};
     for (auto [direction, key] : sides) {
         auto pop = PopView::make();
-        pop->bubbleColor = KitColors::tag();
+        pop->bubbleColor = Palette::tag();
         pop->cornerRadius = 8;
         pop->padding = 8;
         pop->offset = 4;
@@ -135,7 +135,7 @@ void SampleSheetBController::viewDidAppear(bool animated) {
 }
 
 void SampleFormController::viewDidLoad() {
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     auto form = TPKeyboardAvoidingScrollView::make(view()->bounds());
     form->autoresizingMask = ui::UIViewAutoresizing::flexibleWidth | ui::UIViewAutoresizing::flexibleHeight;
     view()->addSubview(form);
@@ -164,9 +164,9 @@ void rainSampleConfetti(ui::UIView& window) {
     auto confetti = ConfettiView::make();
     window.addSubview(confetti);
     using Content = ConfettiView::Content;
-    confetti->emit({Content::shape(Content::Shape::circle, KitColors::tag()),
-                    Content::shape(Content::Shape::triangle, KitColors::warning()),
-                    Content::shape(Content::Shape::square, KitColors::accent()), Content::text("🎉", 24)},
+    confetti->emit({Content::shape(Content::Shape::circle, Palette::tag()),
+                    Content::shape(Content::Shape::triangle, Palette::warning()),
+                    Content::shape(Content::Shape::square, Palette::accent()), Content::text("🎉", 24)},
                    3, [confetti](bool) { confetti->removeFromSuperview(); });
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/EmailVerified/EmailVerifiedViewController.hpp"
 #include "Presentation/SharedElements/Views/ButtonsSelector/ButtonsSelectorView.hpp"
 #include "Presentation/SharedElements/Views/GreetingsView/GreetingsView.hpp"
 #include "Presentation/SharedElements/Views/ImageAndTitle/ImageAndTitleContainerView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Walkthrough/PatricianView.hpp"
 #include "ui/CGGradient.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
@@ -23,14 +23,13 @@ constexpr ui::CGFloat margin = 16, gap = 16, selectorHeight = 40, cardHeight = 3
 ui::UIImage nightScene(ui::CGSize size) {
     return ui::UIGraphicsImageRenderer(size).image([size](ui::UIGraphicsImageRendererContext& context) {
         auto& cg = context.cgContext();
-        const ui::CGGradient sky{{KitColors::accent().cgColor(), KitColors::screenBackground().cgColor()},
-                                 {}};
+        const ui::CGGradient sky{{Palette::accent().cgColor(), Palette::screenBackground().cgColor()}, {}};
         cg.drawLinearGradient(sky, {0, 0}, {0, size.height});
         cg.setFillColor(ui::UIColor(1, 0.93, 0.75, 1));
         cg.fillEllipse({{size.width * 0.62, size.height * 0.14}, {56, 56}});
-        cg.setFillColor(KitColors::separator());
+        cg.setFillColor(Palette::separator());
         cg.fillEllipse({{-size.width * 0.2, size.height * 0.62}, {size.width * 0.9, size.height * 0.7}});
-        cg.setFillColor(KitColors::rowBackground());
+        cg.setFillColor(Palette::rowBackground());
         cg.fillEllipse({{size.width * 0.35, size.height * 0.7}, {size.width, size.height * 0.6}});
     });
 }
@@ -56,7 +55,7 @@ std::shared_ptr<ui::UIView> foldedComment() {
     const auto font = ui::UIFont::systemFont(15);
     const std::string comment = localized("kitSample_comment");
     label->setFont(font);
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setText(comment);
     label->setNumberOfLines(
         static_cast<std::size_t>(HistoryCommentFolding::numberOfLines(comment, font, true)));

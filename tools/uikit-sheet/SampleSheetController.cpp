@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/ProgressRings/CircleLoader.hpp"
 #include "Presentation/SharedElements/ProgressRings/ZovaProgressView.hpp"
@@ -14,7 +15,6 @@
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Gradients/Shadow.hpp"
 #include "Presentation/SharedElements/Views/Rating/RatingView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/TextField/MultilineTextField.hpp"
 #include "ui/UIActivityIndicatorView.hpp"
 
@@ -37,7 +37,7 @@ void fixHeight(ui::UIView& view, ui::CGFloat height) {
 std::shared_ptr<ui::UIView> sectionTitle(const char* key) {
     auto label = factory.smallTitleLabel(localized(key));
     label->setTextAlignment(ui::NSTextAlignment::natural);
-    label->setTextColor(KitColors::muted());
+    label->setTextColor(Palette::muted());
     return label;
 }
 
@@ -53,7 +53,7 @@ std::shared_ptr<ui::UIView> buttons() {
     auto unavailable = factory.primaryActionButton(localized("kitSample_unavailable"), std::nullopt, nullptr);
     auto model = BottomButtonModel{};
     model.text = localized("kitSample_unavailable");
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     model.isInteractionEnabled = false;
     unavailable->configure(model);
     auto loading = factory.primaryActionButton(localized("kitSample_continue"), std::nullopt, nullptr);
@@ -64,12 +64,12 @@ std::shared_ptr<ui::UIView> buttons() {
     BottomButtonModel miniModel;
     miniModel.state = BottomButtonState::mini();
     miniModel.text = localized("kitSample_mini");
-    miniModel.backgroundColor = KitColors::separator();
+    miniModel.backgroundColor = Palette::separator();
     mini->configure(miniModel);
     auto progress = factory.primaryActionButton(localized("kitSample_continue"), std::nullopt, nullptr);
     auto progressModel = BottomButtonModel{};
     progressModel.text = localized("kitSample_continue");
-    progressModel.backgroundColor = KitColors::rowBackground();
+    progressModel.backgroundColor = Palette::rowBackground();
     progressModel.progress = 0.6f;
     progress->configure(progressModel);
     return IComponentsFactory::createVerticalStack(
@@ -87,7 +87,7 @@ std::shared_ptr<ui::UIView> tags() {
         std::set<std::string>{localized("kitSample_tagSleep"), localized("kitSample_tagFocus")});
     auto habit = outlined->addTag(localized("kitSample_habitAlcohol"));
     outlined->applyHabitLook(*habit);
-    auto emoji = factory.createMoodEmojiListView(KitColors::rowBackground(), false);
+    auto emoji = factory.createMoodEmojiListView(Palette::rowBackground(), false);
     emoji->addTag(localized("kitSample_moodHappy"), "😊");
     auto calm = emoji->addTag(localized("kitSample_moodCalm"), "😌");
     calm->setSelected(true);
@@ -102,7 +102,7 @@ std::shared_ptr<ui::UIView> barButtons() {
     for (auto style :
          {BarButton::Style::zova, BarButton::Style::dismiss, BarButton::Style::pop, BarButton::Style::back,
           BarButton::Style::forward, BarButton::Style::calendar, BarButton::Style::user})
-        buttons.push_back(BarButton::make(style, std::nullopt, KitColors::whiteFill()));
+        buttons.push_back(BarButton::make(style, std::nullopt, Palette::whiteFill()));
     auto stack = IComponentsFactory::createHorizontalStack(buttons, rowSpacing);
     stack->setAlignment(ui::UIStackViewAlignment::center);
     return IComponentsFactory::createVerticalStack({sectionTitle("kitSample_barButtons"), stack}, rowSpacing);
@@ -148,15 +148,15 @@ std::shared_ptr<ui::UIView> ratings() {
 
 std::shared_ptr<MultilineTextField> textField(bool withText) {
     auto field = MultilineTextField::make();
-    field->setBackgroundColor(KitColors::rowBackground());
+    field->setBackgroundColor(Palette::rowBackground());
     field->layer()->setCornerRadius(12);
     field->setFont(ui::UIFont::systemFont(16));
     field->setTextColor(ui::UIColor::white());
     field->setTextContainerInset({10, 12, 10, 12});
     field->setPlaceholder(localized("kitSample_placeholder"));
-    field->setPlaceholderColor(KitColors::muted());
+    field->setPlaceholderColor(Palette::muted());
     if (auto heart = ui::UIImage::systemName("heart.fill"))
-        field->setLeftImage(heart->withTintColor(KitColors::star()));
+        field->setLeftImage(heart->withTintColor(Palette::star()));
     field->setLeftViewOrigin({12, 12});
     if (withText) field->setText(localized("kitSample_note"));
     fixHeight(*field, 76);
@@ -170,7 +170,7 @@ std::shared_ptr<ui::UIView> textFields() {
 
 std::shared_ptr<GradientView> gradientTile(bool horizontal, bool diagonal, ui::CAGradientLayerType type) {
     auto tile = GradientView::make();
-    tile->setColors({KitColors::accent(), KitColors::screenBackground()});
+    tile->setColors({Palette::accent(), Palette::screenBackground()});
     tile->horizontalMode = horizontal;
     tile->diagonalMode = diagonal;
     tile->type = type;
@@ -182,7 +182,7 @@ std::shared_ptr<GradientView> gradientTile(bool horizontal, bool diagonal, ui::C
 
 std::shared_ptr<ui::UIView> surfaces() {
     auto card = ui::UIView::make();
-    card->setBackgroundColor(KitColors::rowBackground());
+    card->setBackgroundColor(Palette::rowBackground());
     card->layer()->setCornerRadius(12);
     Shadow::raised().apply(*card->layer());
     fixHeight(*card, tileHeight);
@@ -192,7 +192,7 @@ std::shared_ptr<ui::UIView> surfaces() {
     backdrop->layer()->setCornerRadius(12);
     fixHeight(*backdrop, tileHeight);
     auto stripes = gradientTile(true, false, ui::CAGradientLayerType::axial);
-    stripes->setColors({KitColors::star(), KitColors::accent(), KitColors::tag(), KitColors::red()});
+    stripes->setColors({Palette::star(), Palette::accent(), Palette::tag(), Palette::red()});
     stripes->setFrame({{0, 0}, {200, tileHeight}});
     stripes->setTranslatesAutoresizingMaskIntoConstraints(true);
     stripes->autoresizingMask = ui::UIViewAutoresizing::flexibleWidth;
@@ -219,7 +219,7 @@ std::shared_ptr<ui::UIView> surfaces() {
 }  // namespace
 
 void SampleSheetController::viewDidLoad() {
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     if (page_ == 3) {
         buildRowsAndHeadersPage(view());
         return;

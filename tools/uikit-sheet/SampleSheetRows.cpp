@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 #include "Presentation/SharedElements/Views/Headers/SectionHeader.hpp"
 #include "Presentation/SharedElements/Views/Headers/SectionTitleDescriptionHeader.hpp"
@@ -12,7 +13,6 @@
 #include "Presentation/SharedElements/Views/Rows/TableTitleSubtitleView.hpp"
 #include "Presentation/SharedElements/Views/Rows/TableTitleSwitchView.hpp"
 #include "Presentation/SharedElements/Views/Rows/TextSwitchView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "foundation/Calendar.hpp"
 
 namespace zova {
@@ -39,7 +39,7 @@ void chain(ui::UIView& container, const std::vector<std::shared_ptr<ui::UIView>>
 
 std::shared_ptr<ui::UIView> card(const std::vector<std::shared_ptr<ui::UIView>>& rows) {
     auto card = ui::UIView::make();
-    card->setBackgroundColor(KitColors::rowBackground());
+    card->setBackgroundColor(Palette::rowBackground());
     card->layer()->setCornerRadius(cardRadius);
     card->setClipsToBounds(true);
     chain(*card, rows);

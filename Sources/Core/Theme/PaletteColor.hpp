@@ -59,6 +59,7 @@ enum class PaletteColor {
     hex333263,
     hex2E2D60,
     hex666F91,
+    hex2C3170,
     hexC4C4C4Alpha10,
     hex5699B2Alpha30,
     hex2038AAAlpha50,
@@ -74,6 +75,13 @@ enum class PaletteColor {
     blackAlpha30,
     // Red, green and blue 0.879, opaque.
     gray879,
+    // Red, green and blue 0.85 and 0.7, opaque; black at alpha 0.07.
+    gray850,
+    gray700,
+    blackAlpha07,
+    // The night sky's two stops, by their red, green and blue in thousandths.
+    rgb122_275_533,
+    rgb153_016_286,
     // The colour made 5 per cent darker (each of red, green and blue less 0.05).
     hex4544A1Darker5,
     hex542FB3Darker5,

@@ -97,14 +97,15 @@ ui::UIColor darkened(std::string_view hex) {
 }
 
 // The opaque entries' values, in the order of their cases.
-constexpr std::array<std::string_view, 50> kOpaqueValues = {
-    "5957E4", "5699B2", "F69443", "34336D", "5452AF", "3A3966", "2C2C2E", "66C4E7", "999999", "212020",
-    "292B5C", "8381F6", "AAAAAA", "172042", "151D3B", "202D5E", "FF383C", "FFC632", "4F5041", "F1F1F1",
-    "5A658E", "7581B0", "575757", "333333", "D6D6D6", "1f1e47", "454884", "FFFFFF", "747E9D", "230847",
-    "001B42", "00CC8F", "E6E6E6", "292929", "3D4088", "FFB744", "CCCCCC", "7977E5", "1E2A55", "6664C7",
-    "615FBD", "5C5AB3", "52509F", "4C4B95", "47468B", "424181", "3D3C77", "333263", "2E2D60", "666F91",
+constexpr std::array<std::string_view, 51> kOpaqueValues = {
+    "5957E4", "5699B2", "F69443", "34336D", "5452AF", "3A3966", "2C2C2E", "66C4E7", "999999",
+    "212020", "292B5C", "8381F6", "AAAAAA", "172042", "151D3B", "202D5E", "FF383C", "FFC632",
+    "4F5041", "F1F1F1", "5A658E", "7581B0", "575757", "333333", "D6D6D6", "1f1e47", "454884",
+    "FFFFFF", "747E9D", "230847", "001B42", "00CC8F", "E6E6E6", "292929", "3D4088", "FFB744",
+    "CCCCCC", "7977E5", "1E2A55", "6664C7", "615FBD", "5C5AB3", "52509F", "4C4B95", "47468B",
+    "424181", "3D3C77", "333263", "2E2D60", "666F91", "2C3170",
 };
-static_assert(std::size_t(PaletteColor::hex666F91) + 1 == kOpaqueValues.size());
+static_assert(std::size_t(PaletteColor::hex2C3170) + 1 == kOpaqueValues.size());
 
 ui::UIColor paletteValue(PaletteColor entry) {
     if (std::size_t(entry) < kOpaqueValues.size()) return colorWithHex(kOpaqueValues[std::size_t(entry)]);
@@ -136,6 +137,16 @@ ui::UIColor paletteValue(PaletteColor entry) {
             return ui::UIColor::white(0, 0.3);
         case gray879:
             return {0.879, 0.879, 0.879, 1};
+        case gray850:
+            return {0.85, 0.85, 0.85, 1};
+        case gray700:
+            return ui::UIColor::white(0.7, 1);
+        case blackAlpha07:
+            return {0, 0, 0, 0.07};
+        case rgb122_275_533:
+            return {0.122, 0.275, 0.533, 1};
+        case rgb153_016_286:
+            return {0.153, 0.016, 0.286, 1};
         case hex4544A1Darker5:
             return darkened("4544A1");
         case hex542FB3Darker5:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Core/Drawing/HexColor.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Transitions/Engine/HeroTransition.hpp"
 #include "Transitions/EventBridge/HeroDelegate.hpp"
 #include "ui/UICollectionView.hpp"
@@ -45,7 +45,7 @@ void ZovaTabBarController::configureTransitions() {
 }
 
 void ZovaTabBarController::setupTabBar() {
-    const auto tint = colorWithHex(tintHex);
+    const auto tint = Palette::fixed(Palette::tint());
     tabBar()->setTintColor(ui::UIColor::dynamic([tint](const ui::UITraitCollection&) { return tint; }));
 }
 

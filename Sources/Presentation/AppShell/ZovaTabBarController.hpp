@@ -25,7 +25,6 @@ public:
 // a repeated tap on the shown tab scrolls that tab's visible list back to its top.
 class ZovaTabBarController : public ui::UITabBarController {
 public:
-    static constexpr const char* tintHex = "8381F6";
     // A list within this distance of its top counts as already there.
     static constexpr ui::CGFloat atTopTolerance = 1;
 

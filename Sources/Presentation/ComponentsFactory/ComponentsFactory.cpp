@@ -1,10 +1,10 @@
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIButton.hpp"
@@ -21,7 +21,7 @@ constexpr ui::CGFloat cardCornerRadius = 16;
 std::shared_ptr<ui::UILabel> label(const std::optional<std::string>& text, const ui::UIFont& font) {
     auto view = ui::UILabel::make();
     if (text) view->setText(*text);
-    view->setTextColor(KitColors::text());
+    view->setTextColor(Palette::text());
     view->setFont(font);
     view->setTextAlignment(ui::NSTextAlignment::center);
     view->setNumberOfLines(0);
@@ -112,23 +112,23 @@ std::shared_ptr<BarButton> ComponentsFactory::createThinBarButton(const ui::UIIm
 }
 
 std::shared_ptr<ui::UILabel> ComponentsFactory::largeTitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::largeTitle());
+    return label(text, Fonts::largeTitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::normalTitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::normalTitle());
+    return label(text, Fonts::normalTitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::smallTitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::smallTitle());
+    return label(text, Fonts::smallTitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::largeSubtitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::largeSubtitle());
+    return label(text, Fonts::largeSubtitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::verySmallSubtitleLabel(
     std::optional<std::string> text) const {
-    return label(text, KitFonts::verySmallSubtitle());
+    return label(text, Fonts::verySmallSubtitle());
 }
 std::shared_ptr<ui::UILabel> ComponentsFactory::normalSubtitleLabel(std::optional<std::string> text) const {
-    return label(text, KitFonts::normalSubtitle());
+    return label(text, Fonts::normalSubtitle());
 }
 
 std::shared_ptr<BottomButton> ComponentsFactory::primaryActionButton(const std::string& text,
@@ -137,7 +137,7 @@ std::shared_ptr<BottomButton> ComponentsFactory::primaryActionButton(const std::
     BottomButtonModel model;
     model.text = text;
     model.image = std::move(image);
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     model.textColor = ui::UIColor::white();
     return bottomButton(model, std::move(action));
 }
@@ -147,7 +147,7 @@ std::shared_ptr<BottomButton> ComponentsFactory::secondaryActionButton(const std
     BottomButtonModel model;
     model.text = text;
     model.backgroundColor = ui::UIColor::clear();
-    model.textColor = KitColors::muted();
+    model.textColor = Palette::muted();
     return bottomButton(model, std::move(action));
 }
 
@@ -161,7 +161,7 @@ std::shared_ptr<BottomButton> ComponentsFactory::shareButton(Action action) cons
     // Drawn in the button's white tint, not in the picture's own black.
     if (auto share = ui::UIImage::named("share"))
         model.image = share->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     model.textColor = ui::UIColor::white();
     model.imageColor = ui::UIColor::white();
     std::shared_ptr<std::weak_ptr<BottomButton>> self = std::make_shared<std::weak_ptr<BottomButton>>();
@@ -174,14 +174,14 @@ std::shared_ptr<BottomButton> ComponentsFactory::shareButton(Action action) cons
 }
 
 std::shared_ptr<ui::UIView> ComponentsFactory::shareBarButton(Action action) const {
-    return createBarButton(BarButton::Style::zova, ui::UIImage::named("share"), KitColors::text(),
-                           std::nullopt, std::move(action));
+    return createBarButton(BarButton::Style::zova, ui::UIImage::named("share"), Palette::text(), std::nullopt,
+                           std::move(action));
 }
 
 std::shared_ptr<ui::UIView> ComponentsFactory::giftBarButton(Action action) const {
     const auto image = ui::UIImage::named("gift_sharing");
-    if (KitDevice::isSystem26OrLater()) return glassButton(image, KitColors::text(), std::move(action));
-    return classicBarButton(BarButton::Style::zova, image, KitColors::text(), KitColors::whiteFill(),
+    if (KitDevice::isSystem26OrLater()) return glassButton(image, Palette::text(), std::move(action));
+    return classicBarButton(BarButton::Style::zova, image, Palette::text(), Palette::whiteFill(),
                             std::move(action));
 }
 
@@ -193,7 +193,7 @@ std::shared_ptr<ui::UIView> ComponentsFactory::closeButton(Action action) const 
 }
 
 std::shared_ptr<BarButton> ComponentsFactory::closeThinButton(Action action) const {
-    const auto background = KitDevice::isSystem26OrLater() ? KitColors::blackFill() : ui::UIColor::clear();
+    const auto background = KitDevice::isSystem26OrLater() ? Palette::blackFill() : ui::UIColor::clear();
     return classicBarButton(BarButton::Style::zova, ui::UIImage::named("icon_close"),
                             ui::UIColor::white().withAlphaComponent(closeTintAlpha), background,
                             std::move(action));
@@ -202,7 +202,7 @@ std::shared_ptr<BarButton> ComponentsFactory::closeThinButton(Action action) con
 std::shared_ptr<URLImageView> ComponentsFactory::cardBackgroundImageView() const {
     auto view = URLImageView::make();
     view->contentMode = ui::UIViewContentMode::scaleAspectFill;
-    view->setBackgroundColor(KitColors::imagePlaceholder());
+    view->setBackgroundColor(Palette::imagePlaceholder());
     view->layer()->setCornerRadius(cardCornerRadius);
     view->layer()->setMasksToBounds(true);
     if (KitDevice::isPad()) {

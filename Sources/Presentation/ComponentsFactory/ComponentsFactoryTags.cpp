@@ -1,7 +1,7 @@
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 
 namespace zova {
 
@@ -20,14 +20,14 @@ struct EmojiGrid {
     static constexpr ui::CGFloat cornerRadius = 20;
     static EmojiGrid current() {
         if (KitDevice::isSmallPhone())
-            return {.font = KitFonts::bold(13),
+            return {.font = Fonts::bold(13),
                     .paddingY = 10,
                     .interItemY = 8,
                     .paddingX = 0,
                     .margin = 9,
                     .emoji = 34,
                     .side = 80};
-        return {.font = KitFonts::bold(15),
+        return {.font = Fonts::bold(15),
                 .paddingY = 15,
                 .interItemY = 10,
                 .paddingX = 4,
@@ -42,13 +42,13 @@ struct EmojiGrid {
 std::shared_ptr<TagListView> ComponentsFactory::createTagListView() const {
     auto list = TagListView::make();
     list->setTextFont(
-        KitFonts::regular(KitDevice::isLargePhone() ? OutlinedTags::largePhoneFont : OutlinedTags::font));
+        Fonts::regular(KitDevice::isLargePhone() ? OutlinedTags::largePhoneFont : OutlinedTags::font));
     list->setAlignment(TagListView::Alignment::leading);
-    list->setTextColor(KitColors::tag());
+    list->setTextColor(Palette::tag());
     list->setSelectedTextColor(ui::UIColor::white());
     list->setTagBackgroundColor(ui::UIColor::clear());
-    list->setTagSelectedBackgroundColor(KitColors::tag());
-    list->setBorderColor(KitColors::tag());
+    list->setTagSelectedBackgroundColor(Palette::tag());
+    list->setBorderColor(Palette::tag());
     list->setBorderWidth(OutlinedTags::borderWidth);
     list->setPaddingYTop(OutlinedTags::paddingY);
     list->setPaddingYBottom(OutlinedTags::paddingY);
@@ -77,8 +77,8 @@ std::shared_ptr<TagListView> ComponentsFactory::createMoodEmojiListView(const ui
     list->setEmojiIconSize(grid.emoji);
     list->setExplicitWidth(grid.side);
     list->setAlignment(TagListView::Alignment::center);
-    list->setTextColor(KitColors::text());
-    list->setSelectedTextColor(KitColors::text());
+    list->setTextColor(Palette::text());
+    list->setSelectedTextColor(Palette::text());
     list->setTagBackgroundColor(color);
     list->setTagSelectedBackgroundColor(color);
     list->setBorderColor(ui::UIColor::clear());

@@ -1,7 +1,7 @@
 #include "Presentation/Intents/ShortcutsListView.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Core/Drawing/HexColor.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Intents/AppIntents.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -20,7 +20,7 @@ namespace {
 View sectionTitle(std::string_view key) {
     return Text(localized(key))
         .font(Font::system(ShortcutsListView::titleSize, Font::Weight::bold))
-        .foregroundColor(Color(colorWithHex("F1F1F1")));
+        .foregroundColor(Color(Palette::fixed(Palette::text())));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ View ShortcutsListView::body() const {
                        .frame(FlexibleFrame{.maxWidth = std::numeric_limits<ui::CGFloat>::infinity(),
                                             .alignment = Alignment::topLeading()});
     return ScrollView(AxisSet::vertical, true, content)
-        .background(Color(colorWithHex("172042")), EdgeSet::all);
+        .background(Color(Palette::fixed(Palette::screenBackground())), EdgeSet::all);
 }
 
 }  // namespace zova

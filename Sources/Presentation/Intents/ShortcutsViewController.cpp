@@ -1,7 +1,7 @@
 #include "Presentation/Intents/ShortcutsViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Core/Drawing/HexColor.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationBar.hpp"
@@ -11,7 +11,7 @@ namespace zova {
 
 void ShortcutsViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
-    view()->setBackgroundColor(colorWithHex("172042"));
+    view()->setBackgroundColor(Palette::fixed(Palette::screenBackground()));
     host_ = ZovaHostingController<ShortcutsListView>::make(ShortcutsListView{});
     addChild(host_);
     const auto& hosted = host_->view();

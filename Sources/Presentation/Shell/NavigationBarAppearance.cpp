@@ -1,6 +1,6 @@
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/Shell/ShellColors.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIButton.hpp"
@@ -74,7 +74,7 @@ ui::UINavigationBarAppearance transparentScrollEdgeNavigationBarAppearance() {
     appearance.shadowColor.reset();
     appearance.backgroundColor.reset();
     appearance.backgroundEffect.reset();
-    appearance.largeTitleTextAttributes.font = KitFonts::largeTitle();
+    appearance.largeTitleTextAttributes.font = Fonts::largeTitle();
     withBackIndicator(appearance);
     return appearance;
 }

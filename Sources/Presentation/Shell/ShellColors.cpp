@@ -1,11 +1,11 @@
 #include "Presentation/Shell/ShellColors.hpp"
 
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 
 namespace zova {
 
-ui::UIColor stackBackgroundColor() { return ThemeManager::color(PaletteColor::hex172042); }
+ui::UIColor stackBackgroundColor() { return Palette::screenBackground(); }
 
-ui::UIColor navigationBarTintColor() { return ThemeManager::color(PaletteColor::hexF1F1F1); }
+ui::UIColor navigationBarTintColor() { return Palette::text(); }
 
 }  // namespace zova

@@ -3,8 +3,7 @@
 #include <map>
 #include <string>
 
-#include "Core/Theme/PaletteColor.hpp"
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -45,9 +44,8 @@ View volumeRow(const Model& model) {
     auto editing = [weak](bool isEditing) {
         if (auto held = weak.lock(); held && !isEditing) held->finishVolumeChange();
     };
-    auto slider = Slider(volume, {0, 1}, editing)
-                      .tint(Color(ThemeManager::color(PaletteColor::hex5699B2)))
-                      .disabled(model->sliderDisabled());
+    auto slider =
+        Slider(volume, {0, 1}, editing).tint(Color(Palette::tag())).disabled(model->sliderDisabled());
     return HStack(VerticalAlignment::center, MelodySheetView::sliderSpacing,
                   {icon("icon_sound_off"), std::move(slider), icon("icon_sound_on")})
         .padding(EdgeSet::top, MelodySheetView::sliderTopPadding)

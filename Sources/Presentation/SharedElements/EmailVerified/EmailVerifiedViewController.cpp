@@ -2,9 +2,9 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/DynamicColor.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/OverlayEntryPresenter.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -83,15 +83,15 @@ void EmailVerifiedViewController::viewDidLoad() {
 
 void EmailVerifiedViewController::buildCard() {
     cardView_ = ui::UIView::make();
-    cardView_->setBackgroundColor(KitColors::rowBackground());
+    cardView_->setBackgroundColor(Palette::rowBackground());
     cardView_->layer()->setCornerRadius(cardCornerRadius);
     cardView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     imageView_ = ui::UIImageView::make(dependencies_.iconImage);
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
     imageView_->setHidden(!dependencies_.iconImage);
-    titleLabel_ = makeLabel(KitFonts::bold(titleSize), KitColors::text());
+    titleLabel_ = makeLabel(Fonts::bold(titleSize), Palette::text());
     titleLabel_->setText(dependencies_.titleText);
-    subtitleLabel_ = makeLabel(KitFonts::regular(subtitleSize), KitColors::muted());
+    subtitleLabel_ = makeLabel(Fonts::regular(subtitleSize), Palette::muted());
     subtitleLabel_->setText(dependencies_.subtitleText);
     subtitleLabel_->setHidden(dependencies_.subtitleText.empty());
     std::weak_ptr<EmailVerifiedRouter> router = dependencies_.router;

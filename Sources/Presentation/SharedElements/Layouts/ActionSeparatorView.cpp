@@ -1,13 +1,13 @@
 #include "Presentation/SharedElements/Layouts/ActionSeparatorView.hpp"
 
-#include "Core/Drawing/HexColor.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/UICollectionViewLayoutAttributes.hpp"
 
 namespace zova {
 
 ActionSeparatorView::ActionSeparatorView(const ui::CGRect& frame) : ui::UICollectionReusableView(frame) {
-    // #C4C4C4 at alpha 0.1 in every appearance.
-    const ui::UIColor hairline = colorWithHex("C4C4C4").withAlphaComponent(0.1);
+    // The same in every appearance.
+    const ui::UIColor hairline = Palette::fixed(Palette::hairline());
     setBackgroundColor(ui::UIColor::dynamic(hairline, hairline));
 }
 

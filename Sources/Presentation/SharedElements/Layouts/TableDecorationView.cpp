@@ -1,11 +1,11 @@
 #include "Presentation/SharedElements/Layouts/TableDecorationView.hpp"
 
-#include "Core/Drawing/HexColor.hpp"
+#include "Core/Theme/Palette.hpp"
 
 namespace zova {
 
 TableDecorationView::TableDecorationView(const ui::CGRect& frame) : ui::UICollectionReusableView(frame) {
-    const ui::UIColor card = colorWithHex("292B5C");
+    const ui::UIColor card = Palette::fixed(Palette::rowBackground());
     setBackgroundColor(ui::UIColor::dynamic(card, card));
     layer()->setCornerRadius(cornerRadius);
     layer()->setCornerCurve(ui::CALayerCornerCurve::continuous);

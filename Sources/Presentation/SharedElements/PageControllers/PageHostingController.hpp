@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/Shell/ZovaHostingController.hpp"
 
@@ -21,7 +21,7 @@ public:
 
     void viewDidLoad() override {
         ZovaHostingController<RootView>::viewDidLoad();
-        this->view()->setBackgroundColor(ThemeManager::color(PaletteColor::hex172042));
+        this->view()->setBackgroundColor(Palette::screenBackground());
     }
     void viewWillAppear(bool animated) override {
         ZovaHostingController<RootView>::viewWillAppear(animated);

@@ -1,5 +1,6 @@
 #include "Presentation/SharedElements/PressEffects/DeclarativePressFeedback.hpp"
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/PressEffects/TouchEventOverlay.hpp"
 #include "declarative/Animation.hpp"
@@ -14,8 +15,8 @@ using declarative::Animation;
 using declarative::View;
 
 // A list row at rest and under a finger.
-declarative::Color restingRowColor() { return declarative::Color(0x29 / 255.0, 0x2B / 255.0, 0x5C / 255.0); }
-declarative::Color pressedRowColor() { return declarative::Color(0x34 / 255.0, 0x33 / 255.0, 0x6D / 255.0); }
+declarative::Color restingRowColor() { return declarative::Color(Palette::fixed(Palette::rowBackground())); }
+declarative::Color pressedRowColor() { return declarative::Color(Palette::fixed(Palette::rowPressed())); }
 
 // The body of a pressed-look button style: it keeps whether it shows the pressed look as its
 // own state, copied from the button's pressed flag whenever that changes.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIImageView.hpp"
@@ -56,7 +57,7 @@ std::shared_ptr<ui::UILabel> makeMessage(const std::string& message) {
 
 std::shared_ptr<ui::UIView> makeCard(ui::UIWindow& window, const std::string& message) {
     auto card = ui::UIView::make();
-    card->setBackgroundColor(ui::UIColor::fromHex("2C3170").value_or(ui::UIColor::black()));
+    card->setBackgroundColor(Palette::fixed(Palette::progressCard()));
     card->layer()->setShadowColor(ui::UIColor::black().cgColor());
     card->layer()->setShadowOpacity(0.35F);
     card->layer()->setShadowRadius(16);

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "Core/Theme/Palette.hpp"
 #include "ui/CATransaction.hpp"
 #include "ui/UIBezierPath.hpp"
 
@@ -9,16 +10,13 @@ namespace zova {
 
 namespace {
 
-// The track ring's colour: the theme's muted blue, faint.
-constexpr ui::CGFloat kUnfillRed = 0x5A / 255.0, kUnfillGreen = 0x65 / 255.0, kUnfillBlue = 0x8E / 255.0;
-constexpr ui::CGFloat kUnfillAlpha = 0.15;
 constexpr ui::CGFloat kStopFraction = 1.0 / 3;
 
 }  // namespace
 
 CircleLoader::CircleLoader(const ui::CGRect& frame)
     : UIView(frame),
-      unfillColor_(ui::UIColor(kUnfillRed, kUnfillGreen, kUnfillBlue, kUnfillAlpha)),
+      unfillColor_(Palette::fixed(Palette::imagePlaceholder())),
       circleLayer_(ui::CAShapeLayer::make()),
       fillCircleLayer_(ui::CAShapeLayer::make()),
       stopLayer_(ui::CAShapeLayer::make()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Theme/Palette.hpp"
 #include "ui/UITableView.hpp"
 
 namespace zova {
@@ -14,7 +15,7 @@ const ui::UIColor& ScrollStack::defaultRowColor() {
 }
 
 const ui::UIColor& ScrollStack::defaultRowHighlightColor() {
-    static const ui::UIColor color = ui::UIColor(0.85, 0.85, 0.85, 1);
+    static const ui::UIColor color = Palette::fixed(Palette::rowHighlight());
     return color;
 }
 

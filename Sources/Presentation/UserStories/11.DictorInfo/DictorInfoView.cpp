@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoView.hpp"
 
-#include "Core/Drawing/HexColor.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/NSParagraphStyle.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIFont.hpp"
@@ -13,7 +13,7 @@ constexpr double kImageTimeout = 30;
 ui::NSAttributedString text(const std::string& value, ui::UIFont font) {
     ui::TextAttributes attributes;
     attributes.font = std::move(font);
-    attributes.foregroundColor = colorWithHex("F1F1F1");
+    attributes.foregroundColor = Palette::fixed(Palette::text());
     ui::NSParagraphStyle paragraph;
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::center;
@@ -33,12 +33,12 @@ void DictorInfoView::build() {
     setBackgroundColor(ui::UIColor::clear());
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     imageView_->setClipsToBounds(true);
-    imageView_->setBackgroundColor(ui::UIColor(0.879, 0.879, 0.879, 1));
+    imageView_->setBackgroundColor(Palette::fixed(Palette::portraitPlaceholder()));
     titleLabel_->setFont(ui::UIFont::systemFont(15));
-    titleLabel_->setTextColor(colorWithHex("F1F1F1"));
+    titleLabel_->setTextColor(Palette::fixed(Palette::text()));
     titleLabel_->setNumberOfLines(1);
     descriptionLabel_->setFont(ui::UIFont::systemFont(17));
-    descriptionLabel_->setTextColor(colorWithHex("F1F1F1"));
+    descriptionLabel_->setTextColor(Palette::fixed(Palette::text()));
     descriptionLabel_->setNumberOfLines(0);
     for (const auto& child :
          {std::static_pointer_cast<ui::UIView>(imageView_), std::static_pointer_cast<ui::UIView>(titleLabel_),

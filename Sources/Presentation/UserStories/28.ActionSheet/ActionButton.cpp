@@ -22,16 +22,16 @@ StyleLook look(ActionStyle style) {
             auto bold =
                 regular.fontDescriptor().withSymbolicTraits(ui::UIFontDescriptorSymbolicTraits::traitBold);
             return {bold ? ui::UIFont::withDescriptor(*bold, 17) : ui::UIFont::boldSystemFont(17),
-                    colors::fixed(colors::secondaryText), colors::fixed(colors::button)};
+                    colors::fixed(colors::secondaryText()), colors::fixed(colors::button())};
         }
         case ActionStyle::destructive:
-            return {regular, colors::fixed(colors::destructive), colors::fixed(colors::card)};
+            return {regular, colors::fixed(colors::destructive()), colors::fixed(colors::card())};
         case ActionStyle::preferred:
-            return {regular, colors::fixed(colors::accent), colors::fixed(colors::button)};
+            return {regular, colors::fixed(colors::accent()), colors::fixed(colors::button())};
         case ActionStyle::normal:
             break;
     }
-    return {regular, colors::fixed("FFFFFF"), colors::fixed(colors::card)};
+    return {regular, colors::fixed(colors::normalText()), colors::fixed(colors::card())};
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ ActionButton::ActionButton(const ui::CGRect& frame) : ui::UIView(frame) {
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
     titleLabel_->setFont(ui::UIFont::systemFont(17));
     titleLabel_->setTextColor(ui::UIColor::white());
-    accessoryView_->setTintColor(colors::fixed(colors::accent));
+    accessoryView_->setTintColor(colors::fixed(colors::accent()));
     accessoryView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
     accessoryView_->setAlpha(0);
 }

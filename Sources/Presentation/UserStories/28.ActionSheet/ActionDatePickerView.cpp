@@ -25,7 +25,7 @@ std::shared_ptr<ui::UIDatePicker> makePicker() {
 
 ActionDatePickerView::ActionDatePickerView() : datePickerView_(makePicker()) {
     setOverrideUserInterfaceStyle(ui::UIUserInterfaceStyle::dark);
-    setBackgroundColor(actionsheetcolors::fixed(actionsheetcolors::card));
+    setBackgroundColor(actionsheetcolors::fixed(actionsheetcolors::card()));
     datePickerView_->setTranslatesAutoresizingMaskIntoConstraints(false);
 }
 

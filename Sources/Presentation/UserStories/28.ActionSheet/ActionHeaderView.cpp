@@ -15,7 +15,7 @@ ui::TextAttributes attributes(const ui::UIFont& font) {
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::center;
     return {
-        .font = font, .foregroundColor = colors::fixed(colors::secondaryText), .paragraphStyle = paragraph};
+        .font = font, .foregroundColor = colors::fixed(colors::secondaryText()), .paragraphStyle = paragraph};
 }
 
 }  // namespace
@@ -33,12 +33,12 @@ const ui::TextAttributes& ActionHeaderView::subtitleAttributes() {
 ActionHeaderView::ActionHeaderView(const ui::CGRect& frame) : ui::UIView(frame) {
     setBackgroundColor(ui::UIColor::clear());
     titleLabel_->setFont(ui::UIFont::boldSystemFont(15));
-    titleLabel_->setTextColor(colors::fixed(colors::secondaryText));
+    titleLabel_->setTextColor(colors::fixed(colors::secondaryText()));
     titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
     subtitleLabel_->setFont(ui::UIFont::systemFont(13));
-    subtitleLabel_->setTextColor(colors::fixed(colors::secondaryText));
+    subtitleLabel_->setTextColor(colors::fixed(colors::secondaryText()));
     subtitleLabel_->setTextAlignment(ui::NSTextAlignment::center);
-    separatorView_->setBackgroundColor(colors::fixed(colors::hairline, colors::hairlineAlpha));
+    separatorView_->setBackgroundColor(colors::fixed(colors::hairline()));
     for (ui::UIView* view :
          {static_cast<ui::UIView*>(titleLabel_.get()), static_cast<ui::UIView*>(subtitleLabel_.get()),
           static_cast<ui::UIView*>(sliderView_.get()), static_cast<ui::UIView*>(pickerView_.get()),
@@ -112,7 +112,7 @@ void ActionHeaderView::configure(const ConfigurationModel& model) {
     ui::NSLayoutConstraint::activate(textConstraints_);
     if (!model.drawSeparator) separatorHeight_->setConstant(0);
     setBackgroundColor(
-        colors::fixed(model.sliderModel || model.pickerModel ? colors::headerWithRow : colors::card));
+        colors::fixed(model.sliderModel || model.pickerModel ? colors::headerWithRow() : colors::card()));
     setActive(model.isActive);
     layoutIfNeeded();
 }

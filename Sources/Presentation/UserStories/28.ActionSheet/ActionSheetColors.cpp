@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "Core/Drawing/HexColor.hpp"
-
 namespace zova::actionsheetcolors {
 
-ui::UIColor fixed(std::string_view hex, ui::CGFloat alpha) {
-    const ui::UIColor color = colorWithHex(hex).withAlphaComponent(alpha);
+ui::UIColor fixed(const ui::UIColor& role) {
+    const ui::UIColor color = Palette::fixed(role);
     return ui::UIColor::dynamic(color, color);
 }
 

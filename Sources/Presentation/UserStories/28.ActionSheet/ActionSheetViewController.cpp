@@ -75,7 +75,7 @@ void ActionSheetViewController::setupViews() {
     auto& root = *view();
     root.setBackgroundColor(ui::UIColor::clear());
     auto& card = *actionsContainerView_;
-    card.setBackgroundColor(actionsheetcolors::fixed(actionsheetcolors::card));
+    card.setBackgroundColor(actionsheetcolors::fixed(actionsheetcolors::card()));
     card.layer()->setCornerRadius(isPhone() ? 20 : 12);
     card.layer()->setCornerCurve(ui::CALayerCornerCurve::continuous);
     card.setClipsToBounds(true);

@@ -26,7 +26,7 @@ ui::CGRect ActionSlider::trackRect(const ui::CGRect& bounds) const {
 
 ActionSliderView::ActionSliderView() {
     setBackgroundColor(ui::UIColor::clear());
-    sliderView_->minimumTrackTintColor = actionsheetcolors::fixed(actionsheetcolors::accent);
+    sliderView_->minimumTrackTintColor = actionsheetcolors::fixed(actionsheetcolors::accent());
     sliderView_->maximumTrackTintColor = ui::UIColor::white().withAlphaComponent(0.3);
     sliderView_->thumbTintColor = ui::UIColor::white();
     sliderView_->setValue(0.5);

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/3.About/AboutViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UILabel.hpp"
@@ -28,7 +28,7 @@ std::shared_ptr<AboutViewController> AboutViewController::make(Dependencies depe
 
 void AboutViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     tableView_->setBackgroundColor(ui::UIColor::clear());
     tableView_->setSeparatorStyle(ui::UITableViewCellSeparatorStyle::none);
     tableView_->setEstimatedRowHeight(kEstimatedRowHeight);
@@ -68,12 +68,12 @@ std::shared_ptr<ui::UITableViewCell> AboutViewController::podCell(ui::UITableVie
     const auto& title = cell->textLabel();
     title->setText(pod.title);
     title->setFont(ui::UIFont::systemFont(kTitleSize, ui::UIFontWeight::semibold));
-    title->setTextColor(KitColors::text());
+    title->setTextColor(Palette::text());
     title->setNumberOfLines(0);
     const auto text = cell->detailTextLabel();
     text->setText(pod.licence);
     text->setFont(ui::UIFont::systemFont(kTextSize));
-    text->setTextColor(KitColors::muted());
+    text->setTextColor(Palette::muted());
     text->setNumberOfLines(0);
     return cell;
 }
@@ -87,7 +87,7 @@ std::shared_ptr<ui::UITableViewCell> AboutViewController::linkCell(ui::UITableVi
     const auto& label = cell->textLabel();
     label->setText(link.title);
     label->setFont(ui::UIFont::systemFont(kLinkSize));
-    label->setTextColor(KitColors::muted());
+    label->setTextColor(Palette::muted());
     return cell;
 }
 

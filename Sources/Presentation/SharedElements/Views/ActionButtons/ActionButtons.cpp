@@ -1,6 +1,6 @@
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -53,7 +53,7 @@ View PurpleActionButton::body() const {
                        .frame(FixedFrame{.height = height})
                        .padding(EdgeSet::horizontal, sidePadding);
     if (isStretched) content = content.frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY)});
-    const auto backing = isWhite ? Color::white() : Color(ThemeManager::color(PaletteColor::hex5957E4));
+    const auto backing = isWhite ? Color::white() : Color(Palette::accent());
     content = content.background(backing, EdgeSet::all)
                   .clipShape(RoundedRectangle(cornerRadius, RoundedCornerStyle::continuous));
     auto run = action;
@@ -71,7 +71,7 @@ View PurpleActionButton::body() const {
 View SecondaryActionButton::body() const {
     const auto titleText = Text(title)
                                .font(Font::system(PurpleActionButton::fontSize, Font::Weight::bold))
-                               .foregroundColor(Color(ThemeManager::color(PaletteColor::hex5A658E)));
+                               .foregroundColor(Color(Palette::muted()));
     View label = icon ? Label(titleText, Image(*icon)) : View(titleText);
     auto content = ZStack({label})
                        .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY)})

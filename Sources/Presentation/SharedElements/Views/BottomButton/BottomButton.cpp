@@ -1,11 +1,11 @@
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 
 #include "Core/Theme/ColorLightening.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Blur/CustomIntensityVisualEffectView.hpp"
 #include "Presentation/SharedElements/Views/Blur/LocalDynamicBlurView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "imageloader/DownsamplingImageProcessor.hpp"
 #include "ui/UIScreen.hpp"
 
@@ -74,7 +74,7 @@ void BottomButton::build() {
     titleStackView_->setAlignment(ui::UIStackViewAlignment::center);
     titleStackView_->setBackgroundColor(ui::UIColor::clear());
     titleStackView_->isUserInteractionEnabled = false;
-    titleLabel_->setFont(KitFonts::smallTitle());
+    titleLabel_->setFont(Fonts::smallTitle());
     titleLabel_->setTextColor(ui::UIColor::white());
     titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
     imageView_->setClipsToBounds(true);
@@ -84,8 +84,8 @@ void BottomButton::build() {
     ui::NSLayoutConstraint::activate({imageWidth_, imageHeight_});
     loaderView_->setHidesWhenStopped(true);
     loaderView_->setAlpha(0);
-    progressView_->setProgressTintColor(KitColors::accent());
-    progressView_->setTrackTintColor(KitColors::of(PaletteColor::hex5957E4Alpha30));
+    progressView_->setProgressTintColor(Palette::accent());
+    progressView_->setTrackTintColor(Palette::accentTrack());
     addSubview(titleStackView_);
     titleStackView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::NSLayoutConstraint::activate(
@@ -237,7 +237,7 @@ void BottomButton::applyState(const BottomButtonModel& model) {
         case BottomButtonState::Kind::regular:
             widthConstraint_->setActive(false);
             heightConstraint_->setConstant(regularHeight);
-            titleLabel_->setFont(model.font && !model.attributedText ? *model.font : KitFonts::smallTitle());
+            titleLabel_->setFont(model.font && !model.attributedText ? *model.font : Fonts::smallTitle());
             if (model.imageSide) setImageSide(*model.imageSide);
             if (model.progress) {
                 ensureProgressView();
@@ -245,7 +245,7 @@ void BottomButton::applyState(const BottomButtonModel& model) {
             }
             return;
         case BottomButtonState::Kind::mini:
-            titleLabel_->setFont(KitFonts::normalSubtitle());
+            titleLabel_->setFont(Fonts::normalSubtitle());
             widthConstraint_->setActive(false);
             heightConstraint_->setConstant(miniHeight);
             if (model.imageURL) setImageSide(remoteImageSide);

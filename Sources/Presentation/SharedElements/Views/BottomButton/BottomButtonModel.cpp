@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "ui/NSParagraphStyle.hpp"
 
 namespace zova {
@@ -15,7 +15,7 @@ constexpr ui::CGFloat withImagePadding = 60;
 
 ui::CGFloat titleWidth(const std::string& text, ui::CGFloat fittingWidth) {
     ui::TextAttributes attributes;
-    attributes.font = KitFonts::smallTitle();
+    attributes.font = Fonts::smallTitle();
     ui::NSParagraphStyle paragraph;
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::center;

@@ -1,18 +1,18 @@
 #include "Presentation/SharedElements/Views/ButtonsSelector/SelectorButton.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 
 namespace zova {
 
 SelectorButton::SelectorButton() : ui::UIButton(ui::UIButtonType::custom) {
     setBackgroundColor(ui::UIColor::clear());
-    setTitleColor(KitColors::selectorText(), ui::UIControlState::normal);
-    setTitleColor(KitColors::white(), ui::UIControlState::highlighted);
-    setTitleColor(KitColors::white(), ui::UIControlState::selected);
+    setTitleColor(Palette::selectorText(), ui::UIControlState::normal);
+    setTitleColor(Palette::white(), ui::UIControlState::highlighted);
+    setTitleColor(Palette::white(), ui::UIControlState::selected);
     layer()->setCornerRadius(cornerRadius);
     setClipsToBounds(true);
-    titleLabel()->setFont(KitFonts::regular(fontSize));
+    titleLabel()->setFont(Fonts::regular(fontSize));
 }
 
 void SelectorButton::setHighlighted(bool highlighted) {
@@ -21,7 +21,7 @@ void SelectorButton::setHighlighted(bool highlighted) {
 }
 
 SelectorStackView::SelectorStackView() : ui::UIStackView(ui::CGRect{}), selectorView_(ui::UIView::make()) {
-    selectorView_->setBackgroundColor(KitColors::selectorMarker());
+    selectorView_->setBackgroundColor(Palette::selectorMarker());
     selectorView_->layer()->setCornerRadius(markerCornerRadius);
     selectorView_->setClipsToBounds(true);
 }

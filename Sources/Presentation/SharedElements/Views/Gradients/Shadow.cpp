@@ -1,6 +1,6 @@
 #include "Presentation/SharedElements/Views/Gradients/Shadow.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 
 namespace zova {
 
@@ -25,7 +25,7 @@ Shadow Shadow::raised() {
                                .radius = raisedRadius,
                                .color = ui::UIColor::black().withAlphaComponent(raisedAlpha),
                                .opacity = 1,
-                               .fillColor = KitColors::screenBackground()};
+                               .fillColor = Palette::screenBackground()};
     return preset;
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSMutableAttributedString.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UITouch.hpp"
@@ -16,7 +16,7 @@ namespace zova {
 
 namespace {
 
-ui::UIColor textColor() { return KitColors::white(); }
+ui::UIColor textColor() { return Palette::white(); }
 
 ui::CGFloat titleSize() {
     return KitDevice::isSmallPhone() ? GreetingsView::smallPhoneTitleFontSize : GreetingsView::titleFontSize;
@@ -31,7 +31,7 @@ std::string firstWord(const std::string& name) {
 }  // namespace
 
 ui::UIColor GreetingsView::pressedColor() {
-    static const ui::UIColor shared = KitColors::of(PaletteColor::hexCCCCCC);
+    static const ui::UIColor shared = Palette::pressedHighlight();
     return shared;
 }
 
@@ -41,7 +41,7 @@ GreetingsView::GreetingsView(Private, Dependencies dependencies)
       fakeTopCollectionView_(ui::UIView::make()) {
     isUserInteractionEnabled = true;
     contentOffset_ = KitDevice::isPad() ? padContentOffset : phoneContentOffset;
-    titleLabel_->setFont(KitFonts::regular(titleSize()));
+    titleLabel_->setFont(Fonts::regular(titleSize()));
     titleLabel_->setTextColor(textColor());
     titleLabel_->setAdjustsFontSizeToFitWidth(true);
     titleLabel_->setMinimumScaleFactor(minimumScaleFactor);
@@ -102,8 +102,8 @@ void GreetingsView::build() {
 
 void GreetingsView::configure(const ConfigurationModel& model) {
     const ui::TextAttributes first{
-        .font = KitFonts::regular(titleSize()), .foregroundColor = textColor(), .kern = greetingKern};
-    const ui::TextAttributes second{.font = KitFonts::bold(titleSize()), .foregroundColor = textColor()};
+        .font = Fonts::regular(titleSize()), .foregroundColor = textColor(), .kern = greetingKern};
+    const ui::TextAttributes second{.font = Fonts::bold(titleSize()), .foregroundColor = textColor()};
     ui::NSMutableAttributedString title(model.greeting + ",\n", first);
     if (model.name) {
         title.append(ui::NSAttributedString(firstWord(*model.name) + "!", second));

@@ -1,10 +1,10 @@
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/BarButton/BarButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIButton.hpp"
@@ -24,7 +24,7 @@ ui::CGFloat sideInset() { return isPhone() ? phoneSideInset : padSideInset; }
 std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
     auto label = ui::UILabel::make();
     label->setFont(font);
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setMinimumScaleFactor(HeaderView::minimumScaleFactor);
@@ -36,8 +36,8 @@ ui::TextAttributes makeTitleAttributes() {
     ui::NSParagraphStyle paragraph;
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::natural;
-    return {.font = KitFonts::bold(HeaderView::titleFontSize),
-            .foregroundColor = KitColors::text(),
+    return {.font = Fonts::bold(HeaderView::titleFontSize),
+            .foregroundColor = Palette::text(),
             .paragraphStyle = paragraph};
 }
 
@@ -50,8 +50,8 @@ ui::CGFloat HeaderView::headerTopInset() {
 
 HeaderView::HeaderView(Private)
     : titleAttributes_(makeTitleAttributes()),
-      titleLabel_(makeLabel(KitFonts::bold(titleFontSize))),
-      subtitleLabel_(makeLabel(KitFonts::regular(subtitleFontSize))) {
+      titleLabel_(makeLabel(Fonts::bold(titleFontSize))),
+      subtitleLabel_(makeLabel(Fonts::regular(subtitleFontSize))) {
     layout_.leftInset = sideInset();
     layout_.rightInset = sideInset();
     accessibilityTraits = accessibilityTraits | ui::UIAccessibilityTraits::header;
@@ -101,14 +101,14 @@ std::shared_ptr<ui::UIView> HeaderView::makeCloseButton() {
             ui::UIButton::make(ui::UIButtonType::system, ui::UIAction::make([tap](ui::UIAction&) { tap(); }));
         auto configuration = ui::UIButtonConfiguration::clearGlass();
         configuration.image = ui::UIImage::systemName("xmark");
-        configuration.baseForegroundColor = KitColors::closeButton();
+        configuration.baseForegroundColor = Palette::closeButton();
         button->setConfiguration(configuration);
         button->setTranslatesAutoresizingMaskIntoConstraints(false);
         ui::NSLayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(BarButton::side),
                                           button->heightAnchor().constraintEqualToConstant(BarButton::side)});
         return button;
     }
-    auto button = BarButton::make(BarButton::Style::zova, KitColors::closeButton());
+    auto button = BarButton::make(BarButton::Style::zova, Palette::closeButton());
     PressStateAnimatable::addHighlightGesture(
         button, [tap](ui::UIGestureRecognizer&) { tap(); }, closePressScale,
         PressStateAnimatable::highlightDuration);

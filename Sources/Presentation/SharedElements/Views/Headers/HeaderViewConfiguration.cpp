@@ -1,9 +1,9 @@
 // What a configuration does to the screen header: texts, accessories and layout.
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSMutableAttributedString.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIDevice.hpp"
@@ -43,11 +43,11 @@ void HeaderView::applyTitle(const std::string& title) {
     ui::NSMutableAttributedString string(ui::NSAttributedString(title, titleAttributes_));
     const std::string text = string.string();
     const auto emphasis =
-        KitDevice::isSmallPhone() ? KitFonts::bold(smallPhoneEmphasisSize) : KitFonts::bold(titleFontSize);
+        KitDevice::isSmallPhone() ? Fonts::bold(smallPhoneEmphasisSize) : Fonts::bold(titleFontSize);
     if (text.find("**") != std::string::npos)
         textParser_.highlight("**", emphasis, std::nullopt, text, string);
-    if (text.find("@@") != std::string::npos) textParser_.highlight("@@", KitColors::red(), text, string);
-    if (text.find("^^") != std::string::npos) textParser_.highlight("^^", KitColors::accent(), text, string);
+    if (text.find("@@") != std::string::npos) textParser_.highlight("@@", Palette::red(), text, string);
+    if (text.find("^^") != std::string::npos) textParser_.highlight("^^", Palette::accent(), text, string);
     if (text.find("~~") != std::string::npos)
         textParser_.strikethrough("~~", singleStrikethrough, std::nullopt, text, string);
     titleLabel_->setAttributedText(string);

@@ -1,8 +1,8 @@
 #include "Presentation/SharedElements/Views/Headers/HeaderViewController.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIStackView.hpp"
 
 namespace zova {
@@ -11,9 +11,9 @@ const std::shared_ptr<ui::UILabel>& HeaderViewController::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = ui::UILabel::make();
         titleLabel_->setFont(
-            KitFonts::bold(KitDevice::isSmallPhone() ? smallPhoneTitleFontSize : titleFontSize));
+            Fonts::bold(KitDevice::isSmallPhone() ? smallPhoneTitleFontSize : titleFontSize));
         titleLabel_->setNumberOfLines(2);
-        titleLabel_->setTextColor(KitColors::text());
+        titleLabel_->setTextColor(Palette::text());
     }
     return titleLabel_;
 }
@@ -21,8 +21,8 @@ const std::shared_ptr<ui::UILabel>& HeaderViewController::titleLabel() {
 const std::shared_ptr<ui::UILabel>& HeaderViewController::subtitleLabel() {
     if (!subtitleLabel_) {
         subtitleLabel_ = ui::UILabel::make();
-        subtitleLabel_->setFont(KitFonts::regular(subtitleFontSize));
-        subtitleLabel_->setTextColor(KitColors::text());
+        subtitleLabel_->setFont(Fonts::regular(subtitleFontSize));
+        subtitleLabel_->setTextColor(Palette::text());
         subtitleLabel_->setNumberOfLines(0);
         subtitleLabel_->setAdjustsFontSizeToFitWidth(true);
         subtitleLabel_->setMinimumScaleFactor(subtitleMinimumScale);

@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/Headers/SectionHeader.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/NSAttributedString.hpp"
 #include "ui/UILayoutPriority.hpp"
 
@@ -11,7 +11,7 @@ namespace {
 
 std::shared_ptr<BoundLabel> makeLabel(const ui::UIFont& font) {
     auto label = BoundLabel::make();
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setFont(font);
     label->adjustsFontForContentSizeCategory = true;
     label->setNumberOfLines(0);
@@ -31,7 +31,7 @@ std::vector<StackItem> SectionHeader::content() const {
     gap->setTranslatesAutoresizingMaskIntoConstraints(false);
     gap->heightAnchor().constraintEqualToConstant(insetBetweenLabels)->setActive(true);
     subtitleBlock->addArrangedSubview(gap);
-    auto subtitleLabel = makeLabel(KitFonts::regular(subtitleFontSize));
+    auto subtitleLabel = makeLabel(Fonts::regular(subtitleFontSize));
     subtitleBlock->addArrangedSubview(subtitleLabel);
     // The labels hold the header's texts, not the header: the attributes are read through a
     // weak reference when a text arrives.
@@ -48,7 +48,7 @@ std::vector<StackItem> SectionHeader::content() const {
             label->setAttributedText(ui::NSAttributedString(text, self->subtitleAttrs));
         })
         .store(subtitleLabel->cancellables);
-    auto titleLabel = makeLabel(KitFonts::bold(titleFontSize));
+    auto titleLabel = makeLabel(Fonts::bold(titleFontSize));
     titleLabel->setContentHuggingPriority(ui::layoutPriority::required, ui::NSLayoutConstraintAxis::vertical);
     std::weak_ptr<BoundLabel> weakTitle = titleLabel;
     title

@@ -7,8 +7,8 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Drawing/DrawnIcons.hpp"
 #include "Core/Drawing/ImageTransforms.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UITouch.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -41,22 +41,22 @@ SectionTitleDescriptionHeader::SectionTitleDescriptionHeader(const ui::CGRect& f
       titleLabel_(ui::UILabel::make()),
       descriptionLabel_(ui::UILabel::make()),
       seeAllButton_(ui::UIButton::make(ui::UIButtonType::custom)) {
-    titleLabel_->setFont(KitFonts::bold(metrics(Kind::large).titleSize));
+    titleLabel_->setFont(Fonts::bold(metrics(Kind::large).titleSize));
     titleLabel_->setNumberOfLines(0);
-    titleLabel_->setTextColor(KitColors::text());
-    descriptionLabel_->setFont(KitFonts::normalSubtitle());
+    titleLabel_->setTextColor(Palette::text());
+    descriptionLabel_->setFont(Fonts::normalSubtitle());
     descriptionLabel_->setNumberOfLines(0);
-    descriptionLabel_->setTextColor(KitColors::muted());
+    descriptionLabel_->setTextColor(Palette::muted());
     for (auto* label : {titleLabel_.get(), descriptionLabel_.get()}) label->isUserInteractionEnabled = true;
     seeAllButton_->setTitle(localized("base_seeAll"), ui::UIControlState::normal);
-    seeAllButton_->setTitleColor(KitColors::tint(), ui::UIControlState::normal);
-    seeAllButton_->setTitleColor(KitColors::tint().withAlphaComponent(highlightedSeeAllAlpha),
+    seeAllButton_->setTitleColor(Palette::tint(), ui::UIControlState::normal);
+    seeAllButton_->setTitleColor(Palette::tint().withAlphaComponent(highlightedSeeAllAlpha),
                                  ui::UIControlState::highlighted);
-    seeAllButton_->titleLabel()->setFont(KitFonts::regular(seeAllFontSize));
-    const auto chevron = rotated(backChevronIcon(KitColors::tint(), chevronSide), std::numbers::pi);
+    seeAllButton_->titleLabel()->setFont(Fonts::regular(seeAllFontSize));
+    const auto chevron = rotated(backChevronIcon(Palette::tint(), chevronSide), std::numbers::pi);
     seeAllButton_->setImage(chevron.withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate),
                             ui::UIControlState::normal);
-    seeAllButton_->setTintColor(KitColors::tint());
+    seeAllButton_->setTintColor(Palette::tint());
     seeAllButton_->setContentEdgeInsets({});
     seeAllButton_->setHidden(true);
 }
@@ -98,8 +98,8 @@ void SectionTitleDescriptionHeader::configure(std::optional<Model> model) {
         return;
     }
     const auto m = metrics(model_->kind);
-    titleLabel_->setFont(KitFonts::bold(m.titleSize));
-    descriptionLabel_->setFont(KitFonts::regular(m.descriptionSize));
+    titleLabel_->setFont(Fonts::bold(m.titleSize));
+    descriptionLabel_->setFont(Fonts::regular(m.descriptionSize));
     titleLabel_->setText(model_->title);
     descriptionLabel_->setText(model_->description.value_or(""));
     descriptionLabel_->setHidden(!model_->description);
@@ -170,7 +170,7 @@ void SectionTitleDescriptionHeader::touchesBegan(const ui::UITouchSet& touches, 
     if (touches.empty()) return;
     for (const auto& label : {titleLabel_, descriptionLabel_}) {
         if (label->isHidden() || !label->bounds().contains(touches.front()->location(label.get()))) continue;
-        label->setTextColor(KitColors::tint().resolvedColor(traitCollection()));
+        label->setTextColor(Palette::tint().resolvedColor(traitCollection()));
     }
 }
 
@@ -186,8 +186,8 @@ void SectionTitleDescriptionHeader::touchesCancelled(const ui::UITouchSet& touch
 }
 
 void SectionTitleDescriptionHeader::restoreTextColors() {
-    titleLabel_->setTextColor(KitColors::text());
-    descriptionLabel_->setTextColor(KitColors::muted());
+    titleLabel_->setTextColor(Palette::text());
+    descriptionLabel_->setTextColor(Palette::muted());
 }
 
 void SectionTitleDescriptionHeader::prepareForReuse() {

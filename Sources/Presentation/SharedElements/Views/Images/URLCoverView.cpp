@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Services/ImageRequests/ImageViewLoading.hpp"
 #include "Services/ImageRequests/LoadImageRetryStrategy.hpp"
 #include "declarative/UIViewRepresentable.hpp"
@@ -36,7 +36,7 @@ struct CoverRepresentable {
         auto view = std::make_shared<CoverImageView>();
         view->contentMode = ui::UIViewContentMode::scaleAspectFill;
         view->setClipsToBounds(true);
-        view->setBackgroundColor(KitColors::imagePlaceholder());
+        view->setBackgroundColor(Palette::imagePlaceholder());
         return view;
     }
 

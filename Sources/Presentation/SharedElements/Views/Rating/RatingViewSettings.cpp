@@ -1,11 +1,12 @@
 #include "Presentation/SharedElements/Views/Rating/RatingViewSettings.hpp"
 
+#include "Core/Theme/Palette.hpp"
 #include "ui/UIScreen.hpp"
 
 namespace zova {
 
 const ui::UIColor& ratingDefaultStarColor() {
-    static const ui::UIColor color = ui::UIColor::fromHex("ffb744").value_or(ui::UIColor::white());
+    static const ui::UIColor color = Palette::fixed(Palette::star());
     return color;
 }
 

@@ -14,7 +14,7 @@ namespace zova {
 enum class StarFillMode { full = 0, half = 1, precise = 2 };
 
 // The star rating's shared defaults, each made once on first use.
-const ui::UIColor& ratingDefaultStarColor();   // "ffb744"
+const ui::UIColor& ratingDefaultStarColor();   // the palette's star
 double ratingDefaultBorderWidth();             // one physical pixel of the main screen
 const ui::UIColor& ratingDefaultEmptyColor();  // clear
 const ui::UIColor& ratingDefaultTextColor();   // grey 127/255

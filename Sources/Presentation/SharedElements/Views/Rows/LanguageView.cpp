@@ -1,8 +1,8 @@
 #include "Presentation/SharedElements/Views/Rows/LanguageView.hpp"
 
 #include "Core/Drawing/SharedImages.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSAttributedString.hpp"
 
 namespace zova {
@@ -41,18 +41,18 @@ ui::UIColor checkTint(const ui::UITraitCollection& traits) {
 }  // namespace
 
 const ui::TextAttributes& LanguageView::titleAttributes() {
-    static const ui::TextAttributes shared = attributes(KitFonts::regular(titleSize), primaryText());
+    static const ui::TextAttributes shared = attributes(Fonts::regular(titleSize), primaryText());
     return shared;
 }
 
 const ui::TextAttributes& LanguageView::subtitleAttributes() {
-    static const ui::TextAttributes shared = attributes(KitFonts::regular(subtitleSize), secondaryText());
+    static const ui::TextAttributes shared = attributes(Fonts::regular(subtitleSize), secondaryText());
     return shared;
 }
 
 LanguageView::LanguageView(Private)
-    : titleLabel_(makeLabel(KitFonts::regular(titleSize), primaryText())),
-      subtitleLabel_(makeLabel(KitFonts::regular(subtitleSize), secondaryText())),
+    : titleLabel_(makeLabel(Fonts::regular(titleSize), primaryText())),
+      subtitleLabel_(makeLabel(Fonts::regular(subtitleSize), secondaryText())),
       selectionContainerView_(ui::UIView::make()),
       selectionImageView_(ui::UIImageView::make()) {
     selectionContainerView_->layer()->setCornerRadius(markCornerRadius);

@@ -1,8 +1,8 @@
 #include "Presentation/SharedElements/Views/Rows/TableRowStyle.hpp"
 
 #include "Core/Theme/ColorLightening.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/UILayoutPriority.hpp"
 
 namespace zova {
@@ -12,19 +12,19 @@ constexpr ui::CGFloat highlightDarkening = -1.5;
 constexpr ui::CGFloat fallbackShift = 0.5;
 }  // namespace
 
-ui::UIColor TableRowStyle::titleColor() { return KitColors::text(); }
-ui::UIColor TableRowStyle::separatorColor() { return KitColors::separator(); }
-ui::UIColor TableRowStyle::tint() { return KitColors::tint(); }
+ui::UIColor TableRowStyle::titleColor() { return Palette::text(); }
+ui::UIColor TableRowStyle::separatorColor() { return Palette::separator(); }
+ui::UIColor TableRowStyle::tint() { return Palette::tint(); }
 
 ui::UIColor TableRowStyle::highlightColor() {
     static const ui::UIColor shared =
-        lighter(KitColors::rowBackground(), highlightDarkening).value_or(KitColors::rowBackground());
+        lighter(Palette::rowBackground(), highlightDarkening).value_or(Palette::rowBackground());
     return shared;
 }
 
 std::shared_ptr<ui::UILabel> TableRowStyle::makeTitleLabel() {
     auto label = ui::UILabel::make();
-    label->setFont(KitFonts::regular(titleFontSize));
+    label->setFont(Fonts::regular(titleFontSize));
     label->setTextColor(titleColor());
     label->setTextAlignment(ui::NSTextAlignment::natural);
     label->setLineBreakMode(ui::NSLineBreakMode::byTruncatingTail);

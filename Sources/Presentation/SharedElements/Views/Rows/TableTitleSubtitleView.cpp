@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "Core/Drawing/ImageTransforms.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Rows/TableRowStyle.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 
 namespace zova {
 
@@ -26,13 +26,13 @@ TitleMetrics metrics(TableTitleSubtitleView::TitleStyle style) {
     using Style = TableTitleSubtitleView::TitleStyle;
     switch (style) {
         case Style::accent:
-            return {KitFonts::bold(textSize), KitColors::text(), 18, S::minimumHeight};
+            return {Fonts::bold(textSize), Palette::text(), 18, S::minimumHeight};
         case Style::normal:
-            return {KitFonts::regular(textSize), KitColors::text(), 11, S::minimumHeight};
+            return {Fonts::regular(textSize), Palette::text(), 11, S::minimumHeight};
         case Style::supplementary:
-            return {KitFonts::regular(textSize), KitColors::muted(), 6, 30};
+            return {Fonts::regular(textSize), Palette::muted(), 6, 30};
     }
-    return {KitFonts::regular(textSize), KitColors::text(), 11, S::minimumHeight};
+    return {Fonts::regular(textSize), Palette::text(), 11, S::minimumHeight};
 }
 
 std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font, const ui::UIColor& color,
@@ -53,8 +53,8 @@ ui::TextAttributes makeDescriptionAttributes() {
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::right;
     paragraph.lineBreakMode = ui::NSLineBreakMode::byTruncatingTail;
-    return {.font = KitFonts::regular(textSize),
-            .foregroundColor = KitColors::muted(),
+    return {.font = Fonts::regular(textSize),
+            .foregroundColor = Palette::muted(),
             .paragraphStyle = paragraph,
             .kern = 0};
 }
@@ -71,11 +71,11 @@ TableTitleSubtitleView::TableTitleSubtitleView(Private)
     : descriptionAttributes_(makeDescriptionAttributes()),
       textLayoutGuide_(std::make_shared<ui::UILayoutGuide>()),
       imageView_(ui::UIImageView::make()),
-      titleLabel_(makeLabel(KitFonts::regular(textSize), KitColors::text(), ui::NSTextAlignment::natural,
+      titleLabel_(makeLabel(Fonts::regular(textSize), Palette::text(), ui::NSTextAlignment::natural,
                             ui::NSLineBreakMode::byWordWrapping, 0)),
-      subtitleLabel_(makeLabel(KitFonts::regular(subtitleSize), KitColors::muted(),
-                               ui::NSTextAlignment::natural, ui::NSLineBreakMode::byWordWrapping, 0)),
-      descriptionLabel_(makeLabel(KitFonts::regular(textSize), KitColors::muted(), ui::NSTextAlignment::right,
+      subtitleLabel_(makeLabel(Fonts::regular(subtitleSize), Palette::muted(), ui::NSTextAlignment::natural,
+                               ui::NSLineBreakMode::byWordWrapping, 0)),
+      descriptionLabel_(makeLabel(Fonts::regular(textSize), Palette::muted(), ui::NSTextAlignment::right,
                                   ui::NSLineBreakMode::byTruncatingTail, 1)),
       forwardImageView_(ui::UIImageView::make(forwardChevron())),
       separatorView_(TableRowStyle::makeSeparator()) {
@@ -85,7 +85,7 @@ TableTitleSubtitleView::TableTitleSubtitleView(Private)
         image->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     imageView_->setTintColor(S::tint());
-    forwardImageView_->setTintColor(KitColors::muted());
+    forwardImageView_->setTintColor(Palette::muted());
 }
 
 std::shared_ptr<TableTitleSubtitleView> TableTitleSubtitleView::make() {
@@ -161,9 +161,9 @@ void TableTitleSubtitleView::applyStyles(const ConfigurationModel& model) {
     const auto title = metrics(model.titleStyle);
     titleLabel_->setFont(title.font);
     titleLabel_->setTextColor(title.color);
-    subtitleLabel_->setFont(KitFonts::regular(subtitleSize));
-    subtitleLabel_->setTextColor(model.subtitleStyle == SubtitleStyle::normal ? KitColors::text()
-                                                                              : KitColors::muted());
+    subtitleLabel_->setFont(Fonts::regular(subtitleSize));
+    subtitleLabel_->setTextColor(model.subtitleStyle == SubtitleStyle::normal ? Palette::text()
+                                                                              : Palette::muted());
     guideTop_->setConstant(title.verticalInset);
     guideBottom_->setConstant(-title.verticalInset);
     minimumHeight_->setConstant(title.minimumHeight);

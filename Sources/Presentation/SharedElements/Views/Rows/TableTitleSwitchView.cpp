@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/Rows/TableTitleSwitchView.hpp"
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Rows/TableRowStyle.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "ui/UILayoutPriority.hpp"
 
 namespace zova {
@@ -14,7 +14,7 @@ TableTitleSwitchView::TableTitleSwitchView(Private)
     setBackgroundColor(ui::UIColor::clear());
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
     imageView_->setTintColor(TableRowStyle::tint());
-    actionSwitch_->onTintColor = KitColors::tag();
+    actionSwitch_->onTintColor = Palette::tag();
     actionSwitch_->setNeedsAppearanceUpdate();
     for (ui::UIView* fixed :
          {static_cast<ui::UIView*>(imageView_.get()), static_cast<ui::UIView*>(actionSwitch_.get())}) {

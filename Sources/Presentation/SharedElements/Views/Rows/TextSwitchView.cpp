@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/Rows/TextSwitchView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/NSAttributedString.hpp"
 
 namespace zova {
@@ -15,13 +15,13 @@ ui::TextAttributes attributes(const ui::UIFont& font) {
     paragraph.lineSpacing = 0;
     paragraph.alignment = ui::NSTextAlignment::natural;
     paragraph.lineBreakMode = ui::NSLineBreakMode::byTruncatingTail;
-    return {.font = font, .foregroundColor = KitColors::text(), .paragraphStyle = paragraph, .kern = 0};
+    return {.font = font, .foregroundColor = Palette::text(), .paragraphStyle = paragraph, .kern = 0};
 }
 
 std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
     auto label = ui::UILabel::make();
     label->setFont(font);
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setTextAlignment(ui::NSTextAlignment::natural);
     label->setLineBreakMode(ui::NSLineBreakMode::byTruncatingTail);
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -31,21 +31,21 @@ std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
 }  // namespace
 
 const ui::TextAttributes& TextSwitchView::titleAttributes() {
-    static const ui::TextAttributes shared = attributes(KitFonts::bold(textSize));
+    static const ui::TextAttributes shared = attributes(Fonts::bold(textSize));
     return shared;
 }
 
 const ui::TextAttributes& TextSwitchView::subtitleAttributes() {
-    static const ui::TextAttributes shared = attributes(KitFonts::regular(textSize));
+    static const ui::TextAttributes shared = attributes(Fonts::regular(textSize));
     return shared;
 }
 
 TextSwitchView::TextSwitchView(Private)
-    : titleLabel_(makeLabel(KitFonts::bold(textSize))),
-      subtitleLabel_(makeLabel(KitFonts::regular(textSize))),
+    : titleLabel_(makeLabel(Fonts::bold(textSize))),
+      subtitleLabel_(makeLabel(Fonts::regular(textSize))),
       actionSwitch_(ui::UISwitch::make()) {
     setBackgroundColor(ui::UIColor::clear());
-    actionSwitch_->onTintColor = KitColors::tint();
+    actionSwitch_->onTintColor = Palette::tint();
     actionSwitch_->setNeedsAppearanceUpdate();
     actionSwitch_->setTranslatesAutoresizingMaskIntoConstraints(false);
 }

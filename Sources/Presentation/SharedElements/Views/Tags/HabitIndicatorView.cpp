@@ -1,12 +1,12 @@
 #include "Presentation/SharedElements/Views/Tags/HabitIndicatorView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 
 namespace zova {
 
 HabitIndicatorView::HabitIndicatorView() : UIView({{0, 0}, {side, side}}) {
-    setBackgroundColor(KitColors::warning());
-    layer()->setBorderColor(KitColors::screenBackground().cgColor());
+    setBackgroundColor(Palette::warning());
+    layer()->setBorderColor(Palette::screenBackground().cgColor());
     layer()->setBorderWidth(2);
     isUserInteractionEnabled = false;
     setHidden(true);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/HighlightingGestureRecognizer.hpp"
 #include "Presentation/SharedElements/PressEffects/HighlightingNonScrollableGestureRecognizer.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIBezierPath.hpp"
 
 namespace zova {
@@ -238,7 +238,7 @@ std::shared_ptr<TagView> TagListView::addTag(const std::string& title, const std
 }
 
 void TagListView::applyHabitLook(TagView& tag) {
-    const auto orange = KitColors::warning();
+    const auto orange = Palette::warning();
     tag.setTextColor(orange);
     tag.setBorderColor(orange);
     tag.setSelectedBorderColor(orange);
@@ -390,7 +390,7 @@ void TagListView::apply(Kind kind) {
     if (kind != Kind::calendar) return;
     automaticRearrangementBlocked_ = true;
     updatingBlocked_ = true;
-    setTextFont(KitFonts::regular(CalendarLook::fontSize));
+    setTextFont(Fonts::regular(CalendarLook::fontSize));
     setAlignment(Alignment::leading);
     setTextColor(ui::UIColor::white());
     setSelectedTextColor(ui::UIColor::white());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagView.hpp"
 #include "ui/CGSize.hpp"
 #include "ui/UIView.hpp"
@@ -83,7 +84,7 @@ public:
                                               const std::optional<std::string>& emoji);
     std::shared_ptr<TagView> addTag(const std::string& title);
     std::shared_ptr<TagView> addTag(const std::string& title, const std::string& emoji);
-    // Habit tags (the orange look of alcohol, smoking and gambling) take `KitColors::warning()`.
+    // Habit tags (the orange look of alcohol, smoking and gambling) take `Palette::warning()`.
     void applyHabitLook(TagView& tag);
     std::shared_ptr<TagView> addTagView(const std::shared_ptr<TagView>& tag, bool isAutomatic);
     std::vector<std::shared_ptr<TagView>> addTagViews(const std::vector<std::shared_ptr<TagView>>& tags,

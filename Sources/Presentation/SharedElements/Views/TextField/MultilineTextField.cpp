@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Theme/Palette.hpp"
 #include "ui/UIImageView.hpp"
 
 namespace zova {
@@ -47,7 +48,7 @@ void MultilineTextField::setUpPlaceholder() {
     placeholderView_->setText("");
     placeholderView_->setEditable(false);
     placeholderView_->setSelectable(false);
-    placeholderView_->setTextColor(ui::UIColor::white(0.7, 1));
+    placeholderView_->setTextColor(Palette::fixed(Palette::placeholderText()));
     placeholderView_->setBackgroundColor(ui::UIColor::clear());
     const ui::UIResponder* self = this;
     std::weak_ptr<ui::UIResponder> weak = weak_from_this();

@@ -1,7 +1,7 @@
 #include "Presentation/SharedElements/Views/Walkthrough/PatricianView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Services/ImageRequests/AppCheckRequestModifier.hpp"
 #include "Services/ImageRequests/ImageViewLoading.hpp"
 #include "Services/ImageRequests/LoadImageRetryStrategy.hpp"
@@ -13,12 +13,12 @@ namespace zova {
 namespace {
 
 const ui::UIColor& titleColor() {
-    static const ui::UIColor shared = KitColors::white();
+    static const ui::UIColor shared = Palette::white();
     return shared;
 }
 
 const ui::UIColor& subtitleColor() {
-    static const ui::UIColor shared = KitColors::white();
+    static const ui::UIColor shared = Palette::white();
     return shared;
 }
 
@@ -41,8 +41,8 @@ PatricianView::PatricianView(Private)
       blurView_(ui::UIVisualEffectView::make(
           ui::UIBlurEffect::make(ui::UIBlurEffect::Style::systemUltraThinMaterialDark))),
       blurContentView_(ui::UIView::make()),
-      titleLabel_(makeLabel(KitFonts::bold(15), titleColor())),
-      subtitleLabel_(makeLabel(KitFonts::regular(12), subtitleColor())) {
+      titleLabel_(makeLabel(Fonts::bold(15), titleColor())),
+      subtitleLabel_(makeLabel(Fonts::regular(12), subtitleColor())) {
     backgroundImageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     visibleContainerView_->setBackgroundColor(ui::UIColor::clear());
     for (ui::UIView* view :
@@ -60,7 +60,7 @@ std::shared_ptr<PatricianView> PatricianView::make() {
 void PatricianView::build() {
     layer()->setCornerRadius(cornerRadius);
     layer()->setMasksToBounds(true);
-    setBackgroundColor(KitColors::screenBackground().withAlphaComponent(backgroundAlpha));
+    setBackgroundColor(Palette::screenBackground().withAlphaComponent(backgroundAlpha));
     addSubview(backgroundImageView_);
     addSubview(blurView_);
     addSubview(blurContentView_);

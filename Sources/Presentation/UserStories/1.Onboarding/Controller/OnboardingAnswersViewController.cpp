@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/1.Onboarding/Views/OnboardingQuestionView.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIImageView.hpp"
@@ -25,7 +25,7 @@ public:
         label_->setText(answer.title);
         label_->setTextColor(ui::UIColor::white());
         label_->setNumberOfLines(0);
-        label_->setFont(KitFonts::regular(KitDevice::isSmallPhone() ? 15 : 17));
+        label_->setFont(Fonts::regular(KitDevice::isSmallPhone() ? 15 : 17));
         checkboxView_->setHidden(!isCheckable);
         for (const auto axis :
              {ui::NSLayoutConstraintAxis::horizontal, ui::NSLayoutConstraintAxis::vertical}) {

@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingQuestionViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/Shell/Screen.hpp"
@@ -18,7 +18,7 @@ foundation::Duration seconds(double value) {
     return std::chrono::duration_cast<foundation::Duration>(std::chrono::duration<double>(value));
 }
 
-ui::UIColor pageColor() { return KitColors::screenBackground(); }
+ui::UIColor pageColor() { return Palette::screenBackground(); }
 
 void fadeTransition(const std::shared_ptr<ui::UIView>& view, double duration) {
     auto fade = ui::CATransition::make();
@@ -59,7 +59,7 @@ void OnboardingQuestionViewController::viewDidLoad() {
 // The labels' texts and fonts; a multilingual question shows its first entries and rotates.
 void OnboardingQuestionViewController::setUpHeader() {
     for (const auto& label : {questionLabel_, descriptionLabel_}) {
-        label->setTextColor(KitColors::text());
+        label->setTextColor(Palette::text());
         label->setNumberOfLines(0);
         label->setTextAlignment(ui::NSTextAlignment::natural);
     }
@@ -106,7 +106,7 @@ void OnboardingQuestionViewController::layOut() {
         continueButton_ = BottomButton::make();
         BottomButtonModel button;
         button.text = localized("base_continue");
-        button.backgroundColor = KitColors::accent();
+        button.backgroundColor = Palette::accent();
         button.textColor = ui::UIColor::white();
         continueButton_->configure(button);
         continueButton_->addHighlightingGesture(GestureRecognizerType::button, [weak = weakSelf()] {

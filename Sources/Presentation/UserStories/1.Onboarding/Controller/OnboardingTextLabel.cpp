@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 
 namespace zova {
 
@@ -8,7 +8,7 @@ std::shared_ptr<ui::UILabel> makeOnboardingTextLabel(const std::string& text, co
     auto label = ui::UILabel::make();
     label->setText(text);
     label->setFont(font);
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setTextAlignment(ui::NSTextAlignment::center);
     label->setNumberOfLines(0);
     label->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Animations/AnimationToken.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/CAKeyframeAnimation.hpp"
@@ -49,7 +49,7 @@ StartViewController::Metrics StartViewController::metrics(Screen::iPhone screen)
 
 void StartViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     buildHeader();
     buildTexts();
     buildNextButton();
@@ -64,7 +64,7 @@ void StartViewController::viewDidLoad() {
 void StartViewController::buildHeader() {
     const auto& root = view();
     headerView_ = ui::UIView::make();
-    headerView_->setBackgroundColor(KitColors::accent());
+    headerView_->setBackgroundColor(Palette::accent());
     headerView_->setClipsToBounds(true);
     logoView_ = ui::UIView::make();
     logoImageView_ = ui::UIImageView::make(ui::UIImage::named("ZOVA_logo"));
@@ -120,9 +120,8 @@ void StartViewController::buildTexts() {
     const auto& root = view();
     textViewContainer_ = ui::UIView::make();
     textViewContainer_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    welcomeLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_title"), KitFonts::bold(25));
-    descriptionLabel_ =
-        makeOnboardingTextLabel(localized("login_firstscreen_subtitle"), KitFonts::regular(17));
+    welcomeLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_title"), Fonts::bold(25));
+    descriptionLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_subtitle"), Fonts::regular(17));
     root->addSubview(textViewContainer_);
     textViewContainer_->addSubview(welcomeLabel_);
     textViewContainer_->addSubview(descriptionLabel_);
@@ -151,7 +150,7 @@ void StartViewController::buildNextButton() {
     nextButton_ = BottomButton::make();
     BottomButtonModel model;
     model.text = localized("base_continue");
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     model.textColor = ui::UIColor::white();
     nextButton_->configure(model);
     std::weak_ptr<StartViewController> weak =

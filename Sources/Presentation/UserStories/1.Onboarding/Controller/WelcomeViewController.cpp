@@ -2,10 +2,10 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -18,14 +18,13 @@ namespace {}  // namespace
 
 const std::shared_ptr<ui::UILabel>& WelcomeViewController::titleLabel() {
     if (!titleLabel_)
-        titleLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_title"), KitFonts::bold(25));
+        titleLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_title"), Fonts::bold(25));
     return titleLabel_;
 }
 
 const std::shared_ptr<ui::UILabel>& WelcomeViewController::subtitleLabel() {
     if (!subtitleLabel_)
-        subtitleLabel_ =
-            makeOnboardingTextLabel(localized("login_firstscreen_subtitle"), KitFonts::regular(17));
+        subtitleLabel_ = makeOnboardingTextLabel(localized("login_firstscreen_subtitle"), Fonts::regular(17));
     return subtitleLabel_;
 }
 
@@ -43,7 +42,7 @@ const std::shared_ptr<BottomButton>& WelcomeViewController::getStartedButton() {
         getStartedButton_ = BottomButton::make();
         BottomButtonModel model;
         model.text = localized("button_getstarted");
-        model.backgroundColor = KitColors::accent();
+        model.backgroundColor = Palette::accent();
         model.textColor = ui::UIColor::white();
         getStartedButton_->configure(model);
         std::weak_ptr<WelcomeViewController> weak =
@@ -60,8 +59,8 @@ const std::shared_ptr<ui::UILabel>& WelcomeViewController::toSignInView() {
     if (!toSignInView_) {
         const auto text = localized("login_accountAvailability_toLogIn");
         ui::NSMutableAttributedString string(
-            text, {.font = KitFonts::regular(15), .foregroundColor = KitColors::muted()});
-        TextParser().highlight("**", KitFonts::bold(15), KitColors::text(), text, string);
+            text, {.font = Fonts::regular(15), .foregroundColor = Palette::muted()});
+        TextParser().highlight("**", Fonts::bold(15), Palette::text(), text, string);
         toSignInView_ = ui::UILabel::make();
         toSignInView_->setAttributedText(string);
         toSignInView_->setTextAlignment(ui::NSTextAlignment::center);
@@ -88,7 +87,7 @@ void WelcomeViewController::send(OutputEvent event) {
 void WelcomeViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     const auto& root = view();
-    root->setBackgroundColor(KitColors::screenBackground());
+    root->setBackgroundColor(Palette::screenBackground());
     std::vector<std::shared_ptr<ui::UIView>> column{titleLabel(), subtitleLabel(), getStartedButton()};
     if (offersSignIn) column.push_back(toSignInView());
     auto pictureArea = ui::UILayoutGuide::make();

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/DeclarativePressFeedback.hpp"
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/ForEach.hpp"
@@ -20,18 +20,9 @@ namespace zova {
 
 using namespace declarative;
 
-namespace {
-
-constexpr std::array<PaletteColor, 10> kAnswerPalette = {
-    PaletteColor::hex6664C7, PaletteColor::hex615FBD, PaletteColor::hex5C5AB3, PaletteColor::hex52509F,
-    PaletteColor::hex4C4B95, PaletteColor::hex47468B, PaletteColor::hex424181, PaletteColor::hex3D3C77,
-    PaletteColor::hex333263, PaletteColor::hex2E2D60};
-
-}  // namespace
-
 ui::UIColor OnboardingQuestionView::rowColor(std::size_t index, bool isMultiChoice) {
-    if (isMultiChoice) return KitColors::rowPressed();
-    return KitColors::of(kAnswerPalette[std::min(index, kAnswerPalette.size() - 1)]);
+    if (isMultiChoice) return Palette::rowPressed();
+    return Palette::onboardingAnswer(index);
 }
 
 double OnboardingQuestionView::bottomMargin() const {
@@ -43,13 +34,13 @@ View OnboardingQuestionView::header() const {
     const auto step = viewModel->animationStep();
     std::vector<View> lines{Text(viewModel->title())
                                 .font(Font::system(25, Font::Weight::bold))
-                                .foregroundColor(Color(KitColors::text()))
+                                .foregroundColor(Color(Palette::text()))
                                 .frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()})
                                 .opacity(step < 1 ? 0 : 1)};
     if (const auto& info = viewModel->info())
         lines.push_back(Text(*info)
                             .font(Font::system(17))
-                            .foregroundColor(Color(KitColors::text()))
+                            .foregroundColor(Color(Palette::text()))
                             .frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()})
                             .opacity(step < 2 ? 0 : 1));
     return VStack(HorizontalAlignment::center, rowSpacing, std::move(lines));
@@ -61,7 +52,7 @@ View OnboardingQuestionView::answerRow(const OnboardingAnswer& answer, std::size
     std::vector<View> content{
         Text(answer.title)
             .font(Font::system(17))
-            .foregroundColor(Color(KitColors::text()))
+            .foregroundColor(Color(Palette::text()))
             .frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()})};
     if (multi) content.push_back(Image(selected ? "answer_checkbox_on" : "answer_checkbox_off"));
     const bool shown =
@@ -91,7 +82,7 @@ View OnboardingQuestionView::continueButton() const {
                                    .image = std::nullopt,
                                    .sfImageName = std::nullopt,
                                    .action = [model] { model->continueTapped(); }})
-        .shadow(Color(KitColors::screenBackground()), 16)
+        .shadow(Color(Palette::screenBackground()), 16)
         .opacity(viewModel->animationStep() < step ? 0 : 1)
         .padding(EdgeSet::horizontal, metrics.isPad ? 80 : 24)
         .padding(EdgeSet::bottom, 8);
@@ -119,7 +110,7 @@ View OnboardingQuestionView::body() const {
     std::vector<View> layers{std::move(scroll)};
     if (viewModel->model().isMultiChoice) layers.push_back(continueButton());
     return ZStack(Alignment::bottom(), std::move(layers))
-        .background(Color(KitColors::screenBackground()), EdgeSet::all);
+        .background(Color(Palette::screenBackground()), EdgeSet::all);
 }
 
 }  // namespace zova

@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/12.Reminders/Controller/NotificationsViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/Screen.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIButton.hpp"
@@ -59,11 +59,11 @@ void NotificationsViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     view()->setBackgroundColor(ThemeManager::setBackgroundColor(ThemeManager::shared()->theme()));
     titleLabel_ = label(localized("notifications_onboarding_title"),
-                        ui::UIFont::systemFont(25, ui::UIFontWeight::bold), KitColors::text());
+                        ui::UIFont::systemFont(25, ui::UIFontWeight::bold), Palette::text());
     // Body text in the light text colour, as on the other onboarding pages: the muted colour
     // is too faint on this background for a paragraph.
-    descriptionLabel_ = label(localized("notifications_onboarding_description"), ui::UIFont::systemFont(17),
-                              KitColors::text());
+    descriptionLabel_ =
+        label(localized("notifications_onboarding_description"), ui::UIFont::systemFont(17), Palette::text());
     imageView_ = ui::UIImageView::make(ui::UIImage::named("onboarding_notifications"));
     imageView_->contentMode = Screen::current() == Screen::iPhone::iPhone5
                                   ? ui::UIViewContentMode::scaleAspectFill
@@ -74,7 +74,7 @@ void NotificationsViewController::viewDidLoad() {
     BottomButtonModel model;
     model.state = BottomButtonState::regular();
     model.text = localized("notifications_onboarding_allow");
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     nextButton_->configure(model);
     std::weak_ptr<NotificationsViewController> weak =
         std::static_pointer_cast<NotificationsViewController>(shared_from_this());
@@ -83,7 +83,7 @@ void NotificationsViewController::viewDidLoad() {
     });
     skipButton_ = ui::UIButton::make();
     skipButton_->setTitle(localized("notifications_onboarding_skip"), ui::UIControlState::normal);
-    skipButton_->setTitleColor(KitColors::muted(), ui::UIControlState::normal);
+    skipButton_->setTitleColor(Palette::muted(), ui::UIControlState::normal);
     skipButton_->titleLabel()->setFont(ui::UIFont::systemFont(15));
     skipButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
     skipButton_->addTarget(

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersButtonViewController.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -38,7 +38,7 @@ void RemindersButtonViewController::viewDidLoad() {
     BottomButtonModel model;
     model.state = BottomButtonState::regular();
     model.text = "";
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     model.borderColor = ui::UIColor::clear();
     model.borderWidth = 0;
     model.textColor = ui::UIColor::white();

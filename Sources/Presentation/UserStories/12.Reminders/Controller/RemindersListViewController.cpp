@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersListViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIBarButtonItem.hpp"
@@ -38,7 +38,7 @@ const std::shared_ptr<RemindersButtonViewController>& RemindersListViewControlle
 void RemindersListViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     const auto& root = view();
-    root->setBackgroundColor(KitColors::screenBackground());
+    root->setBackgroundColor(Palette::screenBackground());
     addChild(listController_);
     const auto& list = listController_->view();
     list->setBackgroundColor(ui::UIColor::clear());

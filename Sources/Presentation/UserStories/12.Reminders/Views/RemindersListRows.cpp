@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListRows.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Controls.hpp"
 #include "declarative/Font.hpp"
@@ -20,13 +20,11 @@ constexpr CGFloat kPickerInset = -8;
 }  // namespace
 
 View RowNormalText::body() const {
-    return Text(text).font(Font::system(15, Font::Weight::regular)).foregroundColor(Color(KitColors::text()));
+    return Text(text).font(Font::system(15, Font::Weight::regular)).foregroundColor(Color(Palette::text()));
 }
 
 View RowSubText::body() const {
-    return Text(text)
-        .font(Font::system(12, Font::Weight::regular))
-        .foregroundColor(Color(KitColors::muted()));
+    return Text(text).font(Font::system(12, Font::Weight::regular)).foregroundColor(Color(Palette::muted()));
 }
 
 View ToggleRow::body() const {
@@ -34,13 +32,13 @@ View ToggleRow::body() const {
     if (subtitle) lines.push_back(RowSubText{*subtitle});
     return Toggle(isOn,
                   VStack(HorizontalAlignment::leading, 5, std::move(lines)).opacity(disabled ? kDimmed : 1))
-        .tint(Color(KitColors::tag()))
+        .tint(Color(Palette::tag()))
         .disabled(disabled);
 }
 
 View DatePickerRow::body() const {
     return DatePicker(RowNormalText{title}, date, DatePickerComponents::hourAndMinute)
-        .tint(Color(KitColors::accent()))
+        .tint(Color(Palette::accent()))
         .opacity(disabled ? kDimmed : 1)
         .padding(EdgeSet::vertical, kPickerInset)
         .disabled(disabled);
@@ -48,7 +46,7 @@ View DatePickerRow::body() const {
 
 View StepperRow::body() const {
     return Stepper(RowNormalText{title}, value, lowest, highest, 1)
-        .tint(Color(KitColors::accent()))
+        .tint(Color(Palette::accent()))
         .opacity(disabled ? kDimmed : 1)
         .disabled(disabled);
 }

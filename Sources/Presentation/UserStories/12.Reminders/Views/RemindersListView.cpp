@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListView.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListRows.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -20,8 +20,10 @@ namespace {
 View styledSection(std::vector<View> rows, bool newBarMetrics) {
     const double separator = newBarMetrics ? 0.05 : 0.12;
     for (auto& row : rows) {
-        row = row.listRowBackground(Color(KitColors::rowBackground()))
-                  .listRowSeparatorTint(Color(1, 1, 1, separator), {VerticalEdge::top, VerticalEdge::bottom});
+        row = row.listRowBackground(Color(Palette::rowBackground()))
+                  .listRowSeparatorTint(
+                      Color(Palette::fixed(Palette::listSeparator()).withAlphaComponent(separator)),
+                      {VerticalEdge::top, VerticalEdge::bottom});
     }
     return Section(std::move(rows));
 }
@@ -83,7 +85,7 @@ View RemindersListView::affirmationSection() const {
 View RemindersListView::title() const {
     return Text(localized("aftersession_reminders_title"))
         .font(Font::system(25, Font::Weight::bold))
-        .foregroundColor(Color(KitColors::text()))
+        .foregroundColor(Color(Palette::text()))
         .padding(EdgeSet::top, titleTopPadding())
         .padding(EdgeSet::horizontal, metrics.isPhone ? 24 : 36);
 }
@@ -94,7 +96,7 @@ View RemindersListView::body() const {
                     .preferredColorScheme(ColorScheme::dark)
                     .listStyle(ListStyle::insetGrouped)
                     .scrollContentBackground(Visibility::hidden)
-                    .background(Color(KitColors::screenBackground()), EdgeSet::all)
+                    .background(Color(Palette::screenBackground()), EdgeSet::all)
                     .scrollDisabled(proposing)
                     .contentMargins(EdgeSet::top, topContentMargin(), ContentMarginPlacement::scrollContent);
     std::vector<View> layers{list};

@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationItem.hpp"
@@ -35,12 +35,12 @@ public:
     void build() {
         setBackgroundColor(ui::UIColor::clear());
         auto selected = ui::UIView::make();
-        selected->setBackgroundColor(KitColors::rowPressed());
+        selected->setBackgroundColor(Palette::rowPressed());
         setSelectedBackgroundView(selected);
-        titleLabel_->setFont(KitFonts::regular(textSize));
-        titleLabel_->setTextColor(KitColors::text());
-        codeLabel_->setFont(KitFonts::regular(textSize));
-        codeLabel_->setTextColor(KitColors::muted());
+        titleLabel_->setFont(Fonts::regular(textSize));
+        titleLabel_->setTextColor(Palette::text());
+        codeLabel_->setFont(Fonts::regular(textSize));
+        codeLabel_->setTextColor(Palette::muted());
         codeLabel_->setContentHuggingPriority(ui::layoutPriority::defaultHigh,
                                               ui::NSLayoutConstraintAxis::horizontal);
         codeLabel_->setContentCompressionResistancePriority(ui::layoutPriority::defaultHigh,
@@ -98,10 +98,10 @@ public:
         if (!screen || section >= static_cast<std::ptrdiff_t>(screen->countries_.sections().size()))
             return nullptr;
         auto header = ui::UIView::make();
-        header->setBackgroundColor(KitColors::screenBackground());
+        header->setBackgroundColor(Palette::screenBackground());
         auto title = ui::UILabel::make();
-        title->setFont(KitFonts::regular(sectionTitleSize));
-        title->setTextColor(KitColors::muted());
+        title->setFont(Fonts::regular(sectionTitleSize));
+        title->setTextColor(Palette::muted());
         title->setText(screen->countries_.sections()[static_cast<std::size_t>(section)]);
         const auto side = sideInset(sectionTitleInset, rowPadInset + 2);
         title->setFrame({{side, 0}, {screen->view()->bounds().size.width - 2 * side, sectionHeaderHeight}});
@@ -138,7 +138,7 @@ std::weak_ptr<CountryCodesViewController> CountryCodesViewController::weakSelf()
 
 void CountryCodesViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     applyTransparentNavigationBarAppearance(*this);
     navigationItem().setRightBarButtonItem(makeCloseBarButtonItem([weak = weakSelf()] {
         if (auto self = weak.lock()) self->closeButtonAction();
@@ -168,7 +168,7 @@ void CountryCodesViewController::makeViews() {
     topStack_ = ui::UIStackView::make({headerView_, searchContainer});
     topStack_->setAxis(ui::NSLayoutConstraintAxis::vertical);
     topStack_->setSpacing(topSpacing);
-    topStack_->setBackgroundColor(KitColors::screenBackground());
+    topStack_->setBackgroundColor(Palette::screenBackground());
     const auto& root = view();
     for (const auto& item : std::vector<std::shared_ptr<ui::UIView>>{tableView_, topStack_}) {
         item->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -193,14 +193,14 @@ void CountryCodesViewController::makeViews() {
 
 void CountryCodesViewController::makeSearchField() {
     searchField_ = ui::UITextField::make();
-    searchField_->setFont(KitFonts::regular(textSize));
-    searchField_->setTextColor(KitColors::text());
-    searchField_->setTintColor(KitColors::accent());
-    searchField_->setBackgroundColor(KitColors::rowBackground());
+    searchField_->setFont(Fonts::regular(textSize));
+    searchField_->setTextColor(Palette::text());
+    searchField_->setTintColor(Palette::accent());
+    searchField_->setBackgroundColor(Palette::rowBackground());
     searchField_->layer()->setCornerRadius(searchCornerRadius);
     searchField_->setAttributedPlaceholder(
         ui::NSAttributedString(localized("auth_phone_country_select_search_hint"),
-                               {.font = KitFonts::regular(textSize), .foregroundColor = KitColors::muted()}));
+                               {.font = Fonts::regular(textSize), .foregroundColor = Palette::muted()}));
     searchField_->returnKeyType = ui::UIReturnKeyType::search;
     auto padding = ui::UIView::make();
     padding->setFrame({{0, 0}, {searchTextInset, searchHeight}});
@@ -221,7 +221,7 @@ void CountryCodesViewController::makeSearchField() {
 void CountryCodesViewController::makeTable() {
     tableView_ = ui::UITableView::make();
     const auto side = sideInset(rowPhoneInset, rowPadInset);
-    tableView_->setSeparatorColor(KitColors::muted().withAlphaComponent(separatorAlpha));
+    tableView_->setSeparatorColor(Palette::muted().withAlphaComponent(separatorAlpha));
     tableView_->setSeparatorInset({0, side, 0, side});
     tableView_->setBackgroundColor(ui::UIColor::clear());
     tableView_->setRowHeight(rowHeight);

@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/Shell/Screen.hpp"
@@ -37,9 +37,9 @@ std::shared_ptr<BottomButton> LoginViewController::makeButton(const std::string&
     auto button = BottomButton::make();
     BottomButtonModel model;
     model.text = title;
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     model.textColor = ui::UIColor::white();
-    model.disabledColor = KitColors::accent();
+    model.disabledColor = Palette::accent();
     button->configure(model);
     button->setAlpha(0);
     button->addHighlightingGesture(GestureRecognizerType::button, [weak = weakSelf(), action] {
@@ -60,7 +60,7 @@ std::shared_ptr<ui::UIView> LoginViewController::makeProviderButton(
     if (tinted) {
         if (auto picture = ui::UIImage::named(image))
             mark->setImage(picture->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate));
-        mark->setTintColor(KitColors::of(PaletteColor::hex292929));
+        mark->setTintColor(Palette::darkMark());
     }
     mark->setTranslatesAutoresizingMaskIntoConstraints(false);
     button->addSubview(mark);
@@ -85,7 +85,7 @@ std::shared_ptr<ui::UIView> LoginViewController::makeProviderButton(
 
 void LoginViewController::makeViews() {
     containerView_ = ui::UIView::make();
-    containerView_->setBackgroundColor(KitColors::screenBackground());
+    containerView_->setBackgroundColor(Palette::screenBackground());
     headerView_ = HeaderView::make();
     formsView_ = LoginFormsView::make(
         {dependencies_.accountName, dependencies_.accountEmail, dependencies_.accountPhone});

@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/StringFormat.hpp"
@@ -85,7 +85,7 @@ std::string VerificationCodeViewController::normalizedCode(const std::string& co
 
 void VerificationCodeViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     makeViews();
     makeConstraints();
     startCountdown();
@@ -120,8 +120,8 @@ void VerificationCodeViewController::makeViews() {
     makeCodeForm();
     resendButton_ = ui::UIButton::make(ui::UIButtonType::custom);
     resendButton_->setTitle(localized("auth_phone_code_send_again"), ui::UIControlState::normal);
-    resendButton_->setTitleColor(KitColors::accent(), ui::UIControlState::normal);
-    resendButton_->titleLabel()->setFont(KitFonts::regular(resendFontSize));
+    resendButton_->setTitleColor(Palette::accent(), ui::UIControlState::normal);
+    resendButton_->titleLabel()->setFont(Fonts::regular(resendFontSize));
     resendButton_->addTarget(
         [weak = weakSelf()](ui::UIControl&) {
             if (auto self = weak.lock()) self->resendButtonAction();
@@ -129,8 +129,8 @@ void VerificationCodeViewController::makeViews() {
         ui::UIControlEvents::touchUpInside);
     resendButtonContainer_ = ui::UIView::make();
     resendLabel_ = ui::UILabel::make();
-    resendLabel_->setFont(KitFonts::regular(resendFontSize));
-    resendLabel_->setTextColor(KitColors::muted());
+    resendLabel_->setFont(Fonts::regular(resendFontSize));
+    resendLabel_->setTextColor(Palette::muted());
     resendLabel_->setNumberOfLines(0);
     blockingView_ = ui::UIView::make();
     blockingView_->setBackgroundColor(ui::UIColor::clear());
@@ -181,8 +181,8 @@ ui::NSAttributedString VerificationCodeViewController::subtitle() const {
         phoneNumber_, phonenumbers::NumberFormat::international);
     ui::NSMutableAttributedString text(
         foundation::formatString(localized("login_securitycode_subtitle"), number),
-        {.font = KitFonts::regular(subtitleFontSize), .foregroundColor = KitColors::text()});
-    setFont(text, KitFonts::bold(subtitleFontSize), {number});
+        {.font = Fonts::regular(subtitleFontSize), .foregroundColor = Palette::text()});
+    setFont(text, Fonts::bold(subtitleFontSize), {number});
     return text;
 }
 

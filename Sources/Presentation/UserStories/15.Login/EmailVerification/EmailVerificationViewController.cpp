@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/15.Login/EmailVerification/EmailVerificationViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/StringFormat.hpp"
@@ -71,7 +71,7 @@ void EmailVerificationViewController::makeViews() {
     notNowButton_ = BottomButton::make();
     BottomButtonModel notNow;
     notNow.text = localized("auth_email_verification_open_mailapp_button_secondary_text");
-    notNow.textColor = KitColors::muted();
+    notNow.textColor = Palette::muted();
     notNowButton_->configure(notNow);
     notNowButton_->addHighlightingGesture(GestureRecognizerType::button, [weak = weakSelf()] {
         auto self = weak.lock();
@@ -83,7 +83,7 @@ void EmailVerificationViewController::makeViews() {
 void EmailVerificationViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     const auto& root = view();
-    root->setBackgroundColor(KitColors::screenBackground());
+    root->setBackgroundColor(Palette::screenBackground());
     makeViews();
     for (const auto& item :
          std::vector<std::shared_ptr<ui::UIView>>{imageView_, headerView_, mailButton_, notNowButton_}) {

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/15.Login/EmailVerification/ForgotPasswordViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -62,7 +62,7 @@ void EmailSentViewController::observe() {
 void EmailSentViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     const auto& root = view();
-    root->setBackgroundColor(KitColors::screenBackground());
+    root->setBackgroundColor(Palette::screenBackground());
     auto image = ui::UIImageView::make(ui::UIImage::named("email_sent_image"));
     image->contentMode = ui::UIViewContentMode::scaleAspectFit;
     headerView_ = HeaderView::make();
@@ -145,8 +145,8 @@ void ForgotPasswordViewController::makeViews() {
     sendButton_ = BottomButton::make();
     BottomButtonModel button;
     button.text = localized("base_send");
-    button.backgroundColor = KitColors::accent();
-    button.disabledColor = KitColors::accent();
+    button.backgroundColor = Palette::accent();
+    button.disabledColor = Palette::accent();
     sendButton_->configure(button);
     sendButton_->addHighlightingGesture(GestureRecognizerType::button, [weak = weakSelf()] {
         if (auto self = weak.lock()) self->send();
@@ -156,7 +156,7 @@ void ForgotPasswordViewController::makeViews() {
 void ForgotPasswordViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     const auto& root = view();
-    root->setBackgroundColor(KitColors::screenBackground());
+    root->setBackgroundColor(Palette::screenBackground());
     // The screen above shows only the back indicator.
     navigationItem().setBackButtonTitle(std::string());
     makeViews();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Shell/ZovaAlertController.hpp"
 #include "foundation/StringFormat.hpp"
 #include "ui/NSMutableAttributedString.hpp"
@@ -15,10 +15,10 @@ namespace zova::MailAppChooser {
 ui::NSAttributedString confirmationSubtitle(const std::string& email) {
     const auto text =
         foundation::formatString(localized("login_forgotpassword_confirmation_subtitle"), email);
-    ui::NSMutableAttributedString string(
-        text, {.font = KitFonts::regular(17), .foregroundColor = KitColors::text()});
+    ui::NSMutableAttributedString string(text,
+                                         {.font = Fonts::regular(17), .foregroundColor = Palette::text()});
     if (const auto at = email.empty() ? std::string::npos : text.find(email); at != std::string::npos)
-        string.addAttributes({.font = KitFonts::bold(17)}, {at, email.size()});
+        string.addAttributes({.font = Fonts::bold(17)}, {at, email.size()});
     return string;
 }
 
@@ -28,7 +28,7 @@ BottomButtonModel mailButtonModel(const std::vector<EmailClient>& clients) {
                      ? foundation::formatString(localized("auth_email_verification_open_mailapp_button_text"),
                                                 clients.front().name)
                      : localized("login_popup_openmail");
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     model.textColor = ui::UIColor::white();
     return model;
 }

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "phonenumbers/FlagImages.hpp"
 
 namespace zova {
@@ -36,8 +36,8 @@ std::shared_ptr<FlagAndCodeView> FlagAndCodeView::make() {
     flag->contentMode = ui::UIViewContentMode::scaleAspectFill;
     flag->layer()->setCornerRadius(flagSide / 2);
     flag->layer()->setMasksToBounds(true);
-    view->codeLabel_->setFont(KitFonts::regular(codeFontSize));
-    view->codeLabel_->setTextColor(KitColors::muted());
+    view->codeLabel_->setFont(Fonts::regular(codeFontSize));
+    view->codeLabel_->setTextColor(Palette::muted());
     view->codeLabel_->setNumberOfLines(1);
     view->addSubview(flag);
     view->addSubview(view->codeLabel_);
@@ -52,13 +52,13 @@ void FlagAndCodeView::show(const std::string& region, const std::string& dialCod
 }
 
 void FlagAndCodeView::setCodeActive(bool active) {
-    codeLabel_->setTextColor(active ? KitColors::text() : KitColors::muted());
+    codeLabel_->setTextColor(active ? Palette::text() : Palette::muted());
 }
 
 void FlagAndCodeView::updateBorder(bool isValid) {
     const auto& layer = flagImageView_->layer();
     layer->setBorderWidth(isValid ? 0 : invalidBorderWidth);
-    layer->setBorderColor((isValid ? ui::UIColor::clear() : KitColors::red()).cgColor());
+    layer->setBorderColor((isValid ? ui::UIColor::clear() : Palette::red()).cgColor());
 }
 
 void FlagAndCodeView::layoutSubviews() {

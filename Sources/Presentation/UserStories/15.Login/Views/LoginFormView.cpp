@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/15.Login/Views/LoginFormView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -20,14 +20,14 @@ std::shared_ptr<LoginFormView> LoginFormView::make(LoginContentType type) {
 
 // The box above the error line, the box 50 high.
 void LoginFormView::build() {
-    roundedView_->setBackgroundColor(KitColors::rowBackground());
+    roundedView_->setBackgroundColor(Palette::rowBackground());
     roundedView_->layer()->setBorderWidth(1);
     roundedView_->layer()->setCornerRadius(10);
     roundedView_->layer()->setMasksToBounds(true);
     iconImageView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
-    iconImageView_->setTintColor(KitColors::accent());
-    errorLabel_->setFont(KitFonts::regular(13));
-    errorLabel_->setTextColor(KitColors::red());
+    iconImageView_->setTintColor(Palette::accent());
+    errorLabel_->setFont(Fonts::regular(13));
+    errorLabel_->setTextColor(Palette::red());
     errorLabel_->setNumberOfLines(0);
     errorLabel_->setHidden(true);
     for (const auto& view : {roundedView_, std::static_pointer_cast<ui::UIView>(errorLabel_)}) {
@@ -95,13 +95,13 @@ bool LoginFormView::resignFirstResponder() {
 }
 
 void LoginFormView::updateBorder() {
-    ui::UIColor color = KitColors::accent();
+    ui::UIColor color = Palette::accent();
     if (!textField_ || !textField_->isEnabled())
-        color = KitColors::of(PaletteColor::hex666F91).withAlphaComponent(0.5);
+        color = Palette::disabledBorder().withAlphaComponent(0.5);
     else if (!isEditing())
         color = ui::UIColor::black().withAlphaComponent(0.07);
     else if (showsError())
-        color = KitColors::red();
+        color = Palette::red();
     roundedView_->layer()->setBorderColor(color.resolvedColor(traitCollection()).cgColor());
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/UserStories/15.Login/Views/PhoneFormView.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
@@ -124,7 +124,7 @@ void LoginFormsView::setPlaceholder(LoginFormSlot slot, const std::string& place
     const auto& form = forms_[slot];
     if (!form || !form->textField()) return;
     form->textField()->setAttributedPlaceholder(ui::NSAttributedString(
-        placeholder, {.font = KitFonts::regular(17), .foregroundColor = KitColors::muted()}));
+        placeholder, {.font = Fonts::regular(17), .foregroundColor = Palette::muted()}));
 }
 
 // Forms that stay keep their place; the others leave, and the new ones are added at the end.

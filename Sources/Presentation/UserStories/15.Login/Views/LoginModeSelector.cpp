@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/15.Login/Views/LoginModeSelector.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
 
@@ -11,9 +11,9 @@ LoginModeSelector::LoginModeSelector(Private) : marker_(ui::UIView::make()) {}
 
 std::shared_ptr<LoginModeSelector> LoginModeSelector::make(std::vector<std::string> titles) {
     auto selector = std::make_shared<LoginModeSelector>(Private{});
-    selector->setBackgroundColor(KitColors::rowBackground());
+    selector->setBackgroundColor(Palette::rowBackground());
     selector->layer()->setCornerRadius(cornerRadius);
-    selector->marker_->setBackgroundColor(KitColors::selectorMarker());
+    selector->marker_->setBackgroundColor(Palette::selectorMarker());
     selector->marker_->layer()->setCornerRadius(cornerRadius - markerInset);
     selector->addSubview(selector->marker_);
     std::weak_ptr<LoginModeSelector> weak = selector;
@@ -54,7 +54,7 @@ void LoginModeSelector::updateTitles() {
         const bool chosen = index == selected_;
         labels_[index]->setFont(ui::UIFont::systemFont(
             titleSize, chosen ? ui::UIFontWeight::semibold : ui::UIFontWeight::medium));
-        labels_[index]->setTextColor(chosen ? KitColors::text() : KitColors::muted());
+        labels_[index]->setTextColor(chosen ? Palette::text() : Palette::muted());
     }
 }
 

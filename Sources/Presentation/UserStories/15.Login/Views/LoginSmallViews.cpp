@@ -2,8 +2,8 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -17,14 +17,14 @@ std::shared_ptr<OrView> OrView::make() {
 }
 
 void OrView::build() {
-    label_->setFont(KitFonts::regular(13));
-    label_->setTextColor(KitColors::text());
+    label_->setFont(Fonts::regular(13));
+    label_->setTextColor(Palette::text());
     label_->setTextAlignment(ui::NSTextAlignment::center);
     label_->setAdjustsFontSizeToFitWidth(true);
     label_->setText(localized("login_or"));
     const auto line = [] {
         auto view = ui::UIView::make();
-        view->setBackgroundColor(KitColors::of(PaletteColor::hex3A3966));
+        view->setBackgroundColor(Palette::divider());
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
         return view;
     };
@@ -71,8 +71,8 @@ void LoginSignInSignUpView::configure(const ui::NSAttributedString& text) { labe
 
 LoginForgotPasswordView::LoginForgotPasswordView(Private) : label_(ui::UILabel::make()) {
     label_->setText(localized("login_accountAvailability_forgotPassword"));
-    label_->setFont(KitFonts::regular(13));
-    label_->setTextColor(KitColors::accent());
+    label_->setFont(Fonts::regular(13));
+    label_->setTextColor(Palette::accent());
     label_->setTranslatesAutoresizingMaskIntoConstraints(false);
 }
 
@@ -91,9 +91,9 @@ std::shared_ptr<LoginForgotPasswordView> LoginForgotPasswordView::make() {
 
 ui::NSMutableAttributedString accountAvailabilityText(const std::string& key) {
     const auto text = localized(key);
-    ui::NSMutableAttributedString string(
-        text, {.font = KitFonts::regular(15), .foregroundColor = KitColors::muted()});
-    TextParser().highlight("**", KitFonts::bold(15), KitColors::text(), text, string);
+    ui::NSMutableAttributedString string(text,
+                                         {.font = Fonts::regular(15), .foregroundColor = Palette::muted()});
+    TextParser().highlight("**", Fonts::bold(15), Palette::text(), text, string);
     return string;
 }
 

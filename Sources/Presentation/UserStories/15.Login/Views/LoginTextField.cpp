@@ -1,18 +1,18 @@
 #include "Presentation/UserStories/15.Login/Views/LoginTextField.hpp"
 
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
 
 LoginTextField::LoginTextField() {
-    setFont(KitFonts::regular(17));
-    setTextColor(KitColors::text());
+    setFont(Fonts::regular(17));
+    setTextColor(Palette::text());
     smartInsertDeleteType = ui::UITextSmartInsertDeleteType::yes;
     enablesReturnKeyAutomatically = true;
-    setBackgroundColor(KitColors::rowBackground());
+    setBackgroundColor(Palette::rowBackground());
 }
 
 std::shared_ptr<LoginTextField> LoginTextField::make() {
@@ -87,7 +87,7 @@ void LoginTextField::configure(const ConfigurationModel& model) {
     // No placeholder at all rather than an empty one (the phone and code fields have none).
     if (model.placeholder && !model.placeholder->empty())
         setAttributedPlaceholder(ui::NSAttributedString(
-            *model.placeholder, {.font = KitFonts::regular(17), .foregroundColor = KitColors::muted()}));
+            *model.placeholder, {.font = Fonts::regular(17), .foregroundColor = Palette::muted()}));
     else
         setAttributedPlaceholder(std::nullopt);
     setText(model.text.value_or(""));
@@ -103,7 +103,7 @@ const std::shared_ptr<ui::UIImageView>& LoginTextField::eyeButton() {
     if (!eyeButton_) {
         eyeButton_ = ui::UIImageView::make();
         eyeButton_->contentMode = ui::UIViewContentMode::center;
-        eyeButton_->setTintColor(KitColors::accent());
+        eyeButton_->setTintColor(Palette::accent());
         eyeButton_->setAlpha(0);
         eyeButton_->setFrame({{0, 0}, {height, height}});
         eyeButton_->isUserInteractionEnabled = true;
@@ -140,7 +140,7 @@ ui::CGRect LoginTextField::rightViewRect(const ui::CGRect& bounds) const {
 }
 
 void LoginTextField::updateLeftViewTint(bool active) {
-    if (auto icon = leftView()) icon->setTintColor(active ? KitColors::accent() : KitColors::red());
+    if (auto icon = leftView()) icon->setTintColor(active ? Palette::accent() : Palette::red());
 }
 
 ui::CGRect LoginTextField::leftViewRect(const ui::CGRect& bounds) const {

@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/15.Login/Views/TermsAndPrivacyView.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UITextViewDelegate.hpp"
@@ -31,13 +31,12 @@ ui::NSAttributedString TermsAndPrivacyView::content(const std::string& termsURL,
                                                     const std::string& privacyURL) {
     ui::NSParagraphStyle centred;
     centred.alignment = ui::NSTextAlignment::center;
-    ui::NSMutableAttributedString text(localized("login_terms_footer"),
-                                       {.font = KitFonts::regular(fontSize),
-                                        .foregroundColor = KitColors::muted(),
-                                        .paragraphStyle = centred});
+    ui::NSMutableAttributedString text(
+        localized("login_terms_footer"),
+        {.font = Fonts::regular(fontSize), .foregroundColor = Palette::muted(), .paragraphStyle = centred});
     const auto terms = localized("subscriptions_termsOfUse");
     const auto privacy = localized("subscriptions_policyPrivacy");
-    setColor(text, KitColors::link(), {terms, privacy});
+    setColor(text, Palette::link(), {terms, privacy});
     addLink(text, termsURL, terms);
     addLink(text, privacyURL, privacy);
     return text;
@@ -53,7 +52,7 @@ std::shared_ptr<TermsAndPrivacyView> TermsAndPrivacyView::make(
     text->setEditable(false);
     text->setScrollEnabled(false);
     text->setBackgroundColor(ui::UIColor::clear());
-    text->linkTextAttributes = {.foregroundColor = KitColors::link()};
+    text->linkTextAttributes = {.foregroundColor = Palette::link()};
     text->setAttributedText(content(termsURL, privacyURL));
     text->setTranslatesAutoresizingMaskIntoConstraints(false);
     view->addSubview(text);

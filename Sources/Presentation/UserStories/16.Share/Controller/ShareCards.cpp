@@ -3,9 +3,9 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Drawing/BoxBlur.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareRouter.hpp"
@@ -31,7 +31,7 @@ std::shared_ptr<ui::UILabel> cardLabel(const std::string& text, ui::UIFont font)
     auto label = ui::UILabel::make();
     label->setText(text);
     label->setFont(font);
-    label->setTextColor(KitColors::white());
+    label->setTextColor(Palette::white());
     label->setTextAlignment(ui::NSTextAlignment::center);
     label->setNumberOfLines(0);
     return label;

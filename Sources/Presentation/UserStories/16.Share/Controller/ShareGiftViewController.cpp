@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/16.Share/Controller/ShareGiftViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/AlertInteraction.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
@@ -58,7 +58,7 @@ const std::shared_ptr<ui::UIBarButtonItem>& ShareGiftViewController::closeButton
 
 void ShareGiftViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     illustrationView_->layer()->setCornerRadius(illustrationCornerRadius);
     illustrationView_->setClipsToBounds(true);
     illustrationView_->contentMode = ui::UIViewContentMode::scaleAspectFit;

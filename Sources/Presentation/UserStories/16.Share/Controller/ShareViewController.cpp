@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/ControllerTree.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
@@ -50,7 +50,7 @@ const std::shared_ptr<URLImageView>& ShareViewController::imageView() {
         imageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
         imageView_->layer()->setCornerRadius(cornerRadius);
         imageView_->setClipsToBounds(true);
-        imageView_->setBackgroundColor(KitColors::imagePlaceholder());
+        imageView_->setBackgroundColor(Palette::imagePlaceholder());
         if (isRect_) imageView_->setAlpha(faintAlpha);
     }
     return imageView_;
@@ -98,7 +98,7 @@ const std::shared_ptr<ui::UILabel>& ShareViewController::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = ui::UILabel::make();
         titleLabel_->setFont(ui::UIFont::boldSystemFont(25));
-        titleLabel_->setTextColor(KitColors::white());
+        titleLabel_->setTextColor(Palette::white());
         titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
         titleLabel_->setNumberOfLines(0);
         titleLabel_->setAlpha(0);
@@ -110,7 +110,7 @@ const std::shared_ptr<ui::UILabel>& ShareViewController::subtitleLabel() {
     if (!subtitleLabel_) {
         subtitleLabel_ = ui::UILabel::make();
         subtitleLabel_->setFont(ui::UIFont::systemFont(17));
-        subtitleLabel_->setTextColor(KitColors::white());
+        subtitleLabel_->setTextColor(Palette::white());
         subtitleLabel_->setTextAlignment(ui::NSTextAlignment::center);
         subtitleLabel_->setNumberOfLines(0);
         subtitleLabel_->setAlpha(0);
@@ -130,10 +130,10 @@ const std::shared_ptr<ui::UIBarButtonItem>& ShareViewController::closeButton() {
 
 void ShareViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     shadowView_ = ui::UIView::make();
     shadowView_->layer()->setCornerRadius(cornerRadius);
-    shadowView_->setBackgroundColor(KitColors::screenBackground());
+    shadowView_->setBackgroundColor(Palette::screenBackground());
     shadowView_->layer()->setShadowColor(ui::UIColor::black().withAlphaComponent(shadowAlpha).cgColor());
     shadowView_->layer()->setShadowOffset({0, shadowOffsetY});
     shadowView_->layer()->setShadowRadius(shadowRadius);

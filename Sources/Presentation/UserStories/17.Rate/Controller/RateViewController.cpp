@@ -1,11 +1,11 @@
 #include "Presentation/UserStories/17.Rate/Controller/RateViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackRow.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderViewController.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentViewController.hpp"
@@ -90,7 +90,7 @@ void RateViewController::closeButtonAction() {
 
 void RateViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     setupStack();
     setupSendButton();
     presenter_->viewDidLoad();

@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/18.Comment/Controller/CommentViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "ui/UIResponder.hpp"
 
@@ -28,7 +28,7 @@ std::shared_ptr<ui::UIButton> CommentViewController::makeButton(const char* titl
     auto button = ui::UIButton::make(ui::UIButtonType::custom);
     button->titleLabel()->setFont(ui::UIFont::systemFont(17));
     button->setTitle(localized(titleKey), ui::UIControlState::normal);
-    button->setTitleColor(KitColors::accent(), ui::UIControlState::normal);
+    button->setTitleColor(Palette::accent(), ui::UIControlState::normal);
     std::weak_ptr<CommentViewController> weak = self();
     button->addTarget(
         [weak, action](ui::UIControl&) {
@@ -55,7 +55,7 @@ void CommentViewController::cancelButtonAction() { presenter_->cancel(); }
 void CommentViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     isModalInPresentation = true;
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     for (const auto& subview : std::initializer_list<std::shared_ptr<ui::UIView>>{
              rateCommentView(), cancelButton(), doneButton()}) {
         subview->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -34,7 +34,7 @@ WalkthroughViewController::WalkthroughViewController(std::shared_ptr<Walkthrough
 
 void WalkthroughViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     buildViews();
     presenter_->viewDidLoad();
 }
@@ -48,11 +48,11 @@ void WalkthroughViewController::buildViews() {
     pageControl_->setRadius(3);
     pageControl_->setPadding(14);
     pageControl_->setInactiveTransparency(0.3);
-    pageControl_->setTintColor(KitColors::accent());
+    pageControl_->setTintColor(Palette::accent());
     continueButton_ = BottomButton::make();
     BottomButtonModel model;
     model.text = localized("base_continue");
-    model.backgroundColor = KitColors::accent();
+    model.backgroundColor = Palette::accent();
     continueButton_->configure(model);
     continueButton_->addHighlightingGesture(GestureRecognizerType::button, [weak] {
         if (auto self = weak.lock()) self->continueTapped();

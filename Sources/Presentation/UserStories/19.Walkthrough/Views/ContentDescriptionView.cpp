@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/19.Walkthrough/Views/ContentDescriptionView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -19,11 +19,11 @@ void ContentDescriptionView::build() {
     imageView_ = ui::UIImageView::make();
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
     titleLabel_ = ui::UILabel::make();
-    titleLabel_->setFont(KitFonts::bold(25));
+    titleLabel_->setFont(Fonts::bold(25));
     subtitleLabel_ = ui::UILabel::make();
-    subtitleLabel_->setFont(KitFonts::regular(17));
+    subtitleLabel_->setFont(Fonts::regular(17));
     for (const auto& label : {titleLabel_, subtitleLabel_}) {
-        label->setTextColor(KitColors::text());
+        label->setTextColor(Palette::text());
         label->setNumberOfLines(0);
         label->setTextAlignment(ui::NSTextAlignment::center);
     }

@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackRow.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"
@@ -121,7 +121,7 @@ void MoodTrackerViewController::backButtonAction() {
 
 void MoodTrackerViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     setupStack();
     presenter_->viewDidLoad();
     const bool tagsStep = presenter_->state().kind == MoodTrackerState::Kind::tagsComment;

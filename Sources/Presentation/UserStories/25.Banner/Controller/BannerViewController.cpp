@@ -4,7 +4,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/DebugScenario.hpp"
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Views/MoodTrackerView/MoodTrackerView.hpp"
@@ -41,14 +41,14 @@ BottomButtonModel buttonModel(const BannerModel::BannerAnswer& answer) {
     switch (answer.type) {
         case AnswerType::primary:
         case AnswerType::secondary:
-            model.backgroundColor = ThemeManager::color(
-                answer.type == AnswerType::primary ? PaletteColor::hex5957E4 : PaletteColor::hex34336D);
+            model.backgroundColor =
+                answer.type == AnswerType::primary ? Palette::accent() : Palette::rowPressed();
             model.image = answer.image;
             if (answer.image) model.imageColor = ui::UIColor::white();
             break;
         case AnswerType::text:
             model.backgroundColor = ui::UIColor::clear();
-            model.textColor = ThemeManager::color(PaletteColor::hex5A658E);
+            model.textColor = Palette::muted();
             model.font = ui::UIFont::systemFont(15, ui::UIFontWeight::bold);
             break;
     }
@@ -76,7 +76,7 @@ void BannerViewController::viewDidDisappear(bool animated) {
 
 void BannerViewController::layOut() {
     const bool small = KitDevice::isSmallPhone();
-    containerView_->setBackgroundColor(ThemeManager::color(PaletteColor::hex172042));
+    containerView_->setBackgroundColor(Palette::screenBackground());
     containerView_->layer()->setCornerRadius(cornerRadius);
     containerView_->layer()->setCornerCurve(ui::CALayerCornerCurve::continuous);
     textStackView_->setAxis(ui::NSLayoutConstraintAxis::vertical);
@@ -86,7 +86,7 @@ void BannerViewController::layOut() {
     buttonsStackView_->setAxis(ui::NSLayoutConstraintAxis::vertical);
     buttonsStackView_->setSpacing(small ? 8 : 16);
     buttonsStackView_->setAlpha(0);
-    swipeIndicatorView_->setBackgroundColor(ThemeManager::color(PaletteColor::hex3A3966));
+    swipeIndicatorView_->setBackgroundColor(Palette::divider());
     swipeIndicatorView_->layer()->setCornerRadius(2);
     swipeIndicatorView_->setHidden(true);
     swipeIndicatorView_->setAlpha(0);
@@ -184,7 +184,7 @@ void BannerViewController::addMoodTracker(const BannerModel::MoodTrackerContent&
     buttonsTop_->setConstant(40);
     buttonsBottom_->setConstant(
         ui::UIDevice::current().userInterfaceIdiom() == ui::UIUserInterfaceIdiom::phone ? -16 : -32);
-    containerView_->setBackgroundColor(ThemeManager::color(PaletteColor::hex292B5C));
+    containerView_->setBackgroundColor(Palette::rowBackground());
 }
 
 void BannerViewController::addButtons(const std::vector<BannerModel::BannerAnswer>& answers) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIFont.hpp"
@@ -28,7 +28,7 @@ std::shared_ptr<ui::UILabel> cardLabel(const std::string& text, ui::UIFontWeight
     auto label = ui::UILabel::make();
     label->setText(text);
     label->setFont(ui::UIFont::systemFont(AccountFieldView::fontSize, weight));
-    label->setTextColor(KitColors::text());
+    label->setTextColor(Palette::text());
     label->setTextAlignment(ui::NSTextAlignment::center);
     label->setNumberOfLines(0);
     return label;
@@ -42,7 +42,7 @@ std::shared_ptr<AccountViewController> AccountViewController::make(Dependencies 
 
 void AccountViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     scrollView_->showsVerticalScrollIndicator = false;
     scrollView_->showsHorizontalScrollIndicator = false;
     scrollView_->bouncesVertically = false;
@@ -57,8 +57,8 @@ void AccountViewController::buildButtons() {
     std::weak_ptr<AccountPresenter> weak = dependencies_.presenter;
     BottomButtonModel signOut;
     signOut.text = localized("login_logOut");
-    signOut.backgroundColor = KitColors::rowPressed();
-    signOut.textColor = KitColors::text();
+    signOut.backgroundColor = Palette::rowPressed();
+    signOut.textColor = Palette::text();
     auto signOutButton = BottomButton::make();
     signOutButton->addHighlightingGesture(GestureRecognizerType::button, [weak] {
         if (auto presenter = weak.lock()) presenter->didTapSignOut();
@@ -91,7 +91,7 @@ void AccountViewController::buildSignUpCard() {
     stack->setAxis(ui::NSLayoutConstraintAxis::vertical);
     stack->setSpacing(kCardSpacing);
     signUpView_ = ui::UIView::make();
-    signUpView_->setBackgroundColor(KitColors::rowBackground());
+    signUpView_->setBackgroundColor(Palette::rowBackground());
     signUpView_->layer()->setCornerRadius(kCardRadius);
     signUpView_->layer()->setMasksToBounds(true);
     signUpView_->addSubview(stack);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UIImage.hpp"
@@ -24,23 +24,23 @@ std::shared_ptr<AccountFieldView> AccountFieldView::make() {
 void AccountFieldView::build() {
     setBackgroundColor(ui::UIColor::clear());
     subtitleLabel_->setFont(ui::UIFont::systemFont(fontSize));
-    subtitleLabel_->setTextColor(KitColors::muted());
+    subtitleLabel_->setTextColor(Palette::muted());
     subtitleLabel_->setNumberOfLines(1);
     titleLabel_->setFont(ui::UIFont::systemFont(fontSize));
-    titleLabel_->setTextColor(KitColors::text());
+    titleLabel_->setTextColor(Palette::text());
     titleLabel_->setNumberOfLines(0);
     std::weak_ptr<AccountFieldView> weak = std::static_pointer_cast<AccountFieldView>(shared_from_this());
     actionButton_ = ui::UIButton::make(ui::UIButtonType::custom, ui::UIAction::make([weak](ui::UIAction&) {
                                            if (auto self = weak.lock(); self && self->onButtonTap)
                                                self->onButtonTap();
                                        }));
-    actionButton_->setTitleColor(KitColors::accent(), ui::UIControlState::normal);
+    actionButton_->setTitleColor(Palette::accent(), ui::UIControlState::normal);
     actionButton_->titleLabel()->setFont(ui::UIFont::systemFont(fontSize));
     verifyButton_ = ui::UIButton::make(ui::UIButtonType::custom, ui::UIAction::make([weak](ui::UIAction&) {
                                            if (auto self = weak.lock(); self && self->onVerifyTap)
                                                self->onVerifyTap();
                                        }));
-    verifyButton_->setTitleColor(KitColors::accent(), ui::UIControlState::normal);
+    verifyButton_->setTitleColor(Palette::accent(), ui::UIControlState::normal);
     verifyButton_->titleLabel()->setFont(ui::UIFont::systemFont(badgeFontSize));
     verifyButton_->setHidden(true);
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::UIView>>{subtitleLabel_, titleLabel_,
@@ -51,7 +51,7 @@ void AccountFieldView::build() {
 void AccountFieldView::configure(const AccountRow& row, ui::CGFloat sideInset) {
     sideInset_ = sideInset;
     titleLabel_->setText(row.title);
-    titleLabel_->setTextColor(row.isEmptyValue ? KitColors::muted() : KitColors::text());
+    titleLabel_->setTextColor(row.isEmptyValue ? Palette::muted() : Palette::text());
     subtitleLabel_->setText(row.subtitle);
     actionButton_->setTitle(row.buttonTitle, ui::UIControlState::normal);
     verifyButton_->setHidden(!row.verify);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UIImage.hpp"
@@ -22,19 +22,19 @@ std::shared_ptr<LanguageView> LanguageView::make() {
 }
 
 void LanguageView::build() {
-    setBackgroundColor(KitColors::rowPressed());
+    setBackgroundColor(Palette::rowPressed());
     layer()->setCornerRadius(cornerRadius);
     title_->setFont(ui::UIFont::systemFont(titleSize));
-    title_->setTextColor(KitColors::text());
+    title_->setTextColor(Palette::text());
     title_->setNumberOfLines(0);
     subtitle_->setFont(ui::UIFont::systemFont(subtitleSize));
-    subtitle_->setTextColor(KitColors::muted());
+    subtitle_->setTextColor(Palette::muted());
     subtitle_->setNumberOfLines(0);
     mark_->layer()->setCornerRadius(markSide / 2);
     mark_->layer()->setBorderWidth(1);
-    mark_->layer()->setBorderColor(KitColors::muted().cgColor());
+    mark_->layer()->setBorderColor(Palette::muted().cgColor());
     tick_->contentMode = ui::UIViewContentMode::scaleAspectFit;
-    tick_->setTintColor(KitColors::rowPressed());
+    tick_->setTintColor(Palette::rowPressed());
     mark_->addSubview(tick_);
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::UIView>>{title_, subtitle_, mark_})
         addSubview(view);
@@ -44,7 +44,7 @@ void LanguageView::configure(const LanguageItem& item) {
     selected_ = item.isSelected;
     title_->setText(item.title);
     subtitle_->setText(item.subtitle);
-    mark_->setBackgroundColor(selected_ ? KitColors::accent() : ui::UIColor::clear());
+    mark_->setBackgroundColor(selected_ ? Palette::accent() : ui::UIColor::clear());
     tick_->setImage(selected_ ? ui::UIImage::named("icon_ready") : std::nullopt);
     setNeedsLayout();
 }

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/29.Language/Controller/LanguageViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/UINavigationItem.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
@@ -26,7 +26,7 @@ std::shared_ptr<LanguageViewController> LanguageViewController::make(
 
 void LanguageViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     scrollView_->showsVerticalScrollIndicator = false;
     scrollView_->showsHorizontalScrollIndicator = false;
     view()->addSubview(scrollView_);

@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/32.Personalisation/Views/ImageContainerView.hpp"
@@ -44,7 +44,7 @@ ui::CGSize PersonalisationViewController::cardSize(ui::CGFloat screenWidth, bool
 
 void PersonalisationViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::screenBackground());
+    view()->setBackgroundColor(Palette::screenBackground());
     buildViews();
     presenter_->viewDidLoad();
 }
@@ -57,12 +57,10 @@ void PersonalisationViewController::buildViews() {
     {
         ui::CATransaction::begin();
         ui::CATransaction::setDisableActions(true);
-        backgroundGradientView_->setColors(
-            {KitColors::of(PaletteColor::hex7977E5), KitColors::screenBackground()});
+        backgroundGradientView_->setColors({Palette::personalisationGlow(), Palette::screenBackground()});
         backgroundGradientView_->setLocations(std::vector<double>{0.0, 1.0});
-        textGradientView_->setColors({KitColors::rowBackground(),
-                                      KitColors::of(PaletteColor::hex172042Alpha0),
-                                      KitColors::rowBackground()});
+        textGradientView_->setColors(
+            {Palette::rowBackground(), Palette::screenBackgroundClear(), Palette::rowBackground()});
         textGradientView_->setLocations(std::vector<double>{0.0, 0.2, 0.8});
         ui::CATransaction::commit();
     }
@@ -70,7 +68,7 @@ void PersonalisationViewController::buildViews() {
     titleLabel_ = ui::UILabel::make();
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setFont(ui::UIFont::systemFont(32, ui::UIFontWeight::heavy));
-    titleLabel_->setTextColor(KitColors::text());
+    titleLabel_->setTextColor(Palette::text());
     titleLabel_->setText(localized("onboarding_personalisation_title"));
     personalisationView_ = BottomButton::make();
     BottomButtonModel model;

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/32.Personalisation/Views/ImageContainerView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Services/ImageRequests/AppCheckRequestModifier.hpp"
 #include "Services/ImageRequests/ImageRequestOptions.hpp"
 #include "Services/ImageRequests/LoadImageRetryStrategy.hpp"
@@ -43,7 +43,7 @@ void ImageContainerView::configure(const ConfigurationModel& model) {
         imageView_->setImage(model.image);
         return;
     }
-    imageView_->setBackgroundColor(KitColors::imagePlaceholder());
+    imageView_->setBackgroundColor(Palette::imagePlaceholder());
     layoutIfNeeded();
     imageloader::ImageOptions options;
     options.cacheOriginalImage = true;

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/5.Profile/Controller/ProfileListViewController.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/UINavigationController.hpp"
@@ -30,7 +30,7 @@ ProfileListViewController::ProfileListViewController(Dependencies dependencies)
 void ProfileListViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
     const auto& root = view();
-    root->setBackgroundColor(KitColors::screenBackground());
+    root->setBackgroundColor(Palette::screenBackground());
     addChild(listController_);
     const auto& list = listController_->view();
     list->setBackgroundColor(ui::UIColor::clear());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/5.Profile/Statistics/StatsPagerView.hpp"
 #include "Presentation/UserStories/5.Profile/Views/ProfileRows.hpp"
@@ -45,8 +46,8 @@ View ProfileListView::statsHeader(const ProfileSectionData& stats) const {
         VStack(HorizontalAlignment::leading, 8,
                {Text(stats.title.value_or(""))
                     .font(Font::system(kTitleSize, Font::Weight::bold))
-                    .foregroundColor(Color(KitColors::text())),
-                Text(line).font(Font::system(kLineSize)).foregroundColor(Color(KitColors::text()))})
+                    .foregroundColor(Color(Palette::text())),
+                Text(line).font(Font::system(kLineSize)).foregroundColor(Color(Palette::text()))})
             .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY), .alignment = Alignment::leading()});
     auto awards = accountStore ? accountStore->awardStats() : std::vector<AwardStatsModel>{};
     return VStack(HorizontalAlignment::center, kHeaderSpacing,
@@ -61,11 +62,11 @@ View ProfileListView::firstSection() const {
         auto presenter = viewModel->presenter;
         auto item = ProfileFeedItem::row(ItemKind::calendar, *calendar);
         rows.push_back(
-            View(ProfileChevronRow{*calendar, Font::system(kLineSize, Font::Weight::bold), KitColors::text(),
+            View(ProfileChevronRow{*calendar, Font::system(kLineSize, Font::Weight::bold), Palette::text(),
                                    [presenter, item] {
                                        if (presenter) presenter->didSelect(item);
                                    }})
-                .listRowBackground(Color(KitColors::rowBackground())));
+                .listRowBackground(Color(Palette::rowBackground())));
     }
     const auto stats = viewModel->statsSection();
     if (!stats) return Section(std::move(rows));
@@ -81,7 +82,7 @@ View ProfileListView::itemRow(const ProfileFeedItem& item) const {
         case ItemKind::shareGuestPass:
         case ItemKind::writeUs: {
             auto presenter = viewModel->presenter;
-            return ProfileChevronRow{*item.rowModel(), Font::system(kLineSize), KitColors::muted(),
+            return ProfileChevronRow{*item.rowModel(), Font::system(kLineSize), Palette::muted(),
                                      [presenter, item] {
                                          if (presenter) presenter->didSelect(item);
                                      }};
@@ -103,11 +104,12 @@ View ProfileListView::listSection(const ProfileSectionData& section) const {
     std::vector<View> rows;
     for (const auto& item : section.items) {
         if (!showsInGroup(item.kind)) continue;
-        rows.push_back(
-            itemRow(item)
-                .listRowBackground(Color(KitColors::rowBackground()))
-                .listRowSeparatorTint(Color(1, 1, 1, separator), {VerticalEdge::top, VerticalEdge::bottom})
-                .id(AnyHashable(item.identifier())));
+        rows.push_back(itemRow(item)
+                           .listRowBackground(Color(Palette::rowBackground()))
+                           .listRowSeparatorTint(
+                               Color(Palette::fixed(Palette::listSeparator()).withAlphaComponent(separator)),
+                               {VerticalEdge::top, VerticalEdge::bottom})
+                           .id(AnyHashable(item.identifier())));
     }
     return Section(std::move(rows));
 }
@@ -122,7 +124,7 @@ View ProfileListView::footerSection() const {
                                           }});
     }
     return Section({View(VStack(HorizontalAlignment::leading, 8, std::move(links)))
-                        .listRowBackground(Color(KitColors::screenBackground()))
+                        .listRowBackground(Color(Palette::screenBackground()))
                         .listRowInsets(EdgeInsets{})});
 }
 
@@ -139,7 +141,7 @@ View ProfileListView::body() const {
         .preferredColorScheme(ColorScheme::dark)
         .listStyle(ListStyle::insetGrouped)
         .scrollContentBackground(Visibility::hidden)
-        .background(Color(KitColors::screenBackground()), EdgeSet::all)
+        .background(Color(Palette::screenBackground()), EdgeSet::all)
         .contentMargins(EdgeSet::top, metrics.newBarMetrics ? -kNewBarHeight : -kBarHeight,
                         ContentMarginPlacement::scrollIndicators)
         .contentMargins(EdgeSet::bottom, metrics.isPad ? 52 : 40, ContentMarginPlacement::scrollContent)

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/5.Profile/Views/ProfileRows.hpp"
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/DeclarativePressFeedback.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -26,7 +26,7 @@ constexpr EdgeInsets kChevronRowPadding{11, 20, 11, 16};
 View iconTitle(const ProfileRowModel& model, const Font& font) {
     std::vector<View> parts;
     if (model.image) parts.push_back(ProfileRowIcon{*model.image, model.imageRendering});
-    parts.push_back(Text(model.title).font(font).foregroundColor(Color(KitColors::text())));
+    parts.push_back(Text(model.title).font(font).foregroundColor(Color(Palette::text())));
     return HStack(VerticalAlignment::center, 8, std::move(parts));
 }
 
@@ -41,7 +41,7 @@ View ProfileRowIcon::body() const {
         .resizable()
         .scaledToFit()
         .frame(side, side)
-        .foregroundColor(Color(KitColors::tint()));
+        .foregroundColor(Color(Palette::tint()));
 }
 
 View ProfileChevronRow::body() const {
@@ -53,11 +53,11 @@ View ProfileChevronRow::body() const {
     if (model.description)
         row.push_back(Text(*model.description)
                           .font(Font::system(kBodySize))
-                          .foregroundColor(Color(KitColors::muted()))
+                          .foregroundColor(Color(Palette::muted()))
                           .padding(EdgeSet::horizontal, 8));
     row.push_back(Image::system("chevron.right")
                       .imageScale(ImageScale::small)
-                      .foregroundColor(Color(KitColors::muted())));
+                      .foregroundColor(Color(Palette::muted())));
     auto run = action;
     return SelectableRow{Button(
                              [run] {
@@ -67,7 +67,7 @@ View ProfileChevronRow::body() const {
                                  .padding(kChevronRowPadding)
                                  .contentShape(Rectangle()))
                              .buttonStyle(ButtonStyle::plain())
-                             .tint(Color(KitColors::white()))};
+                             .tint(Color(Palette::white()))};
 }
 
 View ProfileToggleRow::body() const {
@@ -83,7 +83,7 @@ View ProfileToggleRow::body() const {
                                     if (action) action(value);
                                 }),
                   iconTitle(label, Font::system(kBodySize)))
-        .tint(Color(KitColors::tag()))
+        .tint(Color(Palette::tag()))
         .disabled(!model.enabled);
 }
 
@@ -95,7 +95,7 @@ View ProfileFooterLink::body() const {
                },
                Text(model.title)
                    .font(Font::system(kBodySize))
-                   .foregroundColor(Color(KitColors::muted()))
+                   .foregroundColor(Color(Palette::muted()))
                    .padding(EdgeSet::leading, KitDevice::isSystem26OrLater() ? 24 : 44)
                    .padding(EdgeSet::vertical, 5)
                    .contentShape(Rectangle()))

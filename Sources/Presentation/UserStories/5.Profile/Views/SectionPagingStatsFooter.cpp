@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/5.Profile/Views/SectionPagingStatsFooter.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 
 namespace zova {
 
@@ -20,7 +20,7 @@ const std::shared_ptr<PageControlHardtack>& SectionPagingStatsFooter::pageContro
         pageControl_ = std::make_shared<PageControlHardtack>();
         pageControl_->setNumberOfPages(0);
         pageControl_->setRadius(dotRadius);
-        pageControl_->setTintColor(KitColors::accent());
+        pageControl_->setTintColor(Palette::accent());
         pageControl_->setInactiveTransparency(inactiveTransparency);
         pageControl_->setPadding(dotPadding);
     }

@@ -4,9 +4,9 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetAssembly.hpp"
@@ -42,13 +42,13 @@ constexpr ui::CGFloat kDescriptionFontSize = 17;
 constexpr ui::CGFloat kButtonSide = 48;
 constexpr double kImageTimeout = 30;
 
-ui::UIColor playerBackground() { return KitColors::screenBackground(); }
-ui::UIColor breathingBackground() { return KitColors::of(PaletteColor::hex1E2A55); }
+ui::UIColor playerBackground() { return Palette::screenBackground(); }
+ui::UIColor breathingBackground() { return Palette::breathingBackground(); }
 
 ui::NSAttributedString styled(const std::string& text, ui::UIFont font, ui::CGFloat lineSpacing) {
     ui::TextAttributes attributes;
     attributes.font = font;
-    attributes.foregroundColor = KitColors::text();
+    attributes.foregroundColor = Palette::text();
     ui::NSParagraphStyle paragraph;
     paragraph.alignment = ui::NSTextAlignment::center;
     paragraph.lineSpacing = lineSpacing;

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
 
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -16,7 +16,7 @@
 namespace zova {
 namespace {
 
-ui::UIColor pageBackground() { return ThemeManager::color(PaletteColor::hex172042); }
+ui::UIColor pageBackground() { return Palette::screenBackground(); }
 
 // The header's purple gradient, drawn once at the screen's height. It runs top to bottom, so a
 // strip one point wide, stretched across by the image view, looks the same as a full-screen
@@ -27,8 +27,8 @@ ui::UIImage headerGradientImage() {
     ui::CATransaction::begin();
     ui::CATransaction::setDisableActions(true);
     auto gradient = GradientView::make(bounds);
-    gradient->setStartColor(ThemeManager::color(PaletteColor::hex4544A1Darker5));
-    gradient->setEndColor(ThemeManager::color(PaletteColor::hex542FB3Darker5));
+    gradient->setStartColor(Palette::headerGradientStart());
+    gradient->setEndColor(Palette::headerGradientEnd());
     gradient->setLocations(std::vector<double>{0, 1});
     gradient->setClipsToBounds(true);
     gradient->layoutSubviews();

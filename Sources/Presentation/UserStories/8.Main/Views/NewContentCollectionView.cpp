@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Popup/PopupViewController.hpp"
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -116,14 +116,13 @@ View NewContentCollectionView::cardRow() const {
 View NewContentCollectionView::pageDots() const {
     const auto count = static_cast<int>(viewModel->cards.get().size());
     const auto current = currentIndex.get();
-    return HStack(
-               VerticalAlignment::center, dotSpacing,
-               {ForEach(0, count,
-                        [current](int index) {
-                            const auto colour =
-                                current == index ? PaletteColor::hex8381F6 : PaletteColor::hex34336D;
-                            return Circle().fill(Color(ThemeManager::color(colour))).frame(dotSide, dotSide);
-                        })})
+    return HStack(VerticalAlignment::center, dotSpacing,
+                  {ForEach(0, count,
+                           [current](int index) {
+                               const auto colour = current == index ? Palette::pageIndicatorCurrent()
+                                                                    : Palette::pageIndicator();
+                               return Circle().fill(Color(colour)).frame(dotSide, dotSide);
+                           })})
         .animation(Animation::easeInOut(dotAnimation), current);
 }
 
@@ -153,7 +152,7 @@ View NewContentCollectionView::body() const {
                    VStack(HorizontalAlignment::center, 24, std::move(carousel)), buttons()})
         .padding(EdgeSet::top, 40)
         .padding(EdgeSet::bottom, 16)
-        .background(Color(ThemeManager::color(PaletteColor::hex172042)), EdgeSet::all)
+        .background(Color(Palette::screenBackground()), EdgeSet::all)
         .clipShape(RoundedRectangle(cornerRadius, RoundedCornerStyle::continuous));
 }
 

@@ -1,11 +1,11 @@
 #include "Presentation/UserStories/8.Main/Views/NewContentView.hpp"
 
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 
 namespace zova {
 
 NewContentView::NewContentView(const ui::CGRect& frame) : ui::UIView(frame) {
-    setBackgroundColor(ThemeManager::color(PaletteColor::hexFF383C));
+    setBackgroundColor(Palette::red());
     setAlpha(0);
 }
 

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/8.Main/Views/PageCardView.hpp"
 
 #include "Core/Theme/CardBadgeColors.hpp"
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Cards/CardBadgeViews.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Services/ContentAPI/Domain/CardType.hpp"
@@ -45,7 +45,7 @@ struct CoverRepresentable {
         std::shared_ptr<URLImageView> view = std::make_shared<CoverImageView>();
         view->contentMode = ui::UIViewContentMode::scaleAspectFill;
         view->setClipsToBounds(true);
-        view->setBackgroundColor(ThemeManager::color(PaletteColor::hex292B5C));
+        view->setBackgroundColor(Palette::rowBackground());
         return view;
     }
     // The address and size loaded last, so an update with the same card loads nothing again.
@@ -121,7 +121,7 @@ View PageCardView::body() const {
                      .lineLimit(2);
     auto subtitle = Text(secondLine(card, marks))
                         .font(Font::system(subtitleSize))
-                        .foregroundColor(Color(ThemeManager::color(PaletteColor::hex7581B0)))
+                        .foregroundColor(Color(Palette::link()))
                         .lineLimit(1);
     const auto along = centredText ? HorizontalAlignment::center : HorizontalAlignment::leading;
     auto caption =

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageSectionView.hpp"
 #include "declarative/Animation.hpp"
@@ -22,8 +23,9 @@ using namespace declarative;
 namespace {
 
 View pageGradient(std::shared_ptr<IDebugLogsService> debugLogs) {
-    return LinearGradient({Color(0.122, 0.275, 0.533), Color(0.153, 0.016, 0.286)}, UnitPoint::top(),
-                          UnitPoint::bottom())
+    return LinearGradient({Color(Palette::fixed(Palette::sleepGradientTop())),
+                           Color(Palette::fixed(Palette::sleepGradientBottom()))},
+                          UnitPoint::top(), UnitPoint::bottom())
         .ignoresSafeArea(EdgeSet::all)
         .onAppear([debugLogs = std::move(debugLogs)] { trace(debugLogs, "Appear sleep tab"); });
 }

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/8.Main/Views/PageSectionView.hpp"
 
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageCardView.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -23,14 +23,14 @@ View PageSectionHeaderView::body() const {
     if (subtitle && !subtitle->empty())
         lines.push_back(Text(*subtitle)
                             .font(Font::system(subtitleSize))
-                            .foregroundColor(Color(ThemeManager::color(PaletteColor::hex7581B0)))
+                            .foregroundColor(Color(Palette::link()))
                             .lineLimit(2));
     auto action = onTap;
     return HStack(VerticalAlignment::center, 8,
                   {VStack(HorizontalAlignment::leading, 4, std::move(lines)), Spacer(),
                    Image::system("chevron.right")
                        .font(Font::system(15, Font::Weight::semibold))
-                       .foregroundColor(Color(ThemeManager::color(PaletteColor::hex7581B0)))})
+                       .foregroundColor(Color(Palette::link()))})
         .padding(EdgeSet::horizontal, sideInset)
         .contentShape(Rectangle())
         .onTapGesture([action] {

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/8.Main/Views/StatCards.hpp"
 
-#include "Core/Theme/ThemeManager.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -19,8 +19,7 @@ View RowWithChevron::body() const {
     if (subtitle)
         lines.push_back(Text(*subtitle)
                             .font(Font::subheadline())
-                            .foregroundColor(
-                                Color(ThemeManager::color(subtitleColor.value_or(PaletteColor::hex7581B0)))));
+                            .foregroundColor(Color(subtitleColor.value_or(Palette::link()))));
     auto run = action;
     return Button(
                [run] {

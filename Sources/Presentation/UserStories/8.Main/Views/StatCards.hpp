@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "Core/Theme/PaletteColor.hpp"
 #include "declarative/Binding.hpp"
 #include "declarative/State.hpp"
 #include "declarative/View.hpp"
+#include "ui/UIColor.hpp"
 
 namespace zova {
 
@@ -15,7 +15,7 @@ namespace zova {
 struct RowWithChevron {
     std::string title;
     std::optional<std::string> subtitle;
-    std::optional<PaletteColor> subtitleColor;
+    std::optional<ui::UIColor> subtitleColor;
     declarative::State<bool> dimmed{false};
     std::function<void()> action;
     declarative::View body() const;

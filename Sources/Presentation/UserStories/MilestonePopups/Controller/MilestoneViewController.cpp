@@ -1,6 +1,8 @@
 #include "Presentation/UserStories/MilestonePopups/Controller/MilestoneViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
@@ -23,7 +25,7 @@ void MilestoneViewController::configure(const MilestonePopupType& type) {
 
 void MilestoneViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
-    view()->setBackgroundColor(KitColors::rowBackground());
+    view()->setBackgroundColor(Palette::rowBackground());
     view()->layer()->setCornerRadius(cornerRadius);
     view()->setClipsToBounds(true);
     // Taps on the card stay with the card (a tap beside it closes the pop-up).

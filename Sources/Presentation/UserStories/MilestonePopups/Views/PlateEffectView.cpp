@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Services/ImageRequests/ImageRequestOptions.hpp"
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIScreen.hpp"
@@ -57,7 +57,7 @@ void PlateEffectView::build() {
 
     imageView_ = URLImageView::make();
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
-    imageView_->setBackgroundColor(KitColors::imagePlaceholder());
+    imageView_->setBackgroundColor(Palette::imagePlaceholder());
     imageView_->layer()->setCornerRadius(edgeRadius);
     imageView_->setClipsToBounds(true);
     addSubview(filling(imageView_, edgeSize));
@@ -86,7 +86,7 @@ void PlateEffectView::build() {
     label_ = ui::UILabel::make();
     label_->setFont(ui::UIFont::systemFont(countFontSize, ui::UIFontWeight::heavy));
     label_->setTextAlignment(ui::NSTextAlignment::center);
-    label_->setTextColor(KitColors::text());
+    label_->setTextColor(Palette::text());
     addSubview(label_);
 
     auto check = ui::UIImage::named("icon_checkmark");

@@ -2,6 +2,7 @@
 
 #include "../UIKit/KitFixture.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
 #include "Presentation/SharedElements/PageControllers/InfinitePageViewController.hpp"
 #include "Presentation/SharedElements/PageControllers/PageHostingController.hpp"

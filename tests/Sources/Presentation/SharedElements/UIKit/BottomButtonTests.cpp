@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "Core/Theme/Palette.hpp"
 #include "KitFixture.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIButton.hpp"
 
@@ -206,7 +206,7 @@ TEST(ComponentsFactoryTest, EmojiGridUsesCompactMetricsOnTheSmallestPhone) {
     small.size = {320, 568};
     ui::UIScreen::setMain(ui::UIScreen::make(small));
     ComponentsFactory factory;
-    auto grid = factory.createMoodEmojiListView(KitColors::rowBackground(), true);
+    auto grid = factory.createMoodEmojiListView(Palette::rowBackground(), true);
     auto tag = grid->addTag("Calm", "😌");
     EXPECT_DOUBLE_EQ(tag->explicitWidth, 80);
     EXPECT_DOUBLE_EQ(tag->explicitHeight, 0);  // flexible height keeps the default

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Theme/Fonts.hpp"
 #include "KitFixture.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagListView.hpp"
 
 namespace zova {
@@ -191,7 +191,7 @@ TEST(TagViewTest, TitlesKeepTheirWholeLine) {
     };
     for (const Case c : {Case{14, 10}, Case{15, 10}, Case{13, 2}, Case{17, 6}}) {
         auto tag = TagView::make("Gambling", std::nullopt);
-        tag->setTextFont(KitFonts::regular(c.fontSize));
+        tag->setTextFont(Fonts::regular(c.fontSize));
         tag->setPaddingYTop(c.padding);
         tag->setPaddingYBottom(c.padding);
         tag->setPaddingX(16);

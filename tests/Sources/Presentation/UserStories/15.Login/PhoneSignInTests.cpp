@@ -2,8 +2,8 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "LoginScreenSupport.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
 #include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
 #include "Presentation/UserStories/15.Login/Views/PhoneFormView.hpp"
@@ -95,7 +95,7 @@ TEST(PhoneTextField, APastedNumberPicksItsCountryAndBadInputStaysBounded) {
 TEST(PhoneTextField, PastingAtTheStartReplacesAndAChosenCountryWaitsForTheNextEdit) {
     auto field = makeField("IT");
     typeKeys(*field, "0612");
-    EXPECT_EQ(field->flagAndCodeView()->codeLabel()->textColor(), KitColors::text());
+    EXPECT_EQ(field->flagAndCodeView()->codeLabel()->textColor(), Palette::text());
     field->replaceCharacters({0, 0}, "3123456789");
     EXPECT_EQ(field->text(), "312 345 6789");
     int changes = 0;
@@ -110,7 +110,7 @@ TEST(PhoneTextField, PastingAtTheStartReplacesAndAChosenCountryWaitsForTheNextEd
     EXPECT_EQ(phonenumbers::PhoneNumberUtility::dialableCharacters(field->text(), 20), "313456789");
     field->replaceCharacters({0, field->text().size()}, "");
     EXPECT_EQ(field->formValue(), "");
-    EXPECT_EQ(field->flagAndCodeView()->codeLabel()->textColor(), KitColors::muted());
+    EXPECT_EQ(field->flagAndCodeView()->codeLabel()->textColor(), Palette::muted());
 }
 
 TEST_F(LoginScreenFixture, TheModeSelectorSwitchesLogInBetweenEmailAndPhone) {
@@ -344,9 +344,9 @@ TEST(TermsAndPrivacyView, BothPhrasesAreColouredLinksInEveryLanguage) {
             const auto at = text.string().find(localized(key));
             ASSERT_NE(at, std::string::npos) << key;
             EXPECT_EQ(text.attributes(at).link, url);
-            EXPECT_EQ(text.attributes(at).foregroundColor, KitColors::link());
+            EXPECT_EQ(text.attributes(at).foregroundColor, Palette::link());
         }
-        EXPECT_EQ(text.attributes(0).foregroundColor, KitColors::muted());
+        EXPECT_EQ(text.attributes(0).foregroundColor, Palette::muted());
     }
     AppConfiguration::setLanguage(Language::english);
     // An address that is no URL adds no link.

@@ -11,8 +11,8 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/MilestonePopups/Controller/MilestonePopupPresentation.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/HeadlessHost.hpp"
@@ -74,7 +74,7 @@ struct MilestoneScreen : ::testing::Test {
 
     void SetUp() override {
         ui::UIApplication::setShared(app);
-        screen->view()->setBackgroundColor(KitColors::screenBackground());
+        screen->view()->setBackgroundColor(Palette::screenBackground());
         app->windowScene()->setRootViewController(window, screen);
         app->windowScene()->makeKeyAndVisible(window);
         time.run(100ms);

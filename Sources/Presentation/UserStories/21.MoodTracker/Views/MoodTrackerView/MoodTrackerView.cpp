@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -42,7 +42,7 @@ const std::shared_ptr<ui::UIImageView>& MoodTrackerView::emojiImageView() {
 const std::shared_ptr<ui::UILabel>& MoodTrackerView::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = ui::UILabel::make();
-        titleLabel_->setFont(KitFonts::bold(titleFontSize));
+        titleLabel_->setFont(Fonts::bold(titleFontSize));
         titleLabel_->setTextColor(ui::UIColor::white());
         titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
         titleLabel_->setNumberOfLines(0);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/CGAffineTransform.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIFont.hpp"
@@ -34,7 +34,7 @@ void PlayerNarratorCarousel::setUp() {
     addSubview(scrollView_);
     nameLabel_ = ui::UILabel::make();
     nameLabel_->setFont(ui::UIFont::systemFont(kNameFontSize, ui::UIFontWeight::medium));
-    nameLabel_->setTextColor(KitColors::text());
+    nameLabel_->setTextColor(Palette::text());
     nameLabel_->setTextAlignment(ui::NSTextAlignment::center);
     addSubview(nameLabel_);
     std::weak_ptr<PlayerNarratorCarousel> weak =
@@ -59,7 +59,7 @@ void PlayerNarratorCarousel::setItems(const std::vector<Item>& items) {
         auto portrait = URLImageView::make();
         portrait->contentMode = ui::UIViewContentMode::scaleAspectFill;
         portrait->setClipsToBounds(true);
-        portrait->setBackgroundColor(ui::UIColor(0.879, 0.879, 0.879, 1));
+        portrait->setBackgroundColor(Palette::fixed(Palette::portraitPlaceholder()));
         portrait->layer()->setCornerRadius(itemSide / 2);
         portrait->layer()->setBorderColor(item.bordered ? ui::UIColor::white().cgColor()
                                                         : ui::UIColor::clear().cgColor());

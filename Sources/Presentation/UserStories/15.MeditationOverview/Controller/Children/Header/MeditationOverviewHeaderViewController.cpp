@@ -3,7 +3,7 @@
 #include <random>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UILabel.hpp"
 
@@ -39,10 +39,10 @@ MeditationOverviewHeaderViewController::MeditationOverviewHeaderViewController(
 
 void MeditationOverviewHeaderViewController::viewDidLoad() {
     OverviewChildViewController::viewDidLoad();
-    sessionLabel_ = whiteCentredLabel(KitFonts::normalSubtitle(), 0.6);
-    titleLabel_ = whiteCentredLabel(KitFonts::largeTitle(), 1);
-    subtitleLabel_ = whiteCentredLabel(KitFonts::largeSubtitle(), 0.8);
-    peopleLabel_ = whiteCentredLabel(KitFonts::smallTitle(), 1);
+    sessionLabel_ = whiteCentredLabel(Fonts::normalSubtitle(), 0.6);
+    titleLabel_ = whiteCentredLabel(Fonts::largeTitle(), 1);
+    subtitleLabel_ = whiteCentredLabel(Fonts::largeSubtitle(), 0.8);
+    peopleLabel_ = whiteCentredLabel(Fonts::smallTitle(), 1);
     for (const auto& label : {sessionLabel_, titleLabel_, subtitleLabel_, peopleLabel_})
         view()->addSubview(label);
     configure(presenter_->headerModel());

@@ -1,10 +1,10 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/MoodTracker/MeditationOverviewMoodTrackerViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -13,7 +13,7 @@ const std::shared_ptr<ui::UILabel>& MeditationOverviewMoodTrackerViewController:
     if (!titleLabel_) {
         titleLabel_ = ui::UILabel::make();
         titleLabel_->setText(localized(titleKey));
-        titleLabel_->setFont(KitFonts::bold(titleFontSize));
+        titleLabel_->setFont(Fonts::bold(titleFontSize));
         titleLabel_->setTextColor(ui::UIColor::white());
         titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
         titleLabel_->setNumberOfLines(0);
@@ -40,10 +40,10 @@ const std::shared_ptr<BottomButton>& MeditationOverviewMoodTrackerViewController
         moodTrackerButton_ = BottomButton::make();
         BottomButtonModel model;
         model.text = localized(buttonKey);
-        model.backgroundColor = KitColors::white();
+        model.backgroundColor = Palette::white();
         model.borderColor = ui::UIColor::clear();
         model.borderWidth = 0;
-        model.textColor = KitColors::of(PaletteColor::hex333333);
+        model.textColor = Palette::darkText();
         moodTrackerButton_->configure(model);
         std::weak_ptr<IMeditationOverviewMoodTrackerPresenter> weak = presenter_;
         moodTrackerButton_->addHighlightingGesture(GestureRecognizerType::default_, [weak] {

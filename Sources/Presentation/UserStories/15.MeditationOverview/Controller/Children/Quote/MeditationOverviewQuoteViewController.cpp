@@ -1,11 +1,11 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UILabel.hpp"
 
 namespace zova {
@@ -22,7 +22,7 @@ void MeditationOverviewQuoteViewController::makeViews() {
     auto tapped = [weak] {
         if (auto screen = weak.lock()) screen->shareQuote();
     };
-    titleLabel_ = whiteCentredLabel(KitFonts::largeTitle());
+    titleLabel_ = whiteCentredLabel(Fonts::largeTitle());
     titleLabel_->setText(localized("meditationOverview_quoteOfTheDay"));
     quoteCard_ = ui::UIView::make();
     quoteCard_->layer()->setCornerRadius(cornerRadius);
@@ -33,12 +33,12 @@ void MeditationOverviewQuoteViewController::makeViews() {
     quoteImage_ = URLImageView::make();
     quoteImage_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     quoteImage_->setClipsToBounds(true);
-    quoteImage_->setBackgroundColor(KitColors::imagePlaceholder());
+    quoteImage_->setBackgroundColor(Palette::imagePlaceholder());
     quoteCard_->addSubview(quoteImage_);
     BottomButtonModel model;
     model.text = localized("base_share");
-    model.backgroundColor = KitColors::white();
-    model.textColor = KitColors::darkText();
+    model.backgroundColor = Palette::white();
+    model.textColor = Palette::darkText();
     shareButton_ = BottomButton::make();
     shareButton_->addHighlightingGesture(GestureRecognizerType::button, tapped);
     shareButton_->configure(model);

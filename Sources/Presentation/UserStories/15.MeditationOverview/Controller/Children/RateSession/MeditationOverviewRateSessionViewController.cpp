@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Presentation/SharedElements/Views/Rating/RatingView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIScreen.hpp"
@@ -21,16 +21,16 @@ constexpr ui::CGFloat starSide = 40;
 
 void MeditationOverviewRateSessionViewController::viewDidLoad() {
     OverviewChildViewController::viewDidLoad();
-    titleLabel_ = whiteCentredLabel(KitFonts::normalTitle());
+    titleLabel_ = whiteCentredLabel(Fonts::normalTitle());
     titleLabel_->setText(localized("meditationOverview_rateSession"));
     imageView_ = URLImageView::make();
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     imageView_->setClipsToBounds(true);
     imageView_->layer()->setCornerRadius(10);
     imageView_->setBackgroundColor(ui::UIColor::white().withAlphaComponent(0.1));
-    subtitleLabel_ = whiteCentredLabel(KitFonts::smallTitle());
-    infoLabel_ = whiteCentredLabel(KitFonts::normalSubtitle());
-    typeLabel_ = whiteCentredLabel(KitFonts::normalSubtitle());
+    subtitleLabel_ = whiteCentredLabel(Fonts::smallTitle());
+    infoLabel_ = whiteCentredLabel(Fonts::normalSubtitle());
+    typeLabel_ = whiteCentredLabel(Fonts::normalSubtitle());
     typeLabel_->setAlpha(0.5);
     makeRatingView();
     makeRateButton();
@@ -73,7 +73,7 @@ void MeditationOverviewRateSessionViewController::makeRateButton() {
     BottomButtonModel model;
     model.text = localized("meditationOverview_rate");
     model.backgroundColor = ui::UIColor::white();
-    model.textColor = KitColors::accent();
+    model.textColor = Palette::accent();
     model.borderColor = ui::UIColor::clear();
     model.borderWidth = 0;
     std::weak_ptr<MeditationOverviewRateSessionPresenter> weak = presenter_;

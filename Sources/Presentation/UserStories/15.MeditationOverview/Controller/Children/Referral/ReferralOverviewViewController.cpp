@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Referral/ReferralOverviewViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UILabel.hpp"
 
@@ -11,7 +11,7 @@ namespace zova {
 
 void ReferralOverviewViewController::viewDidLoad() {
     OverviewChildViewController::viewDidLoad();
-    titleLabel_ = whiteCentredLabel(KitFonts::normalTitle());
+    titleLabel_ = whiteCentredLabel(Fonts::normalTitle());
     titleLabel_->setText(localized("referral_aftersession_unit_title"));
     std::weak_ptr<ui::UIViewController> weak = weak_from_this();
     button_ = ComponentsFactory().primaryActionButton(localized("referral_aftersession_unit_button"),

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UILabel.hpp"
 
@@ -31,7 +31,7 @@ public:
         setBackgroundColor(ui::UIColor::black().withAlphaComponent(0.2));
         layer()->setCornerRadius(16);
         setClipsToBounds(true);
-        body_ = label(KitFonts::largeSubtitle(), 1);
+        body_ = label(Fonts::largeSubtitle(), 1);
         body_->setText(localized("meditationOverview_review_body"));
         addSubview(body_);
         if (!author) return;
@@ -42,9 +42,9 @@ public:
         avatar_->setBackgroundColor(ui::UIColor::white().withAlphaComponent(0.1));
         if (auto url = foundation::URL::make(author->avatar.url))
             URLImageView::load(avatar_, *url, imageloader::ImageOptions{});
-        name_ = label(KitFonts::smallTitle(), 1);
+        name_ = label(Fonts::smallTitle(), 1);
         name_->setText(author->name);
-        role_ = label(KitFonts::normalSubtitle(), 0.5);
+        role_ = label(Fonts::normalSubtitle(), 0.5);
         role_->setText(localized("set_courseAuthor"));
         for (const std::shared_ptr<ui::UIView>& view :
              {std::static_pointer_cast<ui::UIView>(avatar_), std::static_pointer_cast<ui::UIView>(name_),
@@ -100,7 +100,7 @@ private:
 
 void MeditationOverviewReviewViewController::viewDidLoad() {
     OverviewChildViewController::viewDidLoad();
-    titleLabel_ = whiteCentredLabel(KitFonts::normalTitle());
+    titleLabel_ = whiteCentredLabel(Fonts::normalTitle());
     titleLabel_->setText(localized("meditationOverview_review_title"));
     panel_ = ReviewPanelView::make(viewModel_->courseAuthor());
     std::weak_ptr<SessionOverviewReviewViewModel> weak = viewModel_;

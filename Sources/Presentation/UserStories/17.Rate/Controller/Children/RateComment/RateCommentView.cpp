@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentView.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -17,15 +17,15 @@ std::shared_ptr<MultilineTextField> makeTextField() {
     field->setPlaceholderScrollEnabled(false);
     field->setScrollEnabled(false);
     field->setFont(ui::UIFont::systemFont(17));
-    field->setTextColor(KitColors::text());
-    field->setPlaceholderColor(KitColors::muted());
+    field->setTextColor(Palette::text());
+    field->setPlaceholderColor(Palette::muted());
     return field;
 }
 
 }  // namespace
 
 RateCommentView::RateCommentView(Private) : textfield_(makeTextField()) {
-    setBackgroundColor(KitColors::rowBackground());
+    setBackgroundColor(Palette::rowBackground());
 }
 
 std::shared_ptr<RateCommentView> RateCommentView::make() {
@@ -71,7 +71,7 @@ void RateCommentView::layoutSubviews() {
 void RateCommentView::updateBorder() {
     if (showBorder_) {
         layer()->setBorderWidth(borderWidth);
-        layer()->setBorderColor(ui::UIColor(0, 0, 0, 0.07).cgColor());
+        layer()->setBorderColor(Palette::faintBorder().cgColor());
     } else {
         layer()->setBorderWidth(0);
         if (const auto& background = backgroundColor())

@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"
 
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {
@@ -15,8 +15,8 @@ ui::CGFloat sideInset() { return KitDevice::isPad() ? 80 : 24; }
 const std::shared_ptr<ui::UILabel>& RateTagsViewController::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = ui::UILabel::make();
-        titleLabel_->setFont(KitFonts::bold(22));
-        titleLabel_->setTextColor(KitColors::text());
+        titleLabel_->setFont(Fonts::bold(22));
+        titleLabel_->setTextColor(Palette::text());
     }
     return titleLabel_;
 }

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Header/MoodTrackerHeaderViewController.hpp"
 
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
+#include "Core/Theme/Fonts.hpp"
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/Shell/Screen.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -18,10 +18,10 @@ std::shared_ptr<MoodTrackerHeaderViewController> MoodTrackerHeaderViewController
 const std::shared_ptr<ui::UILabel>& MoodTrackerHeaderViewController::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = ui::UILabel::make();
-        titleLabel_->setFont(KitFonts::bold(Screen::current() == Screen::iPhone::iPhone5 ? 20 : 25));
+        titleLabel_->setFont(Fonts::bold(Screen::current() == Screen::iPhone::iPhone5 ? 20 : 25));
         titleLabel_->setNumberOfLines(2);
         titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
-        titleLabel_->setTextColor(KitColors::text());
+        titleLabel_->setTextColor(Palette::text());
     }
     return titleLabel_;
 }

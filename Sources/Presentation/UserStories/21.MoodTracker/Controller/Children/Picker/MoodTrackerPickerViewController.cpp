@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Picker/MoodTrackerPickerViewController.hpp"
 
+#include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagView.hpp"
 #include "Presentation/Shell/Screen.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
@@ -22,7 +22,7 @@ std::shared_ptr<MoodTrackerPickerViewController> MoodTrackerPickerViewController
 
 const std::shared_ptr<TagListView>& MoodTrackerPickerViewController::emojiListView() {
     if (!emojiListView_) {
-        emojiListView_ = componentsFactory_->createMoodEmojiListView(KitColors::rowBackground(), false);
+        emojiListView_ = componentsFactory_->createMoodEmojiListView(Palette::rowBackground(), false);
         emojiListView_->delegate =
             std::static_pointer_cast<MoodTrackerPickerViewController>(shared_from_this());
     }
