@@ -20,8 +20,8 @@ MeditationSetPresenter::Dependencies presenterDependencies() {
     auto impact =
         std::make_shared<ui::UIImpactFeedbackGenerator>(ui::UIImpactFeedbackGenerator::FeedbackStyle::soft);
     dependencies.sections = {
-        .listenedContentStore = ListenedContentStore::shared(),
-        .favoritesStore = FavoritesStore::shared(),
+        .listenedContentStore = locator.resolve<ListenedContentStore>(),
+        .favoritesStore = locator.resolve<FavoritesStore>(),
         .person = [](const std::string& id) { return Locator::shared().resolve<ContentStore>()->person(id); },
         .impact =
             [impact] {
@@ -41,7 +41,7 @@ MeditationSetPresenter::Dependencies presenterDependencies() {
     dependencies.makeDownloadViewModel = [](MediaDownloadViewModel::Model model) {
         return MediaDownloadViewModel::make(std::move(model));
     };
-    dependencies.markSeen = [](const AppDomain::Card& card) { NewContentStore::shared()->markSeen(card); };
+    dependencies.markSeen = [](const AppDomain::Card& card) { Locator::shared().resolve<NewContentStore>()->markSeen(card); };
     dependencies.accountUpdater = locator.resolve<IUserAccountUpdater>();
     return dependencies;
 }

@@ -11,7 +11,7 @@
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
-#include "Presentation/UserStories/5.Profile/Views/ProfileRows.hpp"
+#include "Presentation/UserStories/5.Profile/Statistics/SharingAwardsView.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/GiftSharingService/GiftSharingService.hpp"
 #include "Services/ImageRequests/ImageUrlResource.hpp"
@@ -151,15 +151,13 @@ void presentShareGift() {
     if (from) from->present(NavigationController::make(makeSelfClosingShareGiftScreen()), true);
 }
 
-// Until the awards picture of its own exists, the card shows the profile's statistics card of
-// the headline award, centred.
+// The statistics share card's picture: every award of the account, drawn at the card's size.
 std::optional<ui::UIImage> renderStatsCard(ui::CGSize size) {
     auto& locator = Locator::shared();
     if (!locator.isRegistered<UserAccountService>()) return std::nullopt;
-    const auto awards = locator.resolve<UserAccountService>()->accountStore()->awardStats();
+    auto awards = locator.resolve<UserAccountService>()->accountStore()->awardStats();
     if (awards.empty() || size.width <= 0 || size.height <= 0) return std::nullopt;
-    declarative::ImageRenderer renderer(
-        declarative::View(ProfileStatCard{awards.front()}).frame(size.width, size.height));
+    declarative::ImageRenderer renderer(SharingAwardsView::make(std::move(awards)).frame(size.width, size.height));
     return renderer.uiImage();
 }
 

@@ -40,7 +40,7 @@ void markListened(const zova::AppDomain::Card& card, std::size_t count) {
         if (ids.size() == count) break;
         if (entry.longLegacyId().longId) ids.push_back(*entry.longLegacyId().longId);
     }
-    zova::ListenedContentStore::shared()->setListenedItemLongIds(ids);
+    zova::Locator::shared().resolve<zova::ListenedContentStore>()->setListenedItemLongIds(ids);
 }
 
 bool write(ui::HeadlessHost& host, const std::filesystem::path& path) {
@@ -131,7 +131,7 @@ bool writeMeditationSetShots(ui::HeadlessHost& host, ui::UIApplication& app,
         std::fprintf(stderr, "zova-content-screens: no shipped course opens the meditation set screen\n");
         return false;
     }
-    zova::ListenedContentStore::shared()->setListenedItemLongIds({});
+    zova::Locator::shared().resolve<zova::ListenedContentStore>()->setListenedItemLongIds({});
     auto start = open(app, *card);
     if (!start) {
         std::fprintf(stderr, "zova-content-screens: the meditation set screen did not open\n");
@@ -143,6 +143,6 @@ bool writeMeditationSetShots(ui::HeadlessHost& host, ui::UIApplication& app,
     auto underWay = open(app, *card);
     const bool written = startWritten && underWay && writeUnderWay(host, *underWay, *card, out);
     if (underWay) close(app, *underWay);
-    zova::ListenedContentStore::shared()->setListenedItemLongIds({});
+    zova::Locator::shared().resolve<zova::ListenedContentStore>()->setListenedItemLongIds({});
     return written;
 }
