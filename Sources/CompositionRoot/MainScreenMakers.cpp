@@ -167,6 +167,7 @@ CardSetContentViewModel::Dependencies cardSetModelDependencies() {
             });
     };
     dependencies.track = trackEvent;
+    dependencies.debugLogs = Locator::shared().resolve<IDebugLogsService>();
     return dependencies;
 }
 
