@@ -175,6 +175,7 @@ CardSetContentViewModel::Dependencies cardSetModelDependencies() {
             });
     };
     dependencies.track = trackEvent;
+    dependencies.debugLogs = Locator::shared().resolve<IDebugLogsService>();
     return dependencies;
 }
 

@@ -28,6 +28,7 @@
 #include "foundation/RunBlocking.hpp"
 #include "foundation/RunLoop.hpp"
 #include "screentools/ScreenTools.hpp"
+#include "tips/Tips.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIBarButtonItem.hpp"
@@ -256,6 +257,10 @@ int main(int argc, char** argv) {
     zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
     zova::AppConfiguration::setLanguage(language);
+    // Tips show at once, as the app lets them, from a store in the fresh data root.
+    if (!tips::Tips::configure(
+            {tips::Tips::DisplayFrequency::immediate, tips::Tips::DatastoreLocation::applicationDefault()}))
+        std::fprintf(stderr, "zova-content-screens: the tip store could not be set up; no tips show\n");
     auto loaded = foundation::runBlocking(
         zova::Locator::shared().resolve<zova::ContentStore>()->fetchContent(zova::FetchPolicy::bundleOnly()),
         20s);

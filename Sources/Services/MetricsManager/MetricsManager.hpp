@@ -16,6 +16,7 @@
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentItems/ArticleReaderItem.hpp"
+#include "Services/ContentItems/PlayerAudio.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/MetricsManager/FacebookMetric.hpp"
 #include "Services/MetricsManager/FirebaseMetric.hpp"
@@ -143,6 +144,12 @@ public:
     void logArticleShown(const ArticleReaderItem& item, From from, double duration);
     void logArticleClose(const ArticleReaderItem& item);
     void logPlayerFinish(const PlayerItem& item);
+    // "conclusion_shown": the item, its place in its set and the chosen audio's narrator and length.
+    void logConclusionShown(bool fromSleepStory, const PlayerItem& playerItem,
+                            const std::optional<PlayerAudio>& audio);
+    // The item's position (from 1) among its set's entries, matched by long id (two absent ids
+    // match); -1 without a set or a match.
+    static std::int64_t sessionNumberInSet(const PlayerItem& playerItem);
     void logPlayerClose(const PlayerItem& item, std::int64_t listenedSeconds, double duration,
                         const std::vector<Seek>& seekHistory,
                         const std::optional<AppDomain::Person>& narrator);

@@ -14,6 +14,7 @@
 #include "Services/ContentItems/ArticleReaderItem.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/ContentItems/SetItem.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"
 #include "Views/CardSetViews/CardSetCardTransition.hpp"
 #include "reactive/ObservationRegistrar.hpp"
@@ -57,6 +58,8 @@ public:
         // The download state of the set's audio (none: the set has no download button).
         std::function<std::shared_ptr<MediaDownloadViewModel>(MediaDownloadViewModel::Model)>
             makeDownloadViewModel;
+        // Where the rows' tips trace their actions.
+        std::shared_ptr<IDebugLogsService> debugLogs;
     };
 
     static constexpr std::string_view startOverKey = "alerts_startOver_button";
@@ -72,6 +75,7 @@ public:
     CardSetContentViewModel(AppDomain::Card card, CardSetRoutes routes, Dependencies dependencies);
 
     const AppDomain::Card& card() const { return card_; }
+    const std::shared_ptr<IDebugLogsService>& debugLogs() const { return dependencies_.debugLogs; }
     const std::vector<SetItem>& setItems() const { return setItems_; }
 
     bool isListened(const SetItem& item) const;

@@ -1,6 +1,7 @@
 // One row of the set's programme: the number badge, the title with its length, the heart.
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/Tips/PopoverTip.hpp"
 #include "Views/CardSetViews/CardSetContentView.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr Theme theme = Theme::dark;
 constexpr double secondaryOpacity = 0.5;
-constexpr ui::CGFloat tipCornerRadius = 12;
-constexpr ui::CGFloat tipPadding = 12;
 
 struct RowColors {
     Color title, secondary, badge;
@@ -44,15 +43,6 @@ View durationLine(const SetItem& item, const Color& color) {
                    Text(localized(article ? "base_readingLength" : "base_meditationLength", minutes))})
         .font(Font::system(CardSetContentView::smallSize, Font::Weight::regular, Font::Design::rounded))
         .foregroundColor(color);
-}
-
-View tip() {
-    return Text(localized("alerts_contentNotAvailableBought_title"))
-        .font(Font::system(CardSetContentView::descriptionSize))
-        .foregroundColor(Color(ThemeManager::listTextColor(theme)))
-        .padding(tipPadding)
-        .background(Color(ThemeManager::setSecondaryBackgroundColor(theme)),
-                    RoundedRectangle(tipCornerRadius));
 }
 
 }  // namespace
@@ -87,8 +77,10 @@ View CardSetContentView::trackRow(const SetItem& item, std::size_t index) const 
                      .padding(EdgeInsets{rowVerticalInset, 0, rowVerticalInset, 0})
                      .contentShape(Rectangle())
                      .onTapGesture([model, item, index] { model->play(item, index, true); });
-    if (!model->isShowingTip(index)) return label;
-    return VStack(HorizontalAlignment::leading, 0, {std::move(label), tip()});
+    std::optional<ListPopupTip> tip;
+    if (model->isShowingTip(index))
+        tip = ListPopupTip{localized("alerts_contentNotAvailableBought_title"), static_cast<int>(index)};
+    return popoverTip(label, std::move(tip), TipArrowEdge::bottom, nullptr, model->debugLogs());
 }
 
 }  // namespace zova

@@ -8,12 +8,14 @@
 #include "ui/NSCollectionLayoutDecorationItem.hpp"
 #include "ui/NSCollectionLayoutGroup.hpp"
 #include "ui/NSDirectionalEdgeInsets.hpp"
+#include "ui/UICollectionLayoutSectionOrthogonalScrollingBehavior.hpp"
 
 namespace ui {
 
 // One section of a compositional layout: its group repeated down the section, `interGroupSpacing`
 // apart, until the section's items run out, inside `contentInsets`; headers and footers above
-// and below, and backgrounds behind.
+// and below, and backgrounds behind. With an orthogonal scrolling behaviour the groups stand in
+// one row instead, `interGroupSpacing` apart, that scrolls sideways across the section.
 class NSCollectionLayoutSection {
 public:
     explicit NSCollectionLayoutSection(std::shared_ptr<NSCollectionLayoutGroup> group);
@@ -27,6 +29,8 @@ public:
     const std::shared_ptr<NSCollectionLayoutGroup>& group() const { return group_; }
 
     CGFloat interGroupSpacing = 0;
+    UICollectionLayoutSectionOrthogonalScrollingBehavior orthogonalScrollingBehavior =
+        UICollectionLayoutSectionOrthogonalScrollingBehavior::none;
     NSDirectionalEdgeInsets contentInsets;
     std::vector<std::shared_ptr<NSCollectionLayoutBoundarySupplementaryItem>> boundarySupplementaryItems;
     std::vector<std::shared_ptr<NSCollectionLayoutDecorationItem>> decorationItems;

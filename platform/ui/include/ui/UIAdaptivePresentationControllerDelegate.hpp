@@ -13,10 +13,11 @@ class UIAdaptivePresentationControllerDelegate {
 public:
     virtual ~UIAdaptivePresentationControllerDelegate() = default;
 
-    // `none`: keep the style the controller asked for.
+    // `automatic`: the platform's adaptation (a popover covers the screen); `none`: keep the
+    // style the controller asked for (a popover stays a popover).
     virtual UIModalPresentationStyle adaptivePresentationStyle(UIPresentationController& /*controller*/,
                                                                const UITraitCollection& /*traits*/) {
-        return UIModalPresentationStyle::none;
+        return UIModalPresentationStyle::automatic;
     }
     // Asked when the user starts to dismiss; false keeps the presentation.
     virtual bool presentationControllerShouldDismiss(UIPresentationController& /*controller*/) {

@@ -151,6 +151,8 @@ public:
     void adjustedContentInsetDidChange() override;
     void safeAreaInsetsDidChange() override;
     void layoutMarginsDidChange() override;
+    // A sideways wheel over a section that scrolls sideways scrolls that section's row.
+    bool handleScrollEvent(const UIScrollEvent& event) override;
 
     // UIResponder
     void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "ui/UICollectionViewCompositionalLayoutConfiguration.hpp"
 #include "ui/UICollectionViewCompositionalLayoutSectionProvider.hpp"
 #include "ui/UICollectionViewLayout.hpp"
+#include "ui/UIScrollEvent.hpp"
 
 namespace ui {
 
@@ -47,6 +50,23 @@ public:
     // Invalidates the layout when the configuration differs.
     void setConfiguration(UICollectionViewCompositionalLayoutConfiguration configuration);
 
+    // Sections with an orthogonal scrolling behaviour scroll sideways: their rows keep an
+    // offset (0 at rest, the row's leading edge at the section's left) through relayouts.
+    CGFloat orthogonalScrollOffset(std::ptrdiff_t section) const;
+    // Kept between the row's two ends (0 when the row fits); the items move on the next pass.
+    void setOrthogonalScrollOffset(std::ptrdiff_t section, CGFloat offset);
+    // The sideways-scrolling section whose strip holds `point` (content coordinates).
+    std::optional<std::ptrdiff_t> orthogonalSectionAt(CGPoint point) const;
+    // Where the row of `section` comes to rest after a scroll from `start` that reached
+    // `proposed`: where it is (continuous), at the nearest group's leading boundary, or for the
+    // paging kinds at the first page or group boundary at or past `proposed` in the direction it
+    // moved (the nearest when it did not move); always within the row's ends.
+    CGFloat orthogonalRestingOffset(std::ptrdiff_t section, CGFloat start, CGFloat proposed) const;
+    // A wheel or trackpad gesture that starts mostly sideways over such a section (`point` in
+    // content coordinates) scrolls its row, and the row comes to rest when the gesture ends.
+    // False for every other gesture (the collection view scrolls).
+    bool scrollSideways(const UIScrollEvent& event, CGPoint point);
+
     // UICollectionViewLayout
     void prepare() override;
     CGSize collectionViewContentSize() const override;
@@ -76,6 +96,7 @@ private:
 
     void solve();
     void publishAttributes();
+    CGFloat maximumOrthogonalOffset(std::ptrdiff_t section) const;
 
     UICollectionViewCompositionalLayoutSectionProvider sectionProvider_;
     UICollectionViewCompositionalLayoutConfiguration configuration_;

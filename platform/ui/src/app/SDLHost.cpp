@@ -309,6 +309,12 @@ void SDLHost::handle(const SDL_Event& event) {
                 dx = -dx;
                 dy = -dy;
             }
+            // Shift turns a plain wheel sideways, as desktops do: turned towards the user, it
+            // shows what lies right.
+            if ((SDL_GetModState() & KMOD_SHIFT) != 0 && dx == 0) {
+                dx = -dy;
+                dy = 0;
+            }
             // The wheel turned away from the user shows what lies above: the offset shrinks.
             const CGVector delta{dx * UIScrollEvent::pointsPerLine, -dy * UIScrollEvent::pointsPerLine};
             const bool precise = dx != static_cast<float>(static_cast<int>(dx)) ||

@@ -9,6 +9,8 @@
 #include "foundation/FatalError.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CATransaction.hpp"
+#include "ui/UICollectionViewCompositionalLayout.hpp"
+#include "ui/UIWindow.hpp"
 
 namespace ui {
 
@@ -458,6 +460,15 @@ void UICollectionView::layoutMarginsDidChange() {
 void UICollectionView::traitsDidChangeInternally() {
     UIScrollView::traitsDidChangeInternally();
     layout_->invalidateLayout();
+}
+
+bool UICollectionView::handleScrollEvent(const UIScrollEvent& event) {
+    if (auto compositional = std::dynamic_pointer_cast<UICollectionViewCompositionalLayout>(layout_)) {
+        auto window = event.window.lock();
+        const CGPoint point = window ? convertFrom(event.location, window.get()) : event.location;
+        if (compositional->scrollSideways(event, point)) return true;
+    }
+    return UIScrollView::handleScrollEvent(event);
 }
 
 // MARK: Queries

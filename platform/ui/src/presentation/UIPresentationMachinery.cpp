@@ -9,6 +9,7 @@
 #include "PresentationContainerView.hpp"
 #include "foundation/FatalError.hpp"
 #include "ui/UIAdaptivePresentationControllerDelegate.hpp"
+#include "ui/UIPopoverPresentationController.hpp"
 #include "ui/UIPresentationController.hpp"
 #include "ui/UISheetPresentationController.hpp"
 #include "ui/UIView.hpp"
@@ -44,9 +45,11 @@ std::shared_ptr<UIViewControllerAnimatedTransitioning> builtInAnimator(
     const UIViewController& presented, UIModalPresentationStyle style,
     ModalTransitionAnimator::Direction direction) {
     using Motion = ModalTransitionAnimator::Motion;
+    // A popover fades in and out where it stands.
     const bool dissolves =
-        !isSheet(style) && (presented.modalTransitionStyle == UIModalTransitionStyle::crossDissolve ||
-                            presented.modalTransitionStyle == UIModalTransitionStyle::flipHorizontal);
+        style == UIModalPresentationStyle::popover ||
+        (!isSheet(style) && (presented.modalTransitionStyle == UIModalTransitionStyle::crossDissolve ||
+                             presented.modalTransitionStyle == UIModalTransitionStyle::flipHorizontal));
     return std::make_shared<ModalTransitionAnimator>(
         dissolves ? Motion::crossDissolve : Motion::coverVertical, direction);
 }
@@ -74,9 +77,13 @@ std::shared_ptr<UIPresentationController> UIPresentationMachinery::presentationC
     UIViewController& controller) {
     if (controller.presentationController_) return controller.presentationController_;
     if (auto sheet = sheetPresentationController(controller)) return sheet;
-    // Not presented yet: a stand-in that carries the delegate over to the presentation.
+    // Not presented yet: a stand-in that carries the delegate (and a popover's anchor) over to
+    // the presentation.
     auto self = controller.shared_from_this();
-    controller.presentationController_ = std::make_shared<UIPresentationController>(self, nullptr);
+    if (controller.modalPresentationStyle == UIModalPresentationStyle::popover)
+        controller.presentationController_ = std::make_shared<UIPopoverPresentationController>(self, nullptr);
+    else
+        controller.presentationController_ = std::make_shared<UIPresentationController>(self, nullptr);
     return controller.presentationController_;
 }
 
@@ -94,15 +101,18 @@ UIModalPresentationStyle UIPresentationMachinery::effectiveStyle(UIViewControlle
         style = UIModalPresentationStyle::pageSheet;
     const auto traits = presenter.traitCollection();
     if (traits.horizontalSizeClass != UIUserInterfaceSizeClass::compact) return style;
-    // A compact environment: popovers cover the screen unless the delegate keeps or changes them.
+    // A compact environment: popovers cover the screen unless the delegate keeps them (`none`)
+    // or changes them.
     auto adapted = style == UIModalPresentationStyle::popover ? UIModalPresentationStyle::fullScreen : style;
     std::shared_ptr<UIPresentationController> asked =
         isSheet(style) ? sheetPresentationController(presented) : presented.presentationController_;
     if (asked) {
         if (auto delegate = asked->delegate.lock()) {
             const auto answer = delegate->adaptivePresentationStyle(*asked, traits);
-            if (answer != UIModalPresentationStyle::none && answer != UIModalPresentationStyle::automatic &&
-                answer != UIModalPresentationStyle::popover)
+            if (answer == UIModalPresentationStyle::none)
+                adapted = style;
+            else if (answer != UIModalPresentationStyle::automatic &&
+                     answer != UIModalPresentationStyle::popover)
                 adapted = answer;
         }
     }
@@ -128,6 +138,11 @@ std::shared_ptr<UIPresentationController> UIPresentationMachinery::makePresentat
         if (!controller) controller = std::make_shared<UIPresentationController>(presented, presenter);
     } else if (isSheet(style)) {
         controller = sheetPresentationController(*presented);
+    } else if (style == UIModalPresentationStyle::popover) {
+        // The one made ahead carries the anchor the caller set.
+        controller =
+            std::dynamic_pointer_cast<UIPopoverPresentationController>(presented->presentationController_);
+        if (!controller) controller = std::make_shared<UIPopoverPresentationController>(presented, presenter);
     } else {
         const bool removes = style == UIModalPresentationStyle::fullScreen ||
                              style == UIModalPresentationStyle::currentContext;

@@ -68,6 +68,26 @@ struct Case {
 };
 
 const AppDomain::Card kSet = card("set-7", "Deep Calm");
+
+// A course of sessions with these long ids (none: a session without one).
+AppDomain::Card course(std::vector<std::optional<std::string>> ids) {
+    auto made = card("set-9", "Night Course");
+    std::vector<AppDomain::CourseItem> items;
+    for (auto& id : ids) {
+        AppDomain::CourseSession session;
+        session.itemLongId = std::move(id);
+        items.push_back(AppDomain::CourseItem::session(std::move(session)));
+    }
+    made.content = AppDomain::Content::course(std::move(items));
+    return made;
+}
+
+PlayerAudio audio(std::optional<AppDomain::Person> mentor, std::int64_t length) {
+    PlayerAudio made;
+    made.mentor = std::move(mentor);
+    made.length = length;
+    return made;
+}
 const PlayerItem kInSet = playerItem("m-1", "Breathe", kSet);
 const PlayerItem kAlone = playerItem(std::nullopt, "Alone", std::nullopt);
 const AppDomain::Person kAnna = person("p-1", "Anna");
@@ -107,6 +127,60 @@ std::vector<Case> cases() {  // NOLINT(readability-function-size): a table
          [](M& m) { m.logSetShown(kSet, MetricsFrom::home); },
          {{"set_shown",
            {{"from", "Для вас"}, {"meditation_set_title", "Deep Calm"}, {"meditation_set_id", "set-7"}}}}},
+        {"conclusion of the third session of a set",
+         [](M& m) {
+             m.logConclusionShown(false, playerItem("m-2", "Breathe", course({"m-0", "m-1", "m-2"})),
+                                  audio(kAnna, 600));
+         },
+         {{"conclusion_shown",
+           {{"from", "meditationSet"},
+            {"set_title", "Night Course"},
+            {"set_id", "set-9"},
+            {"meditation_id", "m-2"},
+            {"meditation_title", "Breathe"},
+            {"meditation_number", "3"},
+            {"dictor_id", "p-1"},
+            {"dictor_name", "Anna"},
+            {"audio_length", "600"}}}}},
+        {"conclusion of a bedtime story alone, without audio",
+         [](M& m) { m.logConclusionShown(true, kAlone, std::nullopt); },
+         {{"conclusion_shown",
+           {{"from", "sleepStory"},
+            {"set_title", A},
+            {"set_id", A},
+            {"meditation_id", A},
+            {"meditation_title", "Alone"},
+            {"meditation_number", "-1"},
+            {"dictor_id", A},
+            {"dictor_name", A},
+            {"audio_length", "-1"}}}}},
+        {"conclusion: an item without id is the set's first entry without one; an unknown id is -1",
+         [](M& m) {
+             m.logConclusionShown(false, playerItem(std::nullopt, "Blank", course({"m-0", std::nullopt})),
+                                  audio(std::nullopt, 90));
+             m.logConclusionShown(false, playerItem("m-5", "Lost", course({"m-0", std::nullopt})),
+                                  std::nullopt);
+         },
+         {{"conclusion_shown",
+           {{"from", "meditationSet"},
+            {"set_title", "Night Course"},
+            {"set_id", "set-9"},
+            {"meditation_id", A},
+            {"meditation_title", "Blank"},
+            {"meditation_number", "2"},
+            {"dictor_id", A},
+            {"dictor_name", A},
+            {"audio_length", "90"}}},
+          {"conclusion_shown",
+           {{"from", "meditationSet"},
+            {"set_title", "Night Course"},
+            {"set_id", "set-9"},
+            {"meditation_id", "m-5"},
+            {"meditation_title", "Lost"},
+            {"meditation_number", "-1"},
+            {"dictor_id", A},
+            {"dictor_name", A},
+            {"audio_length", "-1"}}}}},
         {"article shown in a set",
          [](M& m) { m.logArticleShown(article("a-1", "Read", kSet), MetricsFrom::library, 12.5); },
          {{"article_shown",

@@ -397,9 +397,13 @@ void PlayerPresenter::showOverview() {
     auto close = [weak] {
         if (auto self = weak.lock()) self->closePlayer(true);
     };
-    if (!dependencies_.router->showOverview(currentItem(), meditationPlayer()->currentMeditationAudio(),
-                                            state_, std::move(close)))
+    const auto audio = meditationPlayer()->currentMeditationAudio();
+    if (!dependencies_.router->showOverview(currentItem(), audio, state_, std::move(close))) {
         closePlayer(true);
+        return;
+    }
+    if (dependencies_.metrics)
+        dependencies_.metrics->logConclusionShown(state_ == PlayerState::sleep, currentItem(), audio);
 }
 
 void PlayerPresenter::favouriteTapped() {

@@ -4,6 +4,7 @@
 #include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/Shell/ZovaAlertController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerViewModel.hpp"
 #include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -83,10 +84,13 @@ CardSetRoutes CardSetRouter::routes(std::weak_ptr<ui::UINavigationController> na
     routes.openPlayer = [navigation, dependencies](const PlayerItem& item, MetricsFrom from) {
         auto stack = navigation.lock();
         if (!stack || !dependencies.playerDependencies) return;
+        // The player opens through its declarative entry, over the set screen's stack.
         auto present = [item, from, navigation, makePlayer = dependencies.playerDependencies] {
-            if (auto shown = navigation.lock())
-                PlayerAssembly::open({.item = item, .from = from, .parent = shown, .delegate = {}},
-                                     makePlayer());
+            auto shown = navigation.lock();
+            if (!shown) return;
+            const PlayerViewModel entry(
+                item, PlayerItemRouter{std::make_shared<ModalPresentScreenNavigator>(shown)}, from);
+            entry.openPlayer(makePlayer());
         };
         if (dependencies.moodCheckIn)
             dependencies.moodCheckIn().open(item, stack, from, std::move(present));

@@ -6,6 +6,7 @@
 
 #include "foundation/IndexPath.hpp"
 #include "ui/CGRect.hpp"
+#include "ui/UICollectionLayoutSectionOrthogonalScrollingBehavior.hpp"
 #include "ui/UICollectionViewLayout.hpp"
 
 namespace ui::compositional {
@@ -38,6 +39,24 @@ struct LaidOutDecoration {
     long zIndex = 0;
 };
 
+// The sideways-scrolling row of a section with an orthogonal scrolling behaviour.
+struct OrthogonalRow {
+    UICollectionLayoutSectionOrthogonalScrollingBehavior behavior =
+        UICollectionLayoutSectionOrthogonalScrollingBehavior::none;
+    // The strip the row scrolls in: across the whole section, as tall as the row with the
+    // section's top and bottom content insets.
+    CGRect band;
+    // The row's whole width from the band's left edge, the content insets on both sides included.
+    CGFloat contentWidth = 0;
+    // The section's leading and trailing content insets (where a group's edge rests).
+    CGFloat leadingInset = 0;
+    CGFloat trailingInset = 0;
+    // Each group's left edge (from the band's left edge, at rest) and width.
+    std::vector<CGFloat> groupLefts;
+    std::vector<CGFloat> groupWidths;
+    bool scrolls() const { return behavior != UICollectionLayoutSectionOrthogonalScrollingBehavior::none; }
+};
+
 struct SectionGeometry {
     // False when the section provider gave no section: nothing of the section is laid out.
     bool provided = false;
@@ -47,6 +66,8 @@ struct SectionGeometry {
     std::vector<LaidOutItem> items;
     std::vector<LaidOutSupplementary> supplementaries;
     std::vector<LaidOutDecoration> decorations;
+    // For a section that scrolls sideways; the items' frames above are at rest (offset 0).
+    OrthogonalRow orthogonal;
 };
 
 // Everything a compositional layout places, in content coordinates (the collection view's

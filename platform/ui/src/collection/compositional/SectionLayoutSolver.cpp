@@ -31,6 +31,43 @@ CGFloat horizontalPlace(NSRectAlignment alignment, CGFloat left, CGFloat roomWid
 
 CGFloat finiteOrZero(CGFloat value) { return std::isfinite(value) ? value : 0; }
 
+// Places the section's groups one under the other from `origin`, `interGroupSpacing` apart;
+// returns the height they take.
+CGFloat placeColumn(const NSCollectionLayoutSection& section, GroupLayoutSolver& groups, CGPoint origin,
+                    CGSize content) {
+    const CGFloat spacing = finiteOrZero(section.interGroupSpacing);
+    CGFloat y = origin.y;
+    while (groups.hasItemsLeft()) {
+        const auto before = groups.placedCount();
+        const CGSize taken = groups.place(*section.group(), {origin.x, y}, content);
+        if (groups.placedCount() == before) break;  // a group that holds nothing would repeat for ever
+        y += taken.height;
+        if (groups.hasItemsLeft()) y += spacing;
+    }
+    return y - origin.y;
+}
+
+// Places the section's groups side by side from `origin`, `interGroupSpacing` apart, recording
+// each group's left edge (from `origin`) and width, and the row's width. Returns the row's height: its
+// tallest group.
+CGFloat placeRow(const NSCollectionLayoutSection& section, GroupLayoutSolver& groups, CGPoint origin,
+                 CGSize content, OrthogonalRow& row) {
+    const CGFloat spacing = finiteOrZero(section.interGroupSpacing);
+    CGFloat x = origin.x, height = 0;
+    while (groups.hasItemsLeft()) {
+        const auto before = groups.placedCount();
+        const CGSize taken = groups.place(*section.group(), {x, origin.y}, content);
+        if (groups.placedCount() == before) break;  // a group that holds nothing would repeat for ever
+        row.groupLefts.push_back(x - origin.x);
+        row.groupWidths.push_back(taken.width);
+        x += taken.width;
+        height = std::max(height, taken.height);
+        if (groups.hasItemsLeft()) x += spacing;
+    }
+    row.contentWidth = x - origin.x;
+    return height;
+}
+
 }  // namespace
 
 LaidOutSupplementary placeBoundaryItem(const NSCollectionLayoutBoundarySupplementaryItem& item,
@@ -83,18 +120,23 @@ SectionGeometry solveSection(const NSCollectionLayoutSection& section, std::ptrd
     };
 
     placeBoundaries(true);
+    const CGFloat bandTop = cursor;
     cursor += insets.top;
     GroupLayoutSolver groups(sectionIndex, itemCount, fitted);
-    const CGFloat groupSpacing = finiteOrZero(section.interGroupSpacing);
-    while (groups.hasItemsLeft()) {
-        const auto before = groups.placedCount();
-        const CGSize taken = groups.place(*section.group(), {contentLeft, cursor}, content);
-        if (groups.placedCount() == before) break;  // a group that holds nothing would repeat for ever
-        cursor += taken.height;
-        if (groups.hasItemsLeft()) cursor += groupSpacing;
+    if (section.orthogonalScrollingBehavior != UICollectionLayoutSectionOrthogonalScrollingBehavior::none) {
+        cursor += placeRow(section, groups, {contentLeft, cursor}, content, geometry.orthogonal);
+        geometry.orthogonal.behavior = section.orthogonalScrollingBehavior;
+        geometry.orthogonal.leadingInset = insets.left;
+        geometry.orthogonal.trailingInset = insets.right;
+        geometry.orthogonal.contentWidth += insets.left + insets.right;
+        for (auto& left : geometry.orthogonal.groupLefts) left += insets.left;
+    } else {
+        cursor += placeColumn(section, groups, {contentLeft, cursor}, content);
     }
     geometry.items = groups.takeItems();
     cursor += insets.bottom;
+    if (geometry.orthogonal.scrolls())
+        geometry.orthogonal.band = {room.left, bandTop, room.container.width, cursor - bandTop};
     placeBoundaries(false);
 
     geometry.frame =

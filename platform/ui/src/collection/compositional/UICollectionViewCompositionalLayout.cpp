@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "CompositionalLayoutSolver.hpp"
 #include "LayoutElementKey.hpp"
+#include "OrthogonalScrolling.hpp"
 #include "SelfSizingCache.hpp"
 #include "ui/UICollectionView.hpp"
 
@@ -66,6 +69,14 @@ Attributes makeAttributes(Attributes attributes, const CGRect& frame, long zInde
     return attributes;
 }
 
+// Shows each sideways-scrolling section's row at its offset.
+void scrollRows(compositional::CompositionalLayoutGeometry& shown,
+                const std::unordered_map<std::ptrdiff_t, CGFloat>& offsets) {
+    for (const auto& [section, offset] : offsets)
+        if (section >= 0 && section < static_cast<std::ptrdiff_t>(shown.sections.size()))
+            compositional::scrollRow(shown.sections[static_cast<std::size_t>(section)], offset);
+}
+
 }  // namespace
 
 struct UICollectionViewCompositionalLayout::State {
@@ -84,6 +95,16 @@ struct UICollectionViewCompositionalLayout::State {
     // Every element with a place, for rect queries.
     std::vector<Attributes> all;
     std::vector<std::vector<SelfSizingAxes>> itemSelfSizing;
+    // How far each sideways-scrolling section's row is scrolled, by section index.
+    std::unordered_map<std::ptrdiff_t, CGFloat> orthogonalOffsets;
+    // The sideways wheel gesture under way: its section and the row's offset when it began.
+    struct SidewaysWheel {
+        std::ptrdiff_t section = 0;
+        CGFloat start = 0;
+    };
+    std::optional<SidewaysWheel> sideways;
+    // A gesture that began any other way stays with the collection view until it ends.
+    bool wheelTakenElsewhere = false;
 };
 
 UICollectionViewCompositionalLayout::UICollectionViewCompositionalLayout(
@@ -133,6 +154,10 @@ void UICollectionViewCompositionalLayout::solve() {
     state.solvedBounds = view->bounds();
     state.geometry = compositional::solveCompositionalLayout(input);
     state.hasPinned = compositional::hasPinnedBoundaryItems(state.geometry);
+    // A row that shrank or stopped scrolling sideways keeps an offset within its new ends.
+    for (auto& [section, offset] : state.orthogonalOffsets)
+        offset = std::clamp<CGFloat>(offset, 0, maximumOrthogonalOffset(section));
+    std::erase_if(state.orthogonalOffsets, [](const auto& entry) { return entry.second == 0; });
     publishAttributes();
 }
 
@@ -147,6 +172,7 @@ void UICollectionViewCompositionalLayout::publishAttributes() {
                                             bounds.maxY() - adjusted.bottom);
         }
     }
+    scrollRows(shown, state.orthogonalOffsets);
     state.items.clear();
     state.itemSelfSizing.clear();
     state.elements.clear();
@@ -193,6 +219,76 @@ void UICollectionViewCompositionalLayout::publishAttributes() {
         }
     }
     for (const auto& supplementary : shown.layoutSupplementaries) addSupplementary(supplementary);
+}
+
+CGFloat UICollectionViewCompositionalLayout::maximumOrthogonalOffset(std::ptrdiff_t section) const {
+    const auto& sections = state_->geometry.sections;
+    if (section < 0 || section >= static_cast<std::ptrdiff_t>(sections.size())) return 0;
+    const auto& row = sections[static_cast<std::size_t>(section)].orthogonal;
+    return row.scrolls() ? compositional::maximumOffset(row) : 0;
+}
+
+CGFloat UICollectionViewCompositionalLayout::orthogonalScrollOffset(std::ptrdiff_t section) const {
+    auto found = state_->orthogonalOffsets.find(section);
+    return found == state_->orthogonalOffsets.end() ? 0 : found->second;
+}
+
+void UICollectionViewCompositionalLayout::setOrthogonalScrollOffset(std::ptrdiff_t section, CGFloat offset) {
+    if (!std::isfinite(offset)) return;
+    offset = std::clamp<CGFloat>(offset, 0, maximumOrthogonalOffset(section));
+    if (offset == orthogonalScrollOffset(section)) return;
+    if (offset == 0)
+        state_->orthogonalOffsets.erase(section);
+    else
+        state_->orthogonalOffsets[section] = offset;
+    publishAttributes();
+    invalidateLayout();
+}
+
+std::optional<std::ptrdiff_t> UICollectionViewCompositionalLayout::orthogonalSectionAt(CGPoint point) const {
+    const auto& sections = state_->geometry.sections;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        const auto& row = sections[s].orthogonal;
+        if (row.scrolls() && row.band.contains(point)) return static_cast<std::ptrdiff_t>(s);
+    }
+    return std::nullopt;
+}
+
+CGFloat UICollectionViewCompositionalLayout::orthogonalRestingOffset(std::ptrdiff_t section, CGFloat start,
+                                                                     CGFloat proposed) const {
+    const auto& sections = state_->geometry.sections;
+    if (section < 0 || section >= static_cast<std::ptrdiff_t>(sections.size())) return 0;
+    const auto& row = sections[static_cast<std::size_t>(section)].orthogonal;
+    return row.scrolls() ? compositional::restingOffset(row, start, proposed) : 0;
+}
+
+bool UICollectionViewCompositionalLayout::scrollSideways(const UIScrollEvent& event, CGPoint point) {
+    State& state = *state_;
+    if (event.phase == UIScrollEventPhase::ended) {
+        state.wheelTakenElsewhere = false;
+        auto wheel = std::exchange(state.sideways, std::nullopt);
+        if (!wheel) return false;
+        const auto current = orthogonalScrollOffset(wheel->section);
+        setOrthogonalScrollOffset(wheel->section,
+                                  orthogonalRestingOffset(wheel->section, wheel->start, current));
+        return true;
+    }
+    const CGVector delta = event.delta;
+    if (!std::isfinite(delta.dx) || !std::isfinite(delta.dy)) return false;
+    if (!state.sideways) {
+        if (state.wheelTakenElsewhere && event.phase != UIScrollEventPhase::began) return false;
+        state.wheelTakenElsewhere = false;
+        const auto section =
+            std::abs(delta.dx) > std::abs(delta.dy) ? orthogonalSectionAt(point) : std::nullopt;
+        if (!section) {
+            state.wheelTakenElsewhere = true;
+            return false;
+        }
+        state.sideways = State::SidewaysWheel{*section, orthogonalScrollOffset(*section)};
+    }
+    const auto section = state.sideways->section;
+    setOrthogonalScrollOffset(section, orthogonalScrollOffset(section) + delta.dx);
+    return true;
 }
 
 CGSize UICollectionViewCompositionalLayout::collectionViewContentSize() const {

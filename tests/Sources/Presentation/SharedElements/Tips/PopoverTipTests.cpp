@@ -6,9 +6,18 @@
 #include "declarative/Text.hpp"
 #include "declarative/UIHostingController.hpp"
 #include "tips/Tips.hpp"
+#include "ui/UIPopoverPresentationController.hpp"
 
 namespace zova {
 namespace {
+
+constexpr auto arrowLength = ui::UIPopoverPresentationController::arrowLength;
+
+// Where the tip's bubble (without its arrow) stands in the window.
+ui::CGRect bubbleFrame(TipUIPopoverViewController& tip) {
+    const auto& view = tip.view();
+    return view->convert(view->bounds(), view->window().get());
+}
 
 // A list row's stand-in hosted at a given place of the screen, carrying a tip or none, with
 // the tip store configured (or not).
@@ -47,7 +56,7 @@ TEST(PopoverTipTest, ARowWithATipShowsItAboveTheRowAndATapClosesItForGood) {
     auto tip = row.shown();
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->tip().title, "Bought already");
-    EXPECT_EQ(tip->bubble()->frame().maxY(), 400 - TipUIPopoverViewController::gap);
+    EXPECT_EQ(bubbleFrame(*tip).maxY(), 400 - arrowLength);
     EXPECT_EQ(tips::Tips::displayCount(ListPopupTip::identifier), 1);
 
     row.f.fingers.tap({200, 200});
@@ -71,9 +80,8 @@ TEST(PopoverTipTest, PlacementFollowsTheArrowEdgeAndTheRoomThereIs) {
         TippedRow row(c.rowY, ListPopupTip{"Bought already", 0}, c.edge);
         auto tip = row.shown();
         ASSERT_TRUE(tip);
-        const auto bubble = tip->bubble()->frame();
-        const auto expected = c.above ? c.rowY - TipUIPopoverViewController::gap - bubble.height()
-                                      : c.rowY + 56 + TipUIPopoverViewController::gap;
+        const auto bubble = bubbleFrame(*tip);
+        const auto expected = c.above ? c.rowY - arrowLength - bubble.height() : c.rowY + 56 + arrowLength;
         EXPECT_EQ(bubble.minY(), expected);
     }
 }

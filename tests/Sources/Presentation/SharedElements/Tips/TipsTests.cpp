@@ -6,6 +6,7 @@
 #include "declarative/Text.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"
+#include "ui/UIPopoverPresentationController.hpp"
 
 namespace zova {
 namespace {
@@ -37,6 +38,14 @@ TEST(TipsTest, ATitleAloneSitsInsideTheTwentyPointPadding) {
     EXPECT_EQ(size.height, titleSize.height + 40);
 }
 
+constexpr auto arrowLength = ui::UIPopoverPresentationController::arrowLength;
+
+// Where the tip's bubble (without its arrow) stands in the window.
+ui::CGRect bubbleFrame(TipUIPopoverViewController& tip) {
+    const auto& view = tip.view();
+    return view->convert(view->bounds(), view->window().get());
+}
+
 struct Popover {
     kittest::KitFixture f;
     std::shared_ptr<ui::UIView> source = ui::UIView::make();
@@ -53,16 +62,21 @@ struct Popover {
 };
 
 TEST(TipsTest, ThePopoverPointsAtItsViewFromBelowOrAbove) {
+    constexpr auto margins = ui::UIPopoverPresentationController::defaultLayoutMargins;
     Popover high({{300, 120}, {60, 40}});
-    auto bubble = high.tip->bubble()->frame();
-    EXPECT_EQ(bubble.minY(), 160 + TipUIPopoverViewController::gap);
-    EXPECT_LE(bubble.maxX(), 390 - TipUIPopoverViewController::margin);
+    auto bubble = bubbleFrame(*high.tip);
+    EXPECT_EQ(bubble.minY(), 160 + arrowLength);
+    EXPECT_LE(bubble.maxX(), 390 - margins.right);
+    EXPECT_EQ(ui::popoverPresentationController(*high.tip)->presentationStyle(),
+              ui::UIModalPresentationStyle::popover)
+        << "a popover, not a window-wide overlay";
+    EXPECT_FALSE(high.f.root()->isHidden());
     EXPECT_TRUE(label(high.tip->view(), "Set a sleep timer"));
 
     Popover low({{20, 760}, {60, 40}});
-    bubble = low.tip->bubble()->frame();
-    EXPECT_EQ(bubble.maxY(), 760 - TipUIPopoverViewController::gap);
-    EXPECT_EQ(bubble.minX(), TipUIPopoverViewController::margin);
+    bubble = bubbleFrame(*low.tip);
+    EXPECT_EQ(bubble.maxY(), 760 - arrowLength);
+    EXPECT_EQ(bubble.minX(), margins.left);
     // A tap anywhere closes it.
     low.f.fingers.tap({200, 400});
     low.f.settle();
@@ -98,7 +112,7 @@ TEST(TipsTest, TheBubbleStaysOffTheKeptClearView) {
     tip->keepClear = clear;
     f.controller->present(tip, false);
     f.settle();
-    EXPECT_EQ(tip->bubble()->frame().maxY(), 400 - TipUIPopoverViewController::gap);
+    EXPECT_EQ(bubbleFrame(*tip).maxY(), 400 - arrowLength);
 }
 
 }  // namespace

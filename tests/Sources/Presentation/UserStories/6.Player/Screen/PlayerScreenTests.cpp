@@ -17,6 +17,7 @@
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Screen/MeditationOverviewAssembly.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerViewModel.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "Services/AudioMelody/AudioMelodyPlayer.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
@@ -127,6 +128,14 @@ struct PlayerScreenFixture : PlayerFixture {
     }
 
     void openPlayer(PlayerItem entry) {
+        auto made = PlayerAssembly::open(
+            {.item = std::move(entry), .from = MetricsFrom::home, .parent = host, .delegate = {}},
+            playerDependencies());
+        module = std::move(made);
+        time.run(1s);
+        window->layoutIfNeeded();
+    }
+    PlayerAssembly::Dependencies playerDependencies() {
         PlayerAssembly::Dependencies given;
         given.presenter.settings = settings;
         given.presenter.makePlayer = [this](std::vector<PlayerItem> items, std::size_t index,
@@ -167,12 +176,7 @@ struct PlayerScreenFixture : PlayerFixture {
                                                     open && open->completed);
         };
         given.presenter.isSetFinished = [this](const AppDomain::Card& set) { return setFinished(set); };
-        auto made = PlayerAssembly::open(
-            {.item = std::move(entry), .from = MetricsFrom::home, .parent = host, .delegate = {}},
-            std::move(given));
-        module = std::move(made);
-        time.run(1s);
-        window->layoutIfNeeded();
+        return given;
     }
     PlayerControlView& controls() { return *module.screen->controlViewController()->control(); }
     std::vector<Kind> rowKinds() {
@@ -299,6 +303,35 @@ TEST_F(PlayerScreenFixture, RepeatTapsCycleAndTheRowFollows) {
     }
     module.presenter->settingsItemTapped(99);  // outside the row: nothing but the first action
     EXPECT_TRUE(module.presenter->isFirstActionMade());
+}
+
+TEST_F(PlayerScreenFixture, TheDeclarativeEntryOpensThePlayerThroughItsNavigator) {
+    const auto item = playertest::audioItem(MeditationKind::regular());
+    // Over the host's stack: the player's own stack is presented from it.
+    const PlayerViewModel overHost(
+        item, PlayerItemRouter{std::make_shared<ModalPresentScreenNavigator>(host)}, MetricsFrom::home);
+    auto opened = overHost.openPlayer(playerDependencies());
+    ASSERT_TRUE(opened);
+    time.run(1s);
+    EXPECT_EQ(host->presentedViewController(), opened->navigationController);
+    EXPECT_EQ(opened->navigationController->topViewController(), opened->screen);
+    EXPECT_EQ(opened->presenter->initialMeditation().title, item.title);
+    host->dismiss(false);
+    opened = std::nullopt;
+    time.run(1s);
+
+    // A navigator of the caller's own gets the stack to show; without a router nothing opens.
+    std::vector<std::shared_ptr<ui::UIViewController>> handed;
+    auto custom = std::make_shared<CustomScreenNavigator>();
+    custom->toOpen = [&handed](const std::shared_ptr<ui::UIViewController>& shown) {
+        handed.push_back(shown);
+    };
+    const PlayerViewModel own(item, PlayerItemRouter{custom}, MetricsFrom::home);
+    auto second = own.openPlayer(playerDependencies());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(handed, std::vector<std::shared_ptr<ui::UIViewController>>{second->navigationController});
+    EXPECT_FALSE(PlayerViewModel(item, std::nullopt, MetricsFrom::home).openPlayer(playerDependencies()));
+    EXPECT_FALSE(PlayerItemRouter{}.openPlayer(item, MetricsFrom::home, playerDependencies()));
 }
 
 TEST_F(PlayerScreenFixture, TheEndOfASessionRecordsItAndOpensTheConclusion) {
