@@ -16,7 +16,7 @@ struct PlayerItemRouter {
     // and presents it, animated, through the navigator. Without a navigator nothing is made.
     std::optional<PlayerAssembly::Module> openPlayer(
         const PlayerItem& item, MetricsFrom from,
-        PlayerAssembly::Dependencies dependencies = PlayerAssembly::Dependencies::defaults()) const;
+        PlayerAssembly::Dependencies dependencies) const;
 };
 
 }  // namespace zova

@@ -23,7 +23,7 @@ public:
 
     // Opens the player for the current item through the router (nothing without one).
     std::optional<PlayerAssembly::Module> openPlayer(
-        PlayerAssembly::Dependencies dependencies = PlayerAssembly::Dependencies::defaults()) const {
+        PlayerAssembly::Dependencies dependencies) const {
         if (!router) return std::nullopt;
         return router->openPlayer(playerItem.get(), from.get(), std::move(dependencies));
     }
