@@ -20,7 +20,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/AppShell/NavigationService.hpp"
+#include "Presentation/AppShell/Flow/Routing/NavigationService.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
 #include "Services/ABTestService/ABTestConfigurator.hpp"
 #include "Services/ABTestService/ABTestService.hpp"

@@ -2,10 +2,10 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"

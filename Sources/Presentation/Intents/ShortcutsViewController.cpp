@@ -2,7 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Drawing/HexColor.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationBar.hpp"
 #include "ui/UINavigationController.hpp"

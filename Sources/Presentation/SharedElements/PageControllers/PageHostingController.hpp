@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
-#include "Presentation/Shell/ZovaHostingController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 
 namespace zova {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "Presentation/Shell/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UINavigationItem.hpp"
 #include "ui/UIScreen.hpp"

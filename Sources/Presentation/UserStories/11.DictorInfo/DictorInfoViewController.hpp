@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
 #include "Presentation/UserStories/11.DictorInfo/DictorInfoView.hpp"
 #include "ui/UIScrollView.hpp"

@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/3.About/AboutViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UINavigationItem.hpp"

@@ -1,11 +1,11 @@
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingQuestionViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/Interactor.hpp"
-#include "Presentation/Shell/Screen.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/NSLayoutConstraint.hpp"

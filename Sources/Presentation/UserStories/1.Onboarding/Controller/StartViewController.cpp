@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/Animations/AnimationToken.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/CAKeyframeAnimation.hpp"
 #include "ui/UITapGestureRecognizer.hpp"

@@ -2,11 +2,11 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/NSMutableAttributedString.hpp"

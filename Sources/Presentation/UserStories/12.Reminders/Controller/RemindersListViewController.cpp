@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersListViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UINavigationItem.hpp"

@@ -1,10 +1,10 @@
 #include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationItem.hpp"
 #include "ui/UIResponder.hpp"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/15.Login/Controller/KeyboardObserver.hpp"
 #include "Presentation/UserStories/15.Login/Presenter/CountryList.hpp"
 #include "ui/UIStackView.hpp"

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
 
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/NavigationBar/PassThroughNavigationBar.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/UINavigationBar.hpp"
 
 namespace zova {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
 
 namespace zova {

@@ -1,11 +1,11 @@
 #include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
-#include "Presentation/Shell/Screen.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UINavigationController.hpp"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/15.Login/Controller/KeyboardObserver.hpp"
 #include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/ForgotPasswordViewController.hpp"

@@ -1,7 +1,7 @@
 // The login screen as the input-code router: the code screen for a texted code, its events and
 // its end.
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/Views/NavigationBar/PassThroughNavigationBar.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
 #include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
 #include "ui/UINavigationController.hpp"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/15.Login/Views/LoginFormView.hpp"
 #include "phonenumbers/PhoneNumber.hpp"
 #include "ui/UIButton.hpp"

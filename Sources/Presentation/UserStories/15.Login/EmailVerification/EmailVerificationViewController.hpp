@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/EmailClient.hpp"
 #include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
 #include "Services/EmailVerificationService/IEmailVerificationService.hpp"

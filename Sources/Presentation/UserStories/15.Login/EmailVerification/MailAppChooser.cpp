@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "foundation/StringFormat.hpp"
 #include "ui/NSMutableAttributedString.hpp"
 #include "ui/UIAlertAction.hpp"

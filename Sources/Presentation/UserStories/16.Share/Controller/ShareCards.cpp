@@ -1,10 +1,10 @@
 // The share screen's card for each kind of share, and the screen's assembly.
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareRouter.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "Presentation/UserStories/MilestonePopups/Views/PlateEffectView.hpp"

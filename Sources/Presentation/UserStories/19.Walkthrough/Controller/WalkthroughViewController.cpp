@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/Interactor.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UICollectionViewFlowLayout.hpp"

@@ -1,10 +1,10 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackRow.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Header/MoodTrackerHeaderViewController.hpp"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UINavigationController.hpp"

@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/29.Language/Controller/LanguageViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/UINavigationItem.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"

@@ -4,10 +4,10 @@
 #include <chrono>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/32.Personalisation/Views/ImageContainerView.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/CATransaction.hpp"

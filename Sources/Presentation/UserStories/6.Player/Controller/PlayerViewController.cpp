@@ -4,10 +4,10 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetAssembly.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetPresenter.hpp"

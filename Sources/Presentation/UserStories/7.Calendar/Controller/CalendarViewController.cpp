@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
 #include "foundation/DispatchQueue.hpp"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Presentation/Shell/ZovaViewController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/UserStories/7.Calendar/Presenter/CalendarPresenter.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarView.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/HistoryDateView.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Toast/ZovaAlertViewController.hpp"
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
-#include "Presentation/Toast/ZovaAlertViewController.hpp"
 #include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
 #include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"

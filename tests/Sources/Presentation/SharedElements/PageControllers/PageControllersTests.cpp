@@ -2,10 +2,10 @@
 
 #include "../UIKit/KitFixture.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
 #include "Presentation/SharedElements/PageControllers/InfinitePageViewController.hpp"
 #include "Presentation/SharedElements/PageControllers/PageHostingController.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "declarative/Text.hpp"
 #include "testsupport/ProcessSetUp.hpp"

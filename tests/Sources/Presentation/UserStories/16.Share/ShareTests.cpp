@@ -8,8 +8,8 @@
 
 #include "../../SharedElements/UIKit/KitFixture.hpp"
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareGiftViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareRouter.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
 #include "ShellTestSupport.hpp"
 #include "foundation/TimeZone.hpp"

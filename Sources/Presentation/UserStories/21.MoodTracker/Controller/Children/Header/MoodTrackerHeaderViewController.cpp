@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Header/MoodTrackerHeaderViewController.hpp"
 
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/Shell/Screen.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
