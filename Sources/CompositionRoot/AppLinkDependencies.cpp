@@ -6,7 +6,7 @@
 #include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
-#include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/VerificationCodeViewController.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"

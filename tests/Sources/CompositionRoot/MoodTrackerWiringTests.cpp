@@ -9,7 +9,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/AppShell/Flow/Routing/NavigationService.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Controller/WalkthroughViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Coordinator/MoodTrackerFlows.hpp"

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoView.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoView.hpp"
 
 #include "Core/Drawing/HexColor.hpp"
 #include "ui/NSParagraphStyle.hpp"

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoViewController.hpp"
 
 #include <algorithm>
 

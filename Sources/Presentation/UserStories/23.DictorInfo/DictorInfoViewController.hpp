@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoView.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoPresenter.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoView.hpp"
 #include "ui/UIScrollView.hpp"
 
 namespace zova {

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Controller/AuthFlowCoordinator.hpp"
+#include "Presentation/UserStories/13.Login/Controller/AuthFlowCoordinator.hpp"
 
 #include "ui/UIViewController.hpp"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginAssembly.hpp"
 
 namespace ui {
 class UIViewController;

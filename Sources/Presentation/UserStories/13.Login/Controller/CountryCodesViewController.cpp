@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/CountryCodesViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"

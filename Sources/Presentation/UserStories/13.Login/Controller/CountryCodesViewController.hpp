@@ -6,8 +6,8 @@
 
 #include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
-#include "Presentation/UserStories/15.Login/Controller/KeyboardObserver.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/CountryList.hpp"
+#include "Presentation/UserStories/13.Login/Controller/KeyboardObserver.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/CountryList.hpp"
 #include "ui/UIStackView.hpp"
 #include "ui/UITableView.hpp"
 #include "ui/UITextField.hpp"

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Controller/KeyboardObserver.hpp"
+#include "Presentation/UserStories/13.Login/Controller/KeyboardObserver.hpp"
 
 #include "ui/UIResponder.hpp"
 

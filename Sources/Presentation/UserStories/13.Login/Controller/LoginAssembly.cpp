@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginAssembly.hpp"
 
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/NavigationBar/PassThroughNavigationBar.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 
 namespace zova {
 

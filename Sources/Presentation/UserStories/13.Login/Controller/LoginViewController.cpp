@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/AppShell/Base/Controllers/Screen.hpp"

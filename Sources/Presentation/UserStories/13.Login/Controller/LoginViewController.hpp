@@ -7,14 +7,14 @@
 #include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
-#include "Presentation/UserStories/15.Login/Controller/KeyboardObserver.hpp"
-#include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
-#include "Presentation/UserStories/15.Login/EmailVerification/ForgotPasswordViewController.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginPresenter.hpp"
-#include "Presentation/UserStories/15.Login/Views/LoginFormsView.hpp"
-#include "Presentation/UserStories/15.Login/Views/LoginModeSelector.hpp"
-#include "Presentation/UserStories/15.Login/Views/LoginSmallViews.hpp"
-#include "Presentation/UserStories/15.Login/Views/TermsAndPrivacyView.hpp"
+#include "Presentation/UserStories/13.Login/Controller/KeyboardObserver.hpp"
+#include "Presentation/UserStories/13.Login/Controller/VerificationCodeViewController.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/ForgotPasswordViewController.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginPresenter.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginFormsView.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginModeSelector.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginSmallViews.hpp"
+#include "Presentation/UserStories/13.Login/Views/TermsAndPrivacyView.hpp"
 
 namespace zova {
 

@@ -2,8 +2,8 @@
 // its end.
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/Views/NavigationBar/PassThroughNavigationBar.hpp"
-#include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/CountryCodesViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {

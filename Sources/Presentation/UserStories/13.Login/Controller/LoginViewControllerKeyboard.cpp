@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 #include "ui/UIResponder.hpp"
 
 namespace zova {

@@ -1,5 +1,5 @@
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/UINavigationController.hpp"
 

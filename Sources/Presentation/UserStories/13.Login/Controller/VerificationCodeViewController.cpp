@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Controller/VerificationCodeViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/VerificationCodeViewController.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
+#include "Presentation/UserStories/13.Login/Views/AttributedTextHelpers.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/StringFormat.hpp"
 #include "phonenumbers/PhoneNumberUtility.hpp"

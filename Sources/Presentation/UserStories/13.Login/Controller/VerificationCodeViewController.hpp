@@ -6,7 +6,7 @@
 
 #include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderView.hpp"
-#include "Presentation/UserStories/15.Login/Views/LoginFormView.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginFormView.hpp"
 #include "phonenumbers/PhoneNumber.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"

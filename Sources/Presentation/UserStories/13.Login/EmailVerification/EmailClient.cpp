@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/EmailVerification/EmailClient.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/EmailClient.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "Presentation/UserStories/15.Login/EmailVerification/EmailVerificationViewController.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/EmailVerificationViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/MailAppChooser.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/StringFormat.hpp"
 #include "ui/NSLayoutConstraint.hpp"

@@ -1,9 +1,9 @@
-#include "Presentation/UserStories/15.Login/EmailVerification/ForgotPasswordViewController.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/ForgotPasswordViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/UserStories/15.Login/EmailVerification/MailAppChooser.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/MailAppChooser.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UINavigationController.hpp"

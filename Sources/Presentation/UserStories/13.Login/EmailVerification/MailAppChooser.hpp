@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Presentation/SharedElements/Views/BottomButton/BottomButtonModel.hpp"
-#include "Presentation/UserStories/15.Login/EmailVerification/EmailClient.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/EmailClient.hpp"
 #include "ui/NSAttributedString.hpp"
 #include "ui/UIViewController.hpp"
 

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Presenter/CountryList.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/CountryList.hpp"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

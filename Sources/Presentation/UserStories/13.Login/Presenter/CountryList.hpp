@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Presentation/UserStories/15.Login/Presenter/CountryInfo.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/CountryInfo.hpp"
 
 namespace zova {
 

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Presenter/EmailValidator.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/EmailValidator.hpp"
 
 #include <cstddef>
 #include <string>

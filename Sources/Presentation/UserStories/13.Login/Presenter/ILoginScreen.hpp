@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginForms.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/AuthServiceContract/AuthTypes.hpp"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/15.Login/Presenter/LoginState.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginState.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/AuthServiceContract/PhoneCodeWaiting.hpp"
 

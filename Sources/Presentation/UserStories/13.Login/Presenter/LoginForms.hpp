@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/UserStories/15.Login/Presenter/LoginState.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginState.hpp"
 
 namespace zova {
 

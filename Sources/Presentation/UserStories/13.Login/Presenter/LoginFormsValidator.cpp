@@ -1,10 +1,10 @@
-#include "Presentation/UserStories/15.Login/Presenter/LoginFormsValidator.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginFormsValidator.hpp"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/EmailValidator.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/EmailValidator.hpp"
 #include "phonenumbers/PhoneNumberUtility.hpp"
 
 namespace zova {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/15.Login/Presenter/ILoginView.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/ILoginView.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginForms.hpp"
 #include "Services/AuthServiceContract/AuthTypes.hpp"
 
 namespace zova {

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Presenter/LoginPresenter.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginPresenter.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/UserSettings.hpp"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/15.Login/Presenter/ILoginScreen.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/ILoginView.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginFormsValidator.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginState.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/ILoginScreen.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/ILoginView.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginFormsValidator.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginState.hpp"
 #include "Services/AuthServiceContract/IAuthServiceDelegate.hpp"
 
 namespace zova {

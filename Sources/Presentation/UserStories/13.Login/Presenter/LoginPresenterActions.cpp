@@ -1,5 +1,5 @@
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginPresenter.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginPresenter.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 
 namespace zova {

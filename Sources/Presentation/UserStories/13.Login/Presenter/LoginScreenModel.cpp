@@ -1,6 +1,6 @@
 #include <array>
 
-#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginForms.hpp"
 
 namespace zova {
 namespace {

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
+#include "Presentation/UserStories/13.Login/Views/AttributedTextHelpers.hpp"
 
 #include "foundation/URL.hpp"
 

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Views/LoginFormView.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginFormView.hpp"
 
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"

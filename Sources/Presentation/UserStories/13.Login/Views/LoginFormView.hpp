@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
-#include "Presentation/UserStories/15.Login/Views/LoginTextField.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginForms.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginTextField.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"

@@ -1,11 +1,11 @@
-#include "Presentation/UserStories/15.Login/Views/LoginFormsView.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginFormsView.hpp"
 
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/UserStories/15.Login/Views/PhoneFormView.hpp"
+#include "Presentation/UserStories/13.Login/Views/PhoneFormView.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
 namespace zova {

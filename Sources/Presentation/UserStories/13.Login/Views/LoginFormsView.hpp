@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/UserStories/15.Login/Views/LoginFormView.hpp"
-#include "Presentation/UserStories/15.Login/Views/PhoneTextField.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginFormView.hpp"
+#include "Presentation/UserStories/13.Login/Views/PhoneTextField.hpp"
 #include "ui/UIStackView.hpp"
 
 namespace zova {

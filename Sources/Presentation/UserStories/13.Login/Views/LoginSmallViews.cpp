@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Views/LoginSmallViews.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginSmallViews.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/TextHighlighting/TextParser.hpp"

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Views/LoginTextField.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginTextField.hpp"
 
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"

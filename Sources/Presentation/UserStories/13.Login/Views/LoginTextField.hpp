@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginForms.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UITextField.hpp"
 

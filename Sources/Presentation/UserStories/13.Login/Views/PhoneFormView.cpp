@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Views/PhoneFormView.hpp"
+#include "Presentation/UserStories/13.Login/Views/PhoneFormView.hpp"
 
 namespace zova {
 

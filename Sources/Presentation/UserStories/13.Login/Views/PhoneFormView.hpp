@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Presentation/UserStories/15.Login/Views/LoginFormView.hpp"
-#include "Presentation/UserStories/15.Login/Views/PhoneTextField.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginFormView.hpp"
+#include "Presentation/UserStories/13.Login/Views/PhoneTextField.hpp"
 
 namespace zova {
 

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/15.Login/Views/PhoneTextField.hpp"
+#include "Presentation/UserStories/13.Login/Views/PhoneTextField.hpp"
 
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "phonenumbers/PhoneNumberUtility.hpp"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/15.Login/Presenter/CountryInfo.hpp"
-#include "Presentation/UserStories/15.Login/Views/FlagAndCodeView.hpp"
-#include "Presentation/UserStories/15.Login/Views/LoginTextField.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/CountryInfo.hpp"
+#include "Presentation/UserStories/13.Login/Views/FlagAndCodeView.hpp"
+#include "Presentation/UserStories/13.Login/Views/LoginTextField.hpp"
 #include "phonenumbers/AsYouTypeFormatter.hpp"
 #include "phonenumbers/PhoneNumber.hpp"
 

@@ -1,10 +1,10 @@
-#include "Presentation/UserStories/15.Login/Views/TermsAndPrivacyView.hpp"
+#include "Presentation/UserStories/13.Login/Views/TermsAndPrivacyView.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
-#include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
+#include "Presentation/UserStories/13.Login/Views/AttributedTextHelpers.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UITextViewDelegate.hpp"
 

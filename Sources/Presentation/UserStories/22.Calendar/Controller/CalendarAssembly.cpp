@@ -1,7 +1,7 @@
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarAssembly.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarAssembly.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/HistoryDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/HistoryDateView.hpp"
 #include "ui/UINavigationItem.hpp"
 
 namespace zova {

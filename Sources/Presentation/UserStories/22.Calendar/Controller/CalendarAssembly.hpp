@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Presentation/UserStories/1.Onboarding/MoodCheckIn/MoodTrackerPromoHandling.hpp"
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarRouter.hpp"
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarDataSourceFactory.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarRouter.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarViewController.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarDataSourceFactory.hpp"
 
 namespace zova {
 

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarRouter.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarRouter.hpp"
 
 namespace zova {
 

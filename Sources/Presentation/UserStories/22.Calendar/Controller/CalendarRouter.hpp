@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Presentation/UserStories/1.Onboarding/MoodCheckIn/MoodTrackerPromoHandling.hpp"
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarPresenter.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarPresenter.hpp"
 #include "ui/UIViewController.hpp"
 
 namespace zova {

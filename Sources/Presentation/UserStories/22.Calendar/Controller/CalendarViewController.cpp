@@ -1,9 +1,9 @@
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/FramedContainerCell.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIFont.hpp"

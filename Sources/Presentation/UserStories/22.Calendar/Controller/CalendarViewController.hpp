@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarPresenter.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarView.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/HistoryDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarPresenter.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/HistoryDateView.hpp"
 #include "ui/UIActivityIndicatorView.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UICollectionView.hpp"

@@ -5,9 +5,9 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/AppShell/Toast/ZovaAlertViewController.hpp"
 #include "Presentation/SharedElements/ProgressOverlay/ProgressOverlay.hpp"
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarViewController.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/FramedContainerCell.hpp"
 #include "ui/UIImage.hpp"
 
 namespace zova {

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarDataSourceFactory.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarDataSourceFactory.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarPresenter.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarPresenter.hpp"
 
 namespace zova {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Core/Settings/UserSettings.hpp"
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarDataSourceFactory.hpp"
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarViewDelegate.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarDataSourceFactory.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarViewDelegate.hpp"
 #include "foundation/Calendar.hpp"
 #include "foundation/DateFormatter.hpp"
 

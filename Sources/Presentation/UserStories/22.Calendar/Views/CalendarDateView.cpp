@@ -1,7 +1,7 @@
-#include "Presentation/UserStories/7.Calendar/Views/CalendarDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarDateView.hpp"
 
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "ui/CATransaction.hpp"
 #include "ui/UIFont.hpp"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarDataSourceFactory.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarHabitIndicator.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarDataSourceFactory.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarHabitIndicator.hpp"
 #include "ui/CACornerMask.hpp"
 #include "ui/CAGradientLayer.hpp"
 #include "ui/UILabel.hpp"

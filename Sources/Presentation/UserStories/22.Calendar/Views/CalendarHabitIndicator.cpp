@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/7.Calendar/Views/CalendarHabitIndicator.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarHabitIndicator.hpp"
 
 #include <algorithm>
 #include <array>

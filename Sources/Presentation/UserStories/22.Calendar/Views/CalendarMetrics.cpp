@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMetrics.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMetrics.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMonthGrid.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMonthGrid.hpp"
 
 namespace zova {
 

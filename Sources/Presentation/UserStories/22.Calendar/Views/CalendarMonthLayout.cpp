@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMonthLayout.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMonthLayout.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMetrics.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMetrics.hpp"
 #include "ui/UICollectionViewLayout.hpp"
 
 namespace zova {

@@ -1,8 +1,8 @@
-#include "Presentation/UserStories/7.Calendar/Views/CalendarSectionHeaderView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarSectionHeaderView.hpp"
 
 #include <algorithm>
 
-#include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "foundation/TextCase.hpp"
 #include "ui/UIFont.hpp"
 

@@ -1,14 +1,14 @@
-#include "Presentation/UserStories/7.Calendar/Views/CalendarView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarView.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarDateView.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMonthGrid.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarSectionHeaderView.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMonthGrid.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarSectionHeaderView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/FramedContainerCell.hpp"
 #include "ui/UICollectionElementCategory.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UIScreen.hpp"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarDataSourceFactory.hpp"
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarViewDelegate.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMetrics.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMonthLayout.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarDataSourceFactory.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarViewDelegate.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMetrics.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMonthLayout.hpp"
 #include "ui/UICollectionView.hpp"
 #include "ui/UICollectionViewDataSource.hpp"
 #include "ui/UICollectionViewDelegate.hpp"

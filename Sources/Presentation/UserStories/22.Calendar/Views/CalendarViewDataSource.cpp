@@ -1,9 +1,9 @@
 // The month calendar's answers to its month pages: months, days, titles and taps.
-#include "Presentation/UserStories/7.Calendar/Views/CalendarDateView.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMonthGrid.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarSectionHeaderView.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarView.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/FramedContainerCell.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMonthGrid.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarSectionHeaderView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/FramedContainerCell.hpp"
 
 namespace zova {
 

@@ -1,11 +1,11 @@
-#include "Presentation/UserStories/7.Calendar/Views/HistoryDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/HistoryDateView.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "ui/NSAttributedString.hpp"
 #include "ui/UIFont.hpp"
 

@@ -3,8 +3,8 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagTitles.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarColors.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/HistoryDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/HistoryDateView.hpp"
 #include "Services/ContentAPI/Domain/CardType.hpp"
 #include "imageloader/DownsamplingImageProcessor.hpp"
 #include "ui/UIFont.hpp"

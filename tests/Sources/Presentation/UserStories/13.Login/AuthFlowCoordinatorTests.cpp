@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "LoginScreenSupport.hpp"
-#include "Presentation/UserStories/15.Login/Controller/AuthFlowCoordinator.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
+#include "Presentation/UserStories/13.Login/Controller/AuthFlowCoordinator.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginForms.hpp"
 
 namespace zova {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "LoginScreenSupport.hpp"
-#include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/CountryCodesViewController.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "ui/UIResponder.hpp"
 

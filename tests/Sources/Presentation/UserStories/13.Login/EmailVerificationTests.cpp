@@ -5,7 +5,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "LoginScreenSupport.hpp"
-#include "Presentation/UserStories/15.Login/EmailVerification/EmailVerificationViewController.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/EmailVerificationViewController.hpp"
 #include "foundation/StringFormat.hpp"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/EmailValidator.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginFormsValidator.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/EmailValidator.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginForms.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginFormsValidator.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "MetricsTestSupport.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginPresenter.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginPresenter.hpp"
 
 namespace {
 

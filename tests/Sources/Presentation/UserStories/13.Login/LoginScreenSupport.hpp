@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "MetricsTestSupport.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginAssembly.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"

@@ -3,7 +3,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "LoginScreenSupport.hpp"
-#include "Presentation/UserStories/15.Login/Presenter/LoginForms.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginForms.hpp"
 #include "ui/UIKeyboard.hpp"
 
 namespace {

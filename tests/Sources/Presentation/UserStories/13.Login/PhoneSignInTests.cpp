@@ -4,9 +4,9 @@
 #include "Core/Settings/AppConfiguration.hpp"
 #include "LoginScreenSupport.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
-#include "Presentation/UserStories/15.Login/Views/AttributedTextHelpers.hpp"
-#include "Presentation/UserStories/15.Login/Views/PhoneFormView.hpp"
+#include "Presentation/UserStories/13.Login/Controller/CountryCodesViewController.hpp"
+#include "Presentation/UserStories/13.Login/Views/AttributedTextHelpers.hpp"
+#include "Presentation/UserStories/13.Login/Views/PhoneFormView.hpp"
 #include "phonenumbers/PhoneNumberUtility.hpp"
 #include "ui/UINavigationController.hpp"
 

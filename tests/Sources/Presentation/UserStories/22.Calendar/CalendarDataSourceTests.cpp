@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarDataSourceFactory.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarDataSourceFactory.hpp"
 #include "foundation/TextCase.hpp"
 #include "foundation/TimeZone.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarDataSourceFactory.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarDataSourceFactory.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/DocumentReference.hpp"
 #include "cloud/Firestore.hpp"

@@ -3,7 +3,7 @@
 // result.
 #include <gtest/gtest.h>
 
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarPresenter.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarPresenter.hpp"
 #include "foundation/TimeZone.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoViewController.hpp"
 
 namespace zova {
 namespace {

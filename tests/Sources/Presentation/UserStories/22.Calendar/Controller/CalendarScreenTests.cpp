@@ -5,7 +5,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarViewController.hpp"
 #include "ShellTestSupport.hpp"
 #include "foundation/TimeZone.hpp"
 #include "ui/HostInputRouter.hpp"

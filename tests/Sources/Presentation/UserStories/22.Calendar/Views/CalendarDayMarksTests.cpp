@@ -3,9 +3,9 @@
 // mark for users with a habit goal.
 #include <gtest/gtest.h>
 
-#include "Presentation/UserStories/7.Calendar/Views/CalendarDateView.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarHabitIndicator.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/HistoryDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarHabitIndicator.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/HistoryDateView.hpp"
 
 namespace zova {
 namespace {

@@ -3,9 +3,9 @@
 // and taps it hands to its delegate.
 #include <gtest/gtest.h>
 
-#include "Presentation/UserStories/7.Calendar/Views/CalendarMonthGrid.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/CalendarView.hpp"
-#include "Presentation/UserStories/7.Calendar/Views/HistoryDateView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarMonthGrid.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/CalendarView.hpp"
+#include "Presentation/UserStories/22.Calendar/Views/HistoryDateView.hpp"
 #include "foundation/TimeZone.hpp"
 
 namespace zova {
