@@ -5,7 +5,7 @@
 
 #include "Core/Theme/PaletteColor.hpp"
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
+#include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Controls.hpp"

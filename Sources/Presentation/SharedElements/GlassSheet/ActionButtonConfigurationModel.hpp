@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/28.ActionSheet/ActionStyle.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionStyle.hpp"
 #include "ui/UIImage.hpp"
 
 namespace zova {

@@ -1,4 +1,4 @@
-#include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
+#include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"

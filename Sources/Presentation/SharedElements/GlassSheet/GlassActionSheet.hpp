@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/UserStories/28.ActionSheet/ActionButtonConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionButtonConfigurationModel.hpp"
 #include "declarative/View.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/ObservationTracked.hpp"

@@ -1,7 +1,7 @@
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 
+#include "Core/Theme/KitFonts.hpp"
 #include "Presentation/AppShell/Base/Controllers/ShellColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIDevice.hpp"
