@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/AppShell/AppCoordinator.hpp"
+#include "Presentation/AppShell/Flow/Launch/AppCoordinator.hpp"
 #include "ui/UIApplicationDelegate.hpp"
 
 namespace zova {

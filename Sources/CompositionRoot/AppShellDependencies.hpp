@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "Presentation/AppShell/AppDelegate.hpp"
+#include "Presentation/AppShell/Flow/Launch/AppDelegate.hpp"
 
 namespace zova {
 

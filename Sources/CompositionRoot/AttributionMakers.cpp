@@ -5,7 +5,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Presentation/AppShell/AppDelegate.hpp"
+#include "Presentation/AppShell/Flow/Launch/AppDelegate.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"

@@ -6,7 +6,7 @@
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Coordinator/MoodTrackerFlows.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodTitles.hpp"
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarAssembly.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarAssembly.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"

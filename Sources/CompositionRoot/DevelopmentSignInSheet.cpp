@@ -1,6 +1,6 @@
 #include "CompositionRoot/DevelopmentSignInSheet.hpp"
 
-#include "Presentation/Shell/DevelopmentSignInSheet.hpp"
+#include "Presentation/AppShell/Base/Prompts/DevelopmentSignInSheet.hpp"
 #include "vendors/DevelopmentSignIn.hpp"
 
 namespace zova {

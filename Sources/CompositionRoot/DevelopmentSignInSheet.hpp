@@ -2,7 +2,7 @@
 
 namespace zova {
 
-// Makes the app's sheet (Presentation/Shell/DevelopmentSignInSheet) the development sign-in
+// Makes the app's sheet (Presentation/AppShell/Base/Prompts/DevelopmentSignInSheet) the development sign-in
 // providers' prompter.
 void installDevelopmentSignInSheet();
 

@@ -1,6 +1,6 @@
 #include "CompositionRoot/HealthPermissionPrompt.hpp"
 
-#include "Presentation/Shell/HealthPermissionPrompt.hpp"
+#include "Presentation/AppShell/Base/Prompts/HealthPermissionPrompt.hpp"
 #include "health/HKHealthStore.hpp"
 
 namespace zova {

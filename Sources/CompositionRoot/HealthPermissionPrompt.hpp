@@ -2,7 +2,7 @@
 
 namespace zova {
 
-// Makes the app's question (Presentation/Shell/HealthPermissionPrompt) the health store's
+// Makes the app's question (Presentation/AppShell/Base/Prompts/HealthPermissionPrompt) the health store's
 // prompter for saving mindful sessions.
 void installHealthPermissionPrompt();
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginAssembly.hpp"
 
 namespace ui {
 class UINavigationController;

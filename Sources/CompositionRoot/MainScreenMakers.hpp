@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Presentation/AppShell/TabPage.hpp"
+#include "Presentation/AppShell/Flow/TabBar/TabPage.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {

@@ -41,7 +41,9 @@ MeditationSetPresenter::Dependencies presenterDependencies() {
     dependencies.makeDownloadViewModel = [](MediaDownloadViewModel::Model model) {
         return MediaDownloadViewModel::make(std::move(model));
     };
-    dependencies.markSeen = [](const AppDomain::Card& card) { Locator::shared().resolve<NewContentStore>()->markSeen(card); };
+    dependencies.markSeen = [](const AppDomain::Card& card) {
+        Locator::shared().resolve<NewContentStore>()->markSeen(card);
+    };
     dependencies.accountUpdater = locator.resolve<IUserAccountUpdater>();
     return dependencies;
 }

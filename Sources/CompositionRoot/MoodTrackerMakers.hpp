@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "Presentation/AppShell/NavigationService.hpp"
+#include "Presentation/AppShell/Flow/Routing/NavigationService.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Coordinator/MoodTrackerCoordinator.hpp"
 #include "Services/MoodTracker/MoodRecordStore.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/URL.hpp"
 #include "ui/UIAlertAction.hpp"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Presentation/AppShell/AppCoordinator.hpp"
+#include "Presentation/AppShell/Flow/Launch/AppCoordinator.hpp"
 
 namespace zova {
 

@@ -3,12 +3,12 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Controllers/DeviceModelName.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Prompts/AlertInteraction.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/SupportMail/MailInteraction.hpp"
-#include "Presentation/Shell/AlertInteraction.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
-#include "Presentation/Shell/DeviceModelName.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "Presentation/UserStories/5.Profile/Statistics/SharingAwardsView.hpp"
@@ -157,7 +157,8 @@ std::optional<ui::UIImage> renderStatsCard(ui::CGSize size) {
     if (!locator.isRegistered<UserAccountService>()) return std::nullopt;
     auto awards = locator.resolve<UserAccountService>()->accountStore()->awardStats();
     if (awards.empty() || size.width <= 0 || size.height <= 0) return std::nullopt;
-    declarative::ImageRenderer renderer(SharingAwardsView::make(std::move(awards)).frame(size.width, size.height));
+    declarative::ImageRenderer renderer(
+        SharingAwardsView::make(std::move(awards)).frame(size.width, size.height));
     return renderer.uiImage();
 }
 

@@ -1,6 +1,6 @@
 #include "CompositionRoot/TrackingPermissionPrompt.hpp"
 
-#include "Presentation/Shell/TrackingPermissionPrompt.hpp"
+#include "Presentation/AppShell/Base/Prompts/TrackingPermissionPrompt.hpp"
 #include "tracking/ATTrackingManager.hpp"
 
 namespace zova {

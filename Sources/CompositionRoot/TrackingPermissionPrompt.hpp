@@ -2,8 +2,8 @@
 
 namespace zova {
 
-// Makes the app's tracking question (Presentation/Shell/TrackingPermissionPrompt) the tracking
-// manager's prompter.
+// Makes the app's tracking question (Presentation/AppShell/Base/Prompts/TrackingPermissionPrompt) the
+// tracking manager's prompter.
 void installTrackingPermissionPrompt();
 
 }  // namespace zova

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Presentation/UserStories/7.Calendar/Presenter/CalendarDataSourceFactory.hpp"
+#include "Presentation/UserStories/22.Calendar/Presenter/CalendarDataSourceFactory.hpp"
 #include "Services/ListenedActivityService/ListenedActivityModel.hpp"
 #include "Services/MoodTracker/MoodTrackerModel.hpp"
 #include "cloud/Auth.hpp"

@@ -41,7 +41,7 @@
 #include "CompositionRoot/ProfileMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
-#include "Presentation/UserStories/7.Calendar/Controller/CalendarViewController.hpp"
+#include "Presentation/UserStories/22.Calendar/Controller/CalendarViewController.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ListenedActivityService/ListenedActivityModel.hpp"
 #include "Services/MoodTracker/MoodTrackerModel.hpp"

@@ -37,7 +37,7 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/8.Main/Router/ArticleReaderRouter.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"

@@ -12,7 +12,7 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"

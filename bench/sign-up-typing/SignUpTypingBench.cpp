@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginAssembly.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/UIApplication.hpp"

@@ -16,7 +16,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/Language.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Screen/MeditationOverviewViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"

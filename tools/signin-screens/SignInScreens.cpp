@@ -10,7 +10,7 @@
 #include "CompositionRoot/LoginMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
-#include "Presentation/UserStories/15.Login/Controller/CountryCodesViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/CountryCodesViewController.hpp"
 #include "foundation/RunLoop.hpp"
 #include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "Presentation/AppShell/NavigationService.hpp"
+#include "Presentation/AppShell/Flow/Routing/NavigationService.hpp"
 #include "Presentation/Intents/IIntentsService.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"

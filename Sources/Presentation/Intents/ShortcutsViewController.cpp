@@ -1,8 +1,9 @@
 #include "Presentation/Intents/ShortcutsViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Drawing/HexColor.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationBar.hpp"
 #include "ui/UINavigationController.hpp"

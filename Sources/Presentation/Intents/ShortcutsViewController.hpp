@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/Intents/ShortcutsListView.hpp"
-#include "Presentation/Shell/ZovaHostingController.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 
 namespace zova {
 

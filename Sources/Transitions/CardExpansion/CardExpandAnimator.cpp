@@ -1,7 +1,7 @@
 #include "Transitions/CardExpansion/CardExpandAnimator.hpp"
 
 #include "Core/SmoothScroll/ScrollDisplayLinkObject.hpp"
-#include "Presentation/Shell/ScrollViewSearch.hpp"
+#include "Presentation/AppShell/Base/Controllers/ScrollViewSearch.hpp"
 #include "Transitions/CardExpansion/CardTransitioningViewController.hpp"
 #include "Transitions/CardExpansion/ScreenCornerRadius.hpp"
 #include "ui/CALayer.hpp"

@@ -2,7 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "declarative/Animation.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/DispatchQueue.hpp"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
-#include "Presentation/Shell/ZovaHostingController.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoPresenter.hpp"
 #include "Transitions/CardExpansion/CardTransitioningViewController.hpp"
 #include "Views/CardSetViews/CardSetContentView.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Locator/Locator.hpp"
-#include "Presentation/AppShell/LaunchAuth.hpp"
+#include "Presentation/AppShell/Flow/Launch/LaunchAuth.hpp"
 #include "Services/AuthService/AuthService.hpp"
 #include "Services/EmailVerificationService/IEmailVerificationService.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"

@@ -9,15 +9,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
-#include "Presentation/Shell/ZovaHostingController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"

@@ -2,9 +2,9 @@
 // person's choice, and answered no when there is no screen to ask on.
 #include <gtest/gtest.h>
 
-#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/HealthPermissionPrompt.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "health/HKHealthStore.hpp"
 

@@ -3,12 +3,12 @@
 // tracker sheet, as opened from where the user was.
 #include <gtest/gtest.h>
 
-#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/MoodTracker/MeditationOverviewMoodTrackerViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerViewController.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"

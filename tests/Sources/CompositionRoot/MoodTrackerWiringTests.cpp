@@ -3,13 +3,13 @@
 // opening the mood tracker sheet with the app's own dependencies.
 #include <gtest/gtest.h>
 
-#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Presentation/AppShell/NavigationService.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
+#include "Presentation/AppShell/Flow/Routing/NavigationService.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Controller/WalkthroughViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Coordinator/MoodTrackerFlows.hpp"

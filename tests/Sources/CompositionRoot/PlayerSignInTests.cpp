@@ -7,13 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"

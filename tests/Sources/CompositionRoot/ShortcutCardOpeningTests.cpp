@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/IntentsMakers.hpp"
 #include "Core/Locator/Locator.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"

@@ -2,14 +2,14 @@
 // account screen's phone change.
 #include <gtest/gtest.h>
 
-#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/AppLinkDependencies.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
 #include "Core/Locator/Locator.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginViewController.hpp"
-#include "Presentation/UserStories/15.Login/Views/PhoneTextField.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
+#include "Presentation/UserStories/13.Login/Views/PhoneTextField.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/BackendConfiguration.hpp"
 #include "cloud/User.hpp"

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../Presentation/Shell/ShellTestSupport.hpp"
+#include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/AppShellDependencies.hpp"
 #include "CompositionRoot/TrackingPermissionPrompt.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Presentation/Shell/SplashScreenController.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
+#include "Presentation/AppShell/Base/Splash/SplashScreenController.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 #include "foundation/UserDefaults.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionHeaderConfigurationModel.hpp"
 #include "Services/AudioMelody/MelodyFile.hpp"
 #include "ui/UIView.hpp"
 #include "ui/UIViewController.hpp"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Presentation/Shell/Interactor.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "declarative/UIHostingController.hpp"
 #include "declarative/View.hpp"
 #include "ui/NSLayoutConstraint.hpp"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UISheetPresentationController.hpp"
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
+#include "Core/Theme/PaletteColor.hpp"
+#include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Controls.hpp"

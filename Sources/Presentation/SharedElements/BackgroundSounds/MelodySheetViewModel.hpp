@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Presentation/SharedElements/BackgroundSounds/MelodyFilesModel.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionHeaderConfigurationModel.hpp"
 #include "Services/AudioMelody/MelodyFile.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/ObservationTracked.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
-#include "Presentation/Shell/ZovaHostingController.hpp"
+#include "Core/Theme/ThemeManager.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 
 namespace zova {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Core/DiffableDataSources/UIKit/CollectionViewDiffableDataSource.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/SharedElements/RemindersContent/ReminderSettingsSection.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "ui/UICollectionView.hpp"
 #include "ui/UICollectionViewCompositionalLayout.hpp"
 

@@ -1,6 +1,6 @@
 #include "Presentation/SharedElements/ScrollViewController/ScrollViewController.hpp"
 
-#include "Presentation/Shell/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIView.hpp"
 

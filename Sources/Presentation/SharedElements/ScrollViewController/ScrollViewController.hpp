@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "ui/UIScrollView.hpp"
 
 namespace zova {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/Shell/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "ui/UIActivityIndicatorView.hpp"
 
 namespace zova {

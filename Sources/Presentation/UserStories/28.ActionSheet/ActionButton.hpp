@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Presentation/SharedElements/ContainerCells/HostedViewInterfaces.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionButtonConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionButtonConfigurationModel.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"

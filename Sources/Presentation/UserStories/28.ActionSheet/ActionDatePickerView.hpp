@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionHeaderConfigurationModel.hpp"
 #include "ui/UIDatePicker.hpp"
 #include "ui/UIView.hpp"
 

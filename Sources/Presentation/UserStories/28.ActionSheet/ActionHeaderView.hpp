@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/SharedElements/GlassSheet/ActionHeaderConfigurationModel.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionDatePickerView.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSliderView.hpp"
 #include "ui/NSAttributedString.hpp"
 #include "ui/UIGestureRecognizer.hpp"

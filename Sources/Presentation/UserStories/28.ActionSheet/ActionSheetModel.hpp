@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Presentation/UserStories/28.ActionSheet/ActionButtonConfigurationModel.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionButtonConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionHeaderConfigurationModel.hpp"
 
 namespace zova {
 

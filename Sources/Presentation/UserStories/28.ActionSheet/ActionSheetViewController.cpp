@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
 #include "Presentation/SharedElements/Layouts/SeparatorCollectionViewFlowLayout.hpp"
 #include "Presentation/SharedElements/PressEffects/TouchGestureRecognizer.hpp"
-#include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetColors.hpp"
 #include "ui/UIDevice.hpp"
 #include "ui/UIScreen.hpp"

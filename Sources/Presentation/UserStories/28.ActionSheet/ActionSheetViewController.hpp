@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionButton.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionHeaderView.hpp"
 #include "Presentation/UserStories/28.ActionSheet/IActionSheetView.hpp"

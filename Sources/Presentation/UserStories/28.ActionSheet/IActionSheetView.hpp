@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "Presentation/UserStories/28.ActionSheet/ActionButtonConfigurationModel.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionButtonConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionHeaderConfigurationModel.hpp"
 #include "foundation/IndexPath.hpp"
 
 namespace zova {

@@ -2,7 +2,8 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UINavigationItem.hpp"

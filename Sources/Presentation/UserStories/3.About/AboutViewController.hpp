@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/Shell/ZovaViewController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/UserStories/3.About/Pod.hpp"
 #include "foundation/URL.hpp"
 #include "ui/UITableView.hpp"

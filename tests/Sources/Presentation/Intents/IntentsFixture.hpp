@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../Shell/ShellTestSupport.hpp"
+#include "../AppShell/Base/ShellTestSupport.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/Intents/IntentsService.hpp"
 #include "Services/ContentStore/ContentStore.hpp"

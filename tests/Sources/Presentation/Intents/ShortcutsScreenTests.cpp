@@ -2,12 +2,12 @@
 // of a phone and of a tablet, and a bar that stays transparent and dark.
 #include <gtest/gtest.h>
 
-#include "../Shell/ShellTestSupport.hpp"
+#include "../AppShell/Base/ShellTestSupport.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/Intents/AppIntents.hpp"
 #include "Presentation/Intents/ShortcutsViewController.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/UILabel.hpp"

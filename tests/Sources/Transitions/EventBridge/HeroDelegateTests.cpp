@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/AppShell/ZovaTabBarController.hpp"
+#include "Presentation/AppShell/Flow/TabBar/ZovaTabBarController.hpp"
 #include "Transitions/Engine/HeroConfiguration.hpp"
 #include "Transitions/Engine/HeroTransition.hpp"
 #include "Transitions/EventBridge/HeroDelegate.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "ui/UILabel.hpp"
 
 namespace zova {

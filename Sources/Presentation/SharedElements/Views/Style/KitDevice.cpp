@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "Presentation/Shell/Screen.hpp"
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
 #include "ui/UIDevice.hpp"
 
 namespace zova {

@@ -8,7 +8,7 @@
 
 #include "Core/Locator/AppDependency.hpp"
 #include "Core/Settings/Language.hpp"
-#include "Presentation/AppShell/Coordinator.hpp"
+#include "Presentation/AppShell/Flow/Launch/Coordinator.hpp"
 #include "Presentation/SharedElements/ScrollViewController/ScrollViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/StartViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/WelcomeViewController.hpp"

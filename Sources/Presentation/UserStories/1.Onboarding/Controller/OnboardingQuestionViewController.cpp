@@ -2,10 +2,10 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/Interactor.hpp"
-#include "Presentation/Shell/Screen.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/NSLayoutConstraint.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingAnswersViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingControllable.hpp"
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingQuestion.hpp"

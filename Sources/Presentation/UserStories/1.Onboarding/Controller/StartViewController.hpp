@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/ScrollViewController/ScrollViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/Shell/Screen.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingControllable.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIImageView.hpp"

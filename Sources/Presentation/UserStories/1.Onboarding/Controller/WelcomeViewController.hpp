@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"
 

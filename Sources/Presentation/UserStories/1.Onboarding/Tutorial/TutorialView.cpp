@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/Interactor.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIFont.hpp"

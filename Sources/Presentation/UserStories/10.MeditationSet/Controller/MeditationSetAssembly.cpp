@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetAssembly.hpp"
 
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetRouter.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
 #include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Core/DiffableDataSources/UIKit/CollectionViewDiffableDataSource.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetPresenter.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Views/MeditationSetHeaderViewController.hpp"
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoPresenter.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoPresenter.hpp"
 #include "Transitions/CardExpansion/CardTransitioningViewController.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UICollectionView.hpp"

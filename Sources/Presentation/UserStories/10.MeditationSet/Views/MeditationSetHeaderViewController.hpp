@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "Core/Theme/Theme.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "foundation/URL.hpp"
 #include "reactive/CurrentValueSubject.hpp"
 

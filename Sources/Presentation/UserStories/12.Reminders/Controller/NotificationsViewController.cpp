@@ -3,7 +3,8 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/Shell/Screen.hpp"
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIButton.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/NotificationsInteraction.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIImageView.hpp"

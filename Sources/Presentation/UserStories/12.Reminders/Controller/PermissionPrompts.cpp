@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/12.Reminders/Controller/PermissionPrompts.hpp"
 
-#include "Presentation/Shell/PermissionQuestion.hpp"
+#include "Presentation/AppShell/Base/Prompts/PermissionQuestion.hpp"
 #include "notifications/EKEventStore.hpp"
 #include "notifications/UNUserNotificationCenter.hpp"
 

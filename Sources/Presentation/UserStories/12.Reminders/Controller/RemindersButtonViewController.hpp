@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 
 namespace zova {
 

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersCoordinator.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "foundation/DispatchQueue.hpp"
 
 namespace zova {

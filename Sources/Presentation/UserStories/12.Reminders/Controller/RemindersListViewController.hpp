@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersButtonViewController.hpp"
 #include "Presentation/UserStories/12.Reminders/Presenter/RemindersListViewModel.hpp"
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListView.hpp"

@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/15.MeditationOverview/Presenter/MeditationOverviewRouter.hpp"
 
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "ui/UIViewController.hpp"
 
 namespace zova {

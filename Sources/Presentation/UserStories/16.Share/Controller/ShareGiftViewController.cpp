@@ -2,10 +2,10 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
+#include "Presentation/AppShell/Base/Prompts/AlertInteraction.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/AlertInteraction.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareRouter.hpp"
 #include "ui/UINavigationItem.hpp"
 #include "ui/UIStackView.hpp"

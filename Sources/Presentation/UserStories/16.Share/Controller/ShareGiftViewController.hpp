@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Services/GiftSharingService/GiftLink.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UIImageView.hpp"

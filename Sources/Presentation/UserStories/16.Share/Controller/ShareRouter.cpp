@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/16.Share/Controller/ShareRouter.hpp"
 
-#include "Presentation/Shell/AlertInteraction.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Prompts/AlertInteraction.hpp"
 #include "foundation/Date.hpp"
 #include "ui/UIActivityViewController.hpp"
 #include "ui/UIApplication.hpp"

@@ -2,11 +2,11 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
 #include "ui/UINavigationItem.hpp"
 #include "ui/UIWindow.hpp"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/16.Share/Presenter/SharePresenter.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UILabel.hpp"

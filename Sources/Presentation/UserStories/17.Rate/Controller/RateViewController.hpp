@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackViewController.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Presenter/RatePresenter.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "ui/NSLayoutConstraint.hpp"

@@ -1,10 +1,10 @@
 // The rating sheet's moving parts: showing and hiding rows, the keyboard, the comment's room.
 #include <algorithm>
 
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackRow.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Headers/HeaderViewController.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/RateLayout.hpp"

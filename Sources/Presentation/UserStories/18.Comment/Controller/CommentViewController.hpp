@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/18.Comment/Controller/CommentPresenter.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "ui/NSLayoutConstraint.hpp"

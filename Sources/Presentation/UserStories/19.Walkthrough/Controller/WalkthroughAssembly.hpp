@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Controller/WalkthroughViewController.hpp"
 
 namespace zova {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewPeekingBehavior.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlHardtack.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Presenter/WalkthroughPresenter.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Views/ContentDescriptionView.hpp"
 #include "ui/UIAdaptivePresentationControllerDelegate.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/Screen.hpp"
 #include "ui/CGGeometry.hpp"
 
 namespace zova::MoodTrackerLayout {

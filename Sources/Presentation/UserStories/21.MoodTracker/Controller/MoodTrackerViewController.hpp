@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackViewController.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodTrackerPresenter.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "ui/UIAdaptivePresentationControllerDelegate.hpp"

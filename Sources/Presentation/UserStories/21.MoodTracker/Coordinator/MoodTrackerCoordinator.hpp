@@ -6,8 +6,8 @@
 
 #include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Presentation/Shell/IScreenNavigator.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/IScreenNavigator.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Presenter/WalkthroughPresenter.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Coordinator/MoodTrackerRouter.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodTrackerPresenter.hpp"

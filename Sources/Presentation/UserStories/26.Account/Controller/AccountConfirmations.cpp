@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/26.Account/Controller/AccountConfirmations.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/ControllerTree.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "foundation/DispatchQueue.hpp"
 
 namespace zova {

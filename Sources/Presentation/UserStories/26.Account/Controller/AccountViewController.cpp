@@ -4,8 +4,9 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UINavigationController.hpp"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/26.Account/Presenter/AccountPresenter.hpp"
 #include "Presentation/UserStories/26.Account/Views/AccountFieldView.hpp"
 #include "ui/UIScrollView.hpp"

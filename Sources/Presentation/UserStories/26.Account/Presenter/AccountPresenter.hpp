@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/UserStories/15.Login/Presenter/LoginState.hpp"
+#include "Presentation/UserStories/13.Login/Presenter/LoginState.hpp"
 #include "Presentation/UserStories/26.Account/Presenter/AccountRow.hpp"
 #include "Presentation/UserStories/26.Account/Presenter/IAccountPresenterDelegate.hpp"
 #include "Services/AuthServiceContract/IAuthServiceDelegate.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Presentation/Shell/ZovaViewController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/UserStories/29.Language/Controller/LanguageView.hpp"
 #include "Presentation/UserStories/29.Language/Presenter/LanguagePresenter.hpp"
 #include "ui/UIScrollView.hpp"

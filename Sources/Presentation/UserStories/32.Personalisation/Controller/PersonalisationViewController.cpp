@@ -5,9 +5,9 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/Interactor.hpp"
 #include "Presentation/UserStories/32.Personalisation/Views/ImageContainerView.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/CATransaction.hpp"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewContainerCellBase.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewWaterfallLayout.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingControllable.hpp"
 #include "Presentation/UserStories/32.Personalisation/Presenter/PersonalisationPresenter.hpp"
 #include "Presentation/UserStories/32.Personalisation/Views/ImageContainerView.hpp"

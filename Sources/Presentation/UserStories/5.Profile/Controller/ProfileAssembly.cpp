@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/5.Profile/Controller/ProfileAssembly.hpp"
 
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/Views/NavigationBar/PassThroughNavigationBar.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 
 namespace zova {
 

@@ -1,8 +1,9 @@
 #include "Presentation/UserStories/5.Profile/Controller/ProfileListViewController.hpp"
 
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {

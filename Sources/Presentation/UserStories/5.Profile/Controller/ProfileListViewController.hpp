@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/5.Profile/Views/ProfileListView.hpp"
 #include "declarative/UIHostingController.hpp"
 

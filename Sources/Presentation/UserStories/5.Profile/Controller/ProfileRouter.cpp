@@ -2,7 +2,7 @@
 
 #include "Services/MetricsManager/ProfileMetricsEvents.hpp"
 
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 
 namespace zova {
 

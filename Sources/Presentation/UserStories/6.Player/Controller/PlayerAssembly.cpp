@@ -1,6 +1,11 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Core/Constants/StringLocalization.hpp"
+#include "Core/Locator/Locator.hpp"
+#include "Core/Settings/UserSettings.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
+#include "Presentation/SharedElements/MediaDownload/MediaDownloadViewModel.hpp"
+#include "Services/ContentStore/FavoritesStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerEntry/PlayerOpening.hpp"
 #include "ui/UINavigationController.hpp"

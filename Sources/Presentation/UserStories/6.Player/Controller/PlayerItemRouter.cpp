@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/6.Player/Controller/PlayerItemRouter.hpp"
 
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 
 namespace zova {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Presentation/Shell/IScreenNavigator.hpp"
+#include "Presentation/AppShell/Base/Navigation/IScreenNavigator.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 
 namespace zova {
@@ -14,9 +14,8 @@ struct PlayerItemRouter {
 
     // Makes the player module for `item` (opened from the navigator's navigation controller)
     // and presents it, animated, through the navigator. Without a navigator nothing is made.
-    std::optional<PlayerAssembly::Module> openPlayer(
-        const PlayerItem& item, MetricsFrom from,
-        PlayerAssembly::Dependencies dependencies) const;
+    std::optional<PlayerAssembly::Module> openPlayer(const PlayerItem& item, MetricsFrom from,
+                                                     PlayerAssembly::Dependencies dependencies) const;
 };
 
 }  // namespace zova

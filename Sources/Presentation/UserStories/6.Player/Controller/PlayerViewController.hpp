@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/28.ActionSheet/ActionSheetViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerControlViewController.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"

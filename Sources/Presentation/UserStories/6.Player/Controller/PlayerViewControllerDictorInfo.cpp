@@ -1,5 +1,5 @@
 // The narrator's page over the player: one page, made on first use, shown as a large sheet.
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIColor.hpp"

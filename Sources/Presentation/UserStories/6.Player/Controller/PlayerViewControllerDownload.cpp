@@ -1,7 +1,7 @@
 // The player screen's download bar button and its tap.
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "ui/UIAlertAction.hpp"
 #include "ui/UIBarButtonItem.hpp"

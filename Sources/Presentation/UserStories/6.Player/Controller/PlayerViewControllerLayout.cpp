@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Presentation/Shell/Interactor.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Presentation/UserStories/6.Player/Views/Breathing/BreathingView.hpp"
 #include "ui/UIWindow.hpp"

@@ -22,8 +22,7 @@ public:
     PlayerViewModel& operator=(const PlayerViewModel&) = delete;
 
     // Opens the player for the current item through the router (nothing without one).
-    std::optional<PlayerAssembly::Module> openPlayer(
-        PlayerAssembly::Dependencies dependencies) const {
+    std::optional<PlayerAssembly::Module> openPlayer(PlayerAssembly::Dependencies dependencies) const {
         if (!router) return std::nullopt;
         return router->openPlayer(playerItem.get(), from.get(), std::move(dependencies));
     }

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/8.Main/Controller/MainAssembly.hpp"
 
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 
 namespace zova {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Presentation/AppShell/TabPage.hpp"
+#include "Presentation/AppShell/Flow/TabBar/TabPage.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/SharedElements/PageControllers/PageHostingController.hpp"
 #include "Presentation/SharedElements/Views/GreetingsView/GreetingsView.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/8.Main/Presenter/MainPresenter.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageCollectionView.hpp"
 #include "ui/NSLayoutConstraint.hpp"

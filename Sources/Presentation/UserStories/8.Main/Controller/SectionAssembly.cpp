@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/8.Main/Controller/SectionAssembly.hpp"
 
-#include "Presentation/Shell/NavigationBarAppearance.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageSectionMetrics.hpp"
 #include "ui/UIColor.hpp"

@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/8.Main/Router/ArticleReaderRouter.hpp"
 
+#include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
-#include "Presentation/Shell/ZovaHostingController.hpp"
 #include "Views/ArticleReader/ArticleReaderView.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UIImage.hpp"

@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
-#include "Presentation/Shell/ZovaAlertController.hpp"
-#include "Presentation/UserStories/11.DictorInfo/DictorInfoViewController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
+#include "Presentation/UserStories/23.DictorInfo/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewModel.hpp"
 #include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Presentation/AppShell/MainRouter.hpp"
+#include "Presentation/AppShell/Flow/Routing/MainRouter.hpp"
 #include "Presentation/UserStories/8.Main/Presenter/MainPresenter.hpp"
 
 namespace zova {

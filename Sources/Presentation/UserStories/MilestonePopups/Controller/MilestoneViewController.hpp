@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/MilestonePopups/Presenter/MilestonePopupType.hpp"
 #include "Presentation/UserStories/MilestonePopups/Views/PlateEffectView.hpp"
 #include "ui/UILabel.hpp"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/BackgroundSoundsInteraction.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MaterialPageHostingController.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MelodySheetView.hpp"
 #include "Presentation/SharedElements/BackgroundSounds/MelodySheetViewModel.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "Services/AudioMelody/AudioMelodyManager.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/HeadlessHost.hpp"

@@ -2,8 +2,8 @@
 
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "OnboardingFlowSupport.hpp"
-#include "Presentation/UserStories/15.Login/Controller/LoginAssembly.hpp"
-#include "Presentation/UserStories/15.Login/EmailVerification/EmailVerificationViewController.hpp"
+#include "Presentation/UserStories/13.Login/Controller/LoginAssembly.hpp"
+#include "Presentation/UserStories/13.Login/EmailVerification/EmailVerificationViewController.hpp"
 
 namespace {
 

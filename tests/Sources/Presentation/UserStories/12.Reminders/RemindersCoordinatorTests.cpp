@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Locator/Locator.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersCoordinator.hpp"
 #include "ShellTestSupport.hpp"
 #include "ui/UINavigationController.hpp"

@@ -8,9 +8,9 @@
 
 #include "../../SharedElements/UIKit/KitFixture.hpp"
 #include "Core/Constants/StringLocalization.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/Shell/NavigationController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareGiftViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareRouter.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../SharedElements/UIKit/KitFixture.hpp"
-#include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
+#include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 #include "declarative/UIHostingController.hpp"
 #include "ui/UILabel.hpp"
 

@@ -2,7 +2,7 @@
 // view handed on its expand info, else covering the screen; each opening is recorded once.
 #include <gtest/gtest.h>
 
-#include "Presentation/Shell/NavigationController.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardSetRouter.hpp"
 #include "ShellTestSupport.hpp"
 #include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"

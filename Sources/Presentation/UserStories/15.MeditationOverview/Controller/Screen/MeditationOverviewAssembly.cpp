@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Screen/MeditationOverviewAssembly.hpp"
 
-#include "Presentation/Shell/ControllerTree.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {

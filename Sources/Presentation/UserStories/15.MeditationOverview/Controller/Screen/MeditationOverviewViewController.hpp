@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackViewController.hpp"
-#include "Presentation/Shell/ZovaViewController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Presenter/MeditationOverviewPresenter.hpp"
 
 namespace zova {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/Shell/Interactor.hpp"
+#include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Services/ContentStore/DurationString.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIFont.hpp"

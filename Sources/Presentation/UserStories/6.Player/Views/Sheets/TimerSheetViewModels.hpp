@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "Presentation/UserStories/28.ActionSheet/ActionHeaderConfigurationModel.hpp"
+#include "Presentation/SharedElements/GlassSheet/ActionHeaderConfigurationModel.hpp"
 #include "reactive/ObservationRegistrar.hpp"
 #include "reactive/ObservationTracked.hpp"
 

@@ -1,7 +1,7 @@
 #include "Presentation/UserStories/6.Player/Views/Sheets/TimerSheetViews.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Presentation/UserStories/28.ActionSheet/GlassActionSheet.hpp"
+#include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 #include "Presentation/UserStories/28.ActionSheet/TimerWheelPickerView.hpp"
 #include "declarative/Stacks.hpp"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackTypes.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "ui/CGSize.hpp"
 
 namespace ui {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackTypes.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentPresenter.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UITextViewDelegate.hpp"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/Views/Rating/RatingView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateStars/RateStarsPresenter.hpp"
 
 namespace zova {

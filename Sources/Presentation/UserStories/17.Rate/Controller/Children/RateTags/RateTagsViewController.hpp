@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackTypes.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagListView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsPresenter.hpp"
 #include "ui/UILabel.hpp"
 

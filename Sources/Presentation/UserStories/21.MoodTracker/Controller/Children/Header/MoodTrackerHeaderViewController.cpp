@@ -2,7 +2,9 @@
 
 #include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
-#include "Presentation/Shell/Screen.hpp"
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
+#include "Presentation/SharedElements/Views/Style/KitColors.hpp"
+#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 

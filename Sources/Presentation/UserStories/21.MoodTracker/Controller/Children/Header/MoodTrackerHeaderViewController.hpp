@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackTypes.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "ui/UILabel.hpp"
 
 namespace zova {

@@ -1,9 +1,9 @@
 #include "Presentation/UserStories/21.MoodTracker/Controller/Children/Picker/MoodTrackerPickerViewController.hpp"
 
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Controllers/Screen.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagView.hpp"
-#include "Presentation/Shell/Screen.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodTitles.hpp"
 #include "ui/NSLayoutConstraint.hpp"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackTypes.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagListView.hpp"
-#include "Presentation/Shell/ZovaStyledViewController.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Presenter/MoodTrackerInterfaces.hpp"
 
 namespace zova {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
+#include "foundation/NotificationCenter.hpp"
+
+namespace zova {
+
+// The base of screens that want the shared hooks: it hears the app becoming active, says
+// whether an appearance or a disappearance is under way, asks the account service to write the
+// user's timestamp while one is pending ("shouldSyncUserTimestamp"; the service comes from the
+// locator once one is registered), and runs
+// `setupForNavigationController` on every appearance.
+class ZovaViewController : public ZovaStyledViewController {
+public:
+    ZovaViewController() = default;
+    ~ZovaViewController() override;
+
+    // True between `viewWillAppear` and `viewDidAppear`.
+    bool isAppearing() const { return isAppearing_; }
+    // True between `viewWillDisappear` and `viewDidDisappear`.
+    bool isDisappearing() const { return isDisappearing_; }
+
+    // Runs whenever the app becomes active (after the view has loaded). Does nothing by default.
+    virtual void applicationDidBecomeActive() {}
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+private:
+    bool isAppearing_ = false;
+    bool isDisappearing_ = false;
+    foundation::NotificationObserver becomeActiveObserver_;
+
+    void applicationDidBecomeActiveNotification() { applicationDidBecomeActive(); }
+};
+
+}  // namespace zova
