@@ -73,7 +73,8 @@ Scene makeScene(const std::function<void(CALayer& root, CALayer& under)>& cover)
     return scene;
 }
 
-TEST(LayerOcclusion, LeavesOutOnlyWhatAnOpaqueCoverSurelyHides) {
+TEST(LayerOcclusion,
+     LeavesOutOnlyWhatAnOpaqueCoverSurelyHides) {  // NOLINT(readability-function-size): one table of cases
     testsupport::ManualTime time;
     const CGRect whole{{0, 0}, sceneSize};
     struct Case {
