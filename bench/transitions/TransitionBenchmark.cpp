@@ -37,7 +37,11 @@ constexpr auto frameInterval = std::chrono::microseconds(16667);
 // (and lets go of finished ones), as every frame of the app does.
 void runFrame() { foundation::RunLoop::main().runFor(frameInterval); }
 
-std::shared_ptr<ui::UIViewController> screen(bool grid) {
+// What a screen holds: the matched cards and fading labels, or only the cards, unmatched (a
+// plain fade between two screens that do not change while it runs).
+enum class Content { matchedAndUnmatched, staticCards };
+
+std::shared_ptr<ui::UIViewController> screen(bool grid, Content content = Content::matchedAndUnmatched) {
     auto controller = ui::UIViewController::make();
     auto root = controller->view();
     root->setFrame({0, 0, 390, 844});
@@ -48,9 +52,10 @@ std::shared_ptr<ui::UIViewController> screen(bool grid) {
         auto card = ui::UIView::make(frame);
         card->setBackgroundColor(ui::UIColor(0.35, 0.34, 0.89, 1));
         card->layer()->setCornerRadius(grid ? 12 : 4);
-        zova::hero(*card).setID("card" + std::to_string(i));
+        if (content == Content::matchedAndUnmatched) zova::hero(*card).setID("card" + std::to_string(i));
         root->addSubview(card);
     }
+    if (content == Content::staticCards) return controller;
     for (int i = 0; i < unmatchedViews; ++i) {
         auto label = ui::UIView::make({grid ? 20.0 : 160.0, 540.0 + i * 9, 200, 8});
         label->setBackgroundColor(ui::UIColor(0.67, 0.67, 0.67, 1));
@@ -63,11 +68,12 @@ std::shared_ptr<ui::UIViewController> screen(bool grid) {
 
 struct Scene {
     std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make({0, 0, 390, 844});
-    std::shared_ptr<ui::UIViewController> from = screen(false);
-    std::shared_ptr<ui::UIViewController> to = screen(true);
+    std::shared_ptr<ui::UIViewController> from;
+    std::shared_ptr<ui::UIViewController> to;
     std::shared_ptr<zova::HeroTransition> hero = zova::HeroTransition::make();
 
-    Scene() {
+    explicit Scene(Content content = Content::matchedAndUnmatched)
+        : from(screen(false, content)), to(screen(true, content)) {
         window->addSubview(from->view());
         window->layoutIfNeeded();
         hero->defaultAnimation = zova::HeroDefaultAnimationType::fade();
@@ -118,8 +124,10 @@ void BM_EngineFrameOfInteractiveTransition(benchmark::State& state) {
     scene.hero->cancel(zova::HeroTransition::Animation::immediate);
 }
 
-void BM_WholeFrameAtScale3(benchmark::State& state) {
-    Scene scene;
+// A whole frame of the transition at scale 3: the engine's step, the frame tick and the window
+// drawn into a screen-sized bitmap.
+void wholeFrames(benchmark::State& state, Content content) {
+    Scene scene(content);
     auto context = ui::CGContext::bitmap(std::size_t(390 * scale), std::size_t(844 * scale), scale);
     if (!context) {
         state.SkipWithError("no bitmap");
@@ -143,9 +151,14 @@ void BM_WholeFrameAtScale3(benchmark::State& state) {
     scene.hero->cancel(zova::HeroTransition::Animation::immediate);
 }
 
+void BM_WholeFrameAtScale3(benchmark::State& state) { wholeFrames(state, Content::matchedAndUnmatched); }
+// Two screens that do not change cross-fading: what a plain fade transition costs a frame.
+void BM_WholeFrameOfAFadeAtScale3(benchmark::State& state) { wholeFrames(state, Content::staticCards); }
+
 BENCHMARK(BM_PrepareMatchedTransition)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_EngineFrameOfInteractiveTransition)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_WholeFrameAtScale3)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_WholeFrameOfAFadeAtScale3)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

@@ -213,6 +213,10 @@ public:
     // transform (in the layer's superlayer coordinates).
     void render(CGContext& context);
 
+    // Whether drawing the layer now (`render`) leaves every pixel of `rect` (in the context's
+    // current space) fully opaque, as far as can be told: what lies under it there is hidden.
+    bool rendersOpaquely(const CGRect& rect, const CGContext& context) const;
+
     // Draws what a layer class paints itself (shapes, gradients, text) in bounds coordinates;
     // runs after the background and contents, before the sublayers.
     virtual void drawOwnContent(CGContext& /*context*/) const {}
@@ -247,6 +251,7 @@ private:
     friend class LayerAnimationEngine;
     friend class LayerRenderer;
     friend class LayerPainter;
+    friend class LayerOcclusion;
 
     CGRect bounds_;
     CGPoint position_;

@@ -107,6 +107,9 @@ public:
     // A shadow under everything painted afterwards; `blur` is the Gaussian blur's extent in base
     // points (σ = blur / 2), drawn with three box-blur passes. A clear colour turns it off.
     void setShadow(CGSize offset, CGFloat blur, const CGColor& color = {0, 0, 0, 1.0 / 3});
+    // Whether an opaque colour painted now replaces the pixels below it exactly: full alpha, no
+    // mask and the normal blend mode (what lies wholly under such paint need not be drawn).
+    bool paintsOpaquePixelsExactly() const;
     void setInterpolationQuality(CGInterpolationQuality quality);
     CGInterpolationQuality interpolationQuality() const;
     void setShouldAntialias(bool antialias);

@@ -41,6 +41,8 @@ public:
     CGImageAlphaInfo alphaInfo() const { return CGImageAlphaInfo::premultipliedFirst; }
     const std::uint8_t* data() const;
 
+    // Whether every pixel is fully opaque (looked at once, then remembered).
+    bool isOpaque() const;
     // One pixel, un-premultiplied; transparent outside the image.
     CGColor pixel(std::size_t x, std::size_t y) const;
     // The part inside `rect` (pixels, clamped to the image); nothing when that is empty.

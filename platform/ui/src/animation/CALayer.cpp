@@ -5,6 +5,7 @@
 
 #include "LayerAnimationEngine.hpp"
 #include "LayerAnimationEntry.hpp"
+#include "LayerOcclusion.hpp"
 #include "LayerRenderer.hpp"
 #include "MainThreadCheck.hpp"
 #include "TransactionStack.hpp"
@@ -844,5 +845,10 @@ std::shared_ptr<CALayer> CALayer::hitTest(CGPoint point) {
 // MARK: Rendering
 
 void CALayer::render(CGContext& context) { LayerRenderer::render(*this, context); }
+
+bool CALayer::rendersOpaquely(const CGRect& rect, const CGContext& context) const {
+    if (!context.paintsOpaquePixelsExactly()) return false;
+    return LayerOcclusion::hides(LayerOcclusion::opaquePixels(*this, context.ctm()), rect, context);
+}
 
 }  // namespace ui

@@ -4,14 +4,20 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <typeinfo>
 
 #include "LayerAnimationEntry.hpp"
+#include "LayerOcclusion.hpp"
+#include "LayerPaintGeometry.hpp"
+#include "ui/CAAnimationGroup.hpp"
 #include "ui/CAEmitterLayer.hpp"
 #include "ui/CALayer.hpp"
+#include "ui/CAPropertyAnimation.hpp"
 #include "ui/CAShapeLayer.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/CGKeptLayer.hpp"
 #include "ui/OffscreenLayerPixels.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
 
@@ -60,6 +66,8 @@ CGPath roundedPath(const CGRect& rect, CGFloat radius, CACornerMask corners,
     return path;
 }
 
+}  // namespace
+
 // The affine transform closest to a 3-D one over `bounds`: it maps the centre and the
 // midpoints of the right and bottom edges where the projection puts them.
 std::optional<CGAffineTransform> flattened(const CATransform3D& m, const CGRect& bounds) {
@@ -81,6 +89,8 @@ std::optional<CGAffineTransform> flattened(const CATransform3D& m, const CGRect&
     t.ty = pc.y - t.b * c.x - t.d * c.y;
     return t;
 }
+
+namespace {
 
 // Where the contents image goes in the bounds, by gravity.
 CGRect contentsTarget(const CALayer& layer, CGSize imageSize) {
@@ -269,6 +279,13 @@ struct LayerRenderCache {
     CGPoint contentOrigin;
 
     std::optional<ResampledContents> contents;
+
+    // A faded layer's picture: the pixels of its group, kept from the second frame in a row
+    // that paints the same content under the same transform (up to a whole-pixel move), and
+    // laid over again while that holds. What the last faded frame painted, to tell.
+    std::uint64_t pictureFingerprint = 0;
+    CGAffineTransform pictureTransform;
+    std::optional<CGKeptLayer> picture;
 };
 
 namespace {
@@ -351,6 +368,8 @@ CGRect paintedExtent(const CALayer& layer, bool ownShadow = true) {
     return extent;
 }
 
+}  // namespace
+
 // Where the layer and its sublayers can paint, in its own space, for leaving out what lies
 // outside the clip; infinite where that cannot be known from the model: while anything in the
 // subtree animates (its presentation may be elsewhere), or for a shape or emitter layer that
@@ -377,6 +396,8 @@ CGRect cullingExtent(const CALayer& layer) {
     return extent;
 }
 
+namespace {
+
 // Whether the layer's alpha is exactly its rounded outline: an opaque background, no mask,
 // no contents or own drawing, every visible sublayer well inside (clear of the corners).
 bool outlineCastsTheShadow(const CALayer& layer) {
@@ -399,6 +420,35 @@ struct Transition {
     const CATransition* animation;
     double progress;
 };
+
+// Pictures of faded layers are kept up to these sizes (a phone screen at scale 3 is 12 MB):
+// one layer's, and all together.
+constexpr std::size_t maxPictureBytes = 16u << 20;
+constexpr std::size_t pictureBudget = 40u << 20;
+
+// Whether an animation only moves or fades its layer: its picture stays what it was.
+bool onlyMovesOrFades(const CAAnimation& animation) {
+    if (auto group = dynamic_cast<const CAAnimationGroup*>(&animation))
+        return std::ranges::all_of(group->animations,
+                                   [](const auto& a) { return a && onlyMovesOrFades(*a); });
+    auto property = dynamic_cast<const CAPropertyAnimation*>(&animation);
+    if (!property) return false;
+    const std::string_view key = property->keyPath;
+    return key == "opacity" || key == "zPosition" || key == "position" || key.starts_with("position.") ||
+           key == "transform" || key.starts_with("transform.");
+}
+
+std::uint64_t mixed(std::uint64_t h, std::uint64_t value) {
+    return (h ^ value) * 0x9E3779B97F4A7C15ull + (h >> 29);
+}
+
+// The same transform up to a move by whole pixels: the same linear part and the same fractions
+// of a pixel (a whole-pixel move of what is painted gives the same pixels, moved).
+bool sameUpToWholePixels(const CGAffineTransform& a, const CGAffineTransform& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
+           a.tx - std::floor(a.tx) == b.tx - std::floor(b.tx) &&
+           a.ty - std::floor(a.ty) == b.ty - std::floor(b.ty);
+}
 
 }  // namespace
 
@@ -461,12 +511,28 @@ public:
         return true;
     }
 
-    // Everything inside the layer's own space: background, contents, sublayers, border.
+    // The sublayers in the order they are painted: by z position, then as added.
+    static std::vector<std::shared_ptr<CALayer>> paintingOrder(const CALayer& model) {
+        auto ordered = model.sublayers_;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a->zPosition() < b->zPosition(); });
+        return ordered;
+    }
+
+    // Everything inside the layer's own space: background, contents, sublayers, border. What an
+    // opaque sublayer hides wholly (the background and contents below it, the sublayers before
+    // it) is left out: it would not show.
     static void paintBody(CALayer& model, const CALayer& look, CGContext& context) {
         const CGRect bounds = look.bounds();
         const CGPath outline =
             roundedPath(bounds, look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
-        if (auto bg = look.backgroundColor(); bg && bg->alpha > 0) {
+        const auto ordered = paintingOrder(model);
+        const auto& bg = look.backgroundColor();
+        const bool paintsBelow = (bg && bg->alpha > 0) || look.contents();
+        const auto occlusion = LayerOcclusion::plan(ordered, context, paintsBelow);
+        const bool ownHidden =
+            !occlusion.cover.isEmpty() && LayerOcclusion::hides(occlusion.cover, bounds, context);
+        if (bg && bg->alpha > 0 && !ownHidden) {
             context.setFillColor(*bg);
             context.addPath(outline);
             context.fillPath();
@@ -484,7 +550,7 @@ public:
                     if (entry->animation->animatesDisplayedKey(model)) drawn = true;
                 if (drawn) const_cast<CALayer&>(look).draw(context);
             }
-            if (!drawn) {
+            if (!drawn && !ownHidden) {
                 // A presentation copy's contents change with its animations: drawn afresh.
                 auto& cache = model.renderCache_;
                 if (!cache && look.contents()) cache = std::make_shared<LayerRenderCache>();
@@ -492,11 +558,8 @@ public:
                 drawContents(look, context, cache ? cache->contents : none, !look.isPresentation());
             }
             look.drawOwnContent(context);
-
-            auto ordered = model.sublayers_;
-            std::stable_sort(ordered.begin(), ordered.end(),
-                             [](const auto& a, const auto& b) { return a->zPosition() < b->zPosition(); });
-            for (auto& sublayer : ordered) LayerRenderer::render(*sublayer, context);
+            for (std::size_t i = 0; i < ordered.size(); ++i)
+                if (!occlusion.hidden[i]) LayerRenderer::render(*ordered[i], context);
         }
         if (look.borderWidth() > 0 && look.borderColor() && look.borderColor()->alpha > 0) {
             const CGFloat inset = look.borderWidth() / 2;
@@ -584,6 +647,103 @@ public:
         return roundedPath(look.bounds(), look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
     }
 
+    // What a faded layer's group holds, as a fingerprint: its own look and everything below
+    // it; 0 when that may change (an animation that does more than move or fade it, a redraw
+    // waiting) or when the clip may cut into it (then the group holds only part of it).
+    static std::uint64_t pictureFingerprint(const CALayer& model, const CGRect& extent,
+                                            const CGContext& context) {
+        if (model.needsDisplay_ || extent.isInfinite() ||
+            !CGContextClipHoldsWhole(context, extent.insetBy(-2, -2)))
+            return 0;
+        for (const auto& entry : model.animations_)
+            if (!onlyMovesOrFades(*entry->animation)) return 0;
+        std::uint64_t h = mixed(model.version_, model.hidden_);
+        for (const auto& part : model.sublayers_) {
+            const std::uint64_t inner = part->contentFingerprint();
+            if (inner == 0) return 0;
+            h = mixed(mixed(mixed(h, inner), std::hash<CGPoint>{}(part->position_)),
+                      std::hash<double>{}(part->opacity_));
+        }
+        if (const auto& mask = model.mask_) {
+            const std::uint64_t inner = mask->contentFingerprint();
+            if (inner == 0) return 0;
+            h = mixed(mixed(mixed(h, inner), std::hash<CGPoint>{}(mask->position_)),
+                      std::hash<double>{}(mask->opacity_));
+        }
+        return h == 0 ? 1 : h;
+    }
+
+    // What a kept picture shows counts as painted: it stays on screen, with what it keeps.
+    static void markPainted(const CALayer& model) {
+        for (const auto& part : model.sublayers_) {
+            OffscreenLayerPixels::painted(*part, part->renderCache_ != nullptr);
+            markPainted(*part);
+        }
+        if (const auto& mask = model.mask_)
+            OffscreenLayerPixels::painted(*mask, mask->renderCache_ != nullptr);
+    }
+
+    static bool drawKeptPicture(CALayer& model, std::uint64_t picture, CGContext& context) {
+        const auto& cache = model.renderCache_;
+        if (picture == 0 || !cache || !cache->picture || cache->pictureFingerprint != picture) return false;
+        if (!sameUpToWholePixels(cache->picture->paintedTransform(), context.ctm())) return false;
+        if (!CGContextDrawKeptLayer(context, *cache->picture)) return false;
+        markPainted(model);
+        return true;
+    }
+
+    // Ends a faded layer's group, keeping its pixels when the last frame painted the same.
+    static void endFaded(CALayer& model, std::uint64_t picture, CGContext& context) {
+        auto& cache = model.renderCache_;
+        const CGAffineTransform ctm = context.ctm();
+        const bool again = picture != 0 && cache && cache->pictureFingerprint == picture &&
+                           sameUpToWholePixels(cache->pictureTransform, ctm);
+        if (!again) {
+            context.endTransparencyLayer();
+            if (!cache && picture == 0) return;
+            if (!cache) cache = std::make_shared<LayerRenderCache>();
+            cache->pictureFingerprint = picture;
+            cache->pictureTransform = ctm;
+            cache->picture.reset();
+            return;
+        }
+        cache->picture.reset();  // its bytes count for the new one
+        const std::size_t used = CGKeptLayer::totalBytes();
+        cache->picture = CGContextEndTransparencyLayerKeepingPixels(
+            context, used >= pictureBudget ? 0 : std::min(maxPictureBytes, pictureBudget - used));
+        cache->pictureTransform = ctm;
+    }
+
+    // A layer no longer faded lets go of its picture.
+    static void forgetPicture(CALayer& model) {
+        if (auto& cache = model.renderCache_; cache && (cache->picture || cache->pictureFingerprint != 0)) {
+            cache->picture.reset();
+            cache->pictureFingerprint = 0;
+        }
+    }
+
+    // The layer's shadow, mask and body, in its own space.
+    static void paintInside(CALayer& model, const CALayer& look, CGContext& context,
+                            const std::optional<CGPath>& shadowPath, bool groupShadow) {
+        const CGColor shadowColor =
+            look.shadowColor() ? look.shadowColor()->copy(look.shadowColor()->alpha * look.shadowOpacity())
+                               : CGColor::clear();
+        const CGFloat blur = look.shadowRadius() * 2;
+        if (shadowPath)
+            drawPathShadow(context, *shadowPath, shadowColor, look.shadowOffset(), blur, model.renderCache_);
+        if (look.mask()) {
+            if (auto maskImage = renderMask(*look.mask(), look.bounds(), deviceScale(context)))
+                context.clip(look.bounds(), *maskImage);
+        }
+        if (groupShadow && drawContentShadow(model, look, context, shadowColor, blur)) groupShadow = false;
+        if (groupShadow) {
+            context.setShadow(look.shadowOffset(), blur, shadowColor);
+            context.beginTransparencyLayer();
+        }
+        paintThroughTransition(model, look, context);
+        if (groupShadow) context.endTransparencyLayer();
+    }
+
     static void paintLayer(CALayer& model, CGContext& context) {
         model.displayIfNeeded();
         model.layoutIfNeeded();
@@ -602,42 +762,29 @@ public:
             !extent.isInfinite() && !extent.intersects(context.boundingBoxOfClipPath()))
             return;
 
-        const CGRect bounds = look.bounds();
         if (look.masksToBounds()) clipToBounds(look, context);
         const bool hasShadow =
             look.shadowOpacity() > 0 && look.shadowColor() && look.shadowColor()->alpha > 0;
-        const CGColor shadowColor =
-            hasShadow ? look.shadowColor()->copy(look.shadowColor()->alpha * look.shadowOpacity())
-                      : CGColor::clear();
-        const CGFloat blur = look.shadowRadius() * 2;
-
         const std::optional<CGPath> shadowPath = hasShadow ? castShadowPath(look) : std::nullopt;
-        bool groupShadow = hasShadow && !shadowPath;
-        if (look.opacity() < 1 || groupShadow) {
+        const bool groupShadow = hasShadow && !shadowPath;
+        const bool faded = look.opacity() < 1;
+        std::uint64_t picture = 0;
+        if (faded || groupShadow) {
             // Groups cost a bitmap the size of the clip: keep it to what this layer paints.
             const CGRect extent = paintedExtent(look);
+            if (faded) picture = pictureFingerprint(model, extent, context);
             if (!extent.isInfinite()) context.clip(extent.insetBy(-1, -1));
         }
-        if (look.opacity() < 1) {
-            context.setAlpha(look.opacity());
-            context.beginTransparencyLayer();
+        if (!faded) {
+            forgetPicture(model);
+            paintInside(model, look, context, shadowPath, groupShadow);
+            return;
         }
-        if (hasShadow && shadowPath)
-            drawPathShadow(context, *shadowPath, shadowColor, look.shadowOffset(), blur, model.renderCache_);
-        if (look.mask()) {
-            if (auto maskImage = renderMask(*look.mask(), bounds, deviceScale(context)))
-                context.clip(bounds, *maskImage);
-        }
-        if (groupShadow && drawContentShadow(model, look, context, shadowColor, blur)) groupShadow = false;
-        if (groupShadow) {
-            context.setShadow(look.shadowOffset(), blur, shadowColor);
-            context.beginTransparencyLayer();
-        }
-
-        paintThroughTransition(model, look, context);
-
-        if (groupShadow) context.endTransparencyLayer();
-        if (look.opacity() < 1) context.endTransparencyLayer();
+        context.setAlpha(look.opacity());
+        if (drawKeptPicture(model, picture, context)) return;
+        context.beginTransparencyLayer();
+        paintInside(model, look, context, shadowPath, groupShadow);
+        endFaded(model, picture, context);
     }
 };
 

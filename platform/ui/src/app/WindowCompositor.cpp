@@ -1,5 +1,7 @@
 #include "WindowCompositor.hpp"
 
+#include <algorithm>
+
 #include "ui/CALayer.hpp"
 #include "ui/OffscreenLayerPixels.hpp"
 #include "ui/UIScreen.hpp"
@@ -14,12 +16,15 @@ void WindowCompositor::layOut(const UIWindowScene& scene) {
 void WindowCompositor::compose(const UIWindowScene& scene, CGContext& context) {
     OffscreenLayerPixels::beginFrame();
     const auto bounds = scene.screen()->bounds();
-    {
+    const auto windows = scene.visibleWindows();
+    // The black shows only where no window paints opaquely over the whole screen.
+    if (std::ranges::none_of(
+            windows, [&](const auto& window) { return window->layer()->rendersOpaquely(bounds, context); })) {
         auto saved = context.savedGState();
         context.setFillColor(CGColor::black());
         context.fill(bounds);
     }
-    for (const auto& window : scene.visibleWindows()) {
+    for (const auto& window : windows) {
         auto saved = context.savedGState();
         window->layer()->render(context);
     }

@@ -460,6 +460,11 @@ void CGContext::setShadow(CGSize offset, CGFloat blur, const CGColor& color) {
     st.shadowColor = color;
 }
 
+bool CGContext::paintsOpaquePixelsExactly() const {
+    const DrawingState& st = impl_->state();
+    return st.alpha >= 1 && !st.mask && st.blendMode == CGBlendMode::normal;
+}
+
 void CGContext::setInterpolationQuality(CGInterpolationQuality quality) {
     impl_->state().interpolation = quality;
 }
@@ -749,6 +754,17 @@ void CGContext::endTransparencyLayer() {
     impl_->layerStates.pop_back();
     cairo_pattern_t* raw = group.get();
     cairo_new_path(cr);
+    const DrawingState& st = impl_->state();
+    if (st.alpha < 1 && !st.mask && !st.hasShadow()) {
+        // A group faded as a whole: its pixels laid over at that alpha, as the effects' scratch
+        // surface would (a copy of the same pixels, composited the same way) without the copy.
+        cairo_save(cr);
+        cairo_set_operator(cr, cairoOperator(st.blendMode));
+        cairo_set_source(cr, raw);
+        cairo_paint_with_alpha(cr, st.alpha);
+        cairo_restore(cr);
+        return;
+    }
     // The group's pattern maps user space to its pixels, so it paints correctly into either
     // the context itself or the effects' scratch surface (same user space, shifted device).
     paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {

@@ -59,6 +59,8 @@ cairo_surface_t* paintableSurfaceOf(const CGImage& image) {
     return impl.opaqueView ? impl.opaqueView.get() : impl.surface.get();
 }
 
+bool CGImage::isOpaque() const { return paintableSurfaceOf(*this) != impl_->surface.get(); }
+
 std::optional<CGImage> CGImage::create(std::size_t width, std::size_t height, std::size_t bytesPerRow,
                                        const std::uint8_t* data) {
     if (!data || width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||

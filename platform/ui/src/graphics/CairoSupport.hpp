@@ -15,6 +15,7 @@
 #include "ui/CGContext.hpp"
 #include "ui/CGImage.hpp"
 #include "ui/CGInterpolationQuality.hpp"
+#include "ui/CGKeptLayer.hpp"
 
 namespace ui {
 
@@ -40,6 +41,18 @@ struct CGImage::Impl {
     // the same pixels seen as RGB24, which lets the compositor copy instead of blending.
     std::once_flag opacityChecked;
     SurfacePtr opaqueView;
+};
+
+// The pixels of a kept transparency layer: its group surface (with the device offset Cairo
+// gave it) and the user-to-device transform it was painted under. Counted while they live.
+struct CGKeptLayer::Pixels {
+    Pixels(SurfacePtr surface, const cairo_matrix_t& ctm);
+    ~Pixels();
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+    SurfacePtr surface;
+    cairo_matrix_t ctm;
+    std::size_t bytes = 0;
 };
 
 // Wraps a finished ARGB32 image surface (taking ownership) as an image.
