@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/Animations/AnimationToken.hpp"
 
 namespace zova {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/CollectionViews/ContentSizedCollectionView.hpp"
 #include "Presentation/SharedElements/CollectionViews/SmartUICollectionView.hpp"
 #include "ui/UICollectionViewCell.hpp"

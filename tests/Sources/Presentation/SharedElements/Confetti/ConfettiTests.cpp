@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/Confetti/ConfettiView.hpp"
 #include "ui/CAEmitterLayer.hpp"
 

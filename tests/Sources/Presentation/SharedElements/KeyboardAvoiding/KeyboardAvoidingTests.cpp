@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingCollectionView.hpp"
 #include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingScrollView.hpp"
 #include "Presentation/SharedElements/KeyboardAvoiding/TPKeyboardAvoidingTableView.hpp"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/Layouts/CollectionViewSnapAndScaleFlowLayout.hpp"
 #include "foundation/FatalError.hpp"
 #include "ui/UICollectionView.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"

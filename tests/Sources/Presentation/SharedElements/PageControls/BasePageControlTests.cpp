@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/PageControls/PageControlHardtack.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/PopView/PopView.hpp"
 #include "declarative/Text.hpp"
 #include "foundation/NotificationCenter.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/Popup/PopupViewController.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIScreen.hpp"

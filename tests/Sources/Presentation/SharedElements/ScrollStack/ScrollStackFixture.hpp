@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStack.hpp"
 
 namespace scrollstacktest {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/Tips/PopoverTip.hpp"
 #include "declarative/Layout.hpp"
 #include "declarative/Text.hpp"

@@ -2,7 +2,7 @@
 // configured nothing is kept.
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "tips/Tips.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../UIKit/KitFixture.hpp"
+#include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/Text.hpp"

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "../../SharedElements/UIKit/KitFixture.hpp"
+#include "../../SharedElements/Views/KitFixture.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"

@@ -3,7 +3,7 @@
 // over the blurred background, the app's mark in its bottom trailing corner.
 #include <gtest/gtest.h>
 
-#include "../../SharedElements/UIKit/KitFixture.hpp"
+#include "../../SharedElements/Views/KitFixture.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "Presentation/UserStories/5.Profile/Controller/ProfileRouter.hpp"
 #include "ui/UIImageView.hpp"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "../../SharedElements/UIKit/KitFixture.hpp"
+#include "../../SharedElements/Views/KitFixture.hpp"
 #include "Presentation/UserStories/16.Share/Presenter/SharePresenter.hpp"
 #include "Presentation/UserStories/16.Share/Presenter/StoryImages.hpp"
 #include "foundation/DispatchQueue.hpp"

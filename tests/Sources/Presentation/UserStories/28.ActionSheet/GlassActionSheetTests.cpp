@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../SharedElements/UIKit/KitFixture.hpp"
+#include "../../SharedElements/Views/KitFixture.hpp"
 #include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 #include "declarative/UIHostingController.hpp"
 #include "ui/UILabel.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../SharedElements/UIKit/KitFixture.hpp"
+#include "../../SharedElements/Views/KitFixture.hpp"
 #include "Presentation/UserStories/28.ActionSheet/TimerWheelPickerView.hpp"
 #include "declarative/UIHostingController.hpp"
 

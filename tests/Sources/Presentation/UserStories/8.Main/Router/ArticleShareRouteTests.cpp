@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../../Services/ContentItems/CatalogueFixture.hpp"
-#include "../../../SharedElements/UIKit/KitFixture.hpp"
+#include "../../../SharedElements/Views/KitFixture.hpp"
 #include "Presentation/UserStories/8.Main/Router/ArticleReaderRouter.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentItems/PlayableContent.hpp"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "../../../SharedElements/UIKit/KitFixture.hpp"
+#include "../../../SharedElements/Views/KitFixture.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateStars/RateStarsViewController.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagsViewController.hpp"

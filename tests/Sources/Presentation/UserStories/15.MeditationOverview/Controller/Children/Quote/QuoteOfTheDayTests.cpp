@@ -4,7 +4,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 
-#include "../../../SharedElements/UIKit/KitFixture.hpp"
+#include "../../../../../SharedElements/Views/KitFixture.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "ui/UILabel.hpp"
