@@ -47,14 +47,14 @@ std::shared_ptr<UIWindow> makeScreen() {
     auto window = UIWindow::make({0, 0, 390, 844});
     auto background = std::make_shared<UIView>(CGRect{0, 0, 390, 844}, CAGradientLayer::make());
     static_cast<CAGradientLayer&>(*background->layer())
-        .setColors({UIColor::fromHex("#1B2A5A")->cgColor(), UIColor::fromHex("#6A4C93")->cgColor()});
+        .setColors({UIColor::rgb(0x1B2A5A).cgColor(), UIColor::rgb(0x6A4C93).cgColor()});
     window->addSubview(background);
     // 1 background + 11 rows × (card, icon, image, title, detail, badge, progress, dot, chip) = 100 views.
     const auto symbol = UIImage::systemName("heart.fill");
     for (int row = 0; row < 11; ++row) {
         const CGFloat y = 60 + row * 70;
         auto card = UIView::make({16, y, 358, 62});
-        card->setBackgroundColor(*UIColor::fromHex("#2B3A6A"));
+        card->setBackgroundColor(UIColor::rgb(0x2B3A6A));
         card->layer()->setCornerRadius(16);
         card->layer()->setShadowOpacity(0.3f);
         card->layer()->setShadowRadius(8);
@@ -64,7 +64,7 @@ std::shared_ptr<UIWindow> makeScreen() {
             card->layer()->setShadowPath(UIBezierPath::roundedRect({0, 0, 358, 62}, 16).cgPath());
         window->addSubview(card);
         auto icon = UIView::make({10, 9, 44, 44});
-        icon->setBackgroundColor(*UIColor::fromHex("#3D7068"));
+        icon->setBackgroundColor(UIColor::rgb(0x3D7068));
         icon->layer()->setCornerRadius(22);
         card->addSubview(icon);
         auto image = UIView::make({10, 10, 24, 24});
@@ -76,7 +76,7 @@ std::shared_ptr<UIWindow> makeScreen() {
         card->addSubview(std::make_shared<TextView>("Ten minutes · Sleep", UIFont::systemFont(13)));
         card->subviews().back()->setFrame({64, 34, 200, 18});
         auto badge = UIView::make({300, 18, 44, 26});
-        badge->setBackgroundColor(*UIColor::fromHex("#E0A458"));
+        badge->setBackgroundColor(UIColor::rgb(0xE0A458));
         badge->layer()->setCornerRadius(13);
         card->addSubview(badge);
         auto progress = UIView::make({64, 56, 120, 3});

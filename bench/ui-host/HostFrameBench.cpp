@@ -32,11 +32,11 @@ constexpr double frameBudgetMs = 1000.0 / 60.0;
 // 1 window + 11 cards × (card, icon, image, title, detail, badge, progress, dot, chip) = 100 views.
 std::shared_ptr<UIWindow> makeScreen() {
     auto window = UIWindow::make({0, 0, 390, 844});
-    window->setBackgroundColor(UIColor::fromHex("172042"));
+    window->setBackgroundColor(UIColor::rgb(0x172042));
     const auto symbol = UIImage::systemName("heart.fill");
     for (int row = 0; row < 11; ++row) {
         auto card = UIView::make({16, 60.0 + row * 70, 358, 62});
-        card->setBackgroundColor(UIColor::fromHex("2B3A6A"));
+        card->setBackgroundColor(UIColor::rgb(0x2B3A6A));
         card->layer()->setCornerRadius(16);
         card->layer()->setShadowOpacity(0.3f);
         card->layer()->setShadowRadius(8);
@@ -45,7 +45,7 @@ std::shared_ptr<UIWindow> makeScreen() {
             card->layer()->setShadowPath(UIBezierPath::roundedRect({0, 0, 358, 62}, 16).cgPath());
         window->addSubview(card);
         auto icon = UIView::make({10, 9, 44, 44});
-        icon->setBackgroundColor(UIColor::fromHex("3D7068"));
+        icon->setBackgroundColor(UIColor::rgb(0x3D7068));
         icon->layer()->setCornerRadius(22);
         card->addSubview(icon);
         auto image = UIView::make({10, 10, 24, 24});

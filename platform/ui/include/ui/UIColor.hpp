@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,8 +34,9 @@ public:
     static UIColor dynamic(Provider provider);
     // Two fixed values for the two interface styles (unspecified counts as light).
     static UIColor dynamic(UIColor light, UIColor dark);
-    // "#RRGGBB" or "#RRGGBBAA" (the "#" optional, either letter case); nothing for anything else.
-    static std::optional<UIColor> fromHex(std::string_view hex);
+    // Red, green and blue from the bytes of a packed 0xRRGGBB value (higher bits ignored), as
+    // 0…255 over 255. Text holding a colour is parsed by the app, in one place.
+    static UIColor rgb(std::uint32_t value, CGFloat alpha = 1);
 
     // Named colours of the platform.
     static UIColor clear();

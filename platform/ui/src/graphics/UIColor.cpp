@@ -11,13 +11,6 @@ CGFloat clamp01(CGFloat v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) :
 
 UIColor rgb255(int r, int g, int b, CGFloat a = 1) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-    return -1;
-}
-
 }  // namespace
 
 UIColor::UIColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
@@ -61,16 +54,9 @@ UIColor UIColor::dynamic(UIColor light, UIColor dark) {
     });
 }
 
-std::optional<UIColor> UIColor::fromHex(std::string_view hex) {
-    if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
-    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    int bytes[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hexDigit(hex[i]), low = hexDigit(hex[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes[i / 2] = high * 16 + low;
-    }
-    return rgb255(bytes[0], bytes[1], bytes[2], bytes[3] / 255.0);
+UIColor UIColor::rgb(std::uint32_t value, CGFloat alpha) {
+    constexpr std::uint32_t byte = 0xFF;
+    return rgb255(int((value >> 16) & byte), int((value >> 8) & byte), int(value & byte), alpha);
 }
 
 UIColor UIColor::clear() { return {0, 0, 0, 0}; }

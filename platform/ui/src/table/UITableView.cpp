@@ -12,7 +12,7 @@ namespace ui {
 
 namespace {
 
-UIColor groupedBackgroundColor() { return UIColor::dynamic(*UIColor::fromHex("F2F2F7"), UIColor::black()); }
+UIColor groupedBackgroundColor() { return UIColor::dynamic(UIColor::rgb(0xF2F2F7), UIColor::black()); }
 constexpr CGFloat plainHeaderFontSize = 15;
 constexpr CGFloat groupedTitleFontSize = 13;
 

@@ -17,7 +17,7 @@ namespace {
 UIColor selectedBackgroundColor() {
     return UIColor::dynamic(UIColor::white(0.82, 1), UIColor::white(0.23, 1));
 }
-UIColor groupedCellColor() { return UIColor::dynamic(UIColor::white(1, 1), *UIColor::fromHex("1C1C1E")); }
+UIColor groupedCellColor() { return UIColor::dynamic(UIColor::white(1, 1), UIColor::rgb(0x1C1C1E)); }
 constexpr CGFloat detailFontSize = 12;
 constexpr CGFloat value1DetailFontSize = 17;
 constexpr CGFloat value2TitleFontSize = 12;

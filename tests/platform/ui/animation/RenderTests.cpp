@@ -69,7 +69,7 @@ void expectMatchesReference(const CGImage& image, const std::string& name) {
     EXPECT_LT(double(differing) / double(image.width() * image.height()), 0.005) << name << ": " << differing;
 }
 
-CGColor hex(const char* code) { return UIColor::fromHex(code)->cgColor(); }
+CGColor hex(std::uint32_t value) { return UIColor::rgb(value).cgColor(); }
 
 // A card scene: a background with a gradient, a rounded card with a shadow and a border, a
 // progress ring drawn half way, a text layer, a masked circle, a flipped tile.
@@ -78,15 +78,15 @@ std::shared_ptr<CALayer> cardScene() {
     root->setFrame({0, 0, 160, 120});
     auto gradient = CAGradientLayer::make();
     gradient->setFrame(root->bounds());
-    gradient->setColors({hex("#1B2A5A"), hex("#6A4C93")});
+    gradient->setColors({hex(0x1B2A5A), hex(0x6A4C93)});
     root->addSublayer(gradient);
 
     auto card = CALayer::make();
     card->setFrame({12, 12, 90, 60});
-    card->setBackgroundColor(hex("#F4F1EA"));
+    card->setBackgroundColor(hex(0xF4F1EA));
     card->setCornerRadius(12);
     card->setBorderWidth(2);
-    card->setBorderColor(hex("#E0A458"));
+    card->setBorderColor(hex(0xE0A458));
     card->setShadowOpacity(0.5);
     card->setShadowRadius(4);
     card->setShadowOffset({0, 4});
@@ -96,7 +96,7 @@ std::shared_ptr<CALayer> cardScene() {
     ring->setFrame({8, 8, 44, 44});
     ring->setPath(UIBezierPath::ovalIn({4, 4, 36, 36}).cgPath());
     ring->setFillColor(std::nullopt);
-    ring->setStrokeColor(hex("#3D7068"));
+    ring->setStrokeColor(hex(0x3D7068));
     ring->setLineWidth(5);
     ring->lineCap = CGLineCap::round;
     ring->setStrokeEnd(0.5);
@@ -112,7 +112,7 @@ std::shared_ptr<CALayer> cardScene() {
 
     auto dot = CALayer::make();
     dot->setFrame({112, 16, 36, 36});
-    dot->setBackgroundColor(hex("#E0A458"));
+    dot->setBackgroundColor(hex(0xE0A458));
     auto mask = CAShapeLayer::make();
     mask->setFrame({0, 0, 36, 36});
     mask->setPath(UIBezierPath::ovalIn({0, 0, 36, 36}).cgPath());
@@ -121,7 +121,7 @@ std::shared_ptr<CALayer> cardScene() {
 
     auto tile = CALayer::make();
     tile->setFrame({112, 60, 36, 20});
-    tile->setBackgroundColor(hex("#F4F1EA"));
+    tile->setBackgroundColor(hex(0xF4F1EA));
     CATransform3D flip = CATransform3DIdentity;
     flip.m34 = -1.0 / 200;
     tile->setTransform(CATransform3DRotate(flip, kCGFloatPi / 3, 0, 1, 0));

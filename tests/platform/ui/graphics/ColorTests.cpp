@@ -12,27 +12,21 @@ const UITraitCollection kDark{.userInterfaceStyle = UIUserInterfaceStyle::dark};
 
 }  // namespace
 
-TEST(UIColor, HexParsing) {
+TEST(UIColor, PackedValuesGiveOneByteAComponent) {
     struct Case {
-        const char* text;
-        std::optional<CGColor> expected;
+        std::uint32_t value;
+        CGFloat alpha;
+        CGColor expected;
     };
     const Case cases[] = {
-        {"#FF8000", CGColor{1, 128 / 255.0, 0, 1}},
-        {"ff8000", CGColor{1, 128 / 255.0, 0, 1}},
-        {"#00000080", CGColor{0, 0, 0, 128 / 255.0}},
-        {"#FFF", std::nullopt},
-        {"#GG0000", std::nullopt},
-        {"", std::nullopt},
-        {"##FF0000", std::nullopt},
+        {0xFF8000, 1, {1, 128 / 255.0, 0, 1}},
+        {0x000000, 128 / 255.0, {0, 0, 0, 128 / 255.0}},
+        {0x172042, 1, {0x17 / 255.0, 0x20 / 255.0, 0x42 / 255.0, 1}},
+        {0xAB010203, 1, {1 / 255.0, 2 / 255.0, 3 / 255.0, 1}},  // bits above the three bytes are ignored
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const auto color = UIColor::fromHex(c.text);
-        ASSERT_EQ(color.has_value(), c.expected.has_value());
-        if (color) {
-            EXPECT_EQ(color->cgColor(), *c.expected);
-        }
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(UIColor::rgb(c.value, c.alpha).cgColor(), c.expected);
     }
 }
 

@@ -67,12 +67,12 @@ UIGraphicsImageRendererFormat scaleTwo() {
 }
 
 void drawShapes(CGContext& context) {
-    context.setFillColor(UIColor::fromHex("#172042")->cgColor());
+    context.setFillColor(UIColor::rgb(0x172042).cgColor());
     context.fill({0, 0, 160, 100});
     {
         auto saved = context.savedGState();
         context.setShadow({0, 4}, 10, CGColor{0, 0, 0, 0.6});
-        context.setFillColor(UIColor::fromHex("#5957E4")->cgColor());
+        context.setFillColor(UIColor::rgb(0x5957E4).cgColor());
         context.addPath(UIBezierPath::roundedRect({16, 16, 60, 44}, 12).cgPath());
         context.fillPath();
     }
@@ -103,11 +103,11 @@ void drawText(CGContext& context, CGPoint origin, CGFloat width) {
     for (int i = 0; i < 4; ++i) {
         TextAttributes attributes;
         attributes.font = UIFont::systemFont(15, weights[i]);
-        attributes.foregroundColor = UIColor::fromHex("#F1F1F1");
+        attributes.foregroundColor = UIColor::rgb(0xF1F1F1);
         text.append(NSAttributedString(std::string(names[i]) + (i < 3 ? "\n" : ""), attributes));
     }
     TextAttributes accent;
-    accent.foregroundColor = UIColor::fromHex("#FF383C");
+    accent.foregroundColor = UIColor::rgb(0xFF383C);
     accent.strikethroughStyle = NSUnderlineStyle::single;
     text.addAttributes(accent, text.range("calm"));
     TextLayout(text, {.width = width}).draw(context, origin);
@@ -119,7 +119,7 @@ void drawSymbols(CGContext& context, CGPoint origin) {
     CGFloat x = origin.x;
     for (const char* name : names) {
         const UIImage symbol = *UIImage::systemName(name, {.pointSize = 20});
-        symbol.draw(context, {{x, origin.y}, symbol.size()}, UIColor::fromHex("#8381F6"));
+        symbol.draw(context, {{x, origin.y}, symbol.size()}, UIColor::rgb(0x8381F6));
         x += symbol.size().width + 6;
     }
 }
@@ -135,7 +135,7 @@ TEST(Rendering, Shapes) {
 
 TEST(Rendering, TextInSeveralWeights) {
     const UIImage image = UIGraphicsImageRenderer(CGSize{160, 100}, scaleTwo()).image([](auto& context) {
-        context.cgContext().setFillColor(UIColor::fromHex("#172042")->cgColor());
+        context.cgContext().setFillColor(UIColor::rgb(0x172042).cgColor());
         context.fill({0, 0, 160, 100});
         drawText(context.cgContext(), {8, 6}, 144);
     });
@@ -155,7 +155,7 @@ TEST(Rendering, SampleSheet) {
     format.scale = 3;
     const UIImage image = UIGraphicsImageRenderer(CGSize{390, 250}, format).image([](auto& context) {
         CGContext& cg = context.cgContext();
-        cg.setFillColor(UIColor::fromHex("#151D3B")->cgColor());
+        cg.setFillColor(UIColor::rgb(0x151D3B).cgColor());
         cg.fill({0, 0, 390, 250});
         {
             auto saved = cg.savedGState();
@@ -165,7 +165,7 @@ TEST(Rendering, SampleSheet) {
         {
             auto saved = cg.savedGState();
             cg.setShadow({0, 6}, 16, CGColor{0, 0, 0, 0.5});
-            cg.setFillColor(UIColor::fromHex("#292B5C")->cgColor());
+            cg.setFillColor(UIColor::rgb(0x292B5C).cgColor());
             cg.addPath(UIBezierPath::roundedRect({192, 16, 182, 100}, 16).cgPath());
             cg.fillPath();
         }

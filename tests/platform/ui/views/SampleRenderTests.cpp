@@ -50,14 +50,14 @@ public:
     CAGradientLayer& gradient() { return static_cast<CAGradientLayer&>(*layer()); }
 };
 
-UIColor hex(const char* code) { return *UIColor::fromHex(code); }
+UIColor hex(std::uint32_t value) { return UIColor::rgb(value); }
 
 std::shared_ptr<UIWindow> sampleScreen() {
     auto window = UIWindow::make({0, 0, 390, 844});
     window->setWindowSafeAreaInsets({47, 0, 34, 0});
     auto background = std::make_shared<GradientView>();
     background->setFrame(window->bounds());
-    background->gradient().setColors({hex("#1B2A5A").cgColor(), hex("#6A4C93").cgColor()});
+    background->gradient().setColors({hex(0x1B2A5A).cgColor(), hex(0x6A4C93).cgColor()});
     window->addSubview(background);
 
     auto title = std::make_shared<TextView>("Good evening", UIFont::systemFont(32, UIFontWeight::bold),
@@ -78,7 +78,7 @@ std::shared_ptr<UIWindow> sampleScreen() {
     const char* minutes[] = {"Ten minutes", "Half an hour", "A quarter of an hour"};
     for (int i = 0; i < 3; ++i) {
         auto card = testing::SizedView::make();
-        card->setBackgroundColor(hex("#F4F1EA"));
+        card->setBackgroundColor(hex(0xF4F1EA));
         card->layer()->setCornerRadius(20);
         card->layer()->setCornerCurve(CALayerCornerCurve::continuous);
         card->layer()->setShadowOpacity(0.35f);
@@ -86,7 +86,7 @@ std::shared_ptr<UIWindow> sampleScreen() {
         card->layer()->setShadowOffset({0, 8});
         window->addSubview(card);
         auto icon = testing::SizedView::make({44, 44});
-        icon->setBackgroundColor(hex("#3D7068"));
+        icon->setBackgroundColor(hex(0x3D7068));
         icon->layer()->setCornerRadius(22);
         auto symbol = UIView::make({10, 10, 24, 24});
         if (auto image = UIImage::systemName(i == 1 ? "heart.fill" : "music.note"))
@@ -95,8 +95,8 @@ std::shared_ptr<UIWindow> sampleScreen() {
         icon->addSubview(symbol);
         card->addSubview(icon);
         auto name = std::make_shared<TextView>(names[i], UIFont::systemFont(19, UIFontWeight::semibold),
-                                               hex("#1B2A5A"));
-        auto length = std::make_shared<TextView>(minutes[i], UIFont::systemFont(15), hex("#6B6B7B"));
+                                               hex(0x1B2A5A));
+        auto length = std::make_shared<TextView>(minutes[i], UIFont::systemFont(15), hex(0x6B6B7B));
         card->addSubview(name);
         card->addSubview(length);
         NSLayoutConstraint::activate({
@@ -115,13 +115,13 @@ std::shared_ptr<UIWindow> sampleScreen() {
     }
 
     auto button = testing::SizedView::make();
-    button->setBackgroundColor(hex("#E0A458"));
+    button->setBackgroundColor(hex(0xE0A458));
     button->layer()->setCornerRadius(28);
     button->layer()->setBorderWidth(2);
     button->layer()->setBorderColor(CGColor::white().copy(0.6));
     window->addSubview(button);
     auto label =
-        std::make_shared<TextView>("Start", UIFont::systemFont(19, UIFontWeight::bold), hex("#1B2A5A"));
+        std::make_shared<TextView>("Start", UIFont::systemFont(19, UIFontWeight::bold), hex(0x1B2A5A));
     button->addSubview(label);
     NSLayoutConstraint::activate({
         button->leadingAnchor().constraintEqualTo(window->leadingAnchor(), 20),

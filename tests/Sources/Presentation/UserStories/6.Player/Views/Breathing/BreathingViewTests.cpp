@@ -58,7 +58,7 @@ class BreathingViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = ui::UIWindow::make({0, 0, 390, 844});
-        window->setBackgroundColor(ui::UIColor::fromHex("14163A").value());
+        window->setBackgroundColor(ui::UIColor::rgb(0x14163A));
         view = BreathingView::make();
         view->setFrame(window->bounds());
         window->addSubview(view);
