@@ -49,6 +49,13 @@ void ProfileListViewController::viewWillAppear(bool animated) {
     placeShareButton();
 }
 
+// The navigation bar's share of the safe area arrives with the container's layout, after the
+// screen first appears; the button follows it there.
+void ProfileListViewController::viewDidLayoutSubviews() {
+    ZovaViewController::viewDidLayoutSubviews();
+    placeShareButton();
+}
+
 void ProfileListViewController::viewDidAppear(bool animated) {
     ZovaViewController::viewDidAppear(animated);
     if (const auto& presenter = dependencies_.viewModel->presenter) presenter->viewDidAppear();

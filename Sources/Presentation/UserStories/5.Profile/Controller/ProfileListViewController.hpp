@@ -33,6 +33,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void setupForNavigationController() override;
 
     const std::shared_ptr<ProfileListViewModel>& viewModel() const { return dependencies_.viewModel; }
