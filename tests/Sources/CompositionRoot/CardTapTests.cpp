@@ -23,6 +23,7 @@
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
 #include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
+#include "Transitions/Engine/HeroConfiguration.hpp"
 #include "Views/ArticleReader/ArticleReaderView.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"
 #include "foundation/JSONDecoder.hpp"
@@ -229,6 +230,9 @@ TEST_F(CardTapTest, ASetOfTheOlderModelGrowsIntoTheMeditationSetScreenAndPlaysAR
     settle();
     EXPECT_EQ(screen->cardAspect(), 1);
     EXPECT_EQ(screen->collectionView()->alpha(), 1);
+    // The cover's own controller answers through the engine; the stack keeps the card's delegate.
+    EXPECT_TRUE(hero(*screen->headerViewController()).isEnabled());
+    EXPECT_TRUE(std::dynamic_pointer_cast<CardTransitioningDelegate>(stack->transitioningDelegate.lock()));
 
     const auto& sections = screen->presenter()->dataSections();
     const auto list = std::find_if(sections.begin(), sections.end(), [](const auto& section) {

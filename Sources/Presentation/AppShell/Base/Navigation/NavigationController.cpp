@@ -3,6 +3,7 @@
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "Presentation/AppShell/Base/Controllers/ShellColors.hpp"
 #include "Presentation/AppShell/Base/Controllers/StatusBarFollowingCompletion.hpp"
+#include "Transitions/Engine/HeroConfiguration.hpp"
 
 namespace zova {
 
@@ -14,7 +15,9 @@ std::shared_ptr<NavigationController> NavigationController::make(std::shared_ptr
 
 void NavigationController::viewDidLoad() {
     ZovaStyledNavigationController::viewDidLoad();
-    // Pushes and pops use the platform's own slide.
+    // Pushes and pops use the platform's own slide: the transition engine adds no animation of
+    // its own to this stack's pushes and pops.
+    hero(*this).setNavigationAnimationType(HeroDefaultAnimationType::none());
     view()->setBackgroundColor(stackBackgroundColor());
     navigationBar()->setTintColor(navigationBarTintColor());
 }

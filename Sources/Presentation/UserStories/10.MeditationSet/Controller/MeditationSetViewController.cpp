@@ -6,6 +6,7 @@
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
+#include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetItemTransitions.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetRowTip.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetSectionLayout.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -35,6 +36,15 @@ public:
                          const foundation::IndexPath& indexPath) override {
         collectionView.deselectItem(indexPath, false);
         if (auto screen = screen_.lock()) screen->presenter()->didSelectItem(indexPath, true);
+    }
+    // Every row and section title that comes on screen takes part in the screen's transitions.
+    void willDisplayCell(ui::UICollectionView&, ui::UICollectionViewCell& cell,
+                         const foundation::IndexPath&) override {
+        MeditationSetItemTransitions::attach(cell);
+    }
+    void willDisplaySupplementaryView(ui::UICollectionView&, ui::UICollectionReusableView& view,
+                                      const std::string&, const foundation::IndexPath&) override {
+        MeditationSetItemTransitions::attach(view);
     }
     void scrollViewDidScroll(ui::UIScrollView& scrollView) override {
         if (auto screen = screen_.lock()) screen->updateHeaderAndNavigation(scrollView.contentOffset().y);

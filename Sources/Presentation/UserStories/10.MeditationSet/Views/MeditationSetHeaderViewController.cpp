@@ -3,6 +3,7 @@
 #include "Core/Theme/SetScreenColors.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Services/ImageRequests/LoadImageRetryStrategy.hpp"
+#include "Transitions/Engine/HeroConfiguration.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIScreen.hpp"
 
@@ -50,6 +51,10 @@ std::shared_ptr<MeditationSetHeaderViewController> MeditationSetHeaderViewContro
 
 void MeditationSetHeaderViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
+    // The cover answers the engine's questions through the shared coordinator unless it already
+    // has one. This is the child's own delegate: the stack the set screen opens in keeps the
+    // card's transitioning delegate, which is the one a presentation asks.
+    hero(*this).setIsEnabled(true);
     view()->setBackgroundColor(ThemeManager::setHeaderBackgroundColor(theme_));
     pin(backgroundImageView_, view());
     pin(disabledView_, backgroundImageView_);

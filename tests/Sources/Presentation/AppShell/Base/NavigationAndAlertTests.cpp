@@ -6,6 +6,7 @@
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "ShellTestSupport.hpp"
+#include "Transitions/Engine/HeroConfiguration.hpp"
 #include "ui/UIButton.hpp"
 
 namespace {
@@ -42,6 +43,8 @@ TEST_F(NavigationShellTest, TheStackLooksLikeTheAppAndAsksTheVisibleScreenForIts
     EXPECT_EQ(navigation->view()->traitCollection().userInterfaceStyle, ui::UIUserInterfaceStyle::dark);
     EXPECT_EQ(navigation->preferredStatusBarStyle(), ui::UIStatusBarStyle::lightContent);
     EXPECT_FALSE(navigation->prefersStatusBarHidden());
+    // The transition engine leaves the stack's pushes and pops to the platform.
+    EXPECT_EQ(hero(*navigation).navigationAnimationType(), HeroDefaultAnimationType::none());
 }
 
 TEST_F(NavigationShellTest, PresentationsFromTheStackReadTheStatusBarAgain) {
