@@ -404,8 +404,9 @@ TEST_F(CachingPlayerItemTest, AnItemMadeFromDataPlaysItWithoutLoading) {
     EXPECT_TRUE(loads->loads().empty());
 }
 
-// The whole way: a player plays a served file through the item, which loads it once.
-TEST(CachingPlayerItemPlaybackTest, APlayerPlaysTheServedFileThroughTheItem) {
+// The whole way: a player plays a file through the item, served over http or read from disk,
+// and the item loads it once.
+TEST(CachingPlayerItemPlaybackTest, APlayerPlaysAServedOrLocalFileThroughTheItem) {
     testsupport::ManualTime time;
     media::AudioEngine::shared().setCapturesOutput(true);
     const auto root = std::filesystem::path(std::getenv("ZOVA_HOME")) / "served";
@@ -413,10 +414,11 @@ TEST(CachingPlayerItemPlaybackTest, APlayerPlaysTheServedFileThroughTheItem) {
     testsupport::writeWav(root / "session.wav", 2.0, 48000, 2, testsupport::tone(440, 0.3));
     contentserver::ContentServer server(root);
     ASSERT_TRUE(server.start());
-    {
+    for (const auto& address : {*foundation::URL::make(server.origin() + "/session.wav"),
+                                foundation::URL::fileURL(root / "session.wav")}) {
+        SCOPED_TRACE(address.absoluteString());
         auto owner = std::make_shared<Owner>();
-        auto item = CachingPlayerItem::make(*foundation::URL::make(server.origin() + "/session.wav"),
-                                            {.session = foundation::URLSession::shared()});
+        auto item = CachingPlayerItem::make(address, {.session = foundation::URLSession::shared()});
         ASSERT_TRUE(item);
         item->delegate = owner;
         auto player = media::AVPlayer::make(item->playerItem());
