@@ -12,6 +12,7 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "Presentation/UserStories/5.Profile/Statistics/SharingAwardsView.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/GiftSharingService/GiftSharingService.hpp"
 #include "Services/ImageRequests/ImageUrlResource.hpp"
@@ -179,10 +180,25 @@ SharePresenter::Dependencies shareDependencies() {
 }
 
 void presentShareScreen(const std::shared_ptr<ui::UIViewController>& from, ShareState state, bool isGlass,
-                        bool isRect, std::optional<SharingEvents::Source> source) {
+                        bool isRect, std::optional<SharingEvents::Source> source,
+                        std::weak_ptr<ISharePresenterDelegate> delegate) {
     if (!from) return;
     if (source) track(SharingEvents::sharingShown, {{"from", std::string(SharingEvents::label(*source))}});
-    from->present(ShareAssembly::build(std::move(state), isGlass, isRect, {}, shareDependencies()), true);
+    from->present(
+        ShareAssembly::build(std::move(state), isGlass, isRect, std::move(delegate), shareDependencies()),
+        true);
+}
+
+std::optional<ui::UIImage> OverviewStoryBackdrop::storyBackgroundImage() {
+    auto overview = overview_.lock();
+    if (!overview) return std::nullopt;
+    for (auto screen = overview->parent(); screen; screen = screen->parent()) {
+        const auto player = std::dynamic_pointer_cast<PlayerViewController>(screen);
+        if (!player) continue;
+        const auto& background = player->backgroundImageView();
+        return background ? background->image() : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -222,10 +238,12 @@ std::shared_ptr<IInstaService> makeInstaService() {
 std::shared_ptr<ui::UIViewController> makeOverviewQuote(
     const std::shared_ptr<ui::UIViewController>& overview) {
     std::weak_ptr<ui::UIViewController> weak = overview;
+    // The share screen holds its delegate weakly: the quote child keeps it for its own life.
+    auto backdrop = std::make_shared<OverviewStoryBackdrop>(overview);
     return std::make_shared<MeditationOverviewQuoteViewController>(
-        makeInstaService(), [weak](const foundation::URL& url) {
+        makeInstaService(), [weak, backdrop](const foundation::URL& url) {
             presentShareScreen(weak.lock(), ShareState{ShareState::Quote{{url}}}, false, true,
-                               SharingEvents::Source::conclusion);
+                               SharingEvents::Source::conclusion, backdrop);
         });
 }
 

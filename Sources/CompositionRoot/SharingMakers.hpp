@@ -45,7 +45,22 @@ std::optional<ui::UIImage> renderStatsCard(ui::CGSize size);
 // the statistics card's picture.
 SharePresenter::Dependencies shareDependencies();
 // Presents the share screen for `state` over `from`, after reporting where it was opened from.
+// `delegate` supplies a quote story's background (only the quote card's opener has one).
 void presentShareScreen(const std::shared_ptr<ui::UIViewController>& from, ShareState state, bool isGlass,
-                        bool isRect, std::optional<SharingEvents::Source> source);
+                        bool isRect, std::optional<SharingEvents::Source> source,
+                        std::weak_ptr<ISharePresenterDelegate> delegate = {});
+
+// A quote story's background as the session overview shows it: the picture of the player screen
+// the overview is embedded in, which shows through around the overview's rows. Holds the overview
+// weakly; nothing once it is gone or when no player screen holds it.
+class OverviewStoryBackdrop final : public ISharePresenterDelegate {
+public:
+    explicit OverviewStoryBackdrop(std::weak_ptr<ui::UIViewController> overview)
+        : overview_(std::move(overview)) {}
+    std::optional<ui::UIImage> storyBackgroundImage() override;
+
+private:
+    std::weak_ptr<ui::UIViewController> overview_;
+};
 
 }  // namespace zova

@@ -4,7 +4,8 @@
 // over it (share-sheet.png), the story refused on this desktop (share-story-refused.png), and the gift screen
 // (gift.png) with its link's share sheet (gift-sheet.png), for an anonymous user of the embedded back end,
 // the overview's quote of the day (quote-of-the-day.png), and the two images of the session's story as
-// they would go to the story app (story-sticker.png, story-background.png).
+// they would go to the story app (story-sticker.png, story-background.png), and the quote's
+// (quote-story-sticker.png, quote-story-background.png).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 #include "cloud/Auth.hpp"
+#include "foundation/Bundle.hpp"
 #include "foundation/RunLoop.hpp"
 #include "screentools/ScreenTools.hpp"
 #include "ui/HeadlessHost.hpp"
@@ -67,13 +69,16 @@ struct Shots {
 // screenshots (this desktop has no story app, so the share screen itself refuses the story).
 struct StoryFiles final : zova::IShareRouter {
     std::filesystem::path out;
+    std::string prefix;
     bool written = false;
-    explicit StoryFiles(std::filesystem::path folder) : out(std::move(folder)) {}
+    StoryFiles(std::filesystem::path folder, std::string namePrefix)
+        : out(std::move(folder)), prefix(std::move(namePrefix)) {}
     void share(const ui::UIImage&, std::optional<ui::CGRect>, Completion) override {}
     bool canOpenStories(const foundation::URL&) const override { return true; }
     void shareToInstagramStories(const foundation::Data& sticker, const foundation::Data& background,
                                  const foundation::URL&) override {
-        written = save(sticker, out / "story-sticker.png") && save(background, out / "story-background.png");
+        written = save(sticker, out / (prefix + "-sticker.png")) &&
+                  save(background, out / (prefix + "-background.png"));
     }
     static bool save(const foundation::Data& data, const std::filesystem::path& path) {
         std::ofstream file(path, std::ios::binary);
@@ -82,6 +87,30 @@ struct StoryFiles final : zova::IShareRouter {
     }
     void showAlert(const std::string&, const std::string&) override {}
 };
+
+// What the session overview shows through to behind a shared quote: the player's picture.
+struct PlayerBackdrop final : zova::ISharePresenterDelegate {
+    std::optional<ui::UIImage> storyBackgroundImage() override {
+        const auto picture = ui::UIImage::fromFile(foundation::Bundle::main()->resourcePath() /
+                                                   "catalogue/images/cover-foundations.svg");
+        return picture ? std::optional(*picture) : std::nullopt;
+    }
+};
+
+// Prepares `card`'s story as the story app would take it and waits for its two images.
+bool writeStory(Shots& shots, const zova::ShareState& state, const zova::StoryCard& card, const char* prefix,
+                std::weak_ptr<zova::ISharePresenterDelegate> backdrop = {}) {
+    auto files = std::make_shared<StoryFiles>(shots.out, prefix);
+    auto storyDependencies = zova::shareDependencies();
+    storyDependencies.storyURL = foundation::URL::make("instagram-stories://share?source_application=zova");
+    auto story = std::make_shared<zova::SharePresenter>(state, files, std::move(backdrop),
+                                                        std::move(storyDependencies));
+    story->shareToInstagram(card);
+    // The images are prepared off the main thread: wait for them, a while at most.
+    for (int wait = 0; wait < storyWaits && !files->written; ++wait) shots.settle(500ms);
+    if (!files->written) std::fprintf(stderr, "%s: the %s images were not prepared\n", tool, prefix);
+    return files->written;
+}
 
 // The day's quote image as the back end would name it, already remembered.
 struct ShippedQuote final : zova::IInstaService {
@@ -125,19 +154,7 @@ bool writeShareScreens(Shots& shots) {
     shots.settle();
     if (!shots.write("share-sheet.png")) return false;
     // The story the session card would make where the story app opens.
-    auto files = std::make_shared<StoryFiles>(shots.out);
-    auto storyDependencies = zova::shareDependencies();
-    storyDependencies.storyURL = foundation::URL::make("instagram-stories://share?source_application=zova");
-    auto story = std::make_shared<zova::SharePresenter>(session->presenter()->state(), files,
-                                                        std::weak_ptr<zova::ISharePresenterDelegate>{},
-                                                        std::move(storyDependencies));
-    story->shareToInstagram(session->storyCard());
-    // The images are prepared off the main thread: wait for them, a while at most.
-    for (int wait = 0; wait < storyWaits && !files->written; ++wait) shots.settle(500ms);
-    if (!files->written) {
-        std::fprintf(stderr, "%s: the story images were not prepared\n", tool);
-        return false;
-    }
+    if (!writeStory(shots, session->presenter()->state(), session->storyCard(), "story")) return false;
     shots.closeAll();
     // As the player opens it: on the glass sheet.
     shots.open(ShareState{ShareState::Meditation{
@@ -148,6 +165,10 @@ bool writeShareScreens(Shots& shots) {
 
     auto quote = shots.open(ShareState{ShareState::Quote{{cover("cover-clear-mornings.svg")}}}, true);
     if (!shots.write("share-quote.png")) return false;
+    // The quote's story where the story app opens: the quote over the player's picture.
+    auto backdrop = std::make_shared<PlayerBackdrop>();
+    if (!writeStory(shots, quote->presenter()->state(), quote->storyCard(), "quote-story", backdrop))
+        return false;
     quote->presenter()->shareToInstagram(quote->storyCard());
     shots.settle();
     if (!shots.write("share-story-refused.png")) return false;
