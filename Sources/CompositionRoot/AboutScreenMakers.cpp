@@ -2,7 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/UserStories/3.About/AboutViewController.hpp"
+#include "Presentation/UserStories/3.About/Controller/AboutViewController.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/UserDefaults.hpp"

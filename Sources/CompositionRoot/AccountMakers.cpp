@@ -11,6 +11,7 @@
 #include "Presentation/SharedElements/WindowLoader/WindowLoader.hpp"
 #include "Services/AuthService/AuthService.hpp"
 #include "Services/DataMigrationService/IDataMigrationService.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/EmailVerificationService/EmailVerificationService.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
@@ -78,6 +79,7 @@ AuthService::Dependencies authDependencies() {
         new std::shared_ptr<cloud::ISharedWebCredentials>(cloud::SecretServiceWebCredentials::make());
     dependencies.webCredentials = *webCredentials;
     dependencies.webCredentialsDomain = AppConstants::webCredentialsDomain();
+    dependencies.debugLogs = locator.resolve<IDebugLogsService>();
     return dependencies;
 }
 

@@ -101,7 +101,15 @@ std::shared_ptr<IDebugLogsService> makeDebugLogs(TraceEcho traces) {
     return DebugLogsService::make({
         .breadcrumbs = [](const std::string& entry) { cloud::Crashlytics::crashlytics()->log(entry); },
         .echo = std::move(echo),
+        .userSettings = Locator::shared().resolve<UserSettings>(),
     });
+}
+
+// The merge of an anonymous user's data on sign-in, over the app's cloud, noting a failed merge in
+// the debug log.
+std::shared_ptr<IDataMigrationService> makeDataMigration() {
+    return std::make_shared<DataMigrationService>(cloud::Auth::auth(), cloud::Functions::functions(),
+                                                  Locator::shared().resolve<IDebugLogsService>());
 }
 
 // The app's one remote configuration, fetched from its first request on; the content items
@@ -394,7 +402,7 @@ void registerAppAnswers(Locator& locator, AppAnswerOptions options) {
     locator.registerShared<IUserAccountService>(
         [] { return Locator::shared().resolve<UserAccountService>(); });
     // The anonymous-account merge after a sign-in: a new one for each caller.
-    locator.registerFresh<IDataMigrationService>(fresh<DataMigrationService>());
+    locator.registerFresh<IDataMigrationService>(makeDataMigration);
     // One for the whole process: it follows the sign-in, user-record and data-loaded notices.
     locator.registerShared<UserAccountUpdater>(makeUserAccountUpdater);
     locator.registerShared<IUserAccountUpdater>(

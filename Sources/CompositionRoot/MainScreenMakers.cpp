@@ -152,7 +152,7 @@ void trackEvent(const std::string& event, std::vector<std::pair<std::string, std
 CardSetContentViewModel::Dependencies cardSetModelDependencies() {
     CardSetContentViewModel::Dependencies dependencies;
     dependencies.makeDownloadViewModel = [](MediaDownloadViewModel::Model model) {
-        return MediaDownloadViewModel::make(std::move(model));
+        return MediaDownloadViewModel::make(std::move(model), Locator::shared().resolve<MediaDownloader>());
     };
     dependencies.listenedContentStore = Locator::shared().resolve<ListenedContentStore>();
     dependencies.favoritesStore = Locator::shared().resolve<FavoritesStore>();
@@ -335,7 +335,9 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
         foundation::DispatchQueue::main()->async(
             [] { Locator::shared().resolve<UserAccountUpdater>()->notifyNumberOfUsersDidUpdate(); });
     };
-    dependencies.serverTimeTimer = TimerService::make(TimerTracking::passive(), TimerControl::automatic);
+    dependencies.serverTimeTimer =
+        TimerService::make(TimerTracking::passive(), TimerControl::automatic,
+                           {.userSettings = Locator::shared().resolve<UserSettings>()});
     dependencies.prefetchImages = [](std::vector<foundation::URL> covers) {
         // The storage's own downloader (30 s, one connection per host), the app's retries and
         // attestation header; whole images, no fade.

@@ -39,7 +39,7 @@ MeditationSetPresenter::Dependencies presenterDependencies() {
         Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(event, properties);
     };
     dependencies.makeDownloadViewModel = [](MediaDownloadViewModel::Model model) {
-        return MediaDownloadViewModel::make(std::move(model));
+        return MediaDownloadViewModel::make(std::move(model), Locator::shared().resolve<MediaDownloader>());
     };
     dependencies.markSeen = [](const AppDomain::Card& card) {
         Locator::shared().resolve<NewContentStore>()->markSeen(card);

@@ -29,7 +29,8 @@ MoodTrackerPromoInteraction::Dependencies makeMoodTrackerPromoDependencies() {
                 },
                 [](MetricsBannerType type, const std::string& answer) {
                     Locator::shared().resolve<MetricsManager>()->logBannerAnswer(type, answer);
-                }));
+                },
+                Locator::shared().resolve<UserSettings>()));
         return BannerAssembly::present(banner);
     };
     return dependencies;

@@ -95,8 +95,9 @@ PlayerAssembly::Dependencies playerServices() {
         return MeditationPlayer::make(std::move(items), index, options, {},
                                       *Locator::shared().resolve<MeditationPlayer::Dependencies>());
     };
-    made.presenter.makeSleepTimer = [] {
-        return TimerService::make(TimerTracking::active(1.0), TimerControl::manual, foundation::UUID());
+    made.presenter.makeSleepTimer = [settings = made.presenter.settings] {
+        return TimerService::make(TimerTracking::active(1.0), TimerControl::manual,
+                                  {.userSettings = settings}, foundation::UUID());
     };
     made.presenter.hintService = makeHintService(made.presenter.settings, made.presenter.metrics);
     made.presenter.isAnonymous = [] {
@@ -114,7 +115,8 @@ PlayerAssembly::Dependencies playerServices() {
             updater->updateFavourite(item.itemLongId, item.itemLegacyId, favourite);
     };
     made.presenter.makeDownloadViewModel = [](const foundation::URL& url) {
-        return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url});
+        return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url},
+                                            Locator::shared().resolve<MediaDownloader>());
     };
     return made;
 }

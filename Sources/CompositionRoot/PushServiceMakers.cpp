@@ -3,6 +3,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Services/AppsFlyerService/AppsFlyerService.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/OneSignalService/OneSignalService.hpp"
 #include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 #include "Services/UserAccountService/UserAccountService.hpp"
@@ -55,6 +56,7 @@ std::shared_ptr<TrackingDependenciesConfigurator> makeTrackingDependenciesConfig
     TrackingDependenciesConfigurator::Dependencies dependencies;
     dependencies.appsFlyerService = Locator::shared().resolve<AppsFlyerService>();
     dependencies.oneSignalService = Locator::shared().resolve<IOneSignalService>();
+    dependencies.metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
     return TrackingDependenciesConfigurator::make(std::move(dependencies));
 }
 

@@ -8,6 +8,7 @@
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "Services/MeditationPlayer/MeditationPlayableDelegate.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
@@ -96,6 +97,7 @@ int playShippedSession(std::string_view id, std::optional<std::filesystem::path>
     DefaultAudioSourceFactory::Dependencies sources;
     sources.tokenSource = [](AudioStreamingPlayer::TokenCompletion completion) { completion(std::nullopt); };
     sources.breathing = Locator::shared().resolve<IBreathingPlayerFactory>();
+    sources.debugLogs = Locator::shared().resolve<IDebugLogsService>();
     dependencies.sources = DefaultAudioSourceFactory::make(std::move(sources));
     std::fprintf(stderr, "zova: playing %s\n", item->title.c_str());
     auto listener = std::make_shared<ConsoleListener>();

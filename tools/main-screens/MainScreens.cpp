@@ -13,6 +13,7 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Settings/UserSettings.hpp"
 #include "Presentation/UserStories/25.Banner/Controller/BannerViewController.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/NewContentStore.hpp"
@@ -91,8 +92,10 @@ bool writeBanner(ui::HeadlessHost& host, const std::filesystem::path& out) {
         {"later", "Later", std::nullopt, zova::BannerModel::BannerAnswer::BannerAnswerType::text}};
     banner.duration = 30;
     banner.showsSwipeIndicator = true;
-    auto screen =
-        zova::BannerAssembly::build(banner, nullptr, zova::BannerAssembly::defaults(nullptr, nullptr));
+    auto screen = zova::BannerAssembly::build(
+        banner, nullptr,
+        zova::BannerAssembly::defaults(nullptr, nullptr,
+                                       zova::Locator::shared().resolve<zova::UserSettings>()));
     if (!zova::BannerAssembly::present(screen)) return false;
     foundation::RunLoop::main().runFor(2500ms);
     return write(host, out / "main-banner.png");

@@ -24,6 +24,7 @@
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
 #include "cloud/Auth.hpp"
 #include "foundation/Clock.hpp"
@@ -75,6 +76,7 @@ zova::PlayerAssembly::Dependencies moduleDependencies() {
         completion(std::nullopt);
     };
     sources.breathing = zova::Locator::shared().resolve<zova::IBreathingPlayerFactory>();
+    sources.debugLogs = zova::Locator::shared().resolve<zova::IDebugLogsService>();
     session.sources = zova::DefaultAudioSourceFactory::make(std::move(sources));
     dependencies.presenter.makePlayer = [session](std::vector<zova::PlayerItem> items, std::size_t index,
                                                   zova::MeditationPlayer::Options options) {

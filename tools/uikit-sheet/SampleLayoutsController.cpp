@@ -13,7 +13,7 @@
 #include "Presentation/SharedElements/Popup/PopupViewController.hpp"
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/UserStories/28.ActionSheet/TimerWheelPickerView.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Views/TimerWheelPickerView.hpp"
 #include "ui/UICollectionView.hpp"
 #include "ui/UICollectionViewDataSource.hpp"
 #include "ui/UICollectionViewDelegate.hpp"

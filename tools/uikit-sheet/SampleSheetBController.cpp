@@ -18,7 +18,7 @@
 #include "Presentation/SharedElements/PageControls/PageControlSanpedro.hpp"
 #include "Presentation/SharedElements/PopView/PopView.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStack.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetAssembly.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Controller/ActionSheetAssembly.hpp"
 
 namespace zova {
 

@@ -1,6 +1,5 @@
 #include "Services/AuthService/AppleAuthService.hpp"
 
-#include "Core/Locator/Locator.hpp"
 #include "Services/AuthService/Nonce.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/Auth.hpp"
@@ -10,13 +9,9 @@
 
 namespace zova {
 
-namespace {
-
-void log(const std::string& line) {
-    if (auto logs = Locator::shared().resolve<IDebugLogsService>()) logs->log(line);
+void AppleAuthService::log(const std::string& line) const {
+    if (debugLogs_) debugLogs_->log(line);
 }
-
-}  // namespace
 
 void AppleAuthService::start(bool throwErrorWhenCancelled) {
     throwErrorWhenCancelled_ = throwErrorWhenCancelled;

@@ -13,6 +13,8 @@ class Auth;
 
 namespace zova {
 
+class IDebugLogsService;
+
 // Sign in with Apple: a request with a fresh nonce (the request carries its SHA-256, the
 // credential the nonce itself), answered by the platform's authorisation controller. The
 // sign-in flow signs in or links; the re-authentication flow logs in again for a change.
@@ -25,8 +27,10 @@ public:
         std::optional<AccountChange> reauthenticating;  // none: sign in or link
     };
 
-    AppleAuthService(std::weak_ptr<IProviderAuthOutput> output, std::shared_ptr<cloud::Auth> auth)
-        : output_(std::move(output)), auth_(std::move(auth)) {}
+    // `debugLogs`: where an ignored callback is noted; absent: nowhere.
+    AppleAuthService(std::weak_ptr<IProviderAuthOutput> output, std::shared_ptr<cloud::Auth> auth,
+                     std::shared_ptr<IDebugLogsService> debugLogs)
+        : output_(std::move(output)), auth_(std::move(auth)), debugLogs_(std::move(debugLogs)) {}
 
     Flow flow;
     void start(bool throwErrorWhenCancelled);
@@ -40,8 +44,11 @@ public:
     const std::optional<std::string>& currentNonce() const { return currentNonce_; }
 
 private:
+    void log(const std::string& line) const;
+
     std::weak_ptr<IProviderAuthOutput> output_;
     std::shared_ptr<cloud::Auth> auth_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
     std::optional<std::string> currentNonce_;
     std::optional<bool> throwErrorWhenCancelled_;
     std::shared_ptr<vendors::ASAuthorizationController> controller_;

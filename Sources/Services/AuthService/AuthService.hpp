@@ -35,6 +35,8 @@ class UIViewController;
 
 namespace zova {
 
+class IDebugLogsService;
+
 class AppleAuthService;
 class FacebookAuthService;
 class GoogleAuthService;
@@ -80,6 +82,9 @@ public:
         // autofill offers it (the desktop keyring). Without a store or a domain nothing is saved.
         std::shared_ptr<cloud::ISharedWebCredentials> webCredentials;
         std::string webCredentialsDomain;
+        // Where failures worth a support reply are noted (a keyring refusal, a provider's late
+        // answer); absent: nowhere.
+        std::shared_ptr<IDebugLogsService> debugLogs;
     };
     using SignInResult = std::expected<cloud::AuthDataResult, foundation::Error>;
 

@@ -14,7 +14,8 @@ namespace zova {
 
 std::shared_ptr<AppleAuthService> AuthService::appleAuthService() {
     if (!appleAuthService_)
-        appleAuthService_ = std::make_shared<AppleAuthService>(weak_from_this(), dependencies_.auth);
+        appleAuthService_ =
+            std::make_shared<AppleAuthService>(weak_from_this(), dependencies_.auth, dependencies_.debugLogs);
     return appleAuthService_;
 }
 
@@ -32,13 +33,13 @@ std::string AuthService::googleClientID() const {
 void AuthService::signInWithGoogle() {
     const auto clientID = googleClientID();
     if (clientID.empty()) return;
-    googleAuthService_ =
-        std::make_shared<GoogleAuthService>(weak_from_this(), dependencies_.topViewController);
+    googleAuthService_ = std::make_shared<GoogleAuthService>(
+        weak_from_this(), dependencies_.topViewController, dependencies_.debugLogs);
     googleAuthService_->signIn(clientID);
 }
 
 void AuthService::signInWithFacebook() {
-    facebookAuthService_ = std::make_shared<FacebookAuthService>(weak_from_this());
+    facebookAuthService_ = std::make_shared<FacebookAuthService>(weak_from_this(), dependencies_.debugLogs);
     facebookAuthService_->signIn();
 }
 
@@ -162,12 +163,13 @@ void AuthService::reauthenticateByProvider(const AuthError& error, const Account
         return apple->start(true);
     }
     if (first == "google.com") {
-        googleAuthService_ =
-            std::make_shared<GoogleAuthService>(weak_from_this(), dependencies_.topViewController);
+        googleAuthService_ = std::make_shared<GoogleAuthService>(
+            weak_from_this(), dependencies_.topViewController, dependencies_.debugLogs);
         return googleAuthService_->reauthenticate(googleClientID(), change);
     }
     if (first == "facebook.com") {
-        facebookAuthService_ = std::make_shared<FacebookAuthService>(weak_from_this());
+        facebookAuthService_ =
+            std::make_shared<FacebookAuthService>(weak_from_this(), dependencies_.debugLogs);
         return facebookAuthService_->reauthenticate(change);
     }
     if (first == "phone") return reauthenticateByPhone(change);

@@ -1,6 +1,5 @@
 #include "Services/AuthService/FacebookAuthService.hpp"
 
-#include "Core/Locator/Locator.hpp"
 #include "Services/AuthService/Nonce.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -43,8 +42,7 @@ void FacebookAuthService::start(std::optional<AccountChange> change) {
 void FacebookAuthService::answered(const vendors::LoginResult& result,
                                    const std::optional<AccountChange>& change) {
     if (!std::exchange(pending_, false)) {
-        if (auto logs = Locator::shared().resolve<IDebugLogsService>())
-            logs->log("Facebook login: a callback without a request was ignored");
+        if (debugLogs_) debugLogs_->log("Facebook login: a callback without a request was ignored");
         return;
     }
     const auto output = output_.lock();

@@ -12,12 +12,17 @@ struct LoginResult;
 
 namespace zova {
 
+class IDebugLogsService;
+
 // Facebook Login with public profile and e-mail. With tracking authorised the login gives an
 // access token; otherwise a limited login whose token carries the SHA-256 of this service's
 // raw nonce, which the credential then carries.
 class FacebookAuthService final : public std::enable_shared_from_this<FacebookAuthService> {
 public:
-    explicit FacebookAuthService(std::weak_ptr<IProviderAuthOutput> output) : output_(std::move(output)) {}
+    // `debugLogs`: where an ignored callback is noted; absent: nowhere.
+    FacebookAuthService(std::weak_ptr<IProviderAuthOutput> output,
+                        std::shared_ptr<IDebugLogsService> debugLogs)
+        : output_(std::move(output)), debugLogs_(std::move(debugLogs)) {}
 
     void signIn();
     void reauthenticate(const AccountChange& change);
@@ -29,6 +34,7 @@ private:
     void answered(const vendors::LoginResult& result, const std::optional<AccountChange>& change);
 
     std::weak_ptr<IProviderAuthOutput> output_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
     std::string currentNonce_;
     bool pending_ = false;
 };

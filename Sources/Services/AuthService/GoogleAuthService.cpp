@@ -1,6 +1,5 @@
 #include "Services/AuthService/GoogleAuthService.hpp"
 
-#include "Core/Locator/Locator.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "cloud/GoogleAuthProvider.hpp"
@@ -36,8 +35,7 @@ void GoogleAuthService::answered(const std::optional<vendors::GIDSignInResult>& 
                                  const std::optional<foundation::Error>& error,
                                  const std::optional<AccountChange>& change) {
     if (!std::exchange(pending_, false)) {
-        if (auto logs = Locator::shared().resolve<IDebugLogsService>())
-            logs->log("Google sign-in: a callback without a request was ignored");
+        if (debugLogs_) debugLogs_->log("Google sign-in: a callback without a request was ignored");
         return;
     }
     if (error) {

@@ -17,14 +17,18 @@ struct GIDSignInResult;
 
 namespace zova {
 
+class IDebugLogsService;
+
 // Google Sign-In presented from the top-most screen; its ID and access tokens become the
 // Google credential. A late answer (the service replaced or gone) does nothing.
 class GoogleAuthService final : public std::enable_shared_from_this<GoogleAuthService> {
 public:
     using Presenter = std::function<std::shared_ptr<ui::UIViewController>()>;
 
-    GoogleAuthService(std::weak_ptr<IProviderAuthOutput> output, Presenter presenter)
-        : output_(std::move(output)), presenter_(std::move(presenter)) {}
+    // `debugLogs`: where an ignored callback is noted; absent: nowhere.
+    GoogleAuthService(std::weak_ptr<IProviderAuthOutput> output, Presenter presenter,
+                      std::shared_ptr<IDebugLogsService> debugLogs)
+        : output_(std::move(output)), presenter_(std::move(presenter)), debugLogs_(std::move(debugLogs)) {}
 
     void signIn(const std::string& clientID);
     void reauthenticate(const std::string& clientID, const AccountChange& change);
@@ -37,6 +41,7 @@ private:
 
     std::weak_ptr<IProviderAuthOutput> output_;
     Presenter presenter_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
     bool pending_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "Services/DataMigrationService/DataMigrationService.hpp"
 
-#include "Core/Locator/Locator.hpp"
 #include "Core/Runtime/MainQueueDispatch.hpp"
 #include "Services/AuthServiceContract/AuthError.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
@@ -8,15 +7,13 @@
 
 namespace zova {
 
-DataMigrationService::DataMigrationService()
-    : DataMigrationService(cloud::Auth::auth(), cloud::Functions::functions()) {}
-
 DataMigrationService::DataMigrationService(std::shared_ptr<cloud::Auth> auth,
-                                           std::shared_ptr<cloud::Functions> functions)
-    : auth_(std::move(auth)), functions_(std::move(functions)) {}
+                                           std::shared_ptr<cloud::Functions> functions,
+                                           std::shared_ptr<IDebugLogsService> debugLogs)
+    : auth_(std::move(auth)), functions_(std::move(functions)), debugLogs_(std::move(debugLogs)) {}
 
 void DataMigrationService::log(const std::string& line) const {
-    if (auto logs = Locator::shared().resolve<IDebugLogsService>()) logs->log(line);
+    if (debugLogs_) debugLogs_->log(line);
 }
 
 void DataMigrationService::migrate(const cloud::AuthCredential& credential, Completion completion) {

@@ -18,8 +18,9 @@ class DataMigrationService : public IDataMigrationService,
 public:
     static constexpr const char* kMergeFunction = "User_mergeAnonymousAfterSignIn";
 
-    DataMigrationService();
-    DataMigrationService(std::shared_ptr<cloud::Auth> auth, std::shared_ptr<cloud::Functions> functions);
+    // `debugLogs`: where a failed merge is noted; absent: nowhere.
+    DataMigrationService(std::shared_ptr<cloud::Auth> auth, std::shared_ptr<cloud::Functions> functions,
+                         std::shared_ptr<IDebugLogsService> debugLogs = nullptr);
 
     void migrate(const cloud::AuthCredential& credential, Completion completion) override;
 
@@ -28,6 +29,7 @@ private:
 
     std::shared_ptr<cloud::Auth> auth_;
     std::shared_ptr<cloud::Functions> functions_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
 };
 
 }  // namespace zova

@@ -22,7 +22,7 @@ DebugLogsService::DebugLogsService(Passkey, Dependencies dependencies)
       debugLogsQueue_(foundation::DispatchQueue::make(std::string(queueLabel),
                                                       foundation::DispatchQueue::Attributes::serial,
                                                       foundation::QualityOfService::utility)),
-      userSettings_(std::make_shared<UserSettings>()) {}
+      userSettings_(std::move(dependencies.userSettings)) {}
 
 DebugLogsService::~DebugLogsService() = default;
 

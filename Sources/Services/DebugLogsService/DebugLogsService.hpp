@@ -33,15 +33,18 @@ public:
     // verbose); none keeps them quiet.
     using TraceEcho = std::function<void(std::string_view line)>;
 
+    // Every member starts empty, so a caller names only what it gives.
     struct Dependencies {
-        BreadcrumbSink breadcrumbs;
-        TraceEcho echo;
+        BreadcrumbSink breadcrumbs{};
+        TraceEcho echo{};
+        // Where the log is kept; required.
+        std::shared_ptr<UserSettings> userSettings{};
     };
 
     static constexpr std::string_view queueLabel = "com.zovahome.debugLogsQueue";
 
     // Makes the service and logs the header of a new session.
-    static std::shared_ptr<DebugLogsService> make(Dependencies dependencies = {});
+    static std::shared_ptr<DebugLogsService> make(Dependencies dependencies);
 
     DebugLogsService(Passkey, Dependencies dependencies);
     ~DebugLogsService() override;
@@ -59,7 +62,7 @@ private:
     TraceEcho echo_;
     std::shared_ptr<foundation::DispatchQueue> debugLogsQueue_;
     std::unique_ptr<foundation::DateFormatter> dateFormatter_;
-    mutable std::shared_ptr<UserSettings> userSettings_;
+    std::shared_ptr<UserSettings> userSettings_;
 };
 
 }  // namespace zova

@@ -15,7 +15,8 @@ std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeStream(
 
 std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeTimer(
     double length, std::optional<double> bellInterval, std::weak_ptr<AudioPlayableDelegate> delegate) {
-    return AudioTimePlayer::make(length, bellInterval, std::move(delegate), dependencies_.bell);
+    return AudioTimePlayer::make(length, bellInterval, std::move(delegate), dependencies_.bell,
+                                 dependencies_.debugLogs);
 }
 
 std::shared_ptr<AudioPlayable> DefaultAudioSourceFactory::makeBreathing(

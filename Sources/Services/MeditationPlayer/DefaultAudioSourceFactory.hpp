@@ -19,7 +19,7 @@ public:
         StreamRetryPolicy retryPolicy;
         AudioTimePlayer::Bell bell = AudioTimePlayer::ringSingingBowl;
         std::shared_ptr<IBreathingPlayerFactory> breathing;
-        // Where the streams' traces go; absent: nowhere.
+        // Where the streams' traces and the timer player's debug lines go; absent: nowhere.
         std::shared_ptr<IDebugLogsService> debugLogs;
     };
 

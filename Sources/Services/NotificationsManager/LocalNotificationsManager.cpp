@@ -45,7 +45,6 @@ LocalNotificationsManager::LocalNotificationsManager(Dependencies dependencies)
     if (!dependencies_.center) dependencies_.center = notifications::UNUserNotificationCenter::current();
     if (!dependencies_.calendarStore)
         dependencies_.calendarStore = std::make_shared<notifications::EKEventStore>();
-    if (!dependencies_.userSettings) dependencies_.userSettings = std::make_shared<UserSettings>();
 }
 
 void LocalNotificationsManager::log(const std::string& line) const {

@@ -23,20 +23,21 @@ namespace zova {
 // a purpose's requests, and keeps the daily reminder's calendar event. Main thread.
 class LocalNotificationsManager : public std::enable_shared_from_this<LocalNotificationsManager> {
 public:
+    // Every member starts empty, so a caller names only what it gives.
     struct Dependencies {
-        std::shared_ptr<notifications::UNUserNotificationCenter> center;  // the current one when absent
-        std::shared_ptr<notifications::EKEventStore> calendarStore;       // the data root's when absent
-        std::shared_ptr<UserSettings> userSettings;                       // a new one when absent
+        std::shared_ptr<notifications::UNUserNotificationCenter> center{};  // the current one when absent
+        std::shared_ptr<notifications::EKEventStore> calendarStore{};       // the data root's when absent
+        std::shared_ptr<UserSettings> userSettings{};                       // required
         // Analytics events without properties; none when absent.
-        std::function<void(MetricsEvent)> logEvent;
+        std::function<void(MetricsEvent)> logEvent{};
         // Diagnostic lines; dropped when absent (the app passes the debug log).
-        std::function<void(const std::string&)> log;
-        std::optional<std::uint64_t> seed;  // the draws' seed; random when absent
+        std::function<void(const std::string&)> log{};
+        std::optional<std::uint64_t> seed{};  // the draws' seed; random when absent
     };
 
     static constexpr const char* calendarEventURL = "zovahome://open";
 
-    static std::shared_ptr<LocalNotificationsManager> make(Dependencies dependencies = {});
+    static std::shared_ptr<LocalNotificationsManager> make(Dependencies dependencies);
     explicit LocalNotificationsManager(Dependencies dependencies);
 
     // The caller has removed the purpose's old requests. Each notice fires once, with a trigger
@@ -61,6 +62,8 @@ public:
     notifications::UNUserNotificationCenter& center() const { return *dependencies_.center; }
     notifications::EKEventStore& calendarStore() const { return *dependencies_.calendarStore; }
     UserSettings& userSettings() const { return *dependencies_.userSettings; }
+    // The same settings, for a collaborator made beside this manager.
+    const std::shared_ptr<UserSettings>& sharedSettings() const { return dependencies_.userSettings; }
 
 private:
     void calendarStep(std::optional<bool> calendarIsOn, foundation::Date from,

@@ -38,10 +38,12 @@ std::shared_ptr<NotificationsManager> NotificationsManager::make(Dependencies de
 NotificationsManager::NotificationsManager(Dependencies dependencies)
     : dependencies_(std::move(dependencies)), random_(dependencies_.seed.value_or(std::random_device{}())) {
     if (!dependencies_.localNotificationsManager)
-        dependencies_.localNotificationsManager = LocalNotificationsManager::make();
+        dependencies_.localNotificationsManager =
+            LocalNotificationsManager::make({.userSettings = dependencies_.userSettings});
     if (!dependencies_.affirmations) {
-        dependencies_.affirmations = AffirmationsService::make(
-            {std::make_shared<UserSettings>(), [] { return std::uint64_t{std::random_device{}()}; }});
+        dependencies_.affirmations =
+            AffirmationsService::make({dependencies_.localNotificationsManager->sharedSettings(),
+                                       [] { return std::uint64_t{std::random_device{}()}; }});
     }
 }
 

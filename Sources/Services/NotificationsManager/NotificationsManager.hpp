@@ -42,26 +42,30 @@ public:
         std::string coverURL;
     };
 
+    // Every member starts empty, so a caller names only what it gives.
     struct Dependencies {
-        std::shared_ptr<LocalNotificationsManager> localNotificationsManager;  // a new one when absent
-        std::shared_ptr<IAffirmationsService> affirmations;                    // a new one when absent
-        std::shared_ptr<IDeepLinkParser> deepLinkParser;                       // taps go nowhere when absent
+        std::shared_ptr<LocalNotificationsManager> localNotificationsManager{};  // a new one when absent
+        std::shared_ptr<IAffirmationsService> affirmations{};                    // a new one when absent
+        std::shared_ptr<IDeepLinkParser> deepLinkParser{};  // taps go nowhere when absent
         // Analytics events; none when absent.
-        std::function<void(MetricsEvent, const vendors::Properties&)> logEvent;
+        std::function<void(MetricsEvent, const vendors::Properties&)> logEvent{};
         // Registers the app for remote pushes (each permission request does).
-        std::function<void()> registerForRemoteNotifications;
-        std::optional<std::uint64_t> seed;  // the shuffles' seed; random when absent
+        std::function<void()> registerForRemoteNotifications{};
+        std::optional<std::uint64_t> seed{};  // the shuffles' seed; random when absent
         // The new content not yet presented, in the new-content store's order, as the catalogue
         // has it (content it does not have left out); no new-content notice when absent.
-        std::function<std::vector<NewContentCard>()> unseenNewContent;
+        std::function<std::vector<NewContentCard>()> unseenNewContent{};
         // The image at an address as PNG data, or none when it cannot be had; answers once, on
         // the main queue. Notices go without images when absent.
         std::function<void(const foundation::URL&, std::function<void(std::optional<foundation::Data>)>)>
-            fetchImage;
+            fetchImage{};
+        // The settings of the local manager and the affirmations made when none is given (the
+        // given local manager's otherwise); required when no local manager is given.
+        std::shared_ptr<UserSettings> userSettings{};
     };
 
     // Makes it and installs it as the notification centre's delegate.
-    static std::shared_ptr<NotificationsManager> make(Dependencies dependencies = {});
+    static std::shared_ptr<NotificationsManager> make(Dependencies dependencies);
     explicit NotificationsManager(Dependencies dependencies);
 
     // The stored times moved to today (none when absent).

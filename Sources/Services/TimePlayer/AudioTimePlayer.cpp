@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "Core/Locator/Locator.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/Sound/Sound.hpp"
@@ -16,26 +15,29 @@ void AudioTimePlayer::ringSingingBowl() { Sound::play("singing_bowl_cut", "mp3",
 std::shared_ptr<AudioTimePlayer> AudioTimePlayer::make(double audioDuration,
                                                        std::optional<double> singInterval,
                                                        std::weak_ptr<AudioPlayableDelegate> delegate,
-                                                       Bell bell) {
-    auto player = std::make_shared<AudioTimePlayer>(Private{}, audioDuration, singInterval, std::move(bell));
+                                                       Bell bell,
+                                                       std::shared_ptr<IDebugLogsService> debugLogs) {
+    auto player = std::make_shared<AudioTimePlayer>(Private{}, audioDuration, singInterval, std::move(bell),
+                                                    std::move(debugLogs));
     player->setDelegate(delegate);
     // Nothing to load.
     if (auto listener = delegate.lock()) listener->audioPlayableIsReadyToPlay(*player, true);
     return player;
 }
 
-AudioTimePlayer::AudioTimePlayer(Private, double audioDuration, std::optional<double> singInterval, Bell bell)
+AudioTimePlayer::AudioTimePlayer(Private, double audioDuration, std::optional<double> singInterval, Bell bell,
+                                 std::shared_ptr<IDebugLogsService> debugLogs)
     : audioDuration_(audioDuration),
       singInterval_(singInterval),
       initialSingInterval_(singInterval),
       bell_(std::move(bell)),
+      debugLogs_(std::move(debugLogs)),
       startTimerDate_(foundation::Date::now()) {}
 
 AudioTimePlayer::~AudioTimePlayer() {
     invalidateTimer();
 #ifndef NDEBUG
-    if (auto logs = Locator::shared().resolve<IDebugLogsService>())
-        logs->log("\n\nAudioTimePlayer DEINIT\n\n");
+    if (debugLogs_) debugLogs_->log("\n\nAudioTimePlayer DEINIT\n\n");
 #endif
 }
 

@@ -14,6 +14,8 @@ class Timer;
 
 namespace zova {
 
+class IDebugLogsService;
+
 // The source of a session without audio: it measures played time in segments (from each play to
 // the following pause) and rings the bell. Without a bell interval the session ends by itself at
 // its length (one bell, then the delegate hears the end); with an interval a bell rings each time
@@ -27,10 +29,12 @@ public:
     // interface sounds are off, or when the resource is missing).
     static void ringSingingBowl();
 
-    // Tells `delegate` at once that it is ready to play.
+    // Tells `delegate` at once that it is ready to play. `debugLogs`: where a debug build notes
+    // the player's release; absent: nowhere.
     static std::shared_ptr<AudioTimePlayer> make(double audioDuration, std::optional<double> singInterval,
                                                  std::weak_ptr<AudioPlayableDelegate> delegate,
-                                                 Bell bell = ringSingingBowl);
+                                                 Bell bell = ringSingingBowl,
+                                                 std::shared_ptr<IDebugLogsService> debugLogs = nullptr);
     ~AudioTimePlayer() override;
     AudioTimePlayer(const AudioTimePlayer&) = delete;
     AudioTimePlayer& operator=(const AudioTimePlayer&) = delete;
@@ -58,7 +62,8 @@ public:
     struct Private {
         explicit Private() = default;
     };
-    AudioTimePlayer(Private, double audioDuration, std::optional<double> singInterval, Bell bell);
+    AudioTimePlayer(Private, double audioDuration, std::optional<double> singInterval, Bell bell,
+                    std::shared_ptr<IDebugLogsService> debugLogs);
 
 private:
     void updatePosition();
@@ -68,6 +73,7 @@ private:
     std::optional<double> singInterval_;
     std::optional<double> initialSingInterval_;
     Bell bell_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
     std::shared_ptr<foundation::Timer> timer_;
     foundation::Date startTimerDate_;
     double currentPosition_ = 0;

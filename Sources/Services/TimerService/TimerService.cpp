@@ -18,22 +18,23 @@ double remainingOf(double duration, double elapsed) { return std::ceil(duration 
 }  // namespace
 
 std::shared_ptr<TimerService> TimerService::make(TimerTracking tracking, TimerControl control,
-                                                 foundation::UUID uuid) {
-    return std::make_shared<TimerService>(tracking, control, uuid);
+                                                 Dependencies dependencies, foundation::UUID uuid) {
+    return std::make_shared<TimerService>(tracking, control, std::move(dependencies), uuid);
 }
 
-TimerService::TimerService(TimerTracking tracking, TimerControl control, foundation::UUID uuid)
-    : tracking_(tracking), control_(control), uuid_(uuid) {}
+TimerService::TimerService(TimerTracking tracking, TimerControl control, Dependencies dependencies,
+                           foundation::UUID uuid)
+    : tracking_(tracking),
+      control_(control),
+      userSettings_(std::move(dependencies.userSettings)),
+      uuid_(uuid) {}
 
 TimerService::~TimerService() {
     // The run loop keeps a scheduled timer alive; it must not outlive its target.
     if (timer_) timer_->invalidate();
 }
 
-const UserSettings& TimerService::userSettings() const {
-    if (!userSettings_) userSettings_ = std::make_shared<UserSettings>();
-    return *userSettings_;
-}
+const UserSettings& TimerService::userSettings() const { return *userSettings_; }
 
 std::optional<double> TimerService::storedElapsed() const {
     return userSettings().manualElapsedInterval(uuid_.uuidString());

@@ -20,10 +20,18 @@ class UserSettings;
 // a vanished one are dropped.
 class TimerService final : public ITimerService, public std::enable_shared_from_this<TimerService> {
 public:
+    struct Dependencies {
+        // Where the elapsed time of a manual countdown and the last chosen durations are kept;
+        // required.
+        std::shared_ptr<UserSettings> userSettings;
+    };
+
     static std::shared_ptr<TimerService> make(TimerTracking tracking, TimerControl control,
+                                              Dependencies dependencies,
                                               foundation::UUID uuid = foundation::UUID());
 
-    TimerService(TimerTracking tracking, TimerControl control, foundation::UUID uuid);
+    TimerService(TimerTracking tracking, TimerControl control, Dependencies dependencies,
+                 foundation::UUID uuid);
     ~TimerService() override;
     TimerService(const TimerService&) = delete;
     TimerService& operator=(const TimerService&) = delete;
@@ -55,7 +63,7 @@ private:
     const TimerControl control_;
     TimerState state_ = TimerState::disabled();
     std::weak_ptr<ITimerServiceDelegate> delegate_;
-    mutable std::shared_ptr<UserSettings> userSettings_;
+    const std::shared_ptr<UserSettings> userSettings_;
     const foundation::UUID uuid_;
     std::shared_ptr<foundation::Timer> timer_;
     std::optional<foundation::Date> fireDate_;

@@ -1,6 +1,5 @@
 #include "Services/TrackingDependenciesConfigurator/TrackingDependenciesConfigurator.hpp"
 
-#include "Core/Locator/Locator.hpp"
 #include "Services/MetricsManager/FacebookMetric.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "cloud/Auth.hpp"
@@ -21,8 +20,6 @@ std::shared_ptr<TrackingDependenciesConfigurator> TrackingDependenciesConfigurat
 
 TrackingDependenciesConfigurator::TrackingDependenciesConfigurator(Dependencies dependencies)
     : dependencies_(std::move(dependencies)) {
-    if (!dependencies_.metrics)
-        dependencies_.metrics = [] { return Locator::shared().resolve<MetricsManager>(); };
     if (!dependencies_.authService) dependencies_.authService = [] { return appAuthService(); };
     if (!dependencies_.trackingStatus)
         dependencies_.trackingStatus = tracking::ATTrackingManager::trackingAuthorizationStatus;
@@ -67,7 +64,7 @@ void TrackingDependenciesConfigurator::configureAttributionOnce() {
 void TrackingDependenciesConfigurator::enableAdvertiserTracking() {
     // The question is settled; the ad network may track only when the person allowed it.
     const bool authorized = dependencies_.trackingStatus() == Status::authorized;
-    auto metrics = dependencies_.metrics();
+    auto metrics = dependencies_.metrics ? dependencies_.metrics() : nullptr;
     if (metrics) {
         metrics->facebookMetric().initialized = true;
         metrics->facebookMetric().trackingAuthorized = authorized;

@@ -39,8 +39,9 @@ public:
         std::shared_ptr<IAppLinksService> appLinksService;
         std::shared_ptr<IAppsFlyerService> appsFlyerService;
         std::shared_ptr<IOneSignalService> oneSignalService;
-        // Defaults: the shared metrics manager; the application's authentication service.
+        // The app's metrics manager; none when absent.
         std::function<std::shared_ptr<MetricsManager>()> metrics;
+        // Default: the application's authentication service.
         std::function<std::shared_ptr<IAuthService>()> authService;
         // Default: the stored tracking answer.
         std::function<tracking::ATTrackingManager::AuthorizationStatus()> trackingStatus;

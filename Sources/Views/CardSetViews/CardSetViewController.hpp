@@ -6,7 +6,7 @@
 #include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
 #include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
-#include "Presentation/UserStories/23.DictorInfo/DictorInfoPresenter.hpp"
+#include "Presentation/UserStories/23.DictorInfo/Presenter/DictorInfoPresenter.hpp"
 #include "Transitions/CardExpansion/CardTransitioningViewController.hpp"
 #include "Views/CardSetViews/CardSetContentView.hpp"
 

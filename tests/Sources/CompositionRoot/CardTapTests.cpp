@@ -17,7 +17,7 @@
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
-#include "Presentation/UserStories/23.DictorInfo/DictorInfoViewController.hpp"
+#include "Presentation/UserStories/23.DictorInfo/Controller/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"

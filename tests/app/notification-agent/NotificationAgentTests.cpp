@@ -6,6 +6,7 @@
 #include "Services/AffirmationsService/LocalizedMessageList.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "foundation/UserDefaults.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "testsupport/RunProgram.hpp"
 
@@ -27,7 +28,7 @@ TEST(NotificationAgentProgram, DeliversAReminderSetAMinuteAheadOnceThroughTheDes
     notifications::UNUserNotificationCenter::setAuthorizationStatus(
         notifications::UNAuthorizationStatus::authorized);
     foundation::UserDefaults::standard()->synchronize();
-    auto manager = NotificationsManager::make({});
+    auto manager = NotificationsManager::make({.userSettings = testsupport::freshSettings()});
     manager->enableReminders(NotificationsPurpose::reminders, foundation::Date::now() + 60, std::nullopt, 1,
                              std::nullopt, {});
     time.runUntilIdle();

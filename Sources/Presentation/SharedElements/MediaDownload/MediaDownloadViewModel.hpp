@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "Core/Locator/Locator.hpp"
 #include "Services/MediaDownloader/DownloadStatus.hpp"
 #include "Services/MediaDownloader/MediaDownloader.hpp"
 #include "foundation/Task.hpp"
@@ -37,10 +36,9 @@ public:
     using Model = std::variant<Track, Album>;
 
     // Starts watching the model's status (on the main thread, the view model held weakly).
-    // `downloader`: the app's one (from the locator) unless a test gives its own.
-    static std::shared_ptr<MediaDownloadViewModel> make(
-        Model model,
-        std::shared_ptr<MediaDownloader> downloader = Locator::shared().resolve<MediaDownloader>());
+    // `downloader`: the app's one, which the composition root hands on.
+    static std::shared_ptr<MediaDownloadViewModel> make(Model model,
+                                                        std::shared_ptr<MediaDownloader> downloader);
 
     const Model& model() const { return model_; }
     // Stores the model and watches its status instead of the old one's.

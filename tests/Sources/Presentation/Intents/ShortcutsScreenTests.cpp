@@ -9,6 +9,7 @@
 #include "Presentation/Intents/AppIntents.hpp"
 #include "Presentation/Intents/ShortcutsViewController.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UINavigationBar.hpp"
@@ -17,7 +18,8 @@ namespace zova {
 namespace {
 
 const testsupport::ProcessSetUp answers([] {
-    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+    Locator::shared().registerShared<IDebugLogsService>(
+        [] { return DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 void collectTexts(const std::shared_ptr<ui::UIView>& view, std::vector<std::string>& texts) {

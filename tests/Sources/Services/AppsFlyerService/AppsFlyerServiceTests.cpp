@@ -9,6 +9,7 @@
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/UserDefaults.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "vendors/VendorOutbox.hpp"
 
@@ -19,7 +20,7 @@ namespace {
 // The one answer this suite's code asks the locator for.
 const testsupport::ProcessSetUp answers([] {
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 struct RecordingParser : IDeepLinkParser {

@@ -22,6 +22,7 @@
 #include "foundation/Clock.hpp"
 #include "foundation/FatalError.hpp"
 #include "foundation/UserDefaults.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "tracking/ATTrackingManager.hpp"
 #include "ui/UIViewController.hpp"
@@ -40,7 +41,7 @@ const testsupport::ProcessSetUp answers([] {
     // same one the test devices use.
     cloud::App::configure(cloud::AppOptions{"", cloudtest::sharedBackend(), std::nullopt});
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 struct Recorder : zova::IAuthServiceDelegate {
@@ -132,7 +133,8 @@ struct Session {
                                },
                                [this] { loaderVisible = false; },
                                keyring,
-                               kWebDomain});
+                               kWebDomain,
+                               zova::Locator::shared().resolve<zova::IDebugLogsService>()});
         service->setDelegate(delegate);
     }
     void startAnonymously() {
@@ -682,7 +684,8 @@ TEST(ProviderSignIn, CancelsSayNothingAndFailuresShowTheirMessage) {
                                    {},
                                    {},
                                    nullptr,
-                                   {}});
+                                   {},
+                                   zova::Locator::shared().resolve<zova::IDebugLogsService>()});
             service->setDelegate(session.delegate);
         }
         if (std::string(c.provider) == "apple.com") service->signInWithApple();

@@ -8,6 +8,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/DebugLogsService/DebugLogEntry.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "testsupport/FreshSettings.hpp"
 
 namespace zova {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 const std::string separator(DebugLogEntry::separator);
 
 TEST(DebugLogsService, StartsASessionThenAppendsEntriesInCallOrder) {
-    const auto service = DebugLogsService::make();
+    const auto service = DebugLogsService::make({.userSettings = testsupport::freshSettings()});
     service->log("first", DebugLogKind::success);
     service->log("second\nline", DebugLogKind::plain);
     const std::string logs = service->logs();
@@ -28,7 +29,7 @@ TEST(DebugLogsService, StartsASessionThenAppendsEntriesInCallOrder) {
 
 TEST(DebugLogsService, EmptyWhenNothingIsStored) {
     EXPECT_EQ(UserSettings().debugLogs(), "");
-    const auto service = DebugLogsService::make();
+    const auto service = DebugLogsService::make({.userSettings = testsupport::freshSettings()});
     EXPECT_FALSE(service->logs().empty());
 }
 
@@ -40,7 +41,8 @@ TEST(DebugLogsService, EveryEntryAlsoBecomesABreadcrumb) {
                                                          std::lock_guard lock(mutex);
                                                          breadcrumbs.push_back(entry);
                                                      },
-                                                 .echo = {}});
+                                                 .echo = {},
+                                                 .userSettings = testsupport::freshSettings()});
     service->log("tapped", DebugLogKind::action);
     service->logs();  // waits for the queue
     std::lock_guard lock(mutex);
@@ -50,10 +52,12 @@ TEST(DebugLogsService, EveryEntryAlsoBecomesABreadcrumb) {
 
 TEST(DebugLogsService, TracesAreEchoedWhenAskedAndNeverStored) {
     std::vector<std::string> echoed;
-    const auto verbose = DebugLogsService::make(
-        {.breadcrumbs = {}, .echo = [&](std::string_view line) { echoed.emplace_back(line); }});
+    const auto verbose =
+        DebugLogsService::make({.breadcrumbs = {},
+                                .echo = [&](std::string_view line) { echoed.emplace_back(line); },
+                                .userSettings = testsupport::freshSettings()});
     verbose->trace("didProgress progress: 0.5");
-    const auto quiet = DebugLogsService::make();
+    const auto quiet = DebugLogsService::make({.userSettings = testsupport::freshSettings()});
     quiet->trace("currentRoute: speaker");
     EXPECT_EQ(echoed, std::vector<std::string>{"didProgress progress: 0.5"});
     EXPECT_EQ(verbose->logs().find("didProgress"), std::string::npos) << "the stored log keeps entries only";
@@ -61,7 +65,7 @@ TEST(DebugLogsService, TracesAreEchoedWhenAskedAndNeverStored) {
 }
 
 TEST(DebugLogsService, EntriesFromManyThreadsAreAllKeptWhole) {
-    const auto service = DebugLogsService::make();
+    const auto service = DebugLogsService::make({.userSettings = testsupport::freshSettings()});
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&service, t] {
@@ -84,11 +88,11 @@ TEST(DebugLogsService, EntriesFromManyThreadsAreAllKeptWhole) {
 
 TEST(DebugLogsService, ALaterSessionContinuesTheStoredLog) {
     {
-        const auto first = DebugLogsService::make();
+        const auto first = DebugLogsService::make({.userSettings = testsupport::freshSettings()});
         first->log("from the first session");
         first->logs();  // lets its queue finish: entries of a released service are dropped
     }
-    const auto second = DebugLogsService::make();
+    const auto second = DebugLogsService::make({.userSettings = testsupport::freshSettings()});
     const std::string logs = second->logs();
     const auto first = logs.find("from the first session");
     ASSERT_NE(first, std::string::npos);

@@ -9,6 +9,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/DeepLinkParser/DeepLinkParser.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
 using namespace zova;
@@ -17,7 +18,7 @@ namespace {
 
 const testsupport::ProcessSetUp answers([] {
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 struct ParserFixture : ::testing::Test {

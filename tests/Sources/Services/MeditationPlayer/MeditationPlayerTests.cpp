@@ -8,6 +8,7 @@
 #include "Services/AudioMelody/AudioMelodyPlayer.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "foundation/FatalError.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
 namespace zova::playertest {
@@ -16,7 +17,8 @@ namespace {
 // The one answer this suite's code asks the locator for; the player gets the rest in its
 // dependencies.
 const testsupport::ProcessSetUp answers([] {
-    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+    Locator::shared().registerShared<IDebugLogsService>(
+        [] { return DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 using namespace std::chrono_literals;

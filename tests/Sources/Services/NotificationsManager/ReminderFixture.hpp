@@ -73,7 +73,8 @@ protected:
                  fetched.push_back(url.absoluteString());
                  const auto found = images.find(url.absoluteString());
                  done(found == images.end() ? std::nullopt : std::optional(found->second));
-             }});
+             },
+             settings});
     }
     void TearDown() override { foundation::TimeZone::setCurrentOverride(std::nullopt); }
 

@@ -11,6 +11,7 @@
 #include "Services/PlayerPreferences/SleepTimerFollow.hpp"
 #include "Services/TimerService/TimerService.hpp"
 #include "media/AVAudioPlayer.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ManualTime.hpp"
 
 namespace zova {
@@ -84,7 +85,8 @@ TEST(SleepTimerFollow, CountsOnlyWhileSoundPlays) {
     EXPECT_EQ(sleepTimerFollow(State::pseudoPlaying, Status::notReady()), SleepTimerFollow::pause);
 
     testsupport::ManualTime time;
-    auto timer = TimerService::make(TimerTracking::active(1.0), TimerControl::manual);
+    auto timer = TimerService::make(TimerTracking::active(1.0), TimerControl::manual,
+                                    {.userSettings = testsupport::freshSettings()});
     timer->start(60, TimerDurationSlot::action, TimerStart::later);
     followPlayingState(timer.get(), State::playing, Status::downloading());
     time.run(10s);

@@ -9,6 +9,7 @@
 #include "foundation/UserDefaults.hpp"
 #include "media/AVAudioSession.hpp"
 #include "media/AudioEngine.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
@@ -18,7 +19,7 @@ namespace {
 // The one answer this suite's code asks the locator for.
 const testsupport::ProcessSetUp answers([] {
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 using namespace std::chrono_literals;

@@ -16,6 +16,7 @@
 #include "media/AVURLAsset.hpp"
 #include "media/AudioEngine.hpp"
 #include "media/MediaError.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "testsupport/WavWriter.hpp"
@@ -26,7 +27,7 @@ namespace {
 // The one answer this suite's code asks the locator for.
 const testsupport::ProcessSetUp answers([] {
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 using namespace std::chrono_literals;

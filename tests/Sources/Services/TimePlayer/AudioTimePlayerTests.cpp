@@ -7,6 +7,7 @@
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/PlayerContract/AudioPlayableDelegate.hpp"
 #include "Services/TimePlayer/AudioTimePlayer.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
@@ -16,7 +17,7 @@ namespace {
 // The one answer this suite's code asks the locator for.
 const testsupport::ProcessSetUp answers([] {
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 using namespace std::chrono_literals;

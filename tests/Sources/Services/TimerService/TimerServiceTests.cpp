@@ -6,6 +6,7 @@
 #include "Core/Settings/UserSettings.hpp"
 #include "Services/TimerService/ITimerServiceDelegate.hpp"
 #include "Services/TimerService/TimerService.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ManualTime.hpp"
 
 namespace zova {
@@ -26,7 +27,7 @@ struct TimerFixture : ::testing::Test {
     UserSettings settings;
 
     std::shared_ptr<TimerService> make(TimerTracking tracking, TimerControl control) {
-        auto timer = TimerService::make(tracking, control);
+        auto timer = TimerService::make(tracking, control, {.userSettings = testsupport::freshSettings()});
         timer->setDelegate(delegate);
         return timer;
     }
@@ -153,7 +154,8 @@ TEST_F(TimerFixture, GoneDelegateAndGoneTimerAreSafe) {
     time.run(5s);
     EXPECT_EQ(timer->state(), TimerState::disabled());
 
-    auto dropped = TimerService::make(TimerTracking::active(1.0), TimerControl::automatic);
+    auto dropped = TimerService::make(TimerTracking::active(1.0), TimerControl::automatic,
+                                      {.userSettings = testsupport::freshSettings()});
     dropped->start(3, TimerDurationSlot::none, TimerStart::now);
     dropped.reset();
     time.run(5s);  // the scheduled tick finds no target

@@ -10,7 +10,7 @@ namespace testsupport {
 //
 //   const testsupport::ProcessSetUp answers([] {
 //       zova::Locator::shared().registerShared<zova::IDebugLogsService>([] { return
-//       zova::DebugLogsService::make(); });
+//       zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 //   });
 //
 // Declare it at namespace scope; set-ups run in the order their files were initialised.

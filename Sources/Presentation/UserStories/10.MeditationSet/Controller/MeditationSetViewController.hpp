@@ -10,7 +10,7 @@
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadView.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetPresenter.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Views/MeditationSetHeaderViewController.hpp"
-#include "Presentation/UserStories/23.DictorInfo/DictorInfoPresenter.hpp"
+#include "Presentation/UserStories/23.DictorInfo/Presenter/DictorInfoPresenter.hpp"
 #include "Transitions/CardExpansion/CardTransitioningViewController.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UICollectionView.hpp"

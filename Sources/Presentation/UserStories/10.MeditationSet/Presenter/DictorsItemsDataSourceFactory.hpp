@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/UserStories/23.DictorInfo/DictorInfoView.hpp"
+#include "Presentation/UserStories/23.DictorInfo/Views/DictorInfoView.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/PlayerContract/PlayerState.hpp"

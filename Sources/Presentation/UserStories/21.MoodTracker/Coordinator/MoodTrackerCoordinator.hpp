@@ -23,9 +23,8 @@ class MoodTrackerViewController;
 // caller hears `moodSaved` when a record was stored and `closed` once when the sheet is gone.
 // The caller keeps the coordinator alive until `closed`. Main thread only.
 //
-// A caller that is not the composition root makes one with the app's dependencies:
-//   MoodTrackerCoordinator::make(screen, from,
-//   *Locator::shared().resolve<MoodTrackerCoordinator::Dependencies>())
+// The app's `Dependencies` are made by the composition root (`makeMoodTrackerDependencies`),
+// which hands them to every screen that opens a check-in.
 class MoodTrackerCoordinator final : public IWalkthroughPresenterDelegate,
                                      public IMoodTrackerPresenterDelegate,
                                      public std::enable_shared_from_this<MoodTrackerCoordinator> {

@@ -249,16 +249,17 @@ std::shared_ptr<BannerViewController> BannerAssembly::build(BannerModel model, B
 
 BannerPresenter::Dependencies BannerAssembly::defaults(
     std::function<void(MetricsBannerType)> logShown,
-    std::function<void(MetricsBannerType, const std::string&)> logAnswer) {
+    std::function<void(MetricsBannerType, const std::string&)> logAnswer,
+    std::shared_ptr<UserSettings> settings) {
     BannerPresenter::Dependencies dependencies;
     dependencies.logShown = std::move(logShown);
     dependencies.logAnswer = std::move(logAnswer);
     dependencies.dismissEntry = [](const std::string& name, std::function<void()> completion) {
         ui::OverlayEntryPresenter::shared().dismiss(name, std::move(completion));
     };
-    dependencies.makeTimer = [] {
-        return std::static_pointer_cast<ITimerService>(
-            TimerService::make(TimerTracking::active(1), TimerControl::automatic));
+    dependencies.makeTimer = [settings = std::move(settings)] {
+        return std::static_pointer_cast<ITimerService>(TimerService::make(
+            TimerTracking::active(1), TimerControl::automatic, {.userSettings = settings}));
     };
     dependencies.countdownText = [](std::int64_t seconds) {
         return localized("base_durationInSeconds", seconds);

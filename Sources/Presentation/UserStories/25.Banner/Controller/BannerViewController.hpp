@@ -9,6 +9,8 @@
 
 namespace zova {
 
+class UserSettings;
+
 // A banner's card: its title and countdown (or the mood-tracker row), and one button per
 // answer, on a dark rounded card that fades its content in once shown.
 class BannerViewController final : public ui::UIViewController, public IBannerView {
@@ -57,10 +59,11 @@ struct BannerAssembly {
     static std::shared_ptr<BannerViewController> build(BannerModel model, BannerAnswerClosure closure,
                                                        BannerPresenter::Dependencies dependencies);
     // The app's own: analytics through the given closures, the platform's entries, a one-second
-    // countdown and the "base_durationInSeconds" text.
+    // countdown over the given settings and the "base_durationInSeconds" text.
     static BannerPresenter::Dependencies defaults(
         std::function<void(MetricsBannerType)> logShown,
-        std::function<void(MetricsBannerType, const std::string&)> logAnswer);
+        std::function<void(MetricsBannerType, const std::string&)> logAnswer,
+        std::shared_ptr<UserSettings> settings);
     // Shows the screen over the key window; false without one.
     static bool present(const std::shared_ptr<BannerViewController>& banner);
 };

@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
-#include "Core/Locator/Locator.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "Presentation/SharedElements/Views/Gradients/GradientView.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetAssembly.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetPresenter.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetViewController.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Controller/ActionSheetAssembly.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Controller/ActionSheetViewController.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Presenter/ActionSheetPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Views/Breathing/BreathingView.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
@@ -73,15 +72,19 @@ std::shared_ptr<ui::UILabel> multilineLabel() {
 }  // namespace
 
 PlayerViewController::PlayerViewController(Private, std::shared_ptr<IPlayerPresenter> presenter,
-                                           PlayerState appearance)
+                                           PlayerState appearance,
+                                           std::shared_ptr<IDebugLogsService> debugLogs)
     : presenter_(std::move(presenter)),
+      debugLogs_(std::move(debugLogs)),
       appearance_(appearance),
       blurView_(ui::UIVisualEffectView::make(
           ui::UIBlurEffect::make(ui::UIBlurEffect::Style::systemUltraThinMaterialDark))) {}
 
-std::shared_ptr<PlayerViewController> PlayerViewController::make(std::shared_ptr<IPlayerPresenter> presenter,
-                                                                 PlayerState appearance) {
-    return std::make_shared<PlayerViewController>(Private{}, std::move(presenter), appearance);
+std::shared_ptr<PlayerViewController> PlayerViewController::make(
+    std::shared_ptr<IPlayerPresenter> presenter, PlayerState appearance,
+    std::shared_ptr<IDebugLogsService> debugLogs) {
+    return std::make_shared<PlayerViewController>(Private{}, std::move(presenter), appearance,
+                                                  std::move(debugLogs));
 }
 
 PlayerViewController::~PlayerViewController() = default;
@@ -352,7 +355,7 @@ void PlayerViewController::close(bool animated) {
 
 void PlayerViewController::showTutorial(std::function<void()> completion) {
     if (!view()->window()) {
-        Locator::shared().resolve<IDebugLogsService>()->log("tutorial can not show");
+        if (debugLogs_) debugLogs_->log("tutorial can not show");
         return;
     }
     TutorialView::make(std::move(completion))->show(view()->window());

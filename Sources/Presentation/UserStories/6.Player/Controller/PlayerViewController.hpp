@@ -7,8 +7,8 @@
 #include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
-#include "Presentation/UserStories/23.DictorInfo/DictorInfoViewController.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetViewController.hpp"
+#include "Presentation/UserStories/23.DictorInfo/Controller/DictorInfoViewController.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Controller/ActionSheetViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerControlViewController.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerView.hpp"
@@ -23,6 +23,7 @@
 namespace zova {
 
 class BreathingView;
+class IDebugLogsService;
 class MediaDownloadView;
 
 // Told when the player closes (the screen that opened it).
@@ -53,9 +54,12 @@ public:
     struct Private {
         explicit Private() = default;
     };
-    PlayerViewController(Private, std::shared_ptr<IPlayerPresenter> presenter, PlayerState appearance);
+    PlayerViewController(Private, std::shared_ptr<IPlayerPresenter> presenter, PlayerState appearance,
+                         std::shared_ptr<IDebugLogsService> debugLogs);
+    // `debugLogs`: where a tutorial that cannot be shown is noted; absent: nowhere.
     static std::shared_ptr<PlayerViewController> make(std::shared_ptr<IPlayerPresenter> presenter,
-                                                      PlayerState appearance);
+                                                      PlayerState appearance,
+                                                      std::shared_ptr<IDebugLogsService> debugLogs);
     ~PlayerViewController() override;
 
     std::weak_ptr<IPlayerViewControllerDelegate> delegate;
@@ -157,6 +161,7 @@ private:
     std::shared_ptr<ui::UIBarButtonItem> makeDownloadBarItem();
 
     std::shared_ptr<IPlayerPresenter> presenter_;
+    std::shared_ptr<IDebugLogsService> debugLogs_;
     PlayerState appearance_;
     bool isPushed_ = true;
     bool showsDescription_ = true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Presentation/UserStories/10.MeditationSet/Presenter/DictorsItemsDataSourceFactory.hpp"
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetModel.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Presenter/ActionSheetModel.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/PlayerBarButtonState.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/SettingsItemsDataSourceFactory.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Presentation/UserStories/23.DictorInfo/DictorInfoPresenter.hpp"
+#include "Presentation/UserStories/23.DictorInfo/Presenter/DictorInfoPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerPresenter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerRouter.hpp"
 #include "Presentation/UserStories/6.Player/Presenter/IPlayerView.hpp"

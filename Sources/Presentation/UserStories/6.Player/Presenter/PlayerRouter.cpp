@@ -1,6 +1,6 @@
 #include "Presentation/UserStories/6.Player/Presenter/PlayerRouter.hpp"
 
-#include "Presentation/UserStories/28.ActionSheet/ActionSheetPresenter.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Presenter/ActionSheetPresenter.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/OverlayEntryPresenter.hpp"

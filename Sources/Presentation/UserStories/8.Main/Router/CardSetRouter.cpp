@@ -3,7 +3,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
-#include "Presentation/UserStories/23.DictorInfo/DictorInfoViewController.hpp"
+#include "Presentation/UserStories/23.DictorInfo/Controller/DictorInfoViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewModel.hpp"
 #include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
 #include "Views/CardSetViews/CardSetViewController.hpp"

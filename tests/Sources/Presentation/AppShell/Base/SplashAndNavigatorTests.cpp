@@ -10,6 +10,7 @@
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "ShellTestSupport.hpp"
 #include "declarative/Text.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // The one answer this suite's code asks the locator for.
 const testsupport::ProcessSetUp answers([] {
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 using namespace zova;

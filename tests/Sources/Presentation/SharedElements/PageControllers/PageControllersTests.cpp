@@ -9,6 +9,7 @@
 #include "Presentation/SharedElements/PageControllers/PageHostingController.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "declarative/Text.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/UINavigationBar.hpp"
 
@@ -17,7 +18,8 @@ namespace {
 
 // Hosting controllers log their release.
 const testsupport::ProcessSetUp answers([] {
-    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+    Locator::shared().registerShared<IDebugLogsService>(
+        [] { return DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 struct Pages {

@@ -16,6 +16,7 @@
 #include "Services/NotificationsManager/NotificationsManager.hpp"
 #include "ShellTestSupport.hpp"
 #include "notifications/UNUserNotificationCenter.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UILabel.hpp"
 
@@ -41,7 +42,8 @@ inline std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& roo
 // replaced where they would reach outside, the reminder permission answered by `allow`.
 struct FlowRun {
     shelltest::AppFixture app;
-    std::shared_ptr<NotificationsManager> notifications = NotificationsManager::make({});
+    std::shared_ptr<NotificationsManager> notifications =
+        NotificationsManager::make({.userSettings = testsupport::freshSettings()});
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
     std::shared_ptr<OnboardingManager> manager =
         OnboardingManager::make({nullptr, notifications, settings, {}});

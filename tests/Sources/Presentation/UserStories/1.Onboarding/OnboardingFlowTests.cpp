@@ -11,6 +11,7 @@
 #include "Presentation/UserStories/19.Walkthrough/Controller/WalkthroughViewController.hpp"
 #include "Presentation/UserStories/32.Personalisation/Controller/PersonalisationViewController.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
 using namespace onboardingtest;
@@ -20,7 +21,7 @@ namespace {
 
 const testsupport::ProcessSetUp answers([] {
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 // Answers the question on screen by the title of its answer (and continues a multiple choice).

@@ -9,6 +9,7 @@
 #include "Presentation/UserStories/1.Onboarding/Controller/StartViewController.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/NotificationsViewController.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 
 using namespace onboardingtest;
@@ -18,7 +19,7 @@ namespace {
 
 const testsupport::ProcessSetUp logs([] {
     zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make(); });
+        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 }  // namespace

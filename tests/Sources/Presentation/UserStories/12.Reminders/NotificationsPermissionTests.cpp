@@ -5,6 +5,7 @@
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/NotificationsViewController.hpp"
 #include "ShellTestSupport.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "ui/UIApplication.hpp"
 
 using namespace zova;
@@ -20,7 +21,8 @@ enum class Alert { settings, cancel, absent };
 // settings alert, and what the flow reported.
 struct Flow {
     testsupport::ManualTime time;
-    std::shared_ptr<NotificationsManager> manager = NotificationsManager::make({});
+    std::shared_ptr<NotificationsManager> manager =
+        NotificationsManager::make({.userSettings = testsupport::freshSettings()});
     std::vector<std::string> heard;
     int alerts = 0;
     Alert alertAnswer = Alert::cancel;
@@ -195,7 +197,7 @@ TEST(NotificationsViewController, EachAnswerAdvancesTheOnboardingOnce) {
 
 TEST(NotificationsViewController, RendersThePictureTheTextsAndTheTwoButtons) {
     shelltest::AppFixture app;
-    auto manager = NotificationsManager::make({});
+    auto manager = NotificationsManager::make({.userSettings = testsupport::freshSettings()});
     auto page = NotificationsViewController::make({manager, {}, {}});
     app.show(page);
     app.time.run(std::chrono::seconds(3));

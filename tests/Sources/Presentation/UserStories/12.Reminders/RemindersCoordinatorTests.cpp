@@ -4,6 +4,7 @@
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersCoordinator.hpp"
 #include "ShellTestSupport.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "ui/UINavigationController.hpp"
 
 using namespace zova;
@@ -14,7 +15,8 @@ namespace {
 
 struct CoordinatorRun {
     shelltest::AppFixture app;
-    std::shared_ptr<NotificationsManager> manager = NotificationsManager::make({});
+    std::shared_ptr<NotificationsManager> manager =
+        NotificationsManager::make({.userSettings = testsupport::freshSettings()});
     std::shared_ptr<ui::UIViewController> presenter =
         NavigationController::make(std::make_shared<ui::UIViewController>());
     int changed = 0;

@@ -8,6 +8,7 @@
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "ShellTestSupport.hpp"
 #include "foundation/TimeZone.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/UILabel.hpp"
 
@@ -17,7 +18,8 @@ using State = RemindersListViewModel::State;
 namespace {
 
 const testsupport::ProcessSetUp answers([] {
-    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+    Locator::shared().registerShared<IDebugLogsService>(
+        [] { return DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 struct RecordingDelegate final : RemindersViewControllerDelegate {
@@ -46,7 +48,8 @@ struct RecordingDelegate final : RemindersViewControllerDelegate {
 
 struct Fixture {
     testsupport::ManualTime time;
-    std::shared_ptr<NotificationsManager> manager = NotificationsManager::make({});
+    std::shared_ptr<NotificationsManager> manager =
+        NotificationsManager::make({.userSettings = testsupport::freshSettings()});
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
     Fixture() {
         foundation::TimeZone::setCurrentOverride(foundation::TimeZone::gmt());

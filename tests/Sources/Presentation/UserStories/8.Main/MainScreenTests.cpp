@@ -10,6 +10,7 @@
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "ShellTestSupport.hpp"
 #include "foundation/NotificationCenter.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/UINavigationController.hpp"
 
@@ -19,7 +20,8 @@ using namespace zova::catalogue;
 namespace {
 
 const testsupport::ProcessSetUp answers([] {
-    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+    Locator::shared().registerShared<IDebugLogsService>(
+        [] { return DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
 });
 
 struct NoRoutes final : IMainRouter, IPageCollectionRouter {

@@ -2,7 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
-#include "Presentation/UserStories/28.ActionSheet/TimerWheelPickerView.hpp"
+#include "Presentation/UserStories/28.ActionSheet/Views/TimerWheelPickerView.hpp"
 #include "declarative/Stacks.hpp"
 
 namespace zova {

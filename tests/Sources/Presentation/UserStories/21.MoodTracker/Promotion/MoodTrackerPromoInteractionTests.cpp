@@ -11,6 +11,7 @@
 #include "Presentation/UserStories/21.MoodTracker/Promotion/MoodTrackerPromoInteraction.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Views/MoodTrackerView/MoodTrackerView.hpp"
 #include "Presentation/UserStories/25.Banner/Controller/BannerViewController.hpp"
+#include "testsupport/FreshSettings.hpp"
 
 using namespace zova;
 
@@ -164,8 +165,9 @@ TEST(MoodTrackerPromoInteractionTest, TappingTheBannersMoodCardChecksIn) {
     dependencies.settings = std::make_shared<UserSettings>();
     std::shared_ptr<BannerViewController> shown;
     dependencies.showBanner = [&shown](BannerModel model, BannerAnswerClosure closure) {
-        shown = BannerAssembly::build(std::move(model), std::move(closure),
-                                      BannerAssembly::defaults(nullptr, nullptr));
+        shown =
+            BannerAssembly::build(std::move(model), std::move(closure),
+                                  BannerAssembly::defaults(nullptr, nullptr, testsupport::freshSettings()));
         return BannerAssembly::present(shown);
     };
     std::vector<Action> actions;

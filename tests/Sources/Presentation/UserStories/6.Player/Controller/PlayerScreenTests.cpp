@@ -33,6 +33,7 @@
 #include "foundation/IndexPath.hpp"
 #include "foundation/RunLoop.hpp"
 #include "media/AudioEngine.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "testsupport/ProcessSetUp.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CGContext.hpp"
@@ -50,7 +51,8 @@ namespace {
 
 // The answers this suite's code asks the locator for; the module gets the rest given.
 const testsupport::ProcessSetUp answers([] {
-    Locator::shared().registerShared<IDebugLogsService>([] { return DebugLogsService::make(); });
+    Locator::shared().registerShared<IDebugLogsService>(
+        [] { return DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
     // The set's items ask the process's content store; this one holds nothing.
     Locator::shared().registerShared<ContentStore>(
         [] { return std::make_shared<ContentStore>(ContentStore::Dependencies{}); });
@@ -144,7 +146,8 @@ struct PlayerScreenFixture : PlayerFixture {
             return player;
         };
         given.presenter.makeSleepTimer = [] {
-            return TimerService::make(TimerTracking::active(1.0), TimerControl::manual);
+            return TimerService::make(TimerTracking::active(1.0), TimerControl::manual,
+                                      {.userSettings = testsupport::freshSettings()});
         };
         if (withHints)
             given.presenter.hintService = std::make_shared<HintService>(HintService::Dependencies{

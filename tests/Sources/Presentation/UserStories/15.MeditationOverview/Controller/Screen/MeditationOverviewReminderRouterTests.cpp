@@ -5,6 +5,7 @@
 #include "Presentation/UserStories/12.Reminders/Controller/RemindersListViewController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Presenter/MeditationOverviewReminderRouter.hpp"
 #include "ShellTestSupport.hpp"
+#include "testsupport/FreshSettings.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -20,7 +21,8 @@ struct Offer final : RemindersCoordinatorDelegate {
 };
 
 struct RouterTest : ::testing::Test, shelltest::AppFixture {
-    std::shared_ptr<NotificationsManager> manager = NotificationsManager::make({});
+    std::shared_ptr<NotificationsManager> manager =
+        NotificationsManager::make({.userSettings = testsupport::freshSettings()});
     int changed = 0;
     std::shared_ptr<MeditationOverviewReminderRouter> router = MeditationOverviewReminderRouter::make(
         {AppDependency{nullptr, manager, nullptr, nullptr}, [this] { ++changed; }});
