@@ -885,7 +885,7 @@ public:
 
         auto saved = context.savedGState();
         // Everything below a moving layer moves with it: its images resample more cheaply.
-        if (movesWithAnimation(model.animations_, model.localTime()))
+        if (!model.animations_.empty() && movesWithAnimation(model.animations_, model.localTime()))
             CGContextSetDrawingInMotion(context, true);
         const CATransform3D toSuper = look.transformToSuperlayer();
         auto affine = flattened(toSuper, look.bounds());
