@@ -13,7 +13,7 @@ namespace ui {
 struct MovingLayerRasters {
     // One raster at most (a phone screen at scale 3 is about 12 MB), and all together.
     static constexpr std::size_t maxRasterBytes = 16u << 20;
-    static constexpr std::size_t budgetBytes = 48u << 20;
+    static constexpr std::size_t budgetBytes = 32u << 20;
     // A raster is painted again larger once it would be magnified past this.
     static constexpr double maxMagnification = 1.25;
 
