@@ -5,11 +5,11 @@
 // frame within 8 ms. Reported per direction: the slowest frame, the median frame and this
 // thread's CPU time of the median frame; beside them the same for the home tab at rest.
 //
-// Bench preset on the shared build machine (15 cores, load average 62 to 69): the home tab at
-// rest 5.3 ms a frame (CPU 5.0 ms); opening, median 34.3 ms (CPU 31.3 ms), slowest 118 ms;
-// closing, median 22.1 ms (CPU 20.0 ms), slowest 32 ms. Over the 8 ms aim: nearly all of it is
-// pixel compositing (pixman, about four fifths of the samples), the set screen drawn whole
-// under its changing transform over the home tab every frame.
+// Bench preset on the shared build machine (15 cores, load average 36 to 39, CPU time of the
+// median frame; wall times were about one and a half times longer): the home tab at rest
+// 4.8 ms; opening 14.0 ms (25.6 ms before the set screen's moving layers were laid over from
+// rasters and resampled bilinearly); closing 5.8 ms (16.7 ms before). The slowest frames (up
+// to 190-230 ms wall under that load) are still far over the aim.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
