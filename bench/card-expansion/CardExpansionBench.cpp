@@ -5,11 +5,10 @@
 // frame within 8 ms. Reported per direction: the slowest frame, the median frame and this
 // thread's CPU time of the median frame; beside them the same for the home tab at rest.
 //
-// Bench preset on the shared build machine (15 cores, load average 36 to 39, CPU time of the
-// median frame; wall times were about one and a half times longer): the home tab at rest
-// 4.8 ms; opening 14.0 ms (25.6 ms before the set screen's moving layers were laid over from
-// rasters and resampled bilinearly); closing 5.8 ms (16.7 ms before). The slowest frames (up
-// to 190-230 ms wall under that load) are still far over the aim.
+// Bench preset on the shared build machine (15 cores, load average 2 to 3), medians: the home
+// tab at rest 3.4 ms a frame; opening 11.6 ms (22.4 ms before the set screen's moving layers
+// were laid over from rasters and resampled bilinearly); closing 4.3 ms (13.5 ms before). The
+// slowest frames (49 ms closing, 72 ms opening) are still far over the aim.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -4,11 +4,11 @@
 // animations), the engine's own work per frame of an interactive transition (seeking every
 // animation), and a whole frame of it drawn at scale 3. Reported as medians in milliseconds.
 //
-// Release (bench preset), load average 36-40 on the shared machine, CPU time per iteration
-// (wall times were two to three times longer under that load): preparing 5.4 ms, the engine's
-// frame 0.56 ms, the whole frame 15.4 ms (37 ms before moving layers resampled bilinearly),
-// the plain fade 4.0 ms. What is left of the whole frame is pixel work: 60 snapshots drawn
-// through their rounded corners, the faded ones through groups, and two full-screen pictures.
+// Release (bench preset), load average 1.3 to 3 on the shared machine, medians: preparing
+// 4.6 ms, the engine's frame 0.51 ms, the whole frame 14.1 ms (34.7 ms before moving layers
+// resampled bilinearly), the plain fade 3.4 ms. What is left of the whole frame is pixel work:
+// 60 snapshots drawn through their rounded corners, the faded ones through groups, and two
+// full-screen pictures.
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "LayerAnimationEntry.hpp"
 #include "LayerOcclusion.hpp"
@@ -292,8 +293,11 @@ struct LayerRenderCache {
     CGAffineTransform pictureTransform;
     std::optional<CGKeptLayer> picture;
 
-    // A moving layer's body, painted once and laid over scaled while it moves.
+    // A moving layer's body, painted once and laid over scaled while it moves; made on the
+    // second frame in a row that paints the same (`movingSeen`), so that content changing every
+    // frame is painted as usual instead of into a new raster each time.
     std::unique_ptr<MovingLayerRaster> moving;
+    std::uint64_t movingSeen = 0;
 };
 
 namespace {
@@ -744,11 +748,11 @@ public:
             pixelsPerPoint <= kept->scale * MovingLayerRasters::maxMagnification) {
             markPainted(model);
         } else {
-            if (cache) cache->moving.reset();  // its bytes count for the new one
-            auto made = paintMovingRaster(model, extent, std::max(base, pixelsPerPoint), fingerprint);
-            if (!made) return false;
             if (!cache) cache = std::make_shared<LayerRenderCache>();
-            cache->moving = std::move(made);
+            cache->moving.reset();  // its bytes count for the new one
+            if (std::exchange(cache->movingSeen, fingerprint) != fingerprint) return false;
+            cache->moving = paintMovingRaster(model, extent, std::max(base, pixelsPerPoint), fingerprint);
+            if (!cache->moving) return false;
             kept = cache->moving.get();
         }
         // A stretching layer's raster fills its bounds as they are now.
@@ -757,10 +761,13 @@ public:
     }
 
     // The layer's body: from its raster while it moves and one shows it, otherwise painted (and
-    // a raster it had let go).
+    // a raster it had let go; at rest, what it had seen too).
     static void paintMovingBody(CALayer& model, const CALayer& look, CGContext& context) {
         if (drawMovingRaster(model, look, context)) return;
-        if (auto& cache = model.renderCache_) cache->moving.reset();
+        if (auto& cache = model.renderCache_) {
+            cache->moving.reset();
+            if (!CGContextIsDrawingInMotion(context)) cache->movingSeen = 0;
+        }
         paintBody(model, look, context);
     }
 

@@ -155,13 +155,16 @@ TEST(LayerInMotion, AScaledSubtreeIsPaintedOnceAndLetGoWhenTheMotionEnds) {
     testsupport::ManualTime time;
     GrowingTree tree;
     tree.grow();
-    time.run(100ms);
-    render(*tree.root);
+    // Painted as usual on the first frame in motion, into its raster on the second.
+    for (int frame = 0; frame < 2; ++frame) {
+        time.run(100ms);
+        render(*tree.root);
+    }
     const int painted = tree.content->draws;
     const std::size_t held = MovingLayerRasters::totalBytes();
     EXPECT_GT(held, 0u);
     EXPECT_LE(held, MovingLayerRasters::budgetBytes);
-    for (int frame = 0; frame < 5; ++frame) {
+    for (int frame = 0; frame < 4; ++frame) {
         time.run(100ms);
         render(*tree.root);
     }
@@ -199,15 +202,17 @@ TEST(LayerInMotion, ALayerTooLargeForARasterLeavesItToWhatFitsBelowIt) {
         time.run(100ms);
         render(*huge.root);
     }
-    EXPECT_EQ(huge.content->draws, 1);
+    EXPECT_EQ(huge.content->draws, 2);
     const std::size_t contentRaster = std::size_t(60 * scale) * std::size_t(40 * scale) * 4;
     EXPECT_EQ(MovingLayerRasters::totalBytes(), contentRaster);
 
     // A moving layer taken out of the tree lets go of its raster with it.
     GrowingTree tree;
     tree.grow();
-    time.run(100ms);
-    render(*tree.root);
+    for (int frame = 0; frame < 2; ++frame) {
+        time.run(100ms);
+        render(*tree.root);
+    }
     EXPECT_GT(MovingLayerRasters::totalBytes(), contentRaster);
     tree.card->removeFromSuperlayer();
     tree.card.reset();
