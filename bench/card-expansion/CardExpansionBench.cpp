@@ -5,11 +5,10 @@
 // frame within 8 ms. Reported per direction: the slowest frame, the median frame and this
 // thread's CPU time of the median frame; beside them the same for the home tab at rest.
 //
-// Bench preset on the shared build machine (15 cores, load average 62 to 69): the home tab at
-// rest 5.3 ms a frame (CPU 5.0 ms); opening, median 34.3 ms (CPU 31.3 ms), slowest 118 ms;
-// closing, median 22.1 ms (CPU 20.0 ms), slowest 32 ms. Over the 8 ms aim: nearly all of it is
-// pixel compositing (pixman, about four fifths of the samples), the set screen drawn whole
-// under its changing transform over the home tab every frame.
+// Bench preset on the shared build machine (15 cores, load average 2 to 3), medians: the home
+// tab at rest 3.4 ms a frame; opening 11.6 ms (22.4 ms before the set screen's moving layers
+// were laid over from rasters and resampled bilinearly); closing 4.3 ms (13.5 ms before). The
+// slowest frames (49 ms closing, 72 ms opening) are still far over the aim.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -4,10 +4,11 @@
 // animations), the engine's own work per frame of an interactive transition (seeking every
 // animation), and a whole frame of it drawn at scale 3. Reported as medians in milliseconds.
 //
-// Release (bench preset), load average 66-73 on the shared machine, CPU time per iteration
-// (wall times were about four times longer under that load): preparing 7.8 ms, the engine's frame
-// 0.74 ms, the whole frame 56 ms, nearly all of it the compositor drawing and blending the
-// full-screen snapshots at scale 3 (pixman), not the engine.
+// Release (bench preset), load average 1.3 to 3 on the shared machine, medians: preparing
+// 4.6 ms, the engine's frame 0.51 ms, the whole frame 14.1 ms (34.7 ms before moving layers
+// resampled bilinearly), the plain fade 3.4 ms. What is left of the whole frame is pixel work:
+// 60 snapshots drawn through their rounded corners, the faded ones through groups, and two
+// full-screen pictures.
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 
 #include "FrameTicker.hpp"
 #include "LayerAnimationEntry.hpp"
+#include "MovingLayerRaster.hpp"
 #include "ui/CALayer.hpp"
 
 namespace ui {
@@ -61,6 +62,8 @@ void LayerAnimationEngine::tick() {
                             [](const auto& e) { return !e->ended; });
     });
     CALayer::noteChange();
+    // Nothing moves any more: the rasters of moving layers are of no further use.
+    if (layers_.empty()) MovingLayerRaster::releaseAll();
     if (layers_.empty() && token_) {
         FrameTicker::shared().removeListener(*token_);
         token_.reset();

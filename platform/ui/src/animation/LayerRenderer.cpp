@@ -6,18 +6,24 @@
 #include <functional>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "LayerAnimationEntry.hpp"
 #include "LayerOcclusion.hpp"
 #include "LayerPaintGeometry.hpp"
+#include "MovingLayerRaster.hpp"
+#include "foundation/RunLoop.hpp"
 #include "ui/CAAnimationGroup.hpp"
 #include "ui/CAEmitterLayer.hpp"
+#include "ui/CAGradientLayer.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CAPropertyAnimation.hpp"
 #include "ui/CAShapeLayer.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/CGDrawingInMotion.hpp"
 #include "ui/CGKeptLayer.hpp"
+#include "ui/MovingLayerRasters.hpp"
 #include "ui/OffscreenLayerPixels.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
 
@@ -286,6 +292,12 @@ struct LayerRenderCache {
     std::uint64_t pictureFingerprint = 0;
     CGAffineTransform pictureTransform;
     std::optional<CGKeptLayer> picture;
+
+    // A moving layer's body, painted once and laid over scaled while it moves; made on the
+    // second frame in a row that paints the same (`movingSeen`), so that content changing every
+    // frame is painted as usual instead of into a new raster each time.
+    std::unique_ptr<MovingLayerRaster> moving;
+    std::uint64_t movingSeen = 0;
 };
 
 namespace {
@@ -436,6 +448,46 @@ bool onlyMovesOrFades(const CAAnimation& animation) {
     const std::string_view key = property->keyPath;
     return key == "opacity" || key == "zPosition" || key == "position" || key.starts_with("position.") ||
            key == "transform" || key.starts_with("transform.");
+}
+
+// Whether an animation changes where its layer is drawn or how large: what it paints moves.
+bool changesGeometry(const CAAnimation& animation) {
+    if (auto group = dynamic_cast<const CAAnimationGroup*>(&animation))
+        return std::ranges::any_of(group->animations, [](const auto& a) { return a && changesGeometry(*a); });
+    auto property = dynamic_cast<const CAPropertyAnimation*>(&animation);
+    if (!property) return false;
+    const std::string_view key = property->keyPath;
+    for (const std::string_view moving :
+         {"position", "bounds", "anchorPoint", "transform", "sublayerTransform"})
+        if (key == moving ||
+            (key.starts_with(moving) && key.size() > moving.size() && key[moving.size()] == '.'))
+            return true;
+    return false;
+}
+
+// Whether a running animation (begun and not yet over at the layer's time `now`, scrubbed or
+// not) moves or resizes the layer.
+bool movesWithAnimation(const std::vector<std::shared_ptr<LayerAnimationEntry>>& entries, double now) {
+    return std::ranges::any_of(entries, [now](const auto& entry) {
+        const CAAnimation& animation = *entry->animation;
+        const double elapsed = now - animation.beginTime;
+        return !entry->ended && elapsed >= 0 && !animation.isFinished(elapsed) && changesGeometry(animation);
+    });
+}
+
+// Whether an animation only changes its layer's bounds.
+bool onlyResizes(const CAAnimation& animation) {
+    if (auto group = dynamic_cast<const CAAnimationGroup*>(&animation))
+        return std::ranges::all_of(group->animations, [](const auto& a) { return a && onlyResizes(*a); });
+    auto property = dynamic_cast<const CAPropertyAnimation*>(&animation);
+    return property && (property->keyPath == "bounds" || property->keyPath.starts_with("bounds."));
+}
+
+// Whether what the layer paints at one size, stretched to another, is what it paints there: a
+// square-cornered gradient with nothing in or on it (its points are fractions of its bounds).
+bool stretchesWithBounds(const CALayer& layer) {
+    return typeid(layer) == typeid(CAGradientLayer) && layer.sublayers().empty() && !layer.mask() &&
+           layer.cornerRadius() == 0 && layer.borderWidth() == 0 && !layer.contents();
 }
 
 std::uint64_t mixed(std::uint64_t h, std::uint64_t value) {
@@ -628,8 +680,95 @@ public:
             }
             context.endTransparencyLayer();
         } else {
-            paintBody(model, look, context);
+            paintMovingBody(model, look, context);
         }
+    }
+
+    // What a moving layer's raster shows, as a fingerprint: its own look and everything below
+    // it; 0 when the raster would not show the layer as it is now: its animations do more than
+    // move or fade it (its size, for one: the raster is its body at its own size), a redraw
+    // waits, or anything below it animates.
+    static std::uint64_t movingBodyFingerprint(const CALayer& model, const CALayer& look) {
+        const bool resized = look.bounds() != model.bounds();
+        if (model.needsDisplay_ || (resized && !stretchesWithBounds(model))) return 0;
+        for (const auto& entry : model.animations_)
+            if (!entry->ended && !onlyMovesOrFades(*entry->animation) &&
+                !(stretchesWithBounds(model) && onlyResizes(*entry->animation)))
+                return 0;
+        std::uint64_t h = mixed(model.version_, model.hidden_);
+        for (const auto& part : model.sublayers_) {
+            const std::uint64_t inner = part->contentFingerprint();
+            if (inner == 0) return 0;
+            h = mixed(mixed(mixed(h, inner), std::hash<CGPoint>{}(part->position_)),
+                      std::hash<double>{}(part->opacity_));
+        }
+        return h == 0 ? 1 : h;
+    }
+
+    // The body of `model` painted into a raster of `extent` at `scale`, when it fits the budget.
+    static std::unique_ptr<MovingLayerRaster> paintMovingRaster(CALayer& model, const CGRect& extent,
+                                                                CGFloat scale, std::uint64_t fingerprint) {
+        const auto bytes = MovingLayerRaster::bytesFor(extent, scale);
+        const std::size_t used = MovingLayerRasters::totalBytes();
+        if (!bytes || *bytes > MovingLayerRasters::maxRasterBytes ||
+            used + *bytes > MovingLayerRasters::budgetBytes)
+            return nullptr;
+        auto raster = CGContext::bitmap(std::size_t(std::ceil(extent.width() * scale)),
+                                        std::size_t(std::ceil(extent.height() * scale)), scale);
+        if (!raster) return nullptr;
+        raster->translateBy(-extent.minX(), -extent.minY());
+        paintBody(model, model, *raster);
+        auto image = std::move(*raster).takeImage();
+        if (!image) return nullptr;
+        return std::make_unique<MovingLayerRaster>(std::move(*image), extent, scale, fingerprint);
+    }
+
+    // Lays a moving layer's body over from its raster, made first when there is none that shows
+    // it now at enough pixels; false (nothing drawn) when the layer is painted as usual: it is
+    // at rest, only moved (a plain move paints as fast as the raster would), its content may
+    // change as it moves, or its raster does not fit.
+    static bool drawMovingRaster(CALayer& model, const CALayer& look, CGContext& context) {
+        if (!CGContextIsDrawingInMotion(context) || !foundation::RunLoop::isMainThread()) return false;
+        const CGAffineTransform m = context.ctm();
+        const CGFloat base = context.scale();
+        if (m.b == 0 && m.c == 0 && m.a == base && m.d == base) return false;
+        const std::uint64_t fingerprint = movingBodyFingerprint(model, look);
+        if (fingerprint == 0) return false;
+        const CGRect extent = paintedExtent(model, false);
+        if (extent.isInfinite() || extent.isEmpty()) return false;
+        // Pixels a point of the raster covers now, stretched from the layer's size at rest.
+        const CGRect rest = model.bounds(), now = look.bounds();
+        const CGFloat stretch =
+            now == rest ? 1 : std::max(now.width() / rest.width(), now.height() / rest.height());
+        const CGFloat pixelsPerPoint = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) * stretch;
+        if (!std::isfinite(pixelsPerPoint)) return false;
+        auto& cache = model.renderCache_;
+        const MovingLayerRaster* kept = cache ? cache->moving.get() : nullptr;
+        if (kept && kept->image() && kept->fingerprint == fingerprint && kept->extent == extent &&
+            pixelsPerPoint <= kept->scale * MovingLayerRasters::maxMagnification) {
+            markPainted(model);
+        } else {
+            if (!cache) cache = std::make_shared<LayerRenderCache>();
+            cache->moving.reset();  // its bytes count for the new one
+            if (std::exchange(cache->movingSeen, fingerprint) != fingerprint) return false;
+            cache->moving = paintMovingRaster(model, extent, std::max(base, pixelsPerPoint), fingerprint);
+            if (!cache->moving) return false;
+            kept = cache->moving.get();
+        }
+        // A stretching layer's raster fills its bounds as they are now.
+        context.draw(*kept->image(), now == rest ? kept->extent : now);
+        return true;
+    }
+
+    // The layer's body: from its raster while it moves and one shows it, otherwise painted (and
+    // a raster it had let go; at rest, what it had seen too).
+    static void paintMovingBody(CALayer& model, const CALayer& look, CGContext& context) {
+        if (drawMovingRaster(model, look, context)) return;
+        if (auto& cache = model.renderCache_) {
+            cache->moving.reset();
+            if (!CGContextIsDrawingInMotion(context)) cache->movingSeen = 0;
+        }
+        paintBody(model, look, context);
     }
 
     // As the platform: clipping to the bounds clips the layer's own shadow too.
@@ -752,6 +891,9 @@ public:
         if (look.isHidden() || look.opacity() <= 0) return;
 
         auto saved = context.savedGState();
+        // Everything below a moving layer moves with it: its images resample more cheaply.
+        if (!model.animations_.empty() && movesWithAnimation(model.animations_, model.localTime()))
+            CGContextSetDrawingInMotion(context, true);
         const CATransform3D toSuper = look.transformToSuperlayer();
         auto affine = flattened(toSuper, look.bounds());
         if (!affine) return;

@@ -636,7 +636,7 @@ void CGContext::draw(const CGImage& image, const CGRect& rect) {
     cairo_surface_t* source = paintableSurfaceOf(image);
     const CGRect r = rect.standardized();
     const double sx = r.width() / double(image.width()), sy = r.height() / double(image.height());
-    const cairo_filter_t filter = cairoFilter(impl_->state().interpolation);
+    const cairo_filter_t filter = imageFilter(impl_->state());
     cairo_new_path(cr);
     paintWithEffects(*impl_, deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1),
                      [=](cairo_t* target) {

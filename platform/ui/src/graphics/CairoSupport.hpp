@@ -76,12 +76,19 @@ struct DrawingState {
     CGFloat shadowBlur = 0;
     CGColor shadowColor = CGColor::clear();
     CGInterpolationQuality interpolation = CGInterpolationQuality::defaultQuality;
+    // What is painted moves with a running animation: its images resample with the cheaper
+    // filter (see CGDrawingInMotion.hpp).
+    bool inMotion = false;
     // A mask in device space: the pattern's matrix maps device pixels to mask pixels.
     std::shared_ptr<cairo_pattern_t> mask;
 
     bool hasShadow() const { return shadowColor.alpha > 0; }
     bool hasEffects() const { return alpha < 1 || hasShadow() || mask != nullptr; }
 };
+
+// The filter images are resampled with under `state`: its interpolation quality, bilinear at
+// most while it is in motion.
+cairo_filter_t imageFilter(const DrawingState& state);
 
 struct CGContext::Impl {
     SurfacePtr surface;

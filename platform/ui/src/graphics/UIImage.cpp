@@ -541,7 +541,7 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
         fill = tint->cgColor();
     std::shared_ptr<const Impl> impl = impl_;
     std::optional<CGImage> bitmap = impl->vector && !impl->resizable ? std::nullopt : impl->bitmap;
-    const cairo_filter_t filter = cairoFilter(context.impl().state().interpolation);
+    const cairo_filter_t filter = imageFilter(context.impl().state());
     cairo_t* cr = cairoOf(context);
     // A vector image under a plain scale is drawn from a bitmap of exactly the pixels it covers;
     // one with filters always is, at most at its pixel budget (drawn straight, its filters would

@@ -1,0 +1,224 @@
+// Layers in motion: an image on a layer that an animation moves is resampled with the cheaper
+// filter while it moves and exactly as before once it rests; a layer scaled by a moving
+// ancestor is painted once into a raster that is laid over on every frame, bounded in bytes and
+// let go of when the motion ends.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "testsupport/ManualTime.hpp"
+#include "ui/CABasicAnimation.hpp"
+#include "ui/CALayer.hpp"
+#include "ui/CATransaction.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/CGDrawingInMotion.hpp"
+#include "ui/MovingLayerRasters.hpp"
+#include "ui/UIColor.hpp"
+
+namespace ui {
+namespace {
+
+using namespace std::chrono_literals;
+using Pixels = std::vector<std::uint8_t>;
+
+constexpr CGFloat scale = 2;
+constexpr CGFloat side = 100;
+
+class CountingLayer final : public CALayer {
+public:
+    mutable int draws = 0;
+    void drawOwnContent(CGContext& context) const override {
+        ++draws;
+        context.setFillColor(UIColor::white().cgColor());
+        context.fillEllipse(bounds().insetBy(4, 4));
+    }
+};
+
+// A smooth picture with fine detail, which the default filter and the cheaper one shrink
+// differently.
+CGImage stripes() {
+    auto context = CGContext::bitmap(96, 96, 1);
+    for (int x = 0; x < 96; ++x) {
+        context->setFillColor(CGColor(x % 3 / 2.0, 0.2 + x / 200.0, 1 - x % 2 * 0.6, 1));
+        context->fill({CGFloat(x), 0, 1, 96});
+    }
+    return *std::move(*context).takeImage();
+}
+
+Pixels render(CALayer& root, bool inMotion = false) {
+    auto context = CGContext::bitmap(std::size_t(side * scale), std::size_t(side * scale), scale);
+    if (inMotion) CGContextSetDrawingInMotion(*context, true);
+    root.render(*context);
+    const std::uint8_t* data = context->data();
+    return {data, data + context->bytesPerRow() * context->height()};
+}
+
+void withoutActions(const std::function<void()>& change) {
+    CATransaction::begin();
+    CATransaction::setDisableActions(true);
+    change();
+    CATransaction::commit();
+}
+
+std::shared_ptr<CABasicAnimation> linear(const char* key, CAAnimationValue from, CAAnimationValue to) {
+    auto animation = CABasicAnimation::make(key);
+    animation->fromValue = from;
+    animation->toValue = to;
+    animation->duration = 1;
+    animation->timingFunction = CAMediaTimingFunction::named(CAMediaTimingFunctionName::linear);
+    return animation;
+}
+
+// A picture shrunk onto a layer inside a gray root.
+struct PictureTree {
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> picture = CALayer::make();
+
+    explicit PictureTree(CGPoint position) {
+        withoutActions([&] {
+            root->setFrame({0, 0, side, side});
+            root->setBackgroundColor(UIColor::gray().cgColor());
+            picture->setBounds({0, 0, 30, 30});
+            picture->setPosition(position);
+            picture->setContents(stripes());
+            root->addSublayer(picture);
+        });
+    }
+};
+
+TEST(LayerInMotion, ResamplesMovingImagesCheaplyAndExactlyOnceAtRest) {
+    testsupport::ManualTime time;
+    PictureTree moving({60, 60});
+    moving.picture->add(linear("position", CGPoint{20, 20}, CGPoint{60, 60}), "move");
+    time.run(500ms);
+
+    // Half way there: drawn as a still picture at the same place would be in motion, which
+    // differs from the same picture at rest (the default filter weighs every pixel it covers).
+    const Pixels middle = render(*moving.root);
+    PictureTree there({40, 40});
+    EXPECT_TRUE(middle == render(*there.root, true));
+    EXPECT_FALSE(middle == render(*there.root));
+
+    time.run(600ms);
+    ASSERT_FALSE(moving.picture->hasAnimations());
+    PictureTree rest({60, 60});
+    EXPECT_TRUE(render(*moving.root) == render(*rest.root));
+}
+
+TEST(LayerInMotion, WhatIsNotMovedOrOnlyFadedIsDrawnExactly) {
+    testsupport::ManualTime time;
+    PictureTree fading({40, 40});
+    fading.picture->add(linear("opacity", 0.2, 1.0), "fade");
+    PictureTree waiting({40, 40});
+    auto later = linear("position", CGPoint{40, 40}, CGPoint{40, 40});
+    later->beginTime = 5;  // not begun yet: at rest
+    waiting.picture->add(later, "later");
+    time.run(500ms);
+    PictureTree still({40, 40});
+    withoutActions([&] { still.picture->setOpacity(fading.picture->presentation()->opacity()); });
+    EXPECT_TRUE(render(*fading.root) == render(*still.root));
+    PictureTree rest({40, 40});
+    EXPECT_TRUE(render(*waiting.root) == render(*rest.root));
+}
+
+// A card growing out of a small size: `card` scales about its centre, and holds a gradient and
+// a layer that counts how often it is painted.
+struct GrowingTree {
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> card = CALayer::make();
+    std::shared_ptr<CountingLayer> content = std::make_shared<CountingLayer>();
+
+    explicit GrowingTree(CGSize cardSize = {80, 80}) {
+        withoutActions([&] {
+            root->setFrame({0, 0, side, side});
+            root->setBackgroundColor(UIColor::gray().cgColor());
+            card->setBounds({0, 0, cardSize.width, cardSize.height});
+            card->setPosition({50, 50});
+            card->setBackgroundColor(UIColor::blue().cgColor());
+            card->setCornerRadius(10);
+            card->setMasksToBounds(true);
+            content->setFrame({cardSize.width / 2 - 30, cardSize.height / 2 - 20, 60, 40});
+            content->setBackgroundColor(UIColor::red().cgColor());
+            card->addSublayer(content);
+            root->addSublayer(card);
+        });
+    }
+    void grow() {
+        card->add(linear("transform", CATransform3DMakeScale(0.4, 0.4, 1), CATransform3DIdentity), "grow");
+    }
+};
+
+TEST(LayerInMotion, AScaledSubtreeIsPaintedOnceAndLetGoWhenTheMotionEnds) {
+    testsupport::ManualTime time;
+    GrowingTree tree;
+    tree.grow();
+    // Painted as usual on the first frame in motion, into its raster on the second.
+    for (int frame = 0; frame < 2; ++frame) {
+        time.run(100ms);
+        render(*tree.root);
+    }
+    const int painted = tree.content->draws;
+    const std::size_t held = MovingLayerRasters::totalBytes();
+    EXPECT_GT(held, 0u);
+    EXPECT_LE(held, MovingLayerRasters::budgetBytes);
+    for (int frame = 0; frame < 4; ++frame) {
+        time.run(100ms);
+        render(*tree.root);
+    }
+    EXPECT_EQ(tree.content->draws, painted) << "laid over from its raster, not painted again";
+
+    // What is below changes while it moves: painted again, and the frame shows the change.
+    withoutActions([&] { tree.content->setBackgroundColor(UIColor::green().cgColor()); });
+    const Pixels changed = render(*tree.root);
+    EXPECT_GT(tree.content->draws, painted);
+    GrowingTree still;
+    withoutActions([&] {
+        still.content->setBackgroundColor(UIColor::green().cgColor());
+        still.card->setTransform(tree.card->presentation()->transform());
+    });
+    const Pixels exact = render(*still.root);
+    std::size_t far = 0;
+    for (std::size_t i = 0; i < exact.size(); ++i) far += std::abs(int(exact[i]) - int(changed[i])) > 48;
+    EXPECT_LT(far, exact.size() / 100) << "the raster shows the card as painting it would";
+
+    time.run(600ms);
+    EXPECT_FALSE(tree.card->hasAnimations());
+    EXPECT_EQ(MovingLayerRasters::totalBytes(), 0u);
+    GrowingTree rest;
+    withoutActions([&] { rest.content->setBackgroundColor(UIColor::green().cgColor()); });
+    EXPECT_TRUE(render(*tree.root) == render(*rest.root)) << "at rest, byte for byte as before";
+}
+
+TEST(LayerInMotion, ALayerTooLargeForARasterLeavesItToWhatFitsBelowIt) {
+    testsupport::ManualTime time;
+    // The card alone would take 144 MB at this scale: it is painted as usual, and only its
+    // content, small enough, is laid over from a raster of its own.
+    GrowingTree huge({3000, 3000});
+    huge.grow();
+    for (int frame = 0; frame < 3; ++frame) {
+        time.run(100ms);
+        render(*huge.root);
+    }
+    EXPECT_EQ(huge.content->draws, 2);
+    const std::size_t contentRaster = std::size_t(60 * scale) * std::size_t(40 * scale) * 4;
+    EXPECT_EQ(MovingLayerRasters::totalBytes(), contentRaster);
+
+    // A moving layer taken out of the tree lets go of its raster with it.
+    GrowingTree tree;
+    tree.grow();
+    for (int frame = 0; frame < 2; ++frame) {
+        time.run(100ms);
+        render(*tree.root);
+    }
+    EXPECT_GT(MovingLayerRasters::totalBytes(), contentRaster);
+    tree.card->removeFromSuperlayer();
+    tree.card.reset();
+    tree.content.reset();
+    EXPECT_EQ(MovingLayerRasters::totalBytes(), contentRaster);
+}
+
+}  // namespace
+}  // namespace ui
