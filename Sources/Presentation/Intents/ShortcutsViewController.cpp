@@ -3,8 +3,8 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Drawing/HexColor.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
-#include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationBar.hpp"
 #include "ui/UINavigationController.hpp"
 
@@ -14,17 +14,7 @@ void ShortcutsViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
     view()->setBackgroundColor(Palette::fixed(Palette::screenBackground()));
     host_ = ZovaHostingController<ShortcutsListView>::make(ShortcutsListView{});
-    addChild(host_);
-    const auto& hosted = host_->view();
-    hosted->setTranslatesAutoresizingMaskIntoConstraints(false);
-    view()->addSubview(hosted);
-    ui::NSLayoutConstraint::activate({
-        hosted->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
-        hosted->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
-        hosted->topAnchor().constraintEqualTo(view()->topAnchor()),
-        hosted->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
-    });
-    host_->didMoveToParentViewController(this);
+    embedFilling(*this, host_);
 }
 
 void ShortcutsViewController::setupForNavigationController() {

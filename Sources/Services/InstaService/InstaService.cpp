@@ -10,28 +10,7 @@ std::shared_ptr<InstaService> InstaService::make(Dependencies dependencies) {
     return std::make_shared<InstaService>(std::move(dependencies));
 }
 
-std::string InstaService::languageCode(Language language) {
-    switch (language) {
-        case Language::english:
-            return "en";
-        case Language::dutch:
-            return "nl";
-        case Language::german:
-            return "de";
-        case Language::italian:
-            return "it";
-        case Language::russian:
-            return "ru";
-        case Language::spanish:
-            return "es";
-        case Language::french:
-            return "fr";
-        case Language::japanese:
-            return "ja";
-        default:
-            return "pt-BR";
-    }
-}
+std::string InstaService::languageCode(Language language) { return std::string(rawValue(language)); }
 
 foundation::Error InstaService::failure() {
     return {errorDomain, errorCode, localized("errors_errorInstaPostFailedToDownload"), {}};

@@ -1,67 +1,24 @@
-// The opened set's download: its state over the set's audio and what a tap on the button does.
-#include "Services/ContentItems/CardDerivations.hpp"
-#include "Services/MetricsManager/MetricsDownload.hpp"
-#include "Services/MetricsManager/SetEventNames.hpp"
+// The opened set's download: a user not logged in signs in through the set's routes first.
 #include "Views/CardSetViews/CardSetContentViewModel.hpp"
-#include "foundation/TaskHandle.hpp"
 
 namespace zova {
-namespace {
 
-MediaDownloadViewModel::Album albumOf(const AppDomain::Card& card) {
-    return {card.documentId, AppDomain::mediaURLs(card)};
+SetDownload::SignInStep CardSetContentViewModel::signInStep(
+    std::function<bool()> isLoggedIn, std::function<void(std::function<void(bool)>)> signIn) {
+    SetDownload::SignInStep step;
+    if (isLoggedIn) step.isNeeded = [isLoggedIn = std::move(isLoggedIn)] { return !isLoggedIn(); };
+    if (signIn) {
+        step.signIn = [signIn = std::move(signIn)](std::function<void()> done) {
+            signIn([done = std::move(done)](bool) { done(); });
+        };
+    }
+    return step;
 }
-
-}  // namespace
 
 std::shared_ptr<MediaDownloadViewModel> CardSetContentViewModel::mediaDownloadViewModel() {
-    if (download_) return *download_;
-    download_ = std::shared_ptr<MediaDownloadViewModel>();
-    auto album = albumOf(card_);
-    if (card_.comingSoon || album.urls.empty() || !dependencies_.makeDownloadViewModel) return nullptr;
-    download_ = dependencies_.makeDownloadViewModel(std::move(album));
-    return *download_;
+    return download_->viewModel();
 }
 
-void CardSetContentViewModel::downloadTapped() {
-    auto download = mediaDownloadViewModel();
-    if (!download) return;
-    const auto kind = download->currentStatus.get().kind();
-    if (kind == DownloadStatus::Kind::downloaded || kind == DownloadStatus::Kind::downloading) {
-        auto remove = [download]() -> foundation::Task<void> { co_await download->remove(); };
-        foundation::launch(foundation::mainExecutor(), std::move(remove));
-        trackDownload(kind == DownloadStatus::Kind::downloaded ? SetEventNames::downloadRemove
-                                                               : SetEventNames::downloadCancel);
-        return;
-    }
-    if (dependencies_.isLoggedIn && !dependencies_.isLoggedIn()) {
-        // Downloads need an account: the download starts once the sign-in is done.
-        if (!routes_.signIn) return;
-        std::weak_ptr<CardSetContentViewModel> weak = weak_from_this();
-        routes_.signIn([weak](bool) {
-            if (auto self = weak.lock()) self->startDownload();
-        });
-        return;
-    }
-    startDownload();
-}
-
-void CardSetContentViewModel::startDownload() {
-    auto download = mediaDownloadViewModel();
-    if (!download) return;
-    const MediaDownloadViewModel::Model model = albumOf(card_);
-    download->update(model);
-    auto start = [download, model]() -> foundation::Task<void> { co_await download->start(model); };
-    foundation::launch(foundation::mainExecutor(), std::move(start));
-    trackDownload(SetEventNames::download);
-}
-
-void CardSetContentViewModel::trackDownload(std::string_view event) const {
-    if (!dependencies_.track) return;
-    std::vector<std::pair<std::string, std::string>> values;
-    for (auto& [key, value] : MetricsDownload::set(card_).parameters(MetricsDownload::Origin::set))
-        values.emplace_back(key, value);
-    dependencies_.track(std::string(event), std::move(values));
-}
+void CardSetContentViewModel::downloadTapped() { download_->tapped(); }
 
 }  // namespace zova

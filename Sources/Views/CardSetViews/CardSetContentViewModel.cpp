@@ -25,7 +25,11 @@ CardSetContentViewModel::CardSetContentViewModel(AppDomain::Card card, CardSetRo
     : card_(std::move(card)),
       setItems_(AppDomain::setItems(card_)),
       routes_(std::move(routes)),
-      dependencies_(std::move(dependencies)) {}
+      dependencies_(std::move(dependencies)),
+      download_(
+          SetDownload::make(card_, {.makeViewModel = dependencies_.makeDownloadViewModel,
+                                    .track = dependencies_.track,
+                                    .signInStep = signInStep(dependencies_.isLoggedIn, routes_.signIn)})) {}
 
 bool CardSetContentViewModel::isListened(const SetItem& item) const {
     return dependencies_.listenedContentStore &&

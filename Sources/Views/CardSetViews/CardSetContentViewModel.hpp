@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadViewModel.hpp"
+#include "Presentation/SharedElements/MediaDownload/SetDownload.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentItems/ArticleReaderItem.hpp"
@@ -111,8 +112,8 @@ public:
 private:
     std::optional<std::size_t> firstUnlistened() const;
     void applyFavorite(const SetItem& item, bool isFavorite);
-    void startDownload();
-    void trackDownload(std::string_view event) const;
+    static SetDownload::SignInStep signInStep(std::function<bool()> isLoggedIn,
+                                              std::function<void(std::function<void(bool)>)> signIn);
 
     reactive::ObservationRegistrar registrar_;
     AppDomain::Card card_;
@@ -120,8 +121,7 @@ private:
     CardSetRoutes routes_;
     Dependencies dependencies_;
     std::optional<Clock::time_point> showTipDate_;
-    // Made once; a set without a download keeps an empty one.
-    std::optional<std::shared_ptr<MediaDownloadViewModel>> download_;
+    std::shared_ptr<SetDownload> download_;
 };
 
 }  // namespace zova

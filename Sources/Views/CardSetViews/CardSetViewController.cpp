@@ -1,13 +1,11 @@
 #include "Views/CardSetViews/CardSetViewController.hpp"
 
-#include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
+#include "Presentation/SharedElements/MediaDownload/MediaDownloadBarButton.hpp"
 #include "declarative/Animation.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/DispatchQueue.hpp"
-#include "ui/NSLayoutConstraint.hpp"
-#include "ui/UIAlertAction.hpp"
 #include "ui/UIBarButtonItem.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UINavigationController.hpp"
@@ -41,17 +39,7 @@ void CardSetViewController::viewDidLoad() {
         CardSetContentView{.viewModel = contentViewModel_,
                            .narrators = narrators_,
                            .coverWidth = ui::UIScreen::main()->bounds().size.width});
-    addChild(contentViewController_);
-    const auto& hosted = contentViewController_->view();
-    hosted->setTranslatesAutoresizingMaskIntoConstraints(false);
-    view()->addSubview(hosted);
-    ui::NSLayoutConstraint::activate({
-        hosted->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
-        hosted->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
-        hosted->topAnchor().constraintEqualTo(view()->topAnchor()),
-        hosted->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
-    });
-    contentViewController_->didMoveToParentViewController(this);
+    embedFilling(*this, contentViewController_);
     if (auto navigation = navigationController())
         navigation->view()->setBackgroundColor(ui::UIColor::clear());
     setUpCloseButton();
@@ -171,33 +159,22 @@ void CardSetViewController::setUpDownloadButton() {
     if (!download) return;
     std::weak_ptr<CardSetViewController> weak =
         std::static_pointer_cast<CardSetViewController>(shared_from_this());
-    downloadBarItem_ = ui::UIBarButtonItem::make(
-        ui::UIImage::systemName(MediaDownloadView::kNotDownloadedSymbol).value_or(ui::UIImage{}),
-        ui::UIBarButtonItemStyle::plain, [weak](ui::UIBarButtonItem&) {
-            if (auto self = weak.lock()) self->downloadIconTap();
-        });
+    auto button = MediaDownloadBarButton::make(std::move(download), [weak] {
+        if (auto self = weak.lock()) self->downloadIconTap();
+    });
+    downloadBarItem_ = std::move(button.item);
     downloadBarItem_->setTintColor(ThemeManager::listTextColor(Theme::dark));
-    downloadIconView_ = MediaDownloadView::make(std::move(download));
-    downloadIconView_->setBarItem(downloadBarItem_);
+    downloadIconView_ = std::move(button.icon);
     navigationItem().setRightBarButtonItem(downloadBarItem_);
 }
 
 void CardSetViewController::downloadIconTap() {
     auto download = contentViewModel_->mediaDownloadViewModel();
     if (!download) return;
-    const auto question = download->removalConfirmation();
-    if (!question) {
-        contentViewModel_->downloadTapped();
-        return;
-    }
-    auto alert = ZovaAlertController::make("", question->first, ui::UIAlertControllerStyle::actionSheet);
     std::weak_ptr<CardSetContentViewModel> weakModel = contentViewModel_;
-    alert->addAction(ui::UIAlertAction::make(question->second, ui::UIAlertActionStyle::destructive,
-                                             [weakModel](ui::UIAlertAction&) {
-                                                 if (auto model = weakModel.lock()) model->downloadTapped();
-                                             }));
-    alert->addAction(ui::UIAlertAction::make(localized("base_cancel"), ui::UIAlertActionStyle::cancel));
-    present(alert, true);
+    MediaDownloadBarButton::confirmTap(*this, *download, [weakModel] {
+        if (auto model = weakModel.lock()) model->downloadTapped();
+    });
 }
 
 void CardSetViewController::dictorInfoDidClose(const std::optional<AppDomain::Person>&) {

@@ -9,24 +9,35 @@
 
 namespace zova {
 
+// How a container cell's hosted view follows the cell's content view.
+enum class HostedViewFit {
+    // Pinned to the content view's edges by constraints.
+    pinnedToEdges,
+    // Given the content view's bounds on every layout: for cells that come and go on every page
+    // and scroll, where setting a frame is far cheaper than solving four constraints per cell.
+    framed,
+};
+
 // A collection-view cell that hosts one of the app's views, pinned to its content view's
-// edges. Configuring the cell configures the view; highlight and selection reach the view
-// when it takes them; reuse resets the view (the same instance serves every item).
+// edges (or, for a subclass that asks, framed to them). Configuring the cell configures the
+// view; highlight and selection reach the view when it takes them; reuse resets the view (the
+// same instance serves every item).
 template <class View>
 requires ConfigurableView<View> && ReusableView<View>
 class CollectionViewContainerCellBase : public ui::UICollectionViewCell {
 public:
     using ConfigurationModel = typename View::ConfigurationModel;
 
-    explicit CollectionViewContainerCellBase(const ui::CGRect& frame = {}) : ui::UICollectionViewCell(frame) {
-        ContainerCellSetup::styleCell(*this, *contentView());
-        contentView()->addSubview(containedView());
-        ContainerCellSetup::pinToEdges(containedView(), contentView());
-    }
+    explicit CollectionViewContainerCellBase(const ui::CGRect& frame = {})
+        : CollectionViewContainerCellBase(frame, HostedViewFit::pinnedToEdges) {}
 
     const std::shared_ptr<View>& containedView() const { return view_.get(); }
     void configure(const ConfigurationModel& model) { containedView()->configure(model); }
 
+    void layoutSubviews() override {
+        ui::UICollectionViewCell::layoutSubviews();
+        if (fit_ == HostedViewFit::framed) containedView()->setFrame(contentView()->bounds());
+    }
     void setHighlighted(bool highlighted) override {
         ui::UICollectionViewCell::setHighlighted(highlighted);
         view_.forwardHighlight(isHighlighted());
@@ -40,7 +51,17 @@ public:
         containedView()->prepareForReuse();
     }
 
+protected:
+    CollectionViewContainerCellBase(const ui::CGRect& frame, HostedViewFit fit)
+        : ui::UICollectionViewCell(frame), fit_(fit) {
+        ContainerCellSetup::styleCell(*this, *contentView());
+        contentView()->addSubview(containedView());
+        if (fit_ == HostedViewFit::pinnedToEdges)
+            ContainerCellSetup::pinToEdges(containedView(), contentView());
+    }
+
 private:
+    HostedViewFit fit_;
     HostedView<View> view_;
 };
 

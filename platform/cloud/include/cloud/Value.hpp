@@ -89,6 +89,8 @@ public:
     // and doubles by value, NaN first) < timestamps < texts (by UTF-8 bytes) < bytes <
     // references < arrays (element-wise) < maps (key by key).
     static std::strong_ordering compare(const Value& lhs, const Value& rhs);
+    // Where values of a type stand in that order (integers and doubles share the number rank).
+    static int typeRank(Type type);
     // Equal in the store's order (1 == 1.0).
     static bool equivalent(const Value& lhs, const Value& rhs) { return compare(lhs, rhs) == 0; }
 

@@ -13,33 +13,6 @@ namespace {
 // ranked by the full comparison.
 constexpr std::size_t kTextPrefix = 48;
 
-char rankOf(Value::Type type) {
-    switch (type) {
-        case Value::Type::null:
-            return 0;
-        case Value::Type::boolean:
-            return 1;
-        case Value::Type::integer:
-        case Value::Type::doubleValue:
-            return 2;
-        case Value::Type::timestamp:
-            return 3;
-        case Value::Type::string:
-            return 4;
-        case Value::Type::bytes:
-            return 5;
-        case Value::Type::reference:
-            return 6;
-        case Value::Type::array:
-            return 7;
-        case Value::Type::map:
-            return 8;
-        case Value::Type::fieldValue:
-            return 9;
-    }
-    return 9;
-}
-
 void appendBigEndian(std::string& out, std::uint64_t bits, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((bits >> (i * 8)) & 0xff));
 }
@@ -64,7 +37,7 @@ void appendText(std::string& out, std::string_view text) { out.append(text.subst
 }  // namespace
 
 std::string orderKey(const Value& value) {
-    std::string key(1, rankOf(value.type()));
+    std::string key(1, static_cast<char>(Value::typeRank(value.type())));
     switch (value.type()) {
         case Value::Type::boolean:
             key.push_back(*value.boolValue() ? 1 : 0);

@@ -28,10 +28,7 @@ std::optional<Timestamp> Value::timestampValue() const {
     return std::nullopt;
 }
 
-namespace {
-
-// Rank of a type in the store's order; integers and doubles share the number rank.
-int typeRank(Value::Type type) {
+int Value::typeRank(Type type) {
     switch (type) {
         case Value::Type::null:
             return 0;
@@ -57,6 +54,8 @@ int typeRank(Value::Type type) {
     }
     return 9;
 }
+
+namespace {
 
 std::strong_ordering compareNumbers(const Value& lhs, const Value& rhs) {
     auto li = lhs.integerValue();

@@ -16,7 +16,7 @@ std::shared_ptr<UIViewController> rootViewController(const ui::UIWindow& window)
     return ui::UIApplication::shared()->windowScene()->rootViewController(window);
 }
 
-void embedSlidingUp(UIViewController& parent, const std::shared_ptr<UIViewController>& child) {
+void embedFilling(UIViewController& parent, const std::shared_ptr<UIViewController>& child) {
     parent.addChild(child);
     const auto& host = parent.view();
     const auto& view = child->view();
@@ -29,6 +29,12 @@ void embedSlidingUp(UIViewController& parent, const std::shared_ptr<UIViewContro
         view->bottomAnchor().constraintEqualTo(host->bottomAnchor()),
     });
     child->didMoveToParentViewController(&parent);
+}
+
+void embedSlidingUp(UIViewController& parent, const std::shared_ptr<UIViewController>& child) {
+    embedFilling(parent, child);
+    const auto& host = parent.view();
+    const auto& view = child->view();
     view->setTransform(ui::CGAffineTransform::translation(0, host->bounds().height()));
     auto animator = ui::UIViewPropertyAnimator::make(
         0.7, 0.85, [view] { view->setTransform(ui::CGAffineTransform::identity()); }, 0);

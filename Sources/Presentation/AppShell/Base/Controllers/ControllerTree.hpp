@@ -14,8 +14,10 @@ std::shared_ptr<ui::UIWindow> currentKeyWindow();
 // The root controller of `window` in the application's scene.
 std::shared_ptr<ui::UIViewController> rootViewController(const ui::UIWindow& window);
 
-// Adds `child` with its view pinned to all four edges of `parent`'s view, then slides it up
-// from below over 0.7 s with a spring (damping 0.85).
+// Adds `child` with its view pinned to all four edges of `parent`'s view.
+void embedFilling(ui::UIViewController& parent, const std::shared_ptr<ui::UIViewController>& child);
+// Embeds `child` filling `parent`'s view, then slides it up from below over 0.7 s with a spring
+// (damping 0.85).
 void embedSlidingUp(ui::UIViewController& parent, const std::shared_ptr<ui::UIViewController>& child);
 // The controller at the top of `controller`'s parent chain (itself without a parent).
 std::shared_ptr<ui::UIViewController> rootParent(const std::shared_ptr<ui::UIViewController>& controller);

@@ -9,6 +9,7 @@
 #include "Core/Drawing/ImageTransforms.hpp"
 #include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
 #include "ui/UITouch.hpp"
 #include "ui/UIViewGestureRecognizers.hpp"
@@ -18,6 +19,8 @@ namespace zova {
 namespace {
 
 constexpr ui::CGFloat chevronSide = 12, unlimited = 1e7;
+// The set screen's rows stand this far from the sides on a phone and elsewhere.
+constexpr ui::CGFloat setPhoneInset = 24, setPadInset = 80;
 
 ui::CGFloat measuredHeight(const ui::UILabel& label, ui::CGFloat width) {
     if (label.attributedText().length() == 0 || width <= 0) return 0;
@@ -32,6 +35,12 @@ SectionTitleDescriptionHeader::Metrics SectionTitleDescriptionHeader::metrics(Ki
             return {25, 15, 24, 4, 12};
         case Kind::small:
             return {17, 13, 16, 2, 8};
+        case Kind::setSection:
+        case Kind::setSessions: {
+            const ui::CGFloat side = KitDevice::isPad() ? setPadInset : setPhoneInset;
+            return kind == Kind::setSection ? Metrics{24, 15, side, 8, 16, 16}
+                                            : Metrics{20, 15, side, 8, 12, 16};
+        }
     }
     return {25, 15, 24, 4, 12};
 }
@@ -103,6 +112,7 @@ void SectionTitleDescriptionHeader::configure(std::optional<Model> model) {
     titleLabel_->setText(model_->title);
     descriptionLabel_->setText(model_->description.value_or(""));
     descriptionLabel_->setHidden(!model_->description);
+    restoreTextColors();
     seeAllButton_->setHidden(!model_->showsSeeAll);
     seeAllButton_->semanticContentAttribute =
         effectiveUserInterfaceLayoutDirection() == ui::UIUserInterfaceLayoutDirection::rightToLeft
@@ -124,17 +134,17 @@ SectionTitleDescriptionHeader::Frames SectionTitleDescriptionHeader::frames(ui::
     const ui::CGFloat room = button.width > 0 ? button.width + buttonGap : 0;
     const ui::CGFloat textWidth = std::max<ui::CGFloat>(0, width - 2 * m.sideInset - room);
     const ui::CGFloat title = measuredHeight(*titleLabel_, textWidth);
-    result.title = {m.sideInset, 0, textWidth, title};
-    ui::CGFloat bottom = title;
+    result.title = {m.sideInset, m.topInset, textWidth, title};
+    ui::CGFloat bottom = result.title.maxY();
     if (!descriptionLabel_->isHidden()) {
         const ui::CGFloat description = measuredHeight(*descriptionLabel_, width - 2 * m.sideInset);
-        result.description = {m.sideInset, title + m.descriptionGap, width - 2 * m.sideInset, description};
+        result.description = {m.sideInset, bottom + m.descriptionGap, width - 2 * m.sideInset, description};
         bottom = result.description.maxY();
     }
     // The button sits on the title's first line, against the trailing inset.
     const ui::CGFloat firstLine = std::min(title, titleLabel_->font().lineHeight());
-    result.button = {width - m.sideInset - button.width, (firstLine - button.height) / 2, button.width,
-                     button.height};
+    result.button = {width - m.sideInset - button.width, m.topInset + (firstLine - button.height) / 2,
+                     button.width, button.height};
     result.height = bottom + m.bottomInset;
     if (effectiveUserInterfaceLayoutDirection() == ui::UIUserInterfaceLayoutDirection::rightToLeft) {
         for (auto* frame : {&result.title, &result.description, &result.button})
@@ -167,7 +177,7 @@ SectionTitleDescriptionHeader::preferredLayoutAttributesFittingAttributes(
 
 void SectionTitleDescriptionHeader::touchesBegan(const ui::UITouchSet& touches, const ui::UIEvent& event) {
     ui::UICollectionReusableView::touchesBegan(touches, event);
-    if (touches.empty()) return;
+    if (touches.empty() || !model_ || !model_->action) return;
     for (const auto& label : {titleLabel_, descriptionLabel_}) {
         if (label->isHidden() || !label->bounds().contains(touches.front()->location(label.get()))) continue;
         label->setTextColor(Palette::tint().resolvedColor(traitCollection()));
@@ -186,8 +196,9 @@ void SectionTitleDescriptionHeader::touchesCancelled(const ui::UITouchSet& touch
 }
 
 void SectionTitleDescriptionHeader::restoreTextColors() {
-    titleLabel_->setTextColor(Palette::text());
-    descriptionLabel_->setTextColor(Palette::muted());
+    const bool themed = model_ && model_->textColor;
+    titleLabel_->setTextColor(themed ? *model_->textColor : Palette::text());
+    descriptionLabel_->setTextColor(themed ? *model_->textColor : Palette::muted());
 }
 
 void SectionTitleDescriptionHeader::prepareForReuse() {

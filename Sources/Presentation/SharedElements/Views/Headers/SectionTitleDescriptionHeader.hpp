@@ -15,12 +15,16 @@ namespace zova {
 
 // A collection-view section header: the section's title, an optional description under it and,
 // when the section can be opened in full, a "see all" button on the trailing side. A tap on the
-// texts or on the button runs the section's action; the text under a finger lights up.
+// texts or on the button runs the section's action; while there is one, the text under a finger
+// lights up.
 class SectionTitleDescriptionHeader : public ui::UICollectionReusableView {
 public:
     // `large`: the catalogue's section titles; `small`: headers of sections inside a screen.
-    enum class Kind { large, small };
-    static constexpr std::array allKinds{Kind::large, Kind::small};
+    // `setSection`: the set screen's about and narrator sections, inset like their rows (24
+    // points on a phone, 80 elsewhere) with room above; `setSessions`, its session list, a little
+    // closer to its rows.
+    enum class Kind { large, small, setSection, setSessions };
+    static constexpr std::array allKinds{Kind::large, Kind::small, Kind::setSection, Kind::setSessions};
 
     struct Model {
         std::string title{};
@@ -29,6 +33,9 @@ public:
         // Whether the section can be opened in full (shows the "see all" button).
         bool showsSeeAll = false;
         std::function<void()> action{};
+        // One colour for both texts (a themed screen's list text); none: the palette's text and
+        // muted colours.
+        std::optional<ui::UIColor> textColor{};
     };
 
     struct Metrics {
@@ -37,6 +44,7 @@ public:
         ui::CGFloat sideInset;
         ui::CGFloat descriptionGap;
         ui::CGFloat bottomInset;
+        ui::CGFloat topInset = 0;
     };
     static Metrics metrics(Kind kind);
     static constexpr ui::CGFloat buttonGap = 8;

@@ -23,7 +23,10 @@ MeditationSetPresenter::MeditationSetPresenter(AppDomain::Card card, Theme theme
       theme_(theme),
       router_(std::move(router)),
       dependencies_(std::move(dependencies)),
-      factory_(dependencies_.sections) {}
+      factory_(dependencies_.sections),
+      download_(SetDownload::make(card_, {.makeViewModel = dependencies_.makeDownloadViewModel,
+                                          .track = dependencies_.track,
+                                          .signInStep = signInStep(dependencies_.isAnonymous, router_)})) {}
 
 void MeditationSetPresenter::viewDidLoad() {
     if (auto screen = view.lock()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadViewModel.hpp"
+#include "Presentation/SharedElements/MediaDownload/SetDownload.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetDataSourceFactory.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"
 #include "Services/UserAccountUpdater/IUserAccountUpdater.hpp"
@@ -116,8 +117,8 @@ private:
         const std::function<bool(const MeditationListCellModel&)>& matches) const;
     void applyFavourite(const SetItem& item, std::weak_ptr<MeditationListView> row,
                         MeditationListCellModel model);
-    void startDownload();
-    void trackDownload(std::string_view event) const;
+    static SetDownload::SignInStep signInStep(std::function<bool()> isAnonymous,
+                                              std::shared_ptr<IMeditationSetRouter> router);
     bool dismissPopView();
 
     AppDomain::Card card_;
@@ -128,7 +129,7 @@ private:
     State state_ = State::empty;
     std::vector<MeditationSetSectionData> dataSections_;
     std::vector<MeditationSetRawSectionData> rawDataSections_;
-    std::optional<std::shared_ptr<MediaDownloadViewModel>> download_;
+    std::shared_ptr<SetDownload> download_;
     bool isFirstActionMade_ = false;
     bool scrollToTop_ = false;
     bool forceReload_ = false;

@@ -1,7 +1,8 @@
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetSectionLayout.hpp"
 
+#include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
-#include "Presentation/UserStories/10.MeditationSet/Views/MeditationSetSectionHeader.hpp"
+#include "Presentation/SharedElements/Views/Headers/SectionTitleDescriptionHeader.hpp"
 #include "ui/NSCollectionLayoutBoundarySupplementaryItem.hpp"
 #include "ui/NSCollectionLayoutGroup.hpp"
 #include "ui/NSCollectionLayoutItem.hpp"
@@ -44,7 +45,7 @@ void MeditationSetSectionLayout::registerViews(ui::UICollectionView& collectionV
     registerCellType<DictorCell>(collectionView);
     registerCellType<PlaySessionsCell>(collectionView);
     collectionView.registerCell<ui::UICollectionViewCell>(blankReuseIdentifier);
-    collectionView.registerSupplementaryView<MeditationSetSectionHeader>(
+    collectionView.registerSupplementaryView<SectionTitleDescriptionHeader>(
         ui::UICollectionElementKindSectionHeader, headerReuseIdentifier);
 }
 
@@ -61,13 +62,17 @@ std::shared_ptr<ui::UICollectionReusableView> MeditationSetSectionLayout::makeHe
     ui::UICollectionView& collectionView, const std::string& kind, const foundation::IndexPath& indexPath,
     Theme theme, const MeditationSetSectionData& section) const {
     if (!section.title) return nullptr;
-    auto header = std::dynamic_pointer_cast<MeditationSetSectionHeader>(
+    auto header = std::dynamic_pointer_cast<SectionTitleDescriptionHeader>(
         collectionView.dequeueReusableSupplementaryView(kind, headerReuseIdentifier, indexPath));
     if (!header) return nullptr;
-    // The session list's title sits closer to its rows than the other sections' titles.
-    header->configure(section.kind == Kind::setList ? MeditationSetSectionHeader::Kind::medium
-                                                    : MeditationSetSectionHeader::Kind::large,
-                      *section.title, section.description, theme);
+    using HeaderKind = SectionTitleDescriptionHeader::Kind;
+    const bool describes = section.description && !section.description->empty();
+    header->configure(SectionTitleDescriptionHeader::Model{
+        .title = *section.title,
+        .description = describes ? section.description : std::nullopt,
+        // The session list's title sits closer to its rows than the other sections' titles.
+        .kind = section.kind == Kind::setList ? HeaderKind::setSessions : HeaderKind::setSection,
+        .textColor = ThemeManager::listTextColor(theme)});
     return header;
 }
 

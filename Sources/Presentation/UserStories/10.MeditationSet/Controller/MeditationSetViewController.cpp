@@ -1,17 +1,15 @@
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
 
-#include "Core/Constants/StringLocalization.hpp"
 #include "Core/SmoothScroll/ScrollDisplayLinkObject.hpp"
 #include "Core/SmoothScroll/ScrollingHelpers.hpp"
 #include "Core/Theme/ThemeManager.hpp"
-#include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
+#include "Presentation/SharedElements/MediaDownload/MediaDownloadBarButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetItemTransitions.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetRowTip.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetSectionLayout.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/NSLayoutConstraint.hpp"
-#include "ui/UIAlertAction.hpp"
 #include "ui/UICollectionViewDelegate.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UIImage.hpp"
@@ -231,14 +229,12 @@ void MeditationSetViewController::setUpDownloadButton() {
     auto download = presenter_->mediaDownloadViewModel();
     if (!download) return;
     auto weak = weakSelf();
-    downloadBarItem_ = ui::UIBarButtonItem::make(
-        ui::UIImage::systemName(MediaDownloadView::kNotDownloadedSymbol).value_or(ui::UIImage{}),
-        ui::UIBarButtonItemStyle::plain, [weak](ui::UIBarButtonItem&) {
-            if (auto self = weak.lock()) self->downloadIconTap();
-        });
+    auto button = MediaDownloadBarButton::make(std::move(download), [weak] {
+        if (auto self = weak.lock()) self->downloadIconTap();
+    });
+    downloadBarItem_ = std::move(button.item);
     downloadBarItem_->setTintColor(ThemeManager::listTextColor(presenter_->theme()));
-    downloadIconView_ = MediaDownloadView::make(std::move(download));
-    downloadIconView_->setBarItem(downloadBarItem_);
+    downloadIconView_ = std::move(button.icon);
     navigationItem().setRightBarButtonItem(downloadBarItem_);
 }
 
@@ -265,20 +261,10 @@ void MeditationSetViewController::closeMeditationSet() {
 void MeditationSetViewController::downloadIconTap() {
     auto download = presenter_->mediaDownloadViewModel();
     if (!download) return;
-    const auto question = download->removalConfirmation();
-    if (!question) {
-        presenter_->downloadButtonTapped();
-        return;
-    }
-    auto alert = ZovaAlertController::make("", question->first, ui::UIAlertControllerStyle::actionSheet);
     std::weak_ptr<MeditationSetPresenter> weakPresenter = presenter_;
-    alert->addAction(ui::UIAlertAction::make(question->second, ui::UIAlertActionStyle::destructive,
-                                             [weakPresenter](ui::UIAlertAction&) {
-                                                 if (auto presenter = weakPresenter.lock())
-                                                     presenter->downloadButtonTapped();
-                                             }));
-    alert->addAction(ui::UIAlertAction::make(localized("base_cancel"), ui::UIAlertActionStyle::cancel));
-    present(alert, true);
+    MediaDownloadBarButton::confirmTap(*this, *download, [weakPresenter] {
+        if (auto presenter = weakPresenter.lock()) presenter->downloadButtonTapped();
+    });
 }
 
 void MeditationSetViewController::configureHeader(const std::optional<foundation::URL>& cover,

@@ -62,40 +62,36 @@ void RemindersCoordinator::requestPermission(std::function<void(bool)> completio
 
 void RemindersCoordinator::updateMeditationReminders(const MeditationRemindersStatus& status,
                                                      std::function<void(bool)> completion) {
-    if (!status.localRemindersIsOn) {
-        log(MetricsEvent::remindersDisabled);
-        dependencies_.notificationsManager->disableReminders({Purpose::reminders});
-        notifyAccountListeners();
-        if (completion) completion(false);
-        return;
-    }
-    std::weak_ptr<RemindersCoordinator> weak = weak_from_this();
-    requestPermission([weak, status, completion](bool granted) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (granted) {
-            self->saveMeditationReminders(status, {});
-            self->notifyAccountListeners();
-        }
-        if (completion) completion(granted);
-    });
+    updateOneKind(
+        status.localRemindersIsOn, Purpose::reminders, MetricsEvent::remindersDisabled,
+        [status](RemindersCoordinator& self) { self.saveMeditationReminders(status, {}); },
+        std::move(completion));
 }
 
 void RemindersCoordinator::updateAffirmationReminders(const AffirmationRemindersStatus& status,
                                                       std::function<void(bool)> completion) {
-    if (!status.localAffirmationRemindersIsOn) {
-        log(MetricsEvent::affirmationsDisabled);
-        dependencies_.notificationsManager->disableReminders({Purpose::affirmations});
+    updateOneKind(
+        status.localAffirmationRemindersIsOn, Purpose::affirmations, MetricsEvent::affirmationsDisabled,
+        [status](RemindersCoordinator& self) { self.saveAffirmationReminders(status); },
+        std::move(completion));
+}
+
+void RemindersCoordinator::updateOneKind(bool isOn, NotificationsPurpose purpose, MetricsEvent disabledEvent,
+                                         std::function<void(RemindersCoordinator&)> save,
+                                         std::function<void(bool)> completion) {
+    if (!isOn) {
+        log(disabledEvent);
+        dependencies_.notificationsManager->disableReminders({purpose});
         notifyAccountListeners();
         if (completion) completion(false);
         return;
     }
     std::weak_ptr<RemindersCoordinator> weak = weak_from_this();
-    requestPermission([weak, status, completion](bool granted) {
+    requestPermission([weak, save = std::move(save), completion = std::move(completion)](bool granted) {
         auto self = weak.lock();
         if (!self) return;
         if (granted) {
-            self->saveAffirmationReminders(status);
+            save(*self);
             self->notifyAccountListeners();
         }
         if (completion) completion(granted);

@@ -58,6 +58,10 @@ private:
     void requestPermission(std::function<void(bool)> completion);
     void saveMeditationReminders(const MeditationRemindersStatus& status, std::function<void()> completion);
     void saveAffirmationReminders(const AffirmationRemindersStatus& status);
+    // One kind of reminder: off at once (logging `disabledEvent`), or saved by `save` once the
+    // notification permission is granted; `completion` hears whether the kind is on.
+    void updateOneKind(bool isOn, NotificationsPurpose purpose, MetricsEvent disabledEvent,
+                       std::function<void(RemindersCoordinator&)> save, std::function<void(bool)> completion);
     void finish();
     void dismiss();
     void notifyAccountListeners();

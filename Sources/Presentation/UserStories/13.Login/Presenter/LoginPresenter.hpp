@@ -108,6 +108,11 @@ private:
     bool validateShownForms();
     void submitEmail(bool mustExist);
     void submitPhone(const PhoneNumber& phone, bool mustExist);
+    // Asks whether an account holds `key` (an e-mail address or a phone number) and runs `then`
+    // when that agrees with `mustExist`; else reports the failure on the form.
+    template <class Key>
+    void afterExistenceCheck(const Key& key, bool mustExist, AuthError::Kind notRegistered,
+                             AuthError::Kind alreadyInUse, std::function<void(LoginPresenter&)> then);
     void existenceCheckFailed(const AuthError& failure);
     void submitChange(const LoginFormsValidator::LoginDataModel& data);
     void finishChangeUnchanged();

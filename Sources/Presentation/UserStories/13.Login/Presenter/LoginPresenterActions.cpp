@@ -52,30 +52,34 @@ void LoginPresenter::signInButtonTapped() {
     }
 }
 
+template <class Key>
+void LoginPresenter::afterExistenceCheck(const Key& key, bool mustExist, AuthError::Kind notRegistered,
+                                         AuthError::Kind alreadyInUse,
+                                         std::function<void(LoginPresenter&)> then) {
+    std::weak_ptr<LoginPresenter> weak = weak_from_this();
+    auth->checkUserExists(key, [weak, mustExist, notRegistered, alreadyInUse,
+                                then = std::move(then)](std::expected<bool, AuthError> exists) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!exists) return self->existenceCheckFailed(exists.error());
+        if (*exists != mustExist)
+            return self->existenceCheckFailed(AuthError{mustExist ? notRegistered : alreadyInUse, {}, {}});
+        then(*self);
+    });
+}
+
 // The existence check first: a log-in needs an account with the address, a sign-up none.
 void LoginPresenter::submitEmail(bool mustExist) {
     if (!auth) return;
     if (auto shown = screen.lock()) shown->showWindowLoader();
-    std::weak_ptr<LoginPresenter> weak = weak_from_this();
-    auth->checkUserExists(
-        formsValidator->dataModel().email, [weak, mustExist](std::expected<bool, AuthError> exists) {
-            auto self = weak.lock();
-            if (!self) return;
-            std::optional<AuthError> failure;
-            if (!exists)
-                failure = exists.error();
-            else if (*exists != mustExist)
-                failure = AuthError{
-                    mustExist ? AuthError::Kind::emailIsNotRegistered : AuthError::Kind::emailAlreadyInUse,
-                    {},
-                    {}};
-            if (failure) return self->existenceCheckFailed(*failure);
-            const auto data = self->formsValidator->dataModel();
-            if (mustExist)
-                self->auth->signIn(data.email, data.password);
-            else
-                self->auth->signUp(data.name, data.email, data.newPassword);
-        });
+    afterExistenceCheck(formsValidator->dataModel().email, mustExist, AuthError::Kind::emailIsNotRegistered,
+                        AuthError::Kind::emailAlreadyInUse, [mustExist](LoginPresenter& self) {
+                            const auto data = self.formsValidator->dataModel();
+                            if (mustExist)
+                                self.auth->signIn(data.email, data.password);
+                            else
+                                self.auth->signUp(data.name, data.email, data.newPassword);
+                        });
 }
 
 // As for an e-mail: a log-in needs an account with the number, a sign-up none; then the code is
@@ -83,22 +87,11 @@ void LoginPresenter::submitEmail(bool mustExist) {
 void LoginPresenter::submitPhone(const PhoneNumber& phone, bool mustExist) {
     if (!auth) return;
     if (auto shown = screen.lock()) shown->showWindowLoader();
-    std::weak_ptr<LoginPresenter> weak = weak_from_this();
-    auth->checkUserExists(phone, [weak, phone, mustExist](std::expected<bool, AuthError> exists) {
-        auto self = weak.lock();
-        if (!self) return;
-        std::optional<AuthError> failure;
-        if (!exists)
-            failure = exists.error();
-        else if (*exists != mustExist)
-            failure = AuthError{
-                mustExist ? AuthError::Kind::phoneIsNotRegistered : AuthError::Kind::phoneAlreadyInUse,
-                {},
-                {}};
-        if (failure) return self->existenceCheckFailed(*failure);
-        const auto data = self->formsValidator->dataModel();
-        self->auth->signInWithPhone({phone, data.name, std::nullopt, !mustExist});
-    });
+    afterExistenceCheck(phone, mustExist, AuthError::Kind::phoneIsNotRegistered,
+                        AuthError::Kind::phoneAlreadyInUse, [phone, mustExist](LoginPresenter& self) {
+                            const auto data = self.formsValidator->dataModel();
+                            self.auth->signInWithPhone({phone, data.name, std::nullopt, !mustExist});
+                        });
 }
 
 void LoginPresenter::existenceCheckFailed(const AuthError& failure) {

@@ -2,6 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/ScrollStack/ScrollStackRow.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
@@ -132,17 +133,7 @@ void MoodTrackerViewController::viewDidLoad() {
 
 void MoodTrackerViewController::setupStack() {
     const auto& child = stackViewController();
-    addChild(child);
-    auto stackView = child->view();
-    stackView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    view()->addSubview(stackView);
-    ui::NSLayoutConstraint::activate({
-        stackView->topAnchor().constraintEqualTo(view()->topAnchor()),
-        stackView->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
-        stackView->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
-        stackView->trailingAnchor().constraintEqualTo(view()->trailingAnchor()),
-    });
-    child->didMoveToParentViewController(this);
+    embedFilling(*this, child);
     const auto& stack = child->scrollStack();
     stack->setContentInsetAdjustmentBehavior(ui::UIScrollViewContentInsetAdjustmentBehavior::never);
     stack->showsVerticalScrollIndicator = false;

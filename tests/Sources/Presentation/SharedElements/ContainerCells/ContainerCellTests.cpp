@@ -125,6 +125,28 @@ TEST(ContainerCell, HighlightAndSelectionReachTheViewOnEverySetAndReuseResetsItA
     EXPECT_EQ(plain->containedView()->resets, 1);
 }
 
+// A cell that frames its view instead of pinning it: no constraints to solve, the view follows
+// the content view on every layout, and highlight and reuse still reach it.
+struct FramedPressableCell : CollectionViewContainerCellBase<PressableView> {
+    FramedPressableCell() : CollectionViewContainerCellBase(CGRect{}, HostedViewFit::framed) {}
+};
+
+TEST(ContainerCell, AFramedCellsViewFollowsTheContentViewWithoutConstraints) {
+    auto cell = std::make_shared<FramedPressableCell>();
+    const auto& view = cell->containedView();
+    EXPECT_EQ(view->superview(), cell->contentView());
+    EXPECT_TRUE(cell->contentView()->constraints().empty());
+    for (const CGRect frame : {CGRect{0, 0, 200, 60}, CGRect{0, 0, 120, 40}}) {
+        cell->setFrame(frame);
+        cell->layoutIfNeeded();
+        EXPECT_EQ(view->frame(), frame);
+    }
+    cell->setHighlighted(true);
+    cell->prepareForReuse();
+    EXPECT_EQ(view->heard,
+              (std::vector<std::string>{"highlighted", "unhighlighted", "deselected", "prepareForReuse"}));
+}
+
 TEST(ContainerCell, TheAutoSizedCellAnswersWithItsViewsFittingAtTheProposedWidth) {
     auto cell = std::make_shared<TallCell>(CGRect{0, 0, 300, 40});
     cell->layoutIfNeeded();

@@ -206,6 +206,50 @@ TEST(SectionTitleDescriptionHeaderTest, LaysOutTextsAndButtonAndRunsTheActionFro
     EXPECT_EQ(taps, 2);
 }
 
+// The set screen's kinds: inset like its rows with room above the title, the session list's a
+// little closer to its rows; both texts in the screen's colour, which a finger only changes on
+// a header whose tap does something.
+TEST(SectionTitleDescriptionHeaderTest, TheSetScreensKindsSitBelowTheirTopInsetInTheGivenColour) {
+    KitFixture f;
+    using Kind = SectionTitleDescriptionHeader::Kind;
+    const struct {
+        Kind kind;
+        ui::CGFloat bottomInset;
+    } cases[] = {{Kind::setSection, 16}, {Kind::setSessions, 12}};
+    const auto themed = ui::UIColor(0.2, 0.4, 0.6, 1);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.kind));
+        auto header = SectionTitleDescriptionHeader::make({{0, 0}, {390, 120}});
+        f.root()->addSubview(header);
+        header->configure(SectionTitleDescriptionHeader::Model{
+            .title = "About", .description = "Learn to sit.", .kind = each.kind, .textColor = themed});
+        header->layoutIfNeeded();
+        const auto title = header->titleLabel()->frame();
+        const auto description = header->descriptionLabel()->frame();
+        EXPECT_EQ(title.origin, (ui::CGPoint{24, 16}));
+        EXPECT_EQ(title.width(), 390 - 2 * 24);
+        EXPECT_EQ(description.minY(), title.maxY() + 8);
+        EXPECT_EQ(header->sizeThatFits({390, 0}).height, description.maxY() + each.bottomInset);
+        EXPECT_EQ(header->titleLabel()->textColor(), themed);
+        EXPECT_EQ(header->descriptionLabel()->textColor(), themed);
+
+        const auto finger = f.fingers.down(f.centerOf(*header->titleLabel()));
+        EXPECT_EQ(header->titleLabel()->textColor(), themed) << "no action, no highlight";
+        f.fingers.up(finger, f.centerOf(*header->titleLabel()));
+        header->removeFromSuperview();
+    }
+
+    auto tappable = SectionTitleDescriptionHeader::make({{0, 0}, {390, 120}});
+    f.root()->addSubview(tappable);
+    tappable->configure(SectionTitleDescriptionHeader::Model{
+        .title = "About", .kind = Kind::setSection, .action = [] {}, .textColor = themed});
+    tappable->layoutIfNeeded();
+    const auto finger = f.fingers.down(f.centerOf(*tappable->titleLabel()));
+    EXPECT_NE(tappable->titleLabel()->textColor(), themed);
+    f.fingers.up(finger, f.centerOf(*tappable->titleLabel()));
+    EXPECT_EQ(tappable->titleLabel()->textColor(), themed);
+}
+
 TEST(HeaderViewControllerTest, StacksTitleAndSubtitleInsetFromTheSides) {
     KitFixture f;
     auto header = HeaderViewController::make();

@@ -5,6 +5,8 @@
 #include "MeditationSetFixture.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetPresenter.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Views/MeditationListView.hpp"
+#include "foundation/FileManager.hpp"
+#include "foundation/RunLoop.hpp"
 
 namespace zova {
 namespace {
@@ -58,8 +60,8 @@ struct MeditationSetPresenterTest : ::testing::Test {
     std::vector<std::pair<LongLegacyItemId, bool>> favouriteWrites;
     std::vector<std::string> events;
 
-    std::shared_ptr<MeditationSetPresenter> presenter(AppDomain::Card card) {
-        MeditationSetPresenter::Dependencies dependencies;
+    std::shared_ptr<MeditationSetPresenter> presenter(
+        AppDomain::Card card, MeditationSetPresenter::Dependencies dependencies = {}) {
         dependencies.sections = {
             listened, favorites,
             [](const std::string& id) { return std::optional<AppDomain::Person>(testing::narrator(id)); },
@@ -200,6 +202,48 @@ TEST_F(MeditationSetPresenterTest, ANarratorRowOpensTheNarratorsPageAndOutOfRang
     subject->didSelectItem(foundation::IndexPath(-1, 0), true);
     EXPECT_TRUE(router->opened.empty());
     EXPECT_EQ(router->narrators.size(), 1u);
+}
+
+// The set's download needs an account: an anonymous tap asks the router for a sign-in and the
+// download starts once it is done; a tap while the hint bubble is up only closes the bubble; a
+// sign-in that ends after the screen has gone starts nothing.
+TEST_F(MeditationSetPresenterTest, TheDownloadWaitsForTheSignInAndATipUpOnlyClosesIt) {
+    MediaDownloader::Dependencies downloads;
+    downloads.baseDirectory = foundation::FileManager::dataRoot() / "Media";
+    auto downloader = MediaDownloader::make(std::move(downloads));
+    std::vector<MediaDownloadViewModel::Model> made;
+    auto withDownload = [&] {
+        MeditationSetPresenter::Dependencies dependencies;
+        dependencies.makeDownloadViewModel = [&](MediaDownloadViewModel::Model model) {
+            made.push_back(model);
+            return MediaDownloadViewModel::make(std::move(model), downloader);
+        };
+        return dependencies;
+    };
+    anonymous = true;
+    auto subject = presenter(testing::meditationCourse(2), withDownload());
+    view->popView = true;
+    subject->downloadButtonTapped();
+    EXPECT_FALSE(view->popView);
+    EXPECT_FALSE(router->pendingSignIn) << "the tap only closed the bubble";
+
+    subject->downloadButtonTapped();
+    ASSERT_TRUE(router->pendingSignIn);
+    EXPECT_TRUE(events.empty());
+    std::exchange(router->pendingSignIn, nullptr)();
+    EXPECT_EQ(events, std::vector<std::string>{"download"});
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(std::get<MediaDownloadViewModel::Album>(made.front()).setId, "course-900");
+
+    events.clear();
+    auto closing = presenter(testing::meditationCourse(2), withDownload());
+    closing->downloadButtonTapped();
+    ASSERT_TRUE(router->pendingSignIn);
+    closing.reset();
+    std::exchange(router->pendingSignIn, nullptr)();
+    EXPECT_TRUE(events.empty());
+    subject.reset();
+    foundation::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(50));
 }
 
 }  // namespace
