@@ -43,6 +43,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,11 +58,13 @@
 #include "foundation/RunLoop.hpp"
 #include "screentools/ScreenTools.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/OffscreenLayerPixels.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIScreen.hpp"
 #include "ui/UIScrollView.hpp"
 #include "ui/UIWindow.hpp"
 #include "ui/UIWindowScene.hpp"
+#include "ui/VectorRasterCache.hpp"
 
 namespace {
 
@@ -82,7 +85,18 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void BM_MainTabScrollFrame(benchmark::State& state) {
+// How each scrolled frame ends: drawn into a bitmap only, or as the window draws it, where the
+// layers no frame painted lately let go of their pixels (a card scrolled out of sight) and draw
+// them again when they show.
+enum class FrameEnd { drawOnly, asTheWindow };
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+void scrollMainTab(benchmark::State& state, FrameEnd frameEnd) {
     foundation::RunLoop::bindMainThread();
     const auto home =
         std::filesystem::temp_directory_path() / ("zova-main-bench-" + std::to_string(::getpid()));
@@ -120,7 +134,9 @@ void BM_MainTabScrollFrame(benchmark::State& state) {
         loop.runUntilIdle();
         window->layoutIfNeeded();
         context->clear({0, 0, 390, 844});
+        if (frameEnd == FrameEnd::asTheWindow) ui::OffscreenLayerPixels::beginFrame();
         window->layer()->render(*context);
+        if (frameEnd == FrameEnd::asTheWindow) ui::OffscreenLayerPixels::releaseUnpainted();
         benchmark::DoNotOptimize(context->data());
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -129,13 +145,35 @@ void BM_MainTabScrollFrame(benchmark::State& state) {
     const double wall = median(frameMs);
     state.counters["median_ms"] = wall;
     state.counters["median_cpu_ms"] = median(cpuMs);
+    if (frameEnd == FrameEnd::asTheWindow) {
+        state.counters["p99_ms"] = percentile(frameMs, 0.99);
+        state.counters["max_ms"] = percentile(frameMs, 1);
+    }
     state.counters["share_of_frame"] = wall / frameBudgetMs;
     app->windowScene()->removeWindow(window);
     ui::UIApplication::setShared(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);  // best effort: a late write may race it
 }
+void BM_MainTabScrollFrame(benchmark::State& state) { scrollMainTab(state, FrameEnd::drawOnly); }
 BENCHMARK(BM_MainTabScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same scroll, up and down the whole page twice or more, with off-screen layers letting go
+// of their pixels as in the window: covers that come back are drawn again from their decoded
+// pixels, or decoded again when the shared budget let those go too. Argument 1: the budget
+// is unbounded, every decoded cover kept (as before pictures could let go of their pixels).
+// Bench preset, load average 27-22: the 24 MB budget median 4.2 ms, 99th percentile 11.2 ms,
+// slowest frame 28 ms; unbounded 5.8, 13.0, 34 ms (at load 55: 12.7 / 42 / 67 against 11.9 /
+// 34 / 63): decoding a cover again costs no frame. BM_MainTabScrollFrame in the same minutes,
+// before -> after pictures could let go of their pixels: 4.11, 4.37 -> 3.82, 5.09 ms median.
+void BM_MainTabScrollFrameInWindow(benchmark::State& state) {
+    auto& decoded = ui::VectorRasterCache::decodedImages();
+    const auto limit = decoded.costLimit();
+    if (state.range(0) == 1) decoded.setCostLimit(std::numeric_limits<std::size_t>::max());
+    scrollMainTab(state, FrameEnd::asTheWindow);
+    decoded.setCostLimit(limit);
+}
+BENCHMARK(BM_MainTabScrollFrameInWindow)->Unit(benchmark::kMillisecond)->MinTime(6)->Arg(0)->Arg(1);
 
 // The app measured: $ZOVA_APP when set (an earlier build, to compare), else the one built here.
 const char* appPath() {

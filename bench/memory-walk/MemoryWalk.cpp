@@ -24,6 +24,15 @@
 //     walk stops there: its reminders page does not go on). The peaks are the moments a player
 //     opens: its backdrop drawn at the screen's size (a cover 844 points square at scale 3,
 //     25 MB) beside the composed picture and the transition's snapshots.
+//   Once the pictures the image loader shows keep their encoded bytes and let go of their
+//   decoded pixels under one 24 MB budget (each page's covers had all stayed decoded, 102 MB at
+//   the walk's peak), and a vector drawn beyond its target is rasterised only where it shows (the
+//   backdrop's cover: 12 MB instead of 25 on a phone), phone and tablet side by side, load
+//   average 27-35 before and 39-36 after: phone home 168 / 224 / 228 -> 148 / 158 / 156, peaks
+//   236 / 284 / 285 -> 186 / 204 / 199 (-2.1 % from round 2 to 3); tablet home 152 / 210 / 213
+//   -> 151 / 197 / 197, peaks 275 / 329 / 330 -> 253 / 299 / 299 (+0.1 %). What is left on a
+//   tablet at scale 3 is mostly screen-sized bitmaps of 35 MB each: the player's composed
+//   backdrop beside its image view's backing store, and the transitions' snapshots.
 #include <malloc.h>
 #include <poll.h>
 #include <sys/stat.h>

@@ -92,6 +92,19 @@ void RetrieveOperation::download() {
     if (isCancelled()) task->cancel();
 }
 
+// The shown picture keeps its encoded bytes instead of holding its pixels for as long as a view
+// or the memory cache keeps it: a page's covers off screen then cost their bytes, not their
+// bitmaps, and are decoded (and processed) again when they show again.
+ui::UIImage RetrieveOperation::decodableAgain(const ui::UIImage& shown, const foundation::Data& data) const {
+    return shown.purgeable(
+        [data, scale = options_.scaleFactor, processor = options_.processor]() -> std::optional<ui::CGImage> {
+            auto original = ui::UIImage::fromData(data, scale);
+            if (!original) return std::nullopt;
+            const auto image = processor ? processor->process(*original) : std::optional(*original);
+            return image ? image->cgImage() : std::nullopt;
+        });
+}
+
 void RetrieveOperation::decode(const foundation::Data& data, CacheType from) {
     if (isFinished() || ownerGone()) return;
     auto original = ui::UIImage::fromData(data, options_.scaleFactor);
@@ -113,6 +126,7 @@ void RetrieveOperation::decode(const foundation::Data& data, CacheType from) {
         finish(std::unexpected(ImageLoadError::make(ImageLoadError::Reason::processingFailed)));
         return;
     }
+    shown = decodableAgain(*shown, data);
     options_.targetCache->storeInMemory(*shown, memoryKey_);
     if (options_.processor && options_.cacheOriginalImage)
         options_.originalCache->storeInMemory(*original, key_);

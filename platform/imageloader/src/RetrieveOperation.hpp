@@ -36,6 +36,7 @@ private:
     void lookUpDisk();
     void download();
     void decode(const foundation::Data& data, CacheType from);
+    ui::UIImage decodableAgain(const ui::UIImage& shown, const foundation::Data& data) const;
     void downloadFailed(ImageLoadError error);
     void finish(RetrieveResult result, Delivery delivery = Delivery::onMain);
     // True (and cancelled) when the owner the retrieval was tied to is gone.

@@ -3,6 +3,7 @@
 #include "ImageLoaderFixture.hpp"
 #include "imageloader/BackoffRetryStrategy.hpp"
 #include "imageloader/DownsamplingImageProcessor.hpp"
+#include "ui/VectorRasterCache.hpp"
 
 using namespace imageloader;
 using namespace imageloader::testing;
@@ -123,4 +124,43 @@ TEST(ImageManagerTest, EmptySourceCompletesAtOnce) {
     ASSERT_TRUE(result);
     ASSERT_FALSE(*result);
     EXPECT_EQ(result->error().reason, ImageLoadError::Reason::emptySource);
+}
+
+TEST(ImageManagerTest, AShownPictureLetsGoOfItsPixelsAndDecodesThemAgainFromItsBytes) {
+    ImageLoaderFixture f;
+    const std::string address = "https://media.zova.app/covers/two-halves.png";
+    ui::UIGraphicsImageRendererFormat format;
+    format.scale = 1;
+    const auto bytes = *ui::UIGraphicsImageRenderer(ui::CGSize{400, 200}, format).pngData([](auto& context) {
+        context.cgContext().setFillColor(ui::UIColor(0.9, 0.3, 0.1, 1));
+        context.fill({0, 0, 200, 200});
+        context.cgContext().setFillColor(ui::UIColor(0.1, 0.4, 0.8, 1));
+        context.fill({200, 0, 200, 200});
+    });
+    f.stub->stub(address, foundation::StubURLProtocol::Response{200, {}, bytes, {}, {}});
+    auto options = f.options();
+    options.processor = std::make_shared<DownsamplingImageProcessor>(ui::CGSize{50, 30});
+    options.scaleFactor = 2;
+    auto result = f.retrieve(address, options);
+    ASSERT_TRUE(result);
+
+    std::vector<ui::CGColor> before;
+    std::weak_ptr<ui::CGImage::Impl> decoded;
+    {
+        const auto bitmap = result->image.cgImage();
+        ASSERT_TRUE(bitmap);
+        for (std::size_t x = 0; x < bitmap->width(); x += 7) before.push_back(bitmap->pixel(x, 10));
+        decoded = bitmap->impl();
+    }
+    ui::VectorRasterCache::decodedImages().removeAll();
+    EXPECT_TRUE(decoded.expired());  // neither the picture nor the memory cache held the pixels
+
+    const auto again = result->image.cgImage();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), 100u);
+    EXPECT_EQ(again->height(), 50u);
+    std::vector<ui::CGColor> after;
+    for (std::size_t x = 0; x < again->width(); x += 7) after.push_back(again->pixel(x, 10));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(f.stub->requests().size(), 1u);  // from the bytes it kept, not the network
 }

@@ -86,6 +86,14 @@ public:
     // the size is empty or the image is.
     std::optional<UIImage> preparingThumbnail(CGSize size) const;
 
+    // The same picture, whose decoded pixels may be let go while it is not drawn: they are held
+    // under one byte budget shared by every purgeable picture (the least recently drawn go
+    // first) and made again by `decodeAgain` (from the encoded bytes) when the picture is drawn
+    // or asked for its bitmap next. For pictures kept by views that may be off screen for long.
+    // A vector, resizable or empty image, or one dearer than the whole budget, is returned as
+    // it is. `decodeAgain` runs on whichever thread draws; it should give the same pixels.
+    UIImage purgeable(std::function<std::optional<CGImage>()> decodeAgain) const;
+
     std::optional<foundation::Data> pngData() const;
     // Quality 0…1; transparency is dropped (composited on black, as premultiplied pixels are).
     std::optional<foundation::Data> jpegData(CGFloat compressionQuality) const;

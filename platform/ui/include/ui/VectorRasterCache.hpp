@@ -17,12 +17,20 @@ namespace ui {
 // cost in bytes of pixels: the least recently drawn go first. Without a bound, each picture
 // kept its largest drawings for as long as it lived, and named pictures live for the process
 // (a player's backdrop alone kept tens of megabytes). Safe from any thread.
+//
+// A second instance, `decodedImages()`, holds the decoded pixels of purgeable pictures
+// (`UIImage::purgeable`) under their own bound: the only strong hold on them, so pictures kept
+// by views off screen let go of their pixels and decode them again when they are drawn next.
 class VectorRasterCache {
 public:
     static constexpr std::size_t defaultCostLimit = 16u << 20;
+    // About twenty covers of a page at the phone's scale: what scrolls back into view is drawn
+    // from pixels still held, and only pictures long out of sight are decoded again.
+    static constexpr std::size_t decodedImagesCostLimit = 24u << 20;
 
     explicit VectorRasterCache(std::size_t costLimit = defaultCostLimit) : costLimit_(costLimit) {}
     static VectorRasterCache& shared();
+    static VectorRasterCache& decodedImages();
 
     // A new key for one image's drawings.
     std::uint64_t newOwner();
@@ -33,6 +41,9 @@ public:
     void forget(std::uint64_t owner);
     void removeAll();
     std::size_t totalCost() const;
+    std::size_t costLimit() const;
+    // A lower limit lets the least recently drawn go at once.
+    void setCostLimit(std::size_t limit);
 
 private:
     using Key = std::tuple<std::uint64_t, std::size_t, std::size_t>;

@@ -44,10 +44,55 @@ struct RasterCache {
     }
 };
 
+// The decoded pixels of a purgeable picture. The shared budget
+// (`VectorRasterCache::decodedImages()`) holds them strongly, the picture only weakly: once the
+// budget lets them go they are decoded again on the next use. Whoever else still holds the
+// bitmap (a layer's contents, a caller of `cgImage()`) keeps it alive, and it is found again
+// rather than decoded twice.
+struct PurgeableBitmap {
+    std::mutex mutex;
+    std::weak_ptr<CGImage::Impl> decoded;
+    std::function<std::optional<CGImage>()> decodeAgain;
+    std::uint64_t owner = 0;
+    std::size_t width = 0;
+    std::size_t height = 0;
+
+    PurgeableBitmap(const CGImage& bitmap, std::function<std::optional<CGImage>()> remake)
+        : decoded(bitmap.impl()),
+          decodeAgain(std::move(remake)),
+          owner(VectorRasterCache::decodedImages().newOwner()),
+          width(bitmap.width()),
+          height(bitmap.height()) {
+        VectorRasterCache::decodedImages().store(owner, width, height, bitmap);
+    }
+    PurgeableBitmap(const PurgeableBitmap&) = delete;
+    PurgeableBitmap& operator=(const PurgeableBitmap&) = delete;
+    ~PurgeableBitmap() { VectorRasterCache::decodedImages().forget(owner); }
+
+    std::optional<CGImage> bitmap() {
+        auto& budget = VectorRasterCache::decodedImages();
+        std::lock_guard lock(mutex);
+        if (auto kept = decoded.lock()) {
+            CGImage image(std::move(kept));
+            // Drawn now: the most recently used (and held again if the budget had let it go).
+            if (!budget.find(owner, width, height)) budget.store(owner, width, height, image);
+            return image;
+        }
+        auto image = decodeAgain();
+        if (!image) return std::nullopt;
+        decoded = image->impl();
+        width = image->width();
+        height = image->height();
+        budget.store(owner, width, height, *image);
+        return image;
+    }
+};
+
 }  // namespace
 
 struct UIImage::Impl {
     std::optional<CGImage> bitmap;
+    std::shared_ptr<PurgeableBitmap> purgeable;  // instead of `bitmap`, for a purgeable picture
     std::shared_ptr<SvgDocument> vector;
     CGSize size{};
     CGFloat scale = 1;
@@ -68,6 +113,12 @@ struct UIImage::Impl {
 };
 
 namespace {
+
+std::optional<CGImage> bitmapOf(const UIImage::Impl& impl) {
+    if (impl.bitmap) return impl.bitmap;
+    if (impl.purgeable) return impl.purgeable->bitmap();
+    return std::nullopt;
+}
 
 std::mutex& resourcesMutex() {
     static std::mutex mutex;
@@ -376,7 +427,7 @@ std::optional<UIImage> UIImage::systemName(std::string_view name,
     return cache.emplace(key, image).first->second;
 }
 
-bool UIImage::isEmpty() const { return !impl_->bitmap && !impl_->vector; }
+bool UIImage::isEmpty() const { return !impl_->bitmap && !impl_->purgeable && !impl_->vector; }
 CGSize UIImage::size() const { return impl_->size; }
 CGFloat UIImage::scale() const { return impl_->scale; }
 bool UIImage::isSymbolImage() const { return impl_->symbol; }
@@ -399,8 +450,7 @@ std::optional<UIImageSymbolConfiguration> UIImage::symbolConfiguration() const {
 }
 
 std::optional<CGImage> UIImage::cgImage() const {
-    if (impl_->bitmap) return impl_->bitmap;
-    if (!impl_->vector) return std::nullopt;
+    if (!impl_->vector) return bitmapOf(*impl_);
     std::lock_guard lock(impl_->raster.mutex);
     if (impl_->raster.image) return impl_->raster.image;
     // At its size and scale, or fewer pixels when that is beyond the document's budget.
@@ -455,12 +505,25 @@ UIImage UIImage::resizableImage(UIEdgeInsets capInsets, UIImageResizingMode mode
     if (isEmpty()) return *this;
     auto bitmap = cgImage();
     return modified([&](Impl& impl) {
-        // Stretching works on pixels, so a vector image is fixed to its bitmap here.
+        // Stretching works on pixels, so a vector image is fixed to its bitmap here (and a
+        // purgeable one keeps it).
         impl.bitmap = bitmap;
+        impl.purgeable.reset();
         impl.resizable = true;
         impl.capInsets = {std::max(0.0, capInsets.top), std::max(0.0, capInsets.left),
                           std::max(0.0, capInsets.bottom), std::max(0.0, capInsets.right)};
         impl.resizingMode = mode;
+    });
+}
+
+UIImage UIImage::purgeable(std::function<std::optional<CGImage>()> decodeAgain) const {
+    if (!impl_->bitmap || impl_->vector || impl_->resizable || !decodeAgain) return *this;
+    const CGImage& bitmap = *impl_->bitmap;
+    if (bitmap.height() * bitmap.bytesPerRow() > VectorRasterCache::decodedImages().costLimit()) return *this;
+    auto slot = std::make_shared<PurgeableBitmap>(bitmap, std::move(decodeAgain));
+    return modified([&](Impl& impl) {
+        impl.bitmap.reset();
+        impl.purgeable = std::move(slot);
     });
 }
 
@@ -515,6 +578,70 @@ std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, st
     return image;
 }
 
+// A vector image drawn as a bitmap, and the rectangle of user space the bitmap covers.
+struct VectorRaster {
+    CGImage bitmap;
+    CGRect rect;
+};
+
+// The part of the `width × height` raster of a vector image drawn into `rect` that lies inside
+// the target's clip (with a margin of two pixels), when that raster is too dear to be kept
+// anyway and the part is at most three quarters of it: a square cover filling a screen by its
+// height shows a half (phone) to seven tenths (tablet) of it. Documents with filters are
+// always rasterised whole (a filter near the edge of a part would see what lies beyond it as
+// empty).
+std::optional<VectorRaster> visibleRasterPart(const UIImage::Impl& impl, cairo_t* cr, const CGRect& rect,
+                                              std::size_t width, std::size_t height) {
+    constexpr double kMargin = 2;
+    const double whole = double(width) * double(height);
+    if (whole * 4 <= double(VectorRasterCache::shared().costLimit()) ||
+        !impl.vector->isCheapToRenderDirectly())
+        return std::nullopt;
+    double clipX1 = 0, clipY1 = 0, clipX2 = 0, clipY2 = 0;
+    cairo_clip_extents(cr, &clipX1, &clipY1, &clipX2, &clipY2);
+    const CGRect r = rect.standardized();
+    const double perX = double(width) / r.width(), perY = double(height) / r.height();
+    auto pixel = [](double at, double limit) { return std::clamp(at, 0.0, limit); };
+    const double x0 = pixel(std::floor((clipX1 - r.minX()) * perX) - kMargin, double(width));
+    const double y0 = pixel(std::floor((clipY1 - r.minY()) * perY) - kMargin, double(height));
+    const double x1 = pixel(std::ceil((clipX2 - r.minX()) * perX) + kMargin, double(width));
+    const double y1 = pixel(std::ceil((clipY2 - r.minY()) * perY) + kMargin, double(height));
+    if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) > whole * 3 / 4) return std::nullopt;
+    auto context = CGContext::bitmap(std::size_t(x1 - x0), std::size_t(y1 - y0));
+    if (!context) return std::nullopt;
+    // The whole drawing moved by whole pixels: the same pixels as the whole raster's there.
+    impl.vector->render(cairoOf(*context), {-x0, -y0, double(width), double(height)});
+    auto image = std::move(*context).takeImage();
+    if (!image) return std::nullopt;
+    return VectorRaster{*image,
+                        {r.minX() + x0 / perX, r.minY() + y0 / perY, (x1 - x0) / perX, (y1 - y0) / perY}};
+}
+
+// How a vector image is drawn into `rect`: under a plain scale from a bitmap of exactly the
+// pixels it covers; one with filters always from a bitmap, at most at its pixel budget (drawn
+// straight, its filters would run over every pixel of the target, without bound). Nothing: it
+// is drawn straight.
+std::optional<VectorRaster> vectorRaster(const UIImage::Impl& impl, cairo_t* cr, const CGRect& rect) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double pw = std::abs(rect.width()) * std::hypot(m.xx, m.yx);
+    const double ph = std::abs(rect.height()) * std::hypot(m.xy, m.yy);
+    const bool plainScale = m.xy == 0 && m.yx == 0;
+    const std::size_t budget = impl.vector->pixelBudget();
+    const bool covered = pw >= 1 && ph >= 1 && pw * ph <= double(budget);
+    std::optional<CGImage> bitmap;
+    if (plainScale && covered) {
+        const auto width = std::size_t(std::lround(pw)), height = std::size_t(std::lround(ph));
+        if (auto part = visibleRasterPart(impl, cr, rect, width, height)) return part;
+        bitmap = rasterAt(impl, width, height);
+    } else if (!impl.vector->isCheapToRenderDirectly()) {
+        if (auto pixels = fitPixelBudget(pw, ph, budget))
+            bitmap = rasterAt(impl, pixels->width, pixels->height);
+    }
+    if (!bitmap) return std::nullopt;
+    return VectorRaster{*bitmap, rect};
+}
+
 }  // namespace
 
 void UIImage::draw(const CGRect& rect) const {
@@ -540,26 +667,15 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
     else if (impl_->isTemplate() && tint)
         fill = tint->cgColor();
     std::shared_ptr<const Impl> impl = impl_;
-    std::optional<CGImage> bitmap = impl->vector && !impl->resizable ? std::nullopt : impl->bitmap;
+    std::optional<CGImage> bitmap = impl->vector && !impl->resizable ? std::nullopt : bitmapOf(*impl);
     const cairo_filter_t filter = imageFilter(context.impl().state());
     cairo_t* cr = cairoOf(context);
-    // A vector image under a plain scale is drawn from a bitmap of exactly the pixels it covers;
-    // one with filters always is, at most at its pixel budget (drawn straight, its filters would
-    // run over every pixel of the target, without bound).
+    CGRect bitmapRect = rect;
     bool vectorAsBitmap = false;
     if (impl->vector && !impl->resizable) {
-        cairo_matrix_t m;
-        cairo_get_matrix(cr, &m);
-        const double pw = std::abs(rect.width()) * std::hypot(m.xx, m.yx);
-        const double ph = std::abs(rect.height()) * std::hypot(m.xy, m.yy);
-        const bool plainScale = m.xy == 0 && m.yx == 0;
-        const std::size_t budget = impl->vector->pixelBudget();
-        const bool covered = pw >= 1 && ph >= 1 && pw * ph <= double(budget);
-        if (plainScale && covered) {
-            bitmap = rasterAt(*impl, std::size_t(std::lround(pw)), std::size_t(std::lround(ph)));
-        } else if (!impl->vector->isCheapToRenderDirectly()) {
-            if (auto pixels = fitPixelBudget(pw, ph, budget))
-                bitmap = rasterAt(*impl, pixels->width, pixels->height);
+        if (auto raster = vectorRaster(*impl, cr, rect)) {
+            bitmap = std::move(raster->bitmap);
+            bitmapRect = raster->rect;
         }
         vectorAsBitmap = bitmap.has_value();
         if (!vectorAsBitmap && !impl->vector->isCheapToRenderDirectly()) return;
@@ -576,7 +692,7 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
     const CGRect device = CGRect{minX, minY, maxX - minX, maxY - minY}.insetBy(-1, -1);
     auto paint = [&](cairo_t* target) {
         if (vectorAsBitmap)
-            paintBitmap(*bitmap, target, rect, filter);
+            paintBitmap(*bitmap, target, bitmapRect, filter);
         else
             paintContent(*impl, bitmap ? &*bitmap : nullptr, target, rect, filter);
     };
@@ -589,7 +705,7 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
         const CGImage* plain =
             vectorAsBitmap || (!impl->vector && !impl->resizable && bitmap) ? &*bitmap : nullptr;
         if (plain) {
-            const CGRect r = rect.standardized();
+            const CGRect r = bitmapRect.standardized();
             cairo_save(target);
             cairo_rectangle(target, r.minX(), r.minY(), r.width(), r.height());
             cairo_clip(target);

@@ -8,6 +8,11 @@ VectorRasterCache& VectorRasterCache::shared() {
     return *cache;
 }
 
+VectorRasterCache& VectorRasterCache::decodedImages() {
+    static auto* cache = new VectorRasterCache(decodedImagesCostLimit);
+    return *cache;
+}
+
 std::uint64_t VectorRasterCache::newOwner() {
     std::lock_guard lock(mutex_);
     return nextOwner_++;
@@ -54,6 +59,17 @@ void VectorRasterCache::removeAll() {
 std::size_t VectorRasterCache::totalCost() const {
     std::lock_guard lock(mutex_);
     return totalCost_;
+}
+
+std::size_t VectorRasterCache::costLimit() const {
+    std::lock_guard lock(mutex_);
+    return costLimit_;
+}
+
+void VectorRasterCache::setCostLimit(std::size_t limit) {
+    std::lock_guard lock(mutex_);
+    costLimit_ = limit;
+    while (totalCost_ > costLimit_ && !entries_.empty()) eraseLocked(index_.find(entries_.back().key));
 }
 
 void VectorRasterCache::eraseLocked(std::map<Key, std::list<Entry>::iterator>::iterator found) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "foundation/Data.hpp"
 #include "ui/CGContext.hpp"
@@ -65,6 +67,43 @@ TEST(VectorRasterCache, AVectorImageDrawsTheSameFromItsKeptDrawingAndItsDrawings
             for (std::size_t x = 0; x < 30; x += 3) EXPECT_EQ(first.pixel(x, y), again.pixel(x, y));
     }
     EXPECT_EQ(shared.totalCost(), 0u);
+}
+
+// A picture drawn far larger than the target shows (a square cover filling a narrow screen by
+// its height) whose whole raster is too dear to keep is rasterised only where it shows: the
+// same picture as the whole raster gives there, shapes on the same pixels (a gradient, worked
+// out from other pixel coordinates, may round a step apart).
+TEST(VectorRasterCache, AVectorDrawnBeyondTheTargetDrawsTheSamePixelsWhereItShows) {
+    auto& shared = VectorRasterCache::shared();
+    shared.removeAll();
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'>"
+        "<defs><linearGradient id='g' x2='1' y2='1'><stop offset='0' stop-color='#102040'/>"
+        "<stop offset='1' stop-color='#80a0f0'/></linearGradient></defs>"
+        "<rect width='60' height='60' fill='url(#g)'/><circle cx='31' cy='29' r='17.3' fill='#fff' "
+        "fill-opacity='0.6'/><path d='M0 50 Q30 40 60 52 V60 H0 Z' fill='#204' /></svg>";
+    auto image = UIImage::fromData(foundation::Data(svg.begin(), svg.end()));
+    ASSERT_TRUE(image);
+    constexpr std::size_t side = 2100;  // 17.6 MB as a whole raster: beyond the cache's limit
+    auto whole = CGContext::bitmap(side, side);
+    image->draw(*whole, {0, 0, double(side), double(side)});
+    const CGImage reference = *std::move(*whole).takeImage();
+
+    constexpr std::size_t width = 700, offset = 650;
+    auto narrow = CGContext::bitmap(width, side);
+    image->draw(*narrow, {-double(offset), 0, double(side), double(side)});
+    const CGImage part = *std::move(*narrow).takeImage();
+    constexpr double step = 1.0 / 255;
+    for (std::size_t y = 0; y < side; y += 7)
+        for (std::size_t x = 0; x < width; x += 5) {
+            const auto got = part.pixel(x, y), expected = reference.pixel(x + offset, y);
+            for (auto [a, b] : {std::pair{got.red, expected.red},
+                                {got.green, expected.green},
+                                {got.blue, expected.blue},
+                                {got.alpha, expected.alpha}})
+                ASSERT_LE(std::abs(a - b), step * 1.01) << x << "," << y;
+        }
+    EXPECT_EQ(shared.totalCost(), 0u);  // neither was kept
 }
 
 }  // namespace
