@@ -3,6 +3,7 @@
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/SmoothScroll/ScrollDisplayLinkObject.hpp"
 #include "Core/SmoothScroll/ScrollingHelpers.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -50,7 +51,7 @@ MeditationSetViewController::MeditationSetViewController(std::shared_ptr<Meditat
       navigationLabel_(ui::UILabel::make()),
       barBackdrop_(ui::UIView::make()) {
     navigationLabel_->setTextColor(ui::UIColor::white());
-    navigationLabel_->setFont(ui::UIFont::systemFont(kTitleFontSize, ui::UIFontWeight::semibold));
+    navigationLabel_->setFont(Fonts::semibold(kTitleFontSize));
     navigationLabel_->setAlpha(0);
 }
 

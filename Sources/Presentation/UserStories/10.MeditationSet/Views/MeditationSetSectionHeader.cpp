@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "ui/UIFont.hpp"
@@ -22,7 +23,7 @@ MeditationSetSectionHeader::MeditationSetSectionHeader(const ui::CGRect& frame)
       descriptionLabel_(ui::UILabel::make()) {
     titleLabel_->setNumberOfLines(0);
     descriptionLabel_->setNumberOfLines(0);
-    descriptionLabel_->setFont(ui::UIFont::systemFont(descriptionSize));
+    descriptionLabel_->setFont(Fonts::regular(descriptionSize));
 }
 
 void MeditationSetSectionHeader::install() {
@@ -42,7 +43,7 @@ void MeditationSetSectionHeader::configure(Kind kind, const std::string& title,
     install();
     kind_ = kind;
     const auto color = ThemeManager::listTextColor(theme);
-    titleLabel_->setFont(ui::UIFont::boldSystemFont(kind == Kind::large ? largeTitleSize : mediumTitleSize));
+    titleLabel_->setFont(Fonts::bold(kind == Kind::large ? largeTitleSize : mediumTitleSize));
     titleLabel_->setTextColor(color);
     titleLabel_->setText(title);
     descriptionLabel_->setTextColor(color);
