@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Theme/TextFonts.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/ForEach.hpp"
@@ -75,7 +76,7 @@ View TagsFlowView::body() const {
     std::vector<View> capsules;
     for (const auto& tag : tags)
         capsules.push_back(Text(tag.title)
-                               .font(Font::subheadline())
+                               .font(TextFonts::subheadline())
                                .padding(EdgeSet::horizontal, 16)
                                .padding(EdgeSet::vertical, 8)
                                .background(Capsule(RoundedCornerStyle::continuous).stroke(Color::blue(), 1))

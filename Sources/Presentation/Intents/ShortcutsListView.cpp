@@ -2,6 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/Intents/AppIntents.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -19,7 +20,7 @@ namespace {
 
 View sectionTitle(std::string_view key) {
     return Text(localized(key))
-        .font(Font::system(ShortcutsListView::titleSize, Font::Weight::bold))
+        .font(TextFonts::bold(ShortcutsListView::titleSize))
         .foregroundColor(Color(Palette::fixed(Palette::text())));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/Images/URLCoverView.hpp"
 #include "declarative/Color.hpp"
@@ -58,15 +59,15 @@ View ArticleReaderView::body() const {
 View ArticleReaderView::titleBlock() const {
     const auto& item = viewModel->articleItem();
     std::vector<View> stack{leading(Text(item.title)
-                                        .font(Font::system(titleSize, Font::Weight::heavy))
+                                        .font(TextFonts::heavy(titleSize))
                                         .foregroundColor(textColor())
                                         .multilineTextAlignment(TextAlignment::leading))};
     if (item.subtitle)
         stack.push_back(
-            leading(Text(*item.subtitle).font(Font::system(bodySize)).foregroundColor(textColor())));
+            leading(Text(*item.subtitle).font(TextFonts::regular(bodySize)).foregroundColor(textColor())));
     stack.push_back(HStack(VerticalAlignment::center, 6,
                            {Image::system("book.fill"), Text(localized("base_readingLength", item.duration))})
-                        .font(Font::system(smallSize))
+                        .font(TextFonts::regular(smallSize))
                         .foregroundColor(textColor())
                         .opacity(dimmedOpacity));
     return VStack(HorizontalAlignment::leading, titleSpacing, std::move(stack))
@@ -88,14 +89,14 @@ View ArticleReaderView::coverBlock() const {
 View ArticleReaderView::authorRow() const {
     const auto& author = *viewModel->articleItem().author;
     std::vector<View> texts{
-        leading(Text(author.name)
-                    .font(Font::system(referenceSize, Font::Weight::bold))
-                    .foregroundColor(textColor())),
-        leading(Text(localized("article_author")).font(Font::system(smallSize)).foregroundColor(textColor()))
+        leading(Text(author.name).font(TextFonts::bold(referenceSize)).foregroundColor(textColor())),
+        leading(Text(localized("article_author"))
+                    .font(TextFonts::regular(smallSize))
+                    .foregroundColor(textColor()))
             .opacity(dimmedOpacity)};
     if (author.subtitle)
         texts.push_back(
-            leading(Text(*author.subtitle).font(Font::system(smallSize)).foregroundColor(textColor())));
+            leading(Text(*author.subtitle).font(TextFonts::regular(smallSize)).foregroundColor(textColor())));
     return HStack(VerticalAlignment::top, 12,
                   {View(URLCoverView{foundation::URL::make(author.avatar.url)})
                        .frame(avatarSide, avatarSide)
@@ -106,14 +107,13 @@ View ArticleReaderView::authorRow() const {
 }
 
 View ArticleReaderView::references() const {
-    std::vector<View> rows{leading(Text(localized("article_references"))
-                                       .font(Font::system(bodySize, Font::Weight::bold))
-                                       .foregroundColor(textColor()))};
+    std::vector<View> rows{leading(
+        Text(localized("article_references")).font(TextFonts::bold(bodySize)).foregroundColor(textColor()))};
     const auto& list = viewModel->articleItem().references;
     for (std::size_t index = 0; index < list.size(); ++index)
         rows.push_back(HStack(VerticalAlignment::top, 0,
                               {Text(std::to_string(index + 1) + ". "), leading(Text(list[index].title))})
-                           .font(Font::system(referenceSize))
+                           .font(TextFonts::regular(referenceSize))
                            .foregroundColor(textColor()));
     return VStack(HorizontalAlignment::leading, titleSpacing, std::move(rows))
         .padding(EdgeInsets{0, sideInset, 0, sideInset});

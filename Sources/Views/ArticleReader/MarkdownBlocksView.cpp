@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Theme/TextFonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/Images/URLCoverView.hpp"
 #include "Views/ArticleReader/ArticleReaderView.hpp"
@@ -44,10 +45,10 @@ std::string textOf(const markdown::Spans& spans) {
 Text styled(const markdown::Spans& spans, ui::CGFloat size, bool heading) {
     std::uint8_t common = 0xff;
     for (const auto& span : spans) common &= span.style;
+    const auto weight = heading || (common & Span::strong) ? Fonts::Weight::bold : Fonts::Weight::regular;
     auto text = Text(textOf(spans))
-                    .font(Font::system(
-                        size, heading || (common & Span::strong) ? Font::Weight::bold : Font::Weight::regular,
-                        (common & Span::code) ? Font::Design::monospaced : Font::Design::defaultDesign));
+                    .font((common & Span::code) ? TextFonts::monospaced(size, weight)
+                                                : TextFonts::weighted(size, weight));
     if (common & Span::emphasis) text = text.italic();
     if (common & Span::strikethrough) text = text.strikethrough();
     return text.foregroundColor(textColor());
@@ -71,7 +72,7 @@ View textBlock(const Block& block, const std::shared_ptr<ArticleReaderViewModel>
         const auto marker = block.number ? std::to_string(*block.number) + "." : std::string("•");
         text = HStack(VerticalAlignment::top, 8,
                       {Text(marker)
-                           .font(Font::system(bodySize))
+                           .font(TextFonts::regular(bodySize))
                            .foregroundColor(textColor())
                            .frame(FlexibleFrame{.minWidth = markerWidth, .alignment = Alignment::leading()}),
                        std::move(text)});

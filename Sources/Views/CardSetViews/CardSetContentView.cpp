@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/SharedElements/Views/Images/URLCoverView.hpp"
@@ -87,12 +88,12 @@ View CardSetContentView::cover() const {
 View CardSetContentView::topSection() const {
     const auto& card = viewModel->card();
     std::vector<View> stack{Text(card.title)
-                                .font(Font::system(titleSize, Font::Weight::heavy))
+                                .font(TextFonts::heavy(titleSize))
                                 .foregroundColor(textColor())
                                 .multilineTextAlignment(TextAlignment::center)};
     if (card.subtitle)
         stack.push_back(Text(*card.subtitle)
-                            .font(Font::system(bodySize))
+                            .font(TextFonts::regular(bodySize))
                             .foregroundColor(textColor())
                             .multilineTextAlignment(TextAlignment::center));
     auto model = viewModel;
@@ -111,12 +112,12 @@ View CardSetContentView::topSection() const {
 
 View CardSetContentView::aboutSection() const {
     std::vector<View> about{fullWidth(Text(localized("set_aboutMeditationSetSection"))
-                                          .font(Font::system(sectionTitleSize, Font::Weight::bold))
+                                          .font(TextFonts::bold(sectionTitleSize))
                                           .foregroundColor(textColor()))
                                 .padding(EdgeInsets{sectionsSpacing, 0, 0, 0})};
     if (const auto& description = viewModel->card().description)
-        about.push_back(
-            fullWidth(Text(*description).font(Font::system(descriptionSize)).foregroundColor(textColor())));
+        about.push_back(fullWidth(
+            Text(*description).font(TextFonts::regular(descriptionSize)).foregroundColor(textColor())));
     std::vector<View> stack{VStack(HorizontalAlignment::leading, topSpacing, std::move(about))};
     for (const auto& person : narrators) stack.push_back(narratorRow(person));
     return VStack(HorizontalAlignment::leading, 0, std::move(stack));
@@ -124,14 +125,15 @@ View CardSetContentView::aboutSection() const {
 
 View CardSetContentView::narratorRow(const AppDomain::Person& person) const {
     std::vector<View> texts{
-        fullWidth(Text(person.name)
-                      .font(Font::system(descriptionSize, Font::Weight::bold))
-                      .foregroundColor(textColor())),
-        fullWidth(
-            Text(localized("set_courseAuthor")).font(Font::system(smallSize)).foregroundColor(textColor()))};
+        fullWidth(Text(person.name).font(TextFonts::bold(descriptionSize)).foregroundColor(textColor())),
+        fullWidth(Text(localized("set_courseAuthor"))
+                      .font(TextFonts::regular(smallSize))
+                      .foregroundColor(textColor()))};
     if (person.subtitle)
-        texts.push_back(fullWidth(
-            Text(*person.subtitle).font(Font::system(smallSize)).foregroundColor(textColor()).opacity(0.5)));
+        texts.push_back(fullWidth(Text(*person.subtitle)
+                                      .font(TextFonts::regular(smallSize))
+                                      .foregroundColor(textColor())
+                                      .opacity(0.5)));
     auto model = viewModel;
     return HStack(VerticalAlignment::top, 12,
                   {View(URLCoverView{foundation::URL::make(person.avatar.url)})
@@ -149,7 +151,7 @@ View CardSetContentView::tracksTitle() const {
     const bool sounds = content && (content->kind() == AppDomain::Content::Kind::soundSet ||
                                     content->kind() == AppDomain::Content::Kind::sound);
     return fullWidth(Text(localized(sounds ? "set_tracksSectionTitle" : "set_meditationSetProgrammeSection"))
-                         .font(Font::system(sectionTitleSize, Font::Weight::bold))
+                         .font(TextFonts::bold(sectionTitleSize))
                          .foregroundColor(textColor()))
         .padding(EdgeInsets{sectionsSpacing, 0, 8, 0});
 }

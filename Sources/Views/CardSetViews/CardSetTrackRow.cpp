@@ -1,5 +1,6 @@
 // One row of the set's programme: the number badge, the title with its length, the heart.
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Tips/PopoverTip.hpp"
 #include "Views/CardSetViews/CardSetContentView.hpp"
@@ -41,7 +42,7 @@ View durationLine(const SetItem& item, const Color& color) {
     return HStack(VerticalAlignment::center, 6,
                   {Image::system(article ? "book.fill" : "play.fill"),
                    Text(localized(article ? "base_readingLength" : "base_meditationLength", minutes))})
-        .font(Font::system(CardSetContentView::smallSize, Font::Weight::regular, Font::Design::rounded))
+        .font(TextFonts::rounded(CardSetContentView::smallSize))
         .foregroundColor(color);
 }
 
@@ -52,7 +53,7 @@ View CardSetContentView::trackRow(const SetItem& item, std::size_t index) const 
     const auto colors = colorsOf(*model, item, index);
     std::vector<View> leading{
         Text(item.title())
-            .font(Font::system(bodySize))
+            .font(TextFonts::regular(bodySize))
             .foregroundColor(colors.title)
             .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY), .alignment = Alignment::leading()})};
     if (item.duration() >= 1) leading.push_back(durationLine(item, colors.secondary));
@@ -62,14 +63,14 @@ View CardSetContentView::trackRow(const SetItem& item, std::size_t index) const 
         trailing.push_back(
             Button([model, item] { model->toggleFavorite(item); },
                    Image::system(favourite ? "heart.fill" : "heart")
-                       .font(Font::system(heartSize))
+                       .font(TextFonts::regular(heartSize))
                        .foregroundColor(favourite ? Color(ThemeManager::favoriteTintColor(theme))
                                                   : Color(ThemeManager::meditationListColor(theme)))
                        .frame(heartSide, heartSide)));
     }
     auto label = HStack(VerticalAlignment::center, rowSpacing,
                         {Text(std::to_string(index + 1))
-                             .font(Font::system(bodySize))
+                             .font(TextFonts::regular(bodySize))
                              .foregroundColor(colors.title)
                              .frame(numberBadgeSide, numberBadgeSide)
                              .background(colors.badge, Circle()),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/ComponentsFactory/IComponentsFactory.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -72,12 +73,12 @@ const std::shared_ptr<ui::UIImageView>& ZovaAlertViewController::imageView() {
 }
 
 const std::shared_ptr<ui::UILabel>& ZovaAlertViewController::titleLabel() {
-    if (!titleLabel_) titleLabel_ = makeCentredLabel(ui::UIFont::boldSystemFont(22));
+    if (!titleLabel_) titleLabel_ = makeCentredLabel(Fonts::bold(22));
     return titleLabel_;
 }
 
 const std::shared_ptr<ui::UILabel>& ZovaAlertViewController::messageLabel() {
-    if (!messageLabel_) messageLabel_ = makeCentredLabel(ui::UIFont::systemFont(15));
+    if (!messageLabel_) messageLabel_ = makeCentredLabel(Fonts::regular(15));
     return messageLabel_;
 }
 

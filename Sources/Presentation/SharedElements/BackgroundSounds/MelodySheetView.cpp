@@ -5,6 +5,7 @@
 
 #include "Core/Theme/Palette.hpp"
 #include "Core/Theme/PaletteColor.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 #include "declarative/Button.hpp"
@@ -58,13 +59,13 @@ View row(const Model& model, const MelodyFile& melody) {
     std::vector<View> label;
     if (!melody.imageName.empty()) label.push_back(icon(melody.imageName));
     label.push_back(Text(melody.title)
-                        .font(Font::system(MelodySheetView::rowFontSize))
+                        .font(TextFonts::regular(MelodySheetView::rowFontSize))
                         .foregroundStyle(Color::primary())
                         .lineLimit(1));
     label.push_back(Spacer());
     if (model->isSelected(melody))
         label.push_back(Image::system("checkmark")
-                            .font(Font::system(MelodySheetView::checkmarkFontSize, Font::Weight::semibold))
+                            .font(TextFonts::semibold(MelodySheetView::checkmarkFontSize))
                             .foregroundColor(Color::white()));
     std::weak_ptr<MelodySheetViewModel> weak = model;
     auto choose = [weak, melody] {

@@ -6,6 +6,7 @@
 #include "Core/Runtime/NoDestructor.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Theme/CardBadgeColors.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/Image.hpp"
@@ -68,10 +69,8 @@ NoveltyLook look(CardNoveltyStatus::Case kind) {
 
 View CardStatusBubleView::body() const {
     std::vector<View> parts;
-    if (icon)
-        parts.push_back(
-            Image::system(*icon).font(Font::system(fontSize, Font::Weight::regular, Font::Design::rounded)));
-    if (text) parts.push_back(Text(*text).font(Font::system(fontSize)));
+    if (icon) parts.push_back(Image::system(*icon).font(TextFonts::rounded(fontSize)));
+    if (text) parts.push_back(Text(*text).font(TextFonts::regular(fontSize)));
     return HStack(VerticalAlignment::center, spacing, std::move(parts))
         .padding(EdgeInsets{verticalPadding, horizontalPadding, verticalPadding, horizontalPadding})
         .background(Color(CardBadgeColors::statusBackground()))
@@ -99,7 +98,7 @@ std::string CardNoveltyStatusView::text(const CardNoveltyStatus& status) {
 View CardNoveltyStatusView::body() const {
     const auto colours = look(status.kind);
     return Text(text(status))
-        .font(Font::system(fontSize, Font::Weight::bold))
+        .font(TextFonts::bold(fontSize))
         .foregroundColor(Color(colours.text))
         .padding(EdgeInsets{verticalPadding, horizontalPadding, verticalPadding, horizontalPadding})
         .background(Color(colours.background))

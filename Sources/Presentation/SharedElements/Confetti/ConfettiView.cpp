@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Core/Theme/Fonts.hpp"
 #include "ui/CAEmitterLayer.hpp"
 #include "ui/CAKeyframeAnimation.hpp"
 #include "ui/CAMediaTimingFunction.hpp"
@@ -74,8 +75,8 @@ std::pair<ui::UIImage, std::optional<ui::UIColor>> particleImage(const ConfettiV
     if (auto* picture = std::get_if<Content::ImageItem>(&content.item))
         return {picture->image, picture->color};
     const auto& text = std::get<Content::TextItem>(content.item);
-    const ui::NSAttributedString string(
-        text.text, {.font = ui::UIFont::systemFont(static_cast<ui::CGFloat>(text.fontSize))});
+    const ui::NSAttributedString string(text.text,
+                                        {.font = Fonts::regular(static_cast<ui::CGFloat>(text.fontSize))});
     const ui::CGSize size = string.size();
     auto image = ui::UIGraphicsImageRenderer(size).image(
         [&](ui::UIGraphicsImageRendererContext&) { string.draw(ui::CGPoint{}); });

@@ -1,5 +1,6 @@
 #include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 
+#include "Core/Theme/TextFonts.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -29,9 +30,7 @@ View GlassActionSheet::body() const {
 
 View ActionSheetButton::body() const {
     auto label =
-        VStack({Text(title)
-                    .font(Font::system(pillFontSize, Font::Weight::bold))
-                    .foregroundColor(Color::primary())})
+        VStack({Text(title).font(TextFonts::bold(pillFontSize)).foregroundColor(Color::primary())})
             .frame(FlexibleFrame{.maxWidth = infinity, .minHeight = pillHeight, .maxHeight = pillHeight})
             .background(Color::white().opacity(pillOpacity))
             .clipShape(RoundedRectangle(pillCornerRadius, RoundedCornerStyle::continuous));

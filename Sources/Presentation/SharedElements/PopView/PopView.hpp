@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/PopView/PopViewTypes.hpp"
 #include "declarative/View.hpp"
 #include "foundation/NotificationCenter.hpp"
@@ -36,7 +37,7 @@ public:
 
     // Look.
     std::optional<std::string> text;
-    ui::UIFont font = ui::UIFont::systemFont(ui::UIFont::systemFontSize());
+    ui::UIFont font = Fonts::body();
     ui::UIColor textColor = ui::UIColor::white();
     ui::NSTextAlignment textAlignment = ui::NSTextAlignment::center;
     ui::UIColor bubbleColor = ui::UIColor::red();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -46,7 +47,7 @@ std::shared_ptr<ui::UIImageView> makeSymbol() {
 std::shared_ptr<ui::UILabel> makeMessage(const std::string& message) {
     auto label = ui::UILabel::make();
     label->setText(message);
-    label->setFont(ui::UIFont::systemFont(15, ui::UIFontWeight::medium));
+    label->setFont(Fonts::medium(15));
     label->setTextColor(ui::UIColor::white());
     label->setTextAlignment(ui::NSTextAlignment::center);
     label->setNumberOfLines(0);

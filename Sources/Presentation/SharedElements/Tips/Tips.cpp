@@ -1,5 +1,6 @@
 #include "Presentation/SharedElements/Tips/Tips.hpp"
 
+#include "Core/Theme/TextFonts.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/ForEach.hpp"
@@ -12,7 +13,8 @@ namespace zova {
 using namespace declarative;
 
 View NoCloseButtonTipStyle::makeBody(const TipConfiguration& configuration) const {
-    auto message = configuration.message ? Text(*configuration.message).font(Font::subheadline()) : View();
+    auto message =
+        configuration.message ? Text(*configuration.message).font(TextFonts::subheadline()) : View();
     View buttons;
     if (!configuration.actions.empty()) {
         buttons =
@@ -21,9 +23,9 @@ View NoCloseButtonTipStyle::makeBody(const TipConfiguration& configuration) cons
                 return Button(action.label, action.handler).buttonStyle(ButtonStyle::bordered());
             })});
     }
-    return VStack(
-               HorizontalAlignment::leading, 8,
-               {Text(configuration.title).font(Font::headline()).lineLimit(std::nullopt), message, buttons})
+    return VStack(HorizontalAlignment::leading, 8,
+                  {Text(configuration.title).font(TextFonts::headline()).lineLimit(std::nullopt), message,
+                   buttons})
         .padding(20)
         .clipShape(RoundedRectangle(20, RoundedCornerStyle::continuous));
 }

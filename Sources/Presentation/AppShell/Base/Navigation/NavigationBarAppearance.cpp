@@ -1,7 +1,6 @@
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 
 #include "Core/Theme/Fonts.hpp"
-#include "Core/Theme/KitFonts.hpp"
 #include "Presentation/AppShell/Base/Controllers/ShellColors.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIButton.hpp"

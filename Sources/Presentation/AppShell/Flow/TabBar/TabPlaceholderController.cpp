@@ -1,6 +1,7 @@
 #include "Presentation/AppShell/Flow/TabBar/TabPlaceholderController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/AppShell/Base/Controllers/ShellColors.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UILabel.hpp"
@@ -17,7 +18,7 @@ void TabPlaceholderController::viewDidLoad() {
     icon->contentMode = ui::UIViewContentMode::scaleAspectFit;
     auto title = ui::UILabel::make();
     title->setText(localized(look(page_).titleKey));
-    title->setFont(ui::UIFont::boldSystemFont(titleSize));
+    title->setFont(Fonts::bold(titleSize));
     title->setTextColor(navigationBarTintColor());
     title->setTextAlignment(ui::NSTextAlignment::center);
     for (const auto& view :

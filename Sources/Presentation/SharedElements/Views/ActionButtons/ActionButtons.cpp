@@ -1,6 +1,7 @@
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -29,7 +30,7 @@ public:
     }
 };
 
-Font buttonFont() { return Font::system(PurpleActionButton::fontSize, Font::Weight::bold); }
+Font buttonFont() { return TextFonts::bold(PurpleActionButton::fontSize); }
 
 }  // namespace
 
@@ -70,7 +71,7 @@ View PurpleActionButton::body() const {
 
 View SecondaryActionButton::body() const {
     const auto titleText = Text(title)
-                               .font(Font::system(PurpleActionButton::fontSize, Font::Weight::bold))
+                               .font(TextFonts::bold(PurpleActionButton::fontSize))
                                .foregroundColor(Color(Palette::muted()));
     View label = icon ? Label(titleText, Image(*icon)) : View(titleText);
     auto content = ZStack({label})

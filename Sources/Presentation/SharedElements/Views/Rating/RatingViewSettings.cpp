@@ -1,5 +1,6 @@
 #include "Presentation/SharedElements/Views/Rating/RatingViewSettings.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "ui/UIScreen.hpp"
 
@@ -26,7 +27,7 @@ const ui::UIColor& ratingDefaultTextColor() {
 }
 
 const ui::UIFont& ratingDefaultTextFont() {
-    static const ui::UIFont font = ui::UIFont::preferredFont(ui::UIFontTextStyle::footnote);
+    static const ui::UIFont font = Fonts::footnote();
     return font;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagView.hpp"
 #include "ui/CGSize.hpp"
@@ -153,7 +154,7 @@ private:
     ui::CGFloat emojiIconSize_ = 40;
     ui::CGFloat removeIconLineWidth_ = 1;
     ui::UIColor removeIconLineColor_;
-    ui::UIFont textFont_ = ui::UIFont::systemFont(12);
+    ui::UIFont textFont_ = Fonts::regular(12);
 
     std::vector<std::shared_ptr<TagView>> tagViews_;
     std::vector<std::shared_ptr<ui::UIView>> tagBackgroundViews_;

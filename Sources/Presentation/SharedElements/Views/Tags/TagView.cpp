@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "ui/NSAttributedString.hpp"
 
@@ -17,7 +18,7 @@ std::shared_ptr<ui::UILabel> makeEmojiView() {
     auto label = ui::UILabel::make();
     label->setTextAlignment(ui::NSTextAlignment::center);
     label->baselineAdjustment = ui::UIBaselineAdjustment::alignCenters;
-    label->setFont(ui::UIFont::systemFont(TagView::emojiFontSize));
+    label->setFont(Fonts::regular(TagView::emojiFontSize));
     label->setAdjustsFontSizeToFitWidth(true);
     label->setMinimumScaleFactor(TagView::emojiMinimumScale);
     return label;

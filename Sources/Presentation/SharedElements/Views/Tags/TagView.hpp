@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/Views/Tags/HabitIndicatorView.hpp"
 #include "Presentation/SharedElements/Views/Tags/TagCloseButton.hpp"
 #include "ui/NSLineBreakMode.hpp"
@@ -119,7 +120,7 @@ private:
     std::optional<ui::UIColor> highlightedBackgroundColor_;
     std::optional<ui::UIColor> selectedBorderColor_;
     std::optional<ui::UIColor> selectedBackgroundColor_;
-    ui::UIFont textFont_ = ui::UIFont::systemFont(12);
+    ui::UIFont textFont_ = Fonts::regular(12);
     bool contentHidden_ = false;
     bool enableRemoveButton_ = false;
     bool enableEmojiView_ = false;

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingQuestionViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/AppShell/Base/Controllers/Screen.hpp"
@@ -64,8 +65,8 @@ void OnboardingQuestionViewController::setUpHeader() {
         label->setTextAlignment(ui::NSTextAlignment::natural);
     }
     const bool small = Screen::current() == Screen::iPhone::iPhone5;
-    questionLabel_->setFont(ui::UIFont::systemFont(small ? 22 : 25, ui::UIFontWeight::bold));
-    descriptionLabel_->setFont(ui::UIFont::systemFont(small ? 15 : 17));
+    questionLabel_->setFont(Fonts::bold(small ? 22 : 25));
+    descriptionLabel_->setFont(Fonts::regular(small ? 15 : 17));
     if (model->questions && model->descriptions) {
         animatedQuestions_ = *model->questions;
         animatedDescriptions_ = *model->descriptions;

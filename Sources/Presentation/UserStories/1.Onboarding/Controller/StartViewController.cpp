@@ -9,7 +9,6 @@
 #include "Presentation/SharedElements/Animations/AnimationToken.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/CAKeyframeAnimation.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
@@ -186,7 +185,7 @@ void StartViewController::applyMetrics() {
     textLeadingConstraint_->setConstant(m.textSideInset);
     textTrailingConstraint_->setConstant(m.textSideInset);
     if (screen == Screen::iPhone::iPhone5) {
-        welcomeLabel_->setFont(ui::UIFont::systemFont(m.welcomeFontSize, ui::UIFontWeight::bold));
+        welcomeLabel_->setFont(Fonts::bold(m.welcomeFontSize));
         smallLogoWidthConstraint_->setConstant(smallLogoWidthConstraint_->constant() * m.smallLogoScale);
         smallLogoHeightConstraint_->setConstant(smallLogoHeightConstraint_->constant() * m.smallLogoScale);
     }

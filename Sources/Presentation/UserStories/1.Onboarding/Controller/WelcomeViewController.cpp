@@ -7,7 +7,6 @@
 #include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/PressEffects/PressStateAnimatable.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/1.Onboarding/Controller/OnboardingTextLabel.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/NSMutableAttributedString.hpp"

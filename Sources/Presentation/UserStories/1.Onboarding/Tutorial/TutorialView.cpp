@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "ui/UIBlurEffect.hpp"
 #include "ui/UIColor.hpp"
@@ -51,8 +52,8 @@ void TutorialView::setUp() {
     listeningButton_->addHighlightingGesture(GestureRecognizerType::button, [weak] {
         if (auto self = weak.lock()) self->close();
     });
-    titleLabel_ = centredLabel(ui::UIFont::boldSystemFont(25));
-    subtitleLabel_ = centredLabel(ui::UIFont::systemFont(17));
+    titleLabel_ = centredLabel(Fonts::bold(25));
+    subtitleLabel_ = centredLabel(Fonts::regular(17));
     illustrationView_ = ui::UIImageView::make();
     illustrationView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
     addSubview(blurView_);

@@ -5,6 +5,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/PressEffects/DeclarativePressFeedback.hpp"
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "declarative/Color.hpp"
@@ -33,13 +34,13 @@ double OnboardingQuestionView::bottomMargin() const {
 View OnboardingQuestionView::header() const {
     const auto step = viewModel->animationStep();
     std::vector<View> lines{Text(viewModel->title())
-                                .font(Font::system(25, Font::Weight::bold))
+                                .font(TextFonts::bold(25))
                                 .foregroundColor(Color(Palette::text()))
                                 .frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()})
                                 .opacity(step < 1 ? 0 : 1)};
     if (const auto& info = viewModel->info())
         lines.push_back(Text(*info)
-                            .font(Font::system(17))
+                            .font(TextFonts::regular(17))
                             .foregroundColor(Color(Palette::text()))
                             .frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()})
                             .opacity(step < 2 ? 0 : 1));
@@ -51,7 +52,7 @@ View OnboardingQuestionView::answerRow(const OnboardingAnswer& answer, std::size
     const bool selected = viewModel->isSelected(answer);
     std::vector<View> content{
         Text(answer.title)
-            .font(Font::system(17))
+            .font(TextFonts::regular(17))
             .foregroundColor(Color(Palette::text()))
             .frame(FlexibleFrame{.maxWidth = infinity, .alignment = Alignment::leading()})};
     if (multi) content.push_back(Image(selected ? "answer_checkbox_on" : "answer_checkbox_off"));

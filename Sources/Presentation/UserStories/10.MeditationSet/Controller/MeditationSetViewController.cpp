@@ -2,6 +2,7 @@
 
 #include "Core/SmoothScroll/ScrollDisplayLinkObject.hpp"
 #include "Core/SmoothScroll/ScrollingHelpers.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadBarButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -58,7 +59,7 @@ MeditationSetViewController::MeditationSetViewController(std::shared_ptr<Meditat
       navigationLabel_(ui::UILabel::make()),
       barBackdrop_(ui::UIView::make()) {
     navigationLabel_->setTextColor(ui::UIColor::white());
-    navigationLabel_->setFont(ui::UIFont::systemFont(kTitleFontSize, ui::UIFontWeight::semibold));
+    navigationLabel_->setFont(Fonts::semibold(kTitleFontSize));
     navigationLabel_->setAlpha(0);
 }
 

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/10.MeditationSet/Views/DictorDescriptionListView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/SetScreenColors.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -26,9 +27,9 @@ std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
 
 DictorDescriptionListView::DictorDescriptionListView(Private)
     : imageView_(URLImageView::make()),
-      titleLabel_(makeLabel(ui::UIFont::boldSystemFont(kTitleSize))),
-      subtitleLabel_(makeLabel(ui::UIFont::systemFont(kTextSize))),
-      descriptionLabel_(makeLabel(ui::UIFont::systemFont(kTextSize))) {}
+      titleLabel_(makeLabel(Fonts::bold(kTitleSize))),
+      subtitleLabel_(makeLabel(Fonts::regular(kTextSize))),
+      descriptionLabel_(makeLabel(Fonts::regular(kTextSize))) {}
 
 void DictorDescriptionListView::build() {
     setBackgroundColor(ui::UIColor::clear());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/SetScreenColors.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -27,7 +28,7 @@ std::optional<ui::UIImage> templateImage(std::string_view name) {
 
 std::shared_ptr<ui::UILabel> makeLabel(ui::CGFloat size) {
     auto label = ui::UILabel::make();
-    label->setFont(ui::UIFont::systemFont(size));
+    label->setFont(Fonts::regular(size));
     label->setNumberOfLines(0);
     return label;
 }
@@ -168,7 +169,7 @@ std::shared_ptr<ui::UICollectionViewLayoutAttributes> MeditationListView::prefer
 }
 
 void MeditationListView::applyNumber(const ui::UIColor& color) {
-    numberLabel_->setFont(ui::UIFont::monospacedDigitSystemFont(titleFontSize, ui::UIFontWeight::regular));
+    numberLabel_->setFont(Fonts::monospacedDigits(titleFontSize));
     numberLabel_->setTextColor(color);
     numberLabel_->setText(model_ ? std::to_string(model_->number) : std::string());
 }

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/10.MeditationSet/Views/PlaySessionsSetListView.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/SetScreenColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "ui/NSLayoutConstraint.hpp"
@@ -24,8 +25,8 @@ std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font) {
 }  // namespace
 
 PlaySessionsSetListView::PlaySessionsSetListView(Private)
-    : titleLabel_(makeLabel(ui::UIFont::systemFont(titleFontSize, ui::UIFontWeight::heavy))),
-      descriptionLabel_(makeLabel(ui::UIFont::systemFont(descriptionFontSize))),
+    : titleLabel_(makeLabel(Fonts::heavy(titleFontSize))),
+      descriptionLabel_(makeLabel(Fonts::regular(descriptionFontSize))),
       button_(BottomButton::make()) {
     setBackgroundColor(ui::UIColor::clear());
     stack_ = ui::UIStackView::make({titleLabel_, descriptionLabel_, button_});

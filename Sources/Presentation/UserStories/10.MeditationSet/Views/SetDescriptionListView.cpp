@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/10.MeditationSet/Views/SetDescriptionListView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "ui/NSMutableAttributedString.hpp"
@@ -13,7 +14,7 @@ constexpr ui::CGFloat kPadInset = 80;
 
 ui::NSAttributedString styled(const std::string& text, const ui::UIColor& color) {
     ui::TextAttributes attributes;
-    attributes.font = ui::UIFont::systemFont(SetDescriptionListView::ratingFontSize);
+    attributes.font = Fonts::regular(SetDescriptionListView::ratingFontSize);
     attributes.foregroundColor = color;
     return ui::NSAttributedString(text, attributes);
 }
@@ -26,10 +27,10 @@ SetDescriptionListView::SetDescriptionListView(Private)
 void SetDescriptionListView::build() {
     setBackgroundColor(ui::UIColor::clear());
     descriptionLabel_->setNumberOfLines(0);
-    descriptionLabel_->setFont(ui::UIFont::systemFont(descriptionFontSize));
+    descriptionLabel_->setFont(Fonts::regular(descriptionFontSize));
     descriptionLabel_->setTextColor(ThemeManager::listTextColor(theme_));
     ratingLabel_->setNumberOfLines(1);
-    ratingLabel_->setFont(ui::UIFont::systemFont(ratingFontSize));
+    ratingLabel_->setFont(Fonts::regular(ratingFontSize));
     ratingLabel_->setTextColor(ThemeManager::ratingColor(theme_));
     const ui::CGFloat inset = KitDevice::isPad() ? kPadInset : kPhoneInset;
     for (const auto& label : {descriptionLabel_, ratingLabel_}) {

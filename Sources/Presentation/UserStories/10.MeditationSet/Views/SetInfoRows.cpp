@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/10.MeditationSet/Views/SetInfoRows.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/SetScreenColors.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -29,8 +30,8 @@ std::shared_ptr<ui::UILabel> makeLabel(const ui::UIFont& font, std::size_t lines
 
 SetStatsInfoView::SetStatsInfoView(Private)
     : imageView_(ui::UIImageView::make()),
-      titleLabel_(makeLabel(ui::UIFont::boldSystemFont(kStatsValueSize), 1)),
-      subtitleLabel_(makeLabel(ui::UIFont::systemFont(kCaptionSize), 0)) {}
+      titleLabel_(makeLabel(Fonts::bold(kStatsValueSize), 1)),
+      subtitleLabel_(makeLabel(Fonts::regular(kCaptionSize), 0)) {}
 
 void SetStatsInfoView::build() {
     setBackgroundColor(SetScreenColors::statsTileBackground());
@@ -89,9 +90,9 @@ SetReviewView::SetReviewView(Private)
     : indicatorView_(ui::UIView::make()),
       imageViewContainer_(ui::UIView::make()),
       imageView_(ui::UIImageView::make()),
-      titleLabel_(makeLabel(ui::UIFont::boldSystemFont(kReviewTextSize), 1)),
-      subtitleLabel_(makeLabel(ui::UIFont::systemFont(kReviewSubtitleSize), 1)),
-      descriptionLabel_(makeLabel(ui::UIFont::systemFont(kReviewTextSize), 0)) {
+      titleLabel_(makeLabel(Fonts::bold(kReviewTextSize), 1)),
+      subtitleLabel_(makeLabel(Fonts::regular(kReviewSubtitleSize), 1)),
+      descriptionLabel_(makeLabel(Fonts::regular(kReviewTextSize), 0)) {
     indicatorView_->setBackgroundColor(SetScreenColors::reviewIndicator());
     indicatorView_->layer()->setCornerRadius(indicatorCornerRadius);
     indicatorView_->layer()->setMaskedCorners(ui::CACornerMask::layerMaxXMinYCorner |

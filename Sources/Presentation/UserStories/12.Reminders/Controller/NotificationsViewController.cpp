@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/12.Reminders/Controller/NotificationsViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/AppShell/Base/Controllers/Screen.hpp"
@@ -59,12 +60,11 @@ NotificationsViewController::NotificationsViewController(NotificationsInteractio
 void NotificationsViewController::viewDidLoad() {
     ZovaStyledViewController::viewDidLoad();
     view()->setBackgroundColor(ThemeManager::setBackgroundColor(ThemeManager::shared()->theme()));
-    titleLabel_ = label(localized("notifications_onboarding_title"),
-                        ui::UIFont::systemFont(25, ui::UIFontWeight::bold), Palette::text());
+    titleLabel_ = label(localized("notifications_onboarding_title"), Fonts::bold(25), Palette::text());
     // Body text in the light text colour, as on the other onboarding pages: the muted colour
     // is too faint on this background for a paragraph.
     descriptionLabel_ =
-        label(localized("notifications_onboarding_description"), ui::UIFont::systemFont(17), Palette::text());
+        label(localized("notifications_onboarding_description"), Fonts::regular(17), Palette::text());
     imageView_ = ui::UIImageView::make(ui::UIImage::named("onboarding_notifications"));
     imageView_->contentMode = Screen::current() == Screen::iPhone::iPhone5
                                   ? ui::UIViewContentMode::scaleAspectFill
@@ -85,7 +85,7 @@ void NotificationsViewController::viewDidLoad() {
     skipButton_ = ui::UIButton::make();
     skipButton_->setTitle(localized("notifications_onboarding_skip"), ui::UIControlState::normal);
     skipButton_->setTitleColor(Palette::muted(), ui::UIControlState::normal);
-    skipButton_->titleLabel()->setFont(ui::UIFont::systemFont(15));
+    skipButton_->titleLabel()->setFont(Fonts::regular(15));
     skipButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
     skipButton_->addTarget(
         [weak](ui::UIControl&) {

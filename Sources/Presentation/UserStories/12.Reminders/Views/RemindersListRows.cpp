@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListRows.hpp"
 
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Controls.hpp"
 #include "declarative/Font.hpp"
@@ -20,11 +21,11 @@ constexpr CGFloat kPickerInset = -8;
 }  // namespace
 
 View RowNormalText::body() const {
-    return Text(text).font(Font::system(15, Font::Weight::regular)).foregroundColor(Color(Palette::text()));
+    return Text(text).font(TextFonts::regular(15)).foregroundColor(Color(Palette::text()));
 }
 
 View RowSubText::body() const {
-    return Text(text).font(Font::system(12, Font::Weight::regular)).foregroundColor(Color(Palette::muted()));
+    return Text(text).font(TextFonts::regular(12)).foregroundColor(Color(Palette::muted()));
 }
 
 View ToggleRow::body() const {

@@ -2,6 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/UserStories/12.Reminders/Views/RemindersListRows.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -84,7 +85,7 @@ View RemindersListView::affirmationSection() const {
 
 View RemindersListView::title() const {
     return Text(localized("aftersession_reminders_title"))
-        .font(Font::system(25, Font::Weight::bold))
+        .font(TextFonts::bold(25))
         .foregroundColor(Color(Palette::text()))
         .padding(EdgeSet::top, titleTopPadding())
         .padding(EdgeSet::horizontal, metrics.isPhone ? 24 : 36);

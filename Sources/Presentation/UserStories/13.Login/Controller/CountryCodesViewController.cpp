@@ -6,7 +6,6 @@
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UINavigationItem.hpp"
 #include "ui/UIResponder.hpp"

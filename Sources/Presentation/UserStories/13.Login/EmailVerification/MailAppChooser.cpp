@@ -7,7 +7,6 @@
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Prompts/ZovaAlertController.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "foundation/StringFormat.hpp"
 #include "ui/NSMutableAttributedString.hpp"
 #include "ui/UIAlertAction.hpp"

@@ -6,7 +6,6 @@
 #include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/13.Login/Views/PhoneFormView.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 

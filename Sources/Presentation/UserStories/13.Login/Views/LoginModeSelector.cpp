@@ -52,8 +52,7 @@ void LoginModeSelector::tapSegment(std::size_t index) {
 void LoginModeSelector::updateTitles() {
     for (std::size_t index = 0; index < labels_.size(); ++index) {
         const bool chosen = index == selected_;
-        labels_[index]->setFont(ui::UIFont::systemFont(
-            titleSize, chosen ? ui::UIFontWeight::semibold : ui::UIFontWeight::medium));
+        labels_[index]->setFont(chosen ? Fonts::semibold(titleSize) : Fonts::medium(titleSize));
         labels_[index]->setTextColor(chosen ? Palette::text() : Palette::muted());
     }
 }

@@ -4,7 +4,6 @@
 #include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/13.Login/Views/AttributedTextHelpers.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UITextViewDelegate.hpp"

@@ -3,6 +3,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Drawing/BoxBlur.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
@@ -125,19 +126,19 @@ void ShareViewController::configureMilestone(const ShareMeditationModel& model) 
         ui::UIVisualEffectView::make(ui::UIBlurEffect::make(ui::UIBlurEffect::Style::systemThinMaterialDark));
     card->addSubview(blur);
     pinEdges(blur, card);
-    auto title = cardLabel(model.title ? localized(*model.title) : "", ui::UIFont::boldSystemFont(22));
+    auto title = cardLabel(model.title ? localized(*model.title) : "", Fonts::bold(22));
     auto plate = PlateEffectView::make(ui::UIScreen::main()->bounds().width());
     auto stack = ui::UIStackView::make({title, plate});
     stack->setCustomSpacing(milestoneTitleGap, title);
     std::shared_ptr<ui::UIView> last = plate;
     if (model.subtitle) {
-        auto subtitle = cardLabel(*model.subtitle, ui::UIFont::boldSystemFont(15));
+        auto subtitle = cardLabel(*model.subtitle, Fonts::bold(15));
         stack->addArrangedSubview(subtitle);
         stack->setCustomSpacing(plateGap, plate);
         last = subtitle;
     }
     if (model.info) {
-        auto info = cardLabel(*model.info, ui::UIFont::systemFont(12));
+        auto info = cardLabel(*model.info, Fonts::regular(12));
         stack->addArrangedSubview(info);
         stack->setCustomSpacing(model.subtitle ? infoGap : plateGap, last);
         last = info;

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
@@ -97,7 +98,7 @@ const std::shared_ptr<BottomButton>& ShareViewController::instaButton() {
 const std::shared_ptr<ui::UILabel>& ShareViewController::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = ui::UILabel::make();
-        titleLabel_->setFont(ui::UIFont::boldSystemFont(25));
+        titleLabel_->setFont(Fonts::bold(25));
         titleLabel_->setTextColor(Palette::white());
         titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
         titleLabel_->setNumberOfLines(0);
@@ -109,7 +110,7 @@ const std::shared_ptr<ui::UILabel>& ShareViewController::titleLabel() {
 const std::shared_ptr<ui::UILabel>& ShareViewController::subtitleLabel() {
     if (!subtitleLabel_) {
         subtitleLabel_ = ui::UILabel::make();
-        subtitleLabel_->setFont(ui::UIFont::systemFont(17));
+        subtitleLabel_->setFont(Fonts::regular(17));
         subtitleLabel_->setTextColor(Palette::white());
         subtitleLabel_->setTextAlignment(ui::NSTextAlignment::center);
         subtitleLabel_->setNumberOfLines(0);

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/18.Comment/Controller/CommentViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -26,7 +27,7 @@ const std::shared_ptr<RateCommentView>& CommentViewController::rateCommentView()
 std::shared_ptr<ui::UIButton> CommentViewController::makeButton(const char* titleKey,
                                                                 void (CommentViewController::*action)()) {
     auto button = ui::UIButton::make(ui::UIButtonType::custom);
-    button->titleLabel()->setFont(ui::UIFont::systemFont(17));
+    button->titleLabel()->setFont(Fonts::regular(17));
     button->setTitle(localized(titleKey), ui::UIControlState::normal);
     button->setTitleColor(Palette::accent(), ui::UIControlState::normal);
     std::weak_ptr<CommentViewController> weak = self();

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/22.Calendar/Controller/CalendarViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/FramedContainerCell.hpp"
@@ -93,7 +94,7 @@ void CalendarViewController::setUpCollectionView() {
     emptyStateLabel_->setTextAlignment(ui::NSTextAlignment::center);
     emptyStateLabel_->setNumberOfLines(0);
     emptyStateLabel_->setTextColor(CalendarColors::muted());
-    emptyStateLabel_->setFont(ui::UIFont::boldSystemFont(kEmptyTextSize));
+    emptyStateLabel_->setFont(Fonts::bold(kEmptyTextSize));
     emptyStateView_->addSubview(emptyStateLabel_);
 }
 

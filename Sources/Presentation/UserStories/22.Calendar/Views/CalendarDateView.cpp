@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/22.Calendar/Views/CalendarDateView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "ui/CATransaction.hpp"
@@ -21,16 +22,12 @@ constexpr ui::CGFloat kIndicatorOverhang = 1;
 bool set(const std::optional<bool>& flag) { return flag.value_or(false); }
 
 const ui::UIFont& dayNumberFont() {
-    static const ui::UIFont font = ui::UIFont::systemFont(CalendarDateView::dayNumberSize);
+    static const ui::UIFont font = Fonts::regular(CalendarDateView::dayNumberSize);
     return font;
 }
 
 const ui::UIFont& todayFont() {
-    static const ui::UIFont font = [] {
-        const auto bold = dayNumberFont().fontDescriptor().withSymbolicTraits(
-            ui::UIFontDescriptorSymbolicTraits::traitBold);
-        return bold ? ui::UIFont::withDescriptor(*bold, CalendarDateView::dayNumberSize) : dayNumberFont();
-    }();
+    static const ui::UIFont font = Fonts::bold(CalendarDateView::dayNumberSize);
     return font;
 }
 
@@ -123,7 +120,7 @@ void CalendarDateView::build() {
     rangeGradientLayer_->setEndPoint({1, 0.5});
     rangeView_->layer()->addSublayer(rangeGradientLayer_);
     addSubview(rangeView_);
-    moodEmojiLabel_->setFont(ui::UIFont::systemFont(isPad_ ? kPadEmojiSize : kPhoneEmojiSize));
+    moodEmojiLabel_->setFont(Fonts::regular(isPad_ ? kPadEmojiSize : kPhoneEmojiSize));
     moodEmojiLabel_->setTextAlignment(ui::NSTextAlignment::center);
     dateLabel_->setTextAlignment(ui::NSTextAlignment::center);
     moodBackgroundView_->addSubview(dateLabel_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "foundation/TextCase.hpp"
 #include "ui/UIFont.hpp"
@@ -24,7 +25,7 @@ std::string firstCapitalised(const std::string& text) {
 CalendarSectionHeaderView::CalendarSectionHeaderView(ui::CGFloat padding, ui::CGFloat circle)
     : padding_(padding), circle_(circle) {
     setBackgroundColor(ui::UIColor::clear());
-    titleLabel_->setFont(ui::UIFont::boldSystemFont(titleSize));
+    titleLabel_->setFont(Fonts::bold(titleSize));
     titleLabel_->setTextColor(CalendarColors::text());
     titleLabel_->setTextAlignment(ui::NSTextAlignment::left);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/CalendarDateView.hpp"
@@ -79,7 +80,7 @@ void CalendarView::buildWeekdays() {
     for (std::size_t column = 0; column < symbols.size(); ++column) {
         auto label = ui::UILabel::make();
         label->setText(symbols[(column + static_cast<std::size_t>(first - 1)) % symbols.size()]);
-        label->setFont(ui::UIFont::systemFont(kWeekdaySize));
+        label->setFont(Fonts::regular(kWeekdaySize));
         label->setTextColor(CalendarColors::text());
         label->setTextAlignment(ui::NSTextAlignment::center);
         weekdaysView_->addSubview(label);

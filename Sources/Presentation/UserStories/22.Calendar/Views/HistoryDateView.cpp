@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "ui/NSAttributedString.hpp"
@@ -31,7 +32,7 @@ bool startsOrAlone(Position position) { return position == Position::left || pos
 bool endsOrAlone(Position position) { return position == Position::right || position == Position::full; }
 
 const ui::UIFont& commentFont() {
-    static const ui::UIFont font = ui::UIFont::systemFont(HistoryDateView::commentSize);
+    static const ui::UIFont font = Fonts::regular(HistoryDateView::commentSize);
     return font;
 }
 

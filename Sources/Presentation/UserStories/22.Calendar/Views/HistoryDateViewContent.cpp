@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateTags/RateTagTitles.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/CalendarColors.hpp"
 #include "Presentation/UserStories/22.Calendar/Views/HistoryDateView.hpp"
@@ -46,12 +47,12 @@ void styleLabel(ui::UILabel& label, const ui::UIFont& font, const ui::UIColor& c
 
 void HistoryDateView::build() {
     setBackgroundColor(ui::UIColor::clear());
-    styleLabel(*dateLabel_, ui::UIFont::boldSystemFont(kDateSize), CalendarColors::text(), 1);
-    styleLabel(*titleLabel_, ui::UIFont::boldSystemFont(kTitleSize), CalendarColors::text(), 2);
-    styleLabel(*typeLabel_, ui::UIFont::systemFont(kSmallSize), CalendarColors::active(), 0);
-    styleLabel(*subtitleLabel_, ui::UIFont::systemFont(kSmallSize), CalendarColors::muted(), 2);
-    styleLabel(*commentLabel_, ui::UIFont::systemFont(commentSize), CalendarColors::text(), 0);
-    emojiLabel_->setFont(ui::UIFont::systemFont(kEmojiSize));
+    styleLabel(*dateLabel_, Fonts::bold(kDateSize), CalendarColors::text(), 1);
+    styleLabel(*titleLabel_, Fonts::bold(kTitleSize), CalendarColors::text(), 2);
+    styleLabel(*typeLabel_, Fonts::regular(kSmallSize), CalendarColors::active(), 0);
+    styleLabel(*subtitleLabel_, Fonts::regular(kSmallSize), CalendarColors::muted(), 2);
+    styleLabel(*commentLabel_, Fonts::regular(commentSize), CalendarColors::text(), 0);
+    emojiLabel_->setFont(Fonts::regular(kEmojiSize));
     emojiLabel_->setTextAlignment(ui::NSTextAlignment::center);
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     imageView_->setClipsToBounds(true);

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/23.DictorInfo/Views/DictorInfoView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "ui/NSParagraphStyle.hpp"
 #include "ui/UIColor.hpp"
@@ -34,10 +35,10 @@ void DictorInfoView::build() {
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFill;
     imageView_->setClipsToBounds(true);
     imageView_->setBackgroundColor(Palette::fixed(Palette::portraitPlaceholder()));
-    titleLabel_->setFont(ui::UIFont::systemFont(15));
+    titleLabel_->setFont(Fonts::regular(15));
     titleLabel_->setTextColor(Palette::fixed(Palette::text()));
     titleLabel_->setNumberOfLines(1);
-    descriptionLabel_->setFont(ui::UIFont::systemFont(17));
+    descriptionLabel_->setFont(Fonts::regular(17));
     descriptionLabel_->setTextColor(Palette::fixed(Palette::text()));
     descriptionLabel_->setNumberOfLines(0);
     for (const auto& child :
@@ -67,10 +68,10 @@ void DictorInfoView::build() {
 
 void DictorInfoView::configure(const ConfigurationModel& model) {
     if (model.mode == Mode::full) {
-        titleLabel_->setAttributedText(text(model.dictor.name, ui::UIFont::boldSystemFont(25)));
+        titleLabel_->setAttributedText(text(model.dictor.name, Fonts::bold(25)));
         // Without a description the label keeps what it showed.
         if (model.dictor.description)
-            descriptionLabel_->setAttributedText(text(*model.dictor.description, ui::UIFont::systemFont(17)));
+            descriptionLabel_->setAttributedText(text(*model.dictor.description, Fonts::regular(17)));
         avatarWidth_->setConstant(fullAvatarSide);
         avatarHeight_->setConstant(fullAvatarSide);
         titleTop_->setConstant(fullTitleGap);

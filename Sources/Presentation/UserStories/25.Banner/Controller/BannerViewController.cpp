@@ -4,6 +4,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/DebugScenario.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -49,7 +50,7 @@ BottomButtonModel buttonModel(const BannerModel::BannerAnswer& answer) {
         case AnswerType::text:
             model.backgroundColor = ui::UIColor::clear();
             model.textColor = Palette::muted();
-            model.font = ui::UIFont::systemFont(15, ui::UIFontWeight::bold);
+            model.font = Fonts::bold(15);
             break;
     }
     return model;
@@ -137,11 +138,9 @@ std::shared_ptr<ui::UILabel> BannerViewController::label(const std::string& text
 }
 
 void BannerViewController::addText(const BannerModel::TextContent& content) {
-    if (!content.title.empty())
-        textStackView_->addArrangedSubview(label(content.title, ui::UIFont::boldSystemFont(22)));
+    if (!content.title.empty()) textStackView_->addArrangedSubview(label(content.title, Fonts::bold(22)));
     if (content.countdownText)
-        textStackView_->addArrangedSubview(
-            label(*content.countdownText, ui::UIFont::systemFont(15), countdownTag));
+        textStackView_->addArrangedSubview(label(*content.countdownText, Fonts::regular(15), countdownTag));
 }
 
 void BannerViewController::addMoodTracker(const BannerModel::MoodTrackerContent& content) {
@@ -149,12 +148,12 @@ void BannerViewController::addMoodTracker(const BannerModel::MoodTrackerContent&
     // it, as their lines are centred.
     textStackView_->setAlignment(ui::UIStackViewAlignment::fill);
     if (content.title) {
-        auto title = label(*content.title, ui::UIFont::boldSystemFont(22));
+        auto title = label(*content.title, Fonts::bold(22));
         textStackView_->addArrangedSubview(title);
         textStackView_->setCustomSpacing(4, title);
     }
     if (content.countdownText) {
-        auto countdown = label(*content.countdownText, ui::UIFont::systemFont(17), countdownTag);
+        auto countdown = label(*content.countdownText, Fonts::regular(17), countdownTag);
         textStackView_->addArrangedSubview(countdown);
         textStackView_->setCustomSpacing(40, countdown);
     }
@@ -179,8 +178,7 @@ void BannerViewController::addMoodTracker(const BannerModel::MoodTrackerContent&
     textStackView_->addArrangedSubview(row);
     textStackView_->setCustomSpacing(40, row);
     if (content.description)
-        textStackView_->addArrangedSubview(
-            label(*content.description, ui::UIFont::systemFont(17), countdownTag));
+        textStackView_->addArrangedSubview(label(*content.description, Fonts::regular(17), countdownTag));
     buttonsTop_->setConstant(40);
     buttonsBottom_->setConstant(
         ui::UIDevice::current().userInterfaceIdiom() == ui::UIUserInterfaceIdiom::phone ? -16 : -32);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
@@ -28,7 +29,7 @@ constexpr ui::CGFloat kUnbounded = 10'000;
 std::shared_ptr<ui::UILabel> cardLabel(const std::string& text, ui::UIFontWeight weight) {
     auto label = ui::UILabel::make();
     label->setText(text);
-    label->setFont(ui::UIFont::systemFont(AccountFieldView::fontSize, weight));
+    label->setFont(Fonts::weighted(AccountFieldView::fontSize, weight));
     label->setTextColor(Palette::text());
     label->setTextAlignment(ui::NSTextAlignment::center);
     label->setNumberOfLines(0);

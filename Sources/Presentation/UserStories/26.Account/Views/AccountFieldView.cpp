@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "ui/UIAction.hpp"
 #include "ui/UIFont.hpp"
@@ -23,10 +24,10 @@ std::shared_ptr<AccountFieldView> AccountFieldView::make() {
 
 void AccountFieldView::build() {
     setBackgroundColor(ui::UIColor::clear());
-    subtitleLabel_->setFont(ui::UIFont::systemFont(fontSize));
+    subtitleLabel_->setFont(Fonts::regular(fontSize));
     subtitleLabel_->setTextColor(Palette::muted());
     subtitleLabel_->setNumberOfLines(1);
-    titleLabel_->setFont(ui::UIFont::systemFont(fontSize));
+    titleLabel_->setFont(Fonts::regular(fontSize));
     titleLabel_->setTextColor(Palette::text());
     titleLabel_->setNumberOfLines(0);
     std::weak_ptr<AccountFieldView> weak = std::static_pointer_cast<AccountFieldView>(shared_from_this());
@@ -35,13 +36,13 @@ void AccountFieldView::build() {
                                                self->onButtonTap();
                                        }));
     actionButton_->setTitleColor(Palette::accent(), ui::UIControlState::normal);
-    actionButton_->titleLabel()->setFont(ui::UIFont::systemFont(fontSize));
+    actionButton_->titleLabel()->setFont(Fonts::regular(fontSize));
     verifyButton_ = ui::UIButton::make(ui::UIButtonType::custom, ui::UIAction::make([weak](ui::UIAction&) {
                                            if (auto self = weak.lock(); self && self->onVerifyTap)
                                                self->onVerifyTap();
                                        }));
     verifyButton_->setTitleColor(Palette::accent(), ui::UIControlState::normal);
-    verifyButton_->titleLabel()->setFont(ui::UIFont::systemFont(badgeFontSize));
+    verifyButton_->titleLabel()->setFont(Fonts::regular(badgeFontSize));
     verifyButton_->setHidden(true);
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::UIView>>{subtitleLabel_, titleLabel_,
                                                                                actionButton_, verifyButton_})

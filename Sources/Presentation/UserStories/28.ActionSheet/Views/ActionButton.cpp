@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/28.ActionSheet/Views/ActionButton.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/UserStories/28.ActionSheet/Views/ActionSheetColors.hpp"
 #include "ui/UIFont.hpp"
 
@@ -16,14 +17,10 @@ struct StyleLook {
 };
 
 StyleLook look(ActionStyle style) {
-    const ui::UIFont regular = ui::UIFont::systemFont(17);
+    const ui::UIFont regular = Fonts::regular(17);
     switch (style) {
-        case ActionStyle::cancel: {
-            auto bold =
-                regular.fontDescriptor().withSymbolicTraits(ui::UIFontDescriptorSymbolicTraits::traitBold);
-            return {bold ? ui::UIFont::withDescriptor(*bold, 17) : ui::UIFont::boldSystemFont(17),
-                    colors::fixed(colors::secondaryText()), colors::fixed(colors::button())};
-        }
+        case ActionStyle::cancel:
+            return {Fonts::bold(17), colors::fixed(colors::secondaryText()), colors::fixed(colors::button())};
         case ActionStyle::destructive:
             return {regular, colors::fixed(colors::destructive()), colors::fixed(colors::card())};
         case ActionStyle::preferred:
@@ -40,7 +37,7 @@ ActionButton::ActionButton(const ui::CGRect& frame) : ui::UIView(frame) {
     setBackgroundColor(ui::UIColor::clear());
     imageView_->setTintColor(ui::UIColor::white());
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
-    titleLabel_->setFont(ui::UIFont::systemFont(17));
+    titleLabel_->setFont(Fonts::regular(17));
     titleLabel_->setTextColor(ui::UIColor::white());
     accessoryView_->setTintColor(colors::fixed(colors::accent()));
     accessoryView_->contentMode = ui::UIViewContentMode::scaleAspectFit;

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/28.ActionSheet/Views/ActionHeaderView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/UserStories/28.ActionSheet/Views/ActionSheetColors.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UIScreen.hpp"
@@ -21,21 +22,21 @@ ui::TextAttributes attributes(const ui::UIFont& font) {
 }  // namespace
 
 const ui::TextAttributes& ActionHeaderView::titleAttributes() {
-    static const ui::TextAttributes shared = attributes(ui::UIFont::boldSystemFont(15));
+    static const ui::TextAttributes shared = attributes(Fonts::bold(15));
     return shared;
 }
 
 const ui::TextAttributes& ActionHeaderView::subtitleAttributes() {
-    static const ui::TextAttributes shared = attributes(ui::UIFont::systemFont(13));
+    static const ui::TextAttributes shared = attributes(Fonts::regular(13));
     return shared;
 }
 
 ActionHeaderView::ActionHeaderView(const ui::CGRect& frame) : ui::UIView(frame) {
     setBackgroundColor(ui::UIColor::clear());
-    titleLabel_->setFont(ui::UIFont::boldSystemFont(15));
+    titleLabel_->setFont(Fonts::bold(15));
     titleLabel_->setTextColor(colors::fixed(colors::secondaryText()));
     titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
-    subtitleLabel_->setFont(ui::UIFont::systemFont(13));
+    subtitleLabel_->setFont(Fonts::regular(13));
     subtitleLabel_->setTextColor(colors::fixed(colors::secondaryText()));
     subtitleLabel_->setTextAlignment(ui::NSTextAlignment::center);
     separatorView_->setBackgroundColor(colors::fixed(colors::hairline()));

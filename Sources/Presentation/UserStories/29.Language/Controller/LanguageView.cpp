@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/UIFont.hpp"
@@ -24,10 +25,10 @@ std::shared_ptr<LanguageView> LanguageView::make() {
 void LanguageView::build() {
     setBackgroundColor(Palette::rowPressed());
     layer()->setCornerRadius(cornerRadius);
-    title_->setFont(ui::UIFont::systemFont(titleSize));
+    title_->setFont(Fonts::regular(titleSize));
     title_->setTextColor(Palette::text());
     title_->setNumberOfLines(0);
-    subtitle_->setFont(ui::UIFont::systemFont(subtitleSize));
+    subtitle_->setFont(Fonts::regular(subtitleSize));
     subtitle_->setTextColor(Palette::muted());
     subtitle_->setNumberOfLines(0);
     mark_->layer()->setCornerRadius(markSide / 2);

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/3.About/Controller/AboutViewController.hpp"
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationBarAppearance.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
@@ -68,12 +69,12 @@ std::shared_ptr<ui::UITableViewCell> AboutViewController::podCell(ui::UITableVie
     cell->setSelectionStyle(ui::UITableViewCellSelectionStyle::none);
     const auto& title = cell->textLabel();
     title->setText(pod.title);
-    title->setFont(ui::UIFont::systemFont(kTitleSize, ui::UIFontWeight::semibold));
+    title->setFont(Fonts::semibold(kTitleSize));
     title->setTextColor(Palette::text());
     title->setNumberOfLines(0);
     const auto text = cell->detailTextLabel();
     text->setText(pod.licence);
-    text->setFont(ui::UIFont::systemFont(kTextSize));
+    text->setFont(Fonts::regular(kTextSize));
     text->setTextColor(Palette::muted());
     text->setNumberOfLines(0);
     return cell;
@@ -87,7 +88,7 @@ std::shared_ptr<ui::UITableViewCell> AboutViewController::linkCell(ui::UITableVi
     cell->setSelectionStyle(ui::UITableViewCellSelectionStyle::none);
     const auto& label = cell->textLabel();
     label->setText(link.title);
-    label->setFont(ui::UIFont::systemFont(kLinkSize));
+    label->setFont(Fonts::regular(kLinkSize));
     label->setTextColor(Palette::muted());
     return cell;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/ContainerCells/CollectionViewCellRegistration.hpp"
@@ -67,7 +68,7 @@ void PersonalisationViewController::buildViews() {
     buildWaterfall();
     titleLabel_ = ui::UILabel::make();
     titleLabel_->setNumberOfLines(0);
-    titleLabel_->setFont(ui::UIFont::systemFont(32, ui::UIFontWeight::heavy));
+    titleLabel_->setFont(Fonts::heavy(32));
     titleLabel_->setTextColor(Palette::text());
     titleLabel_->setText(localized("onboarding_personalisation_title"));
     personalisationView_ = BottomButton::make();

@@ -2,6 +2,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "foundation/TextCase.hpp"
 #include "ui/NSMutableAttributedString.hpp"
@@ -54,7 +55,7 @@ ui::NSAttributedString statTitle(const std::string& value, const std::string& la
     ui::NSParagraphStyle centred;
     centred.alignment = ui::NSTextAlignment::center;
     const auto part = [&centred](ui::CGFloat size, ui::UIFontWeight weight) {
-        return ui::TextAttributes{.font = ui::UIFont::systemFont(size, weight),
+        return ui::TextAttributes{.font = Fonts::weighted(size, weight),
                                   .foregroundColor = KitColors::text(),
                                   .paragraphStyle = centred};
     };

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/5.Profile/Statistics/AwardStatsView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIFont.hpp"
@@ -11,7 +12,7 @@ AwardStatsView::AwardStatsView(Private)
     setBackgroundColor(ui::UIColor::clear());
     imageView_->contentMode = ui::UIViewContentMode::scaleAspectFit;
     imageView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    titleLabel_->setFont(ui::UIFont::systemFont(titleFontSize));
+    titleLabel_->setFont(Fonts::regular(titleFontSize));
     titleLabel_->setTextColor(KitColors::text());
     titleLabel_->setTextAlignment(ui::NSTextAlignment::center);
     titleLabel_->setLineBreakMode(ui::NSLineBreakMode::byWordWrapping);

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/5.Profile/Statistics/SharingAwardsView.hpp"
 
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -17,7 +18,7 @@ namespace {
 View headline(const AwardStatsModel& model) {
     using Award = SharingAwardsView;
     auto score = Text(model.score)
-                     .font(Font::system(Award::headlineScoreSize, Font::Weight::heavy))
+                     .font(TextFonts::heavy(Award::headlineScoreSize))
                      .foregroundColor(Color(KitColors::text()))
                      .multilineTextAlignment(TextAlignment::center)
                      .frame(FlexibleFrame{.minWidth = Award::headlineScoreMinWidth});
@@ -25,7 +26,7 @@ View headline(const AwardStatsModel& model) {
                           {Image("left_laurel"), std::move(score), Image("right_laurel")});
     return VStack(HorizontalAlignment::center, Award::headlineLineSpacing,
                   {std::move(laurels), Text(model.label)
-                                           .font(Font::system(Award::headlineLabelSize))
+                                           .font(TextFonts::regular(Award::headlineLabelSize))
                                            .foregroundColor(Color(KitColors::text()))
                                            .multilineTextAlignment(TextAlignment::center)});
 }
@@ -34,10 +35,10 @@ View award(const AwardStatsModel& model) {
     using Award = SharingAwardsView;
     return VStack(HorizontalAlignment::center, Award::textSpacing,
                   {Text(model.score)
-                       .font(Font::system(Award::scoreSize, Font::Weight::bold))
+                       .font(TextFonts::bold(Award::scoreSize))
                        .foregroundColor(Color(KitColors::text())),
                    Text(model.label)
-                       .font(Font::system(Award::labelSize))
+                       .font(TextFonts::regular(Award::labelSize))
                        .foregroundColor(Color(KitColors::text()))
                        .multilineTextAlignment(TextAlignment::center)})
         .frame(FlexibleFrame{

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -17,16 +18,15 @@ namespace zova {
 using namespace declarative;
 
 View StatCardView::body() const {
-    auto texts = VStack(HorizontalAlignment::center, textSpacing,
-                        {Text(model.score)
-                             .font(Font::system(scoreSize, Font::Weight::heavy))
-                             .foregroundColor(Color(KitColors::text())),
-                         Text(model.label)
-                             .font(Font::system(labelSize))
-                             .foregroundColor(Color(KitColors::text()))
-                             .multilineTextAlignment(TextAlignment::center)
-                             .frame(FlexibleFrame{.maxWidth = labelMaxWidth})})
-                     .padding(EdgeSet::top, textTop);
+    auto texts =
+        VStack(HorizontalAlignment::center, textSpacing,
+               {Text(model.score).font(TextFonts::heavy(scoreSize)).foregroundColor(Color(KitColors::text())),
+                Text(model.label)
+                    .font(TextFonts::regular(labelSize))
+                    .foregroundColor(Color(KitColors::text()))
+                    .multilineTextAlignment(TextAlignment::center)
+                    .frame(FlexibleFrame{.maxWidth = labelMaxWidth})})
+            .padding(EdgeSet::top, textTop);
     return ZStack({Image("icon_award"), std::move(texts)});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/5.Profile/Statistics/StatsPagerView.hpp"
 #include "Presentation/UserStories/5.Profile/Views/ProfileRows.hpp"
@@ -45,9 +46,9 @@ View ProfileListView::statsHeader(const ProfileSectionData& stats) const {
     auto texts =
         VStack(HorizontalAlignment::leading, 8,
                {Text(stats.title.value_or(""))
-                    .font(Font::system(kTitleSize, Font::Weight::bold))
+                    .font(TextFonts::bold(kTitleSize))
                     .foregroundColor(Color(Palette::text())),
-                Text(line).font(Font::system(kLineSize)).foregroundColor(Color(Palette::text()))})
+                Text(line).font(TextFonts::regular(kLineSize)).foregroundColor(Color(Palette::text()))})
             .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY), .alignment = Alignment::leading()});
     auto awards = accountStore ? accountStore->awardStats() : std::vector<AwardStatsModel>{};
     return VStack(HorizontalAlignment::center, kHeaderSpacing,
@@ -61,12 +62,11 @@ View ProfileListView::firstSection() const {
     if (auto calendar = viewModel->calendarItem()) {
         auto presenter = viewModel->presenter;
         auto item = ProfileFeedItem::row(ItemKind::calendar, *calendar);
-        rows.push_back(
-            View(ProfileChevronRow{*calendar, Font::system(kLineSize, Font::Weight::bold), Palette::text(),
-                                   [presenter, item] {
-                                       if (presenter) presenter->didSelect(item);
-                                   }})
-                .listRowBackground(Color(Palette::rowBackground())));
+        rows.push_back(View(ProfileChevronRow{*calendar, TextFonts::bold(kLineSize), Palette::text(),
+                                              [presenter, item] {
+                                                  if (presenter) presenter->didSelect(item);
+                                              }})
+                           .listRowBackground(Color(Palette::rowBackground())));
     }
     const auto stats = viewModel->statsSection();
     if (!stats) return Section(std::move(rows));
@@ -82,7 +82,7 @@ View ProfileListView::itemRow(const ProfileFeedItem& item) const {
         case ItemKind::shareGuestPass:
         case ItemKind::writeUs: {
             auto presenter = viewModel->presenter;
-            return ProfileChevronRow{*item.rowModel(), Font::system(kLineSize), Palette::muted(),
+            return ProfileChevronRow{*item.rowModel(), TextFonts::regular(kLineSize), Palette::muted(),
                                      [presenter, item] {
                                          if (presenter) presenter->didSelect(item);
                                      }};

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/5.Profile/Views/ProfileRows.hpp"
 
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/PressEffects/DeclarativePressFeedback.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "declarative/Button.hpp"
@@ -47,12 +48,13 @@ View ProfileRowIcon::body() const {
 View ProfileChevronRow::body() const {
     std::vector<View> lines{iconTitle(model, titleFont)};
     if (model.subtitle)
-        lines.push_back(
-            Text(*model.subtitle).font(Font::system(kSubtitleSize)).foregroundColor(Color(subtitleColor)));
+        lines.push_back(Text(*model.subtitle)
+                            .font(TextFonts::regular(kSubtitleSize))
+                            .foregroundColor(Color(subtitleColor)));
     std::vector<View> row{VStack(HorizontalAlignment::leading, 5, std::move(lines)), Spacer()};
     if (model.description)
         row.push_back(Text(*model.description)
-                          .font(Font::system(kBodySize))
+                          .font(TextFonts::regular(kBodySize))
                           .foregroundColor(Color(Palette::muted()))
                           .padding(EdgeSet::horizontal, 8));
     row.push_back(Image::system("chevron.right")
@@ -82,7 +84,7 @@ View ProfileToggleRow::body() const {
                                     state.set(value);
                                     if (action) action(value);
                                 }),
-                  iconTitle(label, Font::system(kBodySize)))
+                  iconTitle(label, TextFonts::regular(kBodySize)))
         .tint(Color(Palette::tag()))
         .disabled(!model.enabled);
 }
@@ -94,7 +96,7 @@ View ProfileFooterLink::body() const {
                    if (run) run();
                },
                Text(model.title)
-                   .font(Font::system(kBodySize))
+                   .font(TextFonts::regular(kBodySize))
                    .foregroundColor(Color(Palette::muted()))
                    .padding(EdgeSet::leading, KitDevice::isSystem26OrLater() ? 24 : 44)
                    .padding(EdgeSet::vertical, 5)

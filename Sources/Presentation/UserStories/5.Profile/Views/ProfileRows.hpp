@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/UserStories/5.Profile/Presenter/ProfileSectionData.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/State.hpp"
@@ -25,7 +26,7 @@ struct ProfileRowIcon {
 // at the trailing edge.
 struct ProfileChevronRow {
     ProfileRowModel model;
-    declarative::Font titleFont = declarative::Font::system(15);
+    declarative::Font titleFont = TextFonts::regular(15);
     ui::UIColor subtitleColor;
     std::function<void()> action;
     declarative::View body() const;

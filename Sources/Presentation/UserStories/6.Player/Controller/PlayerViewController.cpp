@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
@@ -237,12 +238,11 @@ void PlayerViewController::composeBackground(ui::CGFloat gradientTop) {
 }
 
 void PlayerViewController::applyTitle(const std::string& text) {
-    titleLabel_->setAttributedText(
-        styled(text, ui::UIFont::systemFont(kTitleFontSize, ui::UIFontWeight::bold), 0));
+    titleLabel_->setAttributedText(styled(text, Fonts::bold(kTitleFontSize), 0));
 }
 
 void PlayerViewController::applyDescription(const std::string& text) {
-    descriptionLabel_->setAttributedText(styled(text, ui::UIFont::systemFont(kDescriptionFontSize), 4));
+    descriptionLabel_->setAttributedText(styled(text, Fonts::regular(kDescriptionFontSize), 4));
 }
 
 void PlayerViewController::setTitle(const std::string& title) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/NSMutableAttributedString.hpp"
 #include "ui/UIBlurEffect.hpp"
@@ -63,9 +64,9 @@ std::optional<Item> durationItem(const SettingsItemsDataSourceFactory::Input& in
     for (const auto& audio : input.item.audios) versions += sameNarrator(audio, *input.audio) ? 1 : 0;
     if (versions <= 1) return std::nullopt;
     auto model = button(std::nullopt, false);
-    ui::NSMutableAttributedString text(centred(std::to_string(input.audio->length) + "\n",
-                                               ui::UIFont::systemFont(15, ui::UIFontWeight::semibold)));
-    text.append(centred(localized("base_minute"), ui::UIFont::systemFont(8, ui::UIFontWeight::semibold)));
+    ui::NSMutableAttributedString text(
+        centred(std::to_string(input.audio->length) + "\n", Fonts::semibold(15)));
+    text.append(centred(localized("base_minute"), Fonts::semibold(8)));
     model.attributedText = text;
     model.textColor = ui::UIColor::white();
     model.imageColor = std::nullopt;
@@ -78,7 +79,7 @@ Item sleepTimerItem(const TimerState& state) {
         // A pill as wide as the icon and the remaining time need, not the round button.
         model.state = BottomButtonState::regular();
         model.attributedText =
-            centred(SettingsItemsDataSourceFactory::timerText(*state.remaining), ui::UIFont::systemFont(15));
+            centred(SettingsItemsDataSourceFactory::timerText(*state.remaining), Fonts::regular(15));
         model.textColor = ui::UIColor::white();
     }
     return Item::sleepTimer({.model = model, .state = state});

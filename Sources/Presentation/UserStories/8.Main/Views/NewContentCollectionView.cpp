@@ -4,6 +4,7 @@
 
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/Popup/PopupViewController.hpp"
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
@@ -147,7 +148,7 @@ View NewContentCollectionView::body() const {
     if (viewModel->cards.get().size() >= 2) carousel.push_back(pageDots());
     return VStack(HorizontalAlignment::center, 40,
                   {Text(localized("main_sections_newSetsSection_title"))
-                       .font(Font::system(titleSize, Font::Weight::bold))
+                       .font(TextFonts::bold(titleSize))
                        .foregroundColor(Color::white()),
                    VStack(HorizontalAlignment::center, 24, std::move(carousel)), buttons()})
         .padding(EdgeSet::top, 40)

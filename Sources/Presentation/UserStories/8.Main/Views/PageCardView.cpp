@@ -2,6 +2,7 @@
 
 #include "Core/Theme/CardBadgeColors.hpp"
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/Cards/CardBadgeViews.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Services/ContentAPI/Domain/CardType.hpp"
@@ -115,12 +116,10 @@ View PageCardView::body() const {
                          [](const GeometryProxy& proxy) { return proxy.frame(CoordinateSpace::global); },
                          [info](const ui::CGRect& frame) { info->cardFrameInWindow.set(frame); })
                      .opacity(info->cardAlpha.get());
-    auto title = Text(card.title)
-                     .font(Font::system(titleSize, Font::Weight::bold))
-                     .foregroundColor(Color::white())
-                     .lineLimit(2);
+    auto title =
+        Text(card.title).font(TextFonts::bold(titleSize)).foregroundColor(Color::white()).lineLimit(2);
     auto subtitle = Text(secondLine(card, marks))
-                        .font(Font::system(subtitleSize))
+                        .font(TextFonts::regular(subtitleSize))
                         .foregroundColor(Color(Palette::link()))
                         .lineLimit(1);
     const auto along = centredText ? HorizontalAlignment::center : HorizontalAlignment::leading;

@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/8.Main/Views/PageSectionView.hpp"
 
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/UserStories/8.Main/Views/PageCardView.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/Font.hpp"
@@ -16,20 +17,18 @@ namespace zova {
 using namespace declarative;
 
 View PageSectionHeaderView::body() const {
-    std::vector<View> lines{Text(title)
-                                .font(Font::system(titleSize, Font::Weight::bold))
-                                .foregroundColor(Color::white())
-                                .lineLimit(2)};
+    std::vector<View> lines{
+        Text(title).font(TextFonts::bold(titleSize)).foregroundColor(Color::white()).lineLimit(2)};
     if (subtitle && !subtitle->empty())
         lines.push_back(Text(*subtitle)
-                            .font(Font::system(subtitleSize))
+                            .font(TextFonts::regular(subtitleSize))
                             .foregroundColor(Color(Palette::link()))
                             .lineLimit(2));
     auto action = onTap;
     return HStack(VerticalAlignment::center, 8,
                   {VStack(HorizontalAlignment::leading, 4, std::move(lines)), Spacer(),
                    Image::system("chevron.right")
-                       .font(Font::system(15, Font::Weight::semibold))
+                       .font(TextFonts::semibold(15))
                        .foregroundColor(Color(Palette::link()))})
         .padding(EdgeSet::horizontal, sideInset)
         .contentShape(Rectangle())

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
 
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/Views/ActionButtons/ActionButtons.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Services/MeditationStorage/NumberOfUsersStore.hpp"
@@ -59,15 +60,14 @@ void PeopleSectionViewModel::referralTapped() const {
 View PeopleSectionView::body() const {
     const bool pad = KitDevice::isPad();
     auto model = viewModel;
-    std::vector<View> front{VStack(HorizontalAlignment::center, textSpacing,
-                                   {Text(model->numberOfUsersText())
-                                        .font(Font::system(numberSize, Font::Weight::heavy))
-                                        .foregroundColor(Color::white()),
-                                    Text(model->subtitleText())
-                                        .font(Font::system(subtitleSize))
-                                        .foregroundColor(Color::white())
-                                        .multilineTextAlignment(TextAlignment::center)
-                                        .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY)})})};
+    std::vector<View> front{VStack(
+        HorizontalAlignment::center, textSpacing,
+        {Text(model->numberOfUsersText()).font(TextFonts::heavy(numberSize)).foregroundColor(Color::white()),
+         Text(model->subtitleText())
+             .font(TextFonts::regular(subtitleSize))
+             .foregroundColor(Color::white())
+             .multilineTextAlignment(TextAlignment::center)
+             .frame(FlexibleFrame{.maxWidth = ui::CGFloat(INFINITY)})})};
     if (model->isGiftSharingAvailable.get())
         front.push_back(View(PurpleActionButton{.title = model->referralButtonTitle(),
                                                 .image = std::nullopt,

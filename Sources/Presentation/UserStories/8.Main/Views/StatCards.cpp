@@ -1,6 +1,7 @@
 #include "Presentation/UserStories/8.Main/Views/StatCards.hpp"
 
 #include "Core/Theme/Palette.hpp"
+#include "Core/Theme/TextFonts.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "declarative/Button.hpp"
 #include "declarative/Color.hpp"
@@ -15,10 +16,10 @@ namespace zova {
 using namespace declarative;
 
 View RowWithChevron::body() const {
-    std::vector<View> lines{Text(title).font(Font::body()).foregroundColor(Color::white())};
+    std::vector<View> lines{Text(title).font(TextFonts::body()).foregroundColor(Color::white())};
     if (subtitle)
         lines.push_back(Text(*subtitle)
-                            .font(Font::subheadline())
+                            .font(TextFonts::subheadline())
                             .foregroundColor(Color(subtitleColor.value_or(Palette::link()))));
     auto run = action;
     return Button(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "Services/ImageRequests/ImageRequestOptions.hpp"
 #include "ui/UIBlurEffect.hpp"
@@ -84,7 +85,7 @@ void PlateEffectView::build() {
     addSubview(blurView_);
 
     label_ = ui::UILabel::make();
-    label_->setFont(ui::UIFont::systemFont(countFontSize, ui::UIFontWeight::heavy));
+    label_->setFont(Fonts::heavy(countFontSize));
     label_->setTextAlignment(ui::NSTextAlignment::center);
     label_->setTextColor(Palette::text());
     addSubview(label_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "ui/CAMediaTimingFunction.hpp"
 #include "ui/CATransition.hpp"
 #include "ui/NSAttributedString.hpp"
@@ -23,7 +24,7 @@ constexpr double kPassSeconds = 10;
 
 ui::TextAttributes titleAttributes() {
     ui::TextAttributes attributes;
-    attributes.font = ui::UIFont::boldSystemFont(kTitleFontSize);
+    attributes.font = Fonts::bold(kTitleFontSize);
     attributes.foregroundColor = ui::UIColor::white();
     return attributes;
 }
@@ -46,7 +47,7 @@ std::shared_ptr<BreathingView> BreathingView::make(const ui::CGRect& frame) {
 void BreathingView::setUp() {
     setBackgroundColor(ui::UIColor::clear());
     containerView_->setBackgroundColor(ui::UIColor::clear());
-    titleLabel_->setFont(ui::UIFont::boldSystemFont(kTitleFontSize));
+    titleLabel_->setFont(Fonts::bold(kTitleFontSize));
     titleLabel_->setTextColor(ui::UIColor::white());
     titleLabel_->setNumberOfLines(1);
     addSubview(containerView_);

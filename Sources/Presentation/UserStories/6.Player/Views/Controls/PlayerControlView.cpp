@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/Constants/StringLocalization.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/AppShell/Base/Controllers/Interactor.hpp"
 #include "Services/ContentStore/DurationString.hpp"
 #include "ui/UIColor.hpp"
@@ -21,7 +22,7 @@ constexpr ui::CGFloat kSpinnerLift = 5;
 
 std::shared_ptr<ui::UILabel> label(ui::CGFloat size, ui::UIColor colour) {
     auto made = ui::UILabel::make();
-    made->setFont(ui::UIFont::systemFont(size));
+    made->setFont(Fonts::regular(size));
     made->setTextColor(colour);
     return made;
 }

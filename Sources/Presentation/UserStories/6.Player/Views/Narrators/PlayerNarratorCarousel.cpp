@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "ui/CGAffineTransform.hpp"
 #include "ui/UIColor.hpp"
@@ -33,7 +34,7 @@ void PlayerNarratorCarousel::setUp() {
     scrollView_->delegate = std::static_pointer_cast<PlayerNarratorCarousel>(shared_from_this());
     addSubview(scrollView_);
     nameLabel_ = ui::UILabel::make();
-    nameLabel_->setFont(ui::UIFont::systemFont(kNameFontSize, ui::UIFontWeight::medium));
+    nameLabel_->setFont(Fonts::medium(kNameFontSize));
     nameLabel_->setTextColor(Palette::text());
     nameLabel_->setTextAlignment(ui::NSTextAlignment::center);
     addSubview(nameLabel_);

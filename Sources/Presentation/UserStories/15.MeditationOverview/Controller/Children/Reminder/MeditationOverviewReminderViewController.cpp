@@ -1,8 +1,8 @@
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Reminder/MeditationOverviewReminderViewController.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/ComponentsFactory/ComponentsFactory.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "ui/UILabel.hpp"
 
 namespace zova {
@@ -15,8 +15,8 @@ constexpr double subtitleAlpha = 0.7;
 
 void MeditationOverviewReminderViewController::viewDidLoad() {
     OverviewChildViewController::viewDidLoad();
-    titleLabel_ = whiteCentredLabel(KitFonts::normalTitle());
-    subtitleLabel_ = whiteCentredLabel(KitFonts::normalSubtitle(), subtitleAlpha);
+    titleLabel_ = whiteCentredLabel(Fonts::normalTitle());
+    subtitleLabel_ = whiteCentredLabel(Fonts::normalSubtitle(), subtitleAlpha);
     std::weak_ptr<MeditationOverviewReminderPresenter> weak = presenter_;
     button_ = ComponentsFactory().primaryActionButton(presenter_->model().button, std::nullopt, [weak] {
         if (auto presenter = weak.lock()) presenter->openReminders();

@@ -1,5 +1,6 @@
 #include "Presentation/UserStories/17.Rate/Controller/Children/RateComment/RateCommentView.hpp"
 
+#include "Core/Theme/Fonts.hpp"
 #include "Core/Theme/Palette.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UITapGestureRecognizer.hpp"
@@ -16,7 +17,7 @@ std::shared_ptr<MultilineTextField> makeTextField() {
     field->setLeftViewOrigin({0, 0});
     field->setPlaceholderScrollEnabled(false);
     field->setScrollEnabled(false);
-    field->setFont(ui::UIFont::systemFont(17));
+    field->setFont(Fonts::regular(17));
     field->setTextColor(Palette::text());
     field->setPlaceholderColor(Palette::muted());
     return field;

@@ -4,7 +4,6 @@
 #include "Core/Theme/Palette.hpp"
 #include "Presentation/AppShell/Base/Controllers/Screen.hpp"
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
-#include "Presentation/SharedElements/Views/Style/KitFonts.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Controller/MoodTrackerLayout.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 
