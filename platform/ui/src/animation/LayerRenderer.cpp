@@ -360,11 +360,12 @@ std::optional<CGImage> renderMask(CALayer& mask, const CGRect& bounds, CGFloat s
 }
 
 // Where the layer and everything below it can paint, in its own coordinates; without the
-// layer's own shadow when `ownShadow` is false (what casts that shadow).
-CGRect paintedExtent(const CALayer& layer, bool ownShadow = true) {
+// layer's own shadow when `ownShadow` is false (what casts that shadow). A presentation copy
+// holds no sublayers: `model`, when given, is the layer whose sublayers are painted below it.
+CGRect paintedExtent(const CALayer& layer, bool ownShadow = true, const CALayer* model = nullptr) {
     CGRect extent = layer.bounds();
     if (layer.masksToBounds()) return extent;
-    for (const auto& sublayer : layer.sublayers()) {
+    for (const auto& sublayer : (model ? *model : layer).sublayers()) {
         if (sublayer->isHidden()) continue;
         const CGRect inner = paintedExtent(*sublayer);
         if (auto affine = flattened(sublayer->transformToSuperlayer(), sublayer->bounds()))
@@ -514,7 +515,7 @@ public:
         const std::uint64_t hash = model.contentFingerprint();
         if (hash == 0) return false;
         // The scratch pads what casts the shadow by the blur's reach itself.
-        const CGRect extent = paintedExtent(look, false);
+        const CGRect extent = paintedExtent(look, false, &model);
         if (extent.isInfinite() || extent.isEmpty()) return false;
         const CGAffineTransform ctm = context.ctm();
         const CGFloat base = context.scale();
@@ -913,7 +914,7 @@ public:
         std::uint64_t picture = 0;
         if (faded || groupShadow) {
             // Groups cost a bitmap the size of the clip: keep it to what this layer paints.
-            const CGRect extent = paintedExtent(look);
+            const CGRect extent = paintedExtent(look, true, &model);
             if (faded) picture = pictureFingerprint(model, extent, context);
             if (!extent.isInfinite()) context.clip(extent.insetBy(-1, -1));
         }

@@ -39,11 +39,11 @@ public:
 
 // A smooth picture with fine detail, which the default filter and the cheaper one shrink
 // differently.
-CGImage stripes() {
-    auto context = CGContext::bitmap(96, 96, 1);
-    for (int x = 0; x < 96; ++x) {
+CGImage stripes(int size = 96) {
+    auto context = CGContext::bitmap(std::size_t(size), std::size_t(size), 1);
+    for (int x = 0; x < size; ++x) {
         context->setFillColor(CGColor(x % 3 / 2.0, 0.2 + x / 200.0, 1 - x % 2 * 0.6, 1));
-        context->fill({CGFloat(x), 0, 1, 96});
+        context->fill({CGFloat(x), 0, 1, CGFloat(size)});
     }
     return *std::move(*context).takeImage();
 }
@@ -218,6 +218,56 @@ TEST(LayerInMotion, ALayerTooLargeForARasterLeavesItToWhatFitsBelowIt) {
     tree.card.reset();
     tree.content.reset();
     EXPECT_EQ(MovingLayerRasters::totalBytes(), contentRaster);
+}
+
+// A half-faded layer inside a gray root: a fill, an image drawn at its own pixels, or a fill
+// with an opaque sublayer over half of it and reaching past it (faded as one with it, whole).
+enum class FadedBody { fill, image, fillUnderSublayer };
+
+struct FadedTree {
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> card = CALayer::make();
+
+    FadedTree(FadedBody body, CGPoint position) {
+        withoutActions([&] {
+            root->setFrame({0, 0, side, side});
+            root->setBackgroundColor(UIColor::gray().cgColor());
+            card->setBounds({0, 0, 30, 30});
+            card->setPosition(position);
+            card->setOpacity(0.5);
+            if (body == FadedBody::image) {
+                card->setContents(stripes(int(30 * scale)));  // at its own pixels
+                card->setContentsScale(scale);
+            } else {
+                card->setBackgroundColor(UIColor::blue().cgColor());
+            }
+            if (body == FadedBody::fillUnderSublayer) {
+                auto cover = CALayer::make();
+                cover->setFrame({15, 0, 30, 30});
+                cover->setBackgroundColor(UIColor::red().cgColor());
+                card->addSublayer(cover);
+            }
+            root->addSublayer(card);
+        });
+    }
+};
+
+TEST(LayerInMotion, AMovingFadedLayerIsDrawnWholeAsTheStillOneThereAndAsBeforeAtRest) {
+    for (const FadedBody body : {FadedBody::fill, FadedBody::image, FadedBody::fillUnderSublayer}) {
+        SCOPED_TRACE(int(body));
+        testsupport::ManualTime time;
+        FadedTree moving(body, {70, 70});
+        moving.card->add(linear("position", CGPoint{30, 30}, CGPoint{70, 70}), "move");
+        time.run(500ms);
+        // Half way, at whole pixels: as the still layer there, what reaches past it included.
+        FadedTree there(body, {50, 50});
+        EXPECT_TRUE(render(*moving.root) == render(*there.root));
+
+        time.run(600ms);
+        ASSERT_FALSE(moving.card->hasAnimations());
+        FadedTree rest(body, {70, 70});
+        EXPECT_TRUE(render(*moving.root) == render(*rest.root)) << "at rest, byte for byte as before";
+    }
 }
 
 }  // namespace
