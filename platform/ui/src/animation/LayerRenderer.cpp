@@ -685,6 +685,19 @@ public:
         }
     }
 
+    // A layer's own version and each sublayer's content, place and opacity; 0 when a sublayer's
+    // content may change.
+    static std::uint64_t ownAndSublayersFingerprint(const CALayer& model) {
+        std::uint64_t h = mixed(model.version_, model.hidden_);
+        for (const auto& part : model.sublayers_) {
+            const std::uint64_t inner = part->contentFingerprint();
+            if (inner == 0) return 0;
+            h = mixed(mixed(mixed(h, inner), std::hash<CGPoint>{}(part->position_)),
+                      std::hash<double>{}(part->opacity_));
+        }
+        return h == 0 ? 1 : h;
+    }
+
     // What a moving layer's raster shows, as a fingerprint: its own look and everything below
     // it; 0 when the raster would not show the layer as it is now: its animations do more than
     // move or fade it (its size, for one: the raster is its body at its own size), a redraw
@@ -696,14 +709,7 @@ public:
             if (!entry->ended && !onlyMovesOrFades(*entry->animation) &&
                 !(stretchesWithBounds(model) && onlyResizes(*entry->animation)))
                 return 0;
-        std::uint64_t h = mixed(model.version_, model.hidden_);
-        for (const auto& part : model.sublayers_) {
-            const std::uint64_t inner = part->contentFingerprint();
-            if (inner == 0) return 0;
-            h = mixed(mixed(mixed(h, inner), std::hash<CGPoint>{}(part->position_)),
-                      std::hash<double>{}(part->opacity_));
-        }
-        return h == 0 ? 1 : h;
+        return ownAndSublayersFingerprint(model);
     }
 
     // The body of `model` painted into a raster of `extent` at `scale`, when it fits the budget.
@@ -797,13 +803,8 @@ public:
             return 0;
         for (const auto& entry : model.animations_)
             if (!onlyMovesOrFades(*entry->animation)) return 0;
-        std::uint64_t h = mixed(model.version_, model.hidden_);
-        for (const auto& part : model.sublayers_) {
-            const std::uint64_t inner = part->contentFingerprint();
-            if (inner == 0) return 0;
-            h = mixed(mixed(mixed(h, inner), std::hash<CGPoint>{}(part->position_)),
-                      std::hash<double>{}(part->opacity_));
-        }
+        std::uint64_t h = ownAndSublayersFingerprint(model);
+        if (h == 0) return 0;
         if (const auto& mask = model.mask_) {
             const std::uint64_t inner = mask->contentFingerprint();
             if (inner == 0) return 0;
