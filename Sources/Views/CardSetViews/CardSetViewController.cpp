@@ -3,6 +3,7 @@
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "Presentation/SharedElements/MediaDownload/MediaDownloadBarButton.hpp"
+#include "Transitions/CardExpansion/CardScreenBackground.hpp"
 #include "declarative/Animation.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/DispatchQueue.hpp"
@@ -18,8 +19,6 @@ constexpr double closeTintAlpha = 0.7;
 // The share of a card transition's duration the content takes to fade, and after which an
 // opening starts bringing it in.
 constexpr double contentFadeShare = 0.25;
-// How long the navigation bar takes to come back once the screen stands full size.
-constexpr double barFadeDuration = 0.2;
 
 }  // namespace
 
@@ -139,19 +138,7 @@ void CardSetViewController::finishCardDismissal() {
 }
 
 void CardSetViewController::showBackground(bool shown) {
-    view()->setBackgroundColor(shown ? ThemeManager::setBackgroundColor(Theme::dark) : ui::UIColor::clear());
-    // The stack around the screen is what grows and shrinks: nothing of it may show beside the
-    // card-shaped cover (its own set-up gives it the stacks' background after this screen's).
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->view()->setBackgroundColor(ui::UIColor::clear());
-    // The bar's button belongs to the full screen, not to the card.
-    const auto bar = navigation->navigationBar();
-    if (!shown) {
-        bar->setAlpha(0);
-        return;
-    }
-    ui::UIView::animate(barFadeDuration, [bar] { bar->setAlpha(1); });
+    showCardScreenBackground(*this, ThemeManager::setBackgroundColor(Theme::dark), shown);
 }
 
 void CardSetViewController::setUpDownloadButton() {

@@ -3,6 +3,7 @@
 #include "Core/Theme/ThemeManager.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetSectionLayout.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
+#include "Transitions/CardExpansion/CardScreenBackground.hpp"
 #include "foundation/DispatchQueue.hpp"
 #include "ui/UINavigationController.hpp"
 #include "ui/UIScreen.hpp"
@@ -13,7 +14,6 @@ namespace {
 constexpr double kTitleFadeDuration = 0.25;
 // The share of a card transition's duration after which an opening brings the list in.
 constexpr double kListFadeShare = 0.25;
-constexpr double kBarFadeDuration = 0.2;
 // Where the navigation offset stands before the play-sessions row has been drawn.
 constexpr ui::CGFloat kUndrawnOffset = 320;
 // The title shows once the play-sessions row has gone this far under the bar.
@@ -93,18 +93,7 @@ void MeditationSetViewController::setCardAspect(double aspect) {
 }
 
 void MeditationSetViewController::showBackground(bool shown) {
-    view()->setBackgroundColor(shown ? ThemeManager::setBackgroundColor(presenter_->theme())
-                                     : ui::UIColor::clear());
-    auto navigation = navigationController();
-    if (!navigation) return;
-    navigation->view()->setBackgroundColor(ui::UIColor::clear());
-    // The bar's buttons belong to the full screen, not to the card.
-    const auto bar = navigation->navigationBar();
-    if (!shown) {
-        bar->setAlpha(0);
-        return;
-    }
-    ui::UIView::animate(kBarFadeDuration, [bar] { bar->setAlpha(1); });
+    showCardScreenBackground(*this, ThemeManager::setBackgroundColor(presenter_->theme()), shown);
 }
 
 void MeditationSetViewController::prepareCardPresentation(double aspectRatio, double cornerRadius,
