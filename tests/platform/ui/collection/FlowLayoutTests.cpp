@@ -95,25 +95,36 @@ const std::vector<FlowCase> flowCases = {
      .contentSize = {300, 90}},
 };
 
+// A collection view laid out by a flow layout set up as the case says.
+struct LaidOut {
+    std::shared_ptr<Model> model = std::make_shared<Model>();
+    std::shared_ptr<SizingDelegate> delegate = std::make_shared<SizingDelegate>();
+    std::shared_ptr<UICollectionViewFlowLayout> layout = UICollectionViewFlowLayout::make();
+    std::shared_ptr<UICollectionView> view;
+
+    explicit LaidOut(const FlowCase& c) {
+        for (const auto& section : c.sizes) model->sections.push_back(std::vector<int>(section.size(), 0));
+        delegate->sizes = c.sizes;
+        delegate->insets = c.delegateInsets;
+        layout->setScrollDirection(c.direction);
+        layout->setSectionInset(c.inset);
+        layout->setMinimumLineSpacing(c.lineSpacing);
+        layout->setMinimumInteritemSpacing(c.itemSpacing);
+        layout->setHeaderReferenceSize(c.header);
+        layout->setFooterReferenceSize(c.footer);
+        view = UICollectionView::make({{0, 0}, c.viewSize}, layout);
+        view->dataSource = model;
+        view->delegate = delegate;
+    }
+};
+
 class FlowLayoutFrames : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(FlowLayoutFrames, PlacesItemsAsTheCaseSays) {
     const auto& c = GetParam();
-    auto model = std::make_shared<Model>();
-    for (const auto& section : c.sizes) model->sections.push_back(std::vector<int>(section.size(), 0));
-    auto delegate = std::make_shared<SizingDelegate>();
-    delegate->sizes = c.sizes;
-    delegate->insets = c.delegateInsets;
-    auto layout = UICollectionViewFlowLayout::make();
-    layout->setScrollDirection(c.direction);
-    layout->setSectionInset(c.inset);
-    layout->setMinimumLineSpacing(c.lineSpacing);
-    layout->setMinimumInteritemSpacing(c.itemSpacing);
-    layout->setHeaderReferenceSize(c.header);
-    layout->setFooterReferenceSize(c.footer);
-    auto view = UICollectionView::make({{0, 0}, c.viewSize}, layout);
-    view->dataSource = model;
-    view->delegate = delegate;
+    const LaidOut laid(c);
+    const auto& layout = laid.layout;
+    const auto& view = laid.view;
 
     for (std::size_t s = 0; s < c.frames.size(); ++s)
         for (std::size_t i = 0; i < c.frames[s].size(); ++i) {
@@ -148,21 +159,9 @@ TEST_P(FlowLayoutFrames, PlacesItemsAsTheCaseSays) {
 // point and as thick as a row, touching edges or not, give exactly the items whose frames meet them.
 TEST_P(FlowLayoutFrames, RectQueryFindsEveryItemThatMeetsTheRect) {
     const auto& c = GetParam();
-    auto model = std::make_shared<Model>();
-    for (const auto& section : c.sizes) model->sections.push_back(std::vector<int>(section.size(), 0));
-    auto delegate = std::make_shared<SizingDelegate>();
-    delegate->sizes = c.sizes;
-    delegate->insets = c.delegateInsets;
-    auto layout = UICollectionViewFlowLayout::make();
-    layout->setScrollDirection(c.direction);
-    layout->setSectionInset(c.inset);
-    layout->setMinimumLineSpacing(c.lineSpacing);
-    layout->setMinimumInteritemSpacing(c.itemSpacing);
-    layout->setHeaderReferenceSize(c.header);
-    layout->setFooterReferenceSize(c.footer);
-    auto view = UICollectionView::make({{0, 0}, c.viewSize}, layout);
-    view->dataSource = model;
-    view->delegate = delegate;
+    const LaidOut laid(c);
+    const auto& layout = laid.layout;
+    const auto& view = laid.view;
     (void)view->layoutAttributesForItem({0, 0});  // prepares the layout
     const bool vertical = c.direction == UICollectionViewScrollDirection::vertical;
     for (CGFloat offset = -20; offset < 260; offset += 5)
