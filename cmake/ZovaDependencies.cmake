@@ -30,6 +30,9 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 # media: decoding and resampling with FFmpeg, audio output through SDL2.
 pkg_check_modules(ZOVA_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
 pkg_check_modules(ZOVA_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# ui: a window's lost X display ends the app in order (Xlib's per-display I/O error exit
+# handler, from libX11 1.7 on).
+pkg_check_modules(ZOVA_X11 REQUIRED IMPORTED_TARGET x11>=1.7)
 # media: the ALSA library's messages (SDL2 opens the sound card through it) go to the app's log.
 pkg_check_modules(ZOVA_ALSA REQUIRED IMPORTED_TARGET alsa)
 

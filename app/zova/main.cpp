@@ -35,6 +35,15 @@ constexpr int kBitmapMmapThreshold = 256 * 1024;
     std::_Exit(2);
 }
 
+// The app's last words when its window's display went away: one entry in the debug log, kept
+// before the process ends (the log is written on its own queue, which this waits for).
+static void logLostDisplay() {
+    const auto logs = zova::Locator::shared().resolve<zova::IDebugLogsService>();
+    logs->log("The window's display went away, so the app saved its data and quit.",
+              zova::DebugLogKind::failure);
+    (void)logs->logs();
+}
+
 int main(int argc, char** argv) {
     // At most twelve malloc arenas instead of eight per processor: the worker threads that decode
     // and draw images each kept their own arena of freed blocks (~20 MB of the launch's peak
@@ -126,6 +135,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.screenshot.empty()) host.screenshot = options.screenshot;
+    host.displayLost = logLostDisplay;
     host.quitAfterFirstContentFrame = options.firstFrame;
     // One app per data root: a second launch hands its link to the running one.
     std::error_code ignored;

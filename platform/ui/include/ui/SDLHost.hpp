@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ struct SDLHostOptions {
     // driver): the frames are drawn by the CPU and shown pixel for pixel, and it keeps the
     // graphics driver (tens of megabytes) out of the process.
     bool softwareRenderer = true;
+    // Runs when the window's display goes away (the X server ended), on the thread that met it,
+    // before the process ends with status 1 and one line on stderr, without its static
+    // destructors: what must be saved is saved here.
+    std::function<void()> whenDisplayIsLost = {};
 };
 
 // A desktop window on SDL2, with the real clock: the frame is drawn at the window's pixel

@@ -42,6 +42,11 @@ struct UIApplicationHostOptions {
     // running hands it the link (or just brings it forward) and returns 0 without a window.
     // Screenshot and first-frame runs never hand over. None: every launch runs on its own.
     std::optional<std::string> instanceKey;
+    // The app's last words when its window's display goes away (the X server ended), on the
+    // thread that met it (the main thread, where the window is driven): after the application
+    // has terminated (its delegate and observers saved what they keep), before the settings are
+    // synchronised and the process ends with status 1.
+    std::function<void()> displayLost;
 };
 
 // A screen of `size` whose shorter side is a tablet's becomes a tablet's main screen: its idiom,

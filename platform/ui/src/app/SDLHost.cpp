@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "LostDisplayExit.hpp"
 #include "SDLEventSource.hpp"
 #include "SDLHandles.hpp"
 #include "foundation/RunLoop.hpp"
@@ -103,8 +104,13 @@ sdl::Renderer makeRenderer(SDL_Window* window, bool software) {
 }  // namespace
 
 struct SDLHost::Impl {
+    explicit Impl(std::function<void()> whenDisplayIsLost) : lostDisplayExit(std::move(whenDisplayIsLost)) {}
+
+    // Watches for a lost display from before the video system opens it until after it closes.
+    LostDisplayExit lostDisplayExit;
     sdl::VideoSubsystem video;
     sdl::Window window;
+    std::optional<LostDisplayExit::WindowDisplay> windowDisplay;
     sdl::Renderer renderer;
     sdl::Texture texture;
     int textureWidth = 0;
@@ -122,7 +128,7 @@ void SDLHost::raise() {
 
 std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
     std::shared_ptr<UIApplication> application, SDLHostOptions options) {
-    auto impl = std::make_unique<Impl>();
+    auto impl = std::make_unique<Impl>(std::move(options.whenDisplayIsLost));
     if (!impl->video.ok()) return std::unexpected(sdlError(10, "The video system could not start"));
     if (auto invisible = invisibleDriverNotAskedFor()) return std::unexpected(*invisible);
     const Uint32 wakeType = SDL_RegisterEvents(1);
@@ -142,6 +148,7 @@ std::expected<std::shared_ptr<SDLHost>, foundation::Error> SDLHost::make(
                                         static_cast<int>(size.width), static_cast<int>(size.height),
                                         SDL_WINDOW_ALLOW_HIGHDPI | frameFlags | SDL_WINDOW_SHOWN));
     if (!impl->window) return std::unexpected(sdlError(12, "The window could not be opened"));
+    impl->windowDisplay.emplace(impl->window.get());
     if (options.borderless) {
         SDL_SetWindowHitTest(
             impl->window.get(), [](SDL_Window*, const SDL_Point*, void*) { return SDL_HITTEST_DRAGGABLE; },

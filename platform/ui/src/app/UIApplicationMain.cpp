@@ -8,6 +8,7 @@
 #include "foundation/DispatchQueue.hpp"
 #include "foundation/FileManager.hpp"
 #include "foundation/RunLoop.hpp"
+#include "foundation/UserDefaults.hpp"
 #include "ui/HeadlessHost.hpp"
 #include "ui/SDLHost.hpp"
 #include "ui/SingleInstance.hpp"
@@ -30,11 +31,26 @@ constexpr UIEdgeInsets tabletSafeAreaInsets{24, 0, 20, 0};
 // How long a screenshot waits for the delegate to say its launch has settled.
 constexpr auto launchSettleTimeout = std::chrono::seconds(15);
 
+// How a windowed app ends when its display goes away: the application terminates as on a window
+// close, when the main thread met the lost display (another thread would race the main thread's
+// screens), the app says its last words, and the settings are on disk.
+std::function<void()> endInOrderWhenDisplayIsLost(const std::shared_ptr<UIApplication>& application,
+                                                  std::function<void()> lastWords) {
+    return [weakApplication = std::weak_ptr(application), lastWords = std::move(lastWords)] {
+        if (auto application = weakApplication.lock(); application && foundation::RunLoop::isMainThread())
+            application->terminate();
+        if (lastWords) lastWords();
+        (void)foundation::UserDefaults::standard()->synchronize();
+    };
+}
+
 std::expected<std::shared_ptr<Host>, foundation::Error> makeHost(
     const std::shared_ptr<UIApplication>& application, const UIApplicationHostOptions& options) {
     if (!options.headless) {
-        auto host = SDLHost::make(application, SDLHostOptions{options.title, options.size, options.borderless,
-                                                              options.softwareRenderer});
+        auto host = SDLHost::make(
+            application,
+            SDLHostOptions{options.title, options.size, options.borderless, options.softwareRenderer,
+                           endInOrderWhenDisplayIsLost(application, options.displayLost)});
         if (!host) return std::unexpected(host.error());
         return std::shared_ptr<Host>(*host);
     }
