@@ -412,14 +412,15 @@ CGRect cullingExtent(const CALayer& layer) {
 namespace {
 
 // Whether the layer's alpha is exactly its rounded outline: an opaque background, no mask,
-// no contents or own drawing, every visible sublayer well inside (clear of the corners).
-bool outlineCastsTheShadow(const CALayer& layer) {
+// no contents or own drawing, every visible sublayer well inside (clear of the corners). A
+// presentation copy holds no sublayers: `model`'s are the ones painted below `layer`.
+bool outlineCastsTheShadow(const CALayer& layer, const CALayer& model) {
     const auto& bg = layer.backgroundColor();
     if (!bg || bg->alpha < 1 || layer.mask() || layer.contents() || typeid(layer) != typeid(CALayer))
         return false;
     const CGFloat r = layer.cornerRadius();
     const CGRect inner = layer.bounds().insetBy(0.3 * r, 0.3 * r);
-    for (const auto& sublayer : layer.sublayers()) {
+    for (const auto& sublayer : model.sublayers()) {
         if (sublayer->isHidden()) continue;
         auto affine = flattened(sublayer->transformToSuperlayer(), sublayer->bounds());
         if (!affine) return false;
@@ -787,9 +788,9 @@ public:
 
     // The path a layer's shadow is cast from, if any: its shadow path, or, for an opaque rounded
     // layer whose sublayers stay inside it, its outline (drawn and kept between frames alike).
-    static std::optional<CGPath> castShadowPath(const CALayer& look) {
+    static std::optional<CGPath> castShadowPath(const CALayer& model, const CALayer& look) {
         if (look.shadowPath()) return look.shadowPath();
-        if (!outlineCastsTheShadow(look)) return std::nullopt;
+        if (!outlineCastsTheShadow(look, model)) return std::nullopt;
         return roundedPath(look.bounds(), look.cornerRadius(), look.maskedCorners(), look.cornerCurve());
     }
 
@@ -909,7 +910,7 @@ public:
         if (look.masksToBounds()) clipToBounds(look, context);
         const bool hasShadow =
             look.shadowOpacity() > 0 && look.shadowColor() && look.shadowColor()->alpha > 0;
-        const std::optional<CGPath> shadowPath = hasShadow ? castShadowPath(look) : std::nullopt;
+        const std::optional<CGPath> shadowPath = hasShadow ? castShadowPath(model, look) : std::nullopt;
         const bool groupShadow = hasShadow && !shadowPath;
         const bool faded = look.opacity() < 1;
         std::uint64_t picture = 0;
