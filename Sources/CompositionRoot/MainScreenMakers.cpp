@@ -357,6 +357,7 @@ std::shared_ptr<MeditationStorage> makeMeditationStorage() {
         Locator::shared().resolve<MetricsManager>()->mixpanelMetric().track(
             event, vendors::Properties{{key, value}});
     };
+    dependencies.debugLogs = locator.resolve<IDebugLogsService>();
     return std::make_shared<MeditationStorage>(std::move(dependencies));
 }
 

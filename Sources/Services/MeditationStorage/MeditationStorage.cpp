@@ -1,7 +1,6 @@
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_set>
 
 #include "Core/Settings/UserSettings.hpp"
@@ -68,7 +67,7 @@ foundation::Task<void> MeditationStorage::runMainData(bool forceReloadActivity, 
     auto loaded = co_await dependencies_.contentStore->fetchContent(policy);
     co_await foundation::resumeOn(foundation::mainExecutor());
     if (!loaded) {
-        std::printf("ContentStore.fetchContent error %s\n", loaded.error().localizedDescription.c_str());
+        trace(dependencies_.debugLogs, "Fetching the content failed: " + loaded.error().localizedDescription);
         finishMainData(loaded.error());
         if (completion) completion(std::unexpected(loaded.error()));
         co_return;
@@ -233,7 +232,8 @@ void MeditationStorage::dailyPracticeAnswered(
         dependencies_.dailySessionStore->setDailyItemLongId(**answer);
         if (dependencies_.record) dependencies_.record("daily_meditation_changed", "longId", **answer);
     } else if (!answer) {
-        std::printf("fetchMeditationOfTheDay error %s\n", answer.error().localizedDescription.c_str());
+        trace(dependencies_.debugLogs,
+              "Fetching the meditation of the day failed: " + answer.error().localizedDescription);
     }
     // Waiting screens are released whatever came back; the practice kept stays.
     dailyFetching_ = false;

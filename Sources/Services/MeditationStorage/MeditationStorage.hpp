@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Locator/LocatorEntry.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/TimerService/ITimerServiceDelegate.hpp"
 #include "Services/UserAccount/UserAccount.hpp"
 #include "foundation/Date.hpp"
@@ -74,6 +75,8 @@ public:
         // An analytics event with one property ("daily_meditation_changed", "longId").
         std::function<void(const std::string& event, const std::string& key, const std::string& value)>
             record;
+        // Where the storage's development lines go (as traces): none, nowhere.
+        std::shared_ptr<IDebugLogsService> debugLogs;
     };
 
     explicit MeditationStorage(Dependencies dependencies);

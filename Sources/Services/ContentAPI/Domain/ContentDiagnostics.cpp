@@ -27,13 +27,7 @@ SinkSlot& slot() {
 void ContentDiagnostics::write(std::string_view line) {
     auto& s = slot();
     std::lock_guard lock(s.mutex);
-    if (s.sink) {
-        s.sink(line);
-        return;
-    }
-#ifndef NDEBUG
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-#endif
+    if (s.sink) s.sink(line);
 }
 
 void ContentDiagnostics::setSink(Sink sink) {

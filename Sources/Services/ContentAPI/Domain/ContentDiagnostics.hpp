@@ -10,9 +10,8 @@
 namespace zova {
 
 // Development diagnostics of the content client ("NetworkClient - Start fetching data from …",
-// "StrapiCache parsing error: …"). Without a sink, debug builds write them to the console and
-// release builds write them nowhere; the app hands them to the debug log's trace. Tests may
-// listen in.
+// "StrapiCache parsing error: …"). Without a sink they go nowhere (the terminal stays quiet);
+// the app hands them to the debug log's trace, which --verbose echoes. Tests may listen in.
 struct ContentDiagnostics {
     using Sink = std::function<void(std::string_view line)>;
 

@@ -88,6 +88,14 @@ struct FixedReachability final : IReachabilityService {
     }
 };
 
+// A debug log that keeps its traces.
+struct TraceLog final : IDebugLogsService {
+    std::vector<std::string> traces;
+    void log(std::string_view, std::optional<DebugLogKind>) override {}
+    std::string logs() const override { return {}; }
+    void trace(std::string_view line) override { traces.emplace_back(line); }
+};
+
 struct StorageFixture : ::testing::Test {
     Device device = Device::make("phone");
     std::shared_ptr<UserSettings> settings = std::make_shared<UserSettings>();
@@ -105,6 +113,7 @@ struct StorageFixture : ::testing::Test {
     std::shared_ptr<RecommendationService> recommendations;
     std::shared_ptr<MeditationStorage> storage;
     std::vector<std::string> events;
+    std::shared_ptr<TraceLog> debugLogs = std::make_shared<TraceLog>();
 
     void SetUp() override {
         auto functions = cloud::Functions::functions(device.app);
@@ -145,6 +154,7 @@ struct StorageFixture : ::testing::Test {
         dependencies.record = [this](const std::string& event, const std::string&, const std::string& value) {
             events.push_back(event + " " + value);
         };
+        dependencies.debugLogs = debugLogs;
         storage = std::make_shared<MeditationStorage>(std::move(dependencies));
     }
     bool fetchDaily(bool force) {
@@ -161,9 +171,14 @@ TEST_F(StorageFixture, TodaysPracticeAndRecommendationsComeFromTheBackEndsFuncti
     writeShared("var/recommendations", {{"items", cloud::Value(cloud::Value::Array{"r1", "r2"})}});
     writeShared("var/dailyPractice", {{"items", cloud::Value(cloud::Value::Array{"d1"})}});
     settings->personalizationCompleted.setWrappedValue(true);
+    ::testing::internal::CaptureStdout();
     ASSERT_TRUE(fetchDaily(false));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "the refusal is a trace, not terminal output";
     EXPECT_FALSE(daily->dailyItemLongId()) << "signed out: the functions refuse, and nothing changes";
     EXPECT_TRUE(storage->isDailyMeditationLoaded().value()) << "but waiting screens are released";
+    ASSERT_EQ(debugLogs->traces.size(), 1u);
+    EXPECT_TRUE(debugLogs->traces[0].starts_with("Fetching the meditation of the day failed: "))
+        << debugLogs->traces[0];
     EXPECT_TRUE(recommendations->isRecommendedLoaded().value());
 
     auto anonymous = cloudtest::wait<std::expected<cloud::AuthDataResult, foundation::Error>>(

@@ -111,6 +111,23 @@ TEST(ContentDiagnostics, EachServerFailureIsNamedAndOfflineIsNot) {
               "answered with a list the app cannot read");
 }
 
+// The client's development lines are traces: a sink (the debug log's) hears them, and without
+// one the terminal stays quiet in a build of any kind.
+TEST(ContentDiagnostics, LinesReachTheSinkAndWithoutOneStayOffTheTerminal) {
+    constexpr std::string_view line = "NetworkClient - Start fetching data from https://content.zova.app/x";
+    std::vector<std::string> heard;
+    ContentDiagnostics::setSink([&heard](std::string_view text) { heard.emplace_back(text); });
+    ContentDiagnostics::write(line);
+    ContentDiagnostics::setSink(nullptr);
+    EXPECT_EQ(heard, std::vector<std::string>{std::string(line)});
+
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    ContentDiagnostics::write(line);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(RepositoryTest, ASlowServerLosesToTheTimeLimit) {
     serve("cards", Language::english, cardsJSON({"Cached"}));
     ASSERT_TRUE(run(fetchCards(std::make_shared<StrapiRepository>(), FetchPolicy::serverFirst(15))));
