@@ -27,8 +27,9 @@ struct SDLHostOptions {
     // driver): the frames are drawn by the CPU and shown pixel for pixel, and it keeps the
     // graphics driver (tens of megabytes) out of the process.
     bool softwareRenderer = true;
-    // Runs when the window's display goes away (the X server ended), on the thread that met it,
-    // before the process ends with status 1 and one line on stderr, without its static
+    // Runs when the window's display goes away (the X server ended): on the main thread when it
+    // meets the lost display, else on the thread that did once the main thread has not for a few
+    // seconds. The process then ends with status 1 and one line on stderr, without its static
     // destructors: what must be saved is saved here.
     std::function<void()> whenDisplayIsLost = {};
 };

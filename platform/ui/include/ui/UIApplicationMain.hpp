@@ -43,9 +43,9 @@ struct UIApplicationHostOptions {
     // Screenshot and first-frame runs never hand over. None: every launch runs on its own.
     std::optional<std::string> instanceKey;
     // The app's last words when its window's display goes away (the X server ended), on the
-    // thread that met it (the main thread, where the window is driven): after the application
-    // has terminated (its delegate and observers saved what they keep), before the settings are
-    // synchronised and the process ends with status 1.
+    // main thread as a rule (see `SDLHostOptions::whenDisplayIsLost`): after the application has
+    // terminated there (its delegate and observers saved what they keep), before the settings
+    // are synchronised and the process ends with status 1.
     std::function<void()> displayLost;
 };
 
