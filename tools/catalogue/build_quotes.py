@@ -20,9 +20,9 @@ BAND_TOP, BAND_BOTTOM = SIZE * (1 - 9 / 16) / 2, SIZE * (1 + 9 / 16) / 2
 TEXT_WIDTH = 860
 LARGEST_FONT, SMALLEST_FONT = 76, 44
 LINE_HEIGHT = 1.32
-MOON_Y = BAND_TOP + 78
+MOON_Y = BAND_TOP + 96
 # The text block's room: below the moon's rings, above the accent line at the band's foot.
-TEXT_TOP, TEXT_BOTTOM = MOON_Y + 90, BAND_BOTTOM - 70
+TEXT_TOP, TEXT_BOTTOM = MOON_Y + 84, BAND_BOTTOM - 70
 TEXT_CENTRE = (TEXT_TOP + TEXT_BOTTOM) / 2
 
 # One scheme a day, from the app's palette: (top, bottom, glow, accent).
@@ -90,14 +90,14 @@ def picture(text, language, scheme):
         "</defs>",
         f'<rect width="{SIZE}" height="{SIZE}" fill="url(#bg)"/>',
         f'<rect width="{SIZE}" height="{SIZE}" fill="url(#glow)"/>',
-        f'<path d="M0 930 Q270 880 540 930 T1080 930 V1080 H0 Z" fill="#FFFFFF" fill-opacity="0.05"/>',
-        f'<path d="M0 990 Q270 950 540 990 T1080 990 V1080 H0 Z" fill="#FFFFFF" fill-opacity="0.05"/>',
-        f'<circle cx="{CENTRE:g}" cy="{MOON_Y:.1f}" r="62" fill="none" stroke="#FFFFFF" stroke-opacity="0.12" '
+        f'<path d="M0 930 Q270 880 540 930 T1080 930 V1080 H0 Z" fill="{glow}" fill-opacity="0.09"/>',
+        f'<path d="M0 990 Q270 950 540 990 T1080 990 V1080 H0 Z" fill="{glow}" fill-opacity="0.09"/>',
+        f'<circle cx="{CENTRE:g}" cy="{MOON_Y:.1f}" r="56" fill="none" stroke="#FFFFFF" stroke-opacity="0.12" '
         'stroke-width="3"/>',
-        f'<circle cx="{CENTRE:g}" cy="{MOON_Y:.1f}" r="42" fill="none" stroke="#FFFFFF" stroke-opacity="0.22" '
+        f'<circle cx="{CENTRE:g}" cy="{MOON_Y:.1f}" r="38" fill="none" stroke="#FFFFFF" stroke-opacity="0.22" '
         'stroke-width="3"/>',
-        f'<circle cx="{CENTRE:g}" cy="{MOON_Y:.1f}" r="24" fill="{glow}"/>',
-        f'<circle cx="{CENTRE:g}" cy="{MOON_Y:.1f}" r="24" fill="#FFFFFF" fill-opacity="0.55"/>',
+        f'<circle cx="{CENTRE:g}" cy="{MOON_Y:.1f}" r="22" fill="{glow}"/>',
+        f'<circle cx="{CENTRE:g}" cy="{MOON_Y:.1f}" r="22" fill="#FFFFFF" fill-opacity="0.55"/>',
         f'<text font-family="{fonts}" font-size="{size}" font-weight="600" fill="#FFFFFF" '
         f'text-anchor="middle">{spans}</text>',
         f'<line x1="{CENTRE - 32:g}" y1="{accent_y:.1f}" x2="{CENTRE + 32:g}" y2="{accent_y:.1f}" '
