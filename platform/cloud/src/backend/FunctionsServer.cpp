@@ -19,6 +19,7 @@ namespace {
 
 // The language whose picture a caller gets when the day has none in the caller's.
 constexpr std::string_view dailyQuoteFallbackLanguage = "en";
+constexpr double secondsPerDay = 86'400;
 
 using foundation::JSONValue;
 using Result = std::expected<JSONValue, foundation::Error>;
@@ -255,7 +256,7 @@ std::size_t todaysIndex(std::size_t count) {
     const auto now = foundation::Date::now();
     const double local =
         now.timeIntervalSince1970 + static_cast<double>(foundation::TimeZone::current().secondsFromGMT(now));
-    const auto day = static_cast<std::int64_t>(std::floor(local / 86'400));
+    const auto day = static_cast<std::int64_t>(std::floor(local / secondsPerDay));
     const auto days = static_cast<std::int64_t>(count);
     return static_cast<std::size_t>(((day % days) + days) % days);
 }
