@@ -8,13 +8,16 @@
 
 #include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/PlayerMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/SharedElements/Views/BottomButton/BottomButton.hpp"
 #include "Presentation/SharedElements/Views/Images/URLImageView.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
+#include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/MeditationStorage/SharedListsProvisioning.hpp"
 #include "cloud/Auth.hpp"
 #include "cloud/Functions.hpp"
@@ -128,6 +131,41 @@ TEST_F(ShippedQuoteTest, TheOverviewsQuoteCardShowsTheDaysPictureAndItsShareButt
               pictureSide);
     EXPECT_EQ(quote->shareButton()->titleLabel()->text(), localized("base_share"));
     EXPECT_TRUE(quote->shareButton()->isUserInteractionEnabled);
+}
+
+TEST_F(ShippedQuoteTest, OpeningThePlayerRemembersTheDaysQuoteSoTheConclusionsCardShowsItAtOnce) {
+    AppConfiguration::setLanguage(Language::english);
+    const auto remembered = makeInstaService();
+    ASSERT_FALSE(remembered->cachedPostURL()) << "a new install remembers no quote";
+    auto tab = NavigationController::make(ui::UIViewController::make());
+    show(tab);
+    PlayerItem session;
+    session.itemLongId = "long-evening-calm";
+    session.title = "Evening calm";
+    session.kind = MeditationKind::regular();
+    auto player =
+        PlayerAssembly::open({.item = session, .from = MetricsFrom::home, .parent = tab, .delegate = {}},
+                             makePlayerDependencies());
+    ASSERT_TRUE(runUntil([&] { return remembered->cachedPostURL().has_value(); }))
+        << "the player fetched the day's quote ahead";
+    const auto picture = *remembered->cachedPostURL();
+    EXPECT_TRUE(picture.lastPathComponent().ends_with("-en.svg"));
+
+    // The conclusion's card, made and loaded without a turn of the run loop: nothing to wait for.
+    auto overview = ui::UIViewController::make();
+    auto quote =
+        std::dynamic_pointer_cast<MeditationOverviewQuoteViewController>(makeOverviewQuote(overview));
+    ASSERT_TRUE(quote);
+    overview->addChild(quote);
+    overview->view()->addSubview(quote->view());
+    quote->didMoveToParentViewController(overview.get());
+    EXPECT_EQ(quote->imageURL(), picture);
+    EXPECT_FALSE(quote->shareButton()->isLoading());
+    EXPECT_TRUE(quote->shareButton()->isUserInteractionEnabled);
+    EXPECT_EQ(quote->shareButton()->titleLabel()->text(), localized("base_share"));
+    ASSERT_TRUE(runUntil([&] { return quote->quoteImage()->image().has_value(); }));
+    EXPECT_EQ(quote->quoteImage()->image()->size().width * quote->quoteImage()->image()->scale(),
+              pictureSide);
 }
 
 }  // namespace
