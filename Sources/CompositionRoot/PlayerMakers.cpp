@@ -80,7 +80,8 @@ std::shared_ptr<HintService> makeHintService(std::shared_ptr<UserSettings> setti
 }
 
 // The player's services as the app has them: analytics, the debug log, the intent donations,
-// the settings, the session players and sleep timers, the hints and the account's favourites.
+// the settings, the session players and sleep timers, the hints, the account's favourites and
+// the quote of the day fetched ahead of the session's conclusion.
 PlayerAssembly::Dependencies playerServices() {
     PlayerAssembly::Dependencies made;
     auto& locator = Locator::shared();
@@ -114,6 +115,7 @@ PlayerAssembly::Dependencies playerServices() {
         if (auto updater = Locator::shared().resolve<UserAccountUpdater>())
             updater->updateFavourite(item.itemLongId, item.itemLegacyId, favourite);
     };
+    made.presenter.makeInstaService = makeInstaService;
     made.presenter.makeDownloadViewModel = [](const foundation::URL& url) {
         return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url},
                                             Locator::shared().resolve<MediaDownloader>());

@@ -8,6 +8,7 @@ import json
 import os
 import sys
 
+import quotes as Q
 import structure as S
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -194,10 +195,15 @@ def encode(items):
 
 
 def shared_lists():
-    """The back end's shared lists, the same in every language: ids only."""
+    """The back end's shared lists, the same in every language: ids, and the quote of the day's
+    pictures (one map from the app's language code to the picture's address a day)."""
     lists = {
         "dailyPractice": [S.long_id("daily:" + d["slug"]) for d in S.DAILY],
         "recommendations": [S.CARD_BY_SLUG[slug]["doc"] for slug in S.RECOMMENDED],
+        "dailyQuote": [
+            {language: f"{S.RESOURCE_BASE}/quotes/{Q.file_name(index, language)}" for language in Q.APP_LANGUAGES}
+            for index in range(len(Q.QUOTES))
+        ],
     }
     return (json.dumps(lists, sort_keys=True, indent=1) + "\n").encode("utf-8")
 

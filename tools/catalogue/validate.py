@@ -26,6 +26,8 @@ SOS_IDS = ["m9044oik1d0bg2g0q6xovlit", "jp95l7wl0o1h9euk2ljadovt", "yxs3xyeu7ndt
            "fxvfo7apnydo972pewus1tno"]
 WHITE_NOISE_IDS = ["q2wbb0i5map24fl4exa7z2gm", "heiaq2jf04pg5l0sy9zcznmp"]
 RESOURCE_PREFIX = "zova-resource:///"
+# The app's language codes, which key the quote of the day's pictures.
+QUOTE_LANGUAGES = ["en", "nl", "de", "it", "ru", "es", "fr", "ja", "pt-BR"]
 # The loops the player's background-sound list names, and the breathing loop.
 MELODIES = ["fields", "rain", "forest", "ocean", "water", "bonfire", "planetarium", "ambient", "tibetan",
             "birds", "space", "river", "drops"]
@@ -413,6 +415,38 @@ def check_shared_lists(root, english):
         for doc in listed:
             if doc not in ids:
                 fault(path, f"{name} names {doc!r}, which the catalogue does not hold")
+    check_daily_quote(root, path, lists.get("dailyQuote"))
+
+
+def check_daily_quote(root, path, days):
+    """The quote of the day: one picture a day in each of the app's languages, each a shipped
+    square SVG, and every shipped quote picture named by a day."""
+    if not isinstance(days, list) or not days:
+        fault(path, "'dailyQuote' is not a list of days")
+        return
+    named = set()
+    for number, day in enumerate(days, 1):
+        if not isinstance(day, dict) or sorted(day) != sorted(QUOTE_LANGUAGES):
+            fault(path, f"dailyQuote day {number} does not name a picture in every language")
+            continue
+        for url in day.values():
+            rel = url[len(RESOURCE_PREFIX):] if isinstance(url, str) and url.startswith(RESOURCE_PREFIX) else ""
+            file = os.path.normpath(os.path.join(root, os.pardir, rel))
+            if not rel.startswith("catalogue/quotes/") or not os.path.isfile(file):
+                fault(path, f"dailyQuote names {url!r}, which is not a shipped quote picture")
+                continue
+            named.add(os.path.basename(file))
+            try:
+                svg = ET.parse(file).getroot()
+            except ET.ParseError as e:
+                fault(url, f"is not well-formed SVG ({e})")
+                continue
+            if not svg.tag.endswith("svg") or svg.get("width") != svg.get("height"):
+                fault(url, "is not a square SVG picture")
+    folder = os.path.join(root, "quotes")
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if name not in named:
+            fault(f"{RESOURCE_PREFIX}catalogue/quotes/{name}", "is shipped but no day names it")
 
 
 def main(resources):

@@ -19,14 +19,15 @@
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/1.Onboarding/Tutorial/TutorialView.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Screen/MeditationOverviewViewController.hpp"
-#include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Services/ContentAPI/Client/StrapiBundle.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/Person.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MeditationPlayer/DefaultAudioSourceFactory.hpp"
+#include "Services/MeditationStorage/SharedListsProvisioning.hpp"
 #include "cloud/Auth.hpp"
+#include "cloud/Functions.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/RunLoop.hpp"
 #include "media/AudioEngine.hpp"
@@ -271,6 +272,12 @@ int main(int argc, char** argv) {
     auto root = zova::NavigationController::make(std::make_shared<ui::UIViewController>());
     app->windowScene()->setRootViewController(window, root);
     app->windowScene()->makeKeyAndVisible(window);
+    // A new install's back end as at launch (the shipped shared lists, an anonymous user), so
+    // the overview's quote of the day has the day's picture.
+    zova::SharedListsProvisioning::provision(cloud::Functions::functions(), [](const std::string& why) {
+        std::fprintf(stderr, "zova-player-screens: %s\n", why.c_str());
+    });
+    cloud::Auth::auth()->signInAnonymously([](auto) {});
     auto& loop = foundation::RunLoop::main();
     loop.runFor(500ms);
     auto module = zova::PlayerAssembly::open(

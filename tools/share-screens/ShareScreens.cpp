@@ -1,11 +1,11 @@
 // zova-share-screens [--out DIR] [--tablet] [--language RAW]: writes the share screen for a
-// session (share-session.png, and on the player's glass sheet share-session-glass.png), the quote of the day
-// (share-quote.png), a milestone (share-milestone.png) and the statistics (share-stats.png), the share sheet
-// over it (share-sheet.png), the story refused on this desktop (share-story-refused.png), and the gift screen
-// (gift.png) with its link's share sheet (gift-sheet.png), for an anonymous user of the embedded back end,
-// the overview's quote of the day (quote-of-the-day.png), and the two images of the session's story as
-// they would go to the story app (story-sticker.png, story-background.png), and the quote's
-// (quote-story-sticker.png, quote-story-background.png).
+// session (share-session.png, and on the player's glass sheet share-session-glass.png), the day's shipped
+// quote of the day (share-quote.png), a milestone (share-milestone.png) and the statistics (share-stats.png),
+// the share sheet over it (share-sheet.png), the story refused on this desktop (share-story-refused.png), and
+// the gift screen (gift.png) with its link's share sheet (gift-sheet.png), for an anonymous user of the
+// embedded back end, the overview's quote of the day (quote-of-the-day.png), and the two images of the
+// session's story as they would go to the story app (story-sticker.png, story-background.png), and the
+// quote's (quote-story-sticker.png, quote-story-background.png).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +21,9 @@
 #include "Presentation/SharedElements/Views/Style/KitColors.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
 #include "Presentation/UserStories/16.Share/Controller/ShareViewController.hpp"
+#include "Services/MeditationStorage/SharedListsProvisioning.hpp"
 #include "cloud/Auth.hpp"
+#include "cloud/Functions.hpp"
 #include "foundation/Bundle.hpp"
 #include "foundation/RunLoop.hpp"
 #include "screentools/ScreenTools.hpp"
@@ -112,22 +114,34 @@ bool writeStory(Shots& shots, const zova::ShareState& state, const zova::StoryCa
     return files->written;
 }
 
-// The day's quote image as the back end would name it, already remembered.
-struct ShippedQuote final : zova::IInstaService {
-    std::optional<foundation::URL> cachedPostURL() const override {
-        return cover("cover-clear-mornings.svg");
-    }
-    void fetchPost(Completion completion) override {
-        completion(zova::InstaPost{cover("cover-clear-mornings.svg"), ""});
-    }
-};
+// A new install's back end as at launch: the shipped shared lists, an anonymous user. Then the
+// day's quote picture in the current language, fetched by the app's own service (which remembers
+// it, as after the player's prefetch); none when the back end does not name one.
+std::optional<foundation::URL> fetchTodaysQuote(Shots& shots) {
+    zova::SharedListsProvisioning::provision(cloud::Functions::functions(), [](const std::string& why) {
+        std::fprintf(stderr, "%s: %s\n", tool, why.c_str());
+    });
+    cloud::Auth::auth()->signInAnonymously([](auto) {});
+    shots.settle();
+    std::optional<foundation::URL> picture;
+    const auto quotes = zova::makeInstaService();
+    quotes->fetchPost([&](std::expected<zova::InstaPost, foundation::Error> post) {
+        if (post)
+            picture = post->imageThumbnailURL;
+        else
+            std::fprintf(stderr, "%s: no quote of the day: %s\n", tool,
+                         post.error().localizedDescription.c_str());
+    });
+    shots.settle();
+    return picture;
+}
 
 // The overview's quote-of-the-day child on the overview's background, as after a session.
 bool writeQuoteOfTheDay(Shots& shots) {
     auto host = ui::UIViewController::make();
     host->view()->setBackgroundColor(zova::Palette::screenBackground());
-    auto quote = std::make_shared<zova::MeditationOverviewQuoteViewController>(
-        std::make_shared<ShippedQuote>(), [](const foundation::URL&) {});
+    auto quote = std::make_shared<zova::MeditationOverviewQuoteViewController>(zova::makeInstaService(),
+                                                                               [](const foundation::URL&) {});
     host->addChild(quote);
     const auto width = ui::UIScreen::main()->bounds().width();
     quote->view()->setFrame({0, 120, width, quote->contentHeight(width)});
@@ -143,7 +157,7 @@ bool writeQuoteOfTheDay(Shots& shots) {
     return written;
 }
 
-bool writeShareScreens(Shots& shots) {
+bool writeShareScreens(Shots& shots, const foundation::URL& quotePicture) {
     using zova::ShareState;
     auto session =
         shots.open(ShareState{ShareState::Meditation{
@@ -163,7 +177,7 @@ bool writeShareScreens(Shots& shots) {
     if (!shots.write("share-session-glass.png")) return false;
     shots.closeAll();
 
-    auto quote = shots.open(ShareState{ShareState::Quote{{cover("cover-clear-mornings.svg")}}}, true);
+    auto quote = shots.open(ShareState{ShareState::Quote{{quotePicture}}}, true);
     if (!shots.write("share-quote.png")) return false;
     // The quote's story where the story app opens: the quote over the player's picture.
     auto backdrop = std::make_shared<PlayerBackdrop>();
@@ -223,7 +237,9 @@ int main(int argc, char** argv) {
     app->windowScene()->setRootViewController(window, root);
     app->windowScene()->makeKeyAndVisible(window);
     Shots shots{*host, arguments->out, root};
-    const bool written = writeShareScreens(shots) && writeGiftScreens(shots) && writeQuoteOfTheDay(shots);
+    const auto quotePicture = fetchTodaysQuote(shots);
+    const bool written = quotePicture && writeShareScreens(shots, *quotePicture) && writeGiftScreens(shots) &&
+                         writeQuoteOfTheDay(shots);
     foundation::RunLoop::main().runUntilIdle();
     ui::UIApplication::setShared(nullptr);
     return written ? 0 : 1;

@@ -8,7 +8,8 @@
 namespace zova {
 namespace {
 
-// The shipped file holds a few dozen ids; anything far larger is not that file.
+// The shipped file holds a few dozen ids and picture addresses; anything far larger is not that
+// file.
 constexpr std::size_t kMaximumFileBytes = std::size_t{64} << 10;
 
 struct SharedList {
@@ -19,6 +20,40 @@ constexpr SharedList kLists[] = {
     {"dailyPractice", "var/dailyPractice"},
     {"recommendations", "var/recommendations"},
 };
+
+constexpr std::string_view kDailyQuoteKey = "dailyQuote";
+constexpr std::string_view kDailyQuoteDocument = "var/dailyQuote";
+
+// One day's pictures of the quote of the day: language code to the picture's address.
+std::optional<cloud::Value::Map> quotePictures(const foundation::JSONValue& day) {
+    const auto* pictures = day.objectValue();
+    if (!pictures || pictures->empty()) return std::nullopt;
+    cloud::Value::Map map;
+    for (const auto& [language, address] : *pictures) {
+        const auto* text = address.stringValue();
+        if (language.empty() || !text || text->empty()) return std::nullopt;
+        map.emplace(language, *text);
+    }
+    return map;
+}
+
+// The quote of the day's document from the file's list of days, none when the file has no such
+// list; a list that is not one of days of pictures refuses the file.
+std::expected<std::optional<cloud::DocumentData>, std::string> dailyQuoteDocument(
+    const foundation::JSONValue& file) {
+    const auto* member = file.objectValue()->find(kDailyQuoteKey);
+    if (!member) return std::nullopt;
+    const auto* days = member->arrayValue();
+    if (!days || days->empty()) return std::unexpected("\"dailyQuote\" is not a list of days");
+    cloud::Value::Array items;
+    for (const auto& day : *days) {
+        auto pictures = quotePictures(day);
+        if (!pictures)
+            return std::unexpected("\"dailyQuote\" holds a day that is not language codes and pictures");
+        items.emplace_back(std::move(*pictures));
+    }
+    return cloud::DocumentData{{"items", cloud::Value(std::move(items))}};
+}
 
 }  // namespace
 
@@ -41,6 +76,9 @@ std::expected<SharedListsProvisioning::Documents, std::string> SharedListsProvis
         documents.emplace_back(std::string(list.document),
                                cloud::DocumentData{{"items", cloud::Value(std::move(items))}});
     }
+    auto quote = dailyQuoteDocument(*parsed);
+    if (!quote) return std::unexpected(quote.error());
+    if (*quote) documents.emplace_back(std::string(kDailyQuoteDocument), std::move(**quote));
     return documents;
 }
 

@@ -16,10 +16,12 @@ class Functions;
 
 namespace zova {
 
-// Today's practice and the recommended cards come from the back end's shared lists
-// ("var/dailyPractice", "var/recommendations"). A new embedded back end holds none, so it is
-// provisioned from the shipped catalogue's "shared-lists.json" (the daily practices' long ids and
-// a list of card ids); lists the back end already holds stay as they are.
+// Today's practice, the recommended cards and the quote of the day come from the back end's
+// shared lists ("var/dailyPractice", "var/recommendations", "var/dailyQuote"). A new embedded back
+// end holds none, so it is provisioned from the shipped catalogue's "shared-lists.json" (the daily
+// practices' long ids, a list of card ids and, when the file has them, the quote's pictures: one
+// map a day from language code to the shipped picture's address); lists the back end already
+// holds stay as they are.
 class SharedListsProvisioning {
 public:
     using Documents = std::vector<std::pair<std::string, cloud::DocumentData>>;

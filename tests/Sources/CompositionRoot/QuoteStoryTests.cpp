@@ -15,9 +15,7 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
-#include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
-#include "Core/Settings/UserSettingsKey.hpp"
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
@@ -27,7 +25,9 @@
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
-#include "foundation/Date.hpp"
+#include "Services/MeditationStorage/SharedListsProvisioning.hpp"
+#include "cloud/Auth.hpp"
+#include "cloud/Functions.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "testsupport/ProcessSetUp.hpp"
@@ -67,8 +67,8 @@ AppDomain::Card storyCard() {
 }
 
 // The player opened from a card with a red picture behind it, the overview embedded in it, and
-// the overview's quote child made by the app's own opener, its image address remembered as a
-// fetch would leave it.
+// the overview's quote child made by the app's own opener, which fetches the day's shipped
+// picture from a new back end (provisioned and signed in to as at launch).
 struct QuoteStoryTest : ::testing::Test, shelltest::AppFixture {
     std::shared_ptr<ui::UINavigationController> tab =
         NavigationController::make(ui::UIViewController::make());
@@ -77,12 +77,10 @@ struct QuoteStoryTest : ::testing::Test, shelltest::AppFixture {
 
     QuoteStoryTest() {
         foundation::UserDefaults::standard()->set("FacebookAppID", std::string("123"));
-        auto suite = Locator::shared().resolve<UserSettings>()->sharedDefaults();
-        suite->set(UserSettingsKey::quoteOfTheDayImageURLPath,
-                   std::string("zova-resource:///catalogue/images/cover-clear-mornings.svg"));
-        suite->set(UserSettingsKey::quoteOfTheDayImageLastFetchDate, foundation::Date::now());
-        suite->set(UserSettingsKey::quoteOfTheDayImageLanguage,
-                   InstaService::languageCode(AppConfiguration::currentLanguage()));
+        SharedListsProvisioning::provision(cloud::Functions::functions(), nullptr);
+        bool signedIn = false;
+        cloud::Auth::auth()->signInAnonymously([&](auto result) { signedIn = result.has_value(); });
+        EXPECT_TRUE(foundation::RunLoop::main().runUntil([&] { return signedIn; }, 30s));
     }
 
     void openOverview() {
@@ -102,7 +100,8 @@ struct QuoteStoryTest : ::testing::Test, shelltest::AppFixture {
         overview->view()->addSubview(quote->view());
         quote->didMoveToParentViewController(overview.get());
         settle();
-        ASSERT_TRUE(quote->imageURL()) << "the remembered quote image";
+        ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return quote->imageURL().has_value(); }, 30s))
+            << "the day's quote image";
     }
     // The share screen the quote's share button opens.
     std::shared_ptr<ShareViewController> shareQuote() {

@@ -11,7 +11,11 @@
 #include "cloud/backend/BackendDatabase.hpp"
 #include "cloud/backend/DocumentServer.hpp"
 #include "cloud/backend/FunctionsServer.hpp"
+#include "foundation/Clock.hpp"
 #include "foundation/DispatchQueue.hpp"
+#include "foundation/PropertyList.hpp"
+#include "foundation/TimeZone.hpp"
+#include "foundation/UserDefaults.hpp"
 
 using cloudtest::Device;
 using cloudtest::wait;
@@ -223,4 +227,102 @@ TEST(Functions, ProvisionedSharedListsAnswerUntilTheBackEndChangesThem) {
     (void)call(device, "mainTab_recommendations", JSONValue::Object{{"version", "2"}});
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].code, code(cloud::FunctionsErrorCode::invalidArgument));
+}
+
+// Without one address for everybody, the quote of the day is today's entry of the shared list,
+// in the language the caller's client sends with the call; the next entry once the back end's
+// local day turns.
+struct DailyQuoteTest : ::testing::Test {
+    // 2026-01-01 20:59 UTC, a minute before midnight in the back end's zone (UTC+3).
+    std::shared_ptr<foundation::ManualClock> clock =
+        foundation::ManualClock::install(foundation::Date{1767225600.0 + 20 * 3600 + 59 * 60});
+    Device device = Device::make("phone");
+
+    DailyQuoteTest() {
+        foundation::TimeZone::setCurrentOverride(foundation::TimeZone::withSecondsFromGMT(3 * 3600));
+        device.signUp("ada@example.com", "secret-ada-1");
+        const auto day = [](const std::string& n) {
+            return cloud::Value(cloud::Value::Map{{"en", cloud::Value("e" + n)},
+                                                  {"ja", cloud::Value("j" + n)},
+                                                  {"pt-BR", cloud::Value("p" + n)}});
+        };
+        writeShared("var/dailyQuote", {{"items", cloud::Value(cloud::Value::Array{day("0"), day("1")})}});
+    }
+    ~DailyQuoteTest() override {
+        foundation::TimeZone::setCurrentOverride(std::nullopt);
+        foundation::Clock::setShared(nullptr);
+    }
+    std::string quoteIn(const std::vector<std::string>& languages) {
+        foundation::PropertyList::Array tags(languages.begin(), languages.end());
+        foundation::UserDefaults::standard()->set("AppleLanguages", std::move(tags));
+        auto quote = call(device, "dailyQuote_getUrl");
+        if (!quote) return "error " + std::to_string(quote.error().code);
+        const auto* text = quote->data.stringValue();
+        return text ? *text : "not a text";
+    }
+};
+
+TEST_F(DailyQuoteTest, TheClientsLanguagePicksTheDaysPictureAndEnglishStandsIn) {
+    const std::string today = quoteIn({"en"});
+    ASSERT_TRUE(today == "e0" || today == "e1") << today;
+    const std::string n = today.substr(1);
+    struct Case {
+        std::vector<std::string> languages;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {{"ja"}, "j" + n},
+        {{"pt-BR"}, "p" + n},
+        {{"ja-JP", "en"}, "j" + n},
+        {{"fr"}, "e" + n},  // the day has no French picture
+    };
+    for (const auto& c : cases) EXPECT_EQ(quoteIn(c.languages), c.picture) << c.languages.front();
+}
+
+TEST_F(DailyQuoteTest, ThePictureChangesAtTheBackEndsMidnightAndComesRound) {
+    const std::string before = quoteIn({"ja"});
+    clock->advance(foundation::seconds(60 * 2));
+    const std::string after = quoteIn({"ja"});
+    EXPECT_NE(after, before) << "a new local day, a new picture";
+    EXPECT_TRUE(after == "j0" || after == "j1") << after;
+    clock->advance(foundation::seconds(86'400 - 60));
+    EXPECT_EQ(quoteIn({"ja"}), before) << "two pictures: the first again on the third day";
+
+    writeShared("var/dailyQuote", {{"url", cloud::Value("https://example.com/q.png")}});
+    EXPECT_EQ(quoteIn({"ja"}), "https://example.com/q.png") << "one address for everybody wins";
+}
+
+// The back end compares language tags as clients write them, and answers notFound for a day it
+// cannot give a picture of.
+TEST_F(DailyQuoteTest, TheBackEndMatchesTagsLooselyAndRefusesDaysWithoutAPicture) {
+    auto database = cloud::backend::BackendDatabase::open(cloudtest::sharedBackend());
+    ASSERT_TRUE(database);
+    cloud::backend::FunctionsServer server(*database);
+    const auto token = idToken(device.auth->currentUser());
+    const auto ask = [&](std::optional<std::string> locale) {
+        auto answer = server.call("dailyQuote_getUrl", JSONValue(nullptr), token, locale);
+        return answer && answer->stringValue() ? answer->stringValue()->substr(0, 1)
+                                               : "error " + std::to_string(answer ? 0 : answer.error().code);
+    };
+    struct Case {
+        std::optional<std::string> locale;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {"pt", "p"}, {"PT_br", "p"}, {"ja_JP", "j"}, {"de-AT", "e"}, {"", "e"}, {std::nullopt, "e"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ask(c.locale), c.picture) << c.locale.value_or("none");
+
+    const std::string missing = "error " + std::to_string(code(cloud::FunctionsErrorCode::notFound));
+    const cloud::Value days[] = {
+        cloud::Value(cloud::Value::Array{cloud::Value(cloud::Value::Map{{"ja", cloud::Value("j")}})}),
+        cloud::Value(cloud::Value::Array{cloud::Value(cloud::Value::Map{{"en", cloud::Value(7)}})}),
+        cloud::Value(cloud::Value::Array{cloud::Value("e")}),
+        cloud::Value(cloud::Value::Array{}),
+        cloud::Value("e"),
+    };
+    for (const auto& items : days) {
+        writeShared("var/dailyQuote", {{"items", items}});
+        EXPECT_EQ(ask("de"), missing);
+    }
 }

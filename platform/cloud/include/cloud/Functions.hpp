@@ -34,8 +34,9 @@ public:
     const std::shared_ptr<App>& app() const { return app_; }
 
     // For `HTTPSCallable`: runs the named function on the server with the caller's identity and
-    // hands the result to `deliver` on the main queue, exactly once (a timeout wins over a late
-    // answer).
+    // the app's language (the main bundle's first preferred localisation, as a client's locale
+    // header names it) and hands the result to `deliver` on the main queue, exactly once (a
+    // timeout wins over a late answer).
     void perform(const std::string& name, std::optional<foundation::JSONValue> data, double timeout,
                  std::function<void(std::expected<HTTPSCallableResult, foundation::Error>)> deliver);
 

@@ -16,9 +16,9 @@ namespace cloud {
 class Functions;
 
 // One callable function of the back end, by name. A call carries the signed-in user's identity
-// (when someone is signed in) and the data; the answer or the error arrives on the main queue.
-// A call that takes longer than `timeoutInterval` ends with deadlineExceeded (a late answer is
-// dropped). While the server is offline calls fail with unavailable.
+// (when someone is signed in), the app's language and the data; the answer or the error arrives
+// on the main queue. A call that takes longer than `timeoutInterval` ends with deadlineExceeded
+// (a late answer is dropped). While the server is offline calls fail with unavailable.
 class HTTPSCallable {
 public:
     using Completion = std::function<void(std::expected<HTTPSCallableResult, foundation::Error>)>;

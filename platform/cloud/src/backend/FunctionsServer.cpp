@@ -1,5 +1,6 @@
 #include "cloud/backend/FunctionsServer.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -10,10 +11,15 @@
 #include "cloud/backend/DocumentServer.hpp"
 #include "cloud/backend/SecurityRules.hpp"
 #include "foundation/Date.hpp"
+#include "foundation/TimeZone.hpp"
 
 namespace cloud::backend {
 
 namespace {
+
+// The language whose picture a caller gets when the day has none in the caller's.
+constexpr std::string_view dailyQuoteFallbackLanguage = "en";
+constexpr double secondsPerDay = 86'400;
 
 using foundation::JSONValue;
 using Result = std::expected<JSONValue, foundation::Error>;
@@ -213,14 +219,63 @@ Result linkTrackerResolve(FunctionsServer&, const FunctionsServer::CallContext&,
     return JSONValue(JSONValue::Object{});
 }
 
+// A language tag as the back end compares them: "-" between its parts, lower case ("pt_BR" and
+// "PT-br" are "pt-br").
+std::string normalizedTag(std::string_view tag) {
+    std::string normal;
+    for (const char c : tag)
+        normal.push_back(c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return normal;
+}
+
+std::string_view primarySubtag(std::string_view tag) { return tag.substr(0, tag.find('-')); }
+
+// The address `day` gives for the caller's language: the one for exactly that tag, else for its
+// language alone ("de-AT" takes "de", "pt" takes "pt-BR"), else the English one.
+const std::string* pictureInLanguage(const Value& day, const std::optional<std::string>& locale) {
+    const auto* pictures = day.mapValue();
+    if (!pictures) return nullptr;
+    const std::string wanted = normalizedTag(locale.value_or(std::string(dailyQuoteFallbackLanguage)));
+    const auto matching = [&](auto&& matches) -> const std::string* {
+        for (const auto& [language, address] : *pictures) {
+            const auto* text = address.stringValue();
+            if (text && !text->empty() && matches(normalizedTag(language))) return text;
+        }
+        return nullptr;
+    };
+    if (const auto* exact = matching([&](const std::string& tag) { return tag == wanted; })) return exact;
+    const auto language = primarySubtag(wanted);
+    if (const auto* near = matching([&](const std::string& tag) { return primarySubtag(tag) == language; }))
+        return near;
+    return matching([](const std::string& tag) { return tag == dailyQuoteFallbackLanguage; });
+}
+
+// Which of `count` entries is today's: the day in the back end's own time zone, so the entry
+// changes at local midnight and comes round again after `count` days.
+std::size_t todaysIndex(std::size_t count) {
+    const auto now = foundation::Date::now();
+    const double local =
+        now.timeIntervalSince1970 + static_cast<double>(foundation::TimeZone::current().secondsFromGMT(now));
+    const auto day = static_cast<std::int64_t>(std::floor(local / secondsPerDay));
+    const auto days = static_cast<std::int64_t>(count);
+    return static_cast<std::size_t>(((day % days) + days) % days);
+}
+
 Result dailyQuoteUrl(FunctionsServer& server, const FunctionsServer::CallContext& context, const JSONValue&) {
     if (!context.uid) return std::unexpected(error(FunctionsErrorCode::unauthenticated, "Sign in first"));
+    // One address for everybody, when the document names one.
     auto field = sharedField(server.documents(), "var/dailyQuote", "url");
     if (!field) return std::unexpected(field.error());
-    const std::string* url = *field ? (*field)->stringValue() : nullptr;
-    if (!url || url->empty())
-        return std::unexpected(error(FunctionsErrorCode::notFound, "No quote of the day is set"));
-    return JSONValue(*url);
+    if (const std::string* url = *field ? (*field)->stringValue() : nullptr; url && !url->empty())
+        return JSONValue(*url);
+    auto items = sharedField(server.documents(), "var/dailyQuote", "items");
+    if (!items) return std::unexpected(items.error());
+    const auto* days = *items ? (*items)->arrayValue() : nullptr;
+    const std::string* picture = days && !days->empty()
+                                     ? pictureInLanguage((*days)[todaysIndex(days->size())], context.locale)
+                                     : nullptr;
+    if (!picture) return std::unexpected(error(FunctionsErrorCode::notFound, "No quote of the day is set"));
+    return JSONValue(*picture);
 }
 
 }  // namespace
@@ -261,8 +316,10 @@ std::expected<void, foundation::Error> FunctionsServer::provisionSharedDocuments
 
 std::expected<JSONValue, foundation::Error> FunctionsServer::call(const std::string& name,
                                                                   const JSONValue& data,
-                                                                  const std::optional<std::string>& idToken) {
+                                                                  const std::optional<std::string>& idToken,
+                                                                  const std::optional<std::string>& locale) {
     CallContext context;
+    context.locale = locale;
     if (idToken) {
         auto uid = database_->verifyIdToken(*idToken);
         if (!uid)

@@ -10,6 +10,8 @@
 #include "cloud/BackendConfiguration.hpp"
 #include "cloud/FunctionsErrorCode.hpp"
 #include "cloud/backend/FunctionsServer.hpp"
+#include "foundation/Bundle.hpp"
+#include "foundation/Locale.hpp"
 #include "foundation/ProcessState.hpp"
 
 namespace cloud {
@@ -32,6 +34,14 @@ std::map<const App*, std::shared_ptr<Functions>>& registry() {
         return made;
     }();
     return *instances;
+}
+
+// The app's language, as a functions client names it with every call: the main bundle's first
+// preferred localisation (the app's own language choice), else the current locale's language.
+std::string appLanguage() {
+    const auto localizations = foundation::Bundle::main()->preferredLocalizations();
+    if (!localizations.empty()) return localizations.front();
+    return foundation::Locale::current().identifier();
 }
 
 }  // namespace
@@ -99,7 +109,8 @@ void Functions::perform(const std::string& name, std::optional<foundation::JSONV
     }
 
     auto tokens = Auth::auth(app_)->tokenSource();
-    queue_->async([self = shared_from_this(), tokens, name, data = std::move(data), finish]() mutable {
+    queue_->async([self = shared_from_this(), tokens, name, data = std::move(data), finish,
+                   language = appLanguage()]() mutable {
         if (BackendConfiguration::isServerOffline()) {
             finish(std::unexpected(
                 makeFunctionsError(FunctionsErrorCode::unavailable, "The back end cannot be reached")));
@@ -119,7 +130,7 @@ void Functions::perform(const std::string& name, std::optional<foundation::JSONV
             return;
         }
         if (*session) idToken = (*session)->idToken;
-        auto answer = (*server)->call(name, data ? *data : foundation::JSONValue(nullptr), idToken);
+        auto answer = (*server)->call(name, data ? *data : foundation::JSONValue(nullptr), idToken, language);
         if (!answer) {
             finish(std::unexpected(std::move(answer.error())));
             return;

@@ -215,7 +215,7 @@ TEST_F(StorageFixture, ANewBackEndAnswersWithTheShippedPracticesAndRecommendatio
     EXPECT_EQ(recommended->recommendedDocumentIds().size(), 6u);
 }
 
-TEST(SharedListsProvisioning, AShippedFileThatIsNotTwoListsOfIdsIsRefused) {
+TEST(SharedListsProvisioning, AShippedFileThatIsNotListsOfIdsAndQuotePicturesIsRefused) {
     const struct {
         const char* text;
         const char* why;
@@ -226,6 +226,15 @@ TEST(SharedListsProvisioning, AShippedFileThatIsNotTwoListsOfIdsIsRefused) {
         {R"({"dailyPractice": [], "recommendations": ["r"]})", "\"dailyPractice\" is not a list"},
         {R"({"dailyPractice": ["d", 3], "recommendations": ["r"]})", "other than an id"},
         {R"({"dailyPractice": ["d"], "recommendations": [""]})", "other than an id"},
+        {R"({"dailyPractice": ["d"], "recommendations": ["r"], "dailyQuote": []})", "not a list of days"},
+        {R"({"dailyPractice": ["d"], "recommendations": ["r"], "dailyQuote": {"en": "a"}})",
+         "not a list of days"},
+        {R"({"dailyPractice": ["d"], "recommendations": ["r"], "dailyQuote": ["a"]})", "not language codes"},
+        {R"({"dailyPractice": ["d"], "recommendations": ["r"], "dailyQuote": [{}]})", "not language codes"},
+        {R"({"dailyPractice": ["d"], "recommendations": ["r"], "dailyQuote": [{"en": 3}]})",
+         "not language codes"},
+        {R"({"dailyPractice": ["d"], "recommendations": ["r"], "dailyQuote": [{"en": "a"}, {"": "b"}]})",
+         "not language codes"},
     };
     for (const auto& c : cases) {
         const auto documents = SharedListsProvisioning::documents(c.text);
@@ -238,6 +247,17 @@ TEST(SharedListsProvisioning, AShippedFileThatIsNotTwoListsOfIdsIsRefused) {
     EXPECT_EQ(*good, (SharedListsProvisioning::Documents{
                          {"var/dailyPractice", {{"items", cloud::Value(cloud::Value::Array{"d"})}}},
                          {"var/recommendations", {{"items", cloud::Value(cloud::Value::Array{"r", "s"})}}}}));
+    const auto withQuotes = SharedListsProvisioning::documents(
+        R"({"dailyPractice": ["d"], "recommendations": ["r"], "dailyQuote": [{"en": "a", "ja": "b"}, {"en": "c"}]})");
+    ASSERT_TRUE(withQuotes);
+    ASSERT_EQ(withQuotes->size(), 3u);
+    EXPECT_EQ(withQuotes->back(),
+              (std::pair<std::string, cloud::DocumentData>{
+                  "var/dailyQuote",
+                  {{"items",
+                    cloud::Value(cloud::Value::Array{
+                        cloud::Value(cloud::Value::Map{{"en", cloud::Value("a")}, {"ja", cloud::Value("b")}}),
+                        cloud::Value(cloud::Value::Map{{"en", cloud::Value("c")}})})}}}));
 }
 
 TEST_F(StorageFixture, RecentItemsComeFromTheListeningRecordsNewestFirstEachOnce) {

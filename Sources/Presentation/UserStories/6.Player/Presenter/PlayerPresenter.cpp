@@ -132,6 +132,26 @@ void PlayerPresenter::viewDidLoad() {
     }});
     updateDictors();
     updateBarButtons();
+    prefetchQuoteImage();
+}
+
+const std::shared_ptr<IInstaService>& PlayerPresenter::instaService() {
+    if (!instaService_)
+        instaService_ = dependencies_.makeInstaService ? dependencies_.makeInstaService() : nullptr;
+    return *instaService_;
+}
+
+void PlayerPresenter::prefetchQuoteImage() {
+    const auto& service = instaService();
+    if (!service || service->cachedPostURL()) return;
+    foundation::DispatchQueue::main()->async([weak = weak_from_this()] {
+        auto self = weak.lock();
+        if (!self) return;
+        // The service remembers what it fetched, which is all the conclusion's quote card needs:
+        // the answer is dropped and a failure is the card's to show. The service lives as long as
+        // the presenter, so a closed player's fetch answers no one.
+        self->instaService()->fetchPost([](const std::expected<InstaPost, foundation::Error>&) {});
+    });
 }
 
 void PlayerPresenter::updateDictors() {

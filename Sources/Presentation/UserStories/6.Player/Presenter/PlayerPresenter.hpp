@@ -14,6 +14,7 @@
 #include "Presentation/UserStories/MilestonePopups/Presenter/MilestonePopupType.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 #include "Services/HintService/HintService.hpp"
+#include "Services/InstaService/InstaService.hpp"
 #include "Services/MeditationPlayer/MeditationPlayer.hpp"
 #include "Services/MetricsManager/MetricsLabels.hpp"
 #include "Services/PlayerContract/PlayerState.hpp"
@@ -67,6 +68,9 @@ public:
         std::function<std::int64_t()> sessionCount;
         // Whether every item of a set card is listened; absent: no course milestone.
         std::function<bool(const AppDomain::Card&)> isSetFinished;
+        // The quote of the day's image service, made on first use and kept for the player's life;
+        // absent: the quote is not fetched ahead of the session's conclusion.
+        std::function<std::shared_ptr<IInstaService>()> makeInstaService;
     };
 
     struct Private {
@@ -145,6 +149,10 @@ private:
     void updateTitles();
     void updateBarButtons();
     void updateDictors();
+    const std::shared_ptr<IInstaService>& instaService();
+    // Fetches the quote of the day's image when none is remembered, so that the conclusion's quote
+    // card is usually ready when it shows.
+    void prefetchQuoteImage();
     void dismissHint();
     void showOverview();
     // The milestone the item finished last reached, shown once (nothing when none is due).
@@ -171,6 +179,8 @@ private:
     std::shared_ptr<MeditationPlayer> meditationPlayer_;
     std::shared_ptr<ITimerService> sleepTimerService_;
     std::optional<std::shared_ptr<MediaDownloadViewModel>> mediaDownloadViewModel_;
+    // Made once, also when there is no maker.
+    std::optional<std::shared_ptr<IInstaService>> instaService_;
     std::vector<SectionData> settingsItemsDataSource_;
     // The background sound (its name; empty for none) the last settings build showed: the player
     // chooses its remembered sound only once it starts, after the first build.

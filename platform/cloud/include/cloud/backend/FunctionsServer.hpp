@@ -30,23 +30,29 @@ namespace cloud::backend {
 //                                     ids in "var/dailyPractice" field "items", one a local day
 //   "linkTracker_resolve"             no data → {} (this back end keeps no deferred links: an
 //                                     installation never comes with a sign-in token)
-//   "dailyQuote_getUrl"               no data → the text of "var/dailyQuote" field "url"
+//   "dailyQuote_getUrl"               no data → the text of "var/dailyQuote" field "url"; without
+//                                     one, today's entry of its field "items" (one map from
+//                                     language tag to picture address a day, in turn, by the back
+//                                     end's local day) in the caller's language, else English
 // Unknown names answer notFound. Blocking (it works on the back-end file): run it off the main
 // thread.
 class FunctionsServer {
 public:
     struct CallContext {
         std::optional<std::string> uid;
+        // The caller's language as its client names it ("pt-BR", "de"); absent when it names none.
+        std::optional<std::string> locale;
     };
     using Handler = std::function<std::expected<foundation::JSONValue, foundation::Error>(
         FunctionsServer& server, const CallContext& context, const foundation::JSONValue& data)>;
 
     explicit FunctionsServer(std::shared_ptr<BackendDatabase> database);
 
-    // `idToken` absent: nobody is signed in; a bad token answers unauthenticated.
-    std::expected<foundation::JSONValue, foundation::Error> call(const std::string& name,
-                                                                 const foundation::JSONValue& data,
-                                                                 const std::optional<std::string>& idToken);
+    // `idToken` absent: nobody is signed in; a bad token answers unauthenticated. `locale`: the
+    // language the caller's client sends with the call.
+    std::expected<foundation::JSONValue, foundation::Error> call(
+        const std::string& name, const foundation::JSONValue& data, const std::optional<std::string>& idToken,
+        const std::optional<std::string>& locale = std::nullopt);
 
     // Creates each shared document ("var/…") that does not exist yet with the given fields, as a
     // hosted back end is provisioned before its first client; one that exists is left as it is.

@@ -104,6 +104,7 @@ struct PlayerScreenFixture : PlayerFixture {
     std::vector<std::pair<std::string, std::string>> hintEvents;
     std::vector<std::function<void()>> signIns;
     std::shared_ptr<MediaDownloader> downloader;
+    std::function<std::shared_ptr<IInstaService>()> makeInstaService;
     // The milestones the player offered, and what it judges them by: the account's count and
     // whether a set is listened in full (by default: every item on this device's listened list).
     std::vector<MilestonePopupType> milestones;
@@ -160,6 +161,7 @@ struct PlayerScreenFixture : PlayerFixture {
                 return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url}, downloader);
             };
         given.presenter.isAnonymous = [this] { return anonymous; };
+        given.presenter.makeInstaService = makeInstaService;
         given.donateIntent = [this](PlayerIntent intent) { donated.push_back(intent); };
         given.router.signIn = [this](const auto&, std::function<void()> completion) {
             signIns.push_back(std::move(completion));
@@ -1058,6 +1060,101 @@ TEST_F(BackgroundSoundFixture, OpeningTheSheetOfATimerSessionWithTheSoundOffKeep
     time.run(1s);
     EXPECT_FLOAT_EQ(player->melodyPlayer()->volume(), 0.8f);
     EXPECT_GT(heard(2s), 0.001);
+}
+
+// A quote service whose fetches wait until the test answers them.
+struct HeldQuoteService final : IInstaService {
+    std::optional<foundation::URL> stored;
+    std::vector<Completion> fetches;
+    std::optional<foundation::URL> cachedPostURL() const override { return stored; }
+    void fetchPost(Completion completion) override { fetches.push_back(std::move(completion)); }
+};
+
+struct QuotePrefetchFixture : PlayerScreenFixture {
+    std::shared_ptr<HeldQuoteService> quotes = std::make_shared<HeldQuoteService>();
+    int servicesMade = 0;
+    QuotePrefetchFixture() {
+        makeInstaService = [this] {
+            ++servicesMade;
+            return quotes;
+        };
+    }
+    void closePlayer() {
+        module.screen->closePlayerAction();
+        time.run(1s);
+        module = {};
+        time.runUntilIdle();
+    }
+};
+
+TEST_F(QuotePrefetchFixture, TheReadyPlayerFetchesTheQuoteOnceUnlessOneIsRemembered) {
+    const auto remembered = foundation::URL::make("https://quotes.zova.test/today.png");
+    const struct {
+        const char* name;
+        MeditationKind kind;
+        std::optional<foundation::URL> stored;
+        std::size_t fetches;
+    } cases[] = {
+        {"session, nothing remembered", MeditationKind::regular(), std::nullopt, 1},
+        {"sleep story, nothing remembered", MeditationKind::sleepStory(), std::nullopt, 1},
+        {"sound, nothing remembered", MeditationKind::soundscape(), std::nullopt, 1},
+        {"session, a picture remembered", MeditationKind::regular(), remembered, 0},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        quotes->stored = entry.stored;
+        quotes->fetches.clear();
+        servicesMade = 0;
+        openPlayer(playertest::audioItem(entry.kind));
+        module.presenter->viewWillAppear();
+        time.run(1s);
+        EXPECT_EQ(quotes->fetches.size(), entry.fetches);
+        EXPECT_EQ(servicesMade, 1) << "one service for the player's life";
+        closePlayer();
+    }
+}
+
+TEST_F(QuotePrefetchFixture, AFailedFetchReportsNothingAndLeavesThePlayerAsItWas) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    ASSERT_EQ(quotes->fetches.size(), 1u);
+    const auto rows = rowKinds();
+    const auto title = module.screen->titleLabel()->attributedText().string();
+    const auto barButtons = module.screen->navigationItem().rightBarButtonItems().size();
+
+    quotes->fetches.front()(std::unexpected(InstaService::failure()));
+    time.run(1s);
+    EXPECT_EQ(module.screen->presentedViewController(), nullptr) << "no alert";
+    EXPECT_EQ(host->presentedViewController(), module.navigationController);
+    EXPECT_EQ(rowKinds(), rows);
+    EXPECT_EQ(module.screen->titleLabel()->attributedText().string(), title);
+    EXPECT_EQ(module.screen->navigationItem().rightBarButtonItems().size(), barButtons);
+    EXPECT_EQ(quotes->fetches.size(), 1u) << "a failure is not retried";
+}
+
+TEST_F(QuotePrefetchFixture, APlayerReleasedBeforeTheFetchEndsIsNotCalledBack) {
+    openPlayer(playertest::audioItem(MeditationKind::regular()));
+    ASSERT_EQ(quotes->fetches.size(), 1u);
+    std::weak_ptr<PlayerPresenter> presenter = module.presenter;
+    closePlayer();
+    ASSERT_TRUE(presenter.expired());
+    // Whatever the fetch ends with reaches no one.
+    quotes->fetches.front()(InstaPost{*foundation::URL::make("https://quotes.zova.test/today.png"), ""});
+    quotes->fetches.front()(std::unexpected(InstaService::failure()));
+    time.runUntilIdle();
+}
+
+TEST_F(QuotePrefetchFixture, APlayerReleasedBeforeItsTurnOfTheMainQueueStartsNoFetch) {
+    auto made = PlayerAssembly::make({.item = playertest::audioItem(MeditationKind::regular()),
+                                      .from = MetricsFrom::home,
+                                      .parent = host,
+                                      .delegate = {}},
+                                     playerDependencies());
+    (void)made.screen->view();
+    std::weak_ptr<PlayerPresenter> presenter = made.presenter;
+    made = {};
+    time.runUntilIdle();
+    EXPECT_TRUE(presenter.expired());
+    EXPECT_TRUE(quotes->fetches.empty());
 }
 
 }  // namespace
