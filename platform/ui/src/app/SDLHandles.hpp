@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "SDLVideoDriver.hpp"
+
 namespace ui::sdl {
 
 // Owning handles for SDL objects: each is destroyed with its own SDL call.
@@ -24,7 +26,7 @@ using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // initialisations, so audio or another host may hold it too.
 class VideoSubsystem {
 public:
-    VideoSubsystem() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    VideoSubsystem() : ok_(initVideoSubsystem()) {}
     ~VideoSubsystem() {
         if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

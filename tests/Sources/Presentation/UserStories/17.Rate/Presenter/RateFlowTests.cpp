@@ -147,6 +147,34 @@ TEST_F(RateFlowFixture, AKeyboardOfAnotherAppLeavesTheLayoutAlone) {
     EXPECT_EQ(screen->sendButton()->frame(), before);
 }
 
+// The star row as it stands in the sheet and in a container taller than the row: its stars keep
+// their height at the top, centred, and the layout engine breaks none of its constraints.
+TEST_F(RateFlowFixture, TheStarRowHoldsItsConstraintsInTheSheetAndInATallerContainer) {
+    const auto expectRow = [](RateStarsViewController& step, double containerHeight) {
+        const auto& stars = step.ratingView();
+        const auto frame = stars->frame();
+        EXPECT_EQ(frame.height(), RateStarsViewController::starSide);
+        EXPECT_EQ(frame.width(), 5 * RateStarsViewController::starSide + 4 * stars->starMargin());
+        EXPECT_EQ(frame.minY(), 0);
+        EXPECT_EQ(frame.midX(), step.view()->bounds().width() / 2);
+        EXPECT_EQ(step.view()->bounds().height(), containerHeight);
+    };
+    ::testing::internal::CaptureStderr();
+    open(RateSessionModel{3, "", {}}, sessionTags);
+    expectRow(*screen->rateStarsViewController(),
+              RateStarsViewController::starSide + RateStarsViewController::bottomInset);
+
+    struct Unheard : IRateStarsPresenterDelegate {
+        void starsDidChange(double) override {}
+    };
+    auto alone = RateStarsAssembly::build(std::make_shared<Unheard>(), 2);
+    alone->view()->setFrame(kit.root()->bounds());
+    kit.root()->addSubview(alone->view());
+    kit.settle();
+    expectRow(*alone, kit.root()->bounds().height());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().find("Unable to simultaneously"), std::string::npos);
+}
+
 struct StarTouchFixture : ::testing::Test {
     KitFixture kit;
     struct Listener : IRateStarsPresenterDelegate {

@@ -5,6 +5,7 @@
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "ui/NSLayoutConstraint.hpp"
 #include "ui/UIImpactFeedbackGenerator.hpp"
+#include "ui/UILayoutPriority.hpp"
 #include "ui/UIScreen.hpp"
 
 namespace zova {
@@ -46,10 +47,14 @@ void RateStarsViewController::viewDidLoad() {
     const auto& stars = ratingView();
     stars->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(stars);
+    // The row's height follows from the stars and the gap below them; in a container of another
+    // height (a row being folded, the step shown on its own) the gap gives way, never the stars.
+    auto bottom = stars->bottomAnchor().constraintEqualTo(view()->bottomAnchor(), -bottomInset);
+    bottom->setPriority(ui::layoutPriority::defaultHigh);
     ui::NSLayoutConstraint::activate({
         stars->topAnchor().constraintEqualTo(view()->topAnchor()),
         stars->centerXAnchor().constraintEqualTo(view()->centerXAnchor()),
-        stars->bottomAnchor().constraintEqualTo(view()->bottomAnchor(), -bottomInset),
+        bottom,
         stars->heightAnchor().constraintEqualToConstant(starSide),
     });
     presenter_->viewDidLoad();
