@@ -136,16 +136,21 @@ struct HomeTab {
     std::uint64_t composed = 0;
 };
 
+constexpr double frameBudgetMs = 8;
+
 struct Frames {
     std::vector<double> wall, cpu;
+    // The slowest of the frames that begin a transition (the tap's, the dismissal's).
+    double slowestFirst = 0;
     template <class Step>
-    void time(Step step) {
+    void time(Step step, bool first = false) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuMs();
         step();
         wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         cpu.push_back(threadCpuMs() - cpuStart);
+        if (first) slowestFirst = std::max(slowestFirst, wall.back());
     }
     void report(benchmark::State& state, const std::string& prefix) {
         if (wall.empty()) return;
@@ -156,6 +161,10 @@ struct Frames {
         state.counters[prefix + "median_ms"] = sortedWall[sortedWall.size() / 2];
         state.counters[prefix + "median_cpu_ms"] = sortedCpu[sortedCpu.size() / 2];
         state.counters[prefix + "frames"] = double(wall.size());
+        if (slowestFirst > 0) state.counters[prefix + "first_max_ms"] = slowestFirst;
+        // Every frame over the budget counts, not only the slowest one.
+        state.counters[prefix + "over_budget_frames"] =
+            double(std::ranges::count_if(wall, [](double ms) { return ms > frameBudgetMs; }));
     }
 };
 
@@ -177,15 +186,19 @@ void BM_CardExpansionFrames(benchmark::State& state) {
         // The home tab at rest, composed the same way: what any frame of this screen costs.
         for (int i = 0; i < restingFrames; ++i) resting.time([&] { tab.frame(); });
         // The tap itself (the set screen's making) is the first opening frame.
-        opening.time([&] {
-            finger.tap(*tab.setCard);
-            tab.frame();
-        });
+        opening.time(
+            [&] {
+                finger.tap(*tab.setCard);
+                tab.frame();
+            },
+            true);
         for (int i = 1; i < transitionFrames(); ++i) opening.time([&] { tab.frame(); });
-        closing.time([&] {
-            tab.root->dismiss(true, nullptr);
-            tab.frame();
-        });
+        closing.time(
+            [&] {
+                tab.root->dismiss(true, nullptr);
+                tab.frame();
+            },
+            true);
         for (int i = 1; i < transitionFrames(); ++i) closing.time([&] { tab.frame(); });
         if (tab.root->presentedViewController()) state.SkipWithError("the set screen did not close");
     }
