@@ -2,13 +2,25 @@
 // screen, and the screen closes back onto the card. Time is stepped by hand one display refresh
 // at a time, and each step is timed whole: the run loop's turn with the transition's animations,
 // layout, and the host composing the frame at scale 3 as it does on screen. The aim: every
-// frame within 8 ms. Reported per direction: the slowest frame, the median frame and this
-// thread's CPU time of the median frame; beside them the same for the home tab at rest.
+// frame within 8 ms. Reported per direction: the slowest frame, the slowest first frame (the
+// tap's, the dismissal's), how many frames went over 8 ms, the median frame and this thread's
+// CPU time of the median frame; beside them the same for the home tab at rest.
 //
 // Bench preset on the shared build machine (15 cores, load average 2 to 3), medians: the home
 // tab at rest 3.4 ms a frame; opening 11.6 ms (22.4 ms before the set screen's moving layers
 // were laid over from rasters and resampled bilinearly); closing 4.3 ms (13.5 ms before). The
 // slowest frames (49 ms closing, 72 ms opening) are still far over the aim.
+//
+// The first closing frame: the set screen's cover is made again as it takes the card's corners,
+// and its 600-point square picture (13 MB at scale 3) had been pushed out of the 16 MB cache of
+// vector drawings by the small pictures drawn after it, so the frame drew the document whole.
+// With 24 MB, before -> after in the same minutes (load average 19 to 15, about twice the
+// figures above at rest: 6.1-7.2 ms a frame): first closing frame 117 / 91 / 69 -> 18 / 28 /
+// 23 ms; the slowest closing frame is now the last one (25-28 ms: the set screen goes and the
+// home tab shows whole). Opening unchanged: its first frame 69-90 ms for the first tap (timed
+// apart, about two fifths making, laying out and preparing the set screen and three fifths
+// composing it), 18-36 ms for later taps; from the content's reveal (a quarter in) on, 30-50 ms
+// frames while the content fades in over the growing card; median 17-21 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -136,16 +148,21 @@ struct HomeTab {
     std::uint64_t composed = 0;
 };
 
+constexpr double frameBudgetMs = 8;
+
 struct Frames {
     std::vector<double> wall, cpu;
+    // The slowest of the frames that begin a transition (the tap's, the dismissal's).
+    double slowestFirst = 0;
     template <class Step>
-    void time(Step step) {
+    void time(Step step, bool first = false) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuMs();
         step();
         wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         cpu.push_back(threadCpuMs() - cpuStart);
+        if (first) slowestFirst = std::max(slowestFirst, wall.back());
     }
     void report(benchmark::State& state, const std::string& prefix) {
         if (wall.empty()) return;
@@ -156,6 +173,10 @@ struct Frames {
         state.counters[prefix + "median_ms"] = sortedWall[sortedWall.size() / 2];
         state.counters[prefix + "median_cpu_ms"] = sortedCpu[sortedCpu.size() / 2];
         state.counters[prefix + "frames"] = double(wall.size());
+        if (slowestFirst > 0) state.counters[prefix + "first_max_ms"] = slowestFirst;
+        // Every frame over the budget counts, not only the slowest one.
+        state.counters[prefix + "over_budget_frames"] =
+            double(std::ranges::count_if(wall, [](double ms) { return ms > frameBudgetMs; }));
     }
 };
 
@@ -177,15 +198,19 @@ void BM_CardExpansionFrames(benchmark::State& state) {
         // The home tab at rest, composed the same way: what any frame of this screen costs.
         for (int i = 0; i < restingFrames; ++i) resting.time([&] { tab.frame(); });
         // The tap itself (the set screen's making) is the first opening frame.
-        opening.time([&] {
-            finger.tap(*tab.setCard);
-            tab.frame();
-        });
+        opening.time(
+            [&] {
+                finger.tap(*tab.setCard);
+                tab.frame();
+            },
+            true);
         for (int i = 1; i < transitionFrames(); ++i) opening.time([&] { tab.frame(); });
-        closing.time([&] {
-            tab.root->dismiss(true, nullptr);
-            tab.frame();
-        });
+        closing.time(
+            [&] {
+                tab.root->dismiss(true, nullptr);
+                tab.frame();
+            },
+            true);
         for (int i = 1; i < transitionFrames(); ++i) closing.time([&] { tab.frame(); });
         if (tab.root->presentedViewController()) state.SkipWithError("the set screen did not close");
     }

@@ -23,7 +23,11 @@ namespace ui {
 // by views off screen let go of their pixels and decode them again when they are drawn next.
 class VectorRasterCache {
 public:
-    static constexpr std::size_t defaultCostLimit = 16u << 20;
+    // Room for a cover as wide as a phone at scale 3 (600 points square: 13 MB) beside the small
+    // pictures drawn after it: under 16 MB those pushed it out while its set screen was up, and
+    // closing the screen drew the whole document again inside the first closing frame. Below a
+    // phone's screen-high backdrop (25 MB), which is still drawn only where it shows.
+    static constexpr std::size_t defaultCostLimit = 24u << 20;
     // About twenty covers of a page at the phone's scale: what scrolls back into view is drawn
     // from pixels still held, and only pictures long out of sight are decoded again.
     static constexpr std::size_t decodedImagesCostLimit = 24u << 20;

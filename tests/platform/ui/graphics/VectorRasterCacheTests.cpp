@@ -84,7 +84,9 @@ TEST(VectorRasterCache, AVectorDrawnBeyondTheTargetDrawsTheSamePixelsWhereItShow
         "fill-opacity='0.6'/><path d='M0 50 Q30 40 60 52 V60 H0 Z' fill='#204' /></svg>";
     auto image = UIImage::fromData(foundation::Data(svg.begin(), svg.end()));
     ASSERT_TRUE(image);
-    constexpr std::size_t side = 2100;  // 17.6 MB as a whole raster: beyond the cache's limit
+    // 26.6 MB as a whole raster: beyond the cache's limit (a whole number of the picture's units).
+    constexpr std::size_t side = 2580;
+    static_assert(side * side * 4 > VectorRasterCache::defaultCostLimit);
     auto whole = CGContext::bitmap(side, side);
     image->draw(*whole, {0, 0, double(side), double(side)});
     const CGImage reference = *std::move(*whole).takeImage();
