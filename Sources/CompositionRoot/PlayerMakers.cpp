@@ -14,6 +14,7 @@
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/FavoritesStore.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/ListenedActivityService/IListenedActivityService.hpp"
 #include "Services/ListenedContentStore/ListenedContentStore.hpp"
@@ -80,8 +81,8 @@ std::shared_ptr<HintService> makeHintService(std::shared_ptr<UserSettings> setti
 }
 
 // The player's services as the app has them: analytics, the debug log, the intent donations,
-// the settings, the session players and sleep timers, the hints, the account's favourites and
-// the quote of the day fetched ahead of the session's conclusion.
+// the settings, the session players and sleep timers, the hints, the account's favourites, the
+// quote of the day fetched ahead of the session's conclusion and the new-content store's seen cards.
 PlayerAssembly::Dependencies playerServices() {
     PlayerAssembly::Dependencies made;
     auto& locator = Locator::shared();
@@ -116,6 +117,9 @@ PlayerAssembly::Dependencies playerServices() {
             updater->updateFavourite(item.itemLongId, item.itemLegacyId, favourite);
     };
     made.presenter.makeInstaService = makeInstaService;
+    made.presenter.markSeen = [](const AppDomain::Card& card) {
+        Locator::shared().resolve<NewContentStore>()->markSeen(card);
+    };
     made.presenter.makeDownloadViewModel = [](const foundation::URL& url) {
         return MediaDownloadViewModel::make(MediaDownloadViewModel::Track{url},
                                             Locator::shared().resolve<MediaDownloader>());

@@ -22,6 +22,7 @@
 #include "Presentation/UserStories/8.Main/Views/IPageCollectionRouter.hpp"
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/ContentCoding.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
 #include "Transitions/CardExpansion/CardTransitioningDelegate.hpp"
 #include "Transitions/Engine/HeroConfiguration.hpp"
 #include "Views/ArticleReader/ArticleReaderView.hpp"
@@ -106,6 +107,19 @@ TEST_F(CardTapTest, AStoryCardOpensThePlayerOverTheVisibleStack) {
     const auto* session = std::get_if<ShareState::Meditation>(&card->presenter()->state().value);
     ASSERT_TRUE(session);
     EXPECT_TRUE(session->model.title && !session->model.title->empty());
+}
+
+TEST_F(CardTapTest, PlayingANewCardTellsTheAppsNewContentStoreItIsSeen) {
+    const auto store = Locator::shared().resolve<NewContentStore>();
+    store->setSeenMaterialDocumentIds({});
+    store->setNewMaterialDocumentIds({"c-story", "c-course"});
+    ASSERT_EQ(store->noveltyType("c-story"), NewContentType::newForUser);
+    show(tab);
+    tap("c-story");
+    ASSERT_TRUE(std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController()));
+    EXPECT_NE(store->noveltyType("c-story"), NewContentType::newForUser);
+    EXPECT_EQ(store->notSeenNewIds(), std::vector<std::string>{"c-course"});
+    store->setNewMaterialDocumentIds({});
 }
 
 TEST_F(CardTapTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {

@@ -132,6 +132,7 @@ void PlayerPresenter::viewDidLoad() {
     }});
     updateDictors();
     updateBarButtons();
+    markCurrentCards();
     prefetchQuoteImage();
 }
 
@@ -152,6 +153,13 @@ void PlayerPresenter::prefetchQuoteImage() {
         // the presenter, so a closed player's fetch answers no one.
         self->instaService()->fetchPost([](const std::expected<InstaPost, foundation::Error>&) {});
     });
+}
+
+void PlayerPresenter::markCurrentCards() {
+    if (!dependencies_.markSeen) return;
+    const auto& item = currentItem();
+    for (const auto* card : {&item.setCard, &item.singleCard})
+        if (*card) dependencies_.markSeen(**card);
 }
 
 void PlayerPresenter::updateDictors() {

@@ -71,6 +71,8 @@ public:
         // The quote of the day's image service, made on first use and kept for the player's life;
         // absent: the quote is not fetched ahead of the session's conclusion.
         std::function<std::shared_ptr<IInstaService>()> makeInstaService;
+        // Marks a card as no longer new for this user; absent: playing leaves cards as they were.
+        std::function<void(const AppDomain::Card&)> markSeen;
     };
 
     struct Private {
@@ -148,6 +150,8 @@ private:
     void refreshRow(FeedItem::Kind kind);
     void updateTitles();
     void updateBarButtons();
+    // The opened item's set card, then its own card, count as seen: playing ends their new mark.
+    void markCurrentCards();
     void updateDictors();
     const std::shared_ptr<IInstaService>& instaService();
     // Fetches the quote of the day's image when none is remembered, so that the conclusion's quote

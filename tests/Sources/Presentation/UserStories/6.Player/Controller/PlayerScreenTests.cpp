@@ -25,6 +25,7 @@
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
 #include "Services/ContentStore/DurationString.hpp"
+#include "Services/ContentStore/NewContentStore.hpp"
 #include "Services/DebugLogsService/DebugLogsService.hpp"
 #include "Services/HintService/HintService.hpp"
 #include "Services/MediaDownloader/MediaFileName.hpp"
@@ -105,6 +106,7 @@ struct PlayerScreenFixture : PlayerFixture {
     std::vector<std::function<void()>> signIns;
     std::shared_ptr<MediaDownloader> downloader;
     std::function<std::shared_ptr<IInstaService>()> makeInstaService;
+    std::function<void(const AppDomain::Card&)> markSeen;
     // The milestones the player offered, and what it judges them by: the account's count and
     // whether a set is listened in full (by default: every item on this device's listened list).
     std::vector<MilestonePopupType> milestones;
@@ -162,6 +164,7 @@ struct PlayerScreenFixture : PlayerFixture {
             };
         given.presenter.isAnonymous = [this] { return anonymous; };
         given.presenter.makeInstaService = makeInstaService;
+        given.presenter.markSeen = markSeen;
         given.donateIntent = [this](PlayerIntent intent) { donated.push_back(intent); };
         given.router.signIn = [this](const auto&, std::function<void()> completion) {
             signIns.push_back(std::move(completion));
@@ -1155,6 +1158,68 @@ TEST_F(QuotePrefetchFixture, APlayerReleasedBeforeItsTurnOfTheMainQueueStartsNoF
     time.runUntilIdle();
     EXPECT_TRUE(presenter.expired());
     EXPECT_TRUE(quotes->fetches.empty());
+}
+
+AppDomain::Card cardWithId(const std::string& documentId) {
+    AppDomain::Card card;
+    card.documentId = documentId;
+    card.title = documentId;
+    return card;
+}
+
+TEST_F(PlayerScreenFixture, TheOpenedItemsSetCardThenItsOwnCardAreMarkedSeen) {
+    std::vector<std::string> marked;
+    markSeen = [&marked](const AppDomain::Card& card) { marked.push_back(card.documentId); };
+    const struct {
+        const char* name;
+        std::optional<AppDomain::Card> setCard;
+        std::optional<AppDomain::Card> singleCard;
+        std::vector<std::string> marked;
+    } cases[] = {
+        {"set and own card", cardWithId("set-1"), cardWithId("single-1"), {"set-1", "single-1"}},
+        {"only a set card", cardWithId("set-1"), std::nullopt, {"set-1"}},
+        {"only its own card", std::nullopt, cardWithId("single-1"), {"single-1"}},
+        {"no card", std::nullopt, std::nullopt, {}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        marked.clear();
+        auto item = playertest::audioItem(MeditationKind::regular());
+        item.setCard = entry.setCard;
+        item.singleCard = entry.singleCard;
+        openPlayer(item);
+        EXPECT_EQ(marked, entry.marked);
+        // Only the ready screen marks: showing it again or a new audio in place marks nothing more.
+        module.presenter->viewWillAppear();
+        module.presenter->updateForCurrentItem();
+        time.run(1s);
+        EXPECT_EQ(marked, entry.marked);
+        module.screen->closePlayerAction();
+        time.run(1s);
+        module = {};
+        time.runUntilIdle();
+    }
+}
+
+TEST_F(PlayerScreenFixture, PlayingANewCardEndsItsNewMarkForGood) {
+    auto store = std::make_shared<NewContentStore>(settings);
+    store->setNewMaterialDocumentIds({"single-new", "other-new"});
+    ASSERT_EQ(store->noveltyType("single-new"), NewContentType::newForUser);
+    ASSERT_EQ(store->numberOfNotSeenNewCards().value(), 2);
+    markSeen = [store](const AppDomain::Card& card) { store->markSeen(card); };
+
+    auto item = playertest::audioItem(MeditationKind::regular());
+    item.singleCard = cardWithId("single-new");
+    openPlayer(item);
+    EXPECT_NE(store->noveltyType("single-new"), NewContentType::newForUser);
+    EXPECT_EQ(store->noveltyType("other-new"), NewContentType::newForUser);
+    EXPECT_EQ(store->numberOfNotSeenNewCards().value(), 1);
+
+    // The next launch's store reads the same settings: the card stays seen.
+    NewContentStore relaunched(settings);
+    relaunched.setNewMaterialDocumentIds({"single-new", "other-new"});
+    EXPECT_NE(relaunched.noveltyType("single-new"), NewContentType::newForUser);
+    EXPECT_EQ(relaunched.numberOfNotSeenNewCards().value(), 1);
 }
 
 }  // namespace
