@@ -68,6 +68,17 @@ struct ShippedQuoteTest : ::testing::Test, shelltest::AppFixture {
             return std::unexpected(foundation::Error{"test", 1, "the fetch never finished", {}});
         return *post;
     }
+    // The overview's quote card as the app makes it, embedded as the overview's child.
+    static std::shared_ptr<MeditationOverviewQuoteViewController> embedQuoteCard(
+        const std::shared_ptr<ui::UIViewController>& overview) {
+        auto quote =
+            std::dynamic_pointer_cast<MeditationOverviewQuoteViewController>(makeOverviewQuote(overview));
+        if (!quote) return nullptr;
+        overview->addChild(quote);
+        overview->view()->addSubview(quote->view());
+        quote->didMoveToParentViewController(overview.get());
+        return quote;
+    }
 };
 
 TEST_F(ShippedQuoteTest, EveryLanguageGetsTheDaysPictureInItsOwnLanguageAndTheNextDayAnother) {
@@ -117,12 +128,8 @@ TEST_F(ShippedQuoteTest, ALanguageChangeWithinTheHourBringsThatLanguagesPicture)
 TEST_F(ShippedQuoteTest, TheOverviewsQuoteCardShowsTheDaysPictureAndItsShareButton) {
     auto overview = ui::UIViewController::make();
     show(overview);
-    auto quote =
-        std::dynamic_pointer_cast<MeditationOverviewQuoteViewController>(makeOverviewQuote(overview));
+    auto quote = embedQuoteCard(overview);
     ASSERT_TRUE(quote);
-    overview->addChild(quote);
-    overview->view()->addSubview(quote->view());
-    quote->didMoveToParentViewController(overview.get());
     ASSERT_TRUE(runUntil([&] { return quote->quoteImage()->image().has_value(); }))
         << quote->shareButton()->titleLabel()->text();
     ASSERT_TRUE(quote->imageURL());
@@ -153,12 +160,8 @@ TEST_F(ShippedQuoteTest, OpeningThePlayerRemembersTheDaysQuoteSoTheConclusionsCa
 
     // The conclusion's card, made and loaded without a turn of the run loop: nothing to wait for.
     auto overview = ui::UIViewController::make();
-    auto quote =
-        std::dynamic_pointer_cast<MeditationOverviewQuoteViewController>(makeOverviewQuote(overview));
+    auto quote = embedQuoteCard(overview);
     ASSERT_TRUE(quote);
-    overview->addChild(quote);
-    overview->view()->addSubview(quote->view());
-    quote->didMoveToParentViewController(overview.get());
     EXPECT_EQ(quote->imageURL(), picture);
     EXPECT_FALSE(quote->shareButton()->isLoading());
     EXPECT_TRUE(quote->shareButton()->isUserInteractionEnabled);
