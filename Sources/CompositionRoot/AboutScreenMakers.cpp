@@ -1,5 +1,6 @@
 #include "CompositionRoot/AboutScreenMakers.hpp"
 
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Presentation/SharedElements/Views/Style/KitDevice.hpp"
 #include "Presentation/UserStories/3.About/Controller/AboutViewController.hpp"
@@ -54,6 +55,7 @@ std::shared_ptr<ui::UIViewController> makeAboutScreen() {
                 if (app && app->canOpenURL(url)) app->open(url);
             },
         .isPad = KitDevice::isPad(),
+        .screen = makeScreenServices(),
     });
 }
 

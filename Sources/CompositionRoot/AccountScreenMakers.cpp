@@ -4,6 +4,7 @@
 
 #include "CompositionRoot/AccountMakers.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
@@ -121,6 +122,7 @@ std::shared_ptr<ui::UIViewController> makeAccountScreen(std::weak_ptr<IAccountPr
             .componentsFactory = ComponentsFactory::make(),
             .accountUpdater = Locator::shared().resolve<IUserAccountUpdater>(),
             .isPad = KitDevice::isPad(),
+            .screen = makeScreenServices(),
         },
         std::move(delegate));
     service->setDelegate(screen->presenter());

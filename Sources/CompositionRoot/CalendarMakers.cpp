@@ -1,5 +1,6 @@
 #include "CompositionRoot/CalendarMakers.hpp"
 
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -55,6 +56,7 @@ std::shared_ptr<ui::UIViewController> makeCalendarScreen() {
         .personalGoal = personalGoal,
         .debugLog = [logs](const std::string& line) { logs->log(line); },
         .isPad = KitDevice::isPad(),
+        .screen = makeScreenServices(),
     };
     return CalendarAssembly::build(std::move(dependencies)).screen;
 }

@@ -4,6 +4,7 @@
 #include "CompositionRoot/LoginMakers.hpp"
 #include "CompositionRoot/MoodCheckInMakers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -140,6 +141,7 @@ MainAssembly::Dependencies assemblyDependencies(std::shared_ptr<MainRouter> main
     };
     dependencies.cardMarks = cardMarksOf;
     dependencies.debugLogs = Locator::shared().resolve<IDebugLogsService>();
+    dependencies.screen = makeScreenServices();
     return dependencies;
 }
 
@@ -209,7 +211,9 @@ void presentArticleShare(const std::shared_ptr<ui::UIViewController>& from, Shar
 }
 
 ArticleReaderRouter articleReaderRouter() {
-    return ArticleReaderRouter{.model = articleReaderDependencies, .presentShare = presentArticleShare};
+    return ArticleReaderRouter{.model = articleReaderDependencies,
+                               .presentShare = presentArticleShare,
+                               .debugLogs = Locator::shared().resolve<IDebugLogsService>()};
 }
 
 CardSetRouter::Dependencies cardSetDependencies() {
@@ -236,6 +240,7 @@ CardSetRouter::Dependencies cardSetDependencies() {
     dependencies.setOpened = [](const AppDomain::Card& card, MetricsFrom from) {
         Locator::shared().resolve<MetricsManager>()->logSetShown(card, from);
     };
+    dependencies.screen = makeScreenServices();
     return dependencies;
 }
 

@@ -1,6 +1,7 @@
 #include "CompositionRoot/MoodTrackerMakers.hpp"
 
 #include "CompositionRoot/LoginMakers.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
@@ -113,6 +114,7 @@ MoodTrackerCoordinator::Dependencies makeMoodTrackerDependencies() {
     dependencies.walkthrough = WalkthroughAssembly::dependencies(locator.resolve<MetricsManager>(), {});
     dependencies.screen = screenDependencies();
     dependencies.openSignUp = presentMoodTrackerSignUp;
+    dependencies.screenServices = makeScreenServices();
     return dependencies;
 }
 

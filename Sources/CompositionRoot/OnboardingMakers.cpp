@@ -10,6 +10,7 @@
 #include "Presentation/UserStories/1.Onboarding/Model/OnboardingManager.hpp"
 #include "Services/ABTestService/ABTest.hpp"
 #include "Services/ABTestService/AvailableNotAvailable.hpp"
+#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "Services/MeditationStorage/MeditationStorage.hpp"
 #include "Services/MetricsManager/MetricsManager.hpp"
 #include "Services/NotificationsManager/NotificationsManager.hpp"
@@ -41,6 +42,7 @@ OnboardingCoordinator::Dependencies onboardingDependencies(const std::shared_ptr
     OnboardingCoordinator::Dependencies dependencies;
     dependencies.userSettings = settings;
     dependencies.appDependency.metrics = locator.resolve<MetricsManager>();
+    dependencies.debugLogs = locator.resolve<IDebugLogsService>();
     dependencies.appDependency.notificationsManager = locator.resolve<NotificationsManager>();
     dependencies.appDependency.onboardingManager = OnboardingManager::make(
         {nullptr, dependencies.appDependency.notificationsManager, settings, accountService});

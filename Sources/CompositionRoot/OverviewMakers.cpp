@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CompositionRoot/MoodCheckInMakers.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -140,7 +141,8 @@ MeditationOverviewStackItemsFactory::Dependencies stackItems(const std::shared_p
     };
     items.rateSession.makeRatingSheet = [](std::weak_ptr<IRatePresenterDelegate> delegate,
                                            RateSessionModel model, std::vector<RateSessionTag> tags) {
-        return RateAssembly::build(std::move(delegate), std::move(model), std::move(tags));
+        return RateAssembly::build(std::move(delegate), std::move(model), std::move(tags),
+                                   makeScreenServices());
     };
     items.rateSession.haptic = [] {
         ui::UIImpactFeedbackGenerator feedback(ui::UIImpactFeedbackGenerator::FeedbackStyle::soft);
@@ -195,6 +197,7 @@ MeditationOverviewAssembly::Dependencies makeOverviewDependencies(std::function<
     dependencies.requestReview = [] {
         Locator::shared().resolve<IRateAppService>()->requestReviewIfNeeded(0.3);
     };
+    dependencies.screen = makeScreenServices();
     return dependencies;
 }
 

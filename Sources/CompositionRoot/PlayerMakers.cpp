@@ -4,6 +4,7 @@
 
 #include "CompositionRoot/LoginMakers.hpp"
 #include "CompositionRoot/OverviewMakers.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -88,6 +89,7 @@ PlayerAssembly::Dependencies playerServices() {
     auto& locator = Locator::shared();
     made.presenter.metrics = locator.resolve<MetricsManager>();
     made.debugLogs = locator.resolve<IDebugLogsService>();
+    made.screen = makeScreenServices();
     made.donateIntent = [](PlayerIntent intent) {
         (void)intents::AppIntentCenter::shared().donate(persistentIdentifier(intent));
     };

@@ -4,6 +4,7 @@
 #include "CompositionRoot/AccountScreenMakers.hpp"
 #include "CompositionRoot/CalendarMakers.hpp"
 #include "CompositionRoot/LoginMakers.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -147,14 +148,15 @@ ProfileRouter::Dependencies routerDependencies() {
             .currentLanguage = [] { return AppConfiguration::currentLanguage(); },
             .breadcrumb = [](const std::string& line) { cloud::Crashlytics::crashlytics()->log(line); },
         });
-        return LanguageViewController::make(std::move(presenter), KitDevice::isPad());
+        return LanguageViewController::make(std::move(presenter), KitDevice::isPad(), makeScreenServices());
     };
     router.makeAbout = makeAboutScreen;
-    router.makeShortcuts = [] { return ShortcutsViewController::make(); };
+    router.makeShortcuts = [] { return ShortcutsViewController::make(makeScreenServices()); };
     router.startSupportMail = startSupportMail;
     router.makeGiftSharing = makeSelfClosingShareGiftScreen;
     router.makeStatsSharing = [] {
-        return ShareAssembly::build(ShareState{ShareState::Stats{}}, false, false, {}, shareDependencies());
+        return ShareAssembly::build(ShareState{ShareState::Stats{}}, false, false, {}, shareDependencies(),
+                                    makeScreenServices());
     };
     router.track = track;
     return router;
@@ -179,6 +181,7 @@ std::shared_ptr<ui::UINavigationController> makeProfileTabRoot() {
         .newBarMetrics = KitDevice::isSystem26OrLater(),
         .screenWidth = ui::UIScreen::main()->bounds().size.width,
     };
+    dependencies.screen = makeScreenServices();
     return ProfileAssembly::build(std::move(dependencies)).navigationController;
 }
 

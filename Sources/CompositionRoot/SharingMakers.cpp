@@ -1,5 +1,6 @@
 #include "CompositionRoot/SharingMakers.hpp"
 
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Settings/UserSettings.hpp"
@@ -184,9 +185,9 @@ void presentShareScreen(const std::shared_ptr<ui::UIViewController>& from, Share
                         std::weak_ptr<ISharePresenterDelegate> delegate) {
     if (!from) return;
     if (source) track(SharingEvents::sharingShown, {{"from", std::string(SharingEvents::label(*source))}});
-    from->present(
-        ShareAssembly::build(std::move(state), isGlass, isRect, std::move(delegate), shareDependencies()),
-        true);
+    from->present(ShareAssembly::build(std::move(state), isGlass, isRect, std::move(delegate),
+                                       shareDependencies(), makeScreenServices()),
+                  true);
 }
 
 std::optional<ui::UIImage> OverviewStoryBackdrop::storyBackgroundImage() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Core/Theme/Palette.hpp"
@@ -53,7 +54,8 @@ bool writeSteps(ui::HeadlessHost& host, ui::UIApplication& app, const std::files
     auto sheet =
         zova::RateAssembly::build(overview, std::nullopt,
                                   {zova::RateSessionTag::mentorVoice, zova::RateSessionTag::voiceFlow,
-                                   zova::RateSessionTag::sessionContent});
+                                   zova::RateSessionTag::sessionContent},
+                                  zova::makeScreenServices());
     auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(sheet);
     auto screen = std::dynamic_pointer_cast<zova::RateViewController>(navigation->topViewController());
     root->present(sheet, false);

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
@@ -58,8 +59,8 @@ struct Shots {
     }
     std::shared_ptr<zova::ShareViewController> open(zova::ShareState state, bool isRect,
                                                     bool isGlass = false) {
-        auto sheet =
-            zova::ShareAssembly::build(std::move(state), isGlass, isRect, {}, zova::shareDependencies());
+        auto sheet = zova::ShareAssembly::build(std::move(state), isGlass, isRect, {},
+                                                zova::shareDependencies(), zova::makeScreenServices());
         auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(sheet);
         root->present(sheet, false);
         settle();

@@ -11,6 +11,7 @@
 
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/AppShellDependencies.hpp"
+#include "CompositionRoot/ScreenServicesMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
@@ -47,7 +48,7 @@ bool writeShortcuts(ui::HeadlessHost& host, ui::UIApplication& app, const std::f
     app.windowScene()->makeKeyAndVisible(window);
     loop.runFor(500ms);
 
-    navigation->pushViewController(zova::ShortcutsViewController::make(), false);
+    navigation->pushViewController(zova::ShortcutsViewController::make(zova::makeScreenServices()), false);
     loop.runFor(1s);
     if (!write(host, out / "shortcuts.png")) return false;
     intents::openShortcutsPage();

@@ -46,6 +46,8 @@ struct SampleSections : RemindersContentViewControllerDelegate {
 // Keeps the sample delegate as long as the screen.
 class SampleReminderSettingsController : public RemindersContentViewController {
 public:
+    // A sample without the app's services: no account, no debug log.
+    SampleReminderSettingsController() : RemindersContentViewController(ScreenServices{}) {}
     void viewDidLoad() override {
         delegate = sections_;
         RemindersContentViewController::viewDidLoad();

@@ -13,7 +13,7 @@ namespace zova {
 void ShortcutsViewController::viewDidLoad() {
     ZovaViewController::viewDidLoad();
     view()->setBackgroundColor(Palette::fixed(Palette::screenBackground()));
-    host_ = ZovaHostingController<ShortcutsListView>::make(ShortcutsListView{});
+    host_ = ZovaHostingController<ShortcutsListView>::make(ShortcutsListView{}, screenServices().debugLogs);
     embedFilling(*this, host_);
 }
 

@@ -13,8 +13,9 @@ namespace zova {
 // caller pushes it on a navigation stack.
 class ShortcutsViewController final : public ZovaViewController {
 public:
-    static std::shared_ptr<ShortcutsViewController> make() {
-        return std::make_shared<ShortcutsViewController>();
+    explicit ShortcutsViewController(ScreenServices services) : ZovaViewController(std::move(services)) {}
+    static std::shared_ptr<ShortcutsViewController> make(ScreenServices services) {
+        return std::make_shared<ShortcutsViewController>(std::move(services));
     }
 
     void viewDidLoad() override;

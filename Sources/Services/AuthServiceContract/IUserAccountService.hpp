@@ -14,8 +14,8 @@ public:
     virtual void syncUserTimestampNow() = 0;
 };
 
-// The app registers its account service; code that runs without one (a screen in a test)
-// asks `isRegistered` first.
+// The app registers its account service; the makers that hand it to the base screens ask
+// `isRegistered` first, for screens made where none is (in a test).
 template <>
 struct LocatorEntry<IUserAccountService> {
     static constexpr std::string_view name = "IUserAccountService";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentAPI/Domain/Gender.hpp"
 #include "Services/ContentItems/AudioVersions.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
@@ -10,8 +9,6 @@
 
 namespace zova {
 namespace {
-
-constexpr std::int64_t kDefaultAudioLength = 10;
 
 std::optional<AppDomain::Gender> genderOf(const PlayerAudio& audio) {
     return audio.mentor ? audio.mentor->gender : std::nullopt;
@@ -72,14 +69,9 @@ std::optional<PlayerItem> PlayerItem::fromSingleCard(const AppDomain::Card& card
     return item;
 }
 
-std::optional<PlayerAudio> PlayerItem::preferredAudio() const {
-    UserSettings settings;
-    const auto savedGender = settings.savedMentorSex.wrappedValue();
-    const std::optional<AppDomain::Gender> gender =
-        savedGender ? AppDomain::genderFromRawValue(*savedGender) : std::nullopt;
-    const std::int64_t length =
-        settings.savedMeditationAudioLength.wrappedValue().value_or(kDefaultAudioLength);
-
+std::optional<PlayerAudio> PlayerItem::preferredAudio(const AudioChoice& choice) const {
+    const auto& gender = choice.gender;
+    const auto length = choice.length;
     auto first = [this](auto matches) -> std::optional<PlayerAudio> {
         auto found = std::find_if(audios.begin(), audios.end(), matches);
         if (found == audios.end()) return std::nullopt;

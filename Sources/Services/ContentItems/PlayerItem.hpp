@@ -7,6 +7,7 @@
 
 #include "Services/ContentAPI/Domain/Card.hpp"
 #include "Services/ContentAPI/Domain/HashBuilder.hpp"
+#include "Services/ContentItems/AudioChoice.hpp"
 #include "Services/ContentItems/PlayerAudio.hpp"
 #include "Services/ContentStore/MeditationAvailability.hpp"
 #include "Services/ContentStore/MeditationKind.hpp"
@@ -35,9 +36,9 @@ struct PlayerItem {
     // Of a session, bedtime-story, sound or breathing card; nothing for other content.
     static std::optional<PlayerItem> fromSingleCard(const AppDomain::Card& card);
 
-    // The version to start with, by the saved narrator gender and length (10 minutes when none
-    // is saved): both matching, then the gender, then the length, then the first version.
-    std::optional<PlayerAudio> preferredAudio() const;
+    // The version to start with, by the chosen narrator gender and length: both matching, then
+    // the gender, then the length, then the first version.
+    std::optional<PlayerAudio> preferredAudio(const AudioChoice& choice) const;
     // The distinct narrators of the versions, in order of first appearance.
     std::vector<AppDomain::Person> mentors() const;
     // The versions of `mentor` (none: the versions without one), shortest first, stable.

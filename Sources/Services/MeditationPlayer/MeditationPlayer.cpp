@@ -227,7 +227,9 @@ void MeditationPlayer::setupOrReloadStream(const foundation::URL& url, bool offl
 void MeditationPlayer::selectPreferredAudioForStart() {
     // Creation already chose this audio: its source (built or on the way) serves the start too,
     // so the media is not loaded twice.
-    const bool alreadyChosen = currentMeditationAudio_ == currentItem().preferredAudio() &&
+    const auto preferred =
+        currentItem().preferredAudio(PlayerPreferences(dependencies_.settings).rememberedAudio());
+    const bool alreadyChosen = currentMeditationAudio_ == preferred &&
                                (audioPlayable_ || sourceBuildPending_) &&
                                playableStatus_.statusCase() != MeditationPlayableStatus::Case::error;
     if (!alreadyChosen) {
@@ -238,7 +240,8 @@ void MeditationPlayer::selectPreferredAudioForStart() {
 }
 
 void MeditationPlayer::selectPreferredAudio() {
-    currentMeditationAudio_ = currentItem().preferredAudio();
+    currentMeditationAudio_ =
+        currentItem().preferredAudio(PlayerPreferences(dependencies_.settings).rememberedAudio());
     setState(MeditationPlayablePlayingState::paused);
     rebuildForCurrentAudio();
 }

@@ -47,4 +47,11 @@ void PlayerPreferences::rememberAudio(const PlayerAudio& audio) const {
     settings_->savedMeditationAudioLength.setWrappedValue(audio.length);
 }
 
+AudioChoice PlayerPreferences::rememberedAudio() const {
+    const auto gender = settings_->savedMentorSex.wrappedValue();
+    return {
+        .gender = gender ? AppDomain::genderFromRawValue(*gender) : std::nullopt,
+        .length = settings_->savedMeditationAudioLength.wrappedValue().value_or(AudioChoice::defaultLength)};
+}
+
 }  // namespace zova

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Services/ContentItems/AudioChoice.hpp"
+
 namespace zova {
 
 class AudioMelodyPlayer;
@@ -31,6 +33,8 @@ public:
     void setMelodyVolume(float volume, AudioMelodyPlayer* melodyPlayer) const;
     // The voice (narrator gender, none without a narrator) and length the next item starts with.
     void rememberAudio(const PlayerAudio& audio) const;
+    // What `rememberAudio` remembered: no gender and the default length while nothing is.
+    AudioChoice rememberedAudio() const;
 
 private:
     float storedMelodyVolume() const;

@@ -27,7 +27,8 @@ std::shared_ptr<CardSetViewController> CardSetViewController::make(Input input) 
 }
 
 CardSetViewController::CardSetViewController(Input input)
-    : contentViewModel_(CardSetContentViewModel::make(std::move(input.card), std::move(input.routes),
+    : ZovaViewController(std::move(input.screen)),
+      contentViewModel_(CardSetContentViewModel::make(std::move(input.card), std::move(input.routes),
                                                       std::move(input.model))),
       narrators_(std::move(input.narrators)) {}
 
@@ -37,7 +38,8 @@ void CardSetViewController::viewDidLoad() {
     contentViewController_ = ZovaHostingController<CardSetContentView>::make(
         CardSetContentView{.viewModel = contentViewModel_,
                            .narrators = narrators_,
-                           .coverWidth = ui::UIScreen::main()->bounds().size.width});
+                           .coverWidth = ui::UIScreen::main()->bounds().size.width},
+        screenServices().debugLogs);
     embedFilling(*this, contentViewController_);
     if (auto navigation = navigationController())
         navigation->view()->setBackgroundColor(ui::UIColor::clear());

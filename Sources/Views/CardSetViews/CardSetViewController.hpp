@@ -25,6 +25,7 @@ public:
         CardSetRoutes routes;
         CardSetContentViewModel::Dependencies model;
         std::vector<AppDomain::Person> narrators;
+        ScreenServices screen = {};
     };
 
     static std::shared_ptr<CardSetViewController> make(Input input);

@@ -16,8 +16,9 @@ template <class RootView>
 class PageHostingController : public ZovaHostingController<RootView> {
 public:
     using ZovaHostingController<RootView>::ZovaHostingController;
-    static std::shared_ptr<PageHostingController> make(RootView rootView) {
-        return std::make_shared<PageHostingController>(std::move(rootView));
+    static std::shared_ptr<PageHostingController> make(RootView rootView,
+                                                       std::shared_ptr<IDebugLogsService> debugLogs) {
+        return std::make_shared<PageHostingController>(std::move(rootView), std::move(debugLogs));
     }
 
     void viewDidLoad() override {

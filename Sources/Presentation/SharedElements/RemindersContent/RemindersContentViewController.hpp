@@ -26,8 +26,10 @@ class RemindersContentViewController : public ZovaViewController {
 public:
     using DataSource = CollectionViewDiffableDataSource<ReminderSettingsSection, ReminderSettingsItem>;
 
-    static std::shared_ptr<RemindersContentViewController> make() {
-        return std::make_shared<RemindersContentViewController>();
+    explicit RemindersContentViewController(ScreenServices services)
+        : ZovaViewController(std::move(services)) {}
+    static std::shared_ptr<RemindersContentViewController> make(ScreenServices services) {
+        return std::make_shared<RemindersContentViewController>(std::move(services));
     }
 
     std::weak_ptr<RemindersContentViewControllerDelegate> delegate;

@@ -29,7 +29,7 @@ void collectTexts(const std::shared_ptr<ui::UIView>& view, std::vector<std::stri
 }
 
 struct ShortcutsScreenTest : ::testing::Test, shelltest::AppFixture {
-    std::shared_ptr<ShortcutsViewController> screen = ShortcutsViewController::make();
+    std::shared_ptr<ShortcutsViewController> screen = ShortcutsViewController::make(ScreenServices{});
     std::shared_ptr<ui::UINavigationController> navigation =
         NavigationController::make(ui::UIViewController::make());
 

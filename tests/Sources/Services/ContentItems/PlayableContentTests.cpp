@@ -73,7 +73,7 @@ TEST_F(PlayableTest, SingleCardsBecomePlayerItemsWithTheirVersions) {
 
     const PlayerItem breathing = *AppDomain::playableContent(card("c-breathing"))->asPlayerItem();
     EXPECT_TRUE(breathing.audios.empty());
-    EXPECT_FALSE(breathing.preferredAudio());
+    EXPECT_FALSE(breathing.preferredAudio(AudioChoice{}));
     EXPECT_TRUE(breathing.mentors().empty());
 
     PlayerItem unavailable = sound;

@@ -1,5 +1,4 @@
 #include "CatalogueFixture.hpp"
-#include "Core/Settings/UserSettings.hpp"
 #include "Services/ContentItems/PlayerItem.hpp"
 
 namespace zova {
@@ -18,36 +17,29 @@ PlayerItem itemWith(std::vector<PlayerAudio> audios) {
     return item;
 }
 
-void saveChoice(std::optional<std::string> gender, std::optional<std::int64_t> length) {
-    UserSettings settings;
-    settings.savedMentorSex.setWrappedValue(std::move(gender));
-    settings.savedMeditationAudioLength.setWrappedValue(length);
-}
-
 TEST_F(PlayerItemTest, PreferredVersionFollowsTheSavedChoice) {
     AppDomain::Person ungendered = person("p-anna");
     ungendered.gender.reset();
     const auto female = person("p-anna");
     const auto male = person("p-ben");
 
-    // Nothing saved: no gender and 10 minutes.
+    // Nothing chosen yet: no gender and 10 minutes.
+    const AudioChoice none;
     auto item =
         itemWith({version(male, 10), version(ungendered, 20), version(std::nullopt, 10), version(male, 5)});
-    EXPECT_EQ(item.preferredAudio(), item.audios[2]);
+    EXPECT_EQ(item.preferredAudio(none), item.audios[2]);
     item = itemWith({version(male, 10), version(ungendered, 20)});
-    EXPECT_EQ(item.preferredAudio(), item.audios[1]);
+    EXPECT_EQ(item.preferredAudio(none), item.audios[1]);
     item = itemWith({version(male, 20), version(male, 10)});
-    EXPECT_EQ(item.preferredAudio(), item.audios[1]);
+    EXPECT_EQ(item.preferredAudio(none), item.audios[1]);
     item = itemWith({version(male, 20), version(female, 30)});
-    EXPECT_EQ(item.preferredAudio(), item.audios[0]);
+    EXPECT_EQ(item.preferredAudio(none), item.audios[0]);
 
-    saveChoice("female", 15);
     item = itemWith({version(male, 10), version(female, 10), version(male, 15)});
-    EXPECT_EQ(item.preferredAudio(), item.audios[1]);
-    saveChoice("male", std::nullopt);
+    EXPECT_EQ(item.preferredAudio({.gender = AppDomain::Gender::female, .length = 15}), item.audios[1]);
     item = itemWith({version(female, 20), version(female, 10)});
-    EXPECT_EQ(item.preferredAudio(), item.audios[1]);
-    EXPECT_FALSE(itemWith({}).preferredAudio());
+    EXPECT_EQ(item.preferredAudio({.gender = AppDomain::Gender::male}), item.audios[1]);
+    EXPECT_FALSE(itemWith({}).preferredAudio(none));
 }
 
 TEST_F(PlayerItemTest, NarratorsAndTheirVersions) {

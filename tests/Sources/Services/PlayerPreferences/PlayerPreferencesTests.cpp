@@ -65,14 +65,20 @@ TEST_F(PreferencesFixture, MelodyChoiceAndVolumeAreRemembered) {
 }
 
 TEST_F(PreferencesFixture, VoiceAndLengthAreRemembered) {
+    EXPECT_EQ(preferences.rememberedAudio(), AudioChoice{}) << "nothing yet: no gender, the default length";
     AppDomain::Person narrator;
     narrator.gender = AppDomain::Gender::female;
     preferences.rememberAudio(PlayerAudio{narrator, 20, std::nullopt});
     EXPECT_EQ(settings->savedMentorSex.wrappedValue(), "female");
     EXPECT_EQ(settings->savedMeditationAudioLength.wrappedValue(), 20);
+    EXPECT_EQ(preferences.rememberedAudio(),
+              (AudioChoice{.gender = AppDomain::Gender::female, .length = 20}));
     preferences.rememberAudio(PlayerAudio{std::nullopt, 5, std::nullopt});
     EXPECT_FALSE(settings->savedMentorSex.wrappedValue().has_value());
     EXPECT_EQ(settings->savedMeditationAudioLength.wrappedValue(), 5);
+    EXPECT_EQ(preferences.rememberedAudio(), (AudioChoice{.gender = std::nullopt, .length = 5}));
+    settings->savedMentorSex.setWrappedValue("unknown");
+    EXPECT_EQ(preferences.rememberedAudio().gender, std::nullopt) << "an unknown word is no gender";
 }
 
 TEST(SleepTimerFollow, CountsOnlyWhileSoundPlays) {

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "Core/Locator/Locator.hpp"
 #include "Services/DebugLogsService/IDebugLogsService.hpp"
 
 namespace zova {
 
-void logHostingControllerRelease(const void* controller) {
-    if (auto logs = Locator::shared().resolve<IDebugLogsService>())
+void logHostingControllerRelease(IDebugLogsService* logs, const void* controller) {
+    if (logs)
         logs->log(fmt::format("ZovaHostingController deinit - <ZovaHostingController: {}>", controller));
 }
 

@@ -8,20 +8,24 @@
 
 namespace zova {
 
-// Writes the hosting controller's release to the debug log.
-void logHostingControllerRelease(const void* controller);
+class IDebugLogsService;
+
+// Writes the hosting controller's release to `logs` (none: nothing is written).
+void logHostingControllerRelease(IDebugLogsService* logs, const void* controller);
 
 // The host of a declarative screen: a clear background, so the hosting screen shows what lies
-// behind it, and a debug line when it is released. `RootView` is the root view's type, which
-// `rootViewAs` reads back.
+// behind it, and a line in the debug log it was given when it is released. `RootView` is the
+// root view's type, which `rootViewAs` reads back.
 template <class RootView>
 class ZovaHostingController : public declarative::UIHostingController, public NavigationSetup {
 public:
-    explicit ZovaHostingController(RootView rootView)
-        : declarative::UIHostingController(declarative::View(std::move(rootView))) {}
-    ~ZovaHostingController() override { logHostingControllerRelease(this); }
-    static std::shared_ptr<ZovaHostingController> make(RootView rootView) {
-        return std::make_shared<ZovaHostingController>(std::move(rootView));
+    ZovaHostingController(RootView rootView, std::shared_ptr<IDebugLogsService> debugLogs)
+        : declarative::UIHostingController(declarative::View(std::move(rootView))),
+          debugLogs_(std::move(debugLogs)) {}
+    ~ZovaHostingController() override { logHostingControllerRelease(debugLogs_.get(), this); }
+    static std::shared_ptr<ZovaHostingController> make(RootView rootView,
+                                                       std::shared_ptr<IDebugLogsService> debugLogs) {
+        return std::make_shared<ZovaHostingController>(std::move(rootView), std::move(debugLogs));
     }
 
     const RootView* typedRootView() const { return rootViewAs<RootView>(); }
@@ -30,6 +34,9 @@ public:
         declarative::UIHostingController::viewDidLoad();
         view()->setBackgroundColor(ui::UIColor::clear());
     }
+
+private:
+    std::shared_ptr<IDebugLogsService> debugLogs_;
 };
 
 }  // namespace zova

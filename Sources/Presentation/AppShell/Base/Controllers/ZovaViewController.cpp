@@ -1,6 +1,5 @@
 #include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
 
-#include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Services/AuthServiceContract/IUserAccountService.hpp"
 #include "foundation/UserDefaults.hpp"
@@ -25,10 +24,9 @@ void ZovaViewController::viewWillAppear(bool animated) {
     isAppearing_ = true;
     // A pending timestamp write is retried on every appearance until the account service
     // clears the flag. Anything stored that is not a date means nothing is pending.
-    if (foundation::UserDefaults::standard()->date(UserSettingsKey::shouldSyncUserTimestamp)) {
-        auto& locator = Locator::shared();
-        if (locator.isRegistered<IUserAccountService>())
-            locator.resolve<IUserAccountService>()->syncUserTimestampNow();
+    if (services_.accountService &&
+        foundation::UserDefaults::standard()->date(UserSettingsKey::shouldSyncUserTimestamp)) {
+        if (auto account = services_.accountService()) account->syncUserTimestampNow();
     }
     setupForNavigationController();
 }

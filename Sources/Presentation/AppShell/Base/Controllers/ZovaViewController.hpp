@@ -1,18 +1,18 @@
 #pragma once
 
+#include "Presentation/AppShell/Base/Controllers/ScreenServices.hpp"
 #include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
 #include "foundation/NotificationCenter.hpp"
 
 namespace zova {
 
 // The base of screens that want the shared hooks: it hears the app becoming active, says
-// whether an appearance or a disappearance is under way, asks the account service to write the
-// user's timestamp while one is pending ("shouldSyncUserTimestamp"; the service comes from the
-// locator once one is registered), and runs
+// whether an appearance or a disappearance is under way, asks the account service it was given
+// to write the user's timestamp while one is pending ("shouldSyncUserTimestamp"), and runs
 // `setupForNavigationController` on every appearance.
 class ZovaViewController : public ZovaStyledViewController {
 public:
-    ZovaViewController() = default;
+    explicit ZovaViewController(ScreenServices services) : services_(std::move(services)) {}
     ~ZovaViewController() override;
 
     // True between `viewWillAppear` and `viewDidAppear`.
@@ -29,7 +29,12 @@ public:
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
+protected:
+    // What the screen was given; a screen hands its debug log on to the screens it hosts.
+    const ScreenServices& screenServices() const { return services_; }
+
 private:
+    ScreenServices services_;
     bool isAppearing_ = false;
     bool isDisappearing_ = false;
     foundation::NotificationObserver becomeActiveObserver_;

@@ -25,6 +25,7 @@
 
 namespace zova {
 
+class IDebugLogsService;
 class UserSettings;
 
 // Runs the onboarding of a new or unfinished user: computes the pages from the device's
@@ -83,6 +84,8 @@ public:
         std::function<void(const std::string&)> setGender;
         // The first page an active debug scenario names (test installs only). Empty: none.
         std::function<std::optional<OnboardingPage>()> debugScenarioFirstPage;
+        // Where the question pages' hosts write their release line (none: nowhere).
+        std::shared_ptr<IDebugLogsService> debugLogs = nullptr;
     };
 
     static std::shared_ptr<OnboardingCoordinator> make(

@@ -46,8 +46,10 @@ void OnboardingCoordinator::showQuestion(Page page) {
                     answers, id,
                     std::static_pointer_cast<OnboardingQuestionViewModel>(model.shared_from_this()));
         });
-    auto controller = ZovaHostingController<OnboardingQuestionView>::make(OnboardingQuestionView{
-        viewModel, {.isPad = KitDevice::isPad(), .bottomSafeAreaInset = bottomSafeAreaInset()}});
+    auto controller = ZovaHostingController<OnboardingQuestionView>::make(
+        OnboardingQuestionView{viewModel,
+                               {.isPad = KitDevice::isPad(), .bottomSafeAreaInset = bottomSafeAreaInset()}},
+        dependencies_.debugLogs);
     // The page runs up under the empty bar.
     auto insets = controller->additionalSafeAreaInsets();
     insets.top = KitDevice::isSystem26OrLater() ? -54 : -44;

@@ -16,7 +16,7 @@ std::shared_ptr<MeditationSetViewController> MeditationSetAssembly::build(
     auto presenter = MeditationSetPresenter::make(
         card, Theme::dark, std::move(router),
         dependencies.presenter ? dependencies.presenter() : MeditationSetPresenter::Dependencies{});
-    return MeditationSetViewController::make(std::move(presenter));
+    return MeditationSetViewController::make(std::move(presenter), dependencies.routes.screen);
 }
 
 bool MeditationSetAssembly::open(const AppDomain::Card& card, MetricsFrom from,

@@ -53,8 +53,10 @@ private:
     std::weak_ptr<MeditationSetViewController> screen_;
 };
 
-MeditationSetViewController::MeditationSetViewController(std::shared_ptr<MeditationSetPresenter> presenter)
-    : presenter_(std::move(presenter)),
+MeditationSetViewController::MeditationSetViewController(std::shared_ptr<MeditationSetPresenter> presenter,
+                                                         ScreenServices services)
+    : ZovaViewController(std::move(services)),
+      presenter_(std::move(presenter)),
       header_(MeditationSetHeaderViewController::make(presenter_->theme())),
       navigationLabel_(ui::UILabel::make()),
       barBackdrop_(ui::UIView::make()) {
@@ -64,8 +66,8 @@ MeditationSetViewController::MeditationSetViewController(std::shared_ptr<Meditat
 }
 
 std::shared_ptr<MeditationSetViewController> MeditationSetViewController::make(
-    std::shared_ptr<MeditationSetPresenter> presenter) {
-    auto screen = std::make_shared<MeditationSetViewController>(std::move(presenter));
+    std::shared_ptr<MeditationSetPresenter> presenter, ScreenServices services) {
+    auto screen = std::make_shared<MeditationSetViewController>(std::move(presenter), std::move(services));
     screen->presenter_->view = screen;
     return screen;
 }

@@ -38,9 +38,9 @@ public:
     static constexpr ui::CGFloat coverOvershoot = 20;
     static constexpr double closeTintAlpha = 0.7;
 
-    explicit MeditationSetViewController(std::shared_ptr<MeditationSetPresenter> presenter);
+    MeditationSetViewController(std::shared_ptr<MeditationSetPresenter> presenter, ScreenServices services);
     static std::shared_ptr<MeditationSetViewController> make(
-        std::shared_ptr<MeditationSetPresenter> presenter);
+        std::shared_ptr<MeditationSetPresenter> presenter, ScreenServices services);
 
     const std::shared_ptr<MeditationSetPresenter>& presenter() const { return presenter_; }
     const std::shared_ptr<ui::UICollectionView>& collectionView();

@@ -195,11 +195,13 @@ namespace ShareAssembly {
 
 std::shared_ptr<ui::UIViewController> build(ShareState state, bool isGlass, bool isRect,
                                             std::weak_ptr<ISharePresenterDelegate> delegate,
-                                            SharePresenter::Dependencies dependencies) {
+                                            SharePresenter::Dependencies dependencies,
+                                            ScreenServices screen) {
     auto router = std::make_shared<ShareRouter>(dependencies.storyURL);
     auto presenter = std::make_shared<SharePresenter>(std::move(state), router, std::move(delegate),
                                                       std::move(dependencies));
-    auto controller = std::make_shared<ShareViewController>(presenter, ComponentsFactory::make(), isRect);
+    auto controller = std::make_shared<ShareViewController>(presenter, ComponentsFactory::make(), isRect,
+                                                            std::move(screen));
     if (isGlass)
         controller->setButtonColor(
             KitColors::white().withAlphaComponent(ShareViewController::glassButtonAlpha));

@@ -28,8 +28,10 @@ public:
     static constexpr ui::CGFloat glassButtonAlpha = 0.15;
 
     ShareViewController(std::shared_ptr<SharePresenter> presenter,
-                        std::shared_ptr<IComponentsFactory> componentsFactory, bool isRect)
-        : presenter_(std::move(presenter)),
+                        std::shared_ptr<IComponentsFactory> componentsFactory, bool isRect,
+                        ScreenServices services)
+        : ZovaViewController(std::move(services)),
+          presenter_(std::move(presenter)),
           componentsFactory_(std::move(componentsFactory)),
           isRect_(isRect) {}
 
@@ -82,10 +84,11 @@ private:
 };
 
 // Builds the share screen for a state inside its navigation stack; the caller presents it.
+// `screen`: what the screen's base is given.
 namespace ShareAssembly {
 std::shared_ptr<ui::UIViewController> build(ShareState state, bool isGlass, bool isRect,
                                             std::weak_ptr<ISharePresenterDelegate> delegate,
-                                            SharePresenter::Dependencies dependencies);
+                                            SharePresenter::Dependencies dependencies, ScreenServices screen);
 }
 
 }  // namespace zova

@@ -154,11 +154,12 @@ namespace RateAssembly {
 
 std::shared_ptr<ui::UIViewController> build(std::weak_ptr<IRatePresenterDelegate> delegate,
                                             std::optional<RateSessionModel> rateModel,
-                                            std::vector<RateSessionTag> allTags) {
+                                            std::vector<RateSessionTag> allTags, ScreenServices screen) {
     auto router = std::make_shared<RateRouter>();
     auto presenter = std::make_shared<RatePresenter>(
         router, std::move(delegate), rateModel.value_or(RateSessionModel{}), std::move(allTags));
-    auto controller = std::make_shared<RateViewController>(presenter, std::make_shared<ComponentsFactory>());
+    auto controller = std::make_shared<RateViewController>(presenter, std::make_shared<ComponentsFactory>(),
+                                                           std::move(screen));
     presenter->view = controller;
     router->transitionHandler = controller;
     auto navigation = NavigationController::make(controller);

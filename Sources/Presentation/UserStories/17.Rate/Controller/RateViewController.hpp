@@ -26,8 +26,10 @@ class RateTagsViewController;
 class RateViewController final : public ZovaViewController, public IRateView {
 public:
     RateViewController(std::shared_ptr<RatePresenter> presenter,
-                       std::shared_ptr<IComponentsFactory> componentsFactory)
-        : presenter_(std::move(presenter)), componentsFactory_(std::move(componentsFactory)) {}
+                       std::shared_ptr<IComponentsFactory> componentsFactory, ScreenServices services)
+        : ZovaViewController(std::move(services)),
+          presenter_(std::move(presenter)),
+          componentsFactory_(std::move(componentsFactory)) {}
 
     const std::shared_ptr<RatePresenter>& presenter() const { return presenter_; }
     const std::shared_ptr<ScrollStackViewController>& stackViewController();
@@ -88,11 +90,12 @@ private:
 };
 
 // Builds the rating sheet for a delegate, the rating it starts from (none: not rated yet) and
-// the tags it offers, inside a navigation controller shown as a page sheet.
+// the tags it offers, inside a navigation controller shown as a page sheet. `screen`: what the
+// sheet's base is given.
 namespace RateAssembly {
 std::shared_ptr<ui::UIViewController> build(std::weak_ptr<IRatePresenterDelegate> delegate,
                                             std::optional<RateSessionModel> rateModel,
-                                            std::vector<RateSessionTag> allTags);
+                                            std::vector<RateSessionTag> allTags, ScreenServices screen);
 }
 
 }  // namespace zova

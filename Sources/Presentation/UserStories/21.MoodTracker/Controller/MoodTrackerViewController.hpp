@@ -26,8 +26,10 @@ public:
     static constexpr double flightDuration = 0.9, flightDamping = 0.8, headerFade = 0.25;
 
     MoodTrackerViewController(std::shared_ptr<MoodTrackerPresenter> presenter,
-                              std::shared_ptr<IComponentsFactory> componentsFactory)
-        : presenter_(std::move(presenter)), componentsFactory_(std::move(componentsFactory)) {}
+                              std::shared_ptr<IComponentsFactory> componentsFactory, ScreenServices services)
+        : ZovaViewController(std::move(services)),
+          presenter_(std::move(presenter)),
+          componentsFactory_(std::move(componentsFactory)) {}
 
     const std::shared_ptr<MoodTrackerPresenter>& presenter() const { return presenter_; }
     const std::shared_ptr<ScrollStackViewController>& stackViewController();

@@ -65,8 +65,8 @@ std::shared_ptr<MoodTrackerViewController> MoodTrackerCoordinator::buildScreen(
     auto presenter = std::make_shared<MoodTrackerPresenter>(state, from_, weak_from_this(), router,
                                                             std::make_shared<MoodTrackerStackItemsFactory>(),
                                                             dependencies_.screen);
-    auto screen =
-        std::make_shared<MoodTrackerViewController>(presenter, std::make_shared<ComponentsFactory>());
+    auto screen = std::make_shared<MoodTrackerViewController>(
+        presenter, std::make_shared<ComponentsFactory>(), dependencies_.screenServices);
     if (auto presentation = navigationController_->presentationController()) presentation->delegate = screen;
     navigationController_->modalPresentationStyle = ui::UIModalPresentationStyle::pageSheet;
     presenter->view = screen;

@@ -6,6 +6,7 @@
 
 #include "Core/Locator/LocatorEntry.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "Presentation/AppShell/Base/Controllers/ScreenServices.hpp"
 #include "Presentation/AppShell/Base/Navigation/IScreenNavigator.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/19.Walkthrough/Presenter/WalkthroughPresenter.hpp"
@@ -44,6 +45,8 @@ public:
         WalkthroughPresenter::Dependencies walkthrough;
         MoodTrackerPresenter::Dependencies screen;
         MoodTrackerRouter::SignUpOpener openSignUp;
+        // What the check-in screen's base is given.
+        ScreenServices screenServices = {};
     };
     using Output = std::function<void(const OutputEvent&)>;
 

@@ -39,6 +39,7 @@ CalendarAssembly::Module CalendarAssembly::build(Dependencies dependencies) {
             if (!source) return {};
             return {source->fromDate(), source->toDate()};
         },
+        .screen = std::move(dependencies.screen),
     });
     screen->hidesBottomBarWhenPushed = !isPad;
     screen->navigationItem().setTitle(localized("base_calendar"));

@@ -24,6 +24,8 @@ public:
         std::function<std::optional<std::string>()> personalGoal;
         std::function<void(const std::string&)> debugLog;
         bool isPad = false;
+        // What the screen's base is given.
+        ScreenServices screen = {};
     };
     struct Module {
         std::shared_ptr<CalendarViewController> screen;

@@ -52,7 +52,8 @@ std::shared_ptr<CalendarViewController> CalendarViewController::make(Dependencie
 }
 
 CalendarViewController::CalendarViewController(Dependencies dependencies)
-    : dependencies_(std::move(dependencies)),
+    : ZovaViewController(dependencies.screen),
+      dependencies_(std::move(dependencies)),
       layout_(std::make_shared<ui::UICollectionViewFlowLayout>()),
       collectionView_(ui::UICollectionView::make({}, layout_)),
       loadingView_(ui::UIActivityIndicatorView::make(ui::UIActivityIndicatorViewStyle::large)),

@@ -39,6 +39,7 @@ public:
         std::function<std::optional<std::string>()> personalGoal;
         // Where fresh data from the factory's range comes from (its first and last day).
         std::function<std::pair<foundation::Date, foundation::Date>()> range;
+        ScreenServices screen = {};
     };
     static constexpr ui::CGFloat phoneCalendarHeight = 326;
     static constexpr ui::CGFloat padCalendarHeight = 486;

@@ -7,8 +7,8 @@ std::shared_ptr<AccountViewController> AccountAssembly::build(
     auto presenter = AccountPresenter::make(std::move(dependencies.presenter));
     presenter->delegate = std::move(delegate);
     if (dependencies.accountUpdater) dependencies.accountUpdater->addDelegate(presenter);
-    auto screen = AccountViewController::make(
-        {presenter, std::move(dependencies.componentsFactory), dependencies.isPad});
+    auto screen = AccountViewController::make({presenter, std::move(dependencies.componentsFactory),
+                                               dependencies.isPad, std::move(dependencies.screen)});
     presenter->view = screen;
     return screen;
 }

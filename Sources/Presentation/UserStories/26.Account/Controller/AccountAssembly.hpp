@@ -15,6 +15,8 @@ public:
         std::shared_ptr<IComponentsFactory> componentsFactory;
         std::shared_ptr<IUserAccountUpdater> accountUpdater;
         bool isPad = false;
+        // What the screen's base is given.
+        ScreenServices screen = {};
     };
 
     static std::shared_ptr<AccountViewController> build(Dependencies dependencies,

@@ -24,10 +24,12 @@ public:
         std::shared_ptr<AccountPresenter> presenter;
         std::shared_ptr<IComponentsFactory> componentsFactory;
         bool isPad = false;
+        ScreenServices screen = {};
     };
 
     static std::shared_ptr<AccountViewController> make(Dependencies dependencies);
-    explicit AccountViewController(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
+    explicit AccountViewController(Dependencies dependencies)
+        : ZovaViewController(dependencies.screen), dependencies_(std::move(dependencies)) {}
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

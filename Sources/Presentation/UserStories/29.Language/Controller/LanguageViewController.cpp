@@ -19,8 +19,8 @@ constexpr ui::CGFloat kBottomInset = 16;
 }  // namespace
 
 std::shared_ptr<LanguageViewController> LanguageViewController::make(
-    std::shared_ptr<LanguagePresenter> presenter, bool isPad) {
-    auto screen = std::make_shared<LanguageViewController>(std::move(presenter), isPad);
+    std::shared_ptr<LanguagePresenter> presenter, bool isPad, ScreenServices services) {
+    auto screen = std::make_shared<LanguageViewController>(std::move(presenter), isPad, std::move(services));
     screen->presenter_->view = screen;
     return screen;
 }

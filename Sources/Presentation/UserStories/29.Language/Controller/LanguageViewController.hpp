@@ -17,9 +17,9 @@ public:
     static constexpr ui::CGFloat cardSpacing = 16;
 
     static std::shared_ptr<LanguageViewController> make(std::shared_ptr<LanguagePresenter> presenter,
-                                                        bool isPad);
-    LanguageViewController(std::shared_ptr<LanguagePresenter> presenter, bool isPad)
-        : presenter_(std::move(presenter)), isPad_(isPad) {}
+                                                        bool isPad, ScreenServices services);
+    LanguageViewController(std::shared_ptr<LanguagePresenter> presenter, bool isPad, ScreenServices services)
+        : ZovaViewController(std::move(services)), presenter_(std::move(presenter)), isPad_(isPad) {}
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

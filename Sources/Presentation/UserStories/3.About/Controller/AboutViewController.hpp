@@ -31,10 +31,12 @@ public:
         // Opens a web address (when the desktop can).
         std::function<void(const foundation::URL&)> openURL;
         bool isPad = false;
+        ScreenServices screen = {};
     };
 
     static std::shared_ptr<AboutViewController> make(Dependencies dependencies);
-    explicit AboutViewController(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
+    explicit AboutViewController(Dependencies dependencies)
+        : ZovaViewController(dependencies.screen), dependencies_(std::move(dependencies)) {}
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

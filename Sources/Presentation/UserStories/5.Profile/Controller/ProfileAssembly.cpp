@@ -19,6 +19,7 @@ ProfileAssembly::Module ProfileAssembly::build(Dependencies dependencies) {
         .componentsFactory = std::move(dependencies.componentsFactory),
         .metrics = dependencies.metrics,
         .offersStatsSharing = router->offersStatsSharing(),
+        .screen = std::move(dependencies.screen),
     });
     auto navigation = std::make_shared<NavigationController>([] { return PassThroughNavigationBar::make(); });
     navigation->setViewControllers({screen});

@@ -21,6 +21,8 @@ public:
         std::shared_ptr<AccountStore> accountStore;
         std::shared_ptr<IComponentsFactory> componentsFactory;
         ProfileListView::Metrics metrics;
+        // What the list screen's base is given.
+        ScreenServices screen = {};
     };
     struct Module {
         std::shared_ptr<ui::UINavigationController> navigationController;

@@ -24,7 +24,8 @@ std::shared_ptr<ProfileListViewController> ProfileListViewController::make(Depen
 }
 
 ProfileListViewController::ProfileListViewController(Dependencies dependencies)
-    : dependencies_(std::move(dependencies)),
+    : ZovaViewController(dependencies.screen),
+      dependencies_(std::move(dependencies)),
       listController_(declarative::UIHostingController::make(
           ProfileListView{dependencies_.viewModel, dependencies_.accountStore, dependencies_.metrics})) {}
 

@@ -25,6 +25,7 @@ public:
         ProfileListView::Metrics metrics;
         // Whether the statistics sharing screen exists (no button without it).
         bool offersStatsSharing = false;
+        ScreenServices screen = {};
     };
 
     static std::shared_ptr<ProfileListViewController> make(Dependencies dependencies);

@@ -29,7 +29,8 @@ PlayerAssembly::Module PlayerAssembly::make(Input input, Dependencies dependenci
     dictors->output = std::static_pointer_cast<IDictorsItemsDataSourceOutput>(presenter);
     if (auto& hints = presenter->hintServiceForWiring())
         hints->delegate = std::static_pointer_cast<IHintServiceDelegate>(presenter);
-    auto screen = PlayerViewController::make(presenter, opening.state, dependencies.debugLogs);
+    auto screen = PlayerViewController::make(presenter, opening.state, dependencies.debugLogs,
+                                             std::move(dependencies.screen));
     screen->delegate = input.delegate;
     presenter->view = std::static_pointer_cast<IPlayerView>(screen);
     auto navigation = NavigationController::make(screen);

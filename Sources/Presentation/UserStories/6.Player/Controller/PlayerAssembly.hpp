@@ -40,6 +40,8 @@ public:
         std::function<void(PlayerIntent)> donateIntent;
         // Where the opening's start line is traced; absent: nowhere.
         std::shared_ptr<IDebugLogsService> debugLogs;
+        // What the player screen's base is given.
+        ScreenServices screen = {};
     };
 
     struct Module {

@@ -74,18 +74,21 @@ std::shared_ptr<ui::UILabel> multilineLabel() {
 
 PlayerViewController::PlayerViewController(Private, std::shared_ptr<IPlayerPresenter> presenter,
                                            PlayerState appearance,
-                                           std::shared_ptr<IDebugLogsService> debugLogs)
-    : presenter_(std::move(presenter)),
+                                           std::shared_ptr<IDebugLogsService> debugLogs,
+                                           ScreenServices services)
+    : ZovaViewController(std::move(services)),
+      presenter_(std::move(presenter)),
       debugLogs_(std::move(debugLogs)),
       appearance_(appearance),
       blurView_(ui::UIVisualEffectView::make(
           ui::UIBlurEffect::make(ui::UIBlurEffect::Style::systemUltraThinMaterialDark))) {}
 
-std::shared_ptr<PlayerViewController> PlayerViewController::make(
-    std::shared_ptr<IPlayerPresenter> presenter, PlayerState appearance,
-    std::shared_ptr<IDebugLogsService> debugLogs) {
+std::shared_ptr<PlayerViewController> PlayerViewController::make(std::shared_ptr<IPlayerPresenter> presenter,
+                                                                 PlayerState appearance,
+                                                                 std::shared_ptr<IDebugLogsService> debugLogs,
+                                                                 ScreenServices services) {
     return std::make_shared<PlayerViewController>(Private{}, std::move(presenter), appearance,
-                                                  std::move(debugLogs));
+                                                  std::move(debugLogs), std::move(services));
 }
 
 PlayerViewController::~PlayerViewController() = default;

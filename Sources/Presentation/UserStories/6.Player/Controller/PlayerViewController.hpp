@@ -55,11 +55,12 @@ public:
         explicit Private() = default;
     };
     PlayerViewController(Private, std::shared_ptr<IPlayerPresenter> presenter, PlayerState appearance,
-                         std::shared_ptr<IDebugLogsService> debugLogs);
+                         std::shared_ptr<IDebugLogsService> debugLogs, ScreenServices services);
     // `debugLogs`: where a tutorial that cannot be shown is noted; absent: nowhere.
     static std::shared_ptr<PlayerViewController> make(std::shared_ptr<IPlayerPresenter> presenter,
                                                       PlayerState appearance,
-                                                      std::shared_ptr<IDebugLogsService> debugLogs);
+                                                      std::shared_ptr<IDebugLogsService> debugLogs,
+                                                      ScreenServices services);
     ~PlayerViewController() override;
 
     std::weak_ptr<IPlayerViewControllerDelegate> delegate;

@@ -57,7 +57,7 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildMain(Dependencies
     }
     page.cardMarks = dependencies.cardMarks;
     page.debugLogs = dependencies.debugLogs;
-    auto controller = MainViewController::make(presenter, std::move(page));
+    auto controller = MainViewController::make(presenter, std::move(page), dependencies.screen);
     presenter->view = controller;
     auto navigation = NavigationController::make(controller);
     navigation->setNavigationBarHidden(true, false);
@@ -82,7 +82,7 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildPage(const Depend
         dependencies.pageRouter, dependencies.contentStore);
     page.cardMarks = dependencies.cardMarks;
     page.debugLogs = dependencies.debugLogs;
-    auto hosting = PageCollectionHostingController::make(std::move(page));
+    auto hosting = PageCollectionHostingController::make(std::move(page), dependencies.screen.debugLogs);
     auto insets = hosting->additionalSafeAreaInsets();
     insets.top = KitDevice::isSystem26OrLater() ? -MainViewController::safeAreaPull26
                                                 : -MainViewController::safeAreaPull;

@@ -27,6 +27,8 @@ struct MainAssembly {
         std::function<CardMarks(const AppDomain::Card&, const CardContext&)> cardMarks;
         // Where the pages' developer traces go (none: nowhere).
         std::shared_ptr<IDebugLogsService> debugLogs = nullptr;
+        // What the home screen's base and the pages' hosts are given.
+        ScreenServices screen = {};
     };
 
     static std::shared_ptr<ui::UINavigationController> buildMain(Dependencies dependencies);

@@ -51,15 +51,18 @@ void post(const char* name) { foundation::NotificationCenter::defaultCenter()->p
 
 }  // namespace
 
-MainViewController::MainViewController(std::shared_ptr<MainPresenter> presenter, PageCollectionView page)
-    : presenter_(std::move(presenter)) {
+MainViewController::MainViewController(std::shared_ptr<MainPresenter> presenter, PageCollectionView page,
+                                       ScreenServices services)
+    : ZovaViewController(std::move(services)), presenter_(std::move(presenter)) {
     page.customInsetTop = KitDevice::isPad() ? padPageInsetTop : phonePageInsetTop;
-    homePage_ = PageCollectionHostingController::make(std::move(page));
+    homePage_ = PageCollectionHostingController::make(std::move(page), screenServices().debugLogs);
 }
 
 std::shared_ptr<MainViewController> MainViewController::make(std::shared_ptr<MainPresenter> presenter,
-                                                             PageCollectionView page) {
-    auto controller = std::make_shared<MainViewController>(std::move(presenter), std::move(page));
+                                                             PageCollectionView page,
+                                                             ScreenServices services) {
+    auto controller =
+        std::make_shared<MainViewController>(std::move(presenter), std::move(page), std::move(services));
     std::weak_ptr<MainViewController> weak = controller;
     controller->homePage_->typedRootView()->viewModel->onScroll = [weak](ui::CGFloat offset) {
         if (auto self = weak.lock()) {

@@ -30,9 +30,10 @@ public:
     static constexpr ui::CGFloat safeAreaPull = 44;
     static constexpr ui::CGFloat safeAreaPull26 = 54;
 
-    MainViewController(std::shared_ptr<MainPresenter> presenter, PageCollectionView page);
+    MainViewController(std::shared_ptr<MainPresenter> presenter, PageCollectionView page,
+                       ScreenServices services);
     static std::shared_ptr<MainViewController> make(std::shared_ptr<MainPresenter> presenter,
-                                                    PageCollectionView page);
+                                                    PageCollectionView page, ScreenServices services);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -37,8 +37,8 @@ std::shared_ptr<ui::UINavigationController> SectionAssembly::build(const AppDoma
     own.sections = {gridded(section)};
     page.viewModel->fixedPage.set(std::move(own));
     page.cardMarks = std::move(dependencies.cardMarks);
-    page.debugLogs = std::move(dependencies.debugLogs);
-    auto screen = PageCollectionHostingController::make(std::move(page));
+    page.debugLogs = dependencies.debugLogs;
+    auto screen = PageCollectionHostingController::make(std::move(page), std::move(dependencies.debugLogs));
     screen->title = section.title.value_or("");
     auto navigation = NavigationController::make(screen);
     std::weak_ptr<ui::UINavigationController> weak = navigation;

@@ -23,7 +23,7 @@ struct SectionAssembly {
         std::shared_ptr<IPageCollectionRouter> pageRouter;
         std::shared_ptr<ContentStore> contentStore;
         std::function<CardMarks(const AppDomain::Card&, const CardContext&)> cardMarks;
-        // Where the pages' developer traces go (none: nowhere).
+        // Where the page's developer traces and its host's release line go (none: nowhere).
         std::shared_ptr<IDebugLogsService> debugLogs = nullptr;
     };
 

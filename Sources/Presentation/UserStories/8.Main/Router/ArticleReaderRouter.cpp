@@ -44,10 +44,12 @@ std::shared_ptr<ui::UIViewController> ArticleReaderRouter::open(
         router.share(article, weakNavigation.lock());
     };
     auto viewModel = ArticleReaderViewModel::make(item, from, std::move(dependencies));
-    auto host = ZovaHostingController<ArticleReaderView>::make(ArticleReaderView{
-        .viewModel = viewModel,
-        .sideInset = KitDevice::isPad() ? ArticleReaderView::padSideInset : ArticleReaderView::phoneSideInset,
-        .coverWidth = ui::UIScreen::main()->bounds().size.width});
+    auto host = ZovaHostingController<ArticleReaderView>::make(
+        ArticleReaderView{.viewModel = viewModel,
+                          .sideInset = KitDevice::isPad() ? ArticleReaderView::padSideInset
+                                                          : ArticleReaderView::phoneSideInset,
+                          .coverWidth = ui::UIScreen::main()->bounds().size.width},
+        debugLogs);
     std::weak_ptr<ArticleReaderViewModel> weakModel = viewModel;
     host->navigationItem().setLeftBarButtonItem(symbolItem(closeSymbol, [weakModel] {
         if (auto reader = weakModel.lock()) reader->close();

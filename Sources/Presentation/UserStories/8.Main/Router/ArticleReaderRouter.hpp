@@ -13,6 +13,8 @@ class UIViewController;
 
 namespace zova {
 
+class IDebugLogsService;
+
 // Opens the article reader full screen over a stack: its model (dismissing and sharing through
 // the reader's own stack), the hosted page with the device's side inset, the close and share
 // buttons.
@@ -22,6 +24,8 @@ struct ArticleReaderRouter {
     // Reports the share screen's opening and presents it over `from` for a session card.
     std::function<void(const std::shared_ptr<ui::UIViewController>& from, ShareMeditationModel card)>
         presentShare;
+    // Where the reader's host writes its release line (none: nowhere).
+    std::shared_ptr<IDebugLogsService> debugLogs = nullptr;
 
     // The share screen for the article's own cover, title and subtitle, over `from`; nothing
     // opens (and nothing is reported) for an article without a cover that forms a URL.

@@ -49,7 +49,8 @@ std::shared_ptr<CardSetViewController> CardSetRouter::makeCardSetViewController(
          .routes = routes(navigation, dependencies),
          .model = dependencies.model ? dependencies.model() : CardSetContentViewModel::Dependencies{},
          .narrators =
-             dependencies.narrators ? dependencies.narrators(card) : std::vector<AppDomain::Person>{}});
+             dependencies.narrators ? dependencies.narrators(card) : std::vector<AppDomain::Person>{},
+         .screen = dependencies.screen});
 }
 
 std::shared_ptr<ui::UINavigationController> CardSetRouter::makeCardSetNavigationController(

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Presentation/AppShell/Base/Controllers/ScreenServices.hpp"
 #include "Presentation/UserStories/21.MoodTracker/Promotion/MoodCheckInBeforeSession.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerAssembly.hpp"
 #include "Presentation/UserStories/8.Main/Router/CardRouter.hpp"
@@ -40,6 +41,8 @@ public:
         std::function<void(const std::string&)> log;
         // Records that a set screen was opened, from which screen (none: not recorded).
         std::function<void(const AppDomain::Card&, MetricsFrom)> setOpened;
+        // What the set screen's base is given.
+        ScreenServices screen = {};
     };
 
     // Presents the set screen in a navigation stack of its own; false without `parent`. With the

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
-#include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "Presentation/AppShell/Base/Controllers/ZovaViewController.hpp"
@@ -27,8 +27,11 @@ struct CountingAccountService : IUserAccountService {
 class Screen : public ZovaViewController {
 public:
     Screen(std::vector<std::string>& journal, std::string name,
-           std::shared_ptr<CountingAccountService> account)
-        : journal_(journal), name_(std::move(name)), account_(std::move(account)) {}
+           std::shared_ptr<CountingAccountService> account, ScreenServices services)
+        : ZovaViewController(std::move(services)),
+          journal_(journal),
+          name_(std::move(name)),
+          account_(std::move(account)) {}
     void setupForNavigationController() override {
         journal_.push_back(name_ + " setup after " + std::to_string(account_->syncs) + " syncs" +
                            (isAppearing() ? " while appearing" : ""));
@@ -48,13 +51,21 @@ private:
 struct BaseControllerTest : ::testing::Test, AppFixture {
     std::vector<std::string> journal;
     std::shared_ptr<CountingAccountService> account = std::make_shared<CountingAccountService>();
+    // How often a screen asked for its account service.
+    int accountRequests = 0;
 
-    // Each test runs in its own process: the answer is this test's alone.
     BaseControllerTest() {
-        Locator::shared().registerShared<IUserAccountService>([shared = account] { return shared; });
+        foundation::UserDefaults::standard()->removeObject(UserSettingsKey::shouldSyncUserTimestamp);
     }
-    std::shared_ptr<Screen> screen(const std::string& name) {
-        return std::make_shared<Screen>(journal, name, account);
+    ScreenServices services() {
+        return {.accountService = [this]() -> std::shared_ptr<IUserAccountService> {
+            ++accountRequests;
+            return account;
+        }};
+    }
+    std::shared_ptr<Screen> screen(const std::string& name,
+                                   std::optional<ScreenServices> given = std::nullopt) {
+        return std::make_shared<Screen>(journal, name, account, given ? *given : services());
     }
 };
 
@@ -85,6 +96,7 @@ TEST_F(BaseControllerTest, TheTimestampSyncRunsOnlyWhileADateIsStored) {
         defaults->removeObject(UserSettingsKey::shouldSyncUserTimestamp);
         c.store(*defaults);
         account->syncs = 0;
+        accountRequests = 0;
         journal.clear();
         auto a = screen("A");
         auto b = screen("B");
@@ -101,7 +113,19 @@ TEST_F(BaseControllerTest, TheTimestampSyncRunsOnlyWhileADateIsStored) {
                                                      "B setup after " + twice + " syncs while appearing",
                                                      "A setup after " + thrice + " syncs while appearing"}))
             << c.name;
+        EXPECT_EQ(accountRequests, 3 * c.syncsPerAppearance) << c.name << ": asked for only while pending";
     }
+}
+
+// A screen made without the app's services (as in a test) appears as usual and writes nothing.
+TEST_F(BaseControllerTest, AScreenWithoutAnAccountServiceWritesNoTimestamp) {
+    foundation::UserDefaults::standard()->set(UserSettingsKey::shouldSyncUserTimestamp,
+                                              foundation::Date::fromTimeIntervalSince1970(1000));
+    auto bare = screen("Bare", ScreenServices{});
+    show(NavigationController::make(bare));
+    settle();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Bare setup after 0 syncs while appearing"}));
+    EXPECT_EQ(accountRequests, 0);
 }
 
 TEST_F(BaseControllerTest, BecomingActiveReachesLoadedScreensAndTheLookIsDark) {

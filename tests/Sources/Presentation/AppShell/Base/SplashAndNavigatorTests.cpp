@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Core/Locator/Locator.hpp"
 #include "Presentation/AppShell/Base/Controllers/ShellColors.hpp"
 #include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
 #include "Presentation/AppShell/Base/Controllers/ZovaStyledViewController.hpp"
@@ -11,15 +10,8 @@
 #include "ShellTestSupport.hpp"
 #include "declarative/Text.hpp"
 #include "testsupport/FreshSettings.hpp"
-#include "testsupport/ProcessSetUp.hpp"
 
 namespace {
-
-// The one answer this suite's code asks the locator for.
-const testsupport::ProcessSetUp answers([] {
-    zova::Locator::shared().registerShared<zova::IDebugLogsService>(
-        [] { return zova::DebugLogsService::make({.userSettings = testsupport::freshSettings()}); });
-});
 
 using namespace zova;
 using namespace shelltest;
@@ -105,7 +97,9 @@ struct Greeting {
 };
 
 TEST_F(SplashTest, AHostedScreenShowsWhatLiesBehindItAndReadsBackItsRootView) {
-    auto hosting = ZovaHostingController<Greeting>::make(Greeting{"Ada"});
+    const std::shared_ptr<IDebugLogsService> given =
+        DebugLogsService::make({.userSettings = testsupport::freshSettings()});
+    auto hosting = ZovaHostingController<Greeting>::make(Greeting{"Ada"}, given);
     ASSERT_NE(hosting->typedRootView(), nullptr);
     EXPECT_EQ(hosting->typedRootView()->name, "Ada");
     show(hosting);
@@ -115,7 +109,7 @@ TEST_F(SplashTest, AHostedScreenShowsWhatLiesBehindItAndReadsBackItsRootView) {
     show(ui::UIViewController::make());
     hosting.reset();
     settle();
-    const auto logs = Locator::shared().resolve<IDebugLogsService>()->logs();
+    const auto logs = given->logs();
     EXPECT_NE(logs.find("ZovaHostingController deinit - "), std::string::npos);
 }
 

@@ -101,9 +101,9 @@ TEST(MaterialPageHostingControllerTest, APresentedSheetKeepsTheWindowsBottomSafe
 
 TEST(PageHostingControllerTest, ATitledPageGetsTheTransparentBar) {
     kittest::KitFixture f;
-    auto titled = PageHostingController<Blank>::make(Blank{});
+    auto titled = PageHostingController<Blank>::make(Blank{}, nullptr);
     titled->title = "Sleep";
-    auto plain = PageHostingController<Blank>::make(Blank{});
+    auto plain = PageHostingController<Blank>::make(Blank{}, nullptr);
     auto navigation = NavigationController::make(plain);
     f.controller->addChild(navigation);
     f.root()->addSubview(navigation->view());

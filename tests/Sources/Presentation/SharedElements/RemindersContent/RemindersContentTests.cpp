@@ -42,7 +42,8 @@ std::vector<ReminderSettingsSectionContent> sampleSections() {
 struct Screen {
     testsupport::ManualTime time;
     std::shared_ptr<ui::UIWindow> window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
-    std::shared_ptr<RemindersContentViewController> screen = RemindersContentViewController::make();
+    std::shared_ptr<RemindersContentViewController> screen =
+        RemindersContentViewController::make(ScreenServices{});
     std::shared_ptr<Supplier> supplier = std::make_shared<Supplier>();
 
     explicit Screen(std::vector<ReminderSettingsSectionContent> sections = sampleSections()) {

@@ -63,7 +63,8 @@ struct MeditationSetTransitionTest : ::testing::Test {
             nullptr};
         screen = MeditationSetViewController::make(
             MeditationSetPresenter::make(testing::meditationCourse(6), Theme::dark,
-                                         std::make_shared<QuietRouter>(), std::move(dependencies)));
+                                         std::make_shared<QuietRouter>(), std::move(dependencies)),
+            ScreenServices{});
         stack = NavigationController::make(screen);
         stack->modalPresentationStyle = ui::UIModalPresentationStyle::fullScreen;
         app->windowScene()->setRootViewController(window, list);

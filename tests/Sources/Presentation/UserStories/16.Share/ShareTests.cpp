@@ -217,7 +217,7 @@ TEST(ShareScreenTest, ASessionCardIsSquareWithinTheMarginsAndItsButtonsWake) {
     auto sheet =
         ShareAssembly::build(ShareState{ShareState::Meditation{
                                  {*foundation::URL::make("zova-resource:///none.png"), "Calm", {}, {}, {}}}},
-                             false, false, {}, {});
+                             false, false, {}, {}, {});
     kit.controller->present(sheet, false);
     kit.settle();
     auto screen = std::dynamic_pointer_cast<ShareViewController>(
@@ -243,7 +243,7 @@ TEST(ShareScreenTest, OnTheGlassSheetTheShareButtonIsWhiteAtFifteenPercent) {
         auto sheet = ShareAssembly::build(
             ShareState{ShareState::Meditation{
                 {*foundation::URL::make("zova-resource:///none.png"), "Calm", {}, {}, {}}}},
-            c.glass, false, {}, {});
+            c.glass, false, {}, {}, {});
         kit.controller->present(sheet, false);
         kit.settle();
         auto screen = std::dynamic_pointer_cast<ShareViewController>(

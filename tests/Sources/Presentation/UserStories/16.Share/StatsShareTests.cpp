@@ -27,7 +27,7 @@ struct StatsShareFixture : ::testing::Test {
             return ui::UIImage(*ui::CGImage::blank(8, 8));
         };
         return ShareAssembly::build(ShareState{ShareState::Stats{}}, false, false, {},
-                                    std::move(dependencies));
+                                    std::move(dependencies), {});
     }
     std::shared_ptr<ShareViewController> screenOf(const std::shared_ptr<ui::UIViewController>& stack) {
         auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(stack);

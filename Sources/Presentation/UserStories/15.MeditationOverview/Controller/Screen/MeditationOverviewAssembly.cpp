@@ -13,7 +13,8 @@ std::shared_ptr<MeditationOverviewViewController> MeditationOverviewAssembly::ma
                                                                    std::move(input.audio), router, factory,
                                                                    std::move(dependencies.presenter));
     if (dependencies.accountUpdater) dependencies.accountUpdater->addDelegate(presenter);
-    auto screen = std::make_shared<MeditationOverviewViewController>(presenter);
+    auto screen =
+        std::make_shared<MeditationOverviewViewController>(presenter, std::move(dependencies.screen));
     screen->requestReview = std::move(dependencies.requestReview);
     presenter->view = std::static_pointer_cast<IMeditationOverviewView>(screen);
     presenter->screen = screen;

@@ -27,6 +27,8 @@ public:
         std::shared_ptr<IUserAccountUpdater> accountUpdater;
         // The system's review prompt, asked after the overview appears.
         std::function<void()> requestReview;
+        // What the overview's base is given.
+        ScreenServices screen = {};
     };
 
     static std::shared_ptr<MeditationOverviewViewController> make(

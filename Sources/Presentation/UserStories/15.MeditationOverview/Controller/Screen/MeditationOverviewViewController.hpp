@@ -14,8 +14,9 @@ class MeditationOverviewViewController final : public ZovaViewController,
                                                public IMeditationOverviewView,
                                                public ScrollStackControllerDelegate {
 public:
-    explicit MeditationOverviewViewController(std::shared_ptr<MeditationOverviewPresenter> presenter)
-        : presenter_(std::move(presenter)) {}
+    MeditationOverviewViewController(std::shared_ptr<MeditationOverviewPresenter> presenter,
+                                     ScreenServices services)
+        : ZovaViewController(std::move(services)), presenter_(std::move(presenter)) {}
 
     const std::shared_ptr<MeditationOverviewPresenter>& presenter() const { return presenter_; }
     const std::shared_ptr<ScrollStackViewController>& stackViewController();

@@ -38,7 +38,7 @@ struct RateFlowFixture : ::testing::Test {
     std::shared_ptr<RateViewController> screen;
 
     void open(std::optional<RateSessionModel> model, std::vector<RateSessionTag> tags) {
-        auto sheet = RateAssembly::build(overview, std::move(model), std::move(tags));
+        auto sheet = RateAssembly::build(overview, std::move(model), std::move(tags), ScreenServices{});
         auto navigation = std::dynamic_pointer_cast<ui::UINavigationController>(sheet);
         ASSERT_TRUE(navigation);
         EXPECT_EQ(navigation->modalPresentationStyle, ui::UIModalPresentationStyle::pageSheet);
