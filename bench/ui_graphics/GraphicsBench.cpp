@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ui/CGContext.hpp"
+#include "ui/CGDrawingInMotion.hpp"
+#include "ui/CGParallelCompositing.hpp"
 #include "ui/NSAttributedString.hpp"
 #include "ui/TextLayout.hpp"
 #include "ui/UIBezierPath.hpp"
@@ -91,6 +93,47 @@ void BM_PNGOfAPhoneScreen(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(screen.pngData());
 }
 BENCHMARK(BM_PNGOfAPhoneScreen)->Unit(benchmark::kMillisecond);
+
+// One snapshot laid over while it moves: a translucent picture scaled bilinearly onto a square
+// of `side` device pixels, painted whole or split into strips across the compositing threads.
+void BM_MovingSnapshotComposite(benchmark::State& state) {
+    const auto side = std::size_t(state.range(0));
+    const bool split = state.range(1) != 0;
+    CGContext context = phoneContext();
+    context.setFillColor(CGColor{0.09, 0.13, 0.26, 1});
+    context.fill({0, 0, 390, 844});
+    auto source = CGContext::bitmap(side * 2 / 3, side * 2 / 3, 1);
+    source->setFillColor(CGColor{0.5, 0.3, 0.9, 0.8});
+    source->fill({0, 0, CGFloat(side), CGFloat(side)});
+    const CGImage picture = *std::move(*source).takeImage();
+    CGParallelCompositing::setMinimumPixels(split ? 1 : 0);
+    CGContextSetDrawingInMotion(context, true);
+    const CGFloat points = CGFloat(side) / 3;
+    for (auto _ : state) context.draw(picture, {0.37, 0.61, points, points});
+    CGParallelCompositing::setMinimumPixels(CGParallelCompositing::defaultMinimumPixels);
+    state.SetLabel(split ? "strips" : "whole");
+}
+BENCHMARK(BM_MovingSnapshotComposite)
+    ->ArgsProduct({{100, 150, 200, 300, 450, 1170}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A faded group the size of the screen laid over, as a fading screen's last step each frame.
+void BM_FadedScreenGroup(benchmark::State& state) {
+    const bool split = state.range(0) != 0;
+    CGContext context = phoneContext();
+    CGParallelCompositing::setMinimumPixels(split ? CGParallelCompositing::defaultMinimumPixels : 0);
+    for (auto _ : state) {
+        context.setAlpha(0.6);
+        context.beginTransparencyLayer();
+        context.setFillColor(CGColor{0.2, 0.2, 0.5, 1});
+        context.fill({0, 0, 390, 844});
+        context.endTransparencyLayer();
+    }
+    CGParallelCompositing::setMinimumPixels(CGParallelCompositing::defaultMinimumPixels);
+    state.SetLabel(split ? "strips" : "whole");
+}
+BENCHMARK(BM_FadedScreenGroup)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
