@@ -94,15 +94,16 @@ void BM_PNGOfAPhoneScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PNGOfAPhoneScreen)->Unit(benchmark::kMillisecond);
 
-// One snapshot laid over while it moves: a translucent picture scaled bilinearly onto a square
-// of `side` device pixels, painted whole or split into strips across the compositing threads.
-void BM_MovingSnapshotComposite(benchmark::State& state) {
+// A picture laid over at its own size between device pixels (a snapshot or raster of a moving
+// layer): a translucent square of `side` device pixels, painted whole or split into strips
+// across the compositing threads.
+void BM_PictureAtItsSizeComposite(benchmark::State& state) {
     const auto side = std::size_t(state.range(0));
     const bool split = state.range(1) != 0;
     CGContext context = phoneContext();
     context.setFillColor(CGColor{0.09, 0.13, 0.26, 1});
     context.fill({0, 0, 390, 844});
-    auto source = CGContext::bitmap(side * 2 / 3, side * 2 / 3, 1);
+    auto source = CGContext::bitmap(side, side, 1);
     source->setFillColor(CGColor{0.5, 0.3, 0.9, 0.8});
     source->fill({0, 0, CGFloat(side), CGFloat(side)});
     const CGImage picture = *std::move(*source).takeImage();
@@ -113,8 +114,8 @@ void BM_MovingSnapshotComposite(benchmark::State& state) {
     CGParallelCompositing::setMinimumPixels(CGParallelCompositing::defaultMinimumPixels);
     state.SetLabel(split ? "strips" : "whole");
 }
-BENCHMARK(BM_MovingSnapshotComposite)
-    ->ArgsProduct({{100, 150, 200, 300, 450, 1170}, {0, 1}})
+BENCHMARK(BM_PictureAtItsSizeComposite)
+    ->ArgsProduct({{200, 300, 450, 1170}, {0, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

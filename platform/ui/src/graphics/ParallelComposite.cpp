@@ -9,9 +9,12 @@
 #include "ParallelComposite.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "CairoSupport.hpp"
@@ -158,25 +161,16 @@ void CGParallelCompositing::setStripCount(std::size_t strips) {
 std::size_t CGParallelCompositing::splitComposites() { return splitCount; }
 std::size_t CGParallelCompositing::stripCount() { return stripCountSetting; }
 
-std::shared_ptr<const RecordedClip> recordClip(cairo_t* cr, std::shared_ptr<const RecordedClip> previous) {
-    auto clip = std::make_shared<RecordedClip>();
-    cairo_get_matrix(cr, &clip->ctm);
-    clip->path = std::shared_ptr<cairo_path_t>(cairo_copy_path(cr), cairo_path_destroy);
-    clip->rule = cairo_get_fill_rule(cr);
-    clip->antialias = cairo_get_antialias(cr);
-    const bool ok = clip->path->status == CAIRO_STATUS_SUCCESS;
-    clip->splittable = (!previous || previous->splittable) && ok && currentPathIsDeviceBox(cr);
-    clip->previous = std::move(previous);
-    return clip;
-}
+namespace {
 
-bool currentPathIsDeviceBox(cairo_t* cr) {
-    PathPtr path(cairo_copy_path(cr));
-    if (path->status != CAIRO_STATUS_SUCCESS) return false;
-    std::vector<std::pair<long, long>> corners;
+// Whether `path` (user space under `ctm`) is one rectangle on the device's axes.
+bool pathIsDeviceBox(const cairo_path_t& path, const cairo_matrix_t& ctm) {
+    if (path.status != CAIRO_STATUS_SUCCESS) return false;
+    std::array<std::pair<long, long>, 5> corners{};
+    std::size_t count = 0;
     bool closed = false;
-    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        const cairo_path_data_t& header = path->data[i];
+    for (int i = 0; i < path.num_data; i += path.data[i].header.length) {
+        const cairo_path_data_t& header = path.data[i];
         if (header.header.type == CAIRO_PATH_CLOSE_PATH) {
             closed = true;
             continue;
@@ -185,16 +179,16 @@ bool currentPathIsDeviceBox(cairo_t* cr) {
         const bool move = header.header.type == CAIRO_PATH_MOVE_TO;
         // After the close only the move Cairo adds back to the start may follow.
         if (closed) {
-            if (!move || i + header.header.length != path->num_data) return false;
+            if (!move || i + header.header.length != path.num_data) return false;
             continue;
         }
-        if (move != corners.empty()) return false;
-        double x = path->data[i + 1].point.x, y = path->data[i + 1].point.y;
-        cairo_user_to_device(cr, &x, &y);
-        corners.emplace_back(fixedOf(x), fixedOf(y));
+        if (move != (count == 0) || count == corners.size()) return false;
+        double x = path.data[i + 1].point.x, y = path.data[i + 1].point.y;
+        cairo_matrix_transform_point(&ctm, &x, &y);
+        corners[count++] = {fixedOf(x), fixedOf(y)};
     }
-    if (corners.size() == 5 && corners.front() == corners.back()) corners.pop_back();
-    if (!closed || corners.size() != 4) return false;
+    if (count == 5 && corners[0] == corners[4]) count = 4;
+    if (!closed || count != 4) return false;
     // Each side runs along one axis, alternately: across, down, back, up (or the other way).
     const bool firstAcross = corners[0].second == corners[1].second;
     for (std::size_t k = 0; k < 4; ++k) {
@@ -204,6 +198,37 @@ bool currentPathIsDeviceBox(cairo_t* cr) {
         if (across ? a.second != b.second : a.first != b.first) return false;
     }
     return true;
+}
+
+// What every clip laid after one that cannot be split shares: nothing to replay.
+const std::shared_ptr<const RecordedClip>& unsplittableClip() {
+    static const std::shared_ptr<const RecordedClip> clip = [] {
+        auto made = std::make_shared<RecordedClip>();
+        made->splittable = false;
+        return made;
+    }();
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<const RecordedClip> recordClip(cairo_t* cr, std::shared_ptr<const RecordedClip> previous) {
+    if (previous && !previous->splittable) return previous;
+    auto clip = std::make_shared<RecordedClip>();
+    cairo_get_matrix(cr, &clip->ctm);
+    clip->path = std::shared_ptr<cairo_path_t>(cairo_copy_path(cr), cairo_path_destroy);
+    if (!pathIsDeviceBox(*clip->path, clip->ctm)) return unsplittableClip();
+    clip->rule = cairo_get_fill_rule(cr);
+    clip->antialias = cairo_get_antialias(cr);
+    clip->previous = std::move(previous);
+    return clip;
+}
+
+bool currentPathIsDeviceBox(cairo_t* cr) {
+    PathPtr path(cairo_copy_path(cr));
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    return pathIsDeviceBox(*path, ctm);
 }
 
 namespace {
@@ -291,11 +316,55 @@ std::vector<int> stripBoundaries(int top, int rows, int strips,
     return boundaries;
 }
 
+namespace {
+
+const cairo_user_data_key_t ownedPixelsKey{};
+
+// Clears rows [0, height) of `data` in strips; false when the workers are busy.
+bool clearInStrips(unsigned char* data, int stride, int height) {
+    const std::size_t bytes = std::size_t(stride) * std::size_t(height);
+    const std::size_t strips =
+        std::min<std::size_t>(StripWorkers::shared().threads() * stripsPerThread,
+                              std::max<std::size_t>(bytes / (4 * std::size_t(pixelsPerStrip)), 2));
+    return StripWorkers::shared().run(strips, [&](std::size_t index) {
+        const std::size_t first = std::size_t(height) * index / strips,
+                          last = std::size_t(height) * (index + 1) / strips;
+        std::memset(data + first * std::size_t(stride), 0, (last - first) * std::size_t(stride));
+    });
+}
+
+}  // namespace
+
+SurfacePtr createClearedSurface(cairo_format_t format, int width, int height) {
+    const std::size_t minimum = CGParallelCompositing::minimumPixels();
+    const int stride = cairo_format_stride_for_width(format, width);
+    if (minimum == 0 || width <= 0 || height <= 1 || stride <= 0 ||
+        double(width) * double(height) < double(minimum))
+        return SurfacePtr(cairo_image_surface_create(format, width, height));
+    auto* data = static_cast<unsigned char*>(std::malloc(std::size_t(stride) * std::size_t(height)));
+    if (!data) return SurfacePtr(cairo_image_surface_create(format, width, height));
+    if (!clearInStrips(data, stride, height)) std::memset(data, 0, std::size_t(stride) * std::size_t(height));
+    SurfacePtr surface(cairo_image_surface_create_for_data(data, format, width, height, stride));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface.get(), &ownedPixelsKey, data, std::free) !=
+            CAIRO_STATUS_SUCCESS) {
+        surface.reset();
+        std::free(data);
+        return SurfacePtr(cairo_image_surface_create(format, width, height));
+    }
+    return surface;
+}
+
 void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::optional<CGRect>& deviceExtents,
                        cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
     const std::size_t minimum = CGParallelCompositing::minimumPixels();
-    const auto target = split != StripSplit::never && minimum > 0 && (!clips || clips->splittable) &&
-                                cairo_status(cr) == CAIRO_STATUS_SUCCESS
+    // Most composites are small or clipped by an outline: painted at once, without a look at more.
+    if (split == StripSplit::never || minimum == 0 || (clips && !clips->splittable) ||
+        (deviceExtents && deviceExtents->width() * deviceExtents->height() < double(minimum))) {
+        paint(cr, source);
+        return;
+    }
+    const auto target = cairo_status(cr) == CAIRO_STATUS_SUCCESS
                             ? SurfacePixels::of(cairo_get_group_target(cr))
                             : std::nullopt;
     const auto area = target ? deviceArea(cr, *target, deviceExtents) : std::nullopt;

@@ -11,8 +11,11 @@ namespace {
 // Past a few threads the rows of one composite come from memory faster than more cores help,
 // and the machine has other work (the audio mixer, decoders, the image loader).
 constexpr std::size_t maxWorkers = 5;
-// How long a thread keeps looking for more work before it sleeps.
-constexpr auto spinTime = std::chrono::microseconds(200);
+// How long a worker keeps looking for more work before it sleeps.
+constexpr auto spinTime = std::chrono::microseconds(50);
+// How long the caller looks for the last strips' end before it sleeps: a thread that sleeps
+// may wake on another core, away from what it had in its caches.
+constexpr auto callerSpinTime = std::chrono::milliseconds(2);
 
 }  // namespace
 
@@ -47,7 +50,7 @@ bool StripWorkers::run(std::size_t count, const std::function<void(std::size_t)>
     drain(lock);
     lock.unlock();
     // The last strips are being painted by workers: look for their end without sleeping first.
-    const auto until = std::chrono::steady_clock::now() + spinTime;
+    const auto until = std::chrono::steady_clock::now() + callerSpinTime;
     while (remaining_.load(std::memory_order_acquire) != 0 && std::chrono::steady_clock::now() < until)
         for (int i = 0; i < 16; ++i) _mm_pause();
     lock.lock();
