@@ -9,6 +9,11 @@
 // tab at rest 3.4 ms a frame; opening 11.6 ms (22.4 ms before the set screen's moving layers
 // were laid over from rasters and resampled bilinearly); closing 4.3 ms (13.5 ms before). The
 // slowest frames (49 ms closing, 72 ms opening) are still far over the aim.
+//
+// With large composites split into strips on several threads (same minutes, load average 2,
+// before -> after): opening 17.5 -> 18.1 ms, closing 7.5 -> 7.8 ms, at rest 6.0 -> 6.3 ms
+// (thread CPU time alike): unchanged within the noise. Its frames are the set screen's rasters
+// laid over scaled and composites under half a million pixels, which are painted whole.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -1,4 +1,9 @@
 // Costs of the drawing primitives a frame is made of, at the phone's scale 3.
+//
+// Composites whole or split into strips on the compositing threads (bench preset, load average
+// 17, medians): a picture at its size over 1170 x 1170 pixels 2709 -> 753 us, 450 x 450
+// 399 -> 227 us, 300 x 300 181 -> 188 us, 200 x 200 97 -> 111 us; a faded screen-sized group
+// 2655 -> 1277 us. Below a few hundred thousand pixels the hand-over costs what it saves.
 
 #include <benchmark/benchmark.h>
 

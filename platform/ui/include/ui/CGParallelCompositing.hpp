@@ -9,9 +9,9 @@ namespace ui {
 // exactly as one composite computes it, so the pixels are the same either way; composites whose
 // clip or path could not be laid again exactly on a strip are painted whole.
 struct CGParallelCompositing {
-    // Below this many device pixels a composite is painted whole: the threads' hand-over costs
-    // more than they save.
-    static constexpr std::size_t defaultMinimumPixels = 100'000;
+    // Below this many device pixels a composite is painted whole: the threads' hand-over, and
+    // pixels that then sit in other cores' caches, cost more than the threads save.
+    static constexpr std::size_t defaultMinimumPixels = 500'000;
 
     // The device pixels from which a composite is split (0: never split). Process-wide.
     static void setMinimumPixels(std::size_t pixels);

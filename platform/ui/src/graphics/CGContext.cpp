@@ -253,7 +253,7 @@ void paintThroughScratch(CGContext::Impl& impl, const CGRect& box, const cairo_p
                          cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
     cairo_t* cr = impl.cr.get();
     const DrawingState& st = impl.state();
-    SurfacePtr scratch = createClearedSurface(CAIRO_FORMAT_ARGB32, int(box.width()), int(box.height()));
+    SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width()), int(box.height())));
     {
         CairoPtr sc(cairo_create(scratch.get()));
         cairo_matrix_t ctm;
@@ -374,7 +374,7 @@ std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width,
     if (!(scale > 0) || !std::isfinite(scale))
         return std::unexpected(graphicsError(2, "bitmap scale must be positive"));
     auto impl = std::make_unique<Impl>();
-    impl->surface = createClearedSurface(CAIRO_FORMAT_ARGB32, int(width), int(height));
+    impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
     if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS)
         return std::unexpected(graphicsError(3, "out of memory for the bitmap"));
     impl->ownsPixels = true;

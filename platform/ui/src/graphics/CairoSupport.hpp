@@ -25,10 +25,6 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-// A new image surface of transparent black, as `cairo_image_surface_create` makes it; a large
-// one's rows are cleared in strips on the compositing threads.
-SurfacePtr createClearedSurface(cairo_format_t format, int width, int height);
-
 struct CairoDeleter {
     void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };

@@ -13,8 +13,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "CairoSupport.hpp"
@@ -314,45 +312,6 @@ std::vector<int> stripBoundaries(int top, int rows, int strips,
     }
     boundaries.push_back(top + rows);
     return boundaries;
-}
-
-namespace {
-
-const cairo_user_data_key_t ownedPixelsKey{};
-
-// Clears rows [0, height) of `data` in strips; false when the workers are busy.
-bool clearInStrips(unsigned char* data, int stride, int height) {
-    const std::size_t bytes = std::size_t(stride) * std::size_t(height);
-    const std::size_t strips =
-        std::min<std::size_t>(StripWorkers::shared().threads() * stripsPerThread,
-                              std::max<std::size_t>(bytes / (4 * std::size_t(pixelsPerStrip)), 2));
-    return StripWorkers::shared().run(strips, [&](std::size_t index) {
-        const std::size_t first = std::size_t(height) * index / strips,
-                          last = std::size_t(height) * (index + 1) / strips;
-        std::memset(data + first * std::size_t(stride), 0, (last - first) * std::size_t(stride));
-    });
-}
-
-}  // namespace
-
-SurfacePtr createClearedSurface(cairo_format_t format, int width, int height) {
-    const std::size_t minimum = CGParallelCompositing::minimumPixels();
-    const int stride = cairo_format_stride_for_width(format, width);
-    if (minimum == 0 || width <= 0 || height <= 1 || stride <= 0 ||
-        double(width) * double(height) < double(minimum))
-        return SurfacePtr(cairo_image_surface_create(format, width, height));
-    auto* data = static_cast<unsigned char*>(std::malloc(std::size_t(stride) * std::size_t(height)));
-    if (!data) return SurfacePtr(cairo_image_surface_create(format, width, height));
-    if (!clearInStrips(data, stride, height)) std::memset(data, 0, std::size_t(stride) * std::size_t(height));
-    SurfacePtr surface(cairo_image_surface_create_for_data(data, format, width, height, stride));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(surface.get(), &ownedPixelsKey, data, std::free) !=
-            CAIRO_STATUS_SUCCESS) {
-        surface.reset();
-        std::free(data);
-        return SurfacePtr(cairo_image_surface_create(format, width, height));
-    }
-    return surface;
 }
 
 void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::optional<CGRect>& deviceExtents,

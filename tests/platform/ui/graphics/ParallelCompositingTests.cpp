@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -250,22 +249,6 @@ TEST_F(ParallelCompositing, RoundedOutlinesFilledAnywhereGiveTheSameBytes) {
     }
     // Past the backgrounds (two a scene), the outlines themselves were split.
     EXPECT_GT(CGParallelCompositing::splitComposites() - before, 40u * 3u * 2u);
-}
-
-// A large new bitmap is cleared in strips: transparent black however dirty the memory it gets
-// (a bitmap of the same size painted and let go just before).
-TEST_F(ParallelCompositing, LargeNewBitmapsAreClearedInStrips) {
-    CGParallelCompositing::setMinimumPixels(1);
-    for (int round = 0; round < 3; ++round) {
-        auto dirty = CGContext::bitmap(513, 301, 1);
-        dirty->setFillColor(CGColor{1, 1, 1, 1});
-        dirty->fill({0, 0, 513, 301});
-        dirty->data();
-    }
-    auto fresh = CGContext::bitmap(513, 301, 1);
-    const std::uint8_t* data = fresh->data();
-    const std::vector<std::uint8_t> bytes(data, data + fresh->bytesPerRow() * fresh->height());
-    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST_F(ParallelCompositing, SmallCompositesArePaintedWhole) {
