@@ -21,6 +21,11 @@
 // apart, about two fifths making, laying out and preparing the set screen and three fifths
 // composing it), 18-36 ms for later taps; from the content's reveal (a quarter in) on, 30-50 ms
 // frames while the content fades in over the growing card; median 17-21 ms.
+//
+// With large composites split into strips on several threads (same minutes, load average 2,
+// before -> after): opening 17.5 -> 18.1 ms, closing 7.5 -> 7.8 ms, at rest 6.0 -> 6.3 ms
+// (thread CPU time alike): unchanged within the noise. Its frames are the set screen's rasters
+// laid over scaled and composites under half a million pixels, which are painted whole.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

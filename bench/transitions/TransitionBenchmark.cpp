@@ -9,6 +9,14 @@
 // resampled bilinearly), the plain fade 3.4 ms. What is left of the whole frame is pixel work:
 // 60 snapshots drawn through their rounded corners, the faded ones through groups, and two
 // full-screen pictures.
+//
+// Large composites split into strips of rows on up to six threads (same minutes, load average
+// 1.6 to 2.9, before -> after): the whole frame 18.7 -> 17.1 ms, the plain fade 4.8 -> 2.9 ms
+// (at load 4: 19.3 -> 17.8 and 4.3 -> 2.5). Preparing 6.0 -> 6.4 ms and the engine's frame
+// 0.67 -> 0.99 ms: not drawing, but this program no longer runs on one thread, and the C
+// library's allocator leaves its single-thread shortcuts (the old program with one idle thread
+// started beside it measures 0.99 ms too; the app always has many). The matched frame stays
+// over 8 ms: its snapshots are drawn scaled, which is painted whole (see ParallelComposite.cpp).
 
 #include <benchmark/benchmark.h>
 

@@ -7,6 +7,9 @@
 // 7.37, 7.32, 7.01 ms -> 6.42, 6.00, 6.15 ms (medians 7.32 -> 6.15). The rest is the cards'
 // shadows (kept images, composited each frame), the translucent cards' opacity groups and
 // the full-screen gradient.
+// Large composites split into strips (load 1.6 to 2.9): 6.83 -> 6.98 ms, unchanged: none of
+// this screen's composites reaches half a million pixels (splitting from 100 000 made it
+// 7.1 -> 10-12 ms: the threads' hand-over and the pixels leaving this core's cache).
 
 #include <benchmark/benchmark.h>
 

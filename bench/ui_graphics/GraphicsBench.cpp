@@ -1,8 +1,15 @@
 // Costs of the drawing primitives a frame is made of, at the phone's scale 3.
+//
+// Composites whole or split into strips on the compositing threads (bench preset, load average
+// 17, medians): a picture at its size over 1170 x 1170 pixels 2709 -> 753 us, 450 x 450
+// 399 -> 227 us, 300 x 300 181 -> 188 us, 200 x 200 97 -> 111 us; a faded screen-sized group
+// 2655 -> 1277 us. Below a few hundred thousand pixels the hand-over costs what it saves.
 
 #include <benchmark/benchmark.h>
 
 #include "ui/CGContext.hpp"
+#include "ui/CGDrawingInMotion.hpp"
+#include "ui/CGParallelCompositing.hpp"
 #include "ui/NSAttributedString.hpp"
 #include "ui/TextLayout.hpp"
 #include "ui/UIBezierPath.hpp"
@@ -91,6 +98,48 @@ void BM_PNGOfAPhoneScreen(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(screen.pngData());
 }
 BENCHMARK(BM_PNGOfAPhoneScreen)->Unit(benchmark::kMillisecond);
+
+// A picture laid over at its own size between device pixels (a snapshot or raster of a moving
+// layer): a translucent square of `side` device pixels, painted whole or split into strips
+// across the compositing threads.
+void BM_PictureAtItsSizeComposite(benchmark::State& state) {
+    const auto side = std::size_t(state.range(0));
+    const bool split = state.range(1) != 0;
+    CGContext context = phoneContext();
+    context.setFillColor(CGColor{0.09, 0.13, 0.26, 1});
+    context.fill({0, 0, 390, 844});
+    auto source = CGContext::bitmap(side, side, 1);
+    source->setFillColor(CGColor{0.5, 0.3, 0.9, 0.8});
+    source->fill({0, 0, CGFloat(side), CGFloat(side)});
+    const CGImage picture = *std::move(*source).takeImage();
+    CGParallelCompositing::setMinimumPixels(split ? 1 : 0);
+    CGContextSetDrawingInMotion(context, true);
+    const CGFloat points = CGFloat(side) / 3;
+    for (auto _ : state) context.draw(picture, {0.37, 0.61, points, points});
+    CGParallelCompositing::setMinimumPixels(CGParallelCompositing::defaultMinimumPixels);
+    state.SetLabel(split ? "strips" : "whole");
+}
+BENCHMARK(BM_PictureAtItsSizeComposite)
+    ->ArgsProduct({{200, 300, 450, 1170}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A faded group the size of the screen laid over, as a fading screen's last step each frame.
+void BM_FadedScreenGroup(benchmark::State& state) {
+    const bool split = state.range(0) != 0;
+    CGContext context = phoneContext();
+    CGParallelCompositing::setMinimumPixels(split ? CGParallelCompositing::defaultMinimumPixels : 0);
+    for (auto _ : state) {
+        context.setAlpha(0.6);
+        context.beginTransparencyLayer();
+        context.setFillColor(CGColor{0.2, 0.2, 0.5, 1});
+        context.fill({0, 0, 390, 844});
+        context.endTransparencyLayer();
+    }
+    CGParallelCompositing::setMinimumPixels(CGParallelCompositing::defaultMinimumPixels);
+    state.SetLabel(split ? "strips" : "whole");
+}
+BENCHMARK(BM_FadedScreenGroup)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

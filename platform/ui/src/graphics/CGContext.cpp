@@ -231,13 +231,78 @@ void paintShadow(CGContext::Impl& impl, const CGRect& contentBox, const cairo_pa
 
 void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
                       const std::function<void(cairo_t*)>& draw) {
+    paintWithEffects(impl, deviceExtents, nullptr, StripSplit::never,
+                     [&draw](cairo_t* target, cairo_surface_t*) { draw(target); });
+}
+
+namespace {
+
+// The drawing straight into the context, under its blend mode.
+void paintPlain(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents, cairo_surface_t* source,
+                StripSplit split, const StripPaint& paint) {
+    cairo_t* cr = impl.cr.get();
+    cairo_set_operator(cr, cairoOperator(impl.state().blendMode));
+    compositeInStrips(cr, impl.state().clips.get(), deviceExtents, source, split, paint);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_new_path(cr);
+}
+
+// The drawing painted into a scratch surface covering `box` (device space), then composited
+// through the state's alpha and mask.
+void paintThroughScratch(CGContext::Impl& impl, const CGRect& box, const cairo_path_t* path,
+                         cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
+    cairo_t* cr = impl.cr.get();
+    const DrawingState& st = impl.state();
+    SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width()), int(box.height())));
+    {
+        CairoPtr sc(cairo_create(scratch.get()));
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cr, &ctm);
+        cairo_translate(sc.get(), -box.minX(), -box.minY());
+        cairo_transform(sc.get(), &ctm);
+        copyLineAttributes(cr, sc.get());
+        cairo_append_path(sc.get(), path);
+        compositeInStrips(sc.get(), nullptr, std::nullopt, source, split, paint);
+    }
+    cairo_surface_flush(scratch.get());
+
+    if (st.mask) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_operator(cr, cairoOperator(st.blendMode));
+        cairo_set_source_surface(cr, scratch.get(), box.minX(), box.minY());
+        if (st.alpha < 1) {
+            cairo_push_group(cr);
+            cairo_mask(cr, st.mask.get());
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, st.alpha);
+        } else {
+            cairo_mask(cr, st.mask.get());
+        }
+        cairo_restore(cr);
+        return;
+    }
+    const cairo_operator_t op = cairoOperator(st.blendMode);
+    const CGFloat alpha = st.alpha;
+    compositeInStrips(cr, st.clips.get(), box, scratch.get(), StripSplit::whenLarge,
+                      [&](cairo_t* target, cairo_surface_t* pixels) {
+                          cairo_save(target);
+                          cairo_identity_matrix(target);
+                          cairo_set_operator(target, op);
+                          cairo_set_source_surface(target, pixels, box.minX(), box.minY());
+                          cairo_paint_with_alpha(target, alpha);
+                          cairo_restore(target);
+                      });
+}
+
+}  // namespace
+
+void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
+                      cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
     cairo_t* cr = impl.cr.get();
     const DrawingState& st = impl.state();
     if (!st.hasEffects()) {
-        cairo_set_operator(cr, cairoOperator(st.blendMode));
-        draw(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_new_path(cr);
+        paintPlain(impl, deviceExtents, source, split, paint);
         return;
     }
 
@@ -256,15 +321,13 @@ void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& device
         CGRect contentBox = clipBox.insetBy(-reach, -reach);
         if (deviceExtents) contentBox = contentBox.intersection(*deviceExtents);
         if (!contentBox.isNull() && !contentBox.isEmpty())
-            paintShadow(impl, contentBox.integral(), path.get(), draw);
+            paintShadow(impl, contentBox.integral(), path.get(),
+                        [&](cairo_t* target) { paint(target, source); });
     }
 
     if (st.alpha >= 1 && !st.mask) {
-        cairo_set_operator(cr, cairoOperator(st.blendMode));
         cairo_append_path(cr, path.get());
-        draw(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_new_path(cr);
+        paintPlain(impl, deviceExtents, source, split, paint);
         return;
     }
 
@@ -273,37 +336,35 @@ void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& device
     CGRect box = clipBox;
     if (deviceExtents) box = box.intersection(deviceExtents->integral());
     if (box.isNull() || box.isEmpty()) return;
-    box = box.integral();
-    SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width()), int(box.height())));
-    {
-        CairoPtr sc(cairo_create(scratch.get()));
-        cairo_matrix_t ctm;
-        cairo_get_matrix(cr, &ctm);
-        cairo_translate(sc.get(), -box.minX(), -box.minY());
-        cairo_transform(sc.get(), &ctm);
-        copyLineAttributes(cr, sc.get());
-        cairo_append_path(sc.get(), path.get());
-        draw(sc.get());
-    }
-    cairo_surface_flush(scratch.get());
+    paintThroughScratch(impl, box.integral(), path.get(), source, split, paint);
+}
 
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, cairoOperator(st.blendMode));
-    cairo_set_source_surface(cr, scratch.get(), box.minX(), box.minY());
-    if (st.mask) {
-        if (st.alpha < 1) {
-            cairo_push_group(cr);
-            cairo_mask(cr, st.mask.get());
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, st.alpha);
-        } else {
-            cairo_mask(cr, st.mask.get());
-        }
-    } else {
-        cairo_paint_with_alpha(cr, st.alpha);
-    }
-    cairo_restore(cr);
+void layOverFaded(CGContext::Impl& impl, cairo_pattern_t* pattern, CGFloat alpha) {
+    cairo_t* cr = impl.cr.get();
+    cairo_surface_t* pixels = nullptr;
+    cairo_matrix_t matrix;
+    cairo_pattern_get_matrix(pattern, &matrix);
+    const cairo_filter_t filter = cairo_pattern_get_filter(pattern);
+    const cairo_extend_t extend = cairo_pattern_get_extend(pattern);
+    const cairo_operator_t op = cairoOperator(impl.state().blendMode);
+    const bool ofSurface = cairo_pattern_get_surface(pattern, &pixels) == CAIRO_STATUS_SUCCESS;
+    compositeInStrips(cr, impl.state().clips.get(), std::nullopt, ofSurface ? pixels : nullptr,
+                      ofSurface ? StripSplit::whenLarge : StripSplit::never,
+                      [&](cairo_t* target, cairo_surface_t* reads) {
+                          cairo_save(target);
+                          cairo_set_operator(target, op);
+                          if (reads == pixels) {
+                              cairo_set_source(target, pattern);
+                          } else {
+                              PatternPtr own(cairo_pattern_create_for_surface(reads));
+                              cairo_pattern_set_matrix(own.get(), &matrix);
+                              cairo_pattern_set_filter(own.get(), filter);
+                              cairo_pattern_set_extend(own.get(), extend);
+                              cairo_set_source(target, own.get());
+                          }
+                          cairo_paint_with_alpha(target, alpha);
+                          cairo_restore(target);
+                      });
 }
 
 std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width, std::size_t height,
@@ -578,10 +639,11 @@ void CGContext::fillPath(CGPathFillRule rule) {
     double x1, y1, x2, y2;
     cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
     const CGColor color = impl_->state().fillColor;
-    paintWithEffects(*impl_, deviceBox(cr, x1, y1, x2, y2).insetBy(-1, -1), [color](cairo_t* target) {
-        setSource(target, color);
-        cairo_fill(target);
-    });
+    paintWithEffects(*impl_, deviceBox(cr, x1, y1, x2, y2).insetBy(-1, -1), nullptr,
+                     StripSplit::whenLargeFill, [color](cairo_t* target, cairo_surface_t*) {
+                         setSource(target, color);
+                         cairo_fill(target);
+                     });
 }
 
 void CGContext::strokePath() {
@@ -638,14 +700,22 @@ void CGContext::draw(const CGImage& image, const CGRect& rect) {
     const double sx = r.width() / double(image.width()), sy = r.height() / double(image.height());
     const cairo_filter_t filter = imageFilter(impl_->state());
     cairo_new_path(cr);
-    paintWithEffects(*impl_, deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1),
-                     [=](cairo_t* target) {
+    // Split only when drawn at its own size on the device's axes. Scaled, Cairo takes the
+    // integer part of the sampling transform's offset from the middle of the composite's extents
+    // (so a strip's samples could round one step apart from the whole composite's), and with
+    // good or best quality it may sample through a convolution; turned, the image's own clip is
+    // no box.
+    const CGAffineTransform m = ctm();
+    const bool scaled = std::fabs(m.a * sx) != 1 || std::fabs(m.d * sy) != 1;
+    const StripSplit split = m.b == 0 && m.c == 0 && !scaled ? StripSplit::whenLarge : StripSplit::never;
+    paintWithEffects(*impl_, deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1), source,
+                     split, [=](cairo_t* target, cairo_surface_t* pixels) {
                          cairo_save(target);
                          cairo_translate(target, r.minX(), r.minY());
                          cairo_scale(target, sx, sy);
                          cairo_rectangle(target, 0, 0, double(image.width()), double(image.height()));
                          cairo_clip(target);
-                         cairo_set_source_surface(target, source, 0, 0);
+                         cairo_set_source_surface(target, pixels, 0, 0);
                          // Padding keeps scaled edges solid instead of fading into transparency.
                          cairo_pattern_set_extend(cairo_get_source(target), CAIRO_EXTEND_PAD);
                          cairo_pattern_set_filter(cairo_get_source(target), filter);
@@ -690,6 +760,7 @@ void CGContext::clip(CGPathFillRule rule) {
     cairo_t* cr = impl_->cr.get();
     cairo_set_fill_rule(cr,
                         rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    impl_->state().clips = recordClip(cr, std::move(impl_->state().clips));
     cairo_clip(cr);
 }
 
@@ -701,6 +772,7 @@ void CGContext::clip(const CGRect& rect) {
     } else {
         cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
     }
+    impl_->state().clips = recordClip(cr, std::move(impl_->state().clips));
     cairo_clip(cr);
 }
 
@@ -726,6 +798,7 @@ void CGContext::clip(const CGRect& rect, const CGImage& mask) {
 void CGContext::resetClip() {
     cairo_reset_clip(impl_->cr.get());
     impl_->state().mask.reset();
+    impl_->state().clips.reset();
 }
 
 CGRect CGContext::boundingBoxOfClipPath() const {
@@ -758,11 +831,7 @@ void CGContext::endTransparencyLayer() {
     if (st.alpha < 1 && !st.mask && !st.hasShadow()) {
         // A group faded as a whole: its pixels laid over at that alpha, as the effects' scratch
         // surface would (a copy of the same pixels, composited the same way) without the copy.
-        cairo_save(cr);
-        cairo_set_operator(cr, cairoOperator(st.blendMode));
-        cairo_set_source(cr, raw);
-        cairo_paint_with_alpha(cr, st.alpha);
-        cairo_restore(cr);
+        layOverFaded(*impl_, raw, st.alpha);
         return;
     }
     // The group's pattern maps user space to its pixels, so it paints correctly into either

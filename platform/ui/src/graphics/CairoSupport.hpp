@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "ParallelComposite.hpp"
 #include "ui/CGBlendMode.hpp"
 #include "ui/CGColor.hpp"
 #include "ui/CGContext.hpp"
@@ -81,6 +82,8 @@ struct DrawingState {
     bool inMotion = false;
     // A mask in device space: the pattern's matrix maps device pixels to mask pixels.
     std::shared_ptr<cairo_pattern_t> mask;
+    // The clips laid so far, newest first, for composites painted in strips.
+    std::shared_ptr<const RecordedClip> clips;
 
     bool hasShadow() const { return shadowColor.alpha > 0; }
     bool hasEffects() const { return alpha < 1 || hasShadow() || mask != nullptr; }
@@ -111,6 +114,13 @@ cairo_t* cairoOf(CGContext& context);
 // may touch (nothing for the whole clip).
 void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
                       const std::function<void(cairo_t*)>& draw);
+// The same for a drawing that reads `source` (null: nothing) and may be painted in strips as
+// `split` allows; `paint` is given the surface to read.
+void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
+                      cairo_surface_t* source, StripSplit split, const StripPaint& paint);
+// Lays a group's or kept layer's pattern (a pattern of an image surface) over at `alpha` with
+// the state's blend mode, as a faded transparency layer ends.
+void layOverFaded(CGContext::Impl& impl, cairo_pattern_t* pattern, CGFloat alpha);
 
 // Blurs the alpha of an A8 surface in place with three box passes approximating a Gaussian.
 void gaussianBlurAlpha(cairo_surface_t* a8, CGFloat sigma);

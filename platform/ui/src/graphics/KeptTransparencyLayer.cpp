@@ -54,11 +54,7 @@ std::optional<CGKeptLayer> CGContextEndTransparencyLayerKeepingPixels(CGContext&
     cairo_new_path(cr);
     const DrawingState& st = impl.state();
     // As `endTransparencyLayer` lays a faded group over.
-    cairo_save(cr);
-    cairo_set_operator(cr, cairoOperator(st.blendMode));
-    cairo_set_source(cr, group.get());
-    cairo_paint_with_alpha(cr, st.alpha);
-    cairo_restore(cr);
+    layOverFaded(impl, group.get(), st.alpha);
     cairo_surface_t* surface = nullptr;
     if (cairo_pattern_get_surface(group.get(), &surface) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
@@ -90,11 +86,7 @@ bool CGContextDrawKeptLayer(CGContext& context, const CGKeptLayer& layer) {
     PatternPtr pattern(cairo_pattern_create_for_surface(layer.pixels().surface.get()));
     cairo_pattern_set_matrix(pattern.get(), &toPixels);
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_set_operator(cr, cairoOperator(st.blendMode));
-    cairo_set_source(cr, pattern.get());
-    cairo_paint_with_alpha(cr, st.alpha);
-    cairo_restore(cr);
+    layOverFaded(context.impl(), pattern.get(), st.alpha);
     return true;
 }
 

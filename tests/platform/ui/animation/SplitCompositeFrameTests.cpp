@@ -1,0 +1,81 @@
+// A whole layer tree drawn at scale 3, with its large composites split into strips on several
+// threads, is byte for byte the frame painted in one piece: backgrounds, rounded and clipped
+// layers, pictures, a faded group with sublayers and a moving picture.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/CALayer.hpp"
+#include "ui/CATransaction.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/CGDrawingInMotion.hpp"
+#include "ui/CGParallelCompositing.hpp"
+#include "ui/UIColor.hpp"
+
+namespace ui {
+namespace {
+
+constexpr CGFloat scale = 3;
+constexpr CGFloat side = 180;
+
+CGImage picture() {
+    auto bitmap = CGContext::bitmap(64, 48, 1);
+    bitmap->setFillColor(CGColor{0.9, 0.4, 0.2, 0.8});
+    bitmap->fill({0, 0, 64, 48});
+    bitmap->setFillColor(CGColor{0.1, 0.6, 0.9, 1});
+    bitmap->fillEllipse({8, 4, 40, 40});
+    return *std::move(*bitmap).takeImage();
+}
+
+std::shared_ptr<CALayer> tree() {
+    CATransaction::begin();
+    CATransaction::setDisableActions(true);
+    auto root = CALayer::make();
+    root->setFrame({0, 0, side, side});
+    root->setBackgroundColor(UIColor(0.1, 0.12, 0.3, 1).cgColor());
+    auto card = CALayer::make();
+    card->setFrame({10.3, 12.7, 150.2, 90.4});
+    card->setCornerRadius(14);
+    card->setMasksToBounds(true);
+    card->setContents(picture());
+    root->addSublayer(card);
+    auto faded = CALayer::make();
+    faded->setFrame({5.5, 95.25, 160, 70});
+    faded->setOpacity(0.55f);
+    faded->setBackgroundColor(UIColor(0.8, 0.8, 0.2, 1).cgColor());
+    auto inside = CALayer::make();
+    inside->setFrame({20, 10, 100, 40});
+    inside->setContents(picture());
+    faded->addSublayer(inside);
+    root->addSublayer(faded);
+    CATransaction::commit();
+    return root;
+}
+
+std::vector<std::uint8_t> frame(CALayer& root, bool inMotion) {
+    auto context = CGContext::bitmap(std::size_t(side * scale), std::size_t(side * scale), scale);
+    CGContextSetDrawingInMotion(*context, inMotion);
+    root.render(*context);
+    const std::uint8_t* data = context->data();
+    return {data, data + context->bytesPerRow() * context->height()};
+}
+
+TEST(SplitCompositeFrame, IsByteForByteTheFramePaintedWhole) {
+    for (const bool inMotion : {false, true}) {
+        // A tree of its own for each: a second frame of the same tree may draw from what the
+        // first one kept.
+        CGParallelCompositing::setMinimumPixels(0);
+        const auto whole = frame(*tree(), inMotion);
+        CGParallelCompositing::setMinimumPixels(1);
+        const std::size_t before = CGParallelCompositing::splitComposites();
+        const auto split = frame(*tree(), inMotion);
+        CGParallelCompositing::setMinimumPixels(CGParallelCompositing::defaultMinimumPixels);
+        EXPECT_GT(CGParallelCompositing::splitComposites(), before);
+        EXPECT_TRUE(split == whole) << (inMotion ? "in motion" : "at rest");
+    }
+}
+
+}  // namespace
+}  // namespace ui
