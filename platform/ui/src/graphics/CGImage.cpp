@@ -14,6 +14,17 @@ constexpr std::size_t kMaxSide = 32767;  // Cairo's limit for image surfaces
 
 }  // namespace
 
+CGRect deviceBoundsOf(cairo_t* cr, double x1, double y1, double x2, double y2) {
+    double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        minX = std::min(minX, xs[i]), minY = std::min(minY, ys[i]);
+        maxX = std::max(maxX, xs[i]), maxY = std::max(maxY, ys[i]);
+    }
+    return CGRect{minX, minY, maxX - minX, maxY - minY};
+}
+
 CGImage imageFromSurface(SurfacePtr surface) {
     cairo_surface_flush(surface.get());
     auto impl = std::make_shared<CGImage::Impl>();

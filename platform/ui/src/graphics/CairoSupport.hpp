@@ -58,6 +58,9 @@ struct CGKeptLayer::Pixels {
 
 // Wraps a finished ARGB32 image surface (taking ownership) as an image.
 CGImage imageFromSurface(SurfacePtr surface);
+
+// The device-space box around the user-space box (x1, y1)-(x2, y2) under `cr`'s transform.
+CGRect deviceBoundsOf(cairo_t* cr, double x1, double y1, double x2, double y2);
 // The surface of an image, for drawing it.
 cairo_surface_t* surfaceOf(const CGImage& image);
 // The surface to paint an image from: the same pixels, marked opaque when they all are.

@@ -79,15 +79,9 @@ std::optional<CGRect> deviceArea(cairo_t* cr, const SurfacePixels& target,
                                  const std::optional<CGRect>& extents) {
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        minX = std::min(minX, xs[i]), minY = std::min(minY, ys[i]);
-        maxX = std::max(maxX, xs[i]), maxY = std::max(maxY, ys[i]);
-    }
-    CGRect area = CGRect{minX, minY, maxX - minX, maxY - minY}.intersection(
-        {-target.offsetX, -target.offsetY, double(target.width), double(target.height)});
+    CGRect area =
+        deviceBoundsOf(cr, x1, y1, x2, y2)
+            .intersection({-target.offsetX, -target.offsetY, double(target.width), double(target.height)});
     if (extents) area = area.intersection(*extents);
     if (area.isNull() || area.isEmpty()) return std::nullopt;
     return area.integral();

@@ -681,15 +681,8 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<U
         if (!vectorAsBitmap && !impl->vector->isCheapToRenderDirectly()) return;
     }
     cairo_new_path(cr);
-    double x1 = rect.minX(), y1 = rect.minY(), x2 = rect.maxX(), y2 = rect.maxY();
-    double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        minX = std::min(minX, xs[i]), minY = std::min(minY, ys[i]);
-        maxX = std::max(maxX, xs[i]), maxY = std::max(maxY, ys[i]);
-    }
-    const CGRect device = CGRect{minX, minY, maxX - minX, maxY - minY}.insetBy(-1, -1);
+    const CGRect device =
+        deviceBoundsOf(cr, rect.minX(), rect.minY(), rect.maxX(), rect.maxY()).insetBy(-1, -1);
     auto paint = [&](cairo_t* target) {
         if (vectorAsBitmap)
             paintBitmap(*bitmap, target, bitmapRect, filter);

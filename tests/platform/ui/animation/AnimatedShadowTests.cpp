@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "LayerTreePixels.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/CABasicAnimation.hpp"
 #include "ui/CALayer.hpp"
@@ -20,24 +21,11 @@ namespace ui {
 namespace {
 
 using namespace std::chrono_literals;
-using Pixels = std::vector<std::uint8_t>;
 
 constexpr CGFloat scale = 2;
 constexpr CGFloat side = 100;
 
-Pixels render(CALayer& root) {
-    auto context = CGContext::bitmap(std::size_t(side * scale), std::size_t(side * scale), scale);
-    root.render(*context);
-    const std::uint8_t* data = context->data();
-    return {data, data + context->bytesPerRow() * context->height()};
-}
-
-void withoutActions(const std::function<void()>& change) {
-    CATransaction::begin();
-    CATransaction::setDisableActions(true);
-    change();
-    CATransaction::commit();
-}
+Pixels render(CALayer& root) { return paintedPixels(root, side, scale); }
 
 // Where the card's one sublayer lies: none, well inside its outline, or over a corner and past it.
 enum class Child { none, inside, pastACorner };

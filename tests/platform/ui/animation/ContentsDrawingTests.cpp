@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "LayerTreePixels.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/CABasicAnimation.hpp"
 #include "ui/CALayer.hpp"
@@ -44,13 +45,6 @@ bool samePixels(const CGImage& a, const CGImage& b) {
 // Premultiplied ARGB words, row by row.
 CGImage image(std::size_t width, std::size_t height, const std::vector<std::uint32_t>& words) {
     return *CGImage::create(width, height, width * 4, reinterpret_cast<const std::uint8_t*>(words.data()));
-}
-
-void withoutActions(const std::function<void()>& change) {
-    CATransaction::begin();
-    CATransaction::setDisableActions(true);
-    change();
-    CATransaction::commit();
 }
 
 TEST(ContentsDrawing, AnImageAtItsDeviceSizeLandsOnWholePixels) {

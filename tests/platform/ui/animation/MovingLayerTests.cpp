@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "LayerTreePixels.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/CABasicAnimation.hpp"
 #include "ui/CALayer.hpp"
@@ -22,7 +23,6 @@ namespace ui {
 namespace {
 
 using namespace std::chrono_literals;
-using Pixels = std::vector<std::uint8_t>;
 
 constexpr CGFloat scale = 2;
 constexpr CGFloat side = 100;
@@ -48,20 +48,7 @@ CGImage stripes(int size = 96) {
     return *std::move(*context).takeImage();
 }
 
-Pixels render(CALayer& root, bool inMotion = false) {
-    auto context = CGContext::bitmap(std::size_t(side * scale), std::size_t(side * scale), scale);
-    if (inMotion) CGContextSetDrawingInMotion(*context, true);
-    root.render(*context);
-    const std::uint8_t* data = context->data();
-    return {data, data + context->bytesPerRow() * context->height()};
-}
-
-void withoutActions(const std::function<void()>& change) {
-    CATransaction::begin();
-    CATransaction::setDisableActions(true);
-    change();
-    CATransaction::commit();
-}
+Pixels render(CALayer& root, bool inMotion = false) { return paintedPixels(root, side, scale, inMotion); }
 
 std::shared_ptr<CABasicAnimation> linear(const char* key, CAAnimationValue from, CAAnimationValue to) {
     auto animation = CABasicAnimation::make(key);

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the layer tests share: changes made without implicit animations, and a tree's pixels
+// as the compositor paints them.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ui/CALayer.hpp"
+#include "ui/CATransaction.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/CGDrawingInMotion.hpp"
+
+namespace ui {
+
+using Pixels = std::vector<std::uint8_t>;
+
+inline void withoutActions(const std::function<void()>& change) {
+    CATransaction::begin();
+    CATransaction::setDisableActions(true);
+    change();
+    CATransaction::commit();
+}
+
+// The bytes of `root` painted into a square bitmap of `side` points at `scale`, drawn as while
+// something moves when `inMotion` is set.
+inline Pixels paintedPixels(CALayer& root, CGFloat side, CGFloat scale, bool inMotion = false) {
+    auto context = CGContext::bitmap(std::size_t(side * scale), std::size_t(side * scale), scale);
+    if (inMotion) CGContextSetDrawingInMotion(*context, true);
+    root.render(*context);
+    const std::uint8_t* data = context->data();
+    return {data, data + context->bytesPerRow() * context->height()};
+}
+
+}  // namespace ui
