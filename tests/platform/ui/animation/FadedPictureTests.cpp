@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+#include "LayerTreePixels.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/CABasicAnimation.hpp"
 #include "ui/CALayer.hpp"
@@ -19,16 +20,6 @@ namespace ui {
 namespace {
 
 constexpr CGFloat scale = 2;
-
-class CountingLayer final : public CALayer {
-public:
-    mutable int draws = 0;
-    void drawOwnContent(CGContext& context) const override {
-        ++draws;
-        context.setFillColor(UIColor::white().cgColor());
-        context.fillEllipse(bounds().insetBy(4, 4));
-    }
-};
 
 struct Look {
     float opacity = 0.5f;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the layer tests share: changes made without implicit animations, and a tree's pixels
-// as the compositor paints them.
+// What the layer tests share: changes made without implicit animations, a tree's pixels as the
+// compositor paints them, and a layer that counts how often its own drawing runs.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "ui/CATransaction.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/CGDrawingInMotion.hpp"
+#include "ui/UIColor.hpp"
 
 namespace ui {
 
@@ -33,5 +34,16 @@ inline Pixels paintedPixels(CALayer& root, CGFloat side, CGFloat scale, bool inM
     const std::uint8_t* data = context->data();
     return {data, data + context->bytesPerRow() * context->height()};
 }
+
+// A white disc inset by 4 points that counts its draws, to tell a repaint from kept pixels.
+class CountingLayer final : public CALayer {
+public:
+    mutable int draws = 0;
+    void drawOwnContent(CGContext& context) const override {
+        ++draws;
+        context.setFillColor(UIColor::white().cgColor());
+        context.fillEllipse(bounds().insetBy(4, 4));
+    }
+};
 
 }  // namespace ui

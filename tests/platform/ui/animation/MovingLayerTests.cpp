@@ -27,16 +27,6 @@ using namespace std::chrono_literals;
 constexpr CGFloat scale = 2;
 constexpr CGFloat side = 100;
 
-class CountingLayer final : public CALayer {
-public:
-    mutable int draws = 0;
-    void drawOwnContent(CGContext& context) const override {
-        ++draws;
-        context.setFillColor(UIColor::white().cgColor());
-        context.fillEllipse(bounds().insetBy(4, 4));
-    }
-};
-
 // A smooth picture with fine detail, which the default filter and the cheaper one shrink
 // differently.
 CGImage stripes(int size = 96) {
