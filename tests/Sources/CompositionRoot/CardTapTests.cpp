@@ -13,6 +13,7 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "FixtureCards.hpp"
 #include "Presentation/AppShell/Base/Controllers/ZovaHostingController.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
@@ -34,23 +35,6 @@ namespace zova {
 namespace {
 
 const testsupport::ProcessSetUp answers([] { registerAppAnswers(Locator::shared()); });
-
-AppDomain::Card fixtureCard(const std::string& documentId) {
-    const auto fixtures =
-        std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) / "tests/Sources/Services/ContentAPI/fixtures";
-    std::ifstream file(fixtures / "cards-every-kind.json", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto tree = foundation::JSONDecoder::parse(text.str());
-    EXPECT_TRUE(tree);
-    auto cards = ContentCoding::makeDecoder().decodeFromValue<std::vector<AppDomain::Card>>((*tree)["data"]);
-    EXPECT_TRUE(cards);
-    for (auto& card : *cards) {
-        if (card.documentId == documentId) return card;
-    }
-    ADD_FAILURE() << "no fixture card " << documentId;
-    return {};
-}
 
 // The fixture's course as the current content model gives it: without the legacy id, so it
 // opens the card set screen (with it, the meditation set screen).

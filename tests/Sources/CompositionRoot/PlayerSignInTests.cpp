@@ -12,6 +12,7 @@
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "CompositionRoot/PlayerMakers.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "FixtureCards.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/13.Login/Controller/LoginViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
@@ -25,22 +26,6 @@ namespace zova {
 namespace {
 
 const testsupport::ProcessSetUp answers([] { registerAppAnswers(Locator::shared()); });
-
-AppDomain::Card storyCard() {
-    const auto fixtures =
-        std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) / "tests/Sources/Services/ContentAPI/fixtures";
-    std::ifstream file(fixtures / "cards-every-kind.json", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto tree = foundation::JSONDecoder::parse(text.str());
-    EXPECT_TRUE(tree);
-    auto cards = ContentCoding::makeDecoder().decodeFromValue<std::vector<AppDomain::Card>>((*tree)["data"]);
-    EXPECT_TRUE(cards);
-    for (auto& card : *cards)
-        if (card.documentId == "c-story") return card;
-    ADD_FAILURE() << "no story card";
-    return {};
-}
 
 struct PlayerSignInTest : ::testing::Test, shelltest::AppFixture {
     std::shared_ptr<ui::UINavigationController> tab =

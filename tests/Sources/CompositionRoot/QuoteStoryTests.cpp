@@ -16,6 +16,7 @@
 #include "CompositionRoot/SharingMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/UserSettings.hpp"
+#include "FixtureCards.hpp"
 #include "Presentation/AppShell/Base/Controllers/ControllerTree.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/15.MeditationOverview/Controller/Children/Quote/MeditationOverviewQuoteViewController.hpp"
@@ -50,20 +51,6 @@ ui::UIImage solid(ui::CGSize size, const ui::UIColor& color) {
         context.cgContext().setFillColor(color);
         context.fill({{0, 0}, size});
     });
-}
-
-AppDomain::Card storyCard() {
-    const auto fixtures =
-        std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) / "tests/Sources/Services/ContentAPI/fixtures";
-    std::ifstream file(fixtures / "cards-every-kind.json", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto tree = foundation::JSONDecoder::parse(text.str());
-    auto cards = ContentCoding::makeDecoder().decodeFromValue<std::vector<AppDomain::Card>>((*tree)["data"]);
-    for (auto& card : *cards)
-        if (card.documentId == "c-story") return card;
-    ADD_FAILURE() << "no story card";
-    return {};
 }
 
 // The player opened from a card with a red picture behind it, the overview embedded in it, and

@@ -11,6 +11,7 @@
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/IntentsMakers.hpp"
 #include "Core/Locator/Locator.hpp"
+#include "FixtureCards.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
 #include "Presentation/UserStories/10.MeditationSet/Controller/MeditationSetViewController.hpp"
 #include "Presentation/UserStories/6.Player/Controller/PlayerViewController.hpp"
@@ -24,21 +25,6 @@ namespace {
 
 const testsupport::ProcessSetUp answers([] { registerAppAnswers(Locator::shared()); });
 
-AppDomain::Card shortcutFixtureCard(const std::string& documentId) {
-    const auto fixtures =
-        std::filesystem::path(std::getenv("ZOVA_SOURCE_DIR")) / "tests/Sources/Services/ContentAPI/fixtures";
-    std::ifstream file(fixtures / "cards-every-kind.json", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto tree = foundation::JSONDecoder::parse(text.str());
-    auto cards = ContentCoding::makeDecoder().decodeFromValue<std::vector<AppDomain::Card>>((*tree)["data"]);
-    for (auto& card : cards.value()) {
-        if (card.documentId == documentId) return card;
-    }
-    ADD_FAILURE() << "no fixture card " << documentId;
-    return {};
-}
-
 struct ShortcutCardOpeningTest : ::testing::Test, shelltest::AppFixture {
     std::shared_ptr<ui::UINavigationController> tab =
         NavigationController::make(ui::UIViewController::make());
@@ -46,7 +32,7 @@ struct ShortcutCardOpeningTest : ::testing::Test, shelltest::AppFixture {
 
 TEST_F(ShortcutCardOpeningTest, APlayableCardOpensThePlayerOverTheSelectedTabsStack) {
     show(tab);
-    EXPECT_TRUE(openCardFromScreen(shortcutFixtureCard("c-story"), MetricsFrom::shortcut, tab));
+    EXPECT_TRUE(openCardFromScreen(fixtureCard("c-story"), MetricsFrom::shortcut, tab));
     settle();
     auto player = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     ASSERT_TRUE(player);
@@ -55,8 +41,8 @@ TEST_F(ShortcutCardOpeningTest, APlayableCardOpensThePlayerOverTheSelectedTabsSt
 
 TEST_F(ShortcutCardOpeningTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
     show(tab);
-    EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-untyped"), MetricsFrom::shortcut, tab));
-    EXPECT_FALSE(openCardFromScreen(shortcutFixtureCard("c-story"), MetricsFrom::shortcut, nullptr));
+    EXPECT_FALSE(openCardFromScreen(fixtureCard("c-untyped"), MetricsFrom::shortcut, tab));
+    EXPECT_FALSE(openCardFromScreen(fixtureCard("c-story"), MetricsFrom::shortcut, nullptr));
     settle();
     EXPECT_FALSE(tab->presentedViewController());
 }
@@ -64,14 +50,14 @@ TEST_F(ShortcutCardOpeningTest, ACardWithNothingToPlayOrNoScreenOpensNothing) {
 TEST_F(ShortcutCardOpeningTest, ASetCardOpensItsSetScreenAsATapDoes) {
     show(tab);
     // The fixture's course still carries its legacy id: it opens the meditation set screen.
-    EXPECT_TRUE(openCardFromScreen(shortcutFixtureCard("c-course"), MetricsFrom::shortcut, tab));
+    EXPECT_TRUE(openCardFromScreen(fixtureCard("c-course"), MetricsFrom::shortcut, tab));
     settle();
     auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     ASSERT_TRUE(stack);
     EXPECT_TRUE(std::dynamic_pointer_cast<MeditationSetViewController>(stack->topViewController()));
     stack->dismiss(false);
     settle();
-    EXPECT_TRUE(openCardFromScreen(shortcutFixtureCard("c-soundset"), MetricsFrom::shortcut, tab));
+    EXPECT_TRUE(openCardFromScreen(fixtureCard("c-soundset"), MetricsFrom::shortcut, tab));
     settle();
     stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
     ASSERT_TRUE(stack);
