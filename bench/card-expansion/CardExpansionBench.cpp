@@ -4,7 +4,13 @@
 // layout, and the host composing the frame at scale 3 as it does on screen. The aim: every
 // frame within 8 ms. Reported per direction: the slowest frame, the slowest first frame (the
 // tap's, the dismissal's), how many frames went over 8 ms, the median frame and this thread's
-// CPU time of the median frame; beside them the same for the home tab at rest.
+// CPU time of the median frame; beside them the same for the home tab at rest, drawn although
+// nothing changed.
+//
+// Each step used to compose a fresh screen-sized bitmap through the host's snapshot,
+// where the window's host draws into the frame it keeps and draws nothing when nothing changed.
+// Measured as the window draws (same minutes, load average 0.3 to 0.6, old -> new): opening
+// median 21.7 -> 16.1 ms, closing median 8.0 -> 6.8 ms, closing frames over 8 ms 247 -> 82 of 490.
 //
 // Bench preset on the shared build machine (15 cores, load average 2 to 3), medians: the home
 // tab at rest 3.4 ms a frame; opening 11.6 ms (22.4 ms before the set screen's moving layers
@@ -142,15 +148,14 @@ struct HomeTab {
         }
         return std::nullopt;
     }
-    // One refresh: time moves on by a frame, the loop's turn runs, and the host lays out and
-    // composes the windows at the screen's scale as it does for the display.
+    // One refresh: time moves on by a frame, and the loop's turn runs with the host started, as
+    // the app's window runs it: when anything drawable changed, the host lays out and composes
+    // the windows at the screen's scale into the frame it keeps.
     void frame() {
         foundation::RunLoop::main().runFor(frameInterval);
-        auto picture = host->snapshot();
-        benchmark::DoNotOptimize(picture);
-        ++composed;
+        composed = host->framesPresented();
     }
-    std::uint64_t composed = 0;
+    std::uint64_t composed = 0;  // frames the host drew
 };
 
 constexpr double frameBudgetMs = 8;
@@ -198,10 +203,15 @@ void BM_CardExpansionFrames(benchmark::State& state) {
     }
     const auto clock = foundation::ManualClock::install();
     ui::TouchDriver finger(tab.window);
+    tab.host->start();
     Frames resting, opening, closing;
     for (auto _ : state) {
         // The home tab at rest, composed the same way: what any frame of this screen costs.
-        for (int i = 0; i < restingFrames; ++i) resting.time([&] { tab.frame(); });
+        for (int i = 0; i < restingFrames; ++i)
+            resting.time([&] {
+                tab.host->setNeedsFrame();  // nothing changes at rest: draw it anyway
+                tab.frame();
+            });
         // The tap itself (the set screen's making) is the first opening frame.
         opening.time(
             [&] {
