@@ -7,6 +7,7 @@
 
 #include "declarative/HostingView.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "testsupport/ViewSearch.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -30,20 +31,11 @@ struct HostFixture : ::testing::Test {
     // Every view of a class below `root`, depth first.
     template <class T>
     static std::vector<std::shared_ptr<T>> find(const std::shared_ptr<ui::UIView>& root) {
-        std::vector<std::shared_ptr<T>> found;
-        if (auto typed = std::dynamic_pointer_cast<T>(root)) found.push_back(typed);
-        for (const auto& subview : root->subviews()) {
-            auto inner = find<T>(subview);
-            found.insert(found.end(), inner.begin(), inner.end());
-        }
-        return found;
+        return testsupport::viewsOfClass<T>(root);
     }
     static std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root,
                                               const std::string& text) {
-        for (auto& candidate : find<ui::UILabel>(root)) {
-            if (candidate->text() == text) return candidate;
-        }
-        return nullptr;
+        return testsupport::labelShowing(root, text);
     }
     // A view's frame in the window's coordinates.
     static ui::CGRect frameInWindow(const std::shared_ptr<ui::UIView>& view) {

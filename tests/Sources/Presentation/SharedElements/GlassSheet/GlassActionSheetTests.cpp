@@ -3,18 +3,13 @@
 #include "../Views/KitFixture.hpp"
 #include "Presentation/SharedElements/GlassSheet/GlassActionSheet.hpp"
 #include "declarative/UIHostingController.hpp"
+#include "testsupport/ViewSearch.hpp"
 #include "ui/UILabel.hpp"
 
 namespace zova {
 namespace {
 
-std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root, const std::string& text) {
-    if (auto found = std::dynamic_pointer_cast<ui::UILabel>(root); found && found->text() == text)
-        return found;
-    for (const auto& subview : root->subviews())
-        if (auto found = label(subview, text)) return found;
-    return nullptr;
-}
+using testsupport::labelShowing;
 
 struct GlassSheet {
     kittest::KitFixture f;
@@ -41,7 +36,7 @@ struct GlassSheet {
         return list;
     }
     void tap(const std::string& title) {
-        auto found = label(host->view(), title);
+        auto found = labelShowing(host->view(), title);
         ASSERT_TRUE(found) << title;
         auto frame = found->convert(found->bounds(), nullptr);
         f.fingers.tap({frame.midX(), frame.midY()});
@@ -56,7 +51,8 @@ TEST(GlassActionSheetTest, EachPillRunsItsOwnActionAndTheSheetStays) {
     sheet.tap("15 minutes");
     EXPECT_EQ(sheet.ran, (std::vector<std::string>{"30 minutes", "15 minutes"}));
     // Drawn dark whatever the system's look: white titles, pills 50 points apart by 10.
-    auto first = label(sheet.host->view(), "15 minutes"), second = label(sheet.host->view(), "30 minutes");
+    auto first = labelShowing(sheet.host->view(), "15 minutes"),
+         second = labelShowing(sheet.host->view(), "30 minutes");
     EXPECT_EQ(first->textColor().resolvedColor(first->traitCollection()), ui::UIColor::white());
     auto a = first->convert(first->bounds(), nullptr), b = second->convert(second->bounds(), nullptr);
     EXPECT_NEAR(b.midY() - a.midY(), 60, 0.5);
@@ -68,13 +64,13 @@ TEST(GlassActionSheetTest, ANewModelRedrawsTheColumnAndAnEmptyOneKeepsThePadding
     model.actionModels = sheet.actions({"Rain", "Forest"});
     sheet.model->mainModel.set(model);
     sheet.f.settle();
-    EXPECT_TRUE(label(sheet.host->view(), "Forest"));
+    EXPECT_TRUE(labelShowing(sheet.host->view(), "Forest"));
     bool tappedOutside = false;
     model.actionModels.clear();
     model.onTapOutside = [&] { tappedOutside = true; };
     sheet.model->mainModel.set(model);
     sheet.f.settle();
-    EXPECT_FALSE(label(sheet.host->view(), "Rain"));
+    EXPECT_FALSE(labelShowing(sheet.host->view(), "Rain"));
     EXPECT_EQ(sheet.host->sizeThatFits({390, 1000}).height, 24);
     // The container hands the tap outside on to the model's closure.
     auto body = GlassActionSheetView{sheet.model}.body();

@@ -4,6 +4,7 @@
 #include "Presentation/SharedElements/Tips/TipUIPopoverViewController.hpp"
 #include "declarative/Font.hpp"
 #include "declarative/Text.hpp"
+#include "testsupport/ViewSearch.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIPopoverPresentationController.hpp"
@@ -11,13 +12,7 @@
 namespace zova {
 namespace {
 
-std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root, const std::string& text) {
-    if (auto found = std::dynamic_pointer_cast<ui::UILabel>(root); found && found->text() == text)
-        return found;
-    for (const auto& subview : root->subviews())
-        if (auto found = label(subview, text)) return found;
-    return nullptr;
-}
+using testsupport::labelShowing;
 
 TEST(TipsTest, TipsShareTheirTypesIdentifierAndShowTheirTextAsGiven) {
     EXPECT_STREQ(ListPopupTip({"a", 1}).id(), ListPopupTip({"b", 7}).id());
@@ -71,7 +66,7 @@ TEST(TipsTest, ThePopoverPointsAtItsViewFromBelowOrAbove) {
               ui::UIModalPresentationStyle::popover)
         << "a popover, not a window-wide overlay";
     EXPECT_FALSE(high.f.root()->isHidden());
-    EXPECT_TRUE(label(high.tip->view(), "Set a sleep timer"));
+    EXPECT_TRUE(labelShowing(high.tip->view(), "Set a sleep timer"));
 
     Popover low({{20, 760}, {60, 40}});
     bubble = bubbleFrame(*low.tip);

@@ -10,6 +10,7 @@
 #include "Presentation/UserStories/5.Profile/Statistics/StatsPagerView.hpp"
 #include "declarative/HostingView.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "testsupport/ViewSearch.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UILabel.hpp"
@@ -22,18 +23,7 @@ namespace {
 
 constexpr ui::CGFloat kWidth = 390;
 
-template <class T>
-void collect(const std::shared_ptr<ui::UIView>& root, std::vector<std::shared_ptr<T>>& found) {
-    if (auto typed = std::dynamic_pointer_cast<T>(root)) found.push_back(typed);
-    for (const auto& subview : root->subviews()) collect(subview, found);
-}
-
-template <class T>
-std::vector<std::shared_ptr<T>> find(const std::shared_ptr<ui::UIView>& root) {
-    std::vector<std::shared_ptr<T>> found;
-    collect(root, found);
-    return found;
-}
+using testsupport::viewsOfClass;
 
 ui::CGRect inWindow(const std::shared_ptr<ui::UIView>& view) {
     return view->convert(view->bounds(), nullptr);
@@ -41,7 +31,7 @@ ui::CGRect inWindow(const std::shared_ptr<ui::UIView>& view) {
 
 // The visible labels' texts, left to right and top to bottom as laid out.
 std::vector<std::shared_ptr<ui::UILabel>> labels(const std::shared_ptr<ui::UIView>& root) {
-    auto found = find<ui::UILabel>(root);
+    auto found = viewsOfClass<ui::UILabel>(root);
     std::erase_if(found, [](const auto& label) { return label->text().empty() || label->isHidden(); });
     return found;
 }
@@ -72,7 +62,7 @@ struct Hosted {
     }
     // The page dots: the 6-point squares, left to right.
     std::vector<std::shared_ptr<ui::UIView>> dots() const {
-        auto all = find<ui::UIView>(view);
+        auto all = viewsOfClass<ui::UIView>(view);
         std::erase_if(all, [](const auto& candidate) {
             const auto size = candidate->bounds().size;
             return size.width != StatsPagerView::dotSide || size.height != StatsPagerView::dotSide ||
@@ -127,7 +117,7 @@ TEST(StatsPager, ShowsOneCardAndOneUnlitDotPerAwardInTheGivenOrder) {
 
 TEST(StatsPager, TheCardTheRowSettlesOnLightsItsDotAlone) {
     Hosted hosted{declarative::View(StatsPagerView{awards(4), kWidth})};
-    const auto scroll = find<ui::UIScrollView>(hosted.view).front();
+    const auto scroll = viewsOfClass<ui::UIScrollView>(hosted.view).front();
     const auto frame = inWindow(scroll);
     ui::TouchDriver driver(hosted.window);
     // A slow drag by about one card, released at rest: the row settles on the second card.

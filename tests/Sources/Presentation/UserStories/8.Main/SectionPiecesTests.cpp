@@ -12,6 +12,7 @@
 #include "declarative/Stacks.hpp"
 #include "reactive/ObservationTracking.hpp"
 #include "testsupport/ManualTime.hpp"
+#include "testsupport/ViewSearch.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UILabel.hpp"
 #include "ui/UIScrollView.hpp"
@@ -21,26 +22,12 @@ using namespace zova;
 
 namespace {
 
-template <class T>
-std::vector<std::shared_ptr<T>> find(const std::shared_ptr<ui::UIView>& root) {
-    std::vector<std::shared_ptr<T>> found;
-    if (auto typed = std::dynamic_pointer_cast<T>(root)) found.push_back(typed);
-    for (const auto& subview : root->subviews()) {
-        auto inner = find<T>(subview);
-        found.insert(found.end(), inner.begin(), inner.end());
-    }
-    return found;
-}
+using testsupport::labelShowing;
+using testsupport::viewsOfClass;
 
 ui::CGPoint centre(const std::shared_ptr<ui::UIView>& view) {
     const auto frame = view->convert(view->bounds(), nullptr);
     return {frame.midX(), frame.midY()};
-}
-
-std::shared_ptr<ui::UILabel> label(const std::shared_ptr<ui::UIView>& root, const std::string& text) {
-    for (auto& candidate : find<ui::UILabel>(root))
-        if (candidate->text() == text) return candidate;
-    return nullptr;
 }
 
 struct Hosted {
@@ -93,18 +80,18 @@ TEST(PeopleSection, TheInvitationButtonFollowsGiftSharingAndTapsReachTheReferral
     int referrals = 0;
     auto model = PeopleSectionViewModel::make(people(store, "en"), [&] { ++referrals; });
     Hosted hosted(declarative::View(PeopleSectionView{model}));
-    EXPECT_TRUE(label(hosted.view, "2,000"));
-    EXPECT_FALSE(label(hosted.view, "<referral_aftersession_unit_button>"));
+    EXPECT_TRUE(labelShowing(hosted.view, "2,000"));
+    EXPECT_FALSE(labelShowing(hosted.view, "<referral_aftersession_unit_button>"));
     model->isGiftSharingAvailable.set(true);
     hosted.settle();
-    auto button = label(hosted.view, "<referral_aftersession_unit_button>");
+    auto button = labelShowing(hosted.view, "<referral_aftersession_unit_button>");
     ASSERT_TRUE(button) << "the button comes in when gift sharing opens";
     ui::TouchDriver(hosted.window).tap(centre(button));
     hosted.settle();
     EXPECT_EQ(referrals, 1);
     store->setNumberOfUsers(3000);
     hosted.settle();
-    EXPECT_TRUE(label(hosted.view, "3,000")) << "the section follows the number";
+    EXPECT_TRUE(labelShowing(hosted.view, "3,000")) << "the section follows the number";
 }
 
 TEST(NewContentBadge, ShowsForEitherKindOfNewAndIsRound) {
@@ -151,7 +138,7 @@ TEST(ActionButtons, SizesOpacityAndTaps) {
          declarative::View(PurpleActionButton{"Off", true, false, false, std::nullopt, std::nullopt, count}),
          declarative::View(SecondaryActionButton{"Not now", std::nullopt, count})}));
     const auto frameOf = [&](const std::string& text) {
-        auto found = label(hosted.view, text);
+        auto found = labelShowing(hosted.view, text);
         EXPECT_TRUE(found) << text;
         auto view = found;
         // The button's own frame: the label's ancestor as tall as a button.
@@ -171,7 +158,7 @@ TEST(ActionButtons, SizesOpacityAndTaps) {
     EXPECT_NEAR(frameOf("Not now").second.size.width, 390, 0.5);
     ui::TouchDriver driver(hosted.window);
     for (const auto* text : {"Hug", "Off", "Not now"}) {
-        auto found = label(hosted.view, text);
+        auto found = labelShowing(hosted.view, text);
         driver.tap(centre(found));
         hosted.settle();
     }
@@ -200,10 +187,10 @@ TEST(PageCard, ATitleThatWrapsInASidewaysRowLeavesTheCoverInside) {
                                     {declarative::View(zova::PageCardView{card, {100, 100}, {}, {}, false})}))
                 // The row as tall as it measures its cards, as a section's row is.
                 .fixedSize(false, true));
-        auto titleLabel = label(hosted.view, title);
-        auto subtitleLabel = label(hosted.view, "Meditation");
+        auto titleLabel = labelShowing(hosted.view, title);
+        auto subtitleLabel = labelShowing(hosted.view, "Meditation");
         ASSERT_TRUE(titleLabel && subtitleLabel) << title;
-        auto scroll = find<ui::UIScrollView>(hosted.view);
+        auto scroll = viewsOfClass<ui::UIScrollView>(hosted.view);
         ASSERT_FALSE(scroll.empty());
         const auto row = scroll.front()->convert(scroll.front()->bounds(), nullptr);
         const auto titleFrame = titleLabel->convert(titleLabel->bounds(), nullptr);
@@ -238,9 +225,9 @@ TEST(PageSection, ASidewaysRowHoldsEveryCardsCaptionWhole) {
             declarative::HorizontalAlignment::leading, 0,
             {declarative::View(zova::PageSectionView{section, {card}, metrics, {}, {}, {}}),
              declarative::Text("Next")}));
-        auto subtitleLabel = label(hosted.view, "瞑想");
-        auto next = label(hosted.view, "Next");
-        auto scroll = find<ui::UIScrollView>(hosted.view);
+        auto subtitleLabel = labelShowing(hosted.view, "瞑想");
+        auto next = labelShowing(hosted.view, "Next");
+        auto scroll = viewsOfClass<ui::UIScrollView>(hosted.view);
         ASSERT_TRUE(subtitleLabel && next && !scroll.empty()) << title;
         const auto row = scroll.front()->convert(scroll.front()->bounds(), nullptr);
         const auto subtitleFrame = subtitleLabel->convert(subtitleLabel->bounds(), nullptr);
@@ -287,11 +274,12 @@ TEST(PageCard, ComingSoonCardsOpenOnlyAsSetsAndCarryTheirMarks) {
         int taps = 0;
         Hosted hosted(declarative::View(zova::PageCardView{
             card, {160, 160}, marks, [&](const std::shared_ptr<zova::CardExpandInfo>&) { ++taps; }}));
-        auto soon = label(hosted.view, zova::CardNoveltyStatusView::text(zova::CardNoveltyStatus::soon()));
+        auto soon =
+            labelShowing(hosted.view, zova::CardNoveltyStatusView::text(zova::CardNoveltyStatus::soon()));
         ASSERT_TRUE(soon) << c.name;
-        EXPECT_FALSE(label(hosted.view, "9 min")) << c.name << ": no status badge while coming soon";
-        EXPECT_FALSE(label(hosted.view, "A subtitle")) << c.name << ": no subtitle while coming soon";
-        EXPECT_EQ(find<ui::UIProgressView>(hosted.view).size(), c.progressBar ? 1u : 0u) << c.name;
+        EXPECT_FALSE(labelShowing(hosted.view, "9 min")) << c.name << ": no status badge while coming soon";
+        EXPECT_FALSE(labelShowing(hosted.view, "A subtitle")) << c.name << ": no subtitle while coming soon";
+        EXPECT_EQ(viewsOfClass<ui::UIProgressView>(hosted.view).size(), c.progressBar ? 1u : 0u) << c.name;
         ui::TouchDriver(hosted.window).tap(centre(soon));
         EXPECT_EQ(taps, c.opens ? 1 : 0) << c.name;
     }
