@@ -140,7 +140,6 @@ MainAssembly::Dependencies assemblyDependencies(std::shared_ptr<MainRouter> main
         return Locator::shared().resolve<GiftSharingService>()->isSharingAvailable().value();
     };
     dependencies.cardMarks = cardMarksOf;
-    dependencies.debugLogs = Locator::shared().resolve<IDebugLogsService>();
     dependencies.screen = makeScreenServices();
     return dependencies;
 }

@@ -56,7 +56,7 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildMain(Dependencies
         page.peopleSection = [people] { return declarative::View(PeopleSectionView{people}); };
     }
     page.cardMarks = dependencies.cardMarks;
-    page.debugLogs = dependencies.debugLogs;
+    page.debugLogs = dependencies.screen.debugLogs;
     auto controller = MainViewController::make(presenter, std::move(page), dependencies.screen);
     presenter->view = controller;
     auto navigation = NavigationController::make(controller);
@@ -81,7 +81,7 @@ std::shared_ptr<ui::UINavigationController> MainAssembly::buildPage(const Depend
                               .isGradientOn = shown->gradient == PageGradient::on},
         dependencies.pageRouter, dependencies.contentStore);
     page.cardMarks = dependencies.cardMarks;
-    page.debugLogs = dependencies.debugLogs;
+    page.debugLogs = dependencies.screen.debugLogs;
     auto hosting = PageCollectionHostingController::make(std::move(page), dependencies.screen.debugLogs);
     auto insets = hosting->additionalSafeAreaInsets();
     insets.top = KitDevice::isSystem26OrLater() ? -MainViewController::safeAreaPull26

@@ -5,7 +5,6 @@
 #include "Presentation/AppShell/Flow/TabBar/TabPage.hpp"
 #include "Presentation/UserStories/8.Main/Controller/MainViewController.hpp"
 #include "Presentation/UserStories/8.Main/Views/PeopleSectionView.hpp"
-#include "Services/DebugLogsService/IDebugLogsService.hpp"
 #include "ui/UINavigationController.hpp"
 
 namespace zova {
@@ -25,9 +24,8 @@ struct MainAssembly {
         std::function<bool()> giftSharingAvailable;
         // The marks on a card's cover where it sits (its badges and progress).
         std::function<CardMarks(const AppDomain::Card&, const CardContext&)> cardMarks;
-        // Where the pages' developer traces go (none: nowhere).
-        std::shared_ptr<IDebugLogsService> debugLogs = nullptr;
-        // What the home screen's base and the pages' hosts are given.
+        // What the home screen's base and the pages' hosts are given; the pages' developer traces
+        // go to its debug log too (none: nowhere).
         ScreenServices screen = {};
     };
 
