@@ -88,22 +88,12 @@ bool writePromo(ui::HeadlessHost& host, ui::UIApplication& app, const std::files
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path out = ".";
-    bool tablet = false;
-    zova::Language language = zova::Language::english;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else if (arg == "--tablet") {
-            tablet = true;
-        } else if (arg == "--language" && i + 1 < argc && zova::languageFromRawValue(argv[i + 1])) {
-            language = *zova::languageFromRawValue(argv[++i]);
-        } else {
-            std::fprintf(stderr, "usage: zova-mood-screens [--out DIR] [--tablet] [--language RAW]\n");
-            return 2;
-        }
+    const auto arguments = zova::screentools::parseScreenArguments(argc, argv);
+    if (!arguments) {
+        std::fprintf(stderr, "usage: zova-mood-screens [--out DIR] [--tablet] [--language RAW]\n");
+        return 2;
     }
+    const auto& [out, tablet, language] = *arguments;
     foundation::RunLoop::bindMainThread();
     zova::screentools::installScreen(tablet);
     zova::registerAppAnswers(zova::Locator::shared());
