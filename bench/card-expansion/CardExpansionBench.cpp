@@ -38,8 +38,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -174,7 +176,15 @@ struct Frames {
         cpu.push_back(threadCpuMs() - cpuStart);
         if (first) slowestFirst = std::max(slowestFirst, wall.back());
     }
+    // Every frame's time, one line per frame, when `$ZOVA_BENCH_FRAMES` names a folder.
+    void write(const std::string& name) const {
+        const char* folder = std::getenv("ZOVA_BENCH_FRAMES");
+        if (!folder || !*folder) return;
+        std::ofstream out(std::filesystem::path(folder) / (name + ".txt"));
+        for (std::size_t i = 0; i < wall.size(); ++i) out << i << ' ' << wall[i] << ' ' << cpu[i] << '\n';
+    }
     void report(benchmark::State& state, const std::string& prefix) {
+        write(prefix + "frames");
         if (wall.empty()) return;
         auto sortedWall = wall, sortedCpu = cpu;
         std::sort(sortedWall.begin(), sortedWall.end());
