@@ -32,6 +32,17 @@
 // before -> after): opening 17.5 -> 18.1 ms, closing 7.5 -> 7.8 ms, at rest 6.0 -> 6.3 ms
 // (thread CPU time alike): unchanged within the noise. Its frames are the set screen's rasters
 // laid over scaled and composites under half a million pixels, which are painted whole.
+//
+// With large vector pictures drawn on a background thread behind a stand-in (the new cover's
+// 1170 or 1800 pixels square; before -> after, same minutes, two runs each, load average 5 to
+// 7, first iteration, every frame in $ZOVA_BENCH_FRAMES): the first tap's frame 57-60 -> 42-44
+// ms, the first reveal frame (a quarter in, a new cover view) 75-79 -> 63 ms, the slowest
+// opening frame 75-79 -> 63 ms. The work moves in part to the frame where the sharp picture
+// arrives and the cover draws again (5 -> 20-23 ms: the set screen's moving raster is made
+// again around the changed cover); later taps, which find the drawings kept, are unchanged
+// (reveal 27-37 ms, medians 12 ms opening, 4.5 ms closing, 3.7 ms at rest, before and after).
+// Still over the aim: from the reveal on, 15-28 ms a frame while the content fades in (the
+// faded column repainted every frame while the narrators' pictures fade in), 11-15 ms after.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
