@@ -32,14 +32,27 @@
 // before -> after): opening 17.5 -> 18.1 ms, closing 7.5 -> 7.8 ms, at rest 6.0 -> 6.3 ms
 // (thread CPU time alike): unchanged within the noise. Its frames are the set screen's rasters
 // laid over scaled and composites under half a million pixels, which are painted whole.
+//
+// With large vector pictures drawn on a background thread behind a stand-in (the new cover's
+// 1170 or 1800 pixels square; before -> after, same minutes, two runs each, load average 5 to
+// 7, first iteration, every frame in $ZOVA_BENCH_FRAMES): the first tap's frame 57-60 -> 42-44
+// ms, the first reveal frame (a quarter in, a new cover view) 75-79 -> 63 ms, the slowest
+// opening frame 75-79 -> 63 ms. The work moves in part to the frame where the sharp picture
+// arrives and the cover draws again (5 -> 20-23 ms: the set screen's moving raster is made
+// again around the changed cover); later taps, which find the drawings kept, are unchanged
+// (reveal 27-37 ms, medians 12 ms opening, 4.5 ms closing, 3.7 ms at rest, before and after).
+// Still over the aim: from the reveal on, 15-28 ms a frame while the content fades in (the
+// faded column repainted every frame while the narrators' pictures fade in), 11-15 ms after.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -174,7 +187,15 @@ struct Frames {
         cpu.push_back(threadCpuMs() - cpuStart);
         if (first) slowestFirst = std::max(slowestFirst, wall.back());
     }
+    // Every frame's time, one line per frame, when `$ZOVA_BENCH_FRAMES` names a folder.
+    void write(const std::string& name) const {
+        const char* folder = std::getenv("ZOVA_BENCH_FRAMES");
+        if (!folder || !*folder) return;
+        std::ofstream out(std::filesystem::path(folder) / (name + ".txt"));
+        for (std::size_t i = 0; i < wall.size(); ++i) out << i << ' ' << wall[i] << ' ' << cpu[i] << '\n';
+    }
     void report(benchmark::State& state, const std::string& prefix) {
+        write(prefix + "frames");
         if (wall.empty()) return;
         auto sortedWall = wall, sortedCpu = cpu;
         std::sort(sortedWall.begin(), sortedWall.end());

@@ -39,6 +39,10 @@ public:
     // A new key for one image's drawings.
     std::uint64_t newOwner();
     std::optional<CGImage> find(std::uint64_t owner, std::size_t width, std::size_t height);
+    // The drawing of `owner` with the most pixels whose sides keep `width × height`'s proportions
+    // (within a pixel or so), without making it the most recently drawn: a stand-in, scaled,
+    // while the drawing at that size is made.
+    std::optional<CGImage> largestLike(std::uint64_t owner, std::size_t width, std::size_t height) const;
     // A drawing dearer than the whole limit is not kept.
     void store(std::uint64_t owner, std::size_t width, std::size_t height, const CGImage& image);
     // The image is gone: its drawings go too.

@@ -7,6 +7,7 @@
 #include "foundation/FileManager.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/CALayer.hpp"
+#include "ui/DeferredVectorDrawing.hpp"
 #include "ui/UIApplication.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UIScreen.hpp"
@@ -84,6 +85,8 @@ void Host::turn() {
 
 void Host::drawFrame() {
     const auto& sceneRef = *scene();
+    // Large vector pictures not drawn yet are drawn off this thread; the frame shows a stand-in.
+    const DeferredVectorDrawing::FrameScope deferring;
     WindowCompositor::layOut(sceneRef);
     if (drawsFramePixels()) {
         if (!composeFrame(sceneRef))
@@ -117,6 +120,9 @@ bool Host::composeFrame(const UIWindowScene& sceneRef) {
 std::expected<CGImage, foundation::Error> Host::snapshot() {
     foundation::precondition(foundation::RunLoop::isMainThread(), "Host::snapshot runs on the main thread");
     auto& loop = foundation::RunLoop::main();
+    // Pictures still being drawn off this thread are waited for, and the views that showed a
+    // stand-in draw again: the image is the same however fast the drawings were.
+    DeferredVectorDrawing::settle();
     // Settle: queued work, then layout until nothing more is marked.
     for (int round = 0; round < 8; ++round) {
         loop.runUntilIdle();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "ImageCodecs.hpp"
 
@@ -31,8 +32,10 @@ std::size_t countFilterPrimitives(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-SvgDocument::SvgDocument(RsvgHandle* handle, CGSize size, std::size_t filterPrimitives)
+SvgDocument::SvgDocument(RsvgHandle* handle, CGSize size, std::size_t filterPrimitives,
+                         std::shared_ptr<const Source> source)
     : handle_(handle),
+      source_(std::move(source)),
       size_(size),
       filterPrimitives_(filterPrimitives),
       pixelBudget_(filterPrimitives == 0 ? kMaxDecodedPixels
@@ -73,8 +76,9 @@ std::expected<std::shared_ptr<SvgDocument>, foundation::Error> SvgDocument::pars
         g_object_unref(handle);
         return std::unexpected(imageError(51, "SVG: the document has no usable size"));
     }
+    auto source = std::make_shared<const Source>(Source{{bytes.begin(), bytes.end()}, stylesheet});
     return std::shared_ptr<SvgDocument>(
-        new SvgDocument(handle, {width, height}, countFilterPrimitives(bytes)));
+        new SvgDocument(handle, {width, height}, countFilterPrimitives(bytes), std::move(source)));
 }
 
 SvgDocument::~SvgDocument() { g_object_unref(handle_); }

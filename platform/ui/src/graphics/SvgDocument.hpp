@@ -9,6 +9,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/Error.hpp"
 #include "ui/CGRect.hpp"
@@ -37,9 +38,23 @@ public:
     // Drawn straight onto a target only while this holds; otherwise through a bitmap under budget.
     bool isCheapToRenderDirectly() const { return filterPrimitives_ == 0; }
 
+    // What the document was parsed from, kept so another thread can parse a handle of its own:
+    // renders of one handle take turns, so a long one on a worker would hold up the main
+    // thread's small drawings of the same picture.
+    struct Source {
+        std::vector<std::uint8_t> bytes;
+        std::string stylesheet;
+    };
+    const std::shared_ptr<const Source>& source() const { return source_; }
+    static std::expected<std::shared_ptr<SvgDocument>, foundation::Error> parse(const Source& source) {
+        return parse(source.bytes, source.stylesheet);
+    }
+
 private:
-    SvgDocument(RsvgHandle* handle, CGSize size, std::size_t filterPrimitives);
+    SvgDocument(RsvgHandle* handle, CGSize size, std::size_t filterPrimitives,
+                std::shared_ptr<const Source> source);
     RsvgHandle* handle_;
+    std::shared_ptr<const Source> source_;
     CGSize size_;
     std::size_t filterPrimitives_;
     std::size_t pixelBudget_;

@@ -15,6 +15,7 @@
 #include "foundation/FileManager.hpp"
 #include "foundation/ProcessState.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/DeferredVectorDrawing.hpp"
 #include "ui/UIGraphics.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
 #include "ui/VectorRasterCache.hpp"
@@ -39,9 +40,16 @@ struct RasterCache {
     }
     ~RasterCache() { forgetDrawings(); }
     void forgetDrawings() {
-        if (owner != 0) VectorRasterCache::shared().forget(owner);
+        if (owner != 0) {
+            VectorRasterCache::shared().forget(owner);
+            DeferredVectorDrawing::cancel(owner);
+        }
         owner = 0;
+        life.reset();
     }
+    // Stands for the picture's life to its drawings made off the main thread (made with the
+    // first of them): they are not wanted once it is gone.
+    std::shared_ptr<const bool> life;
 };
 
 // The decoded pixels of a purgeable picture. The shared budget
@@ -564,18 +572,48 @@ std::optional<foundation::Data> UIImage::jpegData(CGFloat compressionQuality) co
 
 namespace {
 
+std::optional<CGImage> drawnAt(const SvgDocument& document, std::size_t width, std::size_t height) {
+    auto context = CGContext::bitmap(width, height);
+    if (!context) return std::nullopt;
+    document.render(cairoOf(*context), {0, 0, double(width), double(height)});
+    return std::move(*context).takeImage();
+}
+
+std::optional<CGImage> keptDrawingAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
+    auto image = drawnAt(*impl.vector, width, height);
+    if (image) VectorRasterCache::shared().store(impl.raster.owner, width, height, *image);
+    return image;
+}
+
+// The drawing at `width × height` asked for off the main thread (from a document of its own,
+// parsed from the same bytes), and what stands in for it meanwhile: the largest drawing of the
+// picture at hand when it has as many pixels as may be drawn now, else one drawn now at that
+// size. Called with the picture's drawings locked.
+std::optional<CGImage> deferredRasterAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
+    auto& raster = impl.raster;
+    if (!raster.life) raster.life = std::make_shared<const bool>(true);
+    DeferredVectorDrawing::request(
+        {raster.owner, width, height, raster.life,
+         [source = impl.vector->source(), width, height]() -> std::optional<CGImage> {
+             auto document = SvgDocument::parse(*source);
+             if (!document) return std::nullopt;
+             return drawnAt(**document, width, height);
+         }});
+    const auto small = fitPixelBudget(double(width), double(height), DeferredVectorDrawing::inLinePixels);
+    if (!small) return std::nullopt;
+    auto atHand = VectorRasterCache::shared().largestLike(raster.owner, width, height);
+    if (atHand && atHand->width() * atHand->height() >= small->width * small->height) return atHand;
+    if (auto kept = VectorRasterCache::shared().find(raster.owner, small->width, small->height)) return kept;
+    return keptDrawingAt(impl, small->width, small->height);
+}
+
 std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
     auto& drawings = VectorRasterCache::shared();
     std::lock_guard lock(impl.raster.mutex);
     if (impl.raster.owner == 0) impl.raster.owner = drawings.newOwner();
     if (auto kept = drawings.find(impl.raster.owner, width, height)) return kept;
-    auto context = CGContext::bitmap(width, height);
-    if (!context) return std::nullopt;
-    impl.vector->render(cairoOf(*context), {0, 0, double(width), double(height)});
-    auto image = std::move(*context).takeImage();
-    if (!image) return std::nullopt;
-    drawings.store(impl.raster.owner, width, height, *image);
-    return image;
+    if (DeferredVectorDrawing::shouldDefer(width * height)) return deferredRasterAt(impl, width, height);
+    return keptDrawingAt(impl, width, height);
 }
 
 // A vector image drawn as a bitmap, and the rectangle of user space the bitmap covers.

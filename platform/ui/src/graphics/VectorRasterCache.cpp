@@ -1,5 +1,7 @@
 #include "ui/VectorRasterCache.hpp"
 
+#include <cmath>
+
 namespace ui {
 
 VectorRasterCache& VectorRasterCache::shared() {
@@ -24,6 +26,24 @@ std::optional<CGImage> VectorRasterCache::find(std::uint64_t owner, std::size_t 
     if (found == index_.end()) return std::nullopt;
     entries_.splice(entries_.begin(), entries_, found->second);
     return found->second->image;
+}
+
+std::optional<CGImage> VectorRasterCache::largestLike(std::uint64_t owner, std::size_t width,
+                                                      std::size_t height) const {
+    // Proportions this close stretch the picture by under a pixel across a screen-wide drawing.
+    constexpr double kProportionTolerance = 0.01;
+    if (width == 0 || height == 0) return std::nullopt;
+    const double wanted = double(width) / double(height);
+    std::lock_guard lock(mutex_);
+    std::optional<CGImage> best;
+    for (auto found = index_.lower_bound(Key{owner, 0, 0});
+         found != index_.end() && std::get<0>(found->first) == owner; ++found) {
+        const auto& [key, entry] = *found;
+        const auto [keyOwner, w, h] = key;
+        if (h == 0 || std::abs(double(w) / double(h) / wanted - 1) > kProportionTolerance) continue;
+        if (!best || w * h > best->width() * best->height()) best = entry->image;
+    }
+    return best;
 }
 
 void VectorRasterCache::store(std::uint64_t owner, std::size_t width, std::size_t height,

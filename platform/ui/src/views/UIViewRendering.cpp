@@ -1,6 +1,7 @@
 #include "ViewAnimationContext.hpp"
 #include "ViewLayerAdapter.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/DeferredVectorDrawing.hpp"
 #include "ui/UIGraphics.hpp"
 #include "ui/UIGraphicsImageRenderer.hpp"
 #include "ui/UIView.hpp"
@@ -37,6 +38,10 @@ bool UIView::hasOwnDrawing() {
 
 void UIView::drawLayer(CGContext& context) {
     if (!hasOwnDrawing()) return;
+    // A picture this view waits for, drawn off the main thread, has it draw again once kept.
+    const DeferredVectorDrawing::Requester requester(weak_from_this(), [](const std::shared_ptr<void>& view) {
+        static_cast<UIView*>(view.get())->setNeedsDisplay();
+    });
     UIGraphicsPushContext(context);
     lastTraits_.performAsCurrent([&] { draw(bounds()); });
     UIGraphicsPopContext();
@@ -86,6 +91,8 @@ UIImage UIView::renderedImage(CGFloat scale) {
                                                              : UIGraphicsImageRendererFormat::defaultScale());
     const CGRect b = bounds();
     UIGraphicsImageRenderer renderer(b.size, format);
+    // The image keeps what it shows: no stand-ins for pictures not drawn yet.
+    const DeferredVectorDrawing::InLineScope drawnNow;
     return renderer.image([&](UIGraphicsImageRendererContext& context) {
         CGContext& cg = context.cgContext();
         // Into the view's own bounds: undo where its layer sits in its superlayer.
@@ -115,6 +122,7 @@ bool UIView::drawHierarchy(const CGRect& rect, bool afterScreenUpdates) {
     context->scaleBy(rect.width() / b.width(), rect.height() / b.height());
     context->translateBy(-b.minX(), -b.minY());
     context->concatenate(CATransform3DGetAffineTransform(layer_->transformToSuperlayer()).inverted());
+    const DeferredVectorDrawing::InLineScope drawnNow;
     layer_->render(*context);
     return true;
 }

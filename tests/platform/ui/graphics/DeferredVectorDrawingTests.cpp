@@ -1,0 +1,164 @@
+// Large vector pictures drawn in a frame are drawn off the main thread: a stand-in first, the
+// sharp picture once it is kept, one drawing per picture and size, nothing for a picture gone.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "foundation/Data.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/DeferredVectorDrawing.hpp"
+#include "ui/UIImage.hpp"
+#include "ui/VectorRasterCache.hpp"
+
+using namespace ui;
+
+namespace {
+
+// Stripes one point wide: drawn at three pixels a point, a smaller drawing scaled up blurs them.
+const std::string stripes =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='200'>"
+    "<defs><pattern id='p' width='2' height='200' patternUnits='userSpaceOnUse'>"
+    "<rect width='1' height='200' fill='#f0e0a0'/></pattern></defs>"
+    "<rect width='200' height='200' fill='#203060'/><rect width='200' height='200' fill='url(#p)'/></svg>";
+
+// Pixels enough to be drawn off the main thread in a frame.
+constexpr std::size_t side = 600;
+static_assert(side * side > DeferredVectorDrawing::inLinePixels);
+
+UIImage picture(const std::string& svg = stripes) {
+    return *UIImage::fromData(foundation::Data(svg.begin(), svg.end()));
+}
+
+CGImage drawn(const UIImage& image) {
+    auto context = CGContext::bitmap(side, side, 3);
+    image.draw(*context, {0, 0, side / 3.0, side / 3.0});
+    return *std::move(*context).takeImage();
+}
+
+// A view that draws within a frame and counts how often it is asked to draw again.
+struct Viewer {
+    std::shared_ptr<int> redraws = std::make_shared<int>(0);
+
+    CGImage drawInFrame(const UIImage& image) const {
+        const DeferredVectorDrawing::FrameScope frame;
+        const DeferredVectorDrawing::Requester requester(
+            redraws, [](const std::shared_ptr<void>& who) { ++*static_cast<int*>(who.get()); });
+        return drawn(image);
+    }
+};
+
+bool samePixels(const CGImage& a, const CGImage& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.bytesPerRow() != b.bytesPerRow())
+        return false;
+    return std::memcmp(a.data(), b.data(), a.bytesPerRow() * a.height()) == 0;
+}
+
+struct DeferredVectorDrawingTest : ::testing::Test {
+    void SetUp() override {
+        DeferredVectorDrawing::settle();
+        VectorRasterCache::shared().removeAll();
+    }
+};
+
+TEST_F(DeferredVectorDrawingTest, AFrameShowsAStandInUntilTheSharpPictureIsKeptThenTheSharpOne) {
+    const CGImage sharp = drawn(picture());  // another picture of the same document, drawn at once
+    const auto image = picture();
+    Viewer viewer;
+    const auto madeBefore = DeferredVectorDrawing::drawingsMade();
+
+    const CGImage first = viewer.drawInFrame(image);
+    EXPECT_FALSE(samePixels(first, sharp)) << "a small drawing scaled up stands in";
+    EXPECT_EQ(first.pixel(side / 2, side / 2).alpha, 1) << "the stand-in covers the picture's place";
+
+    DeferredVectorDrawing::settle();
+    EXPECT_EQ(DeferredVectorDrawing::pending(), 0u);
+    EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 1u);
+    EXPECT_EQ(*viewer.redraws, 1) << "the view is asked to draw again once the picture is kept";
+    EXPECT_TRUE(samePixels(viewer.drawInFrame(image), sharp));
+    EXPECT_EQ(*viewer.redraws, 1);
+}
+
+TEST_F(DeferredVectorDrawingTest, OutsideAFrameAndForSmallPicturesEverythingIsDrawnAtOnce) {
+    const CGImage sharp = drawn(picture());
+    const auto image = picture();
+    Viewer viewer;
+    const auto madeBefore = DeferredVectorDrawing::drawingsMade();
+    {
+        const DeferredVectorDrawing::InLineScope inLine;
+        EXPECT_TRUE(samePixels(viewer.drawInFrame(image), sharp))
+            << "an image made of a view keeps no stand-in";
+    }
+    auto context = CGContext::bitmap(300, 300, 1);
+    {
+        const DeferredVectorDrawing::FrameScope frame;
+        const DeferredVectorDrawing::Requester requester(viewer.redraws, [](const std::shared_ptr<void>&) {});
+        picture().draw(*context, {0, 0, 300, 300});  // 90 000 pixels: drawn in the frame
+    }
+    EXPECT_EQ(DeferredVectorDrawing::pending(), 0u);
+    DeferredVectorDrawing::settle();
+    EXPECT_EQ(DeferredVectorDrawing::drawingsMade(), madeBefore);
+    EXPECT_EQ(*viewer.redraws, 0);
+}
+
+// A document far dearer to draw than the stripes, to keep the worker busy while a test asks for
+// or drops what waits behind it.
+std::string busyDocument() {
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='700' height='700'>";
+    for (int i = 0; i < 100; ++i)
+        svg += "<circle cx='" + std::to_string(i * 7) + "' cy='" + std::to_string((i * 37) % 700) +
+               "' r='300' fill='#406080' fill-opacity='0.05'/>";
+    return svg + "</svg>";
+}
+
+struct BusyWorker {
+    UIImage busy = picture(busyDocument());
+    Viewer viewer;
+    BusyWorker() {
+        auto context = CGContext::bitmap(2100, 2100, 3);
+        const DeferredVectorDrawing::FrameScope frame;
+        const DeferredVectorDrawing::Requester requester(
+            viewer.redraws, [](const std::shared_ptr<void>& who) { ++*static_cast<int*>(who.get()); });
+        busy.draw(*context, {0, 0, 700, 700});
+    }
+};
+
+TEST_F(DeferredVectorDrawingTest, TwoViewsAskingForOneDrawingWaitForTheOne) {
+    const auto image = picture();
+    Viewer a, b;
+    const auto madeBefore = DeferredVectorDrawing::drawingsMade();
+    const BusyWorker worker;
+    const CGImage standInA = a.drawInFrame(image);
+    const CGImage standInB = b.drawInFrame(image);
+    EXPECT_TRUE(samePixels(standInA, standInB)) << "the second view is given the stand-in kept for the first";
+    DeferredVectorDrawing::settle();
+    EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 2u) << "the busy drawing and the one";
+    EXPECT_EQ(*a.redraws, 1);
+    EXPECT_EQ(*b.redraws, 1);
+}
+
+TEST_F(DeferredVectorDrawingTest, ADrawingNoLongerWantedIsNeitherMadeNorKept) {
+    const auto madeBefore = DeferredVectorDrawing::drawingsMade();
+    {
+        const BusyWorker worker;
+        // Waiting behind it: a picture that goes, and one whose only view goes.
+        auto dropped = std::make_optional(picture());
+        const auto orphaned = picture();
+        Viewer keeps;
+        auto gone = std::make_optional<Viewer>();
+        (void)keeps.drawInFrame(*dropped);
+        (void)gone->drawInFrame(orphaned);
+        dropped.reset();
+        gone.reset();
+        DeferredVectorDrawing::settle();
+        EXPECT_EQ(DeferredVectorDrawing::pending(), 0u);
+        EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 1u) << "only the busy drawing was made";
+        EXPECT_EQ(*worker.viewer.redraws, 1);
+        EXPECT_EQ(*keeps.redraws, 0);
+    }
+    EXPECT_EQ(VectorRasterCache::shared().totalCost(), 0u) << "nothing of them is left in the cache";
+}
+
+}  // namespace
