@@ -23,10 +23,14 @@ public:
     }
 };
 
-// The image view under the cover, reloaded only when the address changes.
+// The image view under the cover, reloaded only when the address changes. It has no size of its
+// own: the caller's frame sizes the cover, and the picture fills it. Taking the picture's size in
+// points instead would show a crop of it that changes as the picture arrives.
 class CoverImageView final : public URLImageView {
 public:
     std::optional<foundation::URL> shownURL;
+
+    ui::CGSize intrinsicContentSize() const override { return {noIntrinsicMetric, noIntrinsicMetric}; }
 };
 
 struct CoverRepresentable {
