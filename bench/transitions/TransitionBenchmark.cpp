@@ -17,6 +17,11 @@
 // library's allocator leaves its single-thread shortcuts (the old program with one idle thread
 // started beside it measures 0.99 ms too; the app always has many). The matched frame stays
 // over 8 ms: its snapshots are drawn scaled, which is painted whole (see ParallelComposite.cpp).
+//
+// With a moving layer's scaled bilinear pictures and curved clips split too (same minutes, load
+// average 5.3 to 8.6, before -> after, two runs each): the whole frame 16.4 / 17.7 -> 19.3 /
+// 17.9 ms, the fade 2.5 / 3.0 -> 3.1 / 3.0 ms: unchanged within the noise, its composites are
+// all under half a million pixels.
 
 #include <benchmark/benchmark.h>
 

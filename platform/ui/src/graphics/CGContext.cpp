@@ -284,7 +284,9 @@ void paintThroughScratch(CGContext::Impl& impl, const CGRect& box, const cairo_p
     }
     const cairo_operator_t op = cairoOperator(st.blendMode);
     const CGFloat alpha = st.alpha;
-    compositeInStrips(cr, st.clips.get(), box, scratch.get(), StripSplit::whenLarge,
+    // Laid at its own size: only a curved clip could round apart, and that is split in motion.
+    compositeInStrips(cr, st.clips.get(), box, scratch.get(),
+                      st.inMotion ? StripSplit::inMotion : StripSplit::whenLarge,
                       [&](cairo_t* target, cairo_surface_t* pixels) {
                           cairo_save(target);
                           cairo_identity_matrix(target);
@@ -700,14 +702,20 @@ void CGContext::draw(const CGImage& image, const CGRect& rect) {
     const double sx = r.width() / double(image.width()), sy = r.height() / double(image.height());
     const cairo_filter_t filter = imageFilter(impl_->state());
     cairo_new_path(cr);
-    // Split only when drawn at its own size on the device's axes. Scaled, Cairo takes the
-    // integer part of the sampling transform's offset from the middle of the composite's extents
-    // (so a strip's samples could round one step apart from the whole composite's), and with
-    // good or best quality it may sample through a convolution; turned, the image's own clip is
-    // no box.
+    // Split exactly only when drawn at its own size on the device's axes. Scaled, Cairo takes
+    // the integer part of the sampling transform's offset from the middle of the composite's
+    // extents (so a strip's samples could round one step apart from the whole composite's), and
+    // with good or best quality it may sample through a convolution; turned, the image's own
+    // clip is no box. A moving layer's bilinear picture is split anyway: a step of rounding in a
+    // few pixels of a frame that moves on is not seen.
     const CGAffineTransform m = ctm();
     const bool scaled = std::fabs(m.a * sx) != 1 || std::fabs(m.d * sy) != 1;
-    const StripSplit split = m.b == 0 && m.c == 0 && !scaled ? StripSplit::whenLarge : StripSplit::never;
+    const bool onAxes = m.b == 0 && m.c == 0;
+    const bool inMotion = impl_->state().inMotion && (!scaled || filter == CAIRO_FILTER_BILINEAR);
+    const StripSplit split = !onAxes    ? StripSplit::never
+                             : inMotion ? StripSplit::inMotion
+                             : scaled   ? StripSplit::never
+                                        : StripSplit::whenLarge;
     paintWithEffects(*impl_, deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1), source,
                      split, [=](cairo_t* target, cairo_surface_t* pixels) {
                          cairo_save(target);

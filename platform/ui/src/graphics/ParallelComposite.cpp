@@ -6,6 +6,9 @@
 // Cairo computes from the composite's extents (the integer part of a scaled source's sampling
 // transform, a curved clip's scan conversion) is kept out by the callers: they split only
 // sources laid at their own size, box clips and outlines cut where their sides run straight.
+// A layer in motion is the exception: its scaled bilinear pictures and curved clips are split
+// too, a few pixels coming out one step apart, into strips of a fixed height on fixed device
+// rows, so the same frame gives the same bytes on any machine however busy the workers are.
 #include "ParallelComposite.hpp"
 
 #include <algorithm>
@@ -28,6 +31,9 @@ std::atomic<std::size_t> stripCountSetting{0};  // 0: by the composite's size
 // as threads let the threads that come first take over from one the system has paused.
 constexpr double pixelsPerStrip = 40'000;
 constexpr std::size_t stripsPerThread = 2;
+// The rows of one strip of a composite in motion, from device row 0: a fixed height, so where
+// the strips fall never depends on the cores or the workers.
+constexpr int motionStripRows = 64;
 std::atomic<std::size_t> splitCount{0};
 
 struct PathDeleter {
@@ -192,11 +198,12 @@ bool pathIsDeviceBox(const cairo_path_t& path, const cairo_matrix_t& ctm) {
     return true;
 }
 
-// What every clip laid after one that cannot be split shares: nothing to replay.
+// What every clip laid after one that could not be recorded shares: nothing to replay.
 const std::shared_ptr<const RecordedClip>& unsplittableClip() {
     static const std::shared_ptr<const RecordedClip> clip = [] {
         auto made = std::make_shared<RecordedClip>();
         made->splittable = false;
+        made->replayable = false;
         return made;
     }();
     return clip;
@@ -205,11 +212,12 @@ const std::shared_ptr<const RecordedClip>& unsplittableClip() {
 }  // namespace
 
 std::shared_ptr<const RecordedClip> recordClip(cairo_t* cr, std::shared_ptr<const RecordedClip> previous) {
-    if (previous && !previous->splittable) return previous;
+    if (previous && !previous->replayable) return previous;
     auto clip = std::make_shared<RecordedClip>();
     cairo_get_matrix(cr, &clip->ctm);
     clip->path = std::shared_ptr<cairo_path_t>(cairo_copy_path(cr), cairo_path_destroy);
-    if (!pathIsDeviceBox(*clip->path, clip->ctm)) return unsplittableClip();
+    if (clip->path->status != CAIRO_STATUS_SUCCESS) return unsplittableClip();
+    clip->splittable = (!previous || previous->splittable) && pathIsDeviceBox(*clip->path, clip->ctm);
     clip->rule = cairo_get_fill_rule(cr);
     clip->antialias = cairo_get_antialias(cr);
     clip->previous = std::move(previous);
@@ -308,11 +316,52 @@ std::vector<int> stripBoundaries(int top, int rows, int strips,
     return boundaries;
 }
 
+namespace {
+
+// Strips of a composite in motion: cut on the device rows that are multiples of a fixed height.
+std::vector<int> motionStripBoundaries(int top, int rows) {
+    std::vector<int> boundaries{top};
+    const int below = top / motionStripRows - (top % motionStripRows < 0 ? 1 : 0);  // rounded down
+    const int firstCut = (below + 1) * motionStripRows;
+    for (int y = firstCut; y < top + rows; y += motionStripRows) boundaries.push_back(y);
+    boundaries.push_back(top + rows);
+    return boundaries;
+}
+
+// Where the strips of `area` begin and end, or fewer than three entries when it stays whole.
+std::vector<int> boundariesFor(const CGRect& area, StripSplit split, const PaintState& state) {
+    const int top = int(area.minY()), rows = int(area.height());
+    const std::size_t set = stripCountSetting;
+    if (split == StripSplit::inMotion && set == 0) return motionStripBoundaries(top, rows);
+    const std::size_t bySize =
+        std::clamp<std::size_t>(std::size_t(area.width() * area.height() / pixelsPerStrip), 2,
+                                StripWorkers::shared().threads() * stripsPerThread);
+    // Only a filled outline has uneven rows: every clip is a box.
+    auto uneven = split == StripSplit::whenLargeFill ? unevenRowsOf(*state.path, state.ctm)
+                                                     : std::vector<std::pair<int, int>>{};
+    if (split == StripSplit::whenLargeFill) {
+        // The clip's own top and bottom edges, where the outline is cut to it.
+        uneven.emplace_back(top, top + 2);
+        uneven.emplace_back(top + rows - 3, top + rows);
+    }
+    return stripBoundaries(top, rows, int(std::min<std::size_t>(set != 0 ? set : bySize, std::size_t(rows))),
+                           uneven);
+}
+
+// Whether the clip keeps a composite whole: at rest any clip but boxes does, in motion only
+// one that could not be recorded.
+bool clipKeepsWhole(const RecordedClip* clips, StripSplit split) {
+    if (!clips) return false;
+    return split == StripSplit::inMotion ? !clips->replayable : !clips->splittable;
+}
+
+}  // namespace
+
 void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::optional<CGRect>& deviceExtents,
                        cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
     const std::size_t minimum = CGParallelCompositing::minimumPixels();
     // Most composites are small or clipped by an outline: painted at once, without a look at more.
-    if (split == StripSplit::never || minimum == 0 || (clips && !clips->splittable) ||
+    if (split == StripSplit::never || minimum == 0 || clipKeepsWhole(clips, split) ||
         (deviceExtents && deviceExtents->width() * deviceExtents->height() < double(minimum))) {
         paint(cr, source);
         return;
@@ -323,11 +372,7 @@ void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::option
     const auto area = target ? deviceArea(cr, *target, deviceExtents) : std::nullopt;
     const auto reads = source ? SurfacePixels::of(source) : std::nullopt;
     if (!area || area->width() * area->height() < double(minimum) || area->height() < 2 ||
-        (source && !reads)) {
-        paint(cr, source);
-        return;
-    }
-    if (split == StripSplit::whenLargeFill && !fillSplits(cr)) {
+        (source && !reads) || (split == StripSplit::whenLargeFill && !fillSplits(cr))) {
         paint(cr, source);
         return;
     }
@@ -336,34 +381,25 @@ void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::option
         paint(cr, source);
         return;
     }
-    StripJob job{*target, reads, {}, &state, &paint, {}};
-    const int top = int(area->minY()), rows = int(area->height());
-    const std::size_t bySize =
-        std::clamp<std::size_t>(std::size_t(area->width() * area->height() / pixelsPerStrip), 2,
-                                StripWorkers::shared().threads() * stripsPerThread);
-    const std::size_t set = stripCountSetting;
-    for (const RecordedClip* clip = clips; clip; clip = clip->previous.get()) job.clips.push_back(clip);
-    std::reverse(job.clips.begin(), job.clips.end());
-    // Only a filled outline has uneven rows: every clip is a box.
-    auto uneven = split == StripSplit::whenLargeFill ? unevenRowsOf(*state.path, state.ctm)
-                                                     : std::vector<std::pair<int, int>>{};
-    if (split == StripSplit::whenLargeFill) {
-        // The clip's own top and bottom edges, where the outline is cut to it.
-        uneven.emplace_back(top, top + 2);
-        uneven.emplace_back(top + rows - 3, top + rows);
-    }
-    job.boundaries = stripBoundaries(
-        top, rows, int(std::min<std::size_t>(set != 0 ? set : bySize, std::size_t(rows))), uneven);
+    StripJob job{*target, reads, {}, &state, &paint, boundariesFor(*area, split, state)};
     if (job.boundaries.size() < 3) {
         paint(cr, source);
         return;
     }
+    for (const RecordedClip* clip = clips; clip; clip = clip->previous.get()) job.clips.push_back(clip);
+    std::reverse(job.clips.begin(), job.clips.end());
     cairo_surface_t* written = cairo_get_group_target(cr);
     cairo_surface_flush(written);
     if (source) cairo_surface_flush(source);
-    if (!StripWorkers::shared().run(job.boundaries.size() - 1, std::cref(job))) {
-        paint(cr, source);
-        return;
+    const std::size_t strips = job.boundaries.size() - 1;
+    if (!StripWorkers::shared().run(strips, std::cref(job))) {
+        // Another caller has the workers. In motion the strips are what the frame's bytes are
+        // made of: painted here one after another; otherwise the one composite is the same.
+        if (split != StripSplit::inMotion) {
+            paint(cr, source);
+            return;
+        }
+        for (std::size_t index = 0; index < strips; ++index) job(index);
     }
     cairo_surface_mark_dirty(written);
     ++splitCount;

@@ -25,6 +25,9 @@ struct RecordedClip {
     // cut each pixel the same however the rows are split (the scan conversion of a curved
     // clip, combined with what is drawn through it, does not).
     bool splittable = true;
+    // Whether this clip and every one before it was recorded and can be laid again (curved
+    // ones too): composites in motion are split through them, accepting a step of rounding.
+    bool replayable = true;
     std::shared_ptr<const RecordedClip> previous;
 };
 
@@ -51,12 +54,16 @@ using StripPaint = std::function<void(cairo_t* target, cairo_surface_t* source)>
 // How a composite may be split: never, when it is large, or when it is large and the current
 // path (what it fills) can be filled in strips: a box, or an antialiased outline cut only where
 // its edges run straight down (an outline's rows where edges begin, end or slant are scan
-// converted differently when a strip begins there).
-enum class StripSplit { never, whenLarge, whenLargeFill };
+// converted differently when a strip begins there). `inMotion`: when large, though a scaled
+// bilinear source or a curved clip makes a few pixels round one step apart from one composite;
+// for a layer that moves. Its strips then depend only on the composite's geometry, and are
+// painted one after another here when the workers are busy, so a frame always gives the same
+// bytes.
+enum class StripSplit { never, whenLarge, whenLargeFill, inMotion };
 
 // Runs `paint` into `cr`'s current target: as strips on the workers when it covers enough of
-// `deviceExtents` (device space, within the clip), `split` allows it and the clip is boxes only;
-// otherwise once, here, as `paint(cr, source)`. The path is left as it was.
+// `deviceExtents` (device space, within the clip), `split` allows it and the clip is boxes only
+// (or, in motion, recorded); otherwise once, here, as `paint(cr, source)`. The path is left as it was.
 void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::optional<CGRect>& deviceExtents,
                        cairo_surface_t* source, StripSplit split, const StripPaint& paint);
 
