@@ -38,6 +38,12 @@
 // median 18.8 / 18.9 / 16.9 -> 15.7 / 12.9 / 18.5 ms, closing 7.3 / 6.8 / 7.0 -> 7.7 / 7.0 /
 // 10.0 ms, at rest 5.9 / 5.5 / 5.8 -> 5.9 / 5.5 / 6.4 ms: the opening faster, the rest alike
 // within this machine's noise.
+//
+// With a moving layer's composites under half a million pixels painted ahead on other threads
+// (same minutes, load average 5 to 6, before -> after): opening median 10.6 -> 10.1 ms, closing
+// 5.8 -> 6.5 ms, at rest 4.3 -> 4.5 ms (frames at rest are painted as before): about even. Its
+// frames' costs are the set screen's large composites, each waiting for what was painted ahead
+// under it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -22,6 +22,12 @@
 // average 5.3 to 8.6, before -> after, two runs each): the whole frame 16.4 / 17.7 -> 19.3 /
 // 17.9 ms, the fade 2.5 / 3.0 -> 3.1 / 3.0 ms: unchanged within the noise, its composites are
 // all under half a million pixels.
+//
+// A moving layer's composites under half a million pixels painted ahead on other threads while
+// the main thread walks on (same minutes, before -> after): load average 7 to 11, the whole frame
+// 12.1 / 12.4 -> 9.4 / 10.0 ms, the fade 1.9 / 2.0 -> 1.8 / 2.1 ms; load average 5 to 6, the
+// whole frame 14.5 -> 10.5 ms, the fade 2.1 -> 1.6 ms. What is left over 8 ms is the main
+// thread's own walk of the tree and its waits where composites overlap what is still painting.
 
 #include <benchmark/benchmark.h>
 

@@ -122,6 +122,29 @@ void replayClip(cairo_t* cr, const RecordedClip& clip) {
     cairo_clip(cr);
 }
 
+// Paints on a context of this thread's own over `target`'s pixels, through `clips` (oldest
+// first) and, when given, only the device rows [rows.first, rows.second).
+void paintOnOwnContext(const SurfacePixels& target, const std::optional<SurfacePixels>& source,
+                       const std::vector<const RecordedClip*>& clips, const PaintState& state,
+                       const StripPaint& paint, const std::optional<std::pair<int, int>>& rows) {
+    SurfacePtr surface = target.wrap();
+    SurfacePtr reads = source ? source->wrap() : nullptr;
+    CairoPtr cr(cairo_create(surface.get()));
+    if (rows) {
+        cairo_rectangle(cr.get(), -target.offsetX, rows->first, target.width, rows->second - rows->first);
+        cairo_clip(cr.get());
+    }
+    for (const RecordedClip* clip : clips) replayClip(cr.get(), *clip);
+    cairo_set_matrix(cr.get(), &state.ctm);
+    cairo_set_operator(cr.get(), state.op);
+    cairo_set_antialias(cr.get(), state.antialias);
+    cairo_set_fill_rule(cr.get(), state.rule);
+    cairo_set_tolerance(cr.get(), state.tolerance);
+    cairo_new_path(cr.get());
+    cairo_append_path(cr.get(), state.path.get());
+    paint(cr.get(), reads.get());
+}
+
 struct StripJob {
     SurfacePixels target;
     std::optional<SurfacePixels> source;
@@ -131,21 +154,8 @@ struct StripJob {
     std::vector<int> boundaries;
 
     void operator()(std::size_t index) const {
-        const int y0 = boundaries[index], y1 = boundaries[index + 1];
-        SurfacePtr surface = target.wrap();
-        SurfacePtr reads = source ? source->wrap() : nullptr;
-        CairoPtr cr(cairo_create(surface.get()));
-        cairo_rectangle(cr.get(), -target.offsetX, y0, target.width, y1 - y0);
-        cairo_clip(cr.get());
-        for (const RecordedClip* clip : clips) replayClip(cr.get(), *clip);
-        cairo_set_matrix(cr.get(), &state->ctm);
-        cairo_set_operator(cr.get(), state->op);
-        cairo_set_antialias(cr.get(), state->antialias);
-        cairo_set_fill_rule(cr.get(), state->rule);
-        cairo_set_tolerance(cr.get(), state->tolerance);
-        cairo_new_path(cr.get());
-        cairo_append_path(cr.get(), state->path.get());
-        (*paint)(cr.get(), reads.get());
+        paintOnOwnContext(target, source, clips, *state, *paint,
+                          std::pair{boundaries[index], boundaries[index + 1]});
     }
 };
 
@@ -403,6 +413,89 @@ void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::option
     }
     cairo_surface_mark_dirty(written);
     ++splitCount;
+}
+
+struct DeferredComposite::Parts {
+    SurfacePtr targetSurface, sourceSurface;  // referenced while the composite may be painted
+    SurfacePixels target;
+    std::optional<SurfacePixels> source;
+    std::shared_ptr<const RecordedClip> newestClip;  // keeps the chain below alive
+    std::vector<const RecordedClip*> clips;          // oldest first
+    PaintState state;
+    StripPaint paint;
+    CGRect box;
+
+    explicit Parts(cairo_t* cr) : state(cr) {}
+};
+
+DeferredComposite::DeferredComposite(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+DeferredComposite::DeferredComposite(DeferredComposite&&) noexcept = default;
+DeferredComposite& DeferredComposite::operator=(DeferredComposite&&) noexcept = default;
+DeferredComposite::~DeferredComposite() = default;
+
+cairo_surface_t* DeferredComposite::target() const { return parts_->targetSurface.get(); }
+cairo_surface_t* DeferredComposite::source() const { return parts_->sourceSurface.get(); }
+const CGRect& DeferredComposite::deviceBox() const { return parts_->box; }
+
+void DeferredComposite::paint() const {
+    paintOnOwnContext(parts_->target, parts_->source, parts_->clips, parts_->state, parts_->paint,
+                      std::nullopt);
+}
+
+namespace {
+
+// Operators that leave the target alone outside what the source covers: a composite of one of
+// them touches only its own box.
+bool boundedBySource(cairo_operator_t op) {
+    switch (op) {
+        case CAIRO_OPERATOR_CLEAR:
+        case CAIRO_OPERATOR_SOURCE:
+        case CAIRO_OPERATOR_IN:
+        case CAIRO_OPERATOR_OUT:
+        case CAIRO_OPERATOR_DEST_IN:
+        case CAIRO_OPERATOR_DEST_ATOP:
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+std::optional<CGRect> compositeArea(cairo_t* cr, const std::optional<CGRect>& deviceExtents) {
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !boundedBySource(cairo_get_operator(cr)))
+        return std::nullopt;
+    const auto target = SurfacePixels::of(cairo_get_group_target(cr));
+    return target ? deviceArea(cr, *target, deviceExtents) : std::nullopt;
+}
+
+std::optional<DeferredComposite> deferComposite(cairo_t* cr, std::shared_ptr<const RecordedClip> clips,
+                                                const std::optional<CGRect>& deviceExtents,
+                                                cairo_surface_t* source, StripPaint paint) {
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !boundedBySource(cairo_get_operator(cr)) ||
+        (clips && !clips->replayable))
+        return std::nullopt;
+    cairo_surface_t* written = cairo_get_group_target(cr);
+    const auto target = SurfacePixels::of(written);
+    const auto reads = source ? SurfacePixels::of(source) : std::nullopt;
+    if (!target || (source && !reads)) return std::nullopt;
+    const auto area = deviceArea(cr, *target, deviceExtents);
+    if (!area) return std::nullopt;
+    auto parts = std::make_unique<DeferredComposite::Parts>(cr);
+    if (parts->state.path->status != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    parts->targetSurface.reset(cairo_surface_reference(written));
+    if (source) parts->sourceSurface.reset(cairo_surface_reference(source));
+    parts->target = *target;
+    parts->source = reads;
+    for (const RecordedClip* clip = clips.get(); clip; clip = clip->previous.get())
+        parts->clips.push_back(clip);
+    std::reverse(parts->clips.begin(), parts->clips.end());
+    parts->newestClip = std::move(clips);
+    parts->paint = std::move(paint);
+    parts->box = *area;
+    cairo_surface_flush(written);
+    if (source) cairo_surface_flush(source);
+    return DeferredComposite(std::move(parts));
 }
 
 }  // namespace ui

@@ -67,4 +67,42 @@ enum class StripSplit { never, whenLarge, whenLargeFill, inMotion };
 void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::optional<CGRect>& deviceExtents,
                        cairo_surface_t* source, StripSplit split, const StripPaint& paint);
 
+// The device pixels a composite of `cr`'s current operator may touch, whole: `deviceExtents`
+// (device space) within the clip and the target. Nothing when the target is not plain pixels,
+// nothing is within the clip, or the operator reaches past what the source covers.
+std::optional<CGRect> compositeArea(cairo_t* cr, const std::optional<CGRect>& deviceExtents);
+
+// One composite taken from a context to be painted whole later, on another thread, exactly as
+// `paint(cr, source)` would paint it now: its own context over the same pixels, the same clips
+// laid again in order under the same transforms, the same state. It holds what it reads: the
+// target's and the source's surfaces referenced, the clips shared, the state copied, and the
+// paint itself (which must hold what it reads by value). Made and let go on the drawing thread.
+class DeferredComposite {
+public:
+    struct Parts;
+    explicit DeferredComposite(std::unique_ptr<Parts> parts);
+    DeferredComposite(DeferredComposite&&) noexcept;
+    DeferredComposite& operator=(DeferredComposite&&) noexcept;
+    ~DeferredComposite();
+
+    // The surface it paints into (the context's current target when it was made).
+    cairo_surface_t* target() const;
+    // The surface it reads, if any.
+    cairo_surface_t* source() const;
+    // The device pixels it may touch, whole.
+    const CGRect& deviceBox() const;
+    // Paints it; on any thread, once.
+    void paint() const;
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
+
+// `paint(cr, source)` as a composite to paint later, or nothing when it cannot be (a surface
+// that is not plain pixels, a clip that could not be recorded, an operator that reaches past
+// what it draws, nothing to paint within the clip).
+std::optional<DeferredComposite> deferComposite(cairo_t* cr, std::shared_ptr<const RecordedClip> clips,
+                                                const std::optional<CGRect>& deviceExtents,
+                                                cairo_surface_t* source, StripPaint paint);
+
 }  // namespace ui
