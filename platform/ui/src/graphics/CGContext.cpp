@@ -272,10 +272,14 @@ void compositeAheadOrHere(CGContext::Impl& impl, const std::optional<CGRect>& de
         settleCurrentTarget(impl);
     }
     if (source) impl.ahead.settle(source);
-    // Under the transform set afresh, as a composite painted ahead is: Cairo keeps the inverse
-    // it samples sources through as built step by step, which can differ in its last bits from
-    // the inverse of the same transform (Cairo skips setting the transform it has), and so round
-    // a scaled picture's samples apart.
+    if (!impl.state().inMotion) {
+        compositeInStrips(cr, impl.state().clips.get(), deviceExtents, source, split, paint);
+        return;
+    }
+    // In motion, under the transform set afresh, as a composite painted ahead is: Cairo keeps
+    // the inverse it samples sources through as built step by step, which can differ in its
+    // last bits from the inverse of the same transform (Cairo skips setting the transform it
+    // has), and so round a scaled picture's samples apart.
     cairo_save(cr);
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
