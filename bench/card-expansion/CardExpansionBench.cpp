@@ -41,7 +41,9 @@
 //
 // With a moving layer's composites under half a million pixels painted ahead on other threads
 // (same minutes, load average 5 to 6, before -> after): opening median 10.6 -> 10.1 ms, closing
-// 5.8 -> 6.5 ms, at rest 4.3 -> 4.5 ms (frames at rest are painted as before): about even. Its
+// 5.8 -> 6.5 ms, at rest 4.3 -> 4.5 ms (frames at rest are painted as before); load average 6
+// to 8: opening 10.9 / 11.4 -> 10.4 / 9.2 ms, closing 5.8 / 5.4 -> 6.5 / 5.6 ms, at rest 4.3 /
+// 4.1 -> 4.3 / 3.9 ms: the opening a little faster, the rest about even. Its
 // frames' costs are the set screen's large composites, each waiting for what was painted ahead
 // under it.
 #include <benchmark/benchmark.h>

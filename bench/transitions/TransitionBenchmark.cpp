@@ -26,8 +26,11 @@
 // A moving layer's composites under half a million pixels painted ahead on other threads while
 // the main thread walks on (same minutes, before -> after): load average 7 to 11, the whole frame
 // 12.1 / 12.4 -> 9.4 / 10.0 ms, the fade 1.9 / 2.0 -> 1.8 / 2.1 ms; load average 5 to 6, the
-// whole frame 14.5 -> 10.5 ms, the fade 2.1 -> 1.6 ms. What is left over 8 ms is the main
-// thread's own walk of the tree and its waits where composites overlap what is still painting.
+// whole frame 14.5 -> 10.5 ms, the fade 2.1 -> 1.6 ms; load average 6 to 8, the whole frame
+// 12.5 / 13.7 -> 10.0 / 10.5 ms, the fade 1.9 / 1.8 -> 2.1 / 2.1 ms (its few composites gain
+// nothing from the threads). What is left over 8 ms is the main thread's own walk of the tree
+// and, at the frame's end, waiting for composites that overlap one another and so are painted
+// in turn.
 
 #include <benchmark/benchmark.h>
 
