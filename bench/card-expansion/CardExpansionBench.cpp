@@ -43,6 +43,20 @@
 // (reveal 27-37 ms, medians 12 ms opening, 4.5 ms closing, 3.7 ms at rest, before and after).
 // Still over the aim: from the reveal on, 15-28 ms a frame while the content fades in (the
 // faded column repainted every frame while the narrators' pictures fade in), 11-15 ms after.
+//
+// With a moving layer's scaled bilinear pictures and curved clips split too (on fixed device
+// rows), same minutes, load average 2.5 to 6, before -> after over three runs each: opening
+// median 18.8 / 18.9 / 16.9 -> 15.7 / 12.9 / 18.5 ms, closing 7.3 / 6.8 / 7.0 -> 7.7 / 7.0 /
+// 10.0 ms, at rest 5.9 / 5.5 / 5.8 -> 5.9 / 5.5 / 6.4 ms: the opening faster, the rest alike
+// within this machine's noise.
+//
+// With a moving layer's composites under half a million pixels painted ahead on other threads
+// (same minutes, load average 5 to 6, before -> after): opening median 10.6 -> 10.1 ms, closing
+// 5.8 -> 6.5 ms, at rest 4.3 -> 4.5 ms (frames at rest are painted as before); load average 6
+// to 8: opening 10.9 / 11.4 -> 10.4 / 9.2 ms, closing 5.8 / 5.4 -> 6.5 / 5.6 ms, at rest 4.3 /
+// 4.1 -> 4.3 / 3.9 ms: the opening a little faster, the rest about even. Its
+// frames' costs are the set screen's large composites, each waiting for what was painted ahead
+// under it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

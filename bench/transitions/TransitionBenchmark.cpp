@@ -17,6 +17,20 @@
 // library's allocator leaves its single-thread shortcuts (the old program with one idle thread
 // started beside it measures 0.99 ms too; the app always has many). The matched frame stays
 // over 8 ms: its snapshots are drawn scaled, which is painted whole (see ParallelComposite.cpp).
+//
+// With a moving layer's scaled bilinear pictures and curved clips split too (same minutes, load
+// average 5.3 to 8.6, before -> after, two runs each): the whole frame 16.4 / 17.7 -> 19.3 /
+// 17.9 ms, the fade 2.5 / 3.0 -> 3.1 / 3.0 ms: unchanged within the noise, its composites are
+// all under half a million pixels.
+//
+// A moving layer's composites under half a million pixels painted ahead on other threads while
+// the main thread walks on (same minutes, before -> after): load average 7 to 11, the whole frame
+// 12.1 / 12.4 -> 9.4 / 10.0 ms, the fade 1.9 / 2.0 -> 1.8 / 2.1 ms; load average 5 to 6, the
+// whole frame 14.5 -> 10.5 ms, the fade 2.1 -> 1.6 ms; load average 6 to 8, the whole frame
+// 12.5 / 13.7 -> 10.0 / 10.5 ms, the fade 1.9 / 1.8 -> 2.1 / 2.1 ms (its few composites gain
+// nothing from the threads). What is left over 8 ms is the main thread's own walk of the tree
+// and, at the frame's end, waiting for composites that overlap one another and so are painted
+// in turn.
 
 #include <benchmark/benchmark.h>
 

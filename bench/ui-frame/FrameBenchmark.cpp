@@ -10,6 +10,10 @@
 // Large composites split into strips (load 1.6 to 2.9): 6.83 -> 6.98 ms, unchanged: none of
 // this screen's composites reaches half a million pixels (splitting from 100 000 made it
 // 7.1 -> 10-12 ms: the threads' hand-over and the pixels leaving this core's cache).
+// Composites painted ahead on other threads while the main thread goes on (load average 4 to
+// 6): at rest 5.0 -> 6.6-7.5 ms (kept pixels laid one over another, the workers painting them in
+// turn), so only what moves is painted ahead and this screen at rest is drawn as before:
+// 5.3 -> 5.2 ms.
 
 #include <benchmark/benchmark.h>
 

@@ -22,6 +22,22 @@ struct CGParallelCompositing {
     static std::size_t stripCount();
     // How many composites have been painted in strips so far, process-wide.
     static std::size_t splitComposites();
+
+    // Composites too small to split, of what moves with an animation (see CGDrawingInMotion.hpp)
+    // and drawn on the main thread, are handed whole to other threads from this many device
+    // pixels and the drawing goes on at once (0: never). Each is painted
+    // by the same calls on the same pixels, and only while it overlaps none still being
+    // painted, so the pixels are those of painting in order; whatever else touches the pixels
+    // (or reads them) waits for those painted ahead first. Smaller ones are painted at once:
+    // handing them over costs more than painting them.
+    static constexpr std::size_t defaultAheadMinimumPixels = 4'000;
+    static void setAheadMinimumPixels(std::size_t pixels);
+    static std::size_t aheadMinimumPixels();
+    // How many composites have been painted ahead so far, process-wide.
+    static std::size_t aheadComposites();
+    // While held, the threads leave the composites handed to them alone: each is painted by the
+    // drawing thread when something first needs it (for tests of what waits for them).
+    static void holdAheadWorkers(bool held);
 };
 
 }  // namespace ui

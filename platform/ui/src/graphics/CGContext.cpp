@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "CairoSupport.hpp"
+#include "foundation/RunLoop.hpp"
+#include "ui/CGParallelCompositing.hpp"
 #include "ui/UIColor.hpp"
 
 namespace ui {
@@ -67,7 +69,12 @@ void addStops(cairo_pattern_t* pattern, const CGGradient& gradient) {
 
 }  // namespace
 
-cairo_t* cairoOf(CGContext& context) { return context.impl().cr.get(); }
+cairo_t* cairoOf(CGContext& context) {
+    context.impl().ahead.settleAll();
+    return context.impl().cr.get();
+}
+
+void settleCurrentTarget(CGContext::Impl& impl) { impl.ahead.settle(cairo_get_group_target(impl.cr.get())); }
 
 cairo_operator_t cairoOperator(CGBlendMode mode) {  // NOLINT(readability-function-size): one case per mode
     switch (mode) {
@@ -237,12 +244,57 @@ void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& device
 
 namespace {
 
+// A composite into the context's current target under its current operator. One that reads
+// `source`, moves with an animation, is drawn on the main thread (others, like the image
+// loader's, paint alone) and is too small to split is handed whole to the workers when large
+// enough to be worth it, or painted here once what is pending where it paints is finished;
+// anything else waits for the whole target first. Frames at rest are painted here: they are
+// mostly kept pixels laid one over another, which the workers would only paint in turn.
+void compositeAheadOrHere(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
+                          cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
+    cairo_t* cr = impl.cr.get();
+    const std::size_t aheadFrom = CGParallelCompositing::aheadMinimumPixels();
+    const auto area = source && aheadFrom != 0 && impl.state().inMotion && foundation::RunLoop::isMainThread()
+                          ? compositeArea(cr, deviceExtents)
+                          : std::nullopt;
+    const double pixels = area ? area->width() * area->height() : 0;
+    const std::size_t splitFrom = CGParallelCompositing::minimumPixels();
+    const bool splits = split != StripSplit::never && splitFrom != 0 && pixels >= double(splitFrom);
+    if (area && !splits) {
+        if (pixels >= double(aheadFrom)) {
+            if (auto deferred = deferComposite(cr, impl.state().clips, deviceExtents, source, paint)) {
+                impl.ahead.start(std::move(*deferred));
+                return;
+            }
+        }
+        impl.ahead.settleOverlapping(cairo_get_group_target(cr), *area);
+    } else {
+        settleCurrentTarget(impl);
+    }
+    if (source) impl.ahead.settle(source);
+    if (!impl.state().inMotion) {
+        compositeInStrips(cr, impl.state().clips.get(), deviceExtents, source, split, paint);
+        return;
+    }
+    // In motion, under the transform set afresh, as a composite painted ahead is: Cairo keeps
+    // the inverse it samples sources through as built step by step, which can differ in its
+    // last bits from the inverse of the same transform (Cairo skips setting the transform it
+    // has), and so round a scaled picture's samples apart.
+    cairo_save(cr);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    cairo_identity_matrix(cr);
+    cairo_set_matrix(cr, &ctm);
+    compositeInStrips(cr, impl.state().clips.get(), deviceExtents, source, split, paint);
+    cairo_restore(cr);
+}
+
 // The drawing straight into the context, under its blend mode.
 void paintPlain(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents, cairo_surface_t* source,
                 StripSplit split, const StripPaint& paint) {
     cairo_t* cr = impl.cr.get();
     cairo_set_operator(cr, cairoOperator(impl.state().blendMode));
-    compositeInStrips(cr, impl.state().clips.get(), deviceExtents, source, split, paint);
+    compositeAheadOrHere(impl, deviceExtents, source, split, paint);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_new_path(cr);
 }
@@ -267,6 +319,7 @@ void paintThroughScratch(CGContext::Impl& impl, const CGRect& box, const cairo_p
     cairo_surface_flush(scratch.get());
 
     if (st.mask) {
+        settleCurrentTarget(impl);
         cairo_save(cr);
         cairo_identity_matrix(cr);
         cairo_set_operator(cr, cairoOperator(st.blendMode));
@@ -284,15 +337,19 @@ void paintThroughScratch(CGContext::Impl& impl, const CGRect& box, const cairo_p
     }
     const cairo_operator_t op = cairoOperator(st.blendMode);
     const CGFloat alpha = st.alpha;
-    compositeInStrips(cr, st.clips.get(), box, scratch.get(), StripSplit::whenLarge,
-                      [&](cairo_t* target, cairo_surface_t* pixels) {
-                          cairo_save(target);
-                          cairo_identity_matrix(target);
-                          cairo_set_operator(target, op);
-                          cairo_set_source_surface(target, pixels, box.minX(), box.minY());
-                          cairo_paint_with_alpha(target, alpha);
-                          cairo_restore(target);
-                      });
+    // Laid at its own size: only a curved clip could round apart, and that is split in motion.
+    // Perhaps painted ahead: the scratch surface is held by the composite, the rest copied.
+    cairo_set_operator(cr, op);
+    compositeAheadOrHere(impl, box, scratch.get(), st.inMotion ? StripSplit::inMotion : StripSplit::whenLarge,
+                         [=](cairo_t* target, cairo_surface_t* pixels) {
+                             cairo_save(target);
+                             cairo_identity_matrix(target);
+                             cairo_set_operator(target, op);
+                             cairo_set_source_surface(target, pixels, box.minX(), box.minY());
+                             cairo_paint_with_alpha(target, alpha);
+                             cairo_restore(target);
+                         });
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 }  // namespace
@@ -314,6 +371,7 @@ void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& device
     cairo_new_path(cr);
 
     if (st.hasShadow()) {
+        settleCurrentTarget(impl);
         // The shadow may come from content outside the clip, as far as its blur and offset reach.
         const CGFloat reach =
             3 * st.shadowBlur / 2 * impl.scale + 2 +
@@ -348,23 +406,26 @@ void layOverFaded(CGContext::Impl& impl, cairo_pattern_t* pattern, CGFloat alpha
     const cairo_extend_t extend = cairo_pattern_get_extend(pattern);
     const cairo_operator_t op = cairoOperator(impl.state().blendMode);
     const bool ofSurface = cairo_pattern_get_surface(pattern, &pixels) == CAIRO_STATUS_SUCCESS;
-    compositeInStrips(cr, impl.state().clips.get(), std::nullopt, ofSurface ? pixels : nullptr,
-                      ofSurface ? StripSplit::whenLarge : StripSplit::never,
-                      [&](cairo_t* target, cairo_surface_t* reads) {
-                          cairo_save(target);
-                          cairo_set_operator(target, op);
-                          if (reads == pixels) {
-                              cairo_set_source(target, pattern);
-                          } else {
-                              PatternPtr own(cairo_pattern_create_for_surface(reads));
-                              cairo_pattern_set_matrix(own.get(), &matrix);
-                              cairo_pattern_set_filter(own.get(), filter);
-                              cairo_pattern_set_extend(own.get(), extend);
-                              cairo_set_source(target, own.get());
-                          }
-                          cairo_paint_with_alpha(target, alpha);
-                          cairo_restore(target);
-                      });
+    // Painted ahead, `reads` is the surface's pixels wrapped again and `pattern` is not touched.
+    cairo_set_operator(cr, op);
+    compositeAheadOrHere(impl, std::nullopt, ofSurface ? pixels : nullptr,
+                         ofSurface ? StripSplit::whenLarge : StripSplit::never,
+                         [=](cairo_t* target, cairo_surface_t* reads) {
+                             cairo_save(target);
+                             cairo_set_operator(target, op);
+                             if (reads == pixels) {
+                                 cairo_set_source(target, pattern);
+                             } else {
+                                 PatternPtr own(cairo_pattern_create_for_surface(reads));
+                                 cairo_pattern_set_matrix(own.get(), &matrix);
+                                 cairo_pattern_set_filter(own.get(), filter);
+                                 cairo_pattern_set_extend(own.get(), extend);
+                                 cairo_set_source(target, own.get());
+                             }
+                             cairo_paint_with_alpha(target, alpha);
+                             cairo_restore(target);
+                         });
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width, std::size_t height,
@@ -423,11 +484,13 @@ std::size_t CGContext::bytesPerRow() const {
 CGFloat CGContext::scale() const { return impl_->scale; }
 
 std::uint8_t* CGContext::data() {
+    impl_->ahead.settleAll();
     cairo_surface_flush(impl_->surface.get());
     return cairo_image_surface_get_data(impl_->surface.get());
 }
 
 std::optional<CGImage> CGContext::makeImage() const {
+    impl_->ahead.settleAll();
     cairo_surface_flush(impl_->surface.get());
     return CGImage::create(width(), height(), bytesPerRow(),
                            cairo_image_surface_get_data(impl_->surface.get()));
@@ -435,6 +498,7 @@ std::optional<CGImage> CGContext::makeImage() const {
 
 std::optional<CGImage> CGContext::takeImage() && {
     if (!impl_ || !impl_->ownsPixels) return impl_ ? makeImage() : std::nullopt;
+    impl_->ahead.settleAll();
     // The drawing state goes first, so nothing can draw into the pixels the image now holds.
     impl_->cr.reset();
     CGImage image = imageFromSurface(std::move(impl_->surface));
@@ -684,6 +748,7 @@ void CGContext::strokeEllipse(const CGRect& rect) {
 void CGContext::clear(const CGRect& rect) {
     if (rect.isNull()) return;
     cairo_t* cr = impl_->cr.get();
+    settleCurrentTarget(*impl_);
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
@@ -700,14 +765,20 @@ void CGContext::draw(const CGImage& image, const CGRect& rect) {
     const double sx = r.width() / double(image.width()), sy = r.height() / double(image.height());
     const cairo_filter_t filter = imageFilter(impl_->state());
     cairo_new_path(cr);
-    // Split only when drawn at its own size on the device's axes. Scaled, Cairo takes the
-    // integer part of the sampling transform's offset from the middle of the composite's extents
-    // (so a strip's samples could round one step apart from the whole composite's), and with
-    // good or best quality it may sample through a convolution; turned, the image's own clip is
-    // no box.
+    // Split exactly only when drawn at its own size on the device's axes. Scaled, Cairo takes
+    // the integer part of the sampling transform's offset from the middle of the composite's
+    // extents (so a strip's samples could round one step apart from the whole composite's), and
+    // with good or best quality it may sample through a convolution; turned, the image's own
+    // clip is no box. A moving layer's bilinear picture is split anyway: a step of rounding in a
+    // few pixels of a frame that moves on is not seen.
     const CGAffineTransform m = ctm();
     const bool scaled = std::fabs(m.a * sx) != 1 || std::fabs(m.d * sy) != 1;
-    const StripSplit split = m.b == 0 && m.c == 0 && !scaled ? StripSplit::whenLarge : StripSplit::never;
+    const bool onAxes = m.b == 0 && m.c == 0;
+    const bool inMotion = impl_->state().inMotion && (!scaled || filter == CAIRO_FILTER_BILINEAR);
+    const StripSplit split = !onAxes    ? StripSplit::never
+                             : inMotion ? StripSplit::inMotion
+                             : scaled   ? StripSplit::never
+                                        : StripSplit::whenLarge;
     paintWithEffects(*impl_, deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1), source,
                      split, [=](cairo_t* target, cairo_surface_t* pixels) {
                          cairo_save(target);
@@ -822,6 +893,8 @@ void CGContext::beginTransparencyLayer() {
 void CGContext::endTransparencyLayer() {
     if (impl_->layerStates.empty()) return;
     cairo_t* cr = impl_->cr.get();
+    // What is painted ahead into the group may go on: what reads the group waits for it.
+    cairo_surface_t* painted = cairo_get_group_target(cr);
     PatternPtr group(cairo_pop_group(cr));
     restoreGState();
     impl_->layerStates.pop_back();
@@ -834,6 +907,7 @@ void CGContext::endTransparencyLayer() {
         layOverFaded(*impl_, raw, st.alpha);
         return;
     }
+    impl_->ahead.settle(painted);
     // The group's pattern maps user space to its pixels, so it paints correctly into either
     // the context itself or the effects' scratch surface (same user space, shifted device).
     paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "AheadPainting.hpp"
 #include "ParallelComposite.hpp"
 #include "ui/CGBlendMode.hpp"
 #include "ui/CGColor.hpp"
@@ -105,12 +106,20 @@ struct CGContext::Impl {
     std::vector<DrawingState> states{DrawingState{}};
     // The states saved by each open transparency layer, to composite it at the end.
     std::vector<DrawingState> layerStates;
+    // Composites painted ahead on other threads, not yet seen finished. Last, so they are
+    // waited for before the pixels and the drawing state go.
+    PendingComposites ahead;
 
     DrawingState& state() { return states.back(); }
     const DrawingState& state() const { return states.back(); }
 };
 
+// The context's Cairo drawing state, for drawing through it directly: whatever was painted
+// ahead is finished first.
 cairo_t* cairoOf(CGContext& context);
+// Waits for the composites painted ahead on the surface the context now draws into (its own,
+// or the transparency layer it is in).
+void settleCurrentTarget(CGContext::Impl& impl);
 
 // Runs `draw` (which paints the current source, with the current path) through the state's
 // effects: alpha, mask, shadow and blend mode. `extents` is the device-space box the drawing

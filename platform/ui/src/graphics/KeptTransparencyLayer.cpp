@@ -46,6 +46,7 @@ std::optional<CGKeptLayer> CGContextEndTransparencyLayerKeepingPixels(CGContext&
         return std::nullopt;
     }
     cairo_t* cr = impl.cr.get();
+    settleCurrentTarget(impl);
     PatternPtr group(cairo_pop_group(cr));
     cairo_matrix_t painted;
     cairo_get_matrix(cr, &painted);

@@ -6,6 +6,9 @@
 // Cairo computes from the composite's extents (the integer part of a scaled source's sampling
 // transform, a curved clip's scan conversion) is kept out by the callers: they split only
 // sources laid at their own size, box clips and outlines cut where their sides run straight.
+// A layer in motion is the exception: its scaled bilinear pictures and curved clips are split
+// too, a few pixels coming out one step apart, into strips of a fixed height on fixed device
+// rows, so the same frame gives the same bytes on any machine however busy the workers are.
 #include "ParallelComposite.hpp"
 
 #include <algorithm>
@@ -28,6 +31,9 @@ std::atomic<std::size_t> stripCountSetting{0};  // 0: by the composite's size
 // as threads let the threads that come first take over from one the system has paused.
 constexpr double pixelsPerStrip = 40'000;
 constexpr std::size_t stripsPerThread = 2;
+// The rows of one strip of a composite in motion, from device row 0: a fixed height, so where
+// the strips fall never depends on the cores or the workers.
+constexpr int motionStripRows = 64;
 std::atomic<std::size_t> splitCount{0};
 
 struct PathDeleter {
@@ -116,6 +122,29 @@ void replayClip(cairo_t* cr, const RecordedClip& clip) {
     cairo_clip(cr);
 }
 
+// Paints on a context of this thread's own over `target`'s pixels, through `clips` (oldest
+// first) and, when given, only the device rows [rows.first, rows.second).
+void paintOnOwnContext(const SurfacePixels& target, const std::optional<SurfacePixels>& source,
+                       const std::vector<const RecordedClip*>& clips, const PaintState& state,
+                       const StripPaint& paint, const std::optional<std::pair<int, int>>& rows) {
+    SurfacePtr surface = target.wrap();
+    SurfacePtr reads = source ? source->wrap() : nullptr;
+    CairoPtr cr(cairo_create(surface.get()));
+    if (rows) {
+        cairo_rectangle(cr.get(), -target.offsetX, rows->first, target.width, rows->second - rows->first);
+        cairo_clip(cr.get());
+    }
+    for (const RecordedClip* clip : clips) replayClip(cr.get(), *clip);
+    cairo_set_matrix(cr.get(), &state.ctm);
+    cairo_set_operator(cr.get(), state.op);
+    cairo_set_antialias(cr.get(), state.antialias);
+    cairo_set_fill_rule(cr.get(), state.rule);
+    cairo_set_tolerance(cr.get(), state.tolerance);
+    cairo_new_path(cr.get());
+    cairo_append_path(cr.get(), state.path.get());
+    paint(cr.get(), reads.get());
+}
+
 struct StripJob {
     SurfacePixels target;
     std::optional<SurfacePixels> source;
@@ -125,21 +154,8 @@ struct StripJob {
     std::vector<int> boundaries;
 
     void operator()(std::size_t index) const {
-        const int y0 = boundaries[index], y1 = boundaries[index + 1];
-        SurfacePtr surface = target.wrap();
-        SurfacePtr reads = source ? source->wrap() : nullptr;
-        CairoPtr cr(cairo_create(surface.get()));
-        cairo_rectangle(cr.get(), -target.offsetX, y0, target.width, y1 - y0);
-        cairo_clip(cr.get());
-        for (const RecordedClip* clip : clips) replayClip(cr.get(), *clip);
-        cairo_set_matrix(cr.get(), &state->ctm);
-        cairo_set_operator(cr.get(), state->op);
-        cairo_set_antialias(cr.get(), state->antialias);
-        cairo_set_fill_rule(cr.get(), state->rule);
-        cairo_set_tolerance(cr.get(), state->tolerance);
-        cairo_new_path(cr.get());
-        cairo_append_path(cr.get(), state->path.get());
-        (*paint)(cr.get(), reads.get());
+        paintOnOwnContext(target, source, clips, *state, *paint,
+                          std::pair{boundaries[index], boundaries[index + 1]});
     }
 };
 
@@ -192,11 +208,12 @@ bool pathIsDeviceBox(const cairo_path_t& path, const cairo_matrix_t& ctm) {
     return true;
 }
 
-// What every clip laid after one that cannot be split shares: nothing to replay.
+// What every clip laid after one that could not be recorded shares: nothing to replay.
 const std::shared_ptr<const RecordedClip>& unsplittableClip() {
     static const std::shared_ptr<const RecordedClip> clip = [] {
         auto made = std::make_shared<RecordedClip>();
         made->splittable = false;
+        made->replayable = false;
         return made;
     }();
     return clip;
@@ -205,11 +222,12 @@ const std::shared_ptr<const RecordedClip>& unsplittableClip() {
 }  // namespace
 
 std::shared_ptr<const RecordedClip> recordClip(cairo_t* cr, std::shared_ptr<const RecordedClip> previous) {
-    if (previous && !previous->splittable) return previous;
+    if (previous && !previous->replayable) return previous;
     auto clip = std::make_shared<RecordedClip>();
     cairo_get_matrix(cr, &clip->ctm);
     clip->path = std::shared_ptr<cairo_path_t>(cairo_copy_path(cr), cairo_path_destroy);
-    if (!pathIsDeviceBox(*clip->path, clip->ctm)) return unsplittableClip();
+    if (clip->path->status != CAIRO_STATUS_SUCCESS) return unsplittableClip();
+    clip->splittable = (!previous || previous->splittable) && pathIsDeviceBox(*clip->path, clip->ctm);
     clip->rule = cairo_get_fill_rule(cr);
     clip->antialias = cairo_get_antialias(cr);
     clip->previous = std::move(previous);
@@ -308,11 +326,52 @@ std::vector<int> stripBoundaries(int top, int rows, int strips,
     return boundaries;
 }
 
+namespace {
+
+// Strips of a composite in motion: cut on the device rows that are multiples of a fixed height.
+std::vector<int> motionStripBoundaries(int top, int rows) {
+    std::vector<int> boundaries{top};
+    const int below = top / motionStripRows - (top % motionStripRows < 0 ? 1 : 0);  // rounded down
+    const int firstCut = (below + 1) * motionStripRows;
+    for (int y = firstCut; y < top + rows; y += motionStripRows) boundaries.push_back(y);
+    boundaries.push_back(top + rows);
+    return boundaries;
+}
+
+// Where the strips of `area` begin and end, or fewer than three entries when it stays whole.
+std::vector<int> boundariesFor(const CGRect& area, StripSplit split, const PaintState& state) {
+    const int top = int(area.minY()), rows = int(area.height());
+    const std::size_t set = stripCountSetting;
+    if (split == StripSplit::inMotion && set == 0) return motionStripBoundaries(top, rows);
+    const std::size_t bySize =
+        std::clamp<std::size_t>(std::size_t(area.width() * area.height() / pixelsPerStrip), 2,
+                                StripWorkers::shared().threads() * stripsPerThread);
+    // Only a filled outline has uneven rows: every clip is a box.
+    auto uneven = split == StripSplit::whenLargeFill ? unevenRowsOf(*state.path, state.ctm)
+                                                     : std::vector<std::pair<int, int>>{};
+    if (split == StripSplit::whenLargeFill) {
+        // The clip's own top and bottom edges, where the outline is cut to it.
+        uneven.emplace_back(top, top + 2);
+        uneven.emplace_back(top + rows - 3, top + rows);
+    }
+    return stripBoundaries(top, rows, int(std::min<std::size_t>(set != 0 ? set : bySize, std::size_t(rows))),
+                           uneven);
+}
+
+// Whether the clip keeps a composite whole: at rest any clip but boxes does, in motion only
+// one that could not be recorded.
+bool clipKeepsWhole(const RecordedClip* clips, StripSplit split) {
+    if (!clips) return false;
+    return split == StripSplit::inMotion ? !clips->replayable : !clips->splittable;
+}
+
+}  // namespace
+
 void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::optional<CGRect>& deviceExtents,
                        cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
     const std::size_t minimum = CGParallelCompositing::minimumPixels();
     // Most composites are small or clipped by an outline: painted at once, without a look at more.
-    if (split == StripSplit::never || minimum == 0 || (clips && !clips->splittable) ||
+    if (split == StripSplit::never || minimum == 0 || clipKeepsWhole(clips, split) ||
         (deviceExtents && deviceExtents->width() * deviceExtents->height() < double(minimum))) {
         paint(cr, source);
         return;
@@ -323,11 +382,7 @@ void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::option
     const auto area = target ? deviceArea(cr, *target, deviceExtents) : std::nullopt;
     const auto reads = source ? SurfacePixels::of(source) : std::nullopt;
     if (!area || area->width() * area->height() < double(minimum) || area->height() < 2 ||
-        (source && !reads)) {
-        paint(cr, source);
-        return;
-    }
-    if (split == StripSplit::whenLargeFill && !fillSplits(cr)) {
+        (source && !reads) || (split == StripSplit::whenLargeFill && !fillSplits(cr))) {
         paint(cr, source);
         return;
     }
@@ -336,37 +391,111 @@ void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::option
         paint(cr, source);
         return;
     }
-    StripJob job{*target, reads, {}, &state, &paint, {}};
-    const int top = int(area->minY()), rows = int(area->height());
-    const std::size_t bySize =
-        std::clamp<std::size_t>(std::size_t(area->width() * area->height() / pixelsPerStrip), 2,
-                                StripWorkers::shared().threads() * stripsPerThread);
-    const std::size_t set = stripCountSetting;
-    for (const RecordedClip* clip = clips; clip; clip = clip->previous.get()) job.clips.push_back(clip);
-    std::reverse(job.clips.begin(), job.clips.end());
-    // Only a filled outline has uneven rows: every clip is a box.
-    auto uneven = split == StripSplit::whenLargeFill ? unevenRowsOf(*state.path, state.ctm)
-                                                     : std::vector<std::pair<int, int>>{};
-    if (split == StripSplit::whenLargeFill) {
-        // The clip's own top and bottom edges, where the outline is cut to it.
-        uneven.emplace_back(top, top + 2);
-        uneven.emplace_back(top + rows - 3, top + rows);
-    }
-    job.boundaries = stripBoundaries(
-        top, rows, int(std::min<std::size_t>(set != 0 ? set : bySize, std::size_t(rows))), uneven);
+    StripJob job{*target, reads, {}, &state, &paint, boundariesFor(*area, split, state)};
     if (job.boundaries.size() < 3) {
         paint(cr, source);
         return;
     }
+    for (const RecordedClip* clip = clips; clip; clip = clip->previous.get()) job.clips.push_back(clip);
+    std::reverse(job.clips.begin(), job.clips.end());
     cairo_surface_t* written = cairo_get_group_target(cr);
     cairo_surface_flush(written);
     if (source) cairo_surface_flush(source);
-    if (!StripWorkers::shared().run(job.boundaries.size() - 1, std::cref(job))) {
-        paint(cr, source);
-        return;
+    const std::size_t strips = job.boundaries.size() - 1;
+    if (!StripWorkers::shared().run(strips, std::cref(job))) {
+        // Another caller has the workers. In motion the strips are what the frame's bytes are
+        // made of: painted here one after another; otherwise the one composite is the same.
+        if (split != StripSplit::inMotion) {
+            paint(cr, source);
+            return;
+        }
+        for (std::size_t index = 0; index < strips; ++index) job(index);
     }
     cairo_surface_mark_dirty(written);
     ++splitCount;
+}
+
+struct DeferredComposite::Parts {
+    SurfacePtr targetSurface, sourceSurface;  // referenced while the composite may be painted
+    SurfacePixels target;
+    std::optional<SurfacePixels> source;
+    std::shared_ptr<const RecordedClip> newestClip;  // keeps the chain below alive
+    std::vector<const RecordedClip*> clips;          // oldest first
+    PaintState state;
+    StripPaint paint;
+    CGRect box;
+
+    explicit Parts(cairo_t* cr) : state(cr) {}
+};
+
+DeferredComposite::DeferredComposite(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+DeferredComposite::DeferredComposite(DeferredComposite&&) noexcept = default;
+DeferredComposite& DeferredComposite::operator=(DeferredComposite&&) noexcept = default;
+DeferredComposite::~DeferredComposite() = default;
+
+cairo_surface_t* DeferredComposite::target() const { return parts_->targetSurface.get(); }
+cairo_surface_t* DeferredComposite::source() const { return parts_->sourceSurface.get(); }
+const CGRect& DeferredComposite::deviceBox() const { return parts_->box; }
+
+void DeferredComposite::paint() const {
+    paintOnOwnContext(parts_->target, parts_->source, parts_->clips, parts_->state, parts_->paint,
+                      std::nullopt);
+}
+
+namespace {
+
+// Operators that leave the target alone outside what the source covers: a composite of one of
+// them touches only its own box.
+bool boundedBySource(cairo_operator_t op) {
+    switch (op) {
+        case CAIRO_OPERATOR_CLEAR:
+        case CAIRO_OPERATOR_SOURCE:
+        case CAIRO_OPERATOR_IN:
+        case CAIRO_OPERATOR_OUT:
+        case CAIRO_OPERATOR_DEST_IN:
+        case CAIRO_OPERATOR_DEST_ATOP:
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+std::optional<CGRect> compositeArea(cairo_t* cr, const std::optional<CGRect>& deviceExtents) {
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !boundedBySource(cairo_get_operator(cr)))
+        return std::nullopt;
+    const auto target = SurfacePixels::of(cairo_get_group_target(cr));
+    return target ? deviceArea(cr, *target, deviceExtents) : std::nullopt;
+}
+
+std::optional<DeferredComposite> deferComposite(cairo_t* cr, std::shared_ptr<const RecordedClip> clips,
+                                                const std::optional<CGRect>& deviceExtents,
+                                                cairo_surface_t* source, StripPaint paint) {
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || !boundedBySource(cairo_get_operator(cr)) ||
+        (clips && !clips->replayable))
+        return std::nullopt;
+    cairo_surface_t* written = cairo_get_group_target(cr);
+    const auto target = SurfacePixels::of(written);
+    const auto reads = source ? SurfacePixels::of(source) : std::nullopt;
+    if (!target || (source && !reads)) return std::nullopt;
+    const auto area = deviceArea(cr, *target, deviceExtents);
+    if (!area) return std::nullopt;
+    auto parts = std::make_unique<DeferredComposite::Parts>(cr);
+    if (parts->state.path->status != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    parts->targetSurface.reset(cairo_surface_reference(written));
+    if (source) parts->sourceSurface.reset(cairo_surface_reference(source));
+    parts->target = *target;
+    parts->source = reads;
+    for (const RecordedClip* clip = clips.get(); clip; clip = clip->previous.get())
+        parts->clips.push_back(clip);
+    std::reverse(parts->clips.begin(), parts->clips.end());
+    parts->newestClip = std::move(clips);
+    parts->paint = std::move(paint);
+    parts->box = *area;
+    cairo_surface_flush(written);
+    if (source) cairo_surface_flush(source);
+    return DeferredComposite(std::move(parts));
 }
 
 }  // namespace ui

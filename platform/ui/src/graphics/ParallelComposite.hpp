@@ -25,6 +25,9 @@ struct RecordedClip {
     // cut each pixel the same however the rows are split (the scan conversion of a curved
     // clip, combined with what is drawn through it, does not).
     bool splittable = true;
+    // Whether this clip and every one before it was recorded and can be laid again (curved
+    // ones too): composites in motion are split through them, accepting a step of rounding.
+    bool replayable = true;
     std::shared_ptr<const RecordedClip> previous;
 };
 
@@ -51,13 +54,55 @@ using StripPaint = std::function<void(cairo_t* target, cairo_surface_t* source)>
 // How a composite may be split: never, when it is large, or when it is large and the current
 // path (what it fills) can be filled in strips: a box, or an antialiased outline cut only where
 // its edges run straight down (an outline's rows where edges begin, end or slant are scan
-// converted differently when a strip begins there).
-enum class StripSplit { never, whenLarge, whenLargeFill };
+// converted differently when a strip begins there). `inMotion`: when large, though a scaled
+// bilinear source or a curved clip makes a few pixels round one step apart from one composite;
+// for a layer that moves. Its strips then depend only on the composite's geometry, and are
+// painted one after another here when the workers are busy, so a frame always gives the same
+// bytes.
+enum class StripSplit { never, whenLarge, whenLargeFill, inMotion };
 
 // Runs `paint` into `cr`'s current target: as strips on the workers when it covers enough of
-// `deviceExtents` (device space, within the clip), `split` allows it and the clip is boxes only;
-// otherwise once, here, as `paint(cr, source)`. The path is left as it was.
+// `deviceExtents` (device space, within the clip), `split` allows it and the clip is boxes only
+// (or, in motion, recorded); otherwise once, here, as `paint(cr, source)`. The path is left as it was.
 void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::optional<CGRect>& deviceExtents,
                        cairo_surface_t* source, StripSplit split, const StripPaint& paint);
+
+// The device pixels a composite of `cr`'s current operator may touch, whole: `deviceExtents`
+// (device space) within the clip and the target. Nothing when the target is not plain pixels,
+// nothing is within the clip, or the operator reaches past what the source covers.
+std::optional<CGRect> compositeArea(cairo_t* cr, const std::optional<CGRect>& deviceExtents);
+
+// One composite taken from a context to be painted whole later, on another thread, exactly as
+// `paint(cr, source)` would paint it now: its own context over the same pixels, the same clips
+// laid again in order under the same transforms, the same state. It holds what it reads: the
+// target's and the source's surfaces referenced, the clips shared, the state copied, and the
+// paint itself (which must hold what it reads by value). Made and let go on the drawing thread.
+class DeferredComposite {
+public:
+    struct Parts;
+    explicit DeferredComposite(std::unique_ptr<Parts> parts);
+    DeferredComposite(DeferredComposite&&) noexcept;
+    DeferredComposite& operator=(DeferredComposite&&) noexcept;
+    ~DeferredComposite();
+
+    // The surface it paints into (the context's current target when it was made).
+    cairo_surface_t* target() const;
+    // The surface it reads, if any.
+    cairo_surface_t* source() const;
+    // The device pixels it may touch, whole.
+    const CGRect& deviceBox() const;
+    // Paints it; on any thread, once.
+    void paint() const;
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
+
+// `paint(cr, source)` as a composite to paint later, or nothing when it cannot be (a surface
+// that is not plain pixels, a clip that could not be recorded, an operator that reaches past
+// what it draws, nothing to paint within the clip).
+std::optional<DeferredComposite> deferComposite(cairo_t* cr, std::shared_ptr<const RecordedClip> clips,
+                                                const std::optional<CGRect>& deviceExtents,
+                                                cairo_surface_t* source, StripPaint paint);
 
 }  // namespace ui

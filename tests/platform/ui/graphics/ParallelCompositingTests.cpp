@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -66,9 +69,10 @@ const CGImage& opaqueImage() {
 
 std::vector<Scene> imageScenes() {
     return {
-        {"a translucent image scaled up bilinearly between pixels (painted whole)", 1.5, false,
+        {"a translucent image scaled up to nearest pixels in motion (painted whole)", 1.5, false,
          [](CGContext& c) {
              CGContextSetDrawingInMotion(c, true);
+             c.setInterpolationQuality(CGInterpolationQuality::none);
              c.draw(translucent(), {2.37, 1.81, 59.3, 37.77});
          }},
         {"an image shrunk with the default filter (painted whole)", 1, false,
@@ -256,6 +260,118 @@ TEST_F(ParallelCompositing, SmallCompositesArePaintedWhole) {
     const std::size_t before = CGParallelCompositing::splitComposites();
     bytesOf(scenes().front());
     EXPECT_EQ(CGParallelCompositing::splitComposites(), before);
+}
+
+// How far a split composite's bytes are from one composite's.
+struct Difference {
+    int largestStep = 0;  // in any channel
+    double share = 0;     // of the pixels that differ at all
+};
+
+Difference differenceOf(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    Difference d;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        bool differs = false;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int step = std::abs(int(a[i + k]) - int(b[i + k]));
+            d.largestStep = std::max(d.largestStep, step);
+            differs = differs || step != 0;
+        }
+        differing += differs ? 1 : 0;
+    }
+    d.share = double(differing) / double(a.size() / 4);
+    return d;
+}
+
+// Moving layers' scaled bilinear pictures, through box or rounded clips and the layer's alpha.
+std::vector<Scene> motionScenes() {
+    auto rounded = [](CGContext& c, const CGRect& box, CGFloat radius) {
+        CGMutablePath path;
+        path.addRoundedRect(box, radius, radius);
+        c.addPath(path);
+        c.clip();
+    };
+    return {
+        {"a picture scaled up between pixels", 1.5, true,
+         [](CGContext& c) {
+             c.draw(translucent(), {2.37, 1.81, 59.3, 127.77});
+         }},
+        {"a picture shrunk under a box clip", 2, true,
+         [](CGContext& c) {
+             c.clip({3.5, 2.25, 40.4, 95.1});
+             c.draw(patterned(211, 370), {0.5, 0.25, 45.6, 99.3});
+         }},
+        {"a picture scaled through a rounded clip", 1, true,
+         [rounded](CGContext& c) {
+             rounded(c, {4.3, 4.6, 80.1, 190.7}, 12.5);
+             c.draw(translucent(), {0.3, 0.6, 96.2, 200.1});
+         }},
+        {"a faded picture scaled through a rounded clip", 3, true,
+         [rounded](CGContext& c) {
+             rounded(c, {1.3, 1.1, 29.9, 66.2}, 4.5);
+             c.setAlpha(0.55);
+             c.draw(opaqueImage(), {0.45, 0.3, 31.4, 67.9});
+         }},
+    };
+}
+
+// The scene drawn in motion into a bitmap tall enough for strips of the fixed height.
+std::vector<std::uint8_t> bytesInMotion(const Scene& scene, bool* split = nullptr) {
+    constexpr std::size_t height = 211;
+    auto context = CGContext::bitmap(bitmapWidth, height, scene.scale);
+    EXPECT_TRUE(context.has_value());
+    background(*context);
+    CGContextSetDrawingInMotion(*context, true);
+    const std::size_t before = CGParallelCompositing::splitComposites();
+    scene.draw(*context);
+    if (split) *split = CGParallelCompositing::splitComposites() > before;
+    const std::uint8_t* data = context->data();
+    return {data, data + context->bytesPerRow() * context->height()};
+}
+
+// Split, a scaled picture's samples may round one step of the bilinear weight (1/128) apart
+// from one composite's: at most 2 levels in a channel between neighbours as far apart as this
+// noise's (0 and 255), in under 5 % of the pixels. The split is the same every time, in strips
+// of the fixed height and in a set number of strips alike.
+TEST_F(ParallelCompositing, InMotionScaledPicturesSplitWithinOneWeightStep) {
+    for (const Scene& scene : motionScenes()) {
+        for (const std::size_t strips : {0u, 7u}) {
+            CGParallelCompositing::setMinimumPixels(0);
+            const auto whole = bytesInMotion(scene);
+            CGParallelCompositing::setMinimumPixels(1);
+            CGParallelCompositing::setStripCount(strips);
+            bool didSplit = false;
+            const auto split = bytesInMotion(scene, &didSplit);
+            EXPECT_TRUE(didSplit) << scene.name << ", " << strips << " strips";
+            const Difference d = differenceOf(split, whole);
+            EXPECT_LE(d.largestStep, 2) << scene.name << ", " << strips << " strips";
+            EXPECT_LT(d.share, 0.05) << scene.name << ", " << strips << " strips";
+            EXPECT_TRUE(bytesInMotion(scene) == split) << scene.name << ", " << strips << " strips";
+        }
+    }
+}
+
+// The same scaled frame in motion, from the same strips, whether the workers paint them or the
+// caller alone (another thread has the workers): the strips follow the geometry only.
+TEST_F(ParallelCompositing, InMotionSplitsGiveTheSameBytesWhenTheWorkersAreBusy) {
+    CGParallelCompositing::setMinimumPixels(1);
+    const Scene scene{"a tall picture scaled through a rounded clip", 3, true, [](CGContext& c) {
+                          CGMutablePath path;
+                          path.addRoundedRect({1.3, 1.1, 29.9, 66.2}, 6.5, 6.5);
+                          c.addPath(path);
+                          c.clip();
+                          c.draw(translucent(), {0.45, 0.3, 31.4, 67.9});
+                      }};
+    const auto expected = bytesInMotion(scene);
+    std::atomic<bool> stop{false};
+    std::jthread busy([&stop, &scene] {
+        while (!stop) bytesInMotion(scene);
+    });
+    bool didSplit = false;
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(bytesInMotion(scene, &didSplit) == expected) << "run " << i;
+    EXPECT_TRUE(didSplit);
+    stop = true;
 }
 
 // Drawing on other threads at the same time (the image loader downsamples off the main
