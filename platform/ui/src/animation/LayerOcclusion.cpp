@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "FramePresentations.hpp"
 #include "LayerAnimationEntry.hpp"
 #include "LayerPaintGeometry.hpp"
 #include "ui/CALayer.hpp"
@@ -33,7 +34,7 @@ bool usable(const CGRect& rect) {
 }
 
 const CALayer& lookOf(const CALayer& layer, std::shared_ptr<CALayer>& presented) {
-    presented = layer.hasAnimations() ? layer.presentation() : nullptr;
+    presented = FramePresentations::of(layer);
     return presented ? *presented : layer;
 }
 

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "FramePresentations.hpp"
 #include "LayerAnimationEntry.hpp"
 #include "LayerOcclusion.hpp"
 #include "LayerPaintGeometry.hpp"
@@ -889,7 +890,7 @@ public:
     static void paintLayer(CALayer& model, CGContext& context) {
         model.displayIfNeeded();
         model.layoutIfNeeded();
-        std::shared_ptr<CALayer> presented = model.hasAnimations() ? model.presentation() : nullptr;
+        std::shared_ptr<CALayer> presented = FramePresentations::of(model);
         const CALayer& look = presented ? *presented : model;
         if (look.isHidden() || look.opacity() <= 0) return;
 
@@ -933,7 +934,10 @@ public:
     }
 };
 
-void LayerRenderer::render(CALayer& layer, CGContext& context) { LayerPainter::paint(layer, context); }
+void LayerRenderer::render(CALayer& layer, CGContext& context) {
+    FramePresentations::Scope frame;
+    LayerPainter::paint(layer, context);
+}
 
 std::optional<CGImage> LayerRenderer::snapshot(CALayer& layer, CGFloat scale) {
     const CGRect bounds = layer.bounds();
