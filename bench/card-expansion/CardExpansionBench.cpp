@@ -32,6 +32,11 @@
 // before -> after): opening 17.5 -> 18.1 ms, closing 7.5 -> 7.8 ms, at rest 6.0 -> 6.3 ms
 // (thread CPU time alike): unchanged within the noise. Its frames are the set screen's rasters
 // laid over scaled and composites under half a million pixels, which are painted whole.
+//
+// Each animated layer's look made once a frame, a layer's clock read without collecting its
+// chain, and what lies beyond the bitmap not counted against an opaque cover (same minutes, load
+// average 6 to 8, before -> after, two runs each): at rest 3.80 -> 3.53 ms, opening 12.0 ->
+// 11.9 ms (frames over 8 ms 365 -> 350 of 490), closing 4.57 -> 4.29 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

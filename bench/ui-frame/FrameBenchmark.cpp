@@ -10,6 +10,9 @@
 // Large composites split into strips (load 1.6 to 2.9): 6.83 -> 6.98 ms, unchanged: none of
 // this screen's composites reaches half a million pixels (splitting from 100 000 made it
 // 7.1 -> 10-12 ms: the threads' hand-over and the pixels leaving this core's cache).
+// Each animated layer's look made once a frame and what lies beyond the bitmap not counted
+// against an opaque cover (same minutes, load average 6 to 8, three runs each): 5.00 -> 4.99 ms,
+// unchanged: nothing animates here and nothing is left under an opaque cover.
 
 #include <benchmark/benchmark.h>
 

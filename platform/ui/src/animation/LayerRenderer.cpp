@@ -363,13 +363,16 @@ std::optional<CGImage> renderMask(CALayer& mask, const CGRect& bounds, CGFloat s
 // Where the layer and everything below it can paint, in its own coordinates; without the
 // layer's own shadow when `ownShadow` is false (what casts that shadow). A presentation copy
 // holds no sublayers: `model`, when given, is the layer whose sublayers are painted below it.
+// Sublayers count where they are shown: one may be sliding out past the layer's bounds.
 CGRect paintedExtent(const CALayer& layer, bool ownShadow = true, const CALayer* model = nullptr) {
     CGRect extent = layer.bounds();
     if (layer.masksToBounds()) return extent;
     for (const auto& sublayer : (model ? *model : layer).sublayers()) {
-        if (sublayer->isHidden()) continue;
-        const CGRect inner = paintedExtent(*sublayer);
-        if (auto affine = flattened(sublayer->transformToSuperlayer(), sublayer->bounds()))
+        const auto presented = FramePresentations::of(*sublayer);
+        const CALayer& shown = presented ? *presented : *sublayer;
+        if (shown.isHidden()) continue;
+        const CGRect inner = paintedExtent(shown, true, sublayer.get());
+        if (auto affine = flattened(shown.transformToSuperlayer(), shown.bounds()))
             extent = extent.unionWith(inner.applying(*affine));
         else
             return CGRect::infinite();

@@ -1,6 +1,7 @@
 // While a frame is painted each animated layer's look is made once and shared between telling
 // what opaque layers hide and painting; a layer that changes as it is painted (it draws its
-// contents, lays out its sublayers) is painted as it is then, not as it looked before.
+// contents, lays out its sublayers) is painted as it is then, not as it looked before; and what
+// a faded layer's group holds is told from where its sublayers are shown.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,34 @@ TEST(FramePresentations, ALayerChangedAsItIsPaintedIsPaintedAsChanged) {
         Tree still({30, 30}, c.change);
         EXPECT_TRUE(painted == paintedPixels(*still.root, side, scale, true));
     }
+}
+
+// A faded layer's group holds its sublayers where they are shown, not where their models are:
+// one sliding out past the layer's bounds is not cut off while the layer fades.
+TEST(FramePresentations, AFadedLayersGroupHoldsItsSublayersWhereTheyAreShown) {
+    testsupport::ManualTime time;
+    auto tree = [](CGPoint at) {
+        auto root = CALayer::make();
+        auto faded = CALayer::make();
+        auto sliding = CALayer::make();
+        withoutActions([&] {
+            root->setFrame({0, 0, side, side});
+            root->setBackgroundColor(UIColor::gray().cgColor());
+            faded->setFrame({0, 0, 20, 20});
+            faded->setOpacity(0.5f);
+            sliding->setBounds({0, 0, 10, 10});
+            sliding->setPosition(at);
+            sliding->setBackgroundColor(UIColor::red().cgColor());
+            faded->addSublayer(sliding);
+            root->addSublayer(faded);
+        });
+        return std::pair{root, sliding};
+    };
+    auto [root, sliding] = tree({10, 10});
+    sliding->add(slide({10, 10}, {50, 50}), "slide");
+    time.run(500ms);
+    auto [still, unused] = tree({30, 30});
+    EXPECT_TRUE(paintedPixels(*root, side, scale) == paintedPixels(*still, side, scale));
 }
 
 }  // namespace
