@@ -35,8 +35,9 @@
 //
 // Each animated layer's look made once a frame, a layer's clock read without collecting its
 // chain, and what lies beyond the bitmap not counted against an opaque cover (same minutes, load
-// average 6 to 8, before -> after, two runs each): at rest 3.80 -> 3.53 ms, opening 12.0 ->
-// 11.9 ms (frames over 8 ms 365 -> 350 of 490), closing 4.57 -> 4.29 ms.
+// average 4 to 9, before -> after, two runs each): at rest 3.81 / 3.80 -> 3.47 / 3.52 ms, opening
+// 12.8 / 12.2 -> 11.7 / 11.8 ms (frames over 8 ms 382 / 369 -> 351 / 352 of 490), closing
+// 4.66 / 4.50 -> 4.22 / 4.31 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -11,8 +11,8 @@
 // this screen's composites reaches half a million pixels (splitting from 100 000 made it
 // 7.1 -> 10-12 ms: the threads' hand-over and the pixels leaving this core's cache).
 // Each animated layer's look made once a frame and what lies beyond the bitmap not counted
-// against an opaque cover (same minutes, load average 6 to 8, three runs each): 5.00 -> 4.99 ms,
-// unchanged: nothing animates here and nothing is left under an opaque cover.
+// against an opaque cover (same minutes, load average 4 to 9, three runs each, medians): 5.31 ->
+// 4.99 ms, within the noise: nothing animates here and nothing is left under an opaque cover.
 
 #include <benchmark/benchmark.h>
 
