@@ -57,6 +57,12 @@
 // 4.1 -> 4.3 / 3.9 ms: the opening a little faster, the rest about even. Its
 // frames' costs are the set screen's large composites, each waiting for what was painted ahead
 // under it.
+//
+// Each animated layer's look made once a frame, a layer's clock read without collecting its
+// chain, and what lies beyond the bitmap not counted against an opaque cover (same minutes, load
+// average 4 to 9, before -> after, two runs each): at rest 3.81 / 3.80 -> 3.47 / 3.52 ms, opening
+// 12.8 / 12.2 -> 11.7 / 11.8 ms (frames over 8 ms 382 / 369 -> 351 / 352 of 490), closing
+// 4.66 / 4.50 -> 4.22 / 4.31 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -31,6 +31,20 @@
 // nothing from the threads). What is left over 8 ms is the main thread's own walk of the tree
 // and, at the frame's end, waiting for composites that overlap one another and so are painted
 // in turn.
+//
+// The painter's own work on the main thread (same minutes, load average 6 to 12, before ->
+// after, medians of five runs): the engine's frame 0.77 -> 0.12 ms (its seeking adds every
+// animation again, and the animation engine looked for the layer among all it tracks, locking
+// each), the whole frame 13.6 -> 12.0 ms, the plain fade 1.96 -> 1.79 ms, preparing 5.2 -> 3.6 ms
+// (the background under a full-screen opaque layer is no longer painted: its edge pixels lie
+// beyond the bitmap, in the frames and in the snapshots). Each animated layer's look is made once
+// a frame (the occlusion plan and the painter each made one) and a layer's clock is read without
+// collecting its chain of superlayers. What is left of the frame is pixel work: the
+// group of the screen fading in (a screen-sized picture and thirty labels), the scaled snapshots.
+// The memset in its profile is Pixman's own, inside the composites of the snapshots drawn
+// through their clips, and Cairo clearing each group it pushes. Laying a faded layer's one image
+// over without a group was tried and left out: the matched card's edge pixels in the transition
+// screens' frames came out up to 23 levels apart from the group's, not one.
 
 #include <benchmark/benchmark.h>
 

@@ -14,6 +14,10 @@
 // 6): at rest 5.0 -> 6.6-7.5 ms (kept pixels laid one over another, the workers painting them in
 // turn), so only what moves is painted ahead and this screen at rest is drawn as before:
 // 5.3 -> 5.2 ms.
+//
+// Each animated layer's look made once a frame and what lies beyond the bitmap not counted
+// against an opaque cover (same minutes, load average 4 to 9, three runs each, medians): 5.31 ->
+// 4.99 ms, within the noise: nothing animates here and nothing is left under an opaque cover.
 
 #include <benchmark/benchmark.h>
 

@@ -297,6 +297,9 @@ private:
     std::shared_ptr<LayerRenderCache> renderCache_;
     std::uint64_t version_;
     void touch();
+    // `media` (the clock's time) in this layer's time: every layer from the root down shifts
+    // and scales its superlayer's time.
+    double timeFromMedia(double media) const;
     bool needsDisplay_ = false;
     bool needsLayout_ = false;
 

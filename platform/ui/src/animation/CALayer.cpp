@@ -551,15 +551,17 @@ double CALayer::convertTime(double time, const CALayer* layer) const {
         for (const CALayer* l : chain)
             media = l->speed_ != 0 ? (media - l->timeOffset_) / l->speed_ + l->beginTime_ : l->beginTime_;
     }
-    std::vector<const CALayer*> chain;
-    for (const CALayer* l = this; l; l = l->superlayer_.lock().get()) chain.push_back(l);
-    double local = media;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        local = (local - (*it)->beginTime_) * (*it)->speed_ + (*it)->timeOffset_;
-    return local;
+    return timeFromMedia(media);
 }
 
-double CALayer::localTime() const { return convertTime(CACurrentMediaTime(), nullptr); }
+double CALayer::timeFromMedia(double media) const {
+    const auto superlayer = superlayer_.lock();
+    const double above = superlayer ? superlayer->timeFromMedia(media) : media;
+    return (above - beginTime_) * speed_ + timeOffset_;
+}
+
+// Asked several times per layer each frame: without the chain `convertTime` collects.
+double CALayer::localTime() const { return timeFromMedia(CACurrentMediaTime()); }
 
 // MARK: Presentation
 

@@ -16,9 +16,7 @@ LayerAnimationEngine& LayerAnimationEngine::shared() {
 }
 
 void LayerAnimationEngine::track(const std::shared_ptr<CALayer>& layer) {
-    const bool known = std::any_of(layers_.begin(), layers_.end(),
-                                   [&](const std::weak_ptr<CALayer>& w) { return w.lock() == layer; });
-    if (!known) layers_.push_back(layer);
+    if (known_.insert(layer).second) layers_.push_back(layer);
     if (!token_) token_ = FrameTicker::shared().addListener([this](double, bool) { tick(); });
     // Wake up exactly when the earliest animation of this layer ends, where that is known.
     const double now = layer->localTime();
@@ -55,11 +53,12 @@ void LayerAnimationEngine::tick() {
     auto layers = layers_;
     for (const auto& weak : layers)
         if (auto layer = weak.lock()) advance(*layer);
-    std::erase_if(layers_, [](const std::weak_ptr<CALayer>& w) {
+    std::erase_if(layers_, [this](const std::weak_ptr<CALayer>& w) {
         auto layer = w.lock();
-        if (!layer) return true;
-        return std::none_of(layer->animations_.begin(), layer->animations_.end(),
-                            [](const auto& e) { return !e->ended; });
+        const bool done = !layer || std::none_of(layer->animations_.begin(), layer->animations_.end(),
+                                                 [](const auto& e) { return !e->ended; });
+        if (done) known_.erase(w);
+        return done;
     });
     CALayer::noteChange();
     // Nothing moves any more: the rasters of moving layers are of no further use.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace ui {
@@ -24,7 +25,11 @@ private:
     LayerAnimationEngine() = default;
     void tick();
 
+    // In the order first tracked (their animations start and end in that order each tick), and
+    // the same layers by owner, to tell a known one without locking every other: an interactive
+    // transition adds its animations again every frame.
     std::vector<std::weak_ptr<CALayer>> layers_;
+    std::set<std::weak_ptr<CALayer>, std::owner_less<>> known_;
     std::optional<std::size_t> token_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "FramePresentations.hpp"
 #include "LayerAnimationEntry.hpp"
 #include "LayerPaintGeometry.hpp"
 #include "ui/CALayer.hpp"
@@ -33,7 +34,7 @@ bool usable(const CGRect& rect) {
 }
 
 const CALayer& lookOf(const CALayer& layer, std::shared_ptr<CALayer>& presented) {
-    presented = layer.hasAnimations() ? layer.presentation() : nullptr;
+    presented = FramePresentations::of(layer);
     return presented ? *presented : layer;
 }
 
@@ -110,8 +111,9 @@ PixelBox opaqueBelow(const CALayer& model, const CALayer& look, const CGAffineTr
     return best;
 }
 
-// Whether everything `model` may paint lies inside `cover`.
-bool hiddenUnder(const CALayer& model, const CGAffineTransform& toDevice, const PixelBox& cover) {
+// Whether everything `model` may paint within `reach` lies inside `cover`.
+bool hiddenUnder(const CALayer& model, const CGAffineTransform& toDevice, const PixelBox& cover,
+                 const PixelBox& reach) {
     std::shared_ptr<CALayer> presented;
     const CALayer& look = lookOf(model, presented);
     // A layer that shows nothing is left to the painter, which keeps its pixels as before.
@@ -119,9 +121,10 @@ bool hiddenUnder(const CALayer& model, const CGAffineTransform& toDevice, const 
     const auto device = deviceTransform(look, toDevice);
     if (!device) return false;
     // The bounds first: most layers are not under the cover, and this is cheap to tell.
-    if (!cover.contains(PixelBox::touched(look.bounds().applying(*device)))) return false;
+    if (!cover.contains(PixelBox::touched(look.bounds().applying(*device)).intersection(reach))) return false;
     const CGRect extent = cullingExtent(model);
-    return !extent.isInfinite() && cover.contains(PixelBox::touched(extent.applying(*device)));
+    return !extent.isInfinite() &&
+           cover.contains(PixelBox::touched(extent.applying(*device)).intersection(reach));
 }
 
 }  // namespace
@@ -145,6 +148,14 @@ PixelBox PixelBox::touched(const CGRect& rect) {
             std::int64_t(std::ceil(rect.maxY())) + edgeSpread};
 }
 
+PixelBox PixelBox::reachable(const CGContext& context) {
+    const CGRect clip = context.boundingBoxOfClipPath().applying(context.ctm());
+    if (clip.isNull() || clip.isEmpty()) return {};
+    if (!usable(clip)) return {-unbounded, -unbounded, unbounded, unbounded};
+    return {std::int64_t(std::floor(clip.minX())), std::int64_t(std::floor(clip.minY())),
+            std::int64_t(std::ceil(clip.maxX())), std::int64_t(std::ceil(clip.maxY()))};
+}
+
 bool LayerOcclusion::runsTransition(const CALayer& layer) {
     return std::ranges::any_of(layer.animations_, [](const auto& entry) {
         return dynamic_cast<const CATransition*>(entry->animation.get()) != nullptr;
@@ -162,9 +173,10 @@ LayerOcclusion::Plan LayerOcclusion::plan(const std::vector<std::shared_ptr<CALa
     result.hidden.assign(ordered.size(), false);
     if (!context.paintsOpaquePixelsExactly()) return result;
     const CGAffineTransform device = context.ctm();
+    const PixelBox reach = PixelBox::reachable(context);
     for (std::size_t i = ordered.size(); i-- > 0;) {
         const CALayer& layer = *ordered[i];
-        if (!result.cover.isEmpty() && hiddenUnder(layer, device, result.cover)) {
+        if (!result.cover.isEmpty() && hiddenUnder(layer, device, result.cover, reach)) {
             result.hidden[i] = true;
             continue;
         }
@@ -175,7 +187,8 @@ LayerOcclusion::Plan LayerOcclusion::plan(const std::vector<std::shared_ptr<CALa
 }
 
 bool LayerOcclusion::hides(const PixelBox& cover, const CGRect& rect, const CGContext& context) {
-    return cover.contains(PixelBox::touched(rect.applying(context.ctm())));
+    return cover.contains(
+        PixelBox::touched(rect.applying(context.ctm())).intersection(PixelBox::reachable(context)));
 }
 
 }  // namespace ui

@@ -25,6 +25,8 @@ struct PixelBox {
     // The pixels `rect` (device space) covers wholly, and the ones it touches at all.
     static PixelBox inside(const CGRect& rect);
     static PixelBox touched(const CGRect& rect);
+    // The pixels painting in `context` can reach: its clip's, whole (none beyond the bitmap).
+    static PixelBox reachable(const CGContext& context);
 };
 
 // What opaque layers hide. A layer painted later in the same group that leaves whole device
@@ -48,7 +50,8 @@ public:
     // The device pixels `layer` leaves fully opaque once painted, with `toDevice` mapping its
     // superlayer's space to device pixels; empty when that cannot be told.
     static PixelBox opaquePixels(const CALayer& layer, const CGAffineTransform& toDevice);
-    // Whether whatever is painted inside `rect` (the context's current space) lies in `cover`.
+    // Whether whatever is painted inside `rect` (the context's current space) lies in `cover`,
+    // as far as the clip lets it reach.
     static bool hides(const PixelBox& cover, const CGRect& rect, const CGContext& context);
     // Whether a flip or dissolve of the layer's contents is running (it blends two looks).
     static bool runsTransition(const CALayer& layer);

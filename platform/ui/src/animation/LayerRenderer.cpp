@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "FramePresentations.hpp"
 #include "LayerAnimationEntry.hpp"
 #include "LayerOcclusion.hpp"
 #include "LayerPaintGeometry.hpp"
@@ -362,13 +363,16 @@ std::optional<CGImage> renderMask(CALayer& mask, const CGRect& bounds, CGFloat s
 // Where the layer and everything below it can paint, in its own coordinates; without the
 // layer's own shadow when `ownShadow` is false (what casts that shadow). A presentation copy
 // holds no sublayers: `model`, when given, is the layer whose sublayers are painted below it.
+// Sublayers count where they are shown: one may be sliding out past the layer's bounds.
 CGRect paintedExtent(const CALayer& layer, bool ownShadow = true, const CALayer* model = nullptr) {
     CGRect extent = layer.bounds();
     if (layer.masksToBounds()) return extent;
     for (const auto& sublayer : (model ? *model : layer).sublayers()) {
-        if (sublayer->isHidden()) continue;
-        const CGRect inner = paintedExtent(*sublayer);
-        if (auto affine = flattened(sublayer->transformToSuperlayer(), sublayer->bounds()))
+        const auto presented = FramePresentations::of(*sublayer);
+        const CALayer& shown = presented ? *presented : *sublayer;
+        if (shown.isHidden()) continue;
+        const CGRect inner = paintedExtent(shown, true, sublayer.get());
+        if (auto affine = flattened(shown.transformToSuperlayer(), shown.bounds()))
             extent = extent.unionWith(inner.applying(*affine));
         else
             return CGRect::infinite();
@@ -889,7 +893,7 @@ public:
     static void paintLayer(CALayer& model, CGContext& context) {
         model.displayIfNeeded();
         model.layoutIfNeeded();
-        std::shared_ptr<CALayer> presented = model.hasAnimations() ? model.presentation() : nullptr;
+        std::shared_ptr<CALayer> presented = FramePresentations::of(model);
         const CALayer& look = presented ? *presented : model;
         if (look.isHidden() || look.opacity() <= 0) return;
 
@@ -933,7 +937,10 @@ public:
     }
 };
 
-void LayerRenderer::render(CALayer& layer, CGContext& context) { LayerPainter::paint(layer, context); }
+void LayerRenderer::render(CALayer& layer, CGContext& context) {
+    FramePresentations::Scope frame;
+    LayerPainter::paint(layer, context);
+}
 
 std::optional<CGImage> LayerRenderer::snapshot(CALayer& layer, CGFloat scale) {
     const CGRect bounds = layer.bounds();

@@ -177,6 +177,41 @@ TEST(LayerOcclusion,
              root.addSublayer(block);
          },
          false},
+        // What lies beyond the bitmap or the clip is never painted: a cover need not reach it.
+        {"a cover of the whole bitmap over a layer reaching past it",
+         [&](CALayer& root, CALayer& under) {
+             under.setFrame({-10, -10, 120, 120});
+             root.addSublayer(opaqueBlock(whole));
+         },
+         true},
+        {"a cover half a pixel short of the bitmap's edge",
+         [&](CALayer& root, CALayer& under) {
+             under.setFrame({-10, -10, 120, 120});
+             root.addSublayer(opaqueBlock({0, 0, 100, 99.75}));
+         },
+         false},
+        {"a cover of a clipping container's whole inside",
+         [&](CALayer& root, CALayer& under) {
+             auto container = CALayer::make();
+             container->setFrame({10, 10, 50, 50});
+             container->setMasksToBounds(true);
+             under.removeFromSuperlayer();
+             container->addSublayer(std::static_pointer_cast<CALayer>(under.shared_from_this()));
+             container->addSublayer(opaqueBlock({0, 0, 50, 50}));
+             root.addSublayer(container);
+         },
+         true},
+        {"a cover of most of a clipping container's inside",
+         [&](CALayer& root, CALayer& under) {
+             auto container = CALayer::make();
+             container->setFrame({10, 10, 50, 50});
+             container->setMasksToBounds(true);
+             under.removeFromSuperlayer();
+             container->addSublayer(std::static_pointer_cast<CALayer>(under.shared_from_this()));
+             container->addSublayer(opaqueBlock({0, 0, 50, 49}));
+             root.addSublayer(container);
+         },
+         false},
     };
     for (const auto& c : cases) {
         Scene scene = makeScene(c.cover);
