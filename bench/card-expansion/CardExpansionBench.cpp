@@ -160,19 +160,30 @@ struct HomeTab {
 
 constexpr double frameBudgetMs = 8;
 
+double milliseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 struct Frames {
     std::vector<double> wall, cpu;
     // The slowest of the frames that begin a transition (the tap's, the dismissal's).
     double slowestFirst = 0;
+    // Of each first frame, the host's composing and everything else (the screen's making,
+    // layout and the transition's preparation): the first transition's, and the slowest of the
+    // later ones.
+    std::vector<double> firstComposing, firstRest;
     template <class Step>
-    void time(Step step, bool first = false) {
+    void time(const ui::Host& host, Step step, bool first = false) {
         const auto start = std::chrono::steady_clock::now();
+        const auto composingStart = host.composingTime();
         const double cpuStart = threadCpuMs();
         step();
-        wall.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        wall.push_back(milliseconds(std::chrono::steady_clock::now() - start));
         cpu.push_back(threadCpuMs() - cpuStart);
-        if (first) slowestFirst = std::max(slowestFirst, wall.back());
+        if (!first) return;
+        slowestFirst = std::max(slowestFirst, wall.back());
+        firstComposing.push_back(milliseconds(host.composingTime() - composingStart));
+        firstRest.push_back(wall.back() - firstComposing.back());
     }
     void report(benchmark::State& state, const std::string& prefix) {
         if (wall.empty()) return;
@@ -184,6 +195,17 @@ struct Frames {
         state.counters[prefix + "median_cpu_ms"] = sortedCpu[sortedCpu.size() / 2];
         state.counters[prefix + "frames"] = double(wall.size());
         if (slowestFirst > 0) state.counters[prefix + "first_max_ms"] = slowestFirst;
+        if (!firstRest.empty()) {
+            state.counters[prefix + "first_making_once_ms"] = firstRest.front();
+            state.counters[prefix + "first_composing_once_ms"] = firstComposing.front();
+        }
+        if (firstRest.size() > 1) {
+            const auto later = [](const std::vector<double>& all) {
+                return *std::max_element(all.begin() + 1, all.end());
+            };
+            state.counters[prefix + "first_making_later_max_ms"] = later(firstRest);
+            state.counters[prefix + "first_composing_later_max_ms"] = later(firstComposing);
+        }
         // Every frame over the budget counts, not only the slowest one.
         state.counters[prefix + "over_budget_frames"] =
             double(std::ranges::count_if(wall, [](double ms) { return ms > frameBudgetMs; }));
@@ -208,25 +230,27 @@ void BM_CardExpansionFrames(benchmark::State& state) {
     for (auto _ : state) {
         // The home tab at rest, composed the same way: what any frame of this screen costs.
         for (int i = 0; i < restingFrames; ++i)
-            resting.time([&] {
+            resting.time(*tab.host, [&] {
                 tab.host->setNeedsFrame();  // nothing changes at rest: draw it anyway
                 tab.frame();
             });
         // The tap itself (the set screen's making) is the first opening frame.
         opening.time(
+            *tab.host,
             [&] {
                 finger.tap(*tab.setCard);
                 tab.frame();
             },
             true);
-        for (int i = 1; i < transitionFrames(); ++i) opening.time([&] { tab.frame(); });
+        for (int i = 1; i < transitionFrames(); ++i) opening.time(*tab.host, [&] { tab.frame(); });
         closing.time(
+            *tab.host,
             [&] {
                 tab.root->dismiss(true, nullptr);
                 tab.frame();
             },
             true);
-        for (int i = 1; i < transitionFrames(); ++i) closing.time([&] { tab.frame(); });
+        for (int i = 1; i < transitionFrames(); ++i) closing.time(*tab.host, [&] { tab.frame(); });
         if (tab.root->presentedViewController()) state.SkipWithError("the set screen did not close");
     }
     state.counters["composed_frames"] = double(tab.composed);

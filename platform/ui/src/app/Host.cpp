@@ -85,11 +85,14 @@ void Host::turn() {
 void Host::drawFrame() {
     const auto& sceneRef = *scene();
     WindowCompositor::layOut(sceneRef);
+    const auto composingStart = std::chrono::steady_clock::now();
     if (drawsFramePixels()) {
-        if (!composeFrame(sceneRef))
-            return;  // out of memory or an empty window: try again on the next change
+        const bool composed = composeFrame(sceneRef);
+        composing_ += std::chrono::steady_clock::now() - composingStart;
+        if (!composed) return;  // out of memory or an empty window: try again on the next change
     } else {
         presentWithoutPixels();
+        composing_ += std::chrono::steady_clock::now() - composingStart;
     }
     ++frames_;
     lastFrameTime_ = foundation::Clock::shared()->now();
