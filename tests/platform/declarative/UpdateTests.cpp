@@ -119,6 +119,35 @@ TEST_F(UpdateTest, WithAnimationInterpolatesThePatchedProperties) {
     EXPECT_NEAR(wrapper->layer()->presentation()->opacity(), 0, 1e-6);
 }
 
+// Measuring the host (as the layout solver does before the host has its frame) applies a
+// pending update without placing its views; the host's next layout places them, animated as
+// the update asked.
+TEST_F(UpdateTest, AnUpdateAppliedByAMeasurementIsPlacedByTheNextLayoutWithItsAnimation) {
+    struct Growing {
+        State<bool> grown{false};
+        Probe<bool> probe;
+        View body() const {
+            return Text("Grow")
+                .frame(*grown ? 200 : 100, 40)
+                .onAppear([binding = probe.binding, state = grown.binding()] { *binding = state; });
+        }
+    } growing;
+    auto root = host(growing);
+    auto frame = label(root, "Grow")->superview();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_DOUBLE_EQ(frame->bounds().size.width, 100);
+
+    withAnimation(Animation::linear(1), [&] { (*growing.probe.binding)->set(true); });
+    EXPECT_EQ(root->sizeThatFits({390, 844}), (CGSize{200, 40}));
+    EXPECT_DOUBLE_EQ(frame->bounds().size.width, 100) << "measuring places nothing";
+    root->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(frame->bounds().size.width, 200);
+    time.run(500ms);
+    EXPECT_NEAR(frame->layer()->presentation()->bounds().size.width, 150, 5);
+    time.run(600ms);
+    EXPECT_NEAR(frame->layer()->presentation()->bounds().size.width, 200, 1e-6);
+}
+
 TEST_F(UpdateTest, AnimationModifierAnimatesOnlyWhenItsValueChanges) {
     struct Moving {
         State<int> step{0};
