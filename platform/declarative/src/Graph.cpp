@@ -35,7 +35,7 @@ void Graph::scheduleUpdate() {
         auto graph = weak.lock();
         if (!graph) return;
         graph->scheduled_ = false;
-        if (graph->needsUpdate_) graph->update();
+        if (graph->needsUpdate_) graph->update(LayoutAfterUpdate::throughHost);
     });
 }
 
@@ -67,6 +67,13 @@ void Graph::update(LayoutAfterUpdate when) {
     }
     if (when == LayoutAfterUpdate::now) {
         layOutChanges();
+    } else if (when == LayoutAfterUpdate::throughHost) {
+        // The host's own layout, now: it places the changes, and the layout pass of this turn
+        // finds the host laid out instead of laying the same tree out a second time.
+        layoutDeferred_ = true;
+        host_.setNeedsLayout();
+        host_.layoutIfNeeded();
+        if (layoutDeferred_) layOutChanges();
     } else {
         // The host's next layout places the changes, with this update's animation.
         layoutDeferred_ = true;

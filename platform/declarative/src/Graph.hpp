@@ -34,6 +34,8 @@ public:
         now,
         // At the host's next layout (which the update asks for).
         deferred,
+        // By laying the host out now.
+        throughHost,
     };
     void update(LayoutAfterUpdate when);
 
