@@ -169,7 +169,7 @@ struct Frames {
     // The slowest of the frames that begin a transition (the tap's, the dismissal's).
     double slowestFirst = 0;
     // Of each first frame, the host's composing and everything else (the screen's making,
-    // layout and the transition's preparation): the first transition's, and the slowest of the
+    // layout and the transition's preparation): the first transition's, and the median of the
     // later ones.
     std::vector<double> firstComposing, firstRest;
     template <class Step>
@@ -200,11 +200,14 @@ struct Frames {
             state.counters[prefix + "first_composing_once_ms"] = firstComposing.front();
         }
         if (firstRest.size() > 1) {
-            const auto later = [](const std::vector<double>& all) {
-                return *std::max_element(all.begin() + 1, all.end());
+            // The later transitions' median: the slowest one mostly tells what else ran then.
+            const auto laterMedian = [](std::vector<double> all) {
+                all.erase(all.begin());
+                std::ranges::sort(all);
+                return all[all.size() / 2];
             };
-            state.counters[prefix + "first_making_later_max_ms"] = later(firstRest);
-            state.counters[prefix + "first_composing_later_max_ms"] = later(firstComposing);
+            state.counters[prefix + "first_making_later_median_ms"] = laterMedian(firstRest);
+            state.counters[prefix + "first_composing_later_median_ms"] = laterMedian(firstComposing);
         }
         // Every frame over the budget counts, not only the slowest one.
         state.counters[prefix + "over_budget_frames"] =
