@@ -32,6 +32,28 @@
 // before -> after): opening 17.5 -> 18.1 ms, closing 7.5 -> 7.8 ms, at rest 6.0 -> 6.3 ms
 // (thread CPU time alike): unchanged within the noise. Its frames are the set screen's rasters
 // laid over scaled and composites under half a million pixels, which are painted whole.
+//
+// The first frame of each transition is also reported split: the host's composing
+// (`*_first_composing_*`) and the rest (`*_first_making_*`: the tap's touch handling, making
+// the set screen, its layout, the transition's preparation and the layout pass), for the first
+// transition and as the median of the later ones. What the making of a later tap spent (load
+// average 3 to 5, steady_clock phases): 4.1 ms presenting the set screen, of it 2.9 ms laying it
+// out inside the transition's preparation (the solver's intrinsic-size question to the hosting
+// view, then its layout at full size), 0.5 ms loading the screen (hosting controller, download
+// button with its constraints), 0.2 ms the spring's set-up; the rest of the 6 ms is the touch
+// and the home tab's own update as its card hides. 37 text layouts (0.8 ms), 23 labels drawn
+// (0.3 ms, in the composing), no picture decoded. The first tap pays 6 to 8 ms more: the
+// download service made on first use (it makes its folder), the metrics' first launch time
+// written to disk, fonts first shaped.
+// Cut since (same minutes, load average 4 to 10, before -> after): the hosting view measured
+// for the solver no longer lays its tree out at the zero size it has then; a scheduled update
+// lays its host out through the host's own layout, so the layout pass does not lay the same
+// tree out again (the home tab's, on every tap); text lookups no longer search the resources
+// on disk for the language folder; a window with nothing marked, moved or changed since a
+// layout that did nothing is not walked again. Per tap 6606 -> 4332 element measurements and
+// 1044 -> 644 placements; yet the making of a later tap stays 5.0-6.5 -> 5.8-6.4 ms and the
+// first tap's 12-14 -> 12-14 ms, within the noise; opening median 11.4-13.5 -> 11.4-12.6 ms,
+// at rest 3.4-4.4 -> 3.6-3.8 ms. The opening's first frame is still composing: 35-40 ms of it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
