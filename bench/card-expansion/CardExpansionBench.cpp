@@ -63,6 +63,28 @@
 // average 4 to 9, before -> after, two runs each): at rest 3.81 / 3.80 -> 3.47 / 3.52 ms, opening
 // 12.8 / 12.2 -> 11.7 / 11.8 ms (frames over 8 ms 382 / 369 -> 351 / 352 of 490), closing
 // 4.66 / 4.50 -> 4.22 / 4.31 ms.
+//
+// The first frame of each transition is also reported split: the host's composing
+// (`*_first_composing_*`) and the rest (`*_first_making_*`: the tap's touch handling, making
+// the set screen, its layout, the transition's preparation and the layout pass), for the first
+// transition and as the median of the later ones. What the making of a later tap spent (load
+// average 3 to 5, steady_clock phases): 4.1 ms presenting the set screen, of it 2.9 ms laying it
+// out inside the transition's preparation (the solver's intrinsic-size question to the hosting
+// view, then its layout at full size), 0.5 ms loading the screen (hosting controller, download
+// button with its constraints), 0.2 ms the spring's set-up; the rest of the 6 ms is the touch
+// and the home tab's own update as its card hides. 37 text layouts (0.8 ms), 23 labels drawn
+// (0.3 ms, in the composing), no picture decoded. The first tap pays 6 to 8 ms more: the
+// download service made on first use (it makes its folder), the metrics' first launch time
+// written to disk, fonts first shaped.
+// Cut since (same minutes, load average 4 to 10, before -> after): the hosting view measured
+// for the solver no longer lays its tree out at the zero size it has then; a scheduled update
+// lays its host out through the host's own layout, so the layout pass does not lay the same
+// tree out again (the home tab's, on every tap); text lookups no longer search the resources
+// on disk for the language folder; a window with nothing marked, moved or changed since a
+// layout that did nothing is not walked again. Per tap 6606 -> 4332 element measurements and
+// 1044 -> 644 placements; yet the making of a later tap stays 5.0-6.5 -> 5.8-6.4 ms and the
+// first tap's 12-14 -> 12-14 ms, within the noise; opening median 11.4-13.5 -> 11.4-12.6 ms,
+// at rest 3.4-4.4 -> 3.6-3.8 ms. The opening's first frame is still composing: 35-40 ms of it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -193,19 +215,30 @@ struct HomeTab {
 
 constexpr double frameBudgetMs = 8;
 
+double milliseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 struct Frames {
     std::vector<double> wall, cpu;
     // The slowest of the frames that begin a transition (the tap's, the dismissal's).
     double slowestFirst = 0;
+    // Of each first frame, the host's composing and everything else (the screen's making,
+    // layout and the transition's preparation): the first transition's, and the median of the
+    // later ones.
+    std::vector<double> firstComposing, firstRest;
     template <class Step>
-    void time(Step step, bool first = false) {
+    void time(const ui::Host& host, Step step, bool first = false) {
         const auto start = std::chrono::steady_clock::now();
+        const auto composingStart = host.composingTime();
         const double cpuStart = threadCpuMs();
         step();
-        wall.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        wall.push_back(milliseconds(std::chrono::steady_clock::now() - start));
         cpu.push_back(threadCpuMs() - cpuStart);
-        if (first) slowestFirst = std::max(slowestFirst, wall.back());
+        if (!first) return;
+        slowestFirst = std::max(slowestFirst, wall.back());
+        firstComposing.push_back(milliseconds(host.composingTime() - composingStart));
+        firstRest.push_back(wall.back() - firstComposing.back());
     }
     // Every frame's time, one line per frame, when `$ZOVA_BENCH_FRAMES` names a folder.
     void write(const std::string& name) const {
@@ -225,6 +258,20 @@ struct Frames {
         state.counters[prefix + "median_cpu_ms"] = sortedCpu[sortedCpu.size() / 2];
         state.counters[prefix + "frames"] = double(wall.size());
         if (slowestFirst > 0) state.counters[prefix + "first_max_ms"] = slowestFirst;
+        if (!firstRest.empty()) {
+            state.counters[prefix + "first_making_once_ms"] = firstRest.front();
+            state.counters[prefix + "first_composing_once_ms"] = firstComposing.front();
+        }
+        if (firstRest.size() > 1) {
+            // The later transitions' median: the slowest one mostly tells what else ran then.
+            const auto laterMedian = [](std::vector<double> all) {
+                all.erase(all.begin());
+                std::ranges::sort(all);
+                return all[all.size() / 2];
+            };
+            state.counters[prefix + "first_making_later_median_ms"] = laterMedian(firstRest);
+            state.counters[prefix + "first_composing_later_median_ms"] = laterMedian(firstComposing);
+        }
         // Every frame over the budget counts, not only the slowest one.
         state.counters[prefix + "over_budget_frames"] =
             double(std::ranges::count_if(wall, [](double ms) { return ms > frameBudgetMs; }));
@@ -249,25 +296,27 @@ void BM_CardExpansionFrames(benchmark::State& state) {
     for (auto _ : state) {
         // The home tab at rest, composed the same way: what any frame of this screen costs.
         for (int i = 0; i < restingFrames; ++i)
-            resting.time([&] {
+            resting.time(*tab.host, [&] {
                 tab.host->setNeedsFrame();  // nothing changes at rest: draw it anyway
                 tab.frame();
             });
         // The tap itself (the set screen's making) is the first opening frame.
         opening.time(
+            *tab.host,
             [&] {
                 finger.tap(*tab.setCard);
                 tab.frame();
             },
             true);
-        for (int i = 1; i < transitionFrames(); ++i) opening.time([&] { tab.frame(); });
+        for (int i = 1; i < transitionFrames(); ++i) opening.time(*tab.host, [&] { tab.frame(); });
         closing.time(
+            *tab.host,
             [&] {
                 tab.root->dismiss(true, nullptr);
                 tab.frame();
             },
             true);
-        for (int i = 1; i < transitionFrames(); ++i) closing.time([&] { tab.frame(); });
+        for (int i = 1; i < transitionFrames(); ++i) closing.time(*tab.host, [&] { tab.frame(); });
         if (tab.root->presentedViewController()) state.SkipWithError("the set screen did not close");
     }
     state.counters["composed_frames"] = double(tab.composed);

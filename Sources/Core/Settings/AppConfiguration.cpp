@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "Core/Settings/UserSettingsKey.hpp"
 #include "foundation/Bundle.hpp"
@@ -73,16 +74,23 @@ std::shared_ptr<foundation::UserDefaults> appGroupDefaults() {
 }
 
 // The bundle of one resource folder of the main bundle, made once per folder so its tables are
-// read once.
+// read once. Every text looked up asks for it: a folder found is remembered by the main
+// bundle's place and the folder's name, so later lookups do not search the disk again.
 std::shared_ptr<foundation::Bundle> languageFolderBundle(const std::string& folder) {
     static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<foundation::Bundle>, std::less<>> bundles;
-    const auto path = foundation::Bundle::main()->path(folder, "lproj");
+    static std::map<std::pair<std::string, std::string>, std::shared_ptr<foundation::Bundle>> found;
+    const auto main = foundation::Bundle::main();
+    auto key = std::pair{main->resourcePath().string(), folder};
+    {
+        std::lock_guard lock(mutex);
+        if (const auto known = found.find(key); known != found.end()) return known->second;
+    }
+    const auto path = main->path(folder, "lproj");
     if (!path) return nullptr;
+    auto bundle = foundation::Bundle::atPath(*path);
+    if (!bundle) return nullptr;
     std::lock_guard lock(mutex);
-    auto& bundle = bundles[path->string()];
-    if (!bundle) bundle = foundation::Bundle::atPath(*path);
-    return bundle;
+    return found.try_emplace(std::move(key), std::move(bundle)).first->second;
 }
 
 // The language override: the folder of the first preferred language, else of its first two

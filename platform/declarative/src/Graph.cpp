@@ -35,7 +35,7 @@ void Graph::scheduleUpdate() {
         auto graph = weak.lock();
         if (!graph) return;
         graph->scheduled_ = false;
-        if (graph->needsUpdate_) graph->update();
+        if (graph->needsUpdate_) graph->update(LayoutAfterUpdate::throughHost);
     });
 }
 
@@ -49,7 +49,9 @@ EnvironmentValues Graph::rootEnvironment() const {
     return values;
 }
 
-void Graph::update() {
+void Graph::update() { update(LayoutAfterUpdate::now); }
+
+void Graph::update(LayoutAfterUpdate when) {
     if (updating_) return;
     updating_ = true;
     needsUpdate_ = false;
@@ -63,10 +65,20 @@ void Graph::update() {
     } else {
         rootElement_.updateDirty(*this);
     }
-    layoutAnimates_ = true;
-    layout();
-    layoutAnimates_ = false;
-    transaction_.reset();
+    if (when == LayoutAfterUpdate::now) {
+        layOutChanges();
+    } else if (when == LayoutAfterUpdate::throughHost) {
+        // The host's own layout, now: it places the changes, and the layout pass of this turn
+        // finds the host laid out instead of laying the same tree out a second time.
+        layoutDeferred_ = true;
+        host_.setNeedsLayout();
+        host_.layoutIfNeeded();
+        if (layoutDeferred_) layOutChanges();
+    } else {
+        // The host's next layout places the changes, with this update's animation.
+        layoutDeferred_ = true;
+        host_.setNeedsLayout();
+    }
     updating_ = false;
     if (needsUpdate_) {
         // Something changed while the update ran: it goes into the next one.
@@ -88,7 +100,22 @@ CGRect Graph::safeRect() const {
              std::max<CGFloat>(0, bounds.size.height - insets.top - insets.bottom)}};
 }
 
+void Graph::layOutChanges() {
+    layoutDeferred_ = false;
+    layoutAnimates_ = true;
+    layOutRoot();
+    layoutAnimates_ = false;
+    transaction_.reset();
+}
+
 void Graph::layout() {
+    if (layoutDeferred_)
+        layOutChanges();
+    else
+        layOutRoot();
+}
+
+void Graph::layOutRoot() {
     ++layoutGeneration_;
     std::vector<LayoutChild> children;
     rootElement_.collect(children, {});
@@ -102,7 +129,9 @@ void Graph::layout() {
 }
 
 CGSize Graph::sizeThatFits(ProposedViewSize proposal) {
-    if (needsUpdate_) update();
+    // Measuring needs the tree, not its views placed: the solver asks before the host has its
+    // size (often at zero), and the host lays the tree out once it has one.
+    if (needsUpdate_) update(LayoutAfterUpdate::deferred);
     ++layoutGeneration_;
     std::vector<LayoutChild> children;
     rootElement_.collect(children, {});

@@ -30,6 +30,14 @@ public:
     bool needsUpdate() const { return needsUpdate_; }
     // Reconciles what changed and lays out again.
     void update();
+    enum class LayoutAfterUpdate {
+        now,
+        // At the host's next layout (which the update asks for).
+        deferred,
+        // By laying the host out now.
+        throughHost,
+    };
+    void update(LayoutAfterUpdate when);
 
     // Layout of the root in the host's bounds.
     void layout();
@@ -50,6 +58,10 @@ public:
     EnvironmentValues rootEnvironment() const;
 
 private:
+    // Lays out with the animation of the update just applied.
+    void layOutChanges();
+    void layOutRoot();
+
     HostingView& host_;
     View root_;
     ChildElement rootElement_;
@@ -60,6 +72,8 @@ private:
     std::optional<Animation> transaction_;
     std::optional<Animation> pendingTransaction_;
     bool layoutAnimates_ = false;
+    // An update's changes wait for the host's layout to be placed.
+    bool layoutDeferred_ = false;
     unsigned updateGeneration_ = 1;
     unsigned layoutGeneration_ = 1;
     std::vector<std::function<void()>> afterUpdate_;

@@ -5,6 +5,7 @@
 #include "HostFixture.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/ForEach.hpp"
+#include "declarative/Layout.hpp"
 #include "declarative/ObservedObject.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/State.hpp"
@@ -117,6 +118,71 @@ TEST_F(UpdateTest, WithAnimationInterpolatesThePatchedProperties) {
     EXPECT_NEAR(frame->layer()->presentation()->bounds().size.width, 150, 5);
     time.run(600ms);
     EXPECT_NEAR(wrapper->layer()->presentation()->opacity(), 0, 1e-6);
+}
+
+// Measuring the host (as the layout solver does before the host has its frame) applies a
+// pending update without placing its views; the host's next layout places them, animated as
+// the update asked.
+TEST_F(UpdateTest, AnUpdateAppliedByAMeasurementIsPlacedByTheNextLayoutWithItsAnimation) {
+    struct Growing {
+        State<bool> grown{false};
+        Probe<bool> probe;
+        View body() const {
+            return Text("Grow")
+                .frame(*grown ? 200 : 100, 40)
+                .onAppear([binding = probe.binding, state = grown.binding()] { *binding = state; });
+        }
+    } growing;
+    auto root = host(growing);
+    auto frame = label(root, "Grow")->superview();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_DOUBLE_EQ(frame->bounds().size.width, 100);
+
+    withAnimation(Animation::linear(1), [&] { (*growing.probe.binding)->set(true); });
+    EXPECT_EQ(root->sizeThatFits({390, 844}), (CGSize{200, 40}));
+    EXPECT_DOUBLE_EQ(frame->bounds().size.width, 100) << "measuring places nothing";
+    root->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(frame->bounds().size.width, 200);
+    time.run(500ms);
+    EXPECT_NEAR(frame->layer()->presentation()->bounds().size.width, 150, 5);
+    time.run(600ms);
+    EXPECT_NEAR(frame->layer()->presentation()->bounds().size.width, 200, 1e-6);
+}
+
+// Places its only child at the top left and counts its placements.
+class CountingLayout final : public Layout {
+public:
+    explicit CountingLayout(std::shared_ptr<int> placements) : placements_(std::move(placements)) {}
+    CGSize sizeThatFits(ProposedViewSize proposal, const LayoutSubviews& subviews) const override {
+        return subviews.empty() ? CGSize{0, 0} : subviews.front().sizeThatFits(proposal);
+    }
+    void placeSubviews(const CGRect& bounds, ProposedViewSize,
+                       const LayoutSubviews& subviews) const override {
+        ++*placements_;
+        for (const auto& subview : subviews) subview.place(bounds.origin, UnitPoint::topLeading(), {});
+    }
+
+private:
+    std::shared_ptr<int> placements_;
+};
+
+TEST_F(UpdateTest, AStateChangeLaysTheTreeOutOnceInItsTurn) {
+    struct Counted {
+        State<int> count{0};
+        Probe<int> probe;
+        std::shared_ptr<int> placements = std::make_shared<int>(0);
+        View body() const {
+            return LayoutView(std::make_shared<CountingLayout>(placements),
+                              {Text("Count " + std::to_string(*count))})
+                .onAppear([binding = probe.binding, state = count.binding()] { *binding = state; });
+        }
+    } counted;
+    auto root = host(counted);
+    const int before = *counted.placements;
+    (*counted.probe.binding)->set(1);
+    settle();
+    EXPECT_NE(label(root, "Count 1"), nullptr);
+    EXPECT_EQ(*counted.placements - before, 1);
 }
 
 TEST_F(UpdateTest, AnimationModifierAnimatesOnlyWhenItsValueChanges) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -44,6 +45,9 @@ public:
     bool isStarted() const { return observer_.has_value(); }
     // Frames drawn and presented since the host was made.
     std::uint64_t framesPresented() const { return frames_; }
+    // Wall time spent composing and presenting those frames (after their layout), so that a
+    // caller timing a stretch of the loop can tell the drawing from the rest.
+    std::chrono::steady_clock::duration composingTime() const { return composing_; }
     // Draws a frame at the next refresh even when nothing drawable changed (a resized window,
     // or a caller that wants to know when the scene as it is now has been presented).
     void setNeedsFrame() { forced_ = true; }
@@ -76,6 +80,7 @@ private:
     std::optional<foundation::Clock::Token> pendingWake_;
     std::weak_ptr<foundation::Clock> wakeClock_;
     std::uint64_t frames_ = 0;
+    std::chrono::steady_clock::duration composing_{};
     bool forced_ = true;
 
     void turn();

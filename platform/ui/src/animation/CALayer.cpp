@@ -5,6 +5,7 @@
 
 #include "LayerAnimationEngine.hpp"
 #include "LayerAnimationEntry.hpp"
+#include "LayerGeometryChanges.hpp"
 #include "LayerOcclusion.hpp"
 #include "LayerRenderer.hpp"
 #include "MainThreadCheck.hpp"
@@ -116,6 +117,22 @@ CALayer::~CALayer() {
 }
 
 std::shared_ptr<CALayer> CALayer::copyLayer() const { return std::make_shared<CALayer>(*this); }
+
+namespace {
+
+std::uint64_t& geometryChanges() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+bool isGeometryKey(std::string_view key) {
+    return key == "bounds" || key == "position" || key == "anchorPoint" || key == "transform" ||
+           key == "sublayerTransform";
+}
+
+}  // namespace
+
+std::uint64_t layerGeometryChangeCount() { return geometryChanges(); }
 
 std::uint64_t CALayer::changeCount() { return changes(); }
 void CALayer::noteChange() { ++changes(); }
@@ -406,6 +423,7 @@ CAAnimationValue CALayer::shownValue(std::string_view key) const {
 }
 
 void CALayer::didChange(std::string_view key, const CAAnimationValue& oldValue) {
+    if (isGeometryKey(key)) ++geometryChanges();
     if (key == "position" || key == "opacity")
         noteChange();
     else

@@ -88,11 +88,14 @@ void Host::drawFrame() {
     // Large vector pictures not drawn yet are drawn off this thread; the frame shows a stand-in.
     const DeferredVectorDrawing::FrameScope deferring;
     WindowCompositor::layOut(sceneRef);
+    const auto composingStart = std::chrono::steady_clock::now();
     if (drawsFramePixels()) {
-        if (!composeFrame(sceneRef))
-            return;  // out of memory or an empty window: try again on the next change
+        const bool composed = composeFrame(sceneRef);
+        composing_ += std::chrono::steady_clock::now() - composingStart;
+        if (!composed) return;  // out of memory or an empty window: try again on the next change
     } else {
         presentWithoutPixels();
+        composing_ += std::chrono::steady_clock::now() - composingStart;
     }
     ++frames_;
     lastFrameTime_ = foundation::Clock::shared()->now();

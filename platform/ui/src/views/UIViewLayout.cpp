@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "../animation/LayerGeometryChanges.hpp"
 #include "LayoutEngine.hpp"
 #include "LayoutEngineState.hpp"
 #include "LayoutScheduler.hpp"
@@ -20,6 +21,38 @@ std::uint64_t layoutMarks = 0;
 
 // What `parent`'s unsafe edges (its insets `outer`) cover of `child`.
 UIEdgeInsets insetsInheritedFrom(const UIView& parent, UIEdgeInsets outer, const UIView& child);
+
+// A layout of a tree that ran no view's layout and moved, marked or reshaped nothing only
+// refreshed safe areas that were already right: until a view is marked, something moves or
+// the tree changes, laying that tree out again would do nothing either. Kept for the few roots
+// laid out every frame (the windows).
+struct QuietLayout {
+    const UIView* root = nullptr;
+    std::uint64_t marks = 0, geometry = 0, generation = 0;
+    friend bool operator==(const QuietLayout&, const QuietLayout&) = default;
+};
+
+QuietLayout quietStamp(const UIView& root) {
+    return {&root, layoutMarks, layerGeometryChangeCount(), viewTreeGeneration()};
+}
+
+std::vector<QuietLayout>& quietLayouts() {
+    static std::vector<QuietLayout> layouts;
+    return layouts;
+}
+
+bool isStillQuiet(const UIView& root) {
+    const auto now = quietStamp(root);
+    return std::ranges::find(quietLayouts(), now) != quietLayouts().end();
+}
+
+void rememberQuiet(const QuietLayout& stamp) {
+    constexpr std::size_t remembered = 4;
+    auto& layouts = quietLayouts();
+    std::erase_if(layouts, [&](const QuietLayout& known) { return known.root == stamp.root; });
+    if (layouts.size() >= remembered) layouts.erase(layouts.begin());
+    layouts.push_back(stamp);
+}
 
 bool subtreeNeedsLayout(const UIView& view) {
     if (view.needsLayout()) return true;
@@ -44,6 +77,8 @@ void UIView::layoutIfNeeded() {
     // label's new height changes its stack's size, which its container places).
     constexpr int maximumRounds = 8;
     static bool reportedUnsettled = false;
+    if (!LayoutEngine::shared().needsSolve() && isStillQuiet(*this)) return;
+    const auto before = quietStamp(*this);
     bool settled = false;
     for (int round = 0; round < maximumRounds && !settled; ++round) {
         const std::uint64_t marks = layoutMarks;
@@ -54,6 +89,7 @@ void UIView::layoutIfNeeded() {
     }
     LayoutScheduler::noteSettled(settled, reportedUnsettled, maximumRounds,
                                  "the rest waits for the run loop's layout pass");
+    if (settled && quietStamp(*this) == before) rememberQuiet(before);
 }
 
 // The layout pass's walk down a tree. What a view's safe area needs of its ancestors (the

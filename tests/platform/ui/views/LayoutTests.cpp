@@ -421,5 +421,59 @@ TEST(LayoutGuides, DeepViewsGetTheSafeAreaTheirAncestorsCover) {
     expectWalked("moved");
 }
 
+// A window laid out again with nothing changed since a layout that did nothing is left as it
+// is; every change its layout depends on is seen by the next one, also a move no view marks.
+TEST(LayoutGuides, ALayoutAfterAQuietOneSeesEveryMoveAndMark) {
+    testsupport::ManualTime time;
+    auto window = UIWindow::make({0, 0, 390, 844});
+    window->setWindowSafeAreaInsets({47, 0, 34, 0});
+    auto recorder = std::make_shared<InsetsRecorder>(CGRect{0, 100, 390, 200});
+    auto hook = std::make_shared<LayoutHook>(CGRect{0, 400, 390, 100});
+    window->addSubview(recorder);
+    window->addSubview(hook);
+    time.runUntilIdle();
+    window->layoutIfNeeded();
+    window->layoutIfNeeded();
+    ASSERT_EQ(recorder->safeAreaInsets(), UIEdgeInsets{});
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        UIEdgeInsets expected;
+    };
+    const std::vector<Case> cases{
+        {"its centre moved",
+         [&] {
+             recorder->setCenter({195, 100});
+         },
+         {47, 0, 0, 0}},
+        {"its layer moved alone",
+         [&] {
+             recorder->layer()->setPosition({195, 744});
+         },
+         {0, 0, 34, 0}},
+        {"its layer turned alone",
+         [&] { recorder->layer()->setAffineTransform(CGAffineTransform::translation(0, -644)); },
+         {47, 0, 0, 0}},
+        {"the window's insets changed",
+         [&] {
+             window->setWindowSafeAreaInsets({120, 0, 0, 0});
+         },
+         {120, 0, 0, 0}},
+    };
+    for (const auto& test : cases) {
+        test.make();
+        window->layoutIfNeeded();
+        ASSERT_FALSE(recorder->seen.empty()) << test.change;
+        EXPECT_EQ(recorder->seen.back(), test.expected) << test.change;
+        window->layoutIfNeeded();  // quiet again
+    }
+    bool laidOut = false;
+    hook->once = [&] { laidOut = true; };
+    hook->setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_TRUE(laidOut) << "a view marked after a quiet layout is laid out";
+}
+
 }  // namespace
 }  // namespace ui
