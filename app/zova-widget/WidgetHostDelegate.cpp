@@ -55,10 +55,12 @@ bool WidgetHostDelegate::didFinishLaunching(ui::UIApplication& application,
         });
         return true;
     }
-    reload();
+    // Watching starts before the first timeline is read: a reload the app asks for once that
+    // timeline is shown is heard, rather than taken for the state the watcher starts from.
     watcher_ = std::make_unique<widgets::TimelineReloadWatcher>([weak = weak_from_this()](std::uint64_t) {
         if (auto self = weak.lock()) self->reload();
     });
+    reload();
     return true;
 }
 

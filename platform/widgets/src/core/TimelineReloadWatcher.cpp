@@ -30,7 +30,7 @@ struct TimelineReloadWatcher::Impl {
     std::shared_ptr<Listener> listener = std::make_shared<Listener>();
     int stopDescriptor = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     int watchDescriptor = -1;
-    std::uint64_t lastCounter = WidgetCenter::storedReloadCounter();
+    std::uint64_t lastCounter = 0;
     std::thread thread;
 
     void startWatching() {
@@ -88,6 +88,8 @@ TimelineReloadWatcher::TimelineReloadWatcher(std::function<void(std::uint64_t)> 
     : impl_(std::make_unique<Impl>()) {
     impl_->listener->onReload = std::move(onReload);
     impl_->startWatching();
+    // Read once the folder is watched: a reload counted after this is seen as a change.
+    impl_->lastCounter = WidgetCenter::storedReloadCounter();
     impl_->thread = std::thread([impl = impl_.get()] { impl->run(); });
 }
 
