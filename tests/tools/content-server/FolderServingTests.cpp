@@ -37,7 +37,8 @@ int connectTo(int port) {
 std::string answerTo(int port, const std::string& target, const std::string& headers = "") {
     const int socket = connectTo(port);
     if (socket < 0) return "no connection";
-    timeval limit{.tv_sec = 10, .tv_usec = 0};
+    // Generous: a large body is compressed first, which a loaded machine or a sanitizer build slows.
+    timeval limit{.tv_sec = 60, .tv_usec = 0};
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     const std::string request = "GET " + target + " HTTP/1.0\r\n" + headers + "\r\n";
     (void)::write(socket, request.data(), request.size());
