@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "LayerTreePixels.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CATransaction.hpp"
@@ -61,13 +62,7 @@ std::shared_ptr<CALayer> tree() {
     return root;
 }
 
-std::vector<std::uint8_t> frame(CALayer& root, bool inMotion) {
-    auto context = CGContext::bitmap(std::size_t(side * scale), std::size_t(side * scale), scale);
-    CGContextSetDrawingInMotion(*context, inMotion);
-    root.render(*context);
-    const std::uint8_t* data = context->data();
-    return {data, data + context->bytesPerRow() * context->height()};
-}
+Pixels frame(CALayer& root, bool inMotion) { return paintedPixels(root, side, scale, inMotion); }
 
 TEST(AheadPaintedFrame, IsByteForByteTheFramePaintedInOrder) {
     foundation::RunLoop::bindMainThread();

@@ -51,6 +51,18 @@ std::optional<CGImage> opaqueImage(std::size_t width, std::size_t height) {
     return CGImage::create(width, height, width * 4, reinterpret_cast<const std::uint8_t*>(pixels.data()));
 }
 
+// Moves `under` into a 50-point square container that clips, under an opaque block `coverHeight`
+// points high across the container's top.
+void coverInsideClippingContainer(CALayer& root, CALayer& under, CGFloat coverHeight) {
+    auto container = CALayer::make();
+    container->setFrame({10, 10, 50, 50});
+    container->setMasksToBounds(true);
+    under.removeFromSuperlayer();
+    container->addSublayer(std::static_pointer_cast<CALayer>(under.shared_from_this()));
+    container->addSublayer(opaqueBlock({0, 0, 50, coverHeight}));
+    root.addSublayer(container);
+}
+
 struct Scene {
     std::shared_ptr<CALayer> root = CALayer::make();
     std::shared_ptr<CountingLayer> under = std::make_shared<CountingLayer>();
@@ -191,27 +203,9 @@ TEST(LayerOcclusion,
          },
          false},
         {"a cover of a clipping container's whole inside",
-         [&](CALayer& root, CALayer& under) {
-             auto container = CALayer::make();
-             container->setFrame({10, 10, 50, 50});
-             container->setMasksToBounds(true);
-             under.removeFromSuperlayer();
-             container->addSublayer(std::static_pointer_cast<CALayer>(under.shared_from_this()));
-             container->addSublayer(opaqueBlock({0, 0, 50, 50}));
-             root.addSublayer(container);
-         },
-         true},
+         [&](CALayer& root, CALayer& under) { coverInsideClippingContainer(root, under, 50); }, true},
         {"a cover of most of a clipping container's inside",
-         [&](CALayer& root, CALayer& under) {
-             auto container = CALayer::make();
-             container->setFrame({10, 10, 50, 50});
-             container->setMasksToBounds(true);
-             under.removeFromSuperlayer();
-             container->addSublayer(std::static_pointer_cast<CALayer>(under.shared_from_this()));
-             container->addSublayer(opaqueBlock({0, 0, 50, 49}));
-             root.addSublayer(container);
-         },
-         false},
+         [&](CALayer& root, CALayer& under) { coverInsideClippingContainer(root, under, 49); }, false},
     };
     for (const auto& c : cases) {
         Scene scene = makeScene(c.cover);

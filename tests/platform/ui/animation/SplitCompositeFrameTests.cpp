@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "LayerTreePixels.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CATransaction.hpp"
 #include "ui/CGContext.hpp"
@@ -57,13 +58,7 @@ std::shared_ptr<CALayer> tree() {
     return root;
 }
 
-std::vector<std::uint8_t> frame(CALayer& root, bool inMotion) {
-    auto context = CGContext::bitmap(std::size_t(side * scale), std::size_t(side * scale), scale);
-    CGContextSetDrawingInMotion(*context, inMotion);
-    root.render(*context);
-    const std::uint8_t* data = context->data();
-    return {data, data + context->bytesPerRow() * context->height()};
-}
+Pixels frame(CALayer& root, bool inMotion) { return paintedPixels(root, side, scale, inMotion); }
 
 // The largest difference in any channel, and the share of pixels that differ at all.
 std::pair<int, double> differenceOf(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
