@@ -452,7 +452,7 @@ std::expected<CGContext, foundation::Error> CGContext::recycledBitmap(std::size_
         !std::isfinite(scale))
         return bitmap(width, height, scale);  // its error
     SurfacePtr surface(PixelMemoryRecycler::makeSurface(int(width), int(height)));
-    if (!surface) return bitmap(width, height, scale);  // too small to keep, or no memory kept
+    if (!surface) return bitmap(width, height, scale);  // too small to keep, or out of memory
     auto impl = std::make_unique<Impl>();
     impl->surface = std::move(surface);
     impl->ownsPixels = true;
