@@ -8,11 +8,11 @@
 namespace ui {
 
 // The pixel memory of large bitmaps, kept once a bitmap lets it go and handed, cleared, to the
-// next bitmap of about its size (at most half as large again as needed). Memory fresh from the system costs a
-// page fault on every page its first drawing touches: a screen-wide raster at scale 3 (several megabytes)
-// spends longer faulting its pages in than painting them, and more so while other threads fault at the same
-// time. Clearing memory already in use costs a fraction of that. At most `keptBytesLimit`
-// stays kept; the longest-kept memory goes first.
+// next bitmap of about its size (at most half as large again as needed). Memory fresh from the
+// system costs a page fault on every page its first drawing touches: a screen-wide raster at
+// scale 3 (several megabytes) spends longer faulting its pages in than painting them, and more
+// so while other threads fault at the same time. Clearing memory already in use costs a
+// fraction of that. At most `keptBytesLimit` stays kept; the longest-kept memory goes first.
 class PixelMemoryRecycler {
 public:
     // Bitmaps smaller than this are made as usual (the allocator keeps such memory anyway).
