@@ -85,6 +85,21 @@
 // 1044 -> 644 placements; yet the making of a later tap stays 5.0-6.5 -> 5.8-6.4 ms and the
 // first tap's 12-14 -> 12-14 ms, within the noise; opening median 11.4-13.5 -> 11.4-12.6 ms,
 // at rest 3.4-4.4 -> 3.6-3.8 ms. The opening's first frame is still composing: 35-40 ms of it.
+//
+// The transitions' first frames (per frame, median over iterations) were spent making moving
+// layers' rasters: a cover's 1170 pixels square raster took 14-17 ms, nearly all of it page
+// faults as its first fill touched fresh memory (2672 faults, in the kernel's page-table lock
+// while the strip threads faulted too), the painting itself under 1 ms. The rasters now reuse
+// the memory of the last transition's rasters, cleared (0.3 ms for a cover, 0.6 ms for the set
+// screen), kept up to 32 MB once released. Same minutes, load average 1.4 to 2.0, two runs each,
+// before -> after: opening frame 0 31.2 / 34.9 -> 15.6 / 16.1 ms (its composing, later taps,
+// 25.4 / 29.2 -> 9.4 / 10.0 ms), opening frame 1 21.4 / 22.9 -> 6.0 / 6.1 ms, closing frame 1
+// 23.6 / 24.9 -> 6.5 / 6.8 ms, closing frame 2 21.0 / 22.1 -> 5.8 / 6.0 ms, closing frame 45
+// 10.1 / 10.7 -> 7.4 / 10.9 ms; closing frames over 8 ms 30 / 28 -> 1 / 10 of 490, the slowest
+// 24.3 / 26.2 -> 9.0 / 11.6 ms. The first tap of a run still finds no memory kept (unchanged),
+// and the fade-in frames and the medians are alike. Reusing every large bitmap's memory instead
+// was slower there: the content's fading pictures, a little larger each frame, evicted the
+// kept memory and then faulted fresh pages in, where the allocator had reused its own.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -40,6 +40,11 @@ public:
     // A bitmap of `width × height` pixels that owns its (transparent) pixels.
     static std::expected<CGContext, foundation::Error> bitmap(std::size_t width, std::size_t height,
                                                               CGFloat scale = 1);
+    // The same, for a large bitmap made again and again at about one size (the rasters of
+    // moving layers): its memory, once its image is let go, is kept for the next one and
+    // cleared then, instead of fresh memory whose every page faults in as it is first drawn.
+    static std::expected<CGContext, foundation::Error> recycledBitmap(std::size_t width, std::size_t height,
+                                                                      CGFloat scale);
     // A bitmap over the caller's buffer (premultiplied ARGB, native 32-bit words, at least
     // `bytesPerRow × height` bytes, which must outlive the context). Drawing writes into it.
     static std::expected<CGContext, foundation::Error> bitmap(std::uint8_t* data, std::size_t width,

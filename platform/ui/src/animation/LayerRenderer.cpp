@@ -725,8 +725,8 @@ public:
         if (!bytes || *bytes > MovingLayerRasters::maxRasterBytes ||
             used + *bytes > MovingLayerRasters::budgetBytes)
             return nullptr;
-        auto raster = CGContext::bitmap(std::size_t(std::ceil(extent.width() * scale)),
-                                        std::size_t(std::ceil(extent.height() * scale)), scale);
+        auto raster = CGContext::recycledBitmap(std::size_t(std::ceil(extent.width() * scale)),
+                                                std::size_t(std::ceil(extent.height() * scale)), scale);
         if (!raster) return nullptr;
         raster->translateBy(-extent.minX(), -extent.minY());
         paintBody(model, model, *raster);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CairoSupport.hpp"
+#include "PixelMemoryRecycler.hpp"
 #include "foundation/RunLoop.hpp"
 #include "ui/CGParallelCompositing.hpp"
 #include "ui/UIColor.hpp"
@@ -438,6 +439,22 @@ std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width,
     impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
     if (cairo_surface_status(impl->surface.get()) != CAIRO_STATUS_SUCCESS)
         return std::unexpected(graphicsError(3, "out of memory for the bitmap"));
+    impl->ownsPixels = true;
+    impl->cr.reset(cairo_create(impl->surface.get()));
+    impl->scale = scale;
+    cairo_scale(impl->cr.get(), scale, scale);
+    return CGContext(std::move(impl));
+}
+
+std::expected<CGContext, foundation::Error> CGContext::recycledBitmap(std::size_t width, std::size_t height,
+                                                                      CGFloat scale) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || !(scale > 0) ||
+        !std::isfinite(scale))
+        return bitmap(width, height, scale);  // its error
+    SurfacePtr surface(PixelMemoryRecycler::makeSurface(int(width), int(height)));
+    if (!surface) return bitmap(width, height, scale);  // too small to keep, or out of memory
+    auto impl = std::make_unique<Impl>();
+    impl->surface = std::move(surface);
     impl->ownsPixels = true;
     impl->cr.reset(cairo_create(impl->surface.get()));
     impl->scale = scale;

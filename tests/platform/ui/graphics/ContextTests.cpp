@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/CGContext.hpp"
 #include "ui/UIBezierPath.hpp"
@@ -213,4 +215,39 @@ TEST(UIGraphics, ImageContextsNestAndPair) {
     expectColor(image->cgImage()->pixel(2, 2), {1, 0, 0, 1});
     EXPECT_EQ(UIGraphicsGetCurrentContext(), nullptr);
     UIGraphicsEndImageContext();  // unbalanced: ignored
+}
+
+TEST(CGContext, RecycledBitmapsReuseLetGoMemoryCleared) {
+    // Large enough to be kept: 600 x 600 pixels, 1.4 MB.
+    constexpr std::size_t side = 600;
+    const auto painted = [&] {
+        auto context = CGContext::recycledBitmap(side, side, 1);
+        EXPECT_TRUE(context.has_value());
+        context->setFillColor(CGColor{1, 0, 0, 1});
+        context->fill({0, 0, CGFloat(side), CGFloat(side)});
+        return *std::move(*context).takeImage();
+    };
+    std::optional<CGImage> held = painted();
+    const std::uint8_t* heldPixels = held->data();
+
+    // Memory an image still shows is never handed out again.
+    auto whileHeld = CGContext::recycledBitmap(side, side, 1);
+    ASSERT_TRUE(whileHeld.has_value());
+    EXPECT_NE(whileHeld->data(), heldPixels);
+    expectColor(held->pixel(side / 2, side / 2), CGColor{1, 0, 0, 1});
+
+    // Once let go, the next bitmap of that size gets the memory back, transparent again.
+    held.reset();
+    auto reused = CGContext::recycledBitmap(side, side, 2);
+    ASSERT_TRUE(reused.has_value());
+    EXPECT_EQ(reused->data(), heldPixels);
+    EXPECT_EQ(reused->scale(), 2);
+    const std::uint8_t* bytes = reused->data();
+    EXPECT_TRUE(
+        std::all_of(bytes, bytes + reused->bytesPerRow() * side, [](std::uint8_t b) { return b == 0; }));
+
+    // Small and impossible bitmaps are made as plain ones.
+    EXPECT_TRUE(CGContext::recycledBitmap(8, 8, 1).has_value());
+    EXPECT_FALSE(CGContext::recycledBitmap(0, 8, 1).has_value());
+    EXPECT_FALSE(CGContext::recycledBitmap(8, 8, 0).has_value());
 }

@@ -1,0 +1,115 @@
+#include "PixelMemoryRecycler.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+namespace ui {
+namespace {
+
+struct FreeMemory {
+    void operator()(std::uint8_t* data) const { std::free(data); }
+};
+using Memory = std::unique_ptr<std::uint8_t, FreeMemory>;
+
+struct Kept {
+    Memory data;
+    std::size_t capacity = 0;
+};
+
+// Surfaces are destroyed on whichever thread lets their image go last, some of them at exit,
+// after this file's statics: each surface's memory holds on to the store it goes back to.
+struct Store {
+    std::mutex lock;
+    std::deque<Kept> kept;  // oldest first
+    std::size_t keptBytes = 0;
+
+    // The smallest kept memory that holds `bytes` without wasting more than half as much again.
+    Kept take(std::size_t bytes) {
+        const std::scoped_lock guard(lock);
+        auto best = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->capacity >= bytes && it->capacity <= bytes + bytes / 2 &&
+                (best == kept.end() || it->capacity < best->capacity))
+                best = it;
+        if (best == kept.end()) return {};
+        Kept found = std::move(*best);
+        kept.erase(best);
+        keptBytes -= found.capacity;
+        return found;
+    }
+
+    void giveBack(Kept memory) {
+        if (memory.capacity > PixelMemoryRecycler::keptBytesLimit) return;
+        const std::scoped_lock guard(lock);
+        while (!kept.empty() && keptBytes + memory.capacity > PixelMemoryRecycler::keptBytesLimit) {
+            keptBytes -= kept.front().capacity;
+            kept.pop_front();
+        }
+        keptBytes += memory.capacity;
+        kept.push_back(std::move(memory));
+    }
+};
+
+const std::shared_ptr<Store>& store() {
+    static const auto shared = std::make_shared<Store>();
+    return shared;
+}
+
+// What a surface's destruction hands back.
+struct Lease {
+    Kept memory;
+    std::shared_ptr<Store> store;
+};
+
+const cairo_user_data_key_t leaseKey{};
+
+void returnLease(void* lease) {
+    std::unique_ptr<Lease> owned(static_cast<Lease*>(lease));
+    owned->store->giveBack(std::move(owned->memory));
+}
+
+// Kept memory cleared for `bytes`, or fresh memory, which the system hands over zeroed.
+Kept memoryFor(Store& from, std::size_t bytes) {
+    Kept memory = from.take(bytes);
+    if (memory.data) {
+        std::memset(memory.data.get(), 0, bytes);
+        return memory;
+    }
+    return {Memory(static_cast<std::uint8_t*>(std::calloc(bytes, 1))), bytes};
+}
+
+}  // namespace
+
+cairo_surface_t* PixelMemoryRecycler::makeSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0 || height <= 0) return nullptr;
+    const std::size_t bytes = std::size_t(stride) * std::size_t(height);
+    if (bytes < minBytes) return nullptr;
+    auto lease = std::make_unique<Lease>(Lease{memoryFor(*store(), bytes), store()});
+    if (!lease->memory.data) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        lease->memory.data.get(), CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &leaseKey, lease.get(), returnLease) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    (void)lease.release();  // the surface owns it now
+    return surface;
+}
+
+std::size_t PixelMemoryRecycler::keptBytes() {
+    const std::scoped_lock guard(store()->lock);
+    return store()->keptBytes;
+}
+
+void PixelMemoryRecycler::releaseKept() {
+    const std::scoped_lock guard(store()->lock);
+    store()->kept.clear();
+    store()->keptBytes = 0;
+}
+
+}  // namespace ui

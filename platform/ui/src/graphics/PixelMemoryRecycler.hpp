@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <cairo.h>
+
+namespace ui {
+
+// The pixel memory of large bitmaps, kept once a bitmap lets it go and handed, cleared, to the
+// next bitmap of about its size (at most half as large again as needed). Memory fresh from the
+// system costs a page fault on every page its first drawing touches: a screen-wide raster at
+// scale 3 (several megabytes) spends longer faulting its pages in than painting them, and more
+// so while other threads fault at the same time. Clearing memory already in use costs a
+// fraction of that. At most `keptBytesLimit` stays kept; the longest-kept memory goes first.
+class PixelMemoryRecycler {
+public:
+    // Bitmaps smaller than this are made as usual (the allocator keeps such memory anyway).
+    static constexpr std::size_t minBytes = std::size_t{1} << 20;
+    static constexpr std::size_t keptBytesLimit = std::size_t{32} << 20;
+
+    // A cleared ARGB surface of `width` x `height` whose memory goes back to the recycler when
+    // the surface is destroyed; nullptr when it is too small to recycle or there is no memory.
+    static cairo_surface_t* makeSurface(int width, int height);
+    // The memory kept for the next bitmaps now.
+    static std::size_t keptBytes();
+    // Lets all kept memory go (when memory runs short).
+    static void releaseKept();
+};
+
+}  // namespace ui
