@@ -45,6 +45,9 @@ public:
     // cleared then, instead of fresh memory whose every page faults in as it is first drawn.
     static std::expected<CGContext, foundation::Error> recycledBitmap(std::size_t width, std::size_t height,
                                                                       CGFloat scale);
+    // The let-go memory kept for such bitmaps now, in bytes; what nobody takes for ten seconds
+    // goes back to the system.
+    static std::size_t recycledBytesKept();
     // A bitmap over the caller's buffer (premultiplied ARGB, native 32-bit words, at least
     // `bytesPerRow × height` bytes, which must outlive the context). Drawing writes into it.
     static std::expected<CGContext, foundation::Error> bitmap(std::uint8_t* data, std::size_t width,

@@ -446,6 +446,8 @@ std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width,
     return CGContext(std::move(impl));
 }
 
+std::size_t CGContext::recycledBytesKept() { return PixelMemoryRecycler::keptBytes(); }
+
 std::expected<CGContext, foundation::Error> CGContext::recycledBitmap(std::size_t width, std::size_t height,
                                                                       CGFloat scale) {
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || !(scale > 0) ||

@@ -5,6 +5,10 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
+
+#include "foundation/Clock.hpp"
+#include "foundation/DispatchQueue.hpp"
 
 namespace ui {
 namespace {
@@ -17,6 +21,7 @@ using Memory = std::unique_ptr<std::uint8_t, FreeMemory>;
 struct Kept {
     Memory data;
     std::size_t capacity = 0;
+    foundation::Clock::TimePoint keptSince{};
 };
 
 // Surfaces are destroyed on whichever thread lets their image go last, some of them at exit,
@@ -49,8 +54,21 @@ struct Store {
             kept.pop_front();
         }
         keptBytes += memory.capacity;
+        memory.keptSince = foundation::Clock::shared()->now();
         kept.push_back(std::move(memory));
     }
+
+    // Lets go of what has been kept since `before` or earlier; whether anything is kept still.
+    bool dropKeptSince(foundation::Clock::TimePoint before) {
+        const std::scoped_lock guard(lock);
+        while (!kept.empty() && kept.front().keptSince <= before) {
+            keptBytes -= kept.front().capacity;
+            kept.pop_front();
+        }
+        return !kept.empty();
+    }
+
+    bool idleLookPlanned = false;  // main thread only
 };
 
 const std::shared_ptr<Store>& store() {
@@ -81,6 +99,20 @@ Kept memoryFor(Store& from, std::size_t bytes) {
     return {Memory(static_cast<std::uint8_t*>(std::calloc(bytes, 1))), bytes};
 }
 
+// Looks, once the idle limit has passed, for memory kept that long, and again while any is kept.
+void planIdleLook(const std::shared_ptr<Store>& from) {
+    if (std::exchange(from->idleLookPlanned, true)) return;
+    foundation::DispatchQueue::main()->asyncAfter(
+        PixelMemoryRecycler::keptIdleLimit, [weak = std::weak_ptr<Store>(from)] {
+            auto held = weak.lock();
+            if (!held) return;
+            held->idleLookPlanned = false;
+            const auto limit =
+                std::chrono::duration_cast<foundation::Duration>(PixelMemoryRecycler::keptIdleLimit);
+            if (held->dropKeptSince(foundation::Clock::shared()->now() - limit)) planIdleLook(held);
+        });
+}
+
 }  // namespace
 
 cairo_surface_t* PixelMemoryRecycler::makeSurface(int width, int height) {
@@ -98,6 +130,7 @@ cairo_surface_t* PixelMemoryRecycler::makeSurface(int width, int height) {
         return nullptr;
     }
     (void)lease.release();  // the surface owns it now
+    planIdleLook(store());
     return surface;
 }
 

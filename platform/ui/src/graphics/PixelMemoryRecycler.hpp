@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,15 +13,19 @@ namespace ui {
 // system costs a page fault on every page its first drawing touches: a screen-wide raster at
 // scale 3 (several megabytes) spends longer faulting its pages in than painting them, and more
 // so while other threads fault at the same time. Clearing memory already in use costs a
-// fraction of that. At most `keptBytesLimit` stays kept; the longest-kept memory goes first.
+// fraction of that. At most `keptBytesLimit` stays kept; the longest-kept memory goes first, and
+// memory nobody took for `keptIdleLimit` goes back to the system, so a screen at rest after a
+// transition does not hold it.
 class PixelMemoryRecycler {
 public:
     // Bitmaps smaller than this are made as usual (the allocator keeps such memory anyway).
     static constexpr std::size_t minBytes = std::size_t{1} << 20;
     static constexpr std::size_t keptBytesLimit = std::size_t{32} << 20;
+    static constexpr std::chrono::seconds keptIdleLimit{10};
 
     // A cleared ARGB surface of `width` x `height` whose memory goes back to the recycler when
     // the surface is destroyed; nullptr when it is too small to recycle or there is no memory.
+    // Main thread: it also plans the look, on the main queue, for memory kept too long.
     static cairo_surface_t* makeSurface(int width, int height);
     // The memory kept for the next bitmaps now.
     static std::size_t keptBytes();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "testsupport/ManualTime.hpp"
 #include "ui/CGContext.hpp"
 #include "ui/UIBezierPath.hpp"
 #include "ui/UIColor.hpp"
@@ -217,7 +218,8 @@ TEST(UIGraphics, ImageContextsNestAndPair) {
     UIGraphicsEndImageContext();  // unbalanced: ignored
 }
 
-TEST(CGContext, RecycledBitmapsReuseLetGoMemoryCleared) {
+TEST(CGContext, RecycledBitmapsReuseLetGoMemoryClearedAndLetItGoWhenIdle) {
+    testsupport::ManualTime time;
     // Large enough to be kept: 600 x 600 pixels, 1.4 MB.
     constexpr std::size_t side = 600;
     const auto painted = [&] {
@@ -245,6 +247,14 @@ TEST(CGContext, RecycledBitmapsReuseLetGoMemoryCleared) {
     const std::uint8_t* bytes = reused->data();
     EXPECT_TRUE(
         std::all_of(bytes, bytes + reused->bytesPerRow() * side, [](std::uint8_t b) { return b == 0; }));
+
+    // Memory nobody takes again goes back to the system once it has been kept ten seconds.
+    reused = CGContext::bitmap(1, 1, 1);  // lets the recycled bitmap go
+    EXPECT_GE(CGContext::recycledBytesKept(), side * side * 4);
+    time.run(std::chrono::seconds(5));
+    EXPECT_GE(CGContext::recycledBytesKept(), side * side * 4);
+    time.run(std::chrono::seconds(6));
+    EXPECT_EQ(CGContext::recycledBytesKept(), 0u);
 
     // Small and impossible bitmaps are made as plain ones.
     EXPECT_TRUE(CGContext::recycledBitmap(8, 8, 1).has_value());
