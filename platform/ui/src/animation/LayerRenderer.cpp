@@ -928,6 +928,9 @@ public:
             if (!cache->faded) return false;
             kept = cache->faded.get();
         }
+        // Fading, it is drawn as a moving picture is: a cheap resampling, split over threads.
+        auto saved = context.savedGState();
+        CGContextSetDrawingInMotion(context, true);
         context.draw(*kept->image(), kept->extent);
         return true;
     }
