@@ -101,6 +101,12 @@
 // main thread, not yet explained); frame 12, where the raster is made, 27 ms either way. What
 // stays over the aim in the fade: the cover's fading gradient, whose colours animate with the
 // header's shading, drawn afresh each frame under the cover's clip (about 8 ms a frame).
+// Its raster then kept past the fade's end, until no animation runs (freeing its 15 MB at the
+// fade's end cost frame 44 its 9 ms, and the closing fades the same column out): same minutes,
+// load average 4 to 5, before (no raster) -> after: frame 44 4.6 -> 5.2 ms, frames 28-42 7.5
+// -> 5.3 ms, the closing's second and third frames 11.2 / 12.1 -> 5.6 / 4.9 ms, closing
+// frames over 8 ms 15 -> 9 of 490 (slowest 24.2 -> 11.8 ms), opening median 7.5 -> 5.3 ms;
+// frame 12 (the raster made) 30 -> 38 ms and frame 17 14 -> 33 ms still dearer.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -867,16 +867,15 @@ public:
         cache->pictureTransform = ctm;
     }
 
-    // A layer no longer faded lets go of its picture and its raster.
+    // A layer no longer faded lets go of its picture. Its raster stays, counted with the moving
+    // rasters and let go with them once no animation runs: a fade back out soon after (a screen
+    // closing) lays it over at once, and freeing its pixels mid-transition costs a frame.
     static void forgetPicture(CALayer& model) {
         if (auto& cache = model.renderCache_; cache && (cache->picture || cache->pictureFingerprint != 0)) {
             cache->picture.reset();
             cache->pictureFingerprint = 0;
         }
-        if (auto& cache = model.renderCache_; cache && (cache->faded || cache->fadedSeen != 0)) {
-            cache->faded.reset();
-            cache->fadedSeen = 0;
-        }
+        if (auto& cache = model.renderCache_) cache->fadedSeen = 0;
     }
 
     // Runs the pending display and layout of every shown layer below `model`, as painting it
