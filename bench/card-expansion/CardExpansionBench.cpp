@@ -100,6 +100,28 @@
 // and the fade-in frames and the medians are alike. Reusing every large bitmap's memory instead
 // was slower there: the content's fading pictures, a little larger each frame, evicted the
 // kept memory and then faulted fresh pages in, where the allocator had reused its own.
+//
+// The set screen's column fading in from the content's reveal: the faded layer's kept picture
+// never held, for the growing card's clip cuts into the column (taller than the screen) and the
+// rows below the clip, never painted, kept waiting to draw, so the column's group was painted
+// afresh every frame. A layer fading under a clip that cuts into it is now painted once, whole,
+// into a raster (the rows below the clip drawn first) and laid over with the fade's alpha while
+// its content stays. Same minutes, load average 8 to 11, two runs each, median per opening
+// frame over the iterations, before -> after: frames 28-42 8.1-8.3 -> 5.5-5.9 ms; the reveal
+// (frame 11) 19.9 -> 12.3 ms; frames 13-16 and 18-27 (the fade) 8.6-20.6 -> 5.8-17.8 ms; also
+// the tap's two frames 30.8 / 22.9 -> 15.4 / 6.0 ms; opening median 8.5 / 8.1 -> 5.9 / 5.6 ms,
+// opening frames over 8 ms 327 / 259 -> 172 / 173 of 490; closing 4.3 / 4.1 -> 4.1 / 3.9 ms and
+// at rest 3.4 / 3.3 -> 3.2 / 3.2 ms alike. Dearer: frame 17 (15.8 -> 35.1 ms: one lay-over of
+// the raster costs 30 ms there) and frame 44, just after the fade (5.1 -> 13.9 ms, all on the
+// main thread, not yet explained); frame 12, where the raster is made, 27 ms either way. What
+// stays over the aim in the fade: the cover's fading gradient, whose colours animate with the
+// header's shading, drawn afresh each frame under the cover's clip (about 8 ms a frame).
+// Its raster then kept past the fade's end, until no animation runs (freeing its 15 MB at the
+// fade's end cost frame 44 its 9 ms, and the closing fades the same column out): same minutes,
+// load average 4 to 5, before (no raster) -> after: frame 44 4.6 -> 5.2 ms, frames 28-42 7.5
+// -> 5.3 ms, the closing's second and third frames 11.2 / 12.1 -> 5.6 / 4.9 ms, closing
+// frames over 8 ms 15 -> 9 of 490 (slowest 24.2 -> 11.8 ms), opening median 7.5 -> 5.3 ms;
+// frame 12 (the raster made) 30 -> 38 ms and frame 17 14 -> 33 ms still dearer.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -299,6 +299,13 @@ struct LayerRenderCache {
     // frame is painted as usual instead of into a new raster each time.
     std::unique_ptr<MovingLayerRaster> moving;
     std::uint64_t movingSeen = 0;
+
+    // A layer fading in or out that the clip cuts into (a column taller than the card that
+    // reveals it), so its group cannot be kept: its whole body painted once into a raster and
+    // laid over with the fade's alpha while only that alpha, its place or the clip change;
+    // made on the second frame in a row that shows the same content (`fadedSeen`).
+    std::unique_ptr<MovingLayerRaster> faded;
+    std::uint64_t fadedSeen = 0;
 };
 
 namespace {
@@ -860,12 +867,71 @@ public:
         cache->pictureTransform = ctm;
     }
 
-    // A layer no longer faded lets go of its picture.
+    // A layer no longer faded lets go of its picture. Its raster stays, counted with the moving
+    // rasters and let go with them once no animation runs: a fade back out soon after (a screen
+    // closing) lays it over at once, and freeing its pixels mid-transition costs a frame.
     static void forgetPicture(CALayer& model) {
         if (auto& cache = model.renderCache_; cache && (cache->picture || cache->pictureFingerprint != 0)) {
             cache->picture.reset();
             cache->pictureFingerprint = 0;
         }
+        if (auto& cache = model.renderCache_) cache->fadedSeen = 0;
+    }
+
+    // Runs the pending display and layout of every shown layer below `model`, as painting it
+    // whole does: rows the clip leaves out are otherwise never drawn, and a layer waiting to
+    // draw cannot tell what it holds.
+    static void displaySubtree(const CALayer& model) {
+        for (const auto& part : model.sublayers_) {
+            part->displayIfNeeded();
+            part->layoutIfNeeded();
+            if (!part->hidden_) displaySubtree(*part);
+        }
+    }
+
+    // What a fading layer's raster shows, as a fingerprint; 0 when it may not show the layer as
+    // it is now: the layer is at rest (at rest it paints as it always has), something animates
+    // that does more than move or fade it, or it has a mask.
+    static std::uint64_t fadingBodyFingerprint(CALayer& model, const CALayer& look) {
+        if (model.animations_.empty() || model.mask_ || look.bounds() != model.bounds()) return 0;
+        for (const auto& entry : model.animations_)
+            if (!onlyMovesOrFades(*entry->animation)) return 0;
+        displaySubtree(model);
+        return model.needsDisplay_ ? 0 : ownAndSublayersFingerprint(model);
+    }
+
+    // Lays a fading layer's body over from its raster (made first when there is none for what
+    // it shows now at enough pixels), with the alpha already set; false (nothing drawn) when the
+    // layer is painted as usual: it cannot tell what it holds, it is turned, or its raster does
+    // not fit.
+    static bool drawFadedRaster(CALayer& model, const CALayer& look, CGContext& context) {
+        if (!foundation::RunLoop::isMainThread()) return false;
+        const CGAffineTransform m = context.ctm();
+        if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+        const CGRect extent = paintedExtent(model, false);
+        if (extent.isInfinite() || extent.isEmpty()) return false;
+        const std::uint64_t fingerprint = fadingBodyFingerprint(model, look);
+        if (fingerprint == 0) return false;
+        const CGFloat pixelsPerPoint = std::max(m.a, m.d);
+        auto& cache = model.renderCache_;
+        const MovingLayerRaster* kept = cache ? cache->faded.get() : nullptr;
+        if (kept && kept->image() && kept->fingerprint == fingerprint && kept->extent == extent &&
+            pixelsPerPoint <= kept->scale * MovingLayerRasters::maxMagnification) {
+            markPainted(model);
+        } else {
+            if (!cache) cache = std::make_shared<LayerRenderCache>();
+            cache->faded.reset();  // its bytes count for the new one
+            if (std::exchange(cache->fadedSeen, fingerprint) != fingerprint) return false;
+            cache->faded =
+                paintMovingRaster(model, extent, std::max(context.scale(), pixelsPerPoint), fingerprint);
+            if (!cache->faded) return false;
+            kept = cache->faded.get();
+        }
+        // Fading, it is drawn as a moving picture is: a cheap resampling, split over threads.
+        auto saved = context.savedGState();
+        CGContextSetDrawingInMotion(context, true);
+        context.draw(*kept->image(), kept->extent);
+        return true;
     }
 
     // The layer's shadow, mask and body, in its own space.
@@ -931,6 +997,7 @@ public:
         }
         context.setAlpha(look.opacity());
         if (drawKeptPicture(model, picture, context)) return;
+        if (picture == 0 && !shadowPath && !groupShadow && drawFadedRaster(model, look, context)) return;
         context.beginTransparencyLayer();
         paintInside(model, look, context, shadowPath, groupShadow);
         endFaded(model, picture, context);

@@ -122,6 +122,42 @@ TEST(FadedLayerPicture, FollowsAFadeInAndWhatChangesUnderIt) {
     }
 }
 
+// A fade-in under a clip that cuts into the fading layer (a column taller than the card that
+// reveals it): its whole body is painted once into a raster and laid over with the fade's
+// alpha, painted again only when its content changes, each frame as painting it afresh shows.
+TEST(FadedLayerPicture, AFadeInTheClipCutsIntoIsPaintedOnceWhileItsContentStays) {
+    using namespace std::chrono_literals;
+    testsupport::ManualTime time;
+    Tree kept;
+    Look look;
+    look.opacity = 1;
+    look.rootWidth = 30;
+    kept.show(look);
+    auto fadeIn = CABasicAnimation::make("opacity");
+    fadeIn->fromValue = 0.0;
+    fadeIn->toValue = 1.0;
+    fadeIn->duration = 1;
+    kept.faded->add(fadeIn, "fadeIn");
+    constexpr int contentChange = 5;
+    for (int frame = 1; frame < 10; ++frame) {
+        time.run(100ms);
+        if (frame == contentChange) {
+            look.color = UIColor::green().cgColor();
+            kept.show(look);
+        }
+        const int before = kept.content->draws;
+        const auto shown = kept.frame();
+        // The first two frames of the same content paint it: the second into the raster.
+        const bool painted = frame <= 2 || frame == contentChange || frame == contentChange + 1;
+        EXPECT_EQ(kept.content->draws > before, painted) << "frame " << frame;
+        Look now = look;
+        now.opacity = kept.faded->presentation()->opacity();
+        Tree fresh;
+        fresh.show(now);
+        EXPECT_TRUE(shown == fresh.frame()) << "frame " << frame;
+    }
+}
+
 TEST(FadedLayerPicture, LetsGoOfThePictureOnceNotFaded) {
     testsupport::ManualTime time;
     Tree tree;
