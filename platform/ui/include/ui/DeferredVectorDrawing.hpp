@@ -101,6 +101,9 @@ public:
     static std::size_t pending();
     // Drawings made since the process began (dropped ones are not).
     static std::uint64_t drawingsMade();
+    // For tests that look at what a frame shows while its drawings wait: while held, the worker
+    // starts no drawing (one already running ends). Let go before `settle`.
+    static void holdWorker(bool held);
 };
 
 }  // namespace ui

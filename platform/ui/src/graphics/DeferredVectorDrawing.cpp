@@ -79,6 +79,14 @@ public:
         deliver();
     }
 
+    void hold(bool held) {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = held;
+        }
+        heldChanged_.notify_all();
+    }
+
     std::size_t pending() const {
         std::lock_guard lock(mutex_);
         return queued_.size() + (running_ ? 1 : 0);
@@ -113,7 +121,8 @@ private:
     void runNext() {
         std::shared_ptr<Job> job;
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
+            heldChanged_.wait(lock, [this] { return !held_; });
             std::erase_if(queued_, [](const auto& queued) { return !queued->isWanted(); });
             if (queued_.empty()) return ended_.notify_all();
             job = std::move(queued_.front());
@@ -146,6 +155,8 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable ended_;
+    std::condition_variable heldChanged_;
+    bool held_ = false;
     std::shared_ptr<foundation::DispatchQueue> queue_;
     std::deque<std::shared_ptr<Job>> queued_;
     std::shared_ptr<Job> running_;
@@ -183,5 +194,7 @@ void DeferredVectorDrawing::settle(double timeout) { Drawings::shared().settle(t
 std::size_t DeferredVectorDrawing::pending() { return Drawings::shared().pending(); }
 
 std::uint64_t DeferredVectorDrawing::drawingsMade() { return Drawings::shared().made(); }
+
+void DeferredVectorDrawing::holdWorker(bool held) { Drawings::shared().hold(held); }
 
 }  // namespace ui

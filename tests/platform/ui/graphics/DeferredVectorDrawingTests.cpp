@@ -56,6 +56,14 @@ bool samePixels(const CGImage& a, const CGImage& b) {
     return std::memcmp(a.data(), b.data(), a.bytesPerRow() * a.height()) == 0;
 }
 
+// Holds the worker back while a test looks at what a frame shows before its drawings end: a
+// worker left running may finish a small drawing before the frame looks for a stand-in.
+struct HeldWorker {
+    HeldWorker() { DeferredVectorDrawing::holdWorker(true); }
+    ~HeldWorker() { release(); }
+    void release() { DeferredVectorDrawing::holdWorker(false); }
+};
+
 struct DeferredVectorDrawingTest : ::testing::Test {
     void SetUp() override {
         DeferredVectorDrawing::settle();
@@ -69,10 +77,12 @@ TEST_F(DeferredVectorDrawingTest, AFrameShowsAStandInUntilTheSharpPictureIsKeptT
     Viewer viewer;
     const auto madeBefore = DeferredVectorDrawing::drawingsMade();
 
+    HeldWorker held;
     const CGImage first = viewer.drawInFrame(image);
     EXPECT_FALSE(samePixels(first, sharp)) << "a small drawing scaled up stands in";
     EXPECT_EQ(first.pixel(side / 2, side / 2).alpha, 1) << "the stand-in covers the picture's place";
 
+    held.release();
     DeferredVectorDrawing::settle();
     EXPECT_EQ(DeferredVectorDrawing::pending(), 0u);
     EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 1u);
@@ -103,38 +113,17 @@ TEST_F(DeferredVectorDrawingTest, OutsideAFrameAndForSmallPicturesEverythingIsDr
     EXPECT_EQ(*viewer.redraws, 0);
 }
 
-// A document far dearer to draw than the stripes, to keep the worker busy while a test asks for
-// or drops what waits behind it.
-std::string busyDocument() {
-    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='700' height='700'>";
-    for (int i = 0; i < 100; ++i)
-        svg += "<circle cx='" + std::to_string(i * 7) + "' cy='" + std::to_string((i * 37) % 700) +
-               "' r='300' fill='#406080' fill-opacity='0.05'/>";
-    return svg + "</svg>";
-}
-
-struct BusyWorker {
-    UIImage busy = picture(busyDocument());
-    Viewer viewer;
-    BusyWorker() {
-        auto context = CGContext::bitmap(2100, 2100, 3);
-        const DeferredVectorDrawing::FrameScope frame;
-        const DeferredVectorDrawing::Requester requester(
-            viewer.redraws, [](const std::shared_ptr<void>& who) { ++*static_cast<int*>(who.get()); });
-        busy.draw(*context, {0, 0, 700, 700});
-    }
-};
-
 TEST_F(DeferredVectorDrawingTest, TwoViewsAskingForOneDrawingWaitForTheOne) {
     const auto image = picture();
     Viewer a, b;
     const auto madeBefore = DeferredVectorDrawing::drawingsMade();
-    const BusyWorker worker;
+    HeldWorker held;
     const CGImage standInA = a.drawInFrame(image);
     const CGImage standInB = b.drawInFrame(image);
     EXPECT_TRUE(samePixels(standInA, standInB)) << "the second view is given the stand-in kept for the first";
+    held.release();
     DeferredVectorDrawing::settle();
-    EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 2u) << "the busy drawing and the one";
+    EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 1u) << "one drawing for both";
     EXPECT_EQ(*a.redraws, 1);
     EXPECT_EQ(*b.redraws, 1);
 }
@@ -142,8 +131,8 @@ TEST_F(DeferredVectorDrawingTest, TwoViewsAskingForOneDrawingWaitForTheOne) {
 TEST_F(DeferredVectorDrawingTest, ADrawingNoLongerWantedIsNeitherMadeNorKept) {
     const auto madeBefore = DeferredVectorDrawing::drawingsMade();
     {
-        const BusyWorker worker;
-        // Waiting behind it: a picture that goes, and one whose only view goes.
+        HeldWorker held;
+        // Waiting: a picture that goes, and one whose only view goes.
         auto dropped = std::make_optional(picture());
         const auto orphaned = picture();
         Viewer keeps;
@@ -152,10 +141,10 @@ TEST_F(DeferredVectorDrawingTest, ADrawingNoLongerWantedIsNeitherMadeNorKept) {
         (void)gone->drawInFrame(orphaned);
         dropped.reset();
         gone.reset();
+        held.release();
         DeferredVectorDrawing::settle();
         EXPECT_EQ(DeferredVectorDrawing::pending(), 0u);
-        EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 1u) << "only the busy drawing was made";
-        EXPECT_EQ(*worker.viewer.redraws, 1);
+        EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 0u) << "neither was made";
         EXPECT_EQ(*keeps.redraws, 0);
     }
     EXPECT_EQ(VectorRasterCache::shared().totalCost(), 0u) << "nothing of them is left in the cache";
