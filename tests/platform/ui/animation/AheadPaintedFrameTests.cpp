@@ -22,14 +22,7 @@ namespace {
 constexpr CGFloat scale = 3;
 constexpr CGFloat side = 200;
 
-CGImage picture(CGFloat hue) {
-    auto bitmap = CGContext::bitmap(48, 40, 1);
-    bitmap->setFillColor(CGColor{0.9, hue, 0.2, 0.85});
-    bitmap->fill({0, 0, 48, 40});
-    bitmap->setFillColor(CGColor{0.1, 0.6, hue, 1});
-    bitmap->fillEllipse({6, 4, 30, 30});
-    return *std::move(*bitmap).takeImage();
-}
+CGImage picture(CGFloat hue) { return fieldAndDisc(hue); }
 
 std::shared_ptr<CALayer> tree() {
     CATransaction::begin();

@@ -95,6 +95,15 @@ TEST(FadedLayerPicture, FadesAndWholePixelMovesReuseThePictureWithTheSamePixels)
 
 // A fade-in as the platform runs it, with the content changing half way: every frame shows
 // the content as it is at the alpha the animation has reached.
+// Fades `layer` in from nothing over a second.
+void fadeInOverASecond(CALayer& layer) {
+    auto fadeIn = CABasicAnimation::make("opacity");
+    fadeIn->fromValue = 0.0;
+    fadeIn->toValue = 1.0;
+    fadeIn->duration = 1;
+    layer.add(fadeIn, "fadeIn");
+}
+
 TEST(FadedLayerPicture, FollowsAFadeInAndWhatChangesUnderIt) {
     using namespace std::chrono_literals;
     testsupport::ManualTime time;
@@ -102,11 +111,7 @@ TEST(FadedLayerPicture, FollowsAFadeInAndWhatChangesUnderIt) {
     Look look;
     look.opacity = 1;
     kept.show(look);
-    auto fadeIn = CABasicAnimation::make("opacity");
-    fadeIn->fromValue = 0.0;
-    fadeIn->toValue = 1.0;
-    fadeIn->duration = 1;
-    kept.faded->add(fadeIn, "fadeIn");
+    fadeInOverASecond(*kept.faded);
     for (int frame = 1; frame < 10; ++frame) {
         time.run(100ms);
         if (frame == 5) {
@@ -133,11 +138,7 @@ TEST(FadedLayerPicture, AFadeInTheClipCutsIntoIsPaintedOnceWhileItsContentStays)
     look.opacity = 1;
     look.rootWidth = 30;
     kept.show(look);
-    auto fadeIn = CABasicAnimation::make("opacity");
-    fadeIn->fromValue = 0.0;
-    fadeIn->toValue = 1.0;
-    fadeIn->duration = 1;
-    kept.faded->add(fadeIn, "fadeIn");
+    fadeInOverASecond(*kept.faded);
     constexpr int contentChange = 5;
     for (int frame = 1; frame < 10; ++frame) {
         time.run(100ms);

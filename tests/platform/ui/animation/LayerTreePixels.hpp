@@ -35,6 +35,17 @@ inline Pixels paintedPixels(CALayer& root, CGFloat side, CGFloat scale, bool inM
     return {data, data + context->bytesPerRow() * context->height()};
 }
 
+// A small picture: a translucent field of `hue` and an opaque disc, for trees whose composites
+// are compared across ways of painting them.
+inline CGImage fieldAndDisc(CGFloat hue, CGSize size = {48, 40}) {
+    auto bitmap = CGContext::bitmap(std::size_t(size.width), std::size_t(size.height), 1);
+    bitmap->setFillColor(CGColor{0.9, hue, 0.2, 0.85});
+    bitmap->fill({0, 0, size.width, size.height});
+    bitmap->setFillColor(CGColor{0.1, 0.6, hue, 1});
+    bitmap->fillEllipse({size.width / 8, 4, size.height * 0.75, size.height * 0.75});
+    return *std::move(*bitmap).takeImage();
+}
+
 // A white disc inset by 4 points that counts its draws, to tell a repaint from kept pixels.
 class CountingLayer final : public CALayer {
 public:

@@ -24,14 +24,7 @@ namespace {
 constexpr CGFloat scale = 3;
 constexpr CGFloat side = 180;
 
-CGImage picture() {
-    auto bitmap = CGContext::bitmap(64, 48, 1);
-    bitmap->setFillColor(CGColor{0.9, 0.4, 0.2, 0.8});
-    bitmap->fill({0, 0, 64, 48});
-    bitmap->setFillColor(CGColor{0.1, 0.6, 0.9, 1});
-    bitmap->fillEllipse({8, 4, 40, 40});
-    return *std::move(*bitmap).takeImage();
-}
+CGImage picture() { return fieldAndDisc(0.4, {64, 48}); }
 
 std::shared_ptr<CALayer> tree() {
     CATransaction::begin();
