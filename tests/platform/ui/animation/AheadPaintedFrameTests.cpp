@@ -40,17 +40,7 @@ std::shared_ptr<CALayer> tree() {
         if (i % 3 == 2) card->setOpacity(0.6f);
         root->addSublayer(card);
     }
-    auto faded = CALayer::make();
-    faded->setFrame({15.5, 120.25, 160, 60});
-    faded->setOpacity(0.55f);
-    faded->setBackgroundColor(UIColor(0.8, 0.8, 0.2, 1).cgColor());
-    auto inside = CALayer::make();
-    inside->setFrame({20, 10, 100, 40});
-    inside->setCornerRadius(6);
-    inside->setMasksToBounds(true);
-    inside->setContents(picture(0.7));
-    faded->addSublayer(inside);
-    root->addSublayer(faded);
+    addFadedGroup(*root, {15.5, 120.25, 160, 60}, picture(0.7), 6);
     CATransaction::commit();
     return root;
 }

@@ -46,6 +46,26 @@ inline CGImage fieldAndDisc(CGFloat hue, CGSize size = {48, 40}) {
     return *std::move(*bitmap).takeImage();
 }
 
+// Adds to `root` a layer faded to 0.55 over a yellow background at `frame`, holding `picture` in a
+// 100 x 40 point sublayer with `cornerRadius` (clipped when rounded): a group laid over through
+// its alpha, with a picture composited inside it.
+inline void addFadedGroup(CALayer& root, const CGRect& frame, const CGImage& picture,
+                          CGFloat cornerRadius = 0) {
+    auto faded = CALayer::make();
+    faded->setFrame(frame);
+    faded->setOpacity(0.55f);
+    faded->setBackgroundColor(UIColor(0.8, 0.8, 0.2, 1).cgColor());
+    auto inside = CALayer::make();
+    inside->setFrame({20, 10, 100, 40});
+    if (cornerRadius > 0) {
+        inside->setCornerRadius(cornerRadius);
+        inside->setMasksToBounds(true);
+    }
+    inside->setContents(picture);
+    faded->addSublayer(inside);
+    root.addSublayer(faded);
+}
+
 // A white disc inset by 4 points that counts its draws, to tell a repaint from kept pixels.
 class CountingLayer final : public CALayer {
 public:

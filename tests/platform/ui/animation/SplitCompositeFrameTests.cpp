@@ -38,15 +38,7 @@ std::shared_ptr<CALayer> tree() {
     card->setMasksToBounds(true);
     card->setContents(picture());
     root->addSublayer(card);
-    auto faded = CALayer::make();
-    faded->setFrame({5.5, 95.25, 160, 70});
-    faded->setOpacity(0.55f);
-    faded->setBackgroundColor(UIColor(0.8, 0.8, 0.2, 1).cgColor());
-    auto inside = CALayer::make();
-    inside->setFrame({20, 10, 100, 40});
-    inside->setContents(picture());
-    faded->addSublayer(inside);
-    root->addSublayer(faded);
+    addFadedGroup(*root, {5.5, 95.25, 160, 70}, picture());
     CATransaction::commit();
     return root;
 }
