@@ -798,20 +798,35 @@ void CGContext::draw(const CGImage& image, const CGRect& rect) {
                              : inMotion ? StripSplit::inMotion
                              : scaled   ? StripSplit::never
                                         : StripSplit::whenLarge;
-    paintWithEffects(*impl_, deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1), source,
-                     split, [=](cairo_t* target, cairo_surface_t* pixels) {
-                         cairo_save(target);
-                         cairo_translate(target, r.minX(), r.minY());
-                         cairo_scale(target, sx, sy);
-                         cairo_rectangle(target, 0, 0, double(image.width()), double(image.height()));
-                         cairo_clip(target);
-                         cairo_set_source_surface(target, pixels, 0, 0);
-                         // Padding keeps scaled edges solid instead of fading into transparency.
-                         cairo_pattern_set_extend(cairo_get_source(target), CAIRO_EXTEND_PAD);
-                         cairo_pattern_set_filter(cairo_get_source(target), filter);
-                         cairo_paint(target);
-                         cairo_restore(target);
-                     });
+    const DrawingState& st = impl_->state();
+    // In motion, a picture faded by the alpha alone is laid over straight at that alpha: through
+    // the effects' scratch surface it costs a second pass, and fresh memory as large as the
+    // picture on screen every frame (a growing card's, a little larger each frame).
+    const bool fadedInMotion = split == StripSplit::inMotion && st.alpha < 1 && !st.mask && !st.hasShadow() &&
+                               st.blendMode == CGBlendMode::normal;
+    const CGFloat alpha = fadedInMotion ? st.alpha : 1;
+    const auto box = deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1);
+    const StripPaint paint = [=](cairo_t* target, cairo_surface_t* pixels) {
+        cairo_save(target);
+        cairo_translate(target, r.minX(), r.minY());
+        cairo_scale(target, sx, sy);
+        cairo_rectangle(target, 0, 0, double(image.width()), double(image.height()));
+        cairo_clip(target);
+        cairo_set_source_surface(target, pixels, 0, 0);
+        // Padding keeps scaled edges solid instead of fading into transparency.
+        cairo_pattern_set_extend(cairo_get_source(target), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(cairo_get_source(target), filter);
+        if (alpha < 1)
+            cairo_paint_with_alpha(target, alpha);
+        else
+            cairo_paint(target);
+        cairo_restore(target);
+    };
+    if (fadedInMotion) {
+        paintPlain(*impl_, box, source, split, paint);
+        return;
+    }
+    paintWithEffects(*impl_, box, source, split, paint);
 }
 
 void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CGPoint end,

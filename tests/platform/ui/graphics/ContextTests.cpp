@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "testsupport/ManualTime.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/CGDrawingInMotion.hpp"
 #include "ui/UIBezierPath.hpp"
 #include "ui/UIColor.hpp"
 #include "ui/UIGraphics.hpp"
@@ -126,6 +128,54 @@ TEST(CGContext, DrawsImagesUprightAndMasks) {
     masked.fill({0, 0, 20, 20});
     EXPECT_GT(pixel(masked, 2, 10).alpha, 0.95);
     EXPECT_LT(pixel(masked, 18, 10).alpha, 0.05);
+}
+
+// A picture in motion faded by the context's alpha is laid over straight at that alpha: as the
+// same picture in a group faded as a whole, within a level of rounding, inside its bounds and
+// the clip only; under another blend mode as well.
+TEST(CGContext, APictureFadedInMotionLaysOverAsAFadedGroupDoes) {
+    // 4 x 4 pixels: opaque red, a translucent green column, a clear one.
+    std::vector<std::uint32_t> pixels(16, 0xFFFF0000);
+    for (std::size_t y = 0; y < 4; ++y) pixels[y * 4 + 2] = 0x80008000, pixels[y * 4 + 3] = 0;
+    const auto image = CGImage::create(4, 4, 16, reinterpret_cast<const std::uint8_t*>(pixels.data()));
+    ASSERT_TRUE(image);
+    struct Case {
+        const char* name;
+        CGRect rect;
+        CGBlendMode blend;
+    } cases[] = {
+        {"at its size", {3, 2, 4, 4}, CGBlendMode::normal},
+        {"scaled between pixels", {2.3, 1.6, 11.4, 9.2}, CGBlendMode::normal},
+        {"multiplied", {2.3, 1.6, 11.4, 9.2}, CGBlendMode::multiply},
+    };
+    const auto paint = [&](const Case& c, bool grouped) {
+        auto context = makeContext(16, 12);
+        context.setFillColor(CGColor{0.2, 0.4, 0.9, 1});
+        context.fill({0, 0, 16, 12});
+        context.clip(CGRect{0, 0, 9, 12});
+        CGContextSetDrawingInMotion(context, true);
+        context.setBlendMode(c.blend);
+        context.setAlpha(0.43);
+        if (grouped) context.beginTransparencyLayer();
+        context.draw(*image, c.rect);
+        if (grouped) context.endTransparencyLayer();
+        return context;
+    };
+    for (const Case& c : cases) {
+        const auto straight = paint(c, false), grouped = paint(c, true);
+        for (std::size_t y = 0; y < 12; ++y) {
+            for (std::size_t x = 0; x < 16; ++x) {
+                const CGColor a = pixel(straight, x, y), b = pixel(grouped, x, y);
+                expectColor(a, b, 1.01 / 255);
+                if (x >= 9) expectColor(a, {0.2, 0.4, 0.9, 1}, 0.5 / 255);  // beyond the clip
+            }
+        }
+        // Faded, neither painted whole nor left out: red over the blue, partly.
+        if (c.blend != CGBlendMode::normal) continue;
+        const CGColor inside = pixel(straight, 4, 3);
+        EXPECT_GT(inside.red, 0.3) << c.name;
+        EXPECT_LT(inside.red, 0.6) << c.name;
+    }
 }
 
 TEST(CGContext, TransparencyLayerCompositesAsOneGroup) {
