@@ -20,7 +20,10 @@ class PixelMemoryRecycler {
 public:
     // Bitmaps smaller than this are made as usual (the allocator keeps such memory anyway).
     static constexpr std::size_t minBytes = std::size_t{1} << 20;
-    static constexpr std::size_t keptBytesLimit = std::size_t{32} << 20;
+    // Room for every raster of a card growing into its screen at scale 3 (the screen's 11 MB,
+    // two covers' 5 MB each, the column fading in at 14 MB): under 32 MB the column's memory
+    // went when the others were let go, and its raster faulted fresh pages in on each reveal.
+    static constexpr std::size_t keptBytesLimit = std::size_t{48} << 20;
     static constexpr std::chrono::seconds keptIdleLimit{10};
 
     // A cleared ARGB surface of `width` x `height` whose memory goes back to the recycler when
@@ -31,6 +34,16 @@ public:
     static std::size_t keptBytes();
     // Lets all kept memory go (when memory runs short).
     static void releaseKept();
+
+    // The allocator's own large blocks (the groups and scratch bitmaps of a frame, made and let
+    // go every frame of a transition) reused instead of mapped afresh: see the source. Once per
+    // process; the first recycled bitmap sees to it.
+    static void keepLargeBlocksForReuse();
+    // Blocks up to this size come from the allocator's heap.
+    static constexpr std::size_t heapBlockLimit = std::size_t{32} << 20;
+    // Free heap beyond this at its top goes back to the system at once; the rest once the
+    // recycler's memory has been idle for `keptIdleLimit`.
+    static constexpr std::size_t heapKeptLimit = std::size_t{64} << 20;
 };
 
 }  // namespace ui

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -310,4 +314,57 @@ TEST(CGContext, RecycledBitmapsReuseLetGoMemoryClearedAndLetItGoWhenIdle) {
     EXPECT_TRUE(CGContext::recycledBitmap(8, 8, 1).has_value());
     EXPECT_FALSE(CGContext::recycledBitmap(0, 8, 1).has_value());
     EXPECT_FALSE(CGContext::recycledBitmap(8, 8, 0).has_value());
+}
+
+// The rasters of a card growing into its screen at scale 3 (in pixels): the screen, two covers
+// and the column fading in. Let go together at the transition's end, all their memory is
+// kept, and the next transition's rasters get it back, each its own.
+TEST(CGContext, RecycledMemoryKeepsEveryRasterOfACardExpansion) {
+    testsupport::ManualTime time;
+    const std::pair<std::size_t, std::size_t> sizes[] = {
+        {1170, 2532}, {1170, 1170}, {1170, 1170}, {1170, 3203}};
+    const std::size_t keptBefore = CGContext::recycledBytesKept();  // earlier bitmaps'
+    std::vector<CGContext> rasters;
+    std::vector<const std::uint8_t*> memory;
+    std::size_t bytes = 0;
+    for (const auto& [width, height] : sizes) {
+        rasters.push_back(*CGContext::recycledBitmap(width, height, 3));
+        memory.push_back(rasters.back().data());
+        bytes += rasters.back().bytesPerRow() * height;
+    }
+    rasters.clear();
+    EXPECT_EQ(CGContext::recycledBytesKept(), keptBefore + bytes);
+    for (auto it = std::rbegin(sizes); it != std::rend(sizes); ++it)
+        rasters.push_back(*CGContext::recycledBitmap(it->first, it->second, 3));
+    std::vector<const std::uint8_t*> again;
+    for (auto it = rasters.rbegin(); it != rasters.rend(); ++it) again.push_back(it->data());
+    EXPECT_EQ(again[0], memory[0]);  // the screen's, not the column's larger one
+    EXPECT_EQ(again[3], memory[3]);
+    EXPECT_EQ(CGContext::recycledBytesKept(), keptBefore);
+}
+
+// Once a recycled bitmap has been made, a large block the drawing library lets go (a frame's
+// group or scratch bitmap) is handed out again rather than mapped afresh: allocated again, its
+// pages are not faulted in a second time.
+TEST(CGContext, LargeBlocksLetGoAreReusedWithoutFaultingTheirPagesAgain) {
+    ASSERT_TRUE(CGContext::recycledBitmap(600, 600, 1).has_value());
+    constexpr std::size_t block = std::size_t{20} << 20;  // a screen-high group at scale 3
+    constexpr long pages = long(block / 4096);
+    const auto faults = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    const auto touchedBlock = [&] {
+        auto* bytes = static_cast<std::uint8_t*>(std::malloc(block));
+        EXPECT_NE(bytes, nullptr);
+        if (bytes) std::memset(bytes, 1, block);
+        return bytes;
+    };
+    std::free(touchedBlock());
+    const long before = faults();
+    std::uint8_t* again = touchedBlock();
+    const long faulted = faults() - before;
+    std::free(again);
+    EXPECT_LT(faulted, pages / 10);
 }
