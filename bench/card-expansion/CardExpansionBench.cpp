@@ -122,6 +122,28 @@
 // -> 5.3 ms, the closing's second and third frames 11.2 / 12.1 -> 5.6 / 4.9 ms, closing
 // frames over 8 ms 15 -> 9 of 490 (slowest 24.2 -> 11.8 ms), opening median 7.5 -> 5.3 ms;
 // frame 12 (the raster made) 30 -> 38 ms and frame 17 14 -> 33 ms still dearer.
+// The reveal's slow runs (frame 11 about 20 ms, frame 12 40-50 ms, frames 13-20 33-50 ms in a
+// run's first iteration) were page faults, 4500-6000 a frame: the column's raster, laid over at
+// the fade's alpha, went through a scratch surface of the card's size on screen (1074 x 2085
+// pixels, a little larger each frame), and the allocator handed each such block out as a fresh
+// mapping or as heap memory already in use depending on what the process had freed before (its
+// mmap threshold moves as it frees). Whether the fading column's group (1050 x 1981) on frame 11
+// and the column's raster (14 MB, pushed out of the 32 MB of recycled memory by the screen's and
+// the covers' rasters) on frame 12 faulted their pages in was decided the same way. Now a picture
+// in motion faded by the alpha alone is laid over straight at it, the allocator's blocks up to
+// 32 MB are kept in its heap and reused (its free heap given back once the recycled memory has
+// been idle ten seconds), and 48 MB of recycled memory hold every raster of the expansion.
+// Same minutes, load average 5 to 8, median per opening frame over the iterations (first
+// iteration apart), before -> after, three runs each: frame 11 23.5 / 21.5 / 21.1 -> 12.8 / 13.2
+// / 12.1 ms, frame 12 47.5 / 51.3 / 47.2 -> 8.6 / 9.1 / 8.1 ms, frame 13 9.3 / 9.4 / 8.7 -> 6.2 /
+// 6.2 / 6.0 ms, frame 15 11.0 / 10.8 / 10.3 -> 8.8 / 8.6 / 8.5 ms; the first iteration's frames
+// 13-20 35-63 -> 5.3-16.6 ms; opening median 6.1 / 5.9 / 5.7 -> 5.5 / 5.4 / 5.1 ms, the slowest
+// opening frame (the first tap) 57-63 -> 40-42 ms, closing 4.5-4.8 -> 4.2-4.6 ms, at rest 3.3-3.4
+// -> 3.1-3.3 ms. With six busy loops beside it (load average 5 to 6), two runs each: frame 11
+// 23.6 / 21.0 -> 11.3 / 11.2 ms, frame 12 48.5 / 39.4 -> 8.0 / 7.8 ms, no iteration slow after
+// the first. The transitions bench's whole frame at scale 3 was bistable too (10.8 / 7.2 -> 7.3
+// / 7.2 ms), its fade 1.6 / 1.5 -> 1.2 / 1.2 ms; the UI frame bench alike (5.0 / 5.0 -> 5.1 /
+// 5.0 ms). Frames at rest show the same pixels; the card expansion's screenshots are unchanged.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
