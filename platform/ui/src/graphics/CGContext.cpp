@@ -409,8 +409,11 @@ void layOverFaded(CGContext::Impl& impl, cairo_pattern_t* pattern, CGFloat alpha
     const bool ofSurface = cairo_pattern_get_surface(pattern, &pixels) == CAIRO_STATUS_SUCCESS;
     // Painted ahead, `reads` is the surface's pixels wrapped again and `pattern` is not touched.
     cairo_set_operator(cr, op);
-    compositeAheadOrHere(impl, std::nullopt, ofSurface ? pixels : nullptr,
-                         ofSurface ? StripSplit::whenLarge : StripSplit::never,
+    // In motion, split through curved clips too (a column fading in under a growing card's corners).
+    const StripSplit split = !ofSurface              ? StripSplit::never
+                             : impl.state().inMotion ? StripSplit::inMotion
+                                                     : StripSplit::whenLarge;
+    compositeAheadOrHere(impl, std::nullopt, ofSurface ? pixels : nullptr, split,
                          [=](cairo_t* target, cairo_surface_t* reads) {
                              cairo_save(target);
                              cairo_set_operator(target, op);
@@ -722,8 +725,10 @@ void CGContext::fillPath(CGPathFillRule rule) {
     double x1, y1, x2, y2;
     cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
     const CGColor color = impl_->state().fillColor;
-    paintWithEffects(*impl_, deviceBox(cr, x1, y1, x2, y2).insetBy(-1, -1), nullptr,
-                     StripSplit::whenLargeFill, [color](cairo_t* target, cairo_surface_t*) {
+    // In motion, split through curved clips too (a growing card's background under its corners).
+    const StripSplit split = impl_->state().inMotion ? StripSplit::inMotion : StripSplit::whenLargeFill;
+    paintWithEffects(*impl_, deviceBox(cr, x1, y1, x2, y2).insetBy(-1, -1), nullptr, split,
+                     [color](cairo_t* target, cairo_surface_t*) {
                          setSource(target, color);
                          cairo_fill(target);
                      });

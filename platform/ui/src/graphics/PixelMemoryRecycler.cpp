@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <utility>
 
+#include "StripWorkers.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/DispatchQueue.hpp"
 
@@ -24,6 +26,9 @@ struct Kept {
     Memory data;
     std::size_t capacity = 0;
     foundation::Clock::TimePoint keptSince{};
+    // Whether every page has been written: memory fresh from the system maps a page only once
+    // it is written, and pages faulted in on several threads at once wait for each other.
+    bool written = false;
 };
 
 // Surfaces are destroyed on whichever thread lets their image go last, some of them at exit,
@@ -91,11 +96,27 @@ void returnLease(void* lease) {
     owned->store->giveBack(std::move(owned->memory));
 }
 
+// Clears `bytes` at `data` in parts on the strip workers: one thread clears a screen's raster
+// (11 MB) in about a millisecond, and the first frame of a transition clears three or four.
+void clearOnWorkers(std::uint8_t* data, std::size_t bytes) {
+    constexpr std::size_t partBytes = std::size_t{1} << 20;
+    const std::size_t parts = (bytes + partBytes - 1) / partBytes;
+    const auto clearPart = [&](std::size_t index) {
+        const std::size_t from = index * partBytes;
+        std::memset(data + from, 0, std::min(partBytes, bytes - from));
+    };
+    if (parts < 2 || !StripWorkers::shared().run(parts, clearPart)) std::memset(data, 0, bytes);
+}
+
 // Kept memory cleared for `bytes`, or fresh memory, which the system hands over zeroed.
 Kept memoryFor(Store& from, std::size_t bytes) {
     Kept memory = from.take(bytes);
     if (memory.data) {
-        std::memset(memory.data.get(), 0, bytes);
+        if (memory.written)
+            clearOnWorkers(memory.data.get(), bytes);
+        else
+            std::memset(memory.data.get(), 0, bytes);  // its pages faulted in one after another
+        memory.written = true;
         return memory;
     }
     return {Memory(static_cast<std::uint8_t*>(std::calloc(bytes, 1))), bytes};

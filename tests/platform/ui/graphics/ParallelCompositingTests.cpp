@@ -284,7 +284,8 @@ Difference differenceOf(const std::vector<std::uint8_t>& a, const std::vector<st
     return d;
 }
 
-// Moving layers' scaled bilinear pictures, through box or rounded clips and the layer's alpha.
+// Moving layers' scaled bilinear pictures, fills and faded groups, through box or rounded clips
+// and the layer's alpha.
 std::vector<Scene> motionScenes() {
     auto rounded = [](CGContext& c, const CGRect& box, CGFloat radius) {
         CGMutablePath path;
@@ -312,6 +313,22 @@ std::vector<Scene> motionScenes() {
              rounded(c, {1.3, 1.1, 29.9, 66.2}, 4.5);
              c.setAlpha(0.55);
              c.draw(opaqueImage(), {0.45, 0.3, 31.4, 67.9});
+         }},
+        {"a fill through a rounded clip", 2, true,
+         [rounded](CGContext& c) {
+             rounded(c, {2.3, 1.6, 90.1, 98.7}, 9.5);
+             c.setFillColor(CGColor{0.9, 0.8, 0.1, 0.8});
+             c.fill({0.5, 0.5, 96, 104});
+         }},
+        {"a faded group through a rounded clip", 2, true,
+         [rounded](CGContext& c) {
+             rounded(c, {2.3, 1.6, 90.1, 98.7}, 9.5);
+             c.setAlpha(0.6);
+             c.beginTransparencyLayer();
+             c.draw(opaqueImage(), {0, 0, 41, 29});
+             c.setFillColor(CGColor{1, 1, 1, 0.5});
+             c.fill({10.25, 4.5, 80, 90});
+             c.endTransparencyLayer();
          }},
     };
 }
