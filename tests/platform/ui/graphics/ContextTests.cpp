@@ -341,6 +341,20 @@ TEST(CGContext, RecycledMemoryKeepsEveryRasterOfACardExpansion) {
     EXPECT_EQ(again[0], memory[0]);  // the screen's, not the column's larger one
     EXPECT_EQ(again[3], memory[3]);
     EXPECT_EQ(CGContext::recycledBytesKept(), keptBefore);
+
+    // Painted and handed out again, over and over, each comes back transparent.
+    for (int round = 0; round < 3; ++round) {
+        for (auto& raster : rasters) {
+            const std::uint8_t* data = raster.data();
+            const std::size_t size = raster.bytesPerRow() * raster.height();
+            EXPECT_EQ(std::count(data, data + size, 0), std::ptrdiff_t(size)) << "round " << round;
+            raster.setFillColor(CGColor{1, 0, 0, 1});
+            raster.fill({0, 0, CGFloat(raster.width()), CGFloat(raster.height())});
+        }
+        rasters.clear();
+        for (const auto& [width, height] : sizes)
+            rasters.push_back(*CGContext::recycledBitmap(width, height, 1));
+    }
 }
 
 // Once a recycled bitmap has been made, a large block the drawing library lets go (a frame's
