@@ -35,6 +35,8 @@ public:
     // Waits for every composite pending on `target`.
     void settle(const cairo_surface_t* target);
     void settleAll();
+    // Whether nothing is pending.
+    bool idle() const { return chains_.empty(); }
 
 private:
     // Waits for the chains `settles` picks, and lets go of those finished.

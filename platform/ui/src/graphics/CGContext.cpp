@@ -248,9 +248,10 @@ namespace {
 // A composite into the context's current target under its current operator. One that reads
 // `source`, moves with an animation, is drawn on the main thread (others, like the image
 // loader's, paint alone) and is too small to split is handed whole to the workers when large
-// enough to be worth it, or painted here once what is pending where it paints is finished;
-// anything else waits for the whole target first. Frames at rest are painted here: they are
-// mostly kept pixels laid one over another, which the workers would only paint in turn.
+// enough to be worth it, or painted here once what is pending where it paints is finished; so
+// is one in motion that reads nothing (a fill) and is too small to split. Anything else waits
+// for the whole target first. Frames at rest are painted here: they are mostly kept pixels
+// laid one over another, which the workers would only paint in turn.
 void compositeAheadOrHere(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
                           cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
     cairo_t* cr = impl.cr.get();
@@ -269,6 +270,12 @@ void compositeAheadOrHere(CGContext::Impl& impl, const std::optional<CGRect>& de
             }
         }
         impl.ahead.settleOverlapping(cairo_get_group_target(cr), *area);
+    } else if (const auto box = !source && impl.state().inMotion && !impl.ahead.idle()
+                                    ? compositeArea(cr, deviceExtents)
+                                    : std::nullopt;
+               box && !(split != StripSplit::never && splitFrom != 0 &&
+                        box->width() * box->height() >= double(splitFrom))) {
+        impl.ahead.settleOverlapping(cairo_get_group_target(cr), *box);
     } else {
         settleCurrentTarget(impl);
     }

@@ -175,6 +175,14 @@ TEST_F(AheadPainting, WhatTouchesOrReadsThePixelsWaitsForThePendingComposites) {
              c.setFillColor(CGColor{0.9, 0.9, 0.1, 0.5});
              c.fill({20.3, 10.1, 120.4, 90.8});
          }},
+        {"a fill beside it, then one over it and one across the first",
+         [](CGContext& c) {
+             c.setFillColor(CGColor{0.9, 0.3, 0.1, 0.7});
+             c.fill({140.2, 20.5, 30.4, 25.3});
+             c.setFillColor(CGColor{0.1, 0.9, 0.3, 0.6});
+             c.fill({50.6, 40.2, 30.1, 20.7});
+             c.fill({120.3, 30.1, 40.2, 10.6});
+         }},
         {"a stroke",
          [&](CGContext& c) {
              ellipse(c);
