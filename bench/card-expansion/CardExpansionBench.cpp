@@ -144,6 +144,25 @@
 // the first. The transitions bench's whole frame at scale 3 was bistable too (10.8 / 7.2 -> 7.3
 // / 7.2 ms), its fade 1.6 / 1.5 -> 1.2 / 1.2 ms; the UI frame bench alike (5.0 / 5.0 -> 5.1 /
 // 5.0 ms). Frames at rest show the same pixels; the card expansion's screenshots are unchanged.
+// Then, in motion, large fills and faded groups split into strips through curved clips too (the
+// growing card's background and the fading column under its corners, 0.7 and 1.6 ms on one
+// thread), recycled memory cleared on the strip workers once all its pages are in (the reveal's
+// three rasters: 2.2 -> 0.4 ms), and a small fill in motion waiting only for what is painted
+// ahead where it paints. Same minutes, load average 1.9 to 2.5, three runs each, from the
+// start of this work (the first runs slow, the third not) -> after: frame 11 20.6 / 20.9 / 12.4
+// -> 9.2 / 9.0 / 9.0 ms, frame 12 46.0 / 38.8 / 9.0 -> 7.3 / 7.1 / 7.1 ms, frame 13 8.6 / 8.2 /
+// 6.6 -> 5.6 / 5.3 / 5.2 ms, frame 14 7.1 / 6.7 / 5.7 -> 4.9 / 4.6 / 4.6 ms, frames 15 and 27 10.0
+// and 13.9 -> 8.0-8.3 and 10.9-11.2 ms, frame 44 5.3-5.6 -> 4.2-4.4 ms; the first iteration's
+// frames 13-20 31-61 -> 5.1-17.2 ms; opening median 5.7 / 5.4 / 5.6 -> 4.9 / 4.6 / 4.6 ms,
+// opening frames over 8 ms 174 / 173 / 167 -> 154 / 150 / 147 of 490; closing median 4.1-4.3 ->
+// 4.2-4.4 ms, at rest 3.0-3.2 -> 3.1-3.2 ms. Dearer: the first closing of a run, its second
+// frame 5.5-5.9 -> 11.7-12.9 ms (the first opening's rasters' memory, never written whole, now
+// kept and faulted in as it is cleared; later closings 5.0-5.4 ms). The transitions bench (load
+// average 1 to 2): whole frame 6.9 / 6.9 -> 6.7 / 6.8 ms, its fade 1.7 / 1.7 -> 1.0 / 1.0 ms,
+// preparing 3.1 / 3.3 -> 3.4 / 3.1 ms; the UI frame bench 4.6 / 4.9 -> 4.7 / 4.6 ms. Frame 11
+// stays over the aim: the column's faded group is painted once before its raster is made on
+// the next frame (2.5 ms), its labels are drawn for the first time, rows below the clip too,
+// for the raster (about 1.8 ms), and the set screen's content is painted afresh as it shows.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
