@@ -361,6 +361,9 @@ TEST(CGContext, RecycledMemoryKeepsEveryRasterOfACardExpansion) {
 // group or scratch bitmap) is handed out again rather than mapped afresh: allocated again, its
 // pages are not faulted in a second time.
 TEST(CGContext, LargeBlocksLetGoAreReusedWithoutFaultingTheirPagesAgain) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for the system's";
+#endif
     ASSERT_TRUE(CGContext::recycledBitmap(600, 600, 1).has_value());
     constexpr std::size_t block = std::size_t{20} << 20;  // a screen-high group at scale 3
     constexpr long pages = long(block / 4096);
