@@ -264,9 +264,21 @@ struct Frames {
     // layout and the transition's preparation): the first transition's, and the median of the
     // later ones.
     std::vector<double> firstComposing, firstRest;
+    // Of each first frame, the run-loop turns that handle the tap or the dismissal, and the
+    // frames the host drew in them: a tap's last turn draws the frame that shows it at once,
+    // as the window's host does, before the refresh after it draws the next one.
+    std::vector<double> firstTurn, firstTurnFrames;
+    std::chrono::steady_clock::time_point stepStart;
+    std::uint64_t framesAtStepStart = 0;
+    void turnEnded(const ui::Host& host) {
+        firstTurn.push_back(milliseconds(std::chrono::steady_clock::now() - stepStart));
+        firstTurnFrames.push_back(double(host.framesPresented() - framesAtStepStart));
+    }
     template <class Step>
     void time(const ui::Host& host, Step step, bool first = false) {
         const auto start = std::chrono::steady_clock::now();
+        stepStart = start;
+        framesAtStepStart = host.framesPresented();
         const auto composingStart = host.composingTime();
         const double cpuStart = threadCpuMs();
         step();
@@ -299,6 +311,10 @@ struct Frames {
             state.counters[prefix + "first_making_once_ms"] = firstRest.front();
             state.counters[prefix + "first_composing_once_ms"] = firstComposing.front();
         }
+        if (!firstTurn.empty()) {
+            state.counters[prefix + "first_turn_once_ms"] = firstTurn.front();
+            state.counters[prefix + "first_turn_frames"] = firstTurnFrames.front();
+        }
         if (firstRest.size() > 1) {
             // The later transitions' median: the slowest one mostly tells what else ran then.
             const auto laterMedian = [](std::vector<double> all) {
@@ -308,6 +324,8 @@ struct Frames {
             };
             state.counters[prefix + "first_making_later_median_ms"] = laterMedian(firstRest);
             state.counters[prefix + "first_composing_later_median_ms"] = laterMedian(firstComposing);
+            if (firstTurn.size() > 1)
+                state.counters[prefix + "first_turn_later_median_ms"] = laterMedian(firstTurn);
         }
         // Every frame over the budget counts, not only the slowest one.
         state.counters[prefix + "over_budget_frames"] =
@@ -342,6 +360,7 @@ void BM_CardExpansionFrames(benchmark::State& state) {
             *tab.host,
             [&] {
                 finger.tap(*tab.setCard);
+                opening.turnEnded(*tab.host);
                 tab.frame();
             },
             true);
@@ -350,6 +369,7 @@ void BM_CardExpansionFrames(benchmark::State& state) {
             *tab.host,
             [&] {
                 tab.root->dismiss(true, nullptr);
+                closing.turnEnded(*tab.host);
                 tab.frame();
             },
             true);

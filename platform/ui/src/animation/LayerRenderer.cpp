@@ -724,6 +724,23 @@ public:
         return ownAndSublayersFingerprint(model);
     }
 
+    // Whether the layer's body paints no pixel as it is shown now: no background, contents, own
+    // drawing or border, and every sublayer hidden, transparent or painting nothing itself (an
+    // empty container, or one whose content has faded out). Such a body needs no raster: laying
+    // a transparent one over would cost a frame its memory and a resampling for nothing.
+    static bool paintsNothing(const CALayer& model, const CALayer& look) {
+        if (typeid(model) != typeid(CALayer) || model.needsDisplay_ || look.contents()) return false;
+        if (const auto& bg = look.backgroundColor(); bg && bg->alpha > 0) return false;
+        if (look.borderWidth() > 0 && look.borderColor() && look.borderColor()->alpha > 0) return false;
+        for (const auto& entry : model.animations_)
+            if (entry->animation->animatesDisplayedKey(model)) return false;
+        return std::ranges::all_of(model.sublayers_, [](const auto& part) {
+            const auto presented = FramePresentations::of(*part);
+            const CALayer& shown = presented ? *presented : *part;
+            return shown.isHidden() || shown.opacity() <= 0 || paintsNothing(*part, shown);
+        });
+    }
+
     // The body of `model` painted into a raster of `extent` at `scale`, when it fits the budget.
     static std::unique_ptr<MovingLayerRaster> paintMovingRaster(CALayer& model, const CGRect& extent,
                                                                 CGFloat scale, std::uint64_t fingerprint) {
@@ -744,13 +761,14 @@ public:
 
     // Lays a moving layer's body over from its raster, made first when there is none that shows
     // it now at enough pixels; false (nothing drawn) when the layer is painted as usual: it is
-    // at rest, only moved (a plain move paints as fast as the raster would), its content may
-    // change as it moves, or its raster does not fit.
+    // at rest, only moved (a plain move paints as fast as the raster would), its body paints
+    // nothing, its content may change as it moves, or its raster does not fit.
     static bool drawMovingRaster(CALayer& model, const CALayer& look, CGContext& context) {
         if (!CGContextIsDrawingInMotion(context) || !foundation::RunLoop::isMainThread()) return false;
         const CGAffineTransform m = context.ctm();
         const CGFloat base = context.scale();
         if (m.b == 0 && m.c == 0 && m.a == base && m.d == base) return false;
+        if (paintsNothing(model, look)) return false;
         const std::uint64_t fingerprint = movingBodyFingerprint(model, look);
         if (fingerprint == 0) return false;
         const CGRect extent = paintedExtent(model, false);

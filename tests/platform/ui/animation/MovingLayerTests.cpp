@@ -197,6 +197,58 @@ TEST(LayerInMotion, ALayerTooLargeForARasterLeavesItToWhatFitsBelowIt) {
     EXPECT_EQ(MovingLayerRasters::totalBytes(), contentRaster);
 }
 
+// A growing card with nothing to show yet (no background, its content transparent, hidden or
+// an empty container) takes no raster: laying a transparent one over would change no pixel.
+// Once its content shows, the card is painted, then laid over from a raster again.
+TEST(LayerInMotion, AMovingLayerThatPaintsNothingTakesNoRaster) {
+    struct Case {
+        const char* name;
+        void (*empty)(GrowingTree&);
+    };
+    const Case cases[] = {
+        {"transparent content", [](GrowingTree& tree) { tree.content->setOpacity(0); }},
+        {"hidden content", [](GrowingTree& tree) { tree.content->setHidden(true); }},
+        {"an empty container of transparent content",
+         [](GrowingTree& tree) {
+             auto container = CALayer::make();
+             container->setFrame(tree.content->frame());
+             tree.content->removeFromSuperlayer();
+             tree.content->setPosition({30, 20});
+             tree.content->setOpacity(0);
+             container->addSublayer(tree.content);
+             tree.card->addSublayer(container);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ManualTime time;
+        GrowingTree tree;
+        withoutActions([&] {
+            tree.card->setBackgroundColor(std::nullopt);
+            c.empty(tree);
+        });
+        tree.grow();
+        GrowingTree bare;
+        withoutActions([&] { bare.card->removeFromSuperlayer(); });
+        for (int frame = 0; frame < 3; ++frame) {
+            time.run(100ms);
+            EXPECT_TRUE(render(*tree.root) == render(*bare.root)) << "nothing shows";
+            EXPECT_EQ(MovingLayerRasters::totalBytes(), 0u) << frame;
+        }
+        withoutActions([&] {
+            tree.content->setOpacity(1);
+            tree.content->setHidden(false);
+        });
+        const int before = tree.content->draws;
+        for (int frame = 0; frame < 2; ++frame) {
+            time.run(100ms);
+            render(*tree.root);
+        }
+        EXPECT_GT(tree.content->draws, before) << "the content shows";
+        EXPECT_GT(MovingLayerRasters::totalBytes(), 0u);
+    }
+}
+
 // A half-faded layer inside a gray root: a fill, an image drawn at its own pixels, or a fill
 // with an opaque sublayer over half of it and reaching past it (faded as one with it, whole).
 enum class FadedBody { fill, image, fillUnderSublayer };
