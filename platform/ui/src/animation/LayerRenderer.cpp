@@ -299,6 +299,8 @@ struct LayerRenderCache {
     // frame is painted as usual instead of into a new raster each time.
     std::unique_ptr<MovingLayerRaster> moving;
     std::uint64_t movingSeen = 0;
+    // Whether the last frame could tell what the moving layer shows (a raster could show it).
+    bool movingKnown = false;
 
     // A layer fading in or out that the clip cuts into (a column taller than the card that
     // reveals it), so its group cannot be kept: its whole body painted once into a raster and
@@ -770,6 +772,7 @@ public:
         if (m.b == 0 && m.c == 0 && m.a == base && m.d == base) return false;
         if (paintsNothing(model, look)) return false;
         const std::uint64_t fingerprint = movingBodyFingerprint(model, look);
+        if (auto& cache = model.renderCache_) cache->movingKnown = fingerprint != 0;
         if (fingerprint == 0) return false;
         const CGRect extent = paintedExtent(model, false);
         if (extent.isInfinite() || extent.isEmpty()) return false;
@@ -785,9 +788,13 @@ public:
             pixelsPerPoint <= kept->scale * MovingLayerRasters::maxMagnification) {
             markPainted(model);
         } else {
-            if (!cache) cache = std::make_shared<LayerRenderCache>();
+            if (!cache) {
+                cache = std::make_shared<LayerRenderCache>();
+                cache->movingKnown = true;
+            }
             cache->moving.reset();  // its bytes count for the new one
-            if (std::exchange(cache->movingSeen, fingerprint) != fingerprint) return false;
+            if (std::exchange(cache->movingSeen, fingerprint) != fingerprint || rastersHeldBelow > 0)
+                return false;
             cache->moving = paintMovingRaster(model, extent, std::max(base, pixelsPerPoint), fingerprint);
             if (!cache->moving) return false;
             kept = cache->moving.get();
@@ -800,13 +807,24 @@ public:
     // The layer's body: from its raster while it moves and one shows it, otherwise painted (and
     // a raster it had let go; at rest, what it had seen too).
     static void paintMovingBody(CALayer& model, const CALayer& look, CGContext& context) {
+        const bool knownBefore = model.renderCache_ && model.renderCache_->movingKnown;
         if (drawMovingRaster(model, look, context)) return;
+        bool holdsBelow = false;
         if (auto& cache = model.renderCache_) {
             cache->moving.reset();
             if (!CGContextIsDrawingInMotion(context)) cache->movingSeen = 0;
+            // Told what it shows for the first time since it could not be: most likely it makes
+            // its raster on the next frame, which holds what lies below, and a raster made below
+            // now would serve this frame alone. Should it change again, they make theirs then.
+            holdsBelow = cache->movingKnown && !knownBefore;
         }
+        rastersHeldBelow += holdsBelow;
         paintBody(model, look, context);
+        rastersHeldBelow -= holdsBelow;
     }
+
+    // How many moving layers being painted hold back the rasters of those below them.
+    static inline int rastersHeldBelow = 0;
 
     // As the platform: clipping to the bounds clips the layer's own shadow too.
     static void clipToBounds(const CALayer& look, CGContext& context) {

@@ -249,6 +249,41 @@ TEST(LayerInMotion, AMovingLayerThatPaintsNothingTakesNoRaster) {
     }
 }
 
+// A growing card that could not be laid over (its content waited to draw) and then can: it
+// makes its raster on the next frame, holding everything below it, so the picture inside it
+// makes none meanwhile. A card whose content moves every frame, whose raster never comes,
+// leaves what lies below it to make their own on the frame after.
+TEST(LayerInMotion, ARasterBelowWaitsForTheOneAboveItThatComesNext) {
+    for (const bool contentMoves : {false, true}) {
+        SCOPED_TRACE(contentMoves ? "the card's content moves every frame" : "the card settles");
+        testsupport::ManualTime time;
+        GrowingTree tree;
+        auto picture = CALayer::make();
+        withoutActions([&] {
+            picture->setFrame({5, 5, 30, 30});
+            picture->setContents(stripes());
+            tree.card->addSublayer(picture);
+            tree.content->setNeedsDisplay();
+        });
+        tree.grow();
+        const auto frame = [&](int index) {
+            if (contentMoves)
+                withoutActions([&] { tree.content->setPosition({40, 40 + CGFloat(index)}); });
+            time.run(100ms);
+            render(*tree.root);
+        };
+        frame(0);  // the card waits for its content to draw; the picture is seen
+        frame(1);  // the card is seen
+        EXPECT_EQ(MovingLayerRasters::totalBytes(), 0u) << "the picture waits for the card";
+        frame(2);
+        const std::size_t cardRaster = std::size_t(80 * scale) * std::size_t(80 * scale) * 4;
+        // Or the picture's and the content's own, when the card's never comes.
+        const std::size_t belowRasters = std::size_t(30 * scale) * std::size_t(30 * scale) * 4 +
+                                         std::size_t(60 * scale) * std::size_t(40 * scale) * 4;
+        EXPECT_EQ(MovingLayerRasters::totalBytes(), contentMoves ? belowRasters : cardRaster);
+    }
+}
+
 // A half-faded layer inside a gray root: a fill, an image drawn at its own pixels, or a fill
 // with an opaque sublayer over half of it and reaching past it (faded as one with it, whole).
 enum class FadedBody { fill, image, fillUnderSublayer };
