@@ -267,8 +267,7 @@ TEST(LayerInMotion, ARasterBelowWaitsForTheOneAboveItThatComesNext) {
         });
         tree.grow();
         const auto frame = [&](int index) {
-            if (contentMoves)
-                withoutActions([&] { tree.content->setPosition({40, 40 + CGFloat(index)}); });
+            if (contentMoves) withoutActions([&] { tree.content->setPosition({40, 40 + CGFloat(index)}); });
             time.run(100ms);
             render(*tree.root);
         };
