@@ -163,6 +163,34 @@
 // stays over the aim: the column's faded group is painted once before its raster is made on
 // the next frame (2.5 ms), its labels are drawn for the first time, rows below the clip too,
 // for the raster (about 1.8 ms), and the set screen's content is painted afresh as it shows.
+//
+// The tap's step draws two frames: the turn that handles the finger's lift presents the set
+// screen and draws the frame that shows it at once, as the window's host does (reported as
+// `open_first_turn_*`, with the frames it drew), and the refresh after it draws the next. Of a
+// later tap's step (steady_clock phases, load average 2 to 4): the turn 9-10 ms, of it 5.5 ms
+// making (the set screen measured for the solver 1.0 ms and laid out at full size 1.3 ms, the
+// home tab laid out again as its card hides 1.45 ms, 0.9 ms of that the layout walk converting
+// every view's frame up to the screen for its safe area, loading the screen 0.6 ms) and 4 ms
+// drawing; the refresh after it 4.3-5.2 ms. Each frame's floor is the home tab under the card,
+// 3.1-3.3 ms: half of it the sideways row of cards, whose 127-point covers fall on 381.6 device
+// pixels and are resampled every frame (0.25-0.35 ms each). Cut: moving layers whose body paints
+// nothing (the set screen's full-screen background view and an empty overlay, transparent while
+// the content is faded out) no longer make rasters that were then laid over, transparent, on
+// every frame (11.8 and 5.5 MB cleared and resampled for nothing); a layer told what it shows
+// for the first time holds back the rasters below it for that frame (the cover's raster, made
+// one frame before its container's, which holds it); fresh bitmap memory comes mapped with its
+// pages in place; the layout walk hands the safe area down from where it starts. Same minutes,
+// load average 1.6 to 2.3, three runs each, median over iterations per opening frame, before ->
+// after: frame 0 (the tap's step) 14.7 / 15.1 / 14.6 -> 13.4 / 13.1 / 13.5 ms, its making 5.5 /
+// 5.5 / 5.4 -> 5.1 / 4.8 / 5.1 ms (the turn with its frame 9.1 / 9.4 / 9.1 -> 9.3 / 8.7 / 9.2
+// ms); frame 1 5.6 / 5.8 / 5.9 -> 4.5 / 4.4 / 4.7 ms; frames 3-10 3.5-3.9 -> 3.2-3.3 ms; the
+// first tap's frames 1 and 2 (fresh memory faulted in) 21-23 -> 4.3-4.7 and 6.5-7.7 ms, its
+// frame 0 41-44 -> 39-40 ms; closing median 4.2-4.3 -> 3.6-3.8 ms, closing frames over 8 ms 2-3
+// -> 0 of 490 (slowest 8.9-10.5 -> 7.3-7.5 ms); opening frames over 8 ms 172-174 -> 160-162;
+// opening median (5.5-5.8 ms) and at rest (3.0-3.2 ms) alike. The first tap still pays 39 ms:
+// 20 ms making (the download service made, two settings files written with fsync on the main
+// thread, four symbol pictures read, a font face opened and shaped for the first time) and a
+// first frame of 10 ms drawing texts and pictures for the first time.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -305,9 +333,21 @@ struct Frames {
     // layout and the transition's preparation): the first transition's, and the median of the
     // later ones.
     std::vector<double> firstComposing, firstRest;
+    // Of each first frame, the run-loop turns that handle the tap or the dismissal, and the
+    // frames the host drew in them: a tap's last turn draws the frame that shows it at once,
+    // as the window's host does, before the refresh after it draws the next one.
+    std::vector<double> firstTurn, firstTurnFrames;
+    std::chrono::steady_clock::time_point stepStart;
+    std::uint64_t framesAtStepStart = 0;
+    void turnEnded(const ui::Host& host) {
+        firstTurn.push_back(milliseconds(std::chrono::steady_clock::now() - stepStart));
+        firstTurnFrames.push_back(double(host.framesPresented() - framesAtStepStart));
+    }
     template <class Step>
     void time(const ui::Host& host, Step step, bool first = false) {
         const auto start = std::chrono::steady_clock::now();
+        stepStart = start;
+        framesAtStepStart = host.framesPresented();
         const auto composingStart = host.composingTime();
         const double cpuStart = threadCpuMs();
         step();
@@ -340,6 +380,10 @@ struct Frames {
             state.counters[prefix + "first_making_once_ms"] = firstRest.front();
             state.counters[prefix + "first_composing_once_ms"] = firstComposing.front();
         }
+        if (!firstTurn.empty()) {
+            state.counters[prefix + "first_turn_once_ms"] = firstTurn.front();
+            state.counters[prefix + "first_turn_frames"] = firstTurnFrames.front();
+        }
         if (firstRest.size() > 1) {
             // The later transitions' median: the slowest one mostly tells what else ran then.
             const auto laterMedian = [](std::vector<double> all) {
@@ -349,6 +393,8 @@ struct Frames {
             };
             state.counters[prefix + "first_making_later_median_ms"] = laterMedian(firstRest);
             state.counters[prefix + "first_composing_later_median_ms"] = laterMedian(firstComposing);
+            if (firstTurn.size() > 1)
+                state.counters[prefix + "first_turn_later_median_ms"] = laterMedian(firstTurn);
         }
         // Every frame over the budget counts, not only the slowest one.
         state.counters[prefix + "over_budget_frames"] =
@@ -383,6 +429,7 @@ void BM_CardExpansionFrames(benchmark::State& state) {
             *tab.host,
             [&] {
                 finger.tap(*tab.setCard);
+                opening.turnEnded(*tab.host);
                 tab.frame();
             },
             true);
@@ -391,6 +438,7 @@ void BM_CardExpansionFrames(benchmark::State& state) {
             *tab.host,
             [&] {
                 tab.root->dismiss(true, nullptr);
+                closing.turnEnded(*tab.host);
                 tab.frame();
             },
             true);

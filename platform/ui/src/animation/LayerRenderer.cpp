@@ -299,6 +299,8 @@ struct LayerRenderCache {
     // frame is painted as usual instead of into a new raster each time.
     std::unique_ptr<MovingLayerRaster> moving;
     std::uint64_t movingSeen = 0;
+    // Whether the last frame could tell what the moving layer shows (a raster could show it).
+    bool movingKnown = false;
 
     // A layer fading in or out that the clip cuts into (a column taller than the card that
     // reveals it), so its group cannot be kept: its whole body painted once into a raster and
@@ -724,6 +726,23 @@ public:
         return ownAndSublayersFingerprint(model);
     }
 
+    // Whether the layer's body paints no pixel as it is shown now: no background, contents, own
+    // drawing or border, and every sublayer hidden, transparent or painting nothing itself (an
+    // empty container, or one whose content has faded out). Such a body needs no raster: laying
+    // a transparent one over would cost a frame its memory and a resampling for nothing.
+    static bool paintsNothing(const CALayer& model, const CALayer& look) {
+        if (typeid(model) != typeid(CALayer) || model.needsDisplay_ || look.contents()) return false;
+        if (const auto& bg = look.backgroundColor(); bg && bg->alpha > 0) return false;
+        if (look.borderWidth() > 0 && look.borderColor() && look.borderColor()->alpha > 0) return false;
+        for (const auto& entry : model.animations_)
+            if (entry->animation->animatesDisplayedKey(model)) return false;
+        return std::ranges::all_of(model.sublayers_, [](const auto& part) {
+            const auto presented = FramePresentations::of(*part);
+            const CALayer& shown = presented ? *presented : *part;
+            return shown.isHidden() || shown.opacity() <= 0 || paintsNothing(*part, shown);
+        });
+    }
+
     // The body of `model` painted into a raster of `extent` at `scale`, when it fits the budget.
     static std::unique_ptr<MovingLayerRaster> paintMovingRaster(CALayer& model, const CGRect& extent,
                                                                 CGFloat scale, std::uint64_t fingerprint) {
@@ -744,14 +763,16 @@ public:
 
     // Lays a moving layer's body over from its raster, made first when there is none that shows
     // it now at enough pixels; false (nothing drawn) when the layer is painted as usual: it is
-    // at rest, only moved (a plain move paints as fast as the raster would), its content may
-    // change as it moves, or its raster does not fit.
+    // at rest, only moved (a plain move paints as fast as the raster would), its body paints
+    // nothing, its content may change as it moves, or its raster does not fit.
     static bool drawMovingRaster(CALayer& model, const CALayer& look, CGContext& context) {
         if (!CGContextIsDrawingInMotion(context) || !foundation::RunLoop::isMainThread()) return false;
         const CGAffineTransform m = context.ctm();
         const CGFloat base = context.scale();
         if (m.b == 0 && m.c == 0 && m.a == base && m.d == base) return false;
+        if (paintsNothing(model, look)) return false;
         const std::uint64_t fingerprint = movingBodyFingerprint(model, look);
+        if (auto& cache = model.renderCache_) cache->movingKnown = fingerprint != 0;
         if (fingerprint == 0) return false;
         const CGRect extent = paintedExtent(model, false);
         if (extent.isInfinite() || extent.isEmpty()) return false;
@@ -767,9 +788,13 @@ public:
             pixelsPerPoint <= kept->scale * MovingLayerRasters::maxMagnification) {
             markPainted(model);
         } else {
-            if (!cache) cache = std::make_shared<LayerRenderCache>();
+            if (!cache) {
+                cache = std::make_shared<LayerRenderCache>();
+                cache->movingKnown = true;
+            }
             cache->moving.reset();  // its bytes count for the new one
-            if (std::exchange(cache->movingSeen, fingerprint) != fingerprint) return false;
+            if (std::exchange(cache->movingSeen, fingerprint) != fingerprint || rastersHeldBelow > 0)
+                return false;
             cache->moving = paintMovingRaster(model, extent, std::max(base, pixelsPerPoint), fingerprint);
             if (!cache->moving) return false;
             kept = cache->moving.get();
@@ -782,13 +807,24 @@ public:
     // The layer's body: from its raster while it moves and one shows it, otherwise painted (and
     // a raster it had let go; at rest, what it had seen too).
     static void paintMovingBody(CALayer& model, const CALayer& look, CGContext& context) {
+        const bool knownBefore = model.renderCache_ && model.renderCache_->movingKnown;
         if (drawMovingRaster(model, look, context)) return;
+        bool holdsBelow = false;
         if (auto& cache = model.renderCache_) {
             cache->moving.reset();
             if (!CGContextIsDrawingInMotion(context)) cache->movingSeen = 0;
+            // Told what it shows for the first time since it could not be: most likely it makes
+            // its raster on the next frame, which holds what lies below, and a raster made below
+            // now would serve this frame alone. Should it change again, they make theirs then.
+            holdsBelow = cache->movingKnown && !knownBefore;
         }
+        rastersHeldBelow += holdsBelow;
         paintBody(model, look, context);
+        rastersHeldBelow -= holdsBelow;
     }
+
+    // How many moving layers being painted hold back the rasters of those below them.
+    static inline int rastersHeldBelow = 0;
 
     // As the platform: clipping to the bounds clips the layer's own shadow too.
     static void clipToBounds(const CALayer& look, CGContext& context) {

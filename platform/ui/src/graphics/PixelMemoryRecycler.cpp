@@ -1,6 +1,7 @@
 #include "PixelMemoryRecycler.hpp"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,18 +18,17 @@
 namespace ui {
 namespace {
 
-struct FreeMemory {
-    void operator()(std::uint8_t* data) const { std::free(data); }
+// Pixel memory is mapped straight from the system, its pages faulted in at once (see memoryFor).
+struct UnmapMemory {
+    std::size_t length = 0;
+    void operator()(std::uint8_t* data) const { ::munmap(data, length); }
 };
-using Memory = std::unique_ptr<std::uint8_t, FreeMemory>;
+using Memory = std::unique_ptr<std::uint8_t, UnmapMemory>;
 
 struct Kept {
     Memory data;
     std::size_t capacity = 0;
     foundation::Clock::TimePoint keptSince{};
-    // Whether every page has been written: memory fresh from the system maps a page only once
-    // it is written, and pages faulted in on several threads at once wait for each other.
-    bool written = false;
 };
 
 // Surfaces are destroyed on whichever thread lets their image go last, some of them at exit,
@@ -108,18 +108,20 @@ void clearOnWorkers(std::uint8_t* data, std::size_t bytes) {
     if (parts < 2 || !StripWorkers::shared().run(parts, clearPart)) std::memset(data, 0, bytes);
 }
 
-// Kept memory cleared for `bytes`, or fresh memory, which the system hands over zeroed.
+// Kept memory cleared for `bytes`, or fresh memory, which the system hands over zeroed. Fresh
+// memory has all its pages put in place by the one call that maps it: faulted in one by one as
+// the first drawing touches them, a raster's first frame took several times as long (the
+// strip threads drawing it fault at once, and wait on each other in the kernel).
 Kept memoryFor(Store& from, std::size_t bytes) {
     Kept memory = from.take(bytes);
     if (memory.data) {
-        if (memory.written)
-            clearOnWorkers(memory.data.get(), bytes);
-        else
-            std::memset(memory.data.get(), 0, bytes);  // its pages faulted in one after another
-        memory.written = true;
+        clearOnWorkers(memory.data.get(), bytes);  // its pages are all in place (see below)
         return memory;
     }
-    return {Memory(static_cast<std::uint8_t*>(std::calloc(bytes, 1))), bytes};
+    void* fresh =
+        ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (fresh == MAP_FAILED) return {};
+    return {Memory(static_cast<std::uint8_t*>(fresh), UnmapMemory{bytes}), bytes};
 }
 
 // Looks, once the idle limit has passed, for memory kept that long, and again while any is kept.

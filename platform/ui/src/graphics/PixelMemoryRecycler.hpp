@@ -12,10 +12,11 @@ namespace ui {
 // next bitmap of about its size (at most half as large again as needed). Memory fresh from the
 // system costs a page fault on every page its first drawing touches: a screen-wide raster at
 // scale 3 (several megabytes) spends longer faulting its pages in than painting them, and more
-// so while other threads fault at the same time. Clearing memory already in use costs a
-// fraction of that. At most `keptBytesLimit` stays kept; the longest-kept memory goes first, and
-// memory nobody took for `keptIdleLimit` goes back to the system, so a screen at rest after a
-// transition does not hold it.
+// so while other threads fault at the same time. Fresh memory is therefore mapped with its
+// pages put in place at once, and clearing memory already in use costs a fraction of either.
+// At most `keptBytesLimit` stays kept; the longest-kept memory goes first, and memory nobody
+// took for `keptIdleLimit` goes back to the system, so a screen at rest after a transition does
+// not hold it.
 class PixelMemoryRecycler {
 public:
     // Bitmaps smaller than this are made as usual (the allocator keeps such memory anyway).

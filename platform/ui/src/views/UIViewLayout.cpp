@@ -128,9 +128,9 @@ public:
         } else {
             refreshSafeArea(view, here.window, here.highestAdding);
         }
-        here.superviewInsets = here.highestAdding && (here.superviewInsets || &view == here.highestAdding)
-                                   ? std::optional(view.appliedSafeArea_)
-                                   : std::nullopt;
+        // The view lies at or below the highest view with additions whenever there is one (the
+        // top of a walk that starts below it too): its subviews inherit from it alone.
+        here.superviewInsets = here.highestAdding ? std::optional(view.appliedSafeArea_) : std::nullopt;
         if (view.needsUpdateConstraints_) {
             view.needsUpdateConstraints_ = false;
             view.updateConstraints();

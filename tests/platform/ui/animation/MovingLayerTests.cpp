@@ -197,6 +197,92 @@ TEST(LayerInMotion, ALayerTooLargeForARasterLeavesItToWhatFitsBelowIt) {
     EXPECT_EQ(MovingLayerRasters::totalBytes(), contentRaster);
 }
 
+// A growing card with nothing to show yet (no background, its content transparent, hidden or
+// an empty container) takes no raster: laying a transparent one over would change no pixel.
+// Once its content shows, the card is painted, then laid over from a raster again.
+TEST(LayerInMotion, AMovingLayerThatPaintsNothingTakesNoRaster) {
+    struct Case {
+        const char* name;
+        void (*empty)(GrowingTree&);
+    };
+    const Case cases[] = {
+        {"transparent content", [](GrowingTree& tree) { tree.content->setOpacity(0); }},
+        {"hidden content", [](GrowingTree& tree) { tree.content->setHidden(true); }},
+        {"an empty container of transparent content",
+         [](GrowingTree& tree) {
+             auto container = CALayer::make();
+             container->setFrame(tree.content->frame());
+             tree.content->removeFromSuperlayer();
+             tree.content->setPosition({30, 20});
+             tree.content->setOpacity(0);
+             container->addSublayer(tree.content);
+             tree.card->addSublayer(container);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ManualTime time;
+        GrowingTree tree;
+        withoutActions([&] {
+            tree.card->setBackgroundColor(std::nullopt);
+            c.empty(tree);
+        });
+        tree.grow();
+        GrowingTree bare;
+        withoutActions([&] { bare.card->removeFromSuperlayer(); });
+        for (int frame = 0; frame < 3; ++frame) {
+            time.run(100ms);
+            EXPECT_TRUE(render(*tree.root) == render(*bare.root)) << "nothing shows";
+            EXPECT_EQ(MovingLayerRasters::totalBytes(), 0u) << frame;
+        }
+        withoutActions([&] {
+            tree.content->setOpacity(1);
+            tree.content->setHidden(false);
+        });
+        const int before = tree.content->draws;
+        for (int frame = 0; frame < 2; ++frame) {
+            time.run(100ms);
+            render(*tree.root);
+        }
+        EXPECT_GT(tree.content->draws, before) << "the content shows";
+        EXPECT_GT(MovingLayerRasters::totalBytes(), 0u);
+    }
+}
+
+// A growing card that could not be laid over (its content waited to draw) and then can: it
+// makes its raster on the next frame, holding everything below it, so the picture inside it
+// makes none meanwhile. A card whose content moves every frame, whose raster never comes,
+// leaves what lies below it to make their own on the frame after.
+TEST(LayerInMotion, ARasterBelowWaitsForTheOneAboveItThatComesNext) {
+    for (const bool contentMoves : {false, true}) {
+        SCOPED_TRACE(contentMoves ? "the card's content moves every frame" : "the card settles");
+        testsupport::ManualTime time;
+        GrowingTree tree;
+        auto picture = CALayer::make();
+        withoutActions([&] {
+            picture->setFrame({5, 5, 30, 30});
+            picture->setContents(stripes());
+            tree.card->addSublayer(picture);
+            tree.content->setNeedsDisplay();
+        });
+        tree.grow();
+        const auto frame = [&](int index) {
+            if (contentMoves) withoutActions([&] { tree.content->setPosition({40, 40 + CGFloat(index)}); });
+            time.run(100ms);
+            render(*tree.root);
+        };
+        frame(0);  // the card waits for its content to draw; the picture is seen
+        frame(1);  // the card is seen
+        EXPECT_EQ(MovingLayerRasters::totalBytes(), 0u) << "the picture waits for the card";
+        frame(2);
+        const std::size_t cardRaster = std::size_t(80 * scale) * std::size_t(80 * scale) * 4;
+        // Or the picture's and the content's own, when the card's never comes.
+        const std::size_t belowRasters = std::size_t(30 * scale) * std::size_t(30 * scale) * 4 +
+                                         std::size_t(60 * scale) * std::size_t(40 * scale) * 4;
+        EXPECT_EQ(MovingLayerRasters::totalBytes(), contentMoves ? belowRasters : cardRaster);
+    }
+}
+
 // A half-faded layer inside a gray root: a fill, an image drawn at its own pixels, or a fill
 // with an opaque sublayer over half of it and reaching past it (faded as one with it, whole).
 enum class FadedBody { fill, image, fillUnderSublayer };
