@@ -122,6 +122,29 @@
 // -> 5.3 ms, the closing's second and third frames 11.2 / 12.1 -> 5.6 / 4.9 ms, closing
 // frames over 8 ms 15 -> 9 of 490 (slowest 24.2 -> 11.8 ms), opening median 7.5 -> 5.3 ms;
 // frame 12 (the raster made) 30 -> 38 ms and frame 17 14 -> 33 ms still dearer.
+//
+// The cover's fading shading (a gradient over its lower half, fading in with the content) was
+// painted each frame into a group the size of the cover, through a mask rendered afresh from its
+// own rectangle and a scratch surface for that mask: three fresh cover-sized bitmaps a frame,
+// most of their cost page faults, growing with the cover. Its gradient and mask layers, resized
+// at each layout, also ran implicit quarter-second animations of their own: they lagged behind
+// the growing cover (a band of bare picture along its right and lower edges mid-opening) and kept
+// the cover from being laid over from one raster until they settled. Now a faded layer holding a
+// single drawing is laid over at its alpha without a group, a gradient under a plain fade paints
+// at that alpha straight away, a gradient-filled rectangle has no mask, a shape's gradient follows
+// its view's own resize animation, and a layer's raster counts the rasters below it (which it
+// holds again) as room in the budget. Same minutes, load average 2.5 to 7, four runs each, median
+// per opening frame over the iterations, before -> after: frames 15-26 8.7-17.5 -> 5.3-6.8 ms,
+// frame 27 11.0-14.3 -> 5.4-5.6 ms, frames 28-44 5.2-6.2 -> 5.3-5.8 ms, frames 45-48 3.1-4.3 ->
+// 2.1-2.9 ms; opening frames over 8 ms 165-179 -> 43-51 of 490 (221 in a fifth run under a load
+// spike), the rest being the tap's frame and the reveal (frames 11-14, which switch between about
+// 12 / 9 ms and 21 / 47 ms for frames 11 / 12 from run to run, before and after alike); medians
+// opening 5.3-5.6 -> 5.4-5.6 ms, closing 4.0-4.4 -> 4.2-4.6 ms, at rest 3.0-3.2 -> 3.0-3.3 ms.
+// Dearer: the first closing's frame 1 in a run, 5.3 -> 11-12 ms (a screen-sized raster made in
+// fresh memory; later closings' frame 1 alike, 5.4 -> 5.5 ms). transitions_bench, load average 5
+// to 9, two runs: the whole frame at scale 3 6.67 / 7.05 -> 5.31 / 5.68 ms, a fade's frame 1.69 /
+// 1.65 -> 1.63 / 1.52 ms, preparing 3.06 / 3.21 -> 2.88 / 3.10 ms; ui_frame_bench's screen frame
+// 4.75 / 4.84 -> 4.90 / 4.65 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
