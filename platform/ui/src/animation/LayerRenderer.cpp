@@ -780,6 +780,8 @@ public:
         if (m.b == 0 && m.c == 0 && m.a == base && m.d == base) return false;
         const std::uint64_t fingerprint = movingBodyFingerprint(model, look);
         if (fingerprint == 0) return false;
+        // A layer that paints nothing (a backdrop not shown yet) costs nothing painted as usual.
+        if (drawingsBelow(model, look, true) == 0) return false;
         const CGRect extent = paintedExtent(model, false);
         if (extent.isInfinite() || extent.isEmpty()) return false;
         // Pixels a point of the raster covers now, stretched from the layer's size at rest.

@@ -197,6 +197,23 @@ TEST(LayerInMotion, ALayerTooLargeForARasterLeavesItToWhatFitsBelowIt) {
     EXPECT_EQ(MovingLayerRasters::totalBytes(), contentRaster);
 }
 
+// A moving layer that paints nothing yet (a backdrop before it shows) takes no raster: painting
+// it as usual costs nothing, where a raster would have to be cleared and laid over every frame.
+TEST(LayerInMotion, ALayerThatPaintsNothingTakesNoRaster) {
+    testsupport::ManualTime time;
+    GrowingTree tree;
+    withoutActions([&] {
+        tree.card->setBackgroundColor(std::nullopt);
+        tree.content->setHidden(true);
+    });
+    tree.grow();
+    for (int frame = 0; frame < 4; ++frame) {
+        time.run(100ms);
+        render(*tree.root);
+    }
+    EXPECT_EQ(MovingLayerRasters::totalBytes(), 0u);
+}
+
 // A card whose own look changed while it moved, so that what it holds took rasters of their
 // own, is laid over from one raster of its own once it holds still: theirs make room for it in
 // the budget, which has none for it beside them.
