@@ -132,19 +132,21 @@
 // the cover from being laid over from one raster until they settled. Now a faded layer holding a
 // single drawing is laid over at its alpha without a group, a gradient under a plain fade paints
 // at that alpha straight away, a gradient-filled rectangle has no mask, a shape's gradient follows
-// its view's own resize animation, and a layer's raster counts the rasters below it (which it
-// holds again) as room in the budget. Same minutes, load average 2.5 to 7, four runs each, median
-// per opening frame over the iterations, before -> after: frames 15-26 8.7-17.5 -> 5.3-6.8 ms,
-// frame 27 11.0-14.3 -> 5.4-5.6 ms, frames 28-44 5.2-6.2 -> 5.3-5.8 ms, frames 45-48 3.1-4.3 ->
-// 2.1-2.9 ms; opening frames over 8 ms 165-179 -> 43-51 of 490 (221 in a fifth run under a load
-// spike), the rest being the tap's frame and the reveal (frames 11-14, which switch between about
-// 12 / 9 ms and 21 / 47 ms for frames 11 / 12 from run to run, before and after alike); medians
-// opening 5.3-5.6 -> 5.4-5.6 ms, closing 4.0-4.4 -> 4.2-4.6 ms, at rest 3.0-3.2 -> 3.0-3.3 ms.
-// Dearer: the first closing's frame 1 in a run, 5.3 -> 11-12 ms (a screen-sized raster made in
-// fresh memory; later closings' frame 1 alike, 5.4 -> 5.5 ms). transitions_bench, load average 5
-// to 9, two runs: the whole frame at scale 3 6.67 / 7.05 -> 5.31 / 5.68 ms, a fade's frame 1.69 /
-// 1.65 -> 1.63 / 1.52 ms, preparing 3.06 / 3.21 -> 2.88 / 3.10 ms; ui_frame_bench's screen frame
-// 4.75 / 4.84 -> 4.90 / 4.65 ms.
+// its view's own resize animation, a layer's raster counts the rasters below it (which it holds
+// again) as room in the budget, and a moving layer that paints nothing (the screen's backdrop
+// before it shows) takes no screen-sized raster. Same minutes, load average 2.6 to 4.6, three
+// runs each, median per opening frame over the iterations, before -> after: frame 0 14.5-15.7 ->
+// 14.0-14.6 ms, 1 5.9-6.1 -> 4.6-4.7 ms, 3-10 3.6-3.9 -> 3.1-3.4 ms, 11 12.2-22.3 -> 12.6-12.9 ms,
+// 12 8.9-46.0 -> 10.3-10.6 ms, 13-14 5.8-8.7 -> 5.6-7.3 ms, 15-26 8.9-17.4 -> 5.5-5.8 ms, 27
+// 11.5-14.0 -> 5.5-5.7 ms, 28-44 4.8-6.3 -> 4.8-5.8 ms, 45-48 3.2-4.4 -> 2.0-2.9 ms; closing, every
+// frame 3.5-7.4 -> 2.7-7.2 ms. Before, five runs in six took the slow reveal (frame 11 about 22 ms,
+// frame 12 about 45 ms), after, none in eight; frame 12 of a fast reveal is dearer (8.9 -> 10.3
+// ms: the shading, steady now, takes a raster of its own there). Opening frames over 8 ms 166-174
+// -> 42 of 490 (the tap's frame and frames 11-13), closing 1-2 -> 0; medians opening 5.6-5.7 ->
+// 5.5-5.6 ms, closing 4.2-4.4 -> 3.5-3.6 ms, at rest 3.0-3.1 -> 3.0-3.2 ms. transitions_bench,
+// load average 6 to 9, two runs: the whole frame at scale 3 7.43 / 6.87 -> 5.82 / 5.46 ms, a
+// fade's frame 1.69 / 1.55 -> 1.54 / 1.47 ms, preparing 3.13 / 3.28 -> 3.09 / 3.14 ms;
+// ui_frame_bench's screen frame 4.97 / 4.67 -> 4.87 / 4.89 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
