@@ -206,11 +206,14 @@ private:
         const auto* from = std::get_if<CGRect>(&resize->fromValue);
         const auto* to = std::get_if<CGRect>(&resize->toValue);
         if (!from || !to || to->size != size) return;
+        // The copies report to no one: the view's own animation tells its block when it ends.
         auto bounds = std::static_pointer_cast<ui::CABasicAnimation>(resize->copy());
+        bounds->delegate = nullptr;
         bounds->fromValue = CGRect{{0, 0}, from->size};
         bounds->toValue = CGRect{{0, 0}, to->size};
         sublayer.add(bounds, "bounds");
         auto position = std::static_pointer_cast<ui::CABasicAnimation>(resize->copy());
+        position->delegate = nullptr;
         position->keyPath = "position";
         position->fromValue = ui::CGPoint{from->width() / 2, from->height() / 2};
         position->toValue = ui::CGPoint{to->width() / 2, to->height() / 2};

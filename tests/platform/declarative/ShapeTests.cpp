@@ -115,4 +115,39 @@ TEST_F(ShapeTest, AGradientFillKeepsToItsShapeWhileAnAnimationResizesIt) {
     EXPECT_NEAR(gradient->presentation()->frame().height(), 300, 1e-6);
 }
 
+// A gradient-filled shape resized inside a view animation that reports its end: the gradient
+// following the resize does not end the animation for it when it is laid out again midway.
+TEST_F(ShapeTest, AResizeFollowedByItsGradientReportsItsEndOnceFinished) {
+    const LinearGradient fade({Color::red(), Color::blue()}, UnitPoint::top(), UnitPoint::bottom());
+    auto root = host(Rectangle().fill(fade), {0, 0, 100, 100});
+    std::shared_ptr<ui::UIView> shapeView;
+    for (auto& view : find<ui::UIView>(root))
+        if (std::dynamic_pointer_cast<ui::CAShapeLayer>(view->layer())) shapeView = view;
+    ASSERT_NE(shapeView, nullptr);
+    int reports = 0;
+    bool finished = false;
+    ui::UIView::animate(
+        1,
+        [&] {
+            root->setFrame({0, 0, 100, 300});
+            root->layoutIfNeeded();
+        },
+        [&](bool done) {
+            ++reports;
+            finished = done;
+        });
+    for (int frame = 1; frame <= 12; ++frame) {
+        time.run(std::chrono::milliseconds(100));
+        if (frame < 9) {
+            shapeView->setNeedsLayout();
+            shapeView->layoutIfNeeded();
+        }
+        if (frame < 10) {
+            EXPECT_EQ(reports, 0) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(finished);
+}
+
 }  // namespace
