@@ -191,6 +191,31 @@
 // 20 ms making (the download service made, two settings files written with fsync on the main
 // thread, four symbol pictures read, a font face opened and shaped for the first time) and a
 // first frame of 10 ms drawing texts and pictures for the first time.
+//
+// The cover's fading shading (a gradient over its lower half, fading in with the content) was
+// painted each frame into a group the size of the cover, through a mask rendered afresh from its
+// own rectangle and a scratch surface for that mask: three fresh cover-sized bitmaps a frame,
+// most of their cost page faults, growing with the cover. Its gradient and mask layers, resized
+// at each layout, also ran implicit quarter-second animations of their own: they lagged behind
+// the growing cover (a band of bare picture along its right and lower edges mid-opening) and kept
+// the cover from being laid over from one raster until they settled. Now a faded layer holding a
+// single drawing is laid over at its alpha without a group, a gradient under a plain fade paints
+// at that alpha straight away, a gradient-filled rectangle has no mask, a shape's gradient follows
+// its view's own resize animation, a layer's raster counts the rasters below it (which it holds
+// again) as room in the budget, and a moving layer that paints nothing (the screen's backdrop
+// before it shows) takes no screen-sized raster. Same minutes, load average 2.6 to 4.6, three
+// runs each, median per opening frame over the iterations, before -> after: frame 0 14.5-15.7 ->
+// 14.0-14.6 ms, 1 5.9-6.1 -> 4.6-4.7 ms, 3-10 3.6-3.9 -> 3.1-3.4 ms, 11 12.2-22.3 -> 12.6-12.9 ms,
+// 12 8.9-46.0 -> 10.3-10.6 ms, 13-14 5.8-8.7 -> 5.6-7.3 ms, 15-26 8.9-17.4 -> 5.5-5.8 ms, 27
+// 11.5-14.0 -> 5.5-5.7 ms, 28-44 4.8-6.3 -> 4.8-5.8 ms, 45-48 3.2-4.4 -> 2.0-2.9 ms; closing, every
+// frame 3.5-7.4 -> 2.7-7.2 ms. Before, five runs in six took the slow reveal (frame 11 about 22 ms,
+// frame 12 about 45 ms), after, none in eight; frame 12 of a fast reveal is dearer (8.9 -> 10.3
+// ms: the shading, steady now, takes a raster of its own there). Opening frames over 8 ms 166-174
+// -> 42 of 490 (the tap's frame and frames 11-13), closing 1-2 -> 0; medians opening 5.6-5.7 ->
+// 5.5-5.6 ms, closing 4.2-4.4 -> 3.5-3.6 ms, at rest 3.0-3.1 -> 3.0-3.2 ms. transitions_bench,
+// load average 6 to 9, two runs: the whole frame at scale 3 7.43 / 6.87 -> 5.82 / 5.46 ms, a
+// fade's frame 1.69 / 1.55 -> 1.54 / 1.47 ms, preparing 3.13 / 3.28 -> 3.09 / 3.14 ms;
+// ui_frame_bench's screen frame 4.97 / 4.67 -> 4.87 / 4.89 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

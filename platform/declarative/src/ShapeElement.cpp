@@ -1,9 +1,18 @@
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "Element.hpp"
 #include "declarative/Shape.hpp"
+#include "ui/CABasicAnimation.hpp"
 #include "ui/CAGradientLayer.hpp"
+#include "ui/CALayerDelegate.hpp"
 #include "ui/CAShapeLayer.hpp"
+#include "ui/CATransaction.hpp"
+#include "ui/UIView.hpp"
 
 namespace declarative {
 
@@ -89,6 +98,22 @@ struct ShapeDescription final : BuiltinDescription<ShapeDescription, ShapeElemen
     StrokeStyle strokeStyle;
 };
 
+// What a view's own sublayers ask of it: they change as its backing layer does, with the view
+// animation block they change in and at once outside one, not with a layer's own implicit
+// animation (which would leave them lagging behind the view, and show nothing yet in an image of
+// the view made as it is laid out).
+class ChangesWithView final : public ui::CALayerDelegate {
+public:
+    explicit ChangesWithView(ui::UIView& view) : view_(view) {}
+    bool display(ui::CALayer&) override { return true; }  // they draw themselves as painted
+    std::optional<std::shared_ptr<ui::CAAnimation>> action(ui::CALayer&, std::string_view key) override {
+        return view_.actionForLayer(key);
+    }
+
+private:
+    ui::UIView& view_;
+};
+
 // Draws a shape in its bounds with a shape layer (a gradient fill masks a gradient layer).
 class ShapeView final : public ui::UIView {
 public:
@@ -104,7 +129,8 @@ public:
             if (!gradientLayer_) {
                 gradientLayer_ = ui::CAGradientLayer::make();
                 mask_ = ui::CAShapeLayer::make();
-                gradientLayer_->setMask(mask_);
+                gradientLayer_->setDelegate(sublayers_);
+                mask_->setDelegate(sublayers_);
                 layer()->addSublayer(gradientLayer_);
             }
             gradientStops_ = gradient->stops();
@@ -146,24 +172,58 @@ private:
         layer.setLineDashPhase(style.dashPhase);
         layer.setStrokeStart(description_->trimFrom);
         layer.setStrokeEnd(description_->trimTo);
-        if (gradientLayer_) {
-            gradientLayer_->setFrame({{0, 0}, rect.size});
-            std::vector<ui::CGColor> colors;
-            std::vector<CGFloat> locations;
-            for (const auto& stop : gradientStops_) {
-                colors.push_back(stop.color.uiColor().resolvedColor(traits).cgColor());
-                locations.push_back(stop.location);
-            }
-            gradientLayer_->setColors(std::move(colors));
-            gradientLayer_->setLocations(std::move(locations));
-            mask_->setFrame({{0, 0}, rect.size});
-            mask_->setPath(path);
+        if (gradientLayer_) refreshGradient(path, drawn, rect.size, traits);
+    }
+
+    void refreshGradient(const ui::CGPath& path, const CGRect& drawn, CGSize size,
+                         const ui::UITraitCollection& traits) {
+        fillBounds(*gradientLayer_, size);
+        std::vector<ui::CGColor> colors;
+        std::vector<CGFloat> locations;
+        for (const auto& stop : gradientStops_) {
+            colors.push_back(stop.color.uiColor().resolvedColor(traits).cgColor());
+            locations.push_back(stop.location);
         }
+        gradientLayer_->setColors(std::move(colors));
+        gradientLayer_->setLocations(std::move(locations));
+        // A rectangle's fill is the gradient's own bounds: no mask to render as it is drawn.
+        const bool fillsBounds = description_->shape->layerCornerRadius(drawn) == std::optional<CGFloat>(0);
+        gradientLayer_->setMask(fillsBounds ? nullptr : mask_);
+        mask_->setFrame({{0, 0}, size});
+        mask_->setPath(path);
+    }
+
+    // Sizes `sublayer` to the view's bounds. While the view's own bounds animate (it is laid
+    // out after the animation began), it takes the same animation, so that it grows with the
+    // view instead of standing at the size the view grows to.
+    void fillBounds(ui::CALayer& sublayer, CGSize size) const {
+        ui::CATransaction::begin();
+        ui::CATransaction::setDisableActions(true);
+        sublayer.setFrame({{0, 0}, size});
+        ui::CATransaction::commit();
+        auto resize = std::dynamic_pointer_cast<const ui::CABasicAnimation>(layer()->animation("bounds"));
+        if (!resize) return;
+        const auto* from = std::get_if<CGRect>(&resize->fromValue);
+        const auto* to = std::get_if<CGRect>(&resize->toValue);
+        if (!from || !to || to->size != size) return;
+        // The copies report to no one: the view's own animation tells its block when it ends.
+        auto bounds = std::static_pointer_cast<ui::CABasicAnimation>(resize->copy());
+        bounds->delegate = nullptr;
+        bounds->fromValue = CGRect{{0, 0}, from->size};
+        bounds->toValue = CGRect{{0, 0}, to->size};
+        sublayer.add(bounds, "bounds");
+        auto position = std::static_pointer_cast<ui::CABasicAnimation>(resize->copy());
+        position->delegate = nullptr;
+        position->keyPath = "position";
+        position->fromValue = ui::CGPoint{from->width() / 2, from->height() / 2};
+        position->toValue = ui::CGPoint{to->width() / 2, to->height() / 2};
+        sublayer.add(position, "position");
     }
 
     std::shared_ptr<const ShapeDescription> description_;
     std::optional<ui::UIColor> fill_;
     std::optional<ui::UIColor> stroke_;
+    std::shared_ptr<ChangesWithView> sublayers_ = std::make_shared<ChangesWithView>(*this);
     std::shared_ptr<ui::CAGradientLayer> gradientLayer_;
     std::shared_ptr<ui::CAShapeLayer> mask_;
     std::vector<GradientStop> gradientStops_;

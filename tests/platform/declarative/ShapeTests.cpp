@@ -1,7 +1,15 @@
+#include <chrono>
+#include <memory>
+#include <optional>
+
 #include "HostFixture.hpp"
+#include "declarative/Animation.hpp"
 #include "declarative/Color.hpp"
+#include "declarative/ImageRenderer.hpp"
+#include "declarative/LinearGradient.hpp"
 #include "declarative/Shape.hpp"
 #include "declarative/Stacks.hpp"
+#include "declarative/State.hpp"
 #include "ui/CAShapeLayer.hpp"
 
 namespace {
@@ -48,6 +56,98 @@ TEST_F(ShapeTest, ShapesFillWithTheForegroundStyleOrTheirOwnFill) {
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(fills[0], ui::UIColor::systemBlue().resolvedColor(window->traitCollection()).cgColor());
     EXPECT_EQ(fills[1], ui::UIColor::systemGreen().resolvedColor(window->traitCollection()).cgColor());
+}
+
+// A gradient fill reaches a rectangle's corners and keeps inside a rounder shape's outline.
+TEST_F(ShapeTest, AGradientFillsARectangleToItsCornersAndKeepsInsideOtherOutlines) {
+    const LinearGradient fade({Color::red(), Color::blue()}, UnitPoint::top(), UnitPoint::bottom());
+    ImageRenderer renderer(HStack(0, {Rectangle().fill(fade).frame(40, 40), Circle().fill(fade).frame(40, 40),
+                                      RoundedRectangle(12).fill(fade).frame(40, 40)}));
+    renderer.scale = 1;
+    const auto image = renderer.uiImage();
+    ASSERT_TRUE(image.has_value());
+    const auto shown = *image->cgImage();
+    const struct {
+        const char* where;
+        std::size_t x, y;
+        bool painted;
+    } points[] = {
+        {"the rectangle's top-left corner", 0, 0, true},
+        {"the rectangle's bottom-right corner", 39, 39, true},
+        {"the circle's middle", 60, 20, true},
+        {"beside the circle", 41, 1, false},
+        {"the rounded rectangle's middle", 100, 20, true},
+        {"outside the rounded rectangle's corner", 80, 39, false},
+    };
+    for (const auto& point : points)
+        EXPECT_EQ(shown.pixel(point.x, point.y).alpha > 0.9, point.painted) << point.where;
+}
+
+// A gradient-filled shape resized by an animation: its gradient keeps to the shape's bounds on
+// every frame, neither lagging behind them nor jumping ahead to where they end.
+TEST_F(ShapeTest, AGradientFillKeepsToItsShapeWhileAnAnimationResizesIt) {
+    struct Growing {
+        State<bool> grown{false};
+        std::shared_ptr<std::optional<Binding<bool>>> binding =
+            std::make_shared<std::optional<Binding<bool>>>();
+        View body() const {
+            const LinearGradient fade({Color::red(), Color::blue()}, UnitPoint::top(), UnitPoint::bottom());
+            return Rectangle()
+                .fill(fade)
+                .frame(100, *grown ? 300 : 100)
+                .onAppear([binding = binding, state = grown.binding()] { *binding = state; });
+        }
+    } growing;
+    auto root = host(growing);
+    auto shape = shapeLayer(root);
+    ASSERT_NE(shape, nullptr);
+    ASSERT_EQ(shape->sublayers().size(), 1u);
+    const auto gradient = shape->sublayers().front();
+    withAnimation(Animation::linear(1), [&] { (*growing.binding)->set(true); });
+    for (int frame = 1; frame <= 12; ++frame) {
+        time.run(std::chrono::milliseconds(100));
+        root->layoutIfNeeded();
+        const auto around = shape->presentation()->bounds();
+        const auto filled = gradient->presentation()->frame();
+        EXPECT_NEAR(filled.height(), around.height(), 0.5) << "frame " << frame;
+        EXPECT_NEAR(filled.minY(), around.minY(), 0.5) << "frame " << frame;
+    }
+    EXPECT_NEAR(gradient->presentation()->frame().height(), 300, 1e-6);
+}
+
+// A gradient-filled shape resized inside a view animation that reports its end: the gradient
+// following the resize does not end the animation for it when it is laid out again midway.
+TEST_F(ShapeTest, AResizeFollowedByItsGradientReportsItsEndOnceFinished) {
+    const LinearGradient fade({Color::red(), Color::blue()}, UnitPoint::top(), UnitPoint::bottom());
+    auto root = host(Rectangle().fill(fade), {0, 0, 100, 100});
+    std::shared_ptr<ui::UIView> shapeView;
+    for (auto& view : find<ui::UIView>(root))
+        if (std::dynamic_pointer_cast<ui::CAShapeLayer>(view->layer())) shapeView = view;
+    ASSERT_NE(shapeView, nullptr);
+    int reports = 0;
+    bool finished = false;
+    ui::UIView::animate(
+        1,
+        [&] {
+            root->setFrame({0, 0, 100, 300});
+            root->layoutIfNeeded();
+        },
+        [&](bool done) {
+            ++reports;
+            finished = done;
+        });
+    for (int frame = 1; frame <= 12; ++frame) {
+        time.run(std::chrono::milliseconds(100));
+        if (frame < 9) {
+            shapeView->setNeedsLayout();
+            shapeView->layoutIfNeeded();
+        }
+        if (frame < 10) {
+            EXPECT_EQ(reports, 0) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(finished);
 }
 
 }  // namespace

@@ -448,6 +448,9 @@ struct Transition {
     double progress;
 };
 
+// What counts as more than one drawing below a faded layer: its group is needed.
+constexpr int severalDrawings = 2;
+
 // Pictures of faded layers are kept up to these sizes (a phone screen at scale 3 is 12 MB):
 // one layer's, and all together.
 constexpr std::size_t maxPictureBytes = 16u << 20;
@@ -743,14 +746,38 @@ public:
         });
     }
 
+    // The bytes the moving rasters of the layers below `model` hold.
+    static std::size_t movingRasterBytesBelow(const CALayer& model) {
+        std::size_t bytes = 0;
+        for (const auto& part : model.sublayers_) {
+            if (const auto& cache = part->renderCache_; cache && cache->moving)
+                bytes += cache->moving->bytes();
+            bytes += movingRasterBytesBelow(*part);
+        }
+        return bytes;
+    }
+
+    static void releaseMovingRastersBelow(const CALayer& model) {
+        for (const auto& part : model.sublayers_) {
+            if (const auto& cache = part->renderCache_) cache->moving.reset();
+            releaseMovingRastersBelow(*part);
+        }
+    }
+
     // The body of `model` painted into a raster of `extent` at `scale`, when it fits the budget.
+    // What the layers below it paint goes into it too, so the rasters they hold count as room
+    // for it (a cover whose picture and shading each moved from a raster of their own, made
+    // while the rest of it changed, is then laid over once), and are let go first.
     static std::unique_ptr<MovingLayerRaster> paintMovingRaster(CALayer& model, const CGRect& extent,
                                                                 CGFloat scale, std::uint64_t fingerprint) {
         const auto bytes = MovingLayerRaster::bytesFor(extent, scale);
-        const std::size_t used = MovingLayerRasters::totalBytes();
+        const std::size_t total = MovingLayerRasters::totalBytes();
+        const std::size_t below = movingRasterBytesBelow(model);
+        const std::size_t used = total - std::min(below, total);
         if (!bytes || *bytes > MovingLayerRasters::maxRasterBytes ||
             used + *bytes > MovingLayerRasters::budgetBytes)
             return nullptr;
+        if (below > 0) releaseMovingRastersBelow(model);
         auto raster = CGContext::recycledBitmap(std::size_t(std::ceil(extent.width() * scale)),
                                                 std::size_t(std::ceil(extent.height() * scale)), scale);
         if (!raster) return nullptr;
@@ -970,6 +997,40 @@ public:
         return true;
     }
 
+    // How many separate drawings the layer and what lies below it paint (a background, contents,
+    // a gradient, a shape's fill or stroke, a border), counted up to `severalDrawings`; that many
+    // too when it cannot be told, or when anything below has a fade, mask, shadow or transition
+    // of its own. `top` is the faded layer asked about, whose own fade is the one in question.
+    static int drawingsBelow(const CALayer& model, const CALayer& look, bool top) {
+        if (look.isHidden() || look.opacity() <= 0) return 0;
+        if ((!top && look.opacity() < 1) || look.mask() || look.shadowOpacity() > 0 || model.needsDisplay_ ||
+            activeTransition(model))
+            return severalDrawings;
+        for (const auto& entry : model.animations_)
+            if (entry->animation->animatesDisplayedKey(model)) return severalDrawings;
+        int count = 0;
+        const auto seen = [&count](bool paints) { count += paints ? 1 : 0; };
+        seen(look.backgroundColor() && look.backgroundColor()->alpha > 0);
+        seen(look.contents().has_value());
+        seen(look.borderWidth() > 0 && look.borderColor() && look.borderColor()->alpha > 0);
+        if (typeid(look) == typeid(CAGradientLayer)) {
+            seen(!static_cast<const CAGradientLayer&>(look).colors().empty());
+        } else if (typeid(look) == typeid(CAShapeLayer)) {
+            const auto& shape = static_cast<const CAShapeLayer&>(look);
+            const bool outlined = shape.path() && !shape.path()->isEmpty();
+            seen(outlined && shape.fillColor() && shape.fillColor()->alpha > 0);
+            seen(outlined && shape.strokeColor() && shape.strokeColor()->alpha > 0 && shape.lineWidth() > 0);
+        } else if (typeid(look) != typeid(CALayer)) {
+            return severalDrawings;  // its own drawing is not known here
+        }
+        for (const auto& sublayer : model.sublayers_) {
+            if (count >= severalDrawings) break;
+            const auto presented = FramePresentations::of(*sublayer);
+            count += drawingsBelow(*sublayer, presented ? *presented : *sublayer, false);
+        }
+        return std::min(count, severalDrawings);
+    }
+
     // The layer's shadow, mask and body, in its own space.
     static void paintInside(CALayer& model, const CALayer& look, CGContext& context,
                             const std::optional<CGPath>& shadowPath, bool groupShadow) {
@@ -1019,6 +1080,14 @@ public:
         const std::optional<CGPath> shadowPath = hasShadow ? castShadowPath(model, look) : std::nullopt;
         const bool groupShadow = hasShadow && !shadowPath;
         const bool faded = look.opacity() < 1;
+        // A single drawing faded is that drawing laid over at the fade's alpha: the same pixels
+        // without a group the size of the layer to paint it into first.
+        if (faded && drawingsBelow(model, look, true) <= 1) {
+            forgetPicture(model);
+            context.setAlpha(look.opacity());
+            paintInside(model, look, context, std::nullopt, false);
+            return;
+        }
         std::uint64_t picture = 0;
         if (faded || groupShadow) {
             // Groups cost a bitmap the size of the clip: keep it to what this layer paints.

@@ -28,6 +28,8 @@ public:
 
     // Nothing once let go.
     const std::optional<CGImage>& image() const { return image_; }
+    // What it counts in MovingLayerRasters::totalBytes now.
+    std::size_t bytes() const { return bytes_; }
     const CGRect extent;
     const CGFloat scale;
     const std::uint64_t fingerprint;

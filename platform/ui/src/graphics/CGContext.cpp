@@ -405,6 +405,30 @@ void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& device
     paintThroughScratch(impl, box.integral(), path.get(), source, split, paint);
 }
 
+namespace {
+
+// A gradient fills the whole clip in one paint, so under a plain fade it is laid over at that
+// alpha straight away: the same pixels as painting it into a scratch surface the size of the
+// clip and laying that over, without making and filling the scratch surface every frame.
+void paintGradient(CGContext::Impl& impl, cairo_pattern_t* pattern) {
+    const DrawingState& st = impl.state();
+    if (st.alpha >= 1 || st.mask || st.hasShadow() || st.blendMode != CGBlendMode::normal) {
+        paintWithEffects(impl, std::nullopt, [pattern](cairo_t* target) {
+            cairo_set_source(target, pattern);
+            cairo_paint(target);
+        });
+        return;
+    }
+    const CGFloat alpha = st.alpha;
+    paintPlain(impl, std::nullopt, nullptr, StripSplit::never,
+               [pattern, alpha](cairo_t* target, cairo_surface_t*) {
+                   cairo_set_source(target, pattern);
+                   cairo_paint_with_alpha(target, alpha);
+               });
+}
+
+}  // namespace
+
 void layOverFaded(CGContext::Impl& impl, cairo_pattern_t* pattern, CGFloat alpha) {
     cairo_t* cr = impl.cr.get();
     cairo_surface_t* pixels = nullptr;
@@ -850,11 +874,7 @@ void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CG
     cairo_pattern_set_extend(
         pattern.get(), options == CGGradientDrawingOptions::none ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
     cairo_new_path(impl_->cr.get());
-    cairo_pattern_t* raw = pattern.get();
-    paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {
-        cairo_set_source(target, raw);
-        cairo_paint(target);
-    });
+    paintGradient(*impl_, pattern.get());
 }
 
 void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCenter, CGFloat startRadius,
@@ -866,11 +886,7 @@ void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint startCent
     cairo_pattern_set_extend(
         pattern.get(), options == CGGradientDrawingOptions::none ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
     cairo_new_path(impl_->cr.get());
-    cairo_pattern_t* raw = pattern.get();
-    paintWithEffects(*impl_, std::nullopt, [raw](cairo_t* target) {
-        cairo_set_source(target, raw);
-        cairo_paint(target);
-    });
+    paintGradient(*impl_, pattern.get());
 }
 
 void CGContext::clip(CGPathFillRule rule) {

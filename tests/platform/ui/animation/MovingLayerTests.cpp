@@ -283,6 +283,40 @@ TEST(LayerInMotion, ARasterBelowWaitsForTheOneAboveItThatComesNext) {
     }
 }
 
+// A card whose own look changed while it moved, so that what it holds took rasters of their
+// own, is laid over from one raster of its own once it holds still: theirs make room for it in
+// the budget, which has none for it beside them.
+TEST(LayerInMotion, ALayersRasterTakesThePlaceOfTheRastersBelowIt) {
+    testsupport::ManualTime time;
+    GrowingTree tree({1000, 1000});
+    auto second = CALayer::make();
+    withoutActions([&] {
+        tree.content->setFrame({0, 0, 900, 900});
+        second->setFrame({100, 100, 900, 900});
+        second->setBackgroundColor(UIColor::green().cgColor().copy(0.5));
+        tree.card->addSublayer(second);
+    });
+    const std::size_t contentRaster = std::size_t(900 * scale) * std::size_t(900 * scale) * 4;
+    const std::size_t cardRaster = std::size_t(1000 * scale) * std::size_t(1000 * scale) * 4;
+    ASSERT_GT(2 * contentRaster + cardRaster, MovingLayerRasters::budgetBytes);
+    tree.grow();
+    for (const auto& look : {UIColor::blue(), UIColor::yellow(), UIColor::orange()}) {
+        withoutActions([&] { tree.card->setBackgroundColor(look.cgColor()); });
+        time.run(50ms);
+        render(*tree.root);
+    }
+    ASSERT_EQ(MovingLayerRasters::totalBytes(), 2 * contentRaster) << "what the card holds, in rasters";
+    for (int frame = 0; frame < 2; ++frame) {
+        time.run(50ms);
+        render(*tree.root);
+    }
+    EXPECT_EQ(MovingLayerRasters::totalBytes(), cardRaster) << "the card whole, in one raster";
+    const int painted = tree.content->draws;
+    time.run(50ms);
+    render(*tree.root);
+    EXPECT_EQ(tree.content->draws, painted) << "laid over from the card's raster";
+}
+
 // A half-faded layer inside a gray root: a fill, an image drawn at its own pixels, or a fill
 // with an opaque sublayer over half of it and reaching past it (faded as one with it, whole).
 enum class FadedBody { fill, image, fillUnderSublayer };

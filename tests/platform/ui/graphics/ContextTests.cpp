@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -110,6 +111,54 @@ TEST(CGContext, GradientsInterpolateBetweenStops) {
     radial.drawRadialGradient(gradient, {20, 20}, 0, {20, 20}, 20);
     expectColor(pixel(radial, 20, 20), {1, 0, 0, 1}, 0.05);
     EXPECT_EQ(pixel(radial, 0, 0).alpha, 0);  // beyond the end radius, not extended
+}
+
+// A gradient faded by the context's alpha (under a curved clip, over what is there) shows what
+// painting it whole and laying that picture over at the alpha shows, for each kind of gradient
+// and each way it fades.
+TEST(CGContext, AFadedGradientMatchesItsPictureLaidOverAtTheAlpha) {
+    const CGGradient gradient{{CGColor{1, 0.2, 0, 1}, CGColor{0, 0.4, 1, 0.3}}, {0.1, 0.9}};
+    const auto linear = [&](CGContext& c) { c.drawLinearGradient(gradient, {0, 4}, {0, 36}); };
+    const auto radial = [&](CGContext& c) { c.drawRadialGradient(gradient, {20, 20}, 2, {20, 20}, 18); };
+    const struct {
+        const char* name;
+        std::function<void(CGContext&)> draw;
+        CGBlendMode mode;
+        CGFloat alpha;
+    } cases[] = {
+        {"linear", linear, CGBlendMode::normal, 0.37},
+        {"radial", radial, CGBlendMode::normal, 0.6},
+        {"linear, all but gone", linear, CGBlendMode::normal, 0.02},
+        {"linear, multiplied", linear, CGBlendMode::multiply, 0.5},
+    };
+    constexpr std::size_t side = 40;
+    constexpr CGFloat scale = 2;
+    for (const auto& c : cases) {
+        auto whole = makeContext(side * 2, side * 2, scale);
+        c.draw(whole);
+        const auto picture = *whole.makeImage();
+        auto paint = [&](const std::function<void(CGContext&)>& draw) {
+            auto context = makeContext(side * 2, side * 2, scale);
+            context.setFillColor(CGColor{0.2, 0.7, 0.3, 1});
+            context.fill({0, 0, 20, 20});
+            context.addPath(UIBezierPath::roundedRect({3, 3, 30, 34}, 9).cgPath());
+            context.clip();
+            context.setBlendMode(c.mode);
+            context.setAlpha(c.alpha);
+            draw(context);
+            return *context.makeImage();
+        };
+        const auto faded = paint(c.draw);
+        const auto laidOver = paint([&](CGContext& context) { context.draw(picture, {0, 0, side, side}); });
+        int largest = 0;
+        for (std::size_t y = 0; y < faded.height(); ++y)
+            for (std::size_t x = 0; x < faded.width(); ++x) {
+                const auto a = faded.pixel(x, y), b = laidOver.pixel(x, y);
+                for (const double d : {a.red - b.red, a.green - b.green, a.blue - b.blue, a.alpha - b.alpha})
+                    largest = std::max(largest, int(std::lround(std::fabs(d) * 255)));
+            }
+        EXPECT_EQ(largest, 0) << c.name;
+    }
 }
 
 TEST(CGContext, DrawsImagesUprightAndMasks) {
