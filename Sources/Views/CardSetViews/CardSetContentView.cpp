@@ -79,10 +79,10 @@ View CardSetContentView::cover() const {
                      .overlay(Color::black().opacity(coverShade * shading))
                      .overlay(Rectangle().fill(fade).opacity(shading));
     // Shaped as the card while it stands for the card: its corners read as the card's when shrunk.
-    if (transition.coverIsCard.get())
-        shown =
-            shown.clipShape(RoundedRectangle(transition.cornerRadius.get(), RoundedCornerStyle::continuous));
-    return shown;
+    // Square otherwise, under the same clip: the cover stays the same view as it grows out of the
+    // card, so its shading fades in with the reveal instead of showing whole on a new cover.
+    const ui::CGFloat radius = transition.coverIsCard.get() ? transition.cornerRadius.get() : 0;
+    return shown.clipShape(RoundedRectangle(radius, RoundedCornerStyle::continuous));
 }
 
 View CardSetContentView::topSection() const {

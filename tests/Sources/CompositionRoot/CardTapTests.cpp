@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "../Presentation/AppShell/Base/ShellTestSupport.hpp"
@@ -30,6 +31,7 @@
 #include "Views/CardSetViews/CardSetViewController.hpp"
 #include "foundation/JSONDecoder.hpp"
 #include "testsupport/ProcessSetUp.hpp"
+#include "ui/CAGradientLayer.hpp"
 
 namespace zova {
 namespace {
@@ -161,6 +163,47 @@ TEST_F(CardTapTest, ASetCardTappedInPlaceGrowsIntoItsScreenAndTheScreenShrinksBa
     EXPECT_EQ(card->cardAlpha.get(), 1);
     EXPECT_FALSE(look.isInCardTransition.get());
     EXPECT_EQ(look.contentAlpha.get(), 1);
+}
+
+// How strongly the set screen's cover shading shows now: the fade gradient over the cover (the
+// one of three stops), through the opacity of everything above it on screen.
+double coverShadingShown(const std::shared_ptr<ui::UIView>& screen) {
+    std::function<const ui::CALayer*(const ui::CALayer&)> shading = [&](const ui::CALayer& layer) {
+        if (auto gradient = dynamic_cast<const ui::CAGradientLayer*>(&layer);
+            gradient && gradient->colors().size() == 3)
+            return &layer;
+        for (const auto& sublayer : layer.sublayers())
+            if (auto found = shading(*sublayer)) return found;
+        return static_cast<const ui::CALayer*>(nullptr);
+    };
+    double shown = 1;
+    for (auto layer = shading(*screen->layer()); layer && layer != screen->layer().get();
+         layer = layer->superlayer().get())
+        shown *= layer->presentation() ? layer->presentation()->opacity() : layer->opacity();
+    return shading(*screen->layer()) ? shown : 0;
+}
+
+TEST_F(CardTapTest, TheCoversShadingFadesInWithTheSetScreensContent) {
+    show(tab);
+    auto card = CardExpandInfo::make();
+    card->cardFrameInWindow.set({20, 300, 160, 200});
+    const auto router = tapInPlace(currentCourse, card);
+    time.run(std::chrono::milliseconds(10));
+    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(coverShadingShown(screen->view()), 0) << "only the cover shows at first";
+    bool partly = false;
+    for (int frame = 0; frame < 120 && screen->contentViewModel()->cardTransition.isInCardTransition.get();
+         ++frame) {
+        time.run(std::chrono::milliseconds(8));
+        const double shown = coverShadingShown(screen->view());
+        partly = partly || (shown > 0.1 && shown < 0.9);
+    }
+    EXPECT_TRUE(partly) << "it fades in rather than showing whole at once";
+    settle();
+    EXPECT_DOUBLE_EQ(coverShadingShown(screen->view()), 1);
 }
 
 TEST_F(CardTapTest, ANarratorOfASetOpensTheNarratorsPageWhichClosesBackToTheSet) {
