@@ -44,8 +44,7 @@
 //   167.2, peaks 296.3 / 315.0 -> 216.6 / 213.8, at the rounds' ends 295.9 / 315.0 -> 160.0 /
 //   157.7 (-1.3 % from round 1 to 2). The recycler's 48 MB (32 MB before the pinning, home
 //   166.8 / 177.7, peaks 214.2 / 224.0 then) do not show in these figures: it keeps what
-//   transitions let go for ten idle seconds only, and the walk reads the home tab 5 s after a
-//   tab switch, which keeps little.
+//   transitions let go for ten idle seconds only.
 #include <malloc.h>
 #include <poll.h>
 #include <sys/stat.h>
