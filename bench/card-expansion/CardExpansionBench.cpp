@@ -216,6 +216,32 @@
 // load average 6 to 9, two runs: the whole frame at scale 3 7.43 / 6.87 -> 5.82 / 5.46 ms, a
 // fade's frame 1.69 / 1.55 -> 1.54 / 1.47 ms, preparing 3.13 / 3.28 -> 3.09 / 3.14 ms;
 // ui_frame_bench's screen frame 4.97 / 4.67 -> 4.87 / 4.89 ms.
+//
+// The allocator's thresholds pinned for the whole process cost the memory walk in a window
+// 130 MB at rest (home tab idle 164 -> 293 MB, never coming down: up to 64 MB of free heap kept
+// per arena, the drawing workers' own too). They are gone, and so is the trim at rest; instead,
+// in motion on the main thread, a transparency layer or scratch surface of a megabyte or more (the
+// fading column's group, a moving layer's scratch surface) is painted in recycled memory, on a
+// context of its own with the clips laid again. Same minutes, load average 8 to 14, three runs
+// each, median per opening frame 11-15 over the iterations after the first, pinned -> recycled:
+// 8.9 / 7.2 / 5.2 / 4.7 / 8.0, 8.7 / 6.9 / 5.1 / 4.5 / 7.8, 8.9 / 7.0 / 5.3 / 4.6 / 8.0 ->
+// 8.4 / 6.8 / 5.1 / 4.5 / 7.9, 8.6 / 6.9 / 5.2 / 4.5 / 8.0, 8.8 / 7.1 / 5.3 / 4.6 / 8.2 ms; opening
+// median 4.4-4.6 -> 4.5-4.6 ms, closing 4.1-4.3 -> 4.0-4.3 ms, at rest 3.0-3.1 -> 3.0-3.1 ms. With
+// six busy loops beside it (load average 7 to 8), two runs each: 9.2 / 7.4 / 5.7 / 4.8 / 8.4 and
+// 9.4 / 7.6 / 5.7 / 4.8 / 8.3 -> 9.0 / 7.5 / 5.5 / 4.9 / 8.2 and 9.1 / 7.4 / 5.5 / 4.9 / 8.3 ms,
+// no run slow (frame 12 stays near 7.5 ms, not the 40-50 ms of the slow runs). Neither pinned
+// nor recycled (the plain allocator, load average 5 to 6, three runs): 8.8 / 7.0 / 5.3 / 4.6 /
+// 8.0, 8.8 / 7.0 / 5.2 / 4.5 / 8.0, 8.6 / 7.1 / 5.1 / 4.6 / 7.8 ms beside 9.0 / 7.1 / 5.4 / 4.8 /
+// 8.2, 8.4 / 6.9 / 5.1 / 4.5 / 8.0, 8.4 / 6.9 / 5.2 / 4.5 / 8.0 ms recycled: since the faded
+// picture is laid over straight and the 48 MB hold every raster, these frames no longer depend
+// on where this bench's allocator puts its large blocks. The app maps every block over 256 kB
+// afresh (app/zova/main.cpp), and there the recycled layers count: with the app's settings
+// (GLIBC_TUNABLES mmap_threshold 262144, arena_max 12), load average 3 to 6, three runs each,
+// plain -> recycled: 20.4 / 7.4 / 5.6 / 5.2 / 10.0, 16.6 / 6.9 / 5.2 / 4.8 / 9.5, 19.5 / 8.0 /
+// 6.0 / 5.3 / 10.3 -> 11.9 / 7.2 / 5.5 / 5.0 / 9.2, 12.1 / 7.2 / 5.5 / 5.1 / 9.4, 11.6 / 6.9 /
+// 5.5 / 5.0 / 9.2 ms. Frame 11 stays 3 ms dearer there than here: of the page faults left, the
+// largest share is the drawing library's own edge masks (pixman_rasterize_edges, most likely
+// the curved clips' masks), which it allocates itself, out of the recycler's reach.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -33,6 +33,18 @@
 //   -> 151 / 197 / 197, peaks 275 / 329 / 330 -> 253 / 299 / 299 (+0.1 %). What is left on a
 //   tablet at scale 3 is mostly screen-sized bitmaps of 35 MB each: the player's composed
 //   backdrop beside its image view's backing store, and the transitions' snapshots.
+//   Once recycled bitmap memory pinned the allocator's mmap threshold at 32 MB and its trim
+//   threshold at 64 MB for the whole process (overriding the app's 256 kB), every arena kept its
+//   freed large blocks: phone window, home tab idle 297.7 / 302.8, peaks 297.8 / 317.6, never
+//   coming down. Without the pinning (the frames' large layers in motion drawn in recycled
+//   memory instead, the trim at rest gone with it), one round side by side, load average 5 to
+//   6: home 292.6 -> 162.1, peak 292.6 -> 215.7, at the round's end 295.9 -> 171.8 (the
+//   pinning alone undone, the trim kept: home 164.4, peak 213.8, end 168.7: the trim is not
+//   worth keeping); two rounds side by side, load average 6 to 1: home 297.6 / 299.0 -> 164.2 /
+//   167.2, peaks 296.3 / 315.0 -> 216.6 / 213.8, at the rounds' ends 295.9 / 315.0 -> 160.0 /
+//   157.7 (-1.3 % from round 1 to 2). The recycler's 48 MB (32 MB before the pinning, home
+//   166.8 / 177.7, peaks 214.2 / 224.0 then) do not show in these figures: it keeps what
+//   transitions let go for ten idle seconds only.
 #include <malloc.h>
 #include <poll.h>
 #include <sys/stat.h>

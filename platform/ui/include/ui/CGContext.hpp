@@ -48,6 +48,8 @@ public:
     // The let-go memory kept for such bitmaps now, in bytes; what nobody takes for ten seconds
     // goes back to the system.
     static std::size_t recycledBytesKept();
+    // Lets all of that memory go now (when memory runs short).
+    static void releaseRecycledMemory();
     // A bitmap over the caller's buffer (premultiplied ARGB, native 32-bit words, at least
     // `bytesPerRow × height` bytes, which must outlive the context). Drawing writes into it.
     static std::expected<CGContext, foundation::Error> bitmap(std::uint8_t* data, std::size_t width,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "CairoSupport.hpp"
@@ -307,13 +308,24 @@ void paintPlain(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtent
     cairo_new_path(cr);
 }
 
+// In motion, on the main thread, a large bitmap of a frame (a moving layer's scratch surface, a
+// fading column's group) comes from recycled memory: it is made and let go every frame of a
+// transition, and memory fresh from the allocator has every page faulted in again each time.
+// Null when it is not in motion or too small to recycle.
+cairo_surface_t* recycledInMotion(const DrawingState& state, int width, int height) {
+    if (!state.inMotion || !foundation::RunLoop::isMainThread() || width <= 0 || height <= 0) return nullptr;
+    return PixelMemoryRecycler::makeSurface(width, height);
+}
+
 // The drawing painted into a scratch surface covering `box` (device space), then composited
 // through the state's alpha and mask.
 void paintThroughScratch(CGContext::Impl& impl, const CGRect& box, const cairo_path_t* path,
                          cairo_surface_t* source, StripSplit split, const StripPaint& paint) {
     cairo_t* cr = impl.cr.get();
     const DrawingState& st = impl.state();
-    SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width()), int(box.height())));
+    SurfacePtr scratch(recycledInMotion(st, int(box.width()), int(box.height())));
+    if (!scratch)
+        scratch.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(box.width()), int(box.height())));
     {
         CairoPtr sc(cairo_create(scratch.get()));
         cairo_matrix_t ctm;
@@ -481,6 +493,7 @@ std::expected<CGContext, foundation::Error> CGContext::bitmap(std::size_t width,
 }
 
 std::size_t CGContext::recycledBytesKept() { return PixelMemoryRecycler::keptBytes(); }
+void CGContext::releaseRecycledMemory() { PixelMemoryRecycler::releaseKept(); }
 
 std::expected<CGContext, foundation::Error> CGContext::recycledBitmap(std::size_t width, std::size_t height,
                                                                       CGFloat scale) {
@@ -940,11 +953,60 @@ CGRect CGContext::boundingBoxOfClipPath() const {
     return {x1, y1, x2 - x1, y2 - y1};
 }
 
+namespace {
+
+// A transparency layer in recycled memory (see recycledInMotion): a context of its own over a
+// surface of the clip's device extents, with the clip laid again and the same matrix, as
+// Cairo's own group is made. Null where Cairo's group is pushed instead.
+CairoPtr recycledGroup(cairo_t* parent, const DrawingState& state) {
+    if (state.clips && !state.clips->replayable) return nullptr;
+    double x1, y1, x2, y2;
+    cairo_save(parent);
+    cairo_identity_matrix(parent);
+    cairo_clip_extents(parent, &x1, &y1, &x2, &y2);
+    cairo_restore(parent);
+    const double left = std::floor(x1), top = std::floor(y1);
+    SurfacePtr pixels(recycledInMotion(state, int(std::ceil(x2) - left), int(std::ceil(y2) - top)));
+    if (!pixels) return nullptr;
+    cairo_surface_set_device_offset(pixels.get(), -left, -top);
+    CairoPtr group(cairo_create(pixels.get()));
+    replayClips(group.get(), state.clips.get());
+    cairo_matrix_t ctm;
+    cairo_get_matrix(parent, &ctm);
+    cairo_set_matrix(group.get(), &ctm);
+    copyLineAttributes(parent, group.get());
+    cairo_set_tolerance(group.get(), cairo_get_tolerance(parent));
+    cairo_set_font_face(group.get(), cairo_get_font_face(parent));
+    cairo_matrix_t fontMatrix;
+    cairo_get_font_matrix(parent, &fontMatrix);
+    cairo_set_font_matrix(group.get(), &fontMatrix);
+    return group;
+}
+
+}  // namespace
+
+PatternPtr popTransparencyLayer(CGContext::Impl& impl) {
+    CairoPtr parent = std::move(impl.layerParents.back());
+    impl.layerParents.pop_back();
+    if (!parent) return PatternPtr(cairo_pop_group(impl.cr.get()));
+    PatternPtr group(cairo_pattern_create_for_surface(cairo_get_target(impl.cr.get())));
+    impl.cr = std::move(parent);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(impl.cr.get(), &ctm);
+    cairo_pattern_set_matrix(group.get(), &ctm);
+    return group;
+}
+
 void CGContext::beginTransparencyLayer() {
     cairo_t* cr = impl_->cr.get();
     impl_->layerStates.push_back(impl_->state());
     saveGState();
-    cairo_push_group(cr);
+    if (CairoPtr group = recycledGroup(cr, impl_->state())) {
+        impl_->layerParents.push_back(std::exchange(impl_->cr, std::move(group)));
+    } else {
+        impl_->layerParents.emplace_back();
+        cairo_push_group(cr);
+    }
     DrawingState& st = impl_->state();
     st.alpha = 1;
     st.blendMode = CGBlendMode::normal;
@@ -954,14 +1016,13 @@ void CGContext::beginTransparencyLayer() {
 
 void CGContext::endTransparencyLayer() {
     if (impl_->layerStates.empty()) return;
-    cairo_t* cr = impl_->cr.get();
     // What is painted ahead into the group may go on: what reads the group waits for it.
-    cairo_surface_t* painted = cairo_get_group_target(cr);
-    PatternPtr group(cairo_pop_group(cr));
+    cairo_surface_t* painted = cairo_get_group_target(impl_->cr.get());
+    PatternPtr group = popTransparencyLayer(*impl_);
     restoreGState();
     impl_->layerStates.pop_back();
     cairo_pattern_t* raw = group.get();
-    cairo_new_path(cr);
+    cairo_new_path(impl_->cr.get());
     const DrawingState& st = impl_->state();
     if (st.alpha < 1 && !st.mask && !st.hasShadow()) {
         // A group faded as a whole: its pixels laid over at that alpha, as the effects' scratch

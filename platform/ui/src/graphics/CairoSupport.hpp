@@ -106,6 +106,9 @@ struct CGContext::Impl {
     std::vector<DrawingState> states{DrawingState{}};
     // The states saved by each open transparency layer, to composite it at the end.
     std::vector<DrawingState> layerStates;
+    // For each open transparency layer painted into recycled memory on a context of its own, the
+    // context it was opened on (null where Cairo's own group was pushed instead).
+    std::vector<CairoPtr> layerParents;
     // Composites painted ahead on other threads, not yet seen finished. Last, so they are
     // waited for before the pixels and the drawing state go.
     PendingComposites ahead;
@@ -130,6 +133,9 @@ void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& device
 // `split` allows; `paint` is given the surface to read.
 void paintWithEffects(CGContext::Impl& impl, const std::optional<CGRect>& deviceExtents,
                       cairo_surface_t* source, StripSplit split, const StripPaint& paint);
+// Closes the open transparency layer: its pixels as a pattern in the user space of the context
+// it was opened on, which the context draws into again. Its drawing state stays to restore.
+PatternPtr popTransparencyLayer(CGContext::Impl& impl);
 // Lays a group's or kept layer's pattern (a pattern of an image surface) over at `alpha` with
 // the state's blend mode, as a faded transparency layer ends.
 void layOverFaded(CGContext::Impl& impl, cairo_pattern_t* pattern, CGFloat alpha);

@@ -45,9 +45,9 @@ std::optional<CGKeptLayer> CGContextEndTransparencyLayerKeepingPixels(CGContext&
         context.endTransparencyLayer();
         return std::nullopt;
     }
-    cairo_t* cr = impl.cr.get();
     settleCurrentTarget(impl);
-    PatternPtr group(cairo_pop_group(cr));
+    PatternPtr group = popTransparencyLayer(impl);
+    cairo_t* cr = impl.cr.get();
     cairo_matrix_t painted;
     cairo_get_matrix(cr, &painted);
     context.restoreGState();

@@ -161,6 +161,13 @@ struct StripJob {
 
 }  // namespace
 
+void replayClips(cairo_t* cr, const RecordedClip* newest) {
+    std::vector<const RecordedClip*> clips;
+    for (const RecordedClip* clip = newest; clip; clip = clip->previous.get()) clips.push_back(clip);
+    for (auto it = clips.rbegin(); it != clips.rend(); ++it) replayClip(cr, **it);
+    cairo_new_path(cr);
+}
+
 void CGParallelCompositing::setMinimumPixels(std::size_t pixels) { minimumPixelsSetting = pixels; }
 std::size_t CGParallelCompositing::minimumPixels() { return minimumPixelsSetting; }
 void CGParallelCompositing::setStripCount(std::size_t strips) {

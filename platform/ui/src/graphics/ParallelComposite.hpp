@@ -31,6 +31,10 @@ struct RecordedClip {
     std::shared_ptr<const RecordedClip> previous;
 };
 
+// Lays `newest` and every clip before it, oldest first, on `cr` (a context over other pixels
+// of the same device space); leaves `cr`'s matrix at the last clip's and its path empty.
+void replayClips(cairo_t* cr, const RecordedClip* newest);
+
 // Records the clip `cr` is about to take from its current path on top of `previous`.
 std::shared_ptr<const RecordedClip> recordClip(cairo_t* cr, std::shared_ptr<const RecordedClip> previous);
 

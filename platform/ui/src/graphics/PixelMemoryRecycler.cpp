@@ -1,6 +1,5 @@
 #include "PixelMemoryRecycler.hpp"
 
-#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -134,31 +133,13 @@ void planIdleLook(const std::shared_ptr<Store>& from) {
             held->idleLookPlanned = false;
             const auto limit =
                 std::chrono::duration_cast<foundation::Duration>(PixelMemoryRecycler::keptIdleLimit);
-            if (held->dropKeptSince(foundation::Clock::shared()->now() - limit))
-                planIdleLook(held);
-            else
-                ::malloc_trim(0);  // at rest: the free heap goes back too
+            if (held->dropKeptSince(foundation::Clock::shared()->now() - limit)) planIdleLook(held);
         });
 }
 
 }  // namespace
 
-// The allocator maps a block over its threshold afresh and unmaps it when freed, raising the
-// threshold to each such block's size as it is freed. So a frame's large group (a screen-high
-// column fading in, 8 MB) got memory already in use or faulted every page in (2000 faults, most
-// of a frame) depending on which blocks the process had happened to free before: a frame 12 ms
-// in one run and 21 ms in the next. Pinned, blocks up to the limit come from the heap and are
-// reused once freed.
-void PixelMemoryRecycler::keepLargeBlocksForReuse() {
-    static const bool pinned = [] {
-        return ::mallopt(M_MMAP_THRESHOLD, int(heapBlockLimit)) == 1 &&
-               ::mallopt(M_TRIM_THRESHOLD, int(heapKeptLimit)) == 1;
-    }();
-    (void)pinned;
-}
-
 cairo_surface_t* PixelMemoryRecycler::makeSurface(int width, int height) {
-    keepLargeBlocksForReuse();
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
     if (stride <= 0 || height <= 0) return nullptr;
     const std::size_t bytes = std::size_t(stride) * std::size_t(height);
@@ -186,6 +167,8 @@ void PixelMemoryRecycler::releaseKept() {
     const std::scoped_lock guard(store()->lock);
     store()->kept.clear();
     store()->keptBytes = 0;
+    // A look planned on a main queue that has since gone would never come: the next one is.
+    store()->idleLookPlanned = false;
 }
 
 }  // namespace ui

@@ -33,18 +33,8 @@ public:
     static cairo_surface_t* makeSurface(int width, int height);
     // The memory kept for the next bitmaps now.
     static std::size_t keptBytes();
-    // Lets all kept memory go (when memory runs short).
+    // Lets all kept memory go (when memory runs short). Main thread.
     static void releaseKept();
-
-    // The allocator's own large blocks (the groups and scratch bitmaps of a frame, made and let
-    // go every frame of a transition) reused instead of mapped afresh: see the source. Once per
-    // process; the first recycled bitmap sees to it.
-    static void keepLargeBlocksForReuse();
-    // Blocks up to this size come from the allocator's heap.
-    static constexpr std::size_t heapBlockLimit = std::size_t{32} << 20;
-    // Free heap beyond this at its top goes back to the system at once; the rest once the
-    // recycler's memory has been idle for `keptIdleLimit`.
-    static constexpr std::size_t heapKeptLimit = std::size_t{64} << 20;
 };
 
 }  // namespace ui

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -323,6 +321,7 @@ TEST(UIGraphics, ImageContextsNestAndPair) {
 
 TEST(CGContext, RecycledBitmapsReuseLetGoMemoryClearedAndLetItGoWhenIdle) {
     testsupport::ManualTime time;
+    CGContext::releaseRecycledMemory();  // what earlier tests let go, under their own clocks
     // Large enough to be kept: 600 x 600 pixels, 1.4 MB.
     constexpr std::size_t side = 600;
     const auto painted = [&] {
@@ -406,31 +405,58 @@ TEST(CGContext, RecycledMemoryKeepsEveryRasterOfACardExpansion) {
     }
 }
 
-// Once a recycled bitmap has been made, a large block the drawing library lets go (a frame's
-// group or scratch bitmap) is handed out again rather than mapped afresh: allocated again, its
-// pages are not faulted in a second time.
-TEST(CGContext, LargeBlocksLetGoAreReusedWithoutFaultingTheirPagesAgain) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer's allocator stands in for the system's";
-#endif
-    ASSERT_TRUE(CGContext::recycledBitmap(600, 600, 1).has_value());
-    constexpr std::size_t block = std::size_t{20} << 20;  // a screen-high group at scale 3
-    constexpr long pages = long(block / 4096);
-    const auto faults = [] {
-        rusage usage{};
-        ::getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_minflt;
+// In motion, a frame's large transparency layer and a large faded fill's scratch surface are
+// painted in recycled memory, kept once the frame lets them go, and give the same pixels as at
+// rest: the layer through the clips laid before it (a curved one too), its fills summed before
+// the fade.
+TEST(CGContext, LargeLayersAndScratchInMotionUseRecycledMemoryAndPaintAsAtRest) {
+    testsupport::ManualTime time;
+    constexpr std::size_t width = 1200, height = 1000;
+    const CGRect clipBox{37.5, 20, 1100, 900};  // 1101 x 900 pixels: 4 MB, recycled
+    struct Case {
+        const char* name;
+        bool grouped;
+        bool curved;
+    } cases[] = {
+        {"faded group", true, false},
+        {"faded group under a curved clip", true, true},
+        {"faded fill", false, true},
     };
-    const auto touchedBlock = [&] {
-        auto* bytes = static_cast<std::uint8_t*>(std::malloc(block));
-        EXPECT_NE(bytes, nullptr);
-        if (bytes) std::memset(bytes, 1, block);
-        return bytes;
+    const auto paint = [&](const Case& c, bool inMotion) {
+        auto context = makeContext(width, height);
+        context.setFillColor(CGColor{0.2, 0.4, 0.9, 1});
+        context.fill({0, 0, CGFloat(width), CGFloat(height)});
+        context.clip(clipBox);
+        if (c.curved) {
+            context.addEllipse({0, 0, CGFloat(width), CGFloat(height)});
+            context.clip();
+        }
+        CGContextSetDrawingInMotion(context, inMotion);
+        context.setAlpha(0.5);
+        if (c.grouped) context.beginTransparencyLayer();
+        context.setFillColor(CGColor{1, 0, 0, 1});
+        context.fill({0, 0, CGFloat(width), CGFloat(height)});
+        context.setFillColor(CGColor{0, 1, 0, 1});
+        context.fill({0, 0, CGFloat(width) / 2, CGFloat(height)});  // in a group: replaces the red
+        if (c.grouped) context.endTransparencyLayer();
+        return context;
     };
-    std::free(touchedBlock());
-    const long before = faults();
-    std::uint8_t* again = touchedBlock();
-    const long faulted = faults() - before;
-    std::free(again);
-    EXPECT_LT(faulted, pages / 10);
+    for (const Case& c : cases) {
+        CGContext::releaseRecycledMemory();
+        auto atRest = paint(c, false);
+        EXPECT_EQ(CGContext::recycledBytesKept(), 0u) << c.name;
+        auto moving = paint(c, true);
+        EXPECT_GE(CGContext::recycledBytesKept(), std::size_t{1101 * 4} * 900) << c.name;
+        const std::uint8_t* a = atRest.data();
+        const std::uint8_t* b = moving.data();
+        int largest = 0;
+        for (std::size_t i = 0; i < atRest.bytesPerRow() * height; ++i)
+            largest = std::max(largest, std::abs(a[i] - b[i]));
+        EXPECT_LE(largest, 2) << c.name;
+        // Outside the clip the blue stays; inside, the fade lays half of the green or the red over.
+        expectColor(pixel(moving, 10, 500), {0.2, 0.4, 0.9, 1});
+        expectColor(pixel(moving, 300, 500),
+                    c.grouped ? CGColor{0.1, 0.7, 0.45, 1} : CGColor{0.3, 0.6, 0.225, 1}, 3.0 / 255);
+        expectColor(pixel(moving, 900, 500), {0.6, 0.2, 0.45, 1}, 3.0 / 255);
+    }
 }
