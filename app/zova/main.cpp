@@ -1,13 +1,13 @@
 // The Zova app. It parses its command line, prepares the data root and hands over to the
 // application's main loop: a phone-sized window, or with --headless no window and an exit once
 // the launch has settled. --screenshot writes the screen as a PNG and exits.
-#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "AllocatorSettings.hpp"
 #include "CommandLine.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -23,9 +23,6 @@
 #include "intents/AppIntentCenter.hpp"
 #include "media/AudioEngine.hpp"
 #include "ui/UIApplicationMain.hpp"
-
-// Blocks from this size on are mapped on their own (a bitmap of 256 × 256 pixels and up).
-constexpr int kBitmapMmapThreshold = 256 * 1024;
 
 // A refusal of the command line once the app's answers are registered: the message is out, and
 // the process ends without tearing down services whose worker threads were started for a launch
@@ -45,16 +42,7 @@ static void logLostDisplay() {
 }
 
 int main(int argc, char** argv) {
-    // At most twelve malloc arenas instead of eight per processor: the worker threads that decode
-    // and draw images each kept their own arena of freed blocks (~20 MB of the launch's peak
-    // memory with one per thread). Twelve, not fewer: a long catalogue list is read on up to
-    // twelve threads at once, which otherwise wait for each other's arena lock.
-    ::mallopt(M_ARENA_MAX, 12);
-    // Bitmaps (a layer's backing store, a decoded cover, a frame) come from mmap and go back to
-    // the system when freed. Left to itself, malloc raises this threshold to the largest block
-    // freed so far, and later bitmaps of up to that size are carved from the heap, whose freed
-    // holes stay resident (a 10-minute walk through the screens kept ~150 MB of them).
-    ::mallopt(M_MMAP_THRESHOLD, kBitmapMmapThreshold);
+    zova::app::useAppAllocatorSettings();
     const auto parsed = zova::app::parseCommandLine(argc, argv);
     if (!parsed) return 2;
     const auto& options = *parsed;

@@ -45,7 +45,6 @@
 //   157.7 (-1.3 % from round 1 to 2). The recycler's 48 MB (32 MB before the pinning, home
 //   166.8 / 177.7, peaks 214.2 / 224.0 then) do not show in these figures: it keeps what
 //   transitions let go for ten idle seconds only.
-#include <malloc.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +58,7 @@
 #include <sstream>
 #include <string>
 
+#include "../../app/zova/AllocatorSettings.hpp"
 #include "../../app/zova/LaunchDelegate.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "Core/Constants/StringLocalization.hpp"
@@ -206,9 +206,7 @@ int walk(zova::bench::ScreenWalker& walker, const zova::bench::WalkOutput& outpu
 }  // namespace
 
 int main(int argc, char** argv) {
-    // As the app sets its allocator up (app/zova/main.cpp).
-    ::mallopt(M_ARENA_MAX, 12);
-    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    zova::app::useAppAllocatorSettings();
     const auto options = parse(argc, argv);
     if (!options) {
         std::fprintf(stderr,
