@@ -242,6 +242,17 @@
 // 5.5 / 5.0 / 9.2 ms. Frame 11 stays 3 ms dearer there than here: of the page faults left, the
 // largest share is the drawing library's own edge masks (pixman_rasterize_edges, most likely
 // the curved clips' masks), which it allocates itself, out of the recycler's reach.
+//
+// The tap's step now counts as the two frames the window draws: the turn that handles the
+// finger's lift with the frame it draws is the opening's frame 0, the refresh after it frame 1,
+// so every later opening frame is numbered one on (the content's reveal is frame 12 now) and an
+// opening has 50 frames; a dismissal's turn draws no frame and stays one with its refresh. The
+// first-frame counters (`*_first_max_ms`, `*_first_making_*`, `*_first_composing_*`) are of that
+// first frame, the turn, for the tap. Same minutes, load average 1.2 to 1.3, median over
+// iterations 1-9 per opening frame, before -> after: the tap's step 13.3 ms -> the turn 9.1 ms
+// and the refresh after it 4.3 ms; the reveal 9.5 -> 9.6 ms; opening frames over 8 ms 21 of 490
+// -> 22 of 500 (the first tap's step, 44 ms, now two frames of 20 and 19 ms); the later taps'
+// first composing 8.3 -> 4.0 ms (the turn's own), their making 5.0 -> 5.0 ms; medians alike.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -384,30 +395,47 @@ struct Frames {
     // layout and the transition's preparation): the first transition's, and the median of the
     // later ones.
     std::vector<double> firstComposing, firstRest;
-    // Of each first frame, the run-loop turns that handle the tap or the dismissal, and the
+    // Of each first step, the run-loop turns that handle the tap or the dismissal, and the
     // frames the host drew in them: a tap's last turn draws the frame that shows it at once,
-    // as the window's host does, before the refresh after it draws the next one.
+    // as the window's host does, before the refresh after it draws the next one. A turn that
+    // drew a frame counts as a frame of its own, the transition's first, and the refresh after
+    // it as the next.
     std::vector<double> firstTurn, firstTurnFrames;
-    std::chrono::steady_clock::time_point stepStart;
-    std::uint64_t framesAtStepStart = 0;
+    struct Mark {
+        std::chrono::steady_clock::time_point time;
+        double cpu = 0;
+        std::uint64_t framesPresented = 0;
+        std::chrono::steady_clock::duration composing{};
+    };
+    static Mark mark(const ui::Host& host) {
+        return {std::chrono::steady_clock::now(), threadCpuMs(), host.framesPresented(),
+                host.composingTime()};
+    }
+    Mark frameStart;
+    bool firstFramePending = false;
+    // Ends the frame begun at `frameStart`; the first one of a transition is also split.
+    void frameEnded(const ui::Host& host) {
+        wall.push_back(milliseconds(std::chrono::steady_clock::now() - frameStart.time));
+        cpu.push_back(threadCpuMs() - frameStart.cpu);
+        if (!firstFramePending) return;
+        firstFramePending = false;
+        slowestFirst = std::max(slowestFirst, wall.back());
+        firstComposing.push_back(milliseconds(host.composingTime() - frameStart.composing));
+        firstRest.push_back(wall.back() - firstComposing.back());
+    }
     void turnEnded(const ui::Host& host) {
-        firstTurn.push_back(milliseconds(std::chrono::steady_clock::now() - stepStart));
-        firstTurnFrames.push_back(double(host.framesPresented() - framesAtStepStart));
+        firstTurn.push_back(milliseconds(std::chrono::steady_clock::now() - frameStart.time));
+        firstTurnFrames.push_back(double(host.framesPresented() - frameStart.framesPresented));
+        if (host.framesPresented() == frameStart.framesPresented) return;
+        frameEnded(host);
+        frameStart = mark(host);
     }
     template <class Step>
     void time(const ui::Host& host, Step step, bool first = false) {
-        const auto start = std::chrono::steady_clock::now();
-        stepStart = start;
-        framesAtStepStart = host.framesPresented();
-        const auto composingStart = host.composingTime();
-        const double cpuStart = threadCpuMs();
+        firstFramePending = first;
+        frameStart = mark(host);
         step();
-        wall.push_back(milliseconds(std::chrono::steady_clock::now() - start));
-        cpu.push_back(threadCpuMs() - cpuStart);
-        if (!first) return;
-        slowestFirst = std::max(slowestFirst, wall.back());
-        firstComposing.push_back(milliseconds(host.composingTime() - composingStart));
-        firstRest.push_back(wall.back() - firstComposing.back());
+        frameEnded(host);
     }
     // Every frame's time, one line per frame, when `$ZOVA_BENCH_FRAMES` names a folder.
     void write(const std::string& name) const {
@@ -475,7 +503,8 @@ void BM_CardExpansionFrames(benchmark::State& state) {
                 tab.host->setNeedsFrame();  // nothing changes at rest: draw it anyway
                 tab.frame();
             });
-        // The tap itself (the set screen's making) is the first opening frame.
+        // The tap's turn (the set screen's making, with the frame that shows it) is the first
+        // opening frame, the refresh after it the second.
         opening.time(
             *tab.host,
             [&] {
