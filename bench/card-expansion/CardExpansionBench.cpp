@@ -253,6 +253,19 @@
 // and the refresh after it 4.3 ms; the reveal 9.5 -> 9.6 ms; opening frames over 8 ms 21 of 490
 // -> 22 of 500 (the first tap's step, 44 ms, now two frames of 20 and 19 ms); the later taps'
 // first composing 8.3 -> 4.0 ms (the turn's own), their making 5.0 -> 5.0 ms; medians alike.
+//
+// A fading layer the clip cuts into (the set screen's column) now makes its raster on the fade's
+// first frame instead of painting its group that frame and the raster the next; after a change
+// of content the raster still waits for a second frame that shows the same. Same minutes, load
+// average 13 falling to 8, three runs each taken in turn, median per opening frame over
+// iterations 1-9, before -> after: frame 12 7.2 / 7.1 / 7.3 -> 5.9 / 6.0 / 5.7 ms; frame 11 9.8
+// / 9.4 / 9.7 -> 10.1 / 10.3 / 9.6 ms (no better: making the column's raster, 1.4-1.6 ms, and
+// laying it over, 0.9-1.0 ms, cost what painting its group did); frames 13 and 14 6.0 / 5.7 /
+// 6.0 -> 6.0 / 6.1 / 5.7 and 4.6 / 4.5 / 4.7 -> 4.6 / 4.7 / 4.5 ms; frame 0 12.5-13.5 ->
+// 12.4-14.0 ms; opening frames over 8 ms 32 / 21 / 21 -> 20 / 20 / 20 of 490; medians opening
+// 4.4-4.5 -> 4.4-4.6 ms, closing 3.4-3.7 -> 3.4-3.9 ms, at rest 3.1-3.2 -> 3.0-3.3 ms. Frame 11
+// stays over the aim: of its 9.6-10 ms, the home tab under the card 3.2 ms, the column's raster
+// and its laying over 2.5 ms, the rest the set screen's other content painted as it shows.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

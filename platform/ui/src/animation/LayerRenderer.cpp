@@ -305,7 +305,8 @@ struct LayerRenderCache {
     // A layer fading in or out that the clip cuts into (a column taller than the card that
     // reveals it), so its group cannot be kept: its whole body painted once into a raster and
     // laid over with the fade's alpha while only that alpha, its place or the clip change;
-    // made on the second frame in a row that shows the same content (`fadedSeen`).
+    // made on the fade's first frame, and after its content changes on the second frame in a
+    // row that shows the same (`fadedSeen`, 0 until the fade's first frame).
     std::unique_ptr<MovingLayerRaster> faded;
     std::uint64_t fadedSeen = 0;
 };
@@ -984,7 +985,12 @@ public:
         } else {
             if (!cache) cache = std::make_shared<LayerRenderCache>();
             cache->faded.reset();  // its bytes count for the new one
-            if (std::exchange(cache->fadedSeen, fingerprint) != fingerprint) return false;
+            // The first frame of a fade makes the raster at once (painting its group that frame
+            // and the raster the next costs both); after a change of content, the raster waits
+            // for a second frame in a row that shows the same, so content changing every frame
+            // is painted as usual.
+            const std::uint64_t seen = std::exchange(cache->fadedSeen, fingerprint);
+            if (seen != 0 && seen != fingerprint) return false;
             cache->faded =
                 paintMovingRaster(model, extent, std::max(context.scale(), pixelsPerPoint), fingerprint);
             if (!cache->faded) return false;

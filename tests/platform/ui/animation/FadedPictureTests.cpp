@@ -128,8 +128,9 @@ TEST(FadedLayerPicture, FollowsAFadeInAndWhatChangesUnderIt) {
 }
 
 // A fade-in under a clip that cuts into the fading layer (a column taller than the card that
-// reveals it): its whole body is painted once into a raster and laid over with the fade's
-// alpha, painted again only when its content changes, each frame as painting it afresh shows.
+// reveals it): its whole body is painted once, on the fade's first frame, into a raster laid
+// over with the fade's alpha, painted again only when its content changes, each frame as
+// painting it afresh shows.
 TEST(FadedLayerPicture, AFadeInTheClipCutsIntoIsPaintedOnceWhileItsContentStays) {
     using namespace std::chrono_literals;
     testsupport::ManualTime time;
@@ -148,8 +149,9 @@ TEST(FadedLayerPicture, AFadeInTheClipCutsIntoIsPaintedOnceWhileItsContentStays)
         }
         const int before = kept.content->draws;
         const auto shown = kept.frame();
-        // The first two frames of the same content paint it: the second into the raster.
-        const bool painted = frame <= 2 || frame == contentChange || frame == contentChange + 1;
+        // The fade's first frame paints it into the raster; once its content changes, the
+        // raster waits for the second frame in a row that shows the new content.
+        const bool painted = frame == 1 || frame == contentChange || frame == contentChange + 1;
         EXPECT_EQ(kept.content->draws > before, painted) << "frame " << frame;
         Look now = look;
         now.opacity = kept.faded->presentation()->opacity();
