@@ -266,6 +266,20 @@
 // 4.4-4.5 -> 4.4-4.6 ms, closing 3.4-3.7 -> 3.4-3.9 ms, at rest 3.1-3.2 -> 3.0-3.3 ms. Frame 11
 // stays over the aim: of its 9.6-10 ms, the home tab under the card 3.2 ms, the column's raster
 // and its laying over 2.5 ms, the rest the set screen's other content painted as it shows.
+//
+// (The paragraph above counts frames as before the tap's step was split: its frames 11 and 12
+// are the reveal and the one after, frames 12 and 13 now.) The set screen's cover now stays one
+// view as it grows out of its card, so its shading fades in with the content instead of showing
+// whole on a cover made anew at the reveal: its corner radius eases to square meanwhile, and
+// frames 14-44 cost 5.5-6.0 instead of 4.4 ms. And the bench now runs under the allocator the
+// app sets up (twelve arenas, blocks of 256 kB and more mapped on their own), which makes the
+// moving layers' fresh memory dearer than under the allocator's own moving threshold. On the
+// merged tree, load average 0.8 to 1.0, three runs, median over iterations 1-9 per opening
+// frame: the tap's turn 9.9 / 9.9 / 10.0 ms, the refresh after it 3.9-4.1 ms, frames 2-11
+// 3.0-4.1 ms, the reveal (frame 12) 10.2 / 10.2 / 10.3 ms, frame 13 6.2-6.3 ms, frames 14-45
+// 4.8-5.7 ms, the rest 2.0-2.8 ms; opening frames over 8 ms 21 of 500 (the tap's turn and the
+// reveal of each later iteration, and the first iteration's); closing median 3.2-3.3 ms, its
+// slowest frame 7.5-7.8 ms, none over 8 ms; at rest 3.0 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -279,6 +293,7 @@
 #include <string>
 #include <vector>
 
+#include "../../app/zova/AllocatorSettings.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
@@ -301,6 +316,9 @@
 #include "ui/UIWindowScene.hpp"
 
 namespace {
+
+// The frames are timed under the allocator the app runs with.
+const bool appAllocator = (zova::app::useAppAllocatorSettings(), true);
 
 using namespace std::chrono_literals;
 
