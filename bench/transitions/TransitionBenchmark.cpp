@@ -45,13 +45,13 @@
 // through their clips, and Cairo clearing each group it pushes. Laying a faded layer's one image
 // over without a group was tried and left out: the matched card's edge pixels in the transition
 // screens' frames came out up to 23 levels apart from the group's, not one.
-
 //
 // Under the allocator the app sets up (twelve arenas, blocks of 256 kB and more mapped on their
 // own, where the allocator's own threshold would have risen to the largest block freed), which
 // this bench now runs with: load average 1.0 to 1.6, preparing 5.4 ms, the engine's frame
 // 0.11 ms, the whole frame at scale 3 7.9 ms, a fade's frame 3.4 ms (3.3 / 0.11 / 6.8 / 1.4 ms
 // under the allocator's own threshold).
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
