@@ -73,6 +73,26 @@ struct CardTapTest : ::testing::Test, shelltest::AppFixture {
                          info);
         return router;
     }
+
+    // The current course's card, tapped in place on the shown tab, a moment into its growing.
+    struct OpenedInPlace {
+        std::shared_ptr<CardExpandInfo> card = CardExpandInfo::make();
+        std::shared_ptr<IPageCollectionRouter> router;
+        std::shared_ptr<ui::UINavigationController> stack;
+        std::shared_ptr<CardSetViewController> screen;
+    };
+    OpenedInPlace openCourseInPlace() {
+        show(tab);
+        OpenedInPlace opened;
+        opened.card->cardFrameInWindow.set({20, 300, 160, 200});
+        opened.router = tapInPlace(currentCourse, opened.card);
+        time.run(std::chrono::milliseconds(10));
+        opened.stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
+        if (opened.stack)
+            opened.screen =
+                std::dynamic_pointer_cast<CardSetViewController>(opened.stack->topViewController());
+        return opened;
+    }
 };
 
 TEST_F(CardTapTest, AStoryCardOpensThePlayerOverTheVisibleStack) {
@@ -127,15 +147,10 @@ TEST_F(CardTapTest, ASetCardOpensItsSetScreenInAStackOfItsOwn) {
 }
 
 TEST_F(CardTapTest, ASetCardTappedInPlaceGrowsIntoItsScreenAndTheScreenShrinksBack) {
-    show(tab);
-    auto card = CardExpandInfo::make();
-    card->cardFrameInWindow.set({20, 300, 160, 200});
-    const auto router = tapInPlace(currentCourse, card);
-    time.run(std::chrono::milliseconds(10));
-    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
-    ASSERT_TRUE(stack);
-    auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
-    ASSERT_TRUE(screen);
+    const auto opened = openCourseInPlace();
+    ASSERT_TRUE(opened.stack);
+    ASSERT_TRUE(opened.screen);
+    const auto& [card, router, stack, screen] = opened;
     EXPECT_EQ(stack->modalPresentationStyle, ui::UIModalPresentationStyle::custom);
     auto transitions =
         std::dynamic_pointer_cast<CardTransitioningDelegate>(stack->transitioningDelegate.lock());
@@ -184,15 +199,9 @@ double coverShadingShown(const std::shared_ptr<ui::UIView>& screen) {
 }
 
 TEST_F(CardTapTest, TheCoversShadingFadesInWithTheSetScreensContent) {
-    show(tab);
-    auto card = CardExpandInfo::make();
-    card->cardFrameInWindow.set({20, 300, 160, 200});
-    const auto router = tapInPlace(currentCourse, card);
-    time.run(std::chrono::milliseconds(10));
-    auto stack = std::dynamic_pointer_cast<ui::UINavigationController>(tab->presentedViewController());
-    ASSERT_TRUE(stack);
-    auto screen = std::dynamic_pointer_cast<CardSetViewController>(stack->topViewController());
-    ASSERT_TRUE(screen);
+    const auto opened = openCourseInPlace();
+    ASSERT_TRUE(opened.screen);
+    const auto& screen = opened.screen;
     EXPECT_EQ(coverShadingShown(screen->view()), 0) << "only the cover shows at first";
     bool partly = false;
     for (int frame = 0; frame < 120 && screen->contentViewModel()->cardTransition.isInCardTransition.get();
