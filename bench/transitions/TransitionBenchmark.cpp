@@ -44,7 +44,8 @@
 // The memset in its profile is Pixman's own, inside the composites of the snapshots drawn
 // through their clips, and Cairo clearing each group it pushes. Laying a faded layer's one image
 // over without a group was tried and left out: the matched card's edge pixels in the transition
-// screens' frames came out up to 23 levels apart from the group's, not one.
+// screens' frames came out up to 23 levels apart from the group's, not one. (Later landed for a
+// faded layer holding a single drawing, laid over at its alpha byte for byte as its group.)
 //
 // Under the allocator the app sets up (twelve arenas, blocks of 256 kB and more mapped on their
 // own, where the allocator's own threshold would have risen to the largest block freed), which
