@@ -730,21 +730,12 @@ public:
         return ownAndSublayersFingerprint(model);
     }
 
-    // Whether the layer's body paints no pixel as it is shown now: no background, contents, own
-    // drawing or border, and every sublayer hidden, transparent or painting nothing itself (an
-    // empty container, or one whose content has faded out). Such a body needs no raster: laying
-    // a transparent one over would cost a frame its memory and a resampling for nothing.
-    static bool paintsNothing(const CALayer& model, const CALayer& look) {
-        if (typeid(model) != typeid(CALayer) || model.needsDisplay_ || look.contents()) return false;
-        if (const auto& bg = look.backgroundColor(); bg && bg->alpha > 0) return false;
-        if (look.borderWidth() > 0 && look.borderColor() && look.borderColor()->alpha > 0) return false;
-        for (const auto& entry : model.animations_)
-            if (entry->animation->animatesDisplayedKey(model)) return false;
-        return std::ranges::all_of(model.sublayers_, [](const auto& part) {
-            const auto presented = FramePresentations::of(*part);
-            const CALayer& shown = presented ? *presented : *part;
-            return shown.isHidden() || shown.opacity() <= 0 || paintsNothing(*part, shown);
-        });
+    // Whether a kept raster still shows the layer's body: the same content and extent, at
+    // enough pixels for `pixelsPerPoint`.
+    static bool showsNow(const MovingLayerRaster* kept, std::uint64_t fingerprint, const CGRect& extent,
+                         CGFloat pixelsPerPoint) {
+        return kept && kept->image() && kept->fingerprint == fingerprint && kept->extent == extent &&
+               pixelsPerPoint <= kept->scale * MovingLayerRasters::maxMagnification;
     }
 
     // The bytes the moving rasters of the layers below `model` hold.
@@ -798,7 +789,9 @@ public:
         const CGAffineTransform m = context.ctm();
         const CGFloat base = context.scale();
         if (m.b == 0 && m.c == 0 && m.a == base && m.d == base) return false;
-        if (paintsNothing(model, look)) return false;
+        // A body that paints nothing (no background, contents or drawing, its content hidden or
+        // faded out) needs no raster: a transparent one laid over would cost memory for nothing.
+        if (drawingsBelow(model, look, true) == 0) return false;
         const std::uint64_t fingerprint = movingBodyFingerprint(model, look);
         if (auto& cache = model.renderCache_) cache->movingKnown = fingerprint != 0;
         if (fingerprint == 0) return false;
@@ -812,8 +805,7 @@ public:
         if (!std::isfinite(pixelsPerPoint)) return false;
         auto& cache = model.renderCache_;
         const MovingLayerRaster* kept = cache ? cache->moving.get() : nullptr;
-        if (kept && kept->image() && kept->fingerprint == fingerprint && kept->extent == extent &&
-            pixelsPerPoint <= kept->scale * MovingLayerRasters::maxMagnification) {
+        if (showsNow(kept, fingerprint, extent, pixelsPerPoint)) {
             markPainted(model);
         } else {
             if (!cache) {
@@ -979,8 +971,7 @@ public:
         const CGFloat pixelsPerPoint = std::max(m.a, m.d);
         auto& cache = model.renderCache_;
         const MovingLayerRaster* kept = cache ? cache->faded.get() : nullptr;
-        if (kept && kept->image() && kept->fingerprint == fingerprint && kept->extent == extent &&
-            pixelsPerPoint <= kept->scale * MovingLayerRasters::maxMagnification) {
+        if (showsNow(kept, fingerprint, extent, pixelsPerPoint)) {
             markPainted(model);
         } else {
             if (!cache) cache = std::make_shared<LayerRenderCache>();

@@ -424,7 +424,7 @@ namespace {
 // clip and laying that over, without making and filling the scratch surface every frame.
 void paintGradient(CGContext::Impl& impl, cairo_pattern_t* pattern) {
     const DrawingState& st = impl.state();
-    if (st.alpha >= 1 || st.mask || st.hasShadow() || st.blendMode != CGBlendMode::normal) {
+    if (!st.fadedByAlphaAlone()) {
         paintWithEffects(impl, std::nullopt, [pattern](cairo_t* target) {
             cairo_set_source(target, pattern);
             cairo_paint(target);
@@ -851,8 +851,7 @@ void CGContext::draw(const CGImage& image, const CGRect& rect) {
     // In motion, a picture faded by the alpha alone is laid over straight at that alpha: through
     // the effects' scratch surface it costs a second pass, and fresh memory as large as the
     // picture on screen every frame (a growing card's, a little larger each frame).
-    const bool fadedInMotion = split == StripSplit::inMotion && st.alpha < 1 && !st.mask && !st.hasShadow() &&
-                               st.blendMode == CGBlendMode::normal;
+    const bool fadedInMotion = split == StripSplit::inMotion && st.fadedByAlphaAlone();
     const CGFloat alpha = fadedInMotion ? st.alpha : 1;
     const auto box = deviceBox(cr, r.minX(), r.minY(), r.maxX(), r.maxY()).insetBy(-1, -1);
     const StripPaint paint = [=](cairo_t* target, cairo_surface_t* pixels) {

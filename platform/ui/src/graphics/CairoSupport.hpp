@@ -91,6 +91,10 @@ struct DrawingState {
 
     bool hasShadow() const { return shadowColor.alpha > 0; }
     bool hasEffects() const { return alpha < 1 || hasShadow() || mask != nullptr; }
+    // Faded by the alpha alone: what it draws can be laid over straight at that alpha.
+    bool fadedByAlphaAlone() const {
+        return alpha < 1 && !mask && !hasShadow() && blendMode == CGBlendMode::normal;
+    }
 };
 
 // The filter images are resampled with under `state`: its interpolation quality, bilinear at

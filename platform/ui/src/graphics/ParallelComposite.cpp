@@ -122,6 +122,14 @@ void replayClip(cairo_t* cr, const RecordedClip& clip) {
     cairo_clip(cr);
 }
 
+// The chain ending at `newest`, oldest first, as it was laid.
+std::vector<const RecordedClip*> clipsOldestFirst(const RecordedClip* newest) {
+    std::vector<const RecordedClip*> clips;
+    for (const RecordedClip* clip = newest; clip; clip = clip->previous.get()) clips.push_back(clip);
+    std::reverse(clips.begin(), clips.end());
+    return clips;
+}
+
 // Paints on a context of this thread's own over `target`'s pixels, through `clips` (oldest
 // first) and, when given, only the device rows [rows.first, rows.second).
 void paintOnOwnContext(const SurfacePixels& target, const std::optional<SurfacePixels>& source,
@@ -162,9 +170,7 @@ struct StripJob {
 }  // namespace
 
 void replayClips(cairo_t* cr, const RecordedClip* newest) {
-    std::vector<const RecordedClip*> clips;
-    for (const RecordedClip* clip = newest; clip; clip = clip->previous.get()) clips.push_back(clip);
-    for (auto it = clips.rbegin(); it != clips.rend(); ++it) replayClip(cr, **it);
+    for (const RecordedClip* clip : clipsOldestFirst(newest)) replayClip(cr, *clip);
     cairo_new_path(cr);
 }
 
@@ -403,8 +409,7 @@ void compositeInStrips(cairo_t* cr, const RecordedClip* clips, const std::option
         paint(cr, source);
         return;
     }
-    for (const RecordedClip* clip = clips; clip; clip = clip->previous.get()) job.clips.push_back(clip);
-    std::reverse(job.clips.begin(), job.clips.end());
+    job.clips = clipsOldestFirst(clips);
     cairo_surface_t* written = cairo_get_group_target(cr);
     cairo_surface_flush(written);
     if (source) cairo_surface_flush(source);
@@ -494,9 +499,7 @@ std::optional<DeferredComposite> deferComposite(cairo_t* cr, std::shared_ptr<con
     if (source) parts->sourceSurface.reset(cairo_surface_reference(source));
     parts->target = *target;
     parts->source = reads;
-    for (const RecordedClip* clip = clips.get(); clip; clip = clip->previous.get())
-        parts->clips.push_back(clip);
-    std::reverse(parts->clips.begin(), parts->clips.end());
+    parts->clips = clipsOldestFirst(clips.get());
     parts->newestClip = std::move(clips);
     parts->paint = std::move(paint);
     parts->box = *area;
