@@ -62,8 +62,12 @@ public:
                                   &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
         dbus_error_free(&error);
         dbus_connection_add_filter(connection_, &FakeNotificationServer::handle, this, nullptr);
+        // The connection is used on this thread alone: libdbus's flush from a second thread can
+        // take the connection's I/O over and wait on the socket for input that never comes.
         thread_ = std::thread([this] {
-            while (!stopping_.load() && dbus_connection_read_write_dispatch(connection_, 20)) {
+            while (!stopping_.load()) {
+                sendClicks();
+                if (!dbus_connection_read_write_dispatch(connection_, 20)) break;
             }
         });
     }
@@ -77,17 +81,31 @@ public:
         std::lock_guard lock(mutex_);
         return shown_;
     }
+    // Clicks the notice `id`: the server's thread sends the signal on its next turn.
     void click(std::uint32_t id) {
-        DBusMessage* signal = dbus_message_new_signal("/org/freedesktop/Notifications",
-                                                      "org.freedesktop.Notifications", "ActionInvoked");
-        const char* action = "default";
-        dbus_message_append_args(signal, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &action, DBUS_TYPE_INVALID);
-        dbus_connection_send(connection_, signal, nullptr);
-        dbus_connection_flush(connection_);
-        dbus_message_unref(signal);
+        std::lock_guard lock(mutex_);
+        clicks_.push_back(id);
     }
 
 private:
+    // Server thread.
+    void sendClicks() {
+        std::vector<std::uint32_t> clicks;
+        {
+            std::lock_guard lock(mutex_);
+            clicks.swap(clicks_);
+        }
+        for (std::uint32_t id : clicks) {
+            DBusMessage* signal = dbus_message_new_signal("/org/freedesktop/Notifications",
+                                                          "org.freedesktop.Notifications", "ActionInvoked");
+            const char* action = "default";
+            dbus_message_append_args(signal, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &action,
+                                     DBUS_TYPE_INVALID);
+            dbus_connection_send(connection_, signal, nullptr);
+            dbus_message_unref(signal);
+        }
+    }
+
     // The text of the string hint `key` in the hints dictionary at `iter`, or "".
     static std::string hintText(DBusMessageIter* iter, const char* key) {
         if (dbus_message_iter_get_arg_type(iter) != DBUS_TYPE_ARRAY) return {};
@@ -150,6 +168,7 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<Shown> shown_;
+    std::vector<std::uint32_t> clicks_;  // asked for, not yet sent
 };
 
 }  // namespace notifications::testing
