@@ -110,15 +110,9 @@ Color Color::accentColor() { return Color(ui::UIColor::systemBlue()); }
 
 Color Color::opacity(double value) const {
     const auto clamped = std::clamp(value, 0.0, 1.0);
-    if (color_.isDynamic()) {
-        auto base = color_;
-        return Color(ui::UIColor::dynamic([base, clamped](const ui::UITraitCollection& traits) {
-            auto resolved = base.resolvedColor(traits);
-            CGFloat r = 0, g = 0, b = 0, a = 0;
-            resolved.getRed(&r, &g, &b, &a);
-            return ui::UIColor(r, g, b, a * clamped);
-        }));
-    }
+    // A dynamic colour stays one, equal to the same colour at the same opacity: a view handed it
+    // again sees no change and does not draw again.
+    if (color_.isDynamic()) return Color(color_.withAlphaMultiplied(clamped));
     CGFloat r = 0, g = 0, b = 0, a = 0;
     color_.getRed(&r, &g, &b, &a);
     return Color(ui::UIColor(r, g, b, a * clamped));

@@ -39,24 +39,7 @@ public:
 protected:
     void apply(const std::shared_ptr<const ViewDescription>& description, UpdateContext& context) override {
         spec_ = static_cast<const ImageDescription&>(*description).spec;
-        std::optional<ui::UIImage> image = spec_.image;
-        if (image) {
-            if (spec_.isSymbol) {
-                ui::UIImageSymbolConfiguration configuration;
-                configuration.pointSize = symbolPointSize(context.environment);
-                image = image->withConfiguration(configuration);
-            }
-            if (spec_.renderingMode == Image::TemplateRenderingMode::template_) {
-                image = image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
-            } else if (spec_.renderingMode == Image::TemplateRenderingMode::original) {
-                image = image->withRenderingMode(ui::UIImageRenderingMode::alwaysOriginal);
-            }
-            if (spec_.resizable && (spec_.capInsets != ui::UIEdgeInsets{})) {
-                image = image->resizableImage(spec_.capInsets, spec_.resizingMode == Image::ResizingMode::tile
-                                                                   ? ui::UIImageResizingMode::tile
-                                                                   : ui::UIImageResizingMode::stretch);
-            }
-        }
+        const std::optional<ui::UIImage> image = shownImage(context.environment);
         const auto& environment = context.environment;
         std::optional<ui::UIColor> tint;
         if (environment.foregroundStyle)
@@ -82,8 +65,50 @@ protected:
     }
 
 private:
+    // What the shown image was made from: a symbol's configured copy is a new image each time it
+    // is made, which the view would take for a new picture and draw again on every update.
+    struct Derivation {
+        Image::Spec spec;
+        CGFloat symbolPointSize = 0;
+        std::optional<ui::UIImage> image;
+
+        bool madeFrom(const Image::Spec& other, CGFloat pointSize) const {
+            return spec.image == other.image && spec.isSymbol == other.isSymbol &&
+                   spec.resizable == other.resizable && spec.capInsets == other.capInsets &&
+                   spec.resizingMode == other.resizingMode && spec.renderingMode == other.renderingMode &&
+                   symbolPointSize == pointSize;
+        }
+    };
+
+    // The image the view shows for the spec, made again only when what it is made from changes.
+    std::optional<ui::UIImage> shownImage(const EnvironmentValues& environment) {
+        const CGFloat pointSize = spec_.isSymbol ? symbolPointSize(environment) : 0;
+        if (derived_ && derived_->madeFrom(spec_, pointSize)) return derived_->image;
+        std::optional<ui::UIImage> image = spec_.image;
+        if (image) {
+            if (spec_.isSymbol) {
+                ui::UIImageSymbolConfiguration configuration;
+                configuration.pointSize = pointSize;
+                image = image->withConfiguration(configuration);
+            }
+            if (spec_.renderingMode == Image::TemplateRenderingMode::template_) {
+                image = image->withRenderingMode(ui::UIImageRenderingMode::alwaysTemplate);
+            } else if (spec_.renderingMode == Image::TemplateRenderingMode::original) {
+                image = image->withRenderingMode(ui::UIImageRenderingMode::alwaysOriginal);
+            }
+            if (spec_.resizable && (spec_.capInsets != ui::UIEdgeInsets{})) {
+                image = image->resizableImage(spec_.capInsets, spec_.resizingMode == Image::ResizingMode::tile
+                                                                   ? ui::UIImageResizingMode::tile
+                                                                   : ui::UIImageResizingMode::stretch);
+            }
+        }
+        derived_ = Derivation{spec_, pointSize, image};
+        return image;
+    }
+
     std::shared_ptr<ui::UIImageView> view_ = ui::UIImageView::make();
     Image::Spec spec_;
+    std::optional<Derivation> derived_;
 };
 
 std::shared_ptr<ImageDescription> describe(const Image::Spec& spec) {

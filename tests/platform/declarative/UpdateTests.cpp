@@ -5,11 +5,13 @@
 #include "HostFixture.hpp"
 #include "declarative/Color.hpp"
 #include "declarative/ForEach.hpp"
+#include "declarative/Image.hpp"
 #include "declarative/Layout.hpp"
 #include "declarative/ObservedObject.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/State.hpp"
 #include "declarative/Text.hpp"
+#include "ui/UIImageView.hpp"
 
 namespace {
 
@@ -67,6 +69,44 @@ TEST_F(UpdateTest, ChangesInOneTurnMakeOneUpdateAndEqualValuesNone) {
     binding.set(3);
     settle();
     EXPECT_EQ(*counter.probe.evaluations, before + 1);
+}
+
+// A row whose count changes beside a line in a faded dynamic colour with a symbol: what the
+// update hands the line again is equal to what it has, so its views are not drawn again.
+struct CountBesideFadedLine {
+    State<int> count{0};
+    Probe<int> probe;
+    View body() const {
+        const auto faded = Color::primary().opacity(0.5);
+        return VStack(8, {Text("Count " + std::to_string(*count)),
+                          HStack(6, {Image::system("play.fill"), Text("Faded")}).foregroundColor(faded)})
+            .onAppear([binding = probe.binding, state = count.binding()] { *binding = state; });
+    }
+};
+
+TEST_F(UpdateTest, AnUpdateLeavesAFadedDynamicColourAndASymbolAsTheyWere) {
+    CountBesideFadedLine line;
+    auto root = host(line);
+    auto faded = label(root, "Faded");
+    const auto symbols = find<ui::UIImageView>(root);
+    ASSERT_NE(faded, nullptr);
+    ASSERT_EQ(symbols.size(), 1u);
+    const auto colour = faded->textColor();
+    const auto image = symbols.front()->image();
+    const auto tint = symbols.front()->tintColor();
+    ASSERT_TRUE(colour.isDynamic());
+    for (const auto& view :
+         {std::static_pointer_cast<ui::UIView>(faded), std::static_pointer_cast<ui::UIView>(symbols.front())})
+        view->layer()->displayIfNeeded();
+
+    (*line.probe.binding)->set(1);
+    settle();
+    ASSERT_NE(label(root, "Count 1"), nullptr);
+    EXPECT_EQ(faded->textColor(), colour);
+    EXPECT_EQ(symbols.front()->image(), image);
+    EXPECT_EQ(symbols.front()->tintColor(), tint);
+    EXPECT_FALSE(faded->layer()->needsDisplay());
+    EXPECT_FALSE(symbols.front()->layer()->needsDisplay());
 }
 
 // The state of a view is kept per place: a new description of the parent keeps it.

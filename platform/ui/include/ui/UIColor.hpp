@@ -15,7 +15,7 @@ namespace ui {
 // A colour: either fixed RGBA (device RGB, 0…1) or dynamic, asked for its concrete value
 // against a trait collection whenever it is used. A value type: copies share the provider.
 // Two fixed colours are equal when their components are; dynamic ones when they share the
-// provider (and alpha override).
+// provider (and alpha override and factor).
 class UIColor {
 public:
     using Provider = std::function<UIColor(const UITraitCollection&)>;
@@ -71,6 +71,9 @@ public:
     UIColor resolvedColor(const UITraitCollection& traits) const;
     // The colour with alpha replaced; a dynamic colour stays dynamic.
     UIColor withAlphaComponent(CGFloat alpha) const;
+    // The colour with its alpha multiplied by `factor` (clamped to 0…1); a dynamic colour stays
+    // dynamic, and one multiplied again by the same factor is equal to it (its provider shared).
+    UIColor withAlphaMultiplied(CGFloat factor) const;
 
     // Resolved against `UITraitCollection::current()`.
     CGColor cgColor() const;
@@ -87,6 +90,7 @@ private:
     CGColor rgba_;
     std::shared_ptr<const Provider> provider_;
     std::optional<CGFloat> alphaOverride_;
+    CGFloat alphaFactor_ = 1;  // a dynamic colour's, applied after the override
 };
 
 }  // namespace ui

@@ -136,8 +136,10 @@ UIColor UIColor::resolvedColor(const UITraitCollection& traits) const {
     // provider that returns itself cannot loop for ever.
     for (int depth = 0; resolved.provider_ && depth < 16; ++depth) {
         const std::optional<CGFloat> alpha = resolved.alphaOverride_;
+        const CGFloat factor = resolved.alphaFactor_;
         resolved = (*resolved.provider_)(traits);
         if (alpha) resolved = resolved.withAlphaComponent(*alpha);
+        if (factor != 1) resolved = resolved.withAlphaMultiplied(factor);
     }
     if (resolved.provider_) return clear();
     return resolved;
@@ -145,10 +147,21 @@ UIColor UIColor::resolvedColor(const UITraitCollection& traits) const {
 
 UIColor UIColor::withAlphaComponent(CGFloat alpha) const {
     UIColor copy = *this;
-    if (provider_)
+    if (provider_) {
         copy.alphaOverride_ = clamp01(alpha);
-    else
+        copy.alphaFactor_ = 1;
+    } else {
         copy.rgba_.alpha = clamp01(alpha);
+    }
+    return copy;
+}
+
+UIColor UIColor::withAlphaMultiplied(CGFloat factor) const {
+    UIColor copy = *this;
+    if (provider_)
+        copy.alphaFactor_ *= clamp01(factor);
+    else
+        copy.rgba_.alpha = clamp01(rgba_.alpha * clamp01(factor));
     return copy;
 }
 
@@ -195,13 +208,15 @@ bool UIColor::getWhite(CGFloat* white, CGFloat* alpha) const {
 
 std::size_t UIColor::hashValue() const {
     if (provider_)
-        return std::hash<const void*>{}(provider_.get()) ^ std::hash<double>{}(alphaOverride_.value_or(-1));
+        return std::hash<const void*>{}(provider_.get()) ^ std::hash<double>{}(alphaOverride_.value_or(-1)) ^
+               (std::hash<double>{}(alphaFactor_) << 1);
     return std::hash<CGColor>{}(rgba_);
 }
 
 bool operator==(const UIColor& lhs, const UIColor& rhs) {
     if (lhs.provider_ || rhs.provider_)
-        return lhs.provider_ == rhs.provider_ && lhs.alphaOverride_ == rhs.alphaOverride_;
+        return lhs.provider_ == rhs.provider_ && lhs.alphaOverride_ == rhs.alphaOverride_ &&
+               lhs.alphaFactor_ == rhs.alphaFactor_;
     return lhs.rgba_ == rhs.rgba_;
 }
 

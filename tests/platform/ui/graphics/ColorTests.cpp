@@ -53,6 +53,39 @@ TEST(UIColor, DynamicColoursResolveAgainstTraits) {
     *self = UIColor();  // break the cycle
 }
 
+// Multiplying a colour's alpha: what each style resolves to, over an alpha replaced before or
+// after, and equal to the same colour multiplied the same way (a dynamic one keeps its provider).
+TEST(UIColor, AlphaMultipliedResolvesPerStyleAndStaysEqualForTheSameFactor) {
+    const UIColor base = UIColor::dynamic(UIColor(1, 1, 1, 0.8), UIColor(0, 0, 0, 0.5));
+    struct Case {
+        const char* name;
+        UIColor color;
+        CGFloat lightAlpha, darkAlpha;
+    };
+    const Case cases[] = {
+        {"dynamic", base.withAlphaMultiplied(0.5), 0.4, 0.25},
+        {"twice", base.withAlphaMultiplied(0.5).withAlphaMultiplied(0.5), 0.2, 0.125},
+        {"after a replaced alpha", base.withAlphaComponent(0.6).withAlphaMultiplied(0.5), 0.3, 0.3},
+        {"replaced after", base.withAlphaMultiplied(0.5).withAlphaComponent(0.6), 0.6, 0.6},
+        {"nested provider",
+         UIColor::dynamic([base](const UITraitCollection&) { return base; }).withAlphaMultiplied(0.5), 0.4,
+         0.25},
+        {"factor clamped", base.withAlphaMultiplied(3), 0.8, 0.5},
+        {"fixed", UIColor(1, 0, 0, 0.8).withAlphaMultiplied(0.5), 0.4, 0.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(c.color.resolvedColor(kLight).cgColor().alpha, c.lightAlpha);
+        EXPECT_DOUBLE_EQ(c.color.resolvedColor(kDark).cgColor().alpha, c.darkAlpha);
+    }
+    EXPECT_EQ(base.withAlphaMultiplied(0.5).resolvedColor(kDark).cgColor(), (CGColor{0, 0, 0, 0.25}));
+    EXPECT_TRUE(base.withAlphaMultiplied(0.5).isDynamic());
+    EXPECT_EQ(base.withAlphaMultiplied(0.5), base.withAlphaMultiplied(0.5));
+    EXPECT_EQ(base.withAlphaMultiplied(0.5).hashValue(), base.withAlphaMultiplied(0.5).hashValue());
+    EXPECT_NE(base.withAlphaMultiplied(0.5), base.withAlphaMultiplied(0.25));
+    EXPECT_NE(base.withAlphaMultiplied(0.5), base);
+}
+
 TEST(UIColor, SemanticColoursAreStableAndStyleDependent) {
     EXPECT_EQ(UIColor::label(), UIColor::label());
     EXPECT_EQ(UIColor::label().resolvedColor(kDark).cgColor(), CGColor::white());
