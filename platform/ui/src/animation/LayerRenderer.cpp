@@ -309,6 +309,13 @@ struct LayerRenderCache {
     // row that shows the same (`fadedSeen`, 0 until the fade's first frame).
     std::unique_ptr<MovingLayerRaster> faded;
     std::uint64_t fadedSeen = 0;
+
+    // A layer painted wholly transparent inside a moving one (a screen's content, faded out while
+    // its card grows, to fade in as it nears its size) gets that raster ready ahead: how many
+    // frames it has been painted so since it last showed, and what it showed on the last one (a
+    // raster made again waits for the second frame in a row that shows the same).
+    int transparentFrames = 0;
+    std::uint64_t transparentSeen = 0;
 };
 
 namespace {
@@ -994,12 +1001,104 @@ public:
         return true;
     }
 
+    // Whether a shown layer below `model` waits to draw or to lay out.
+    static bool waitsToDraw(const CALayer& model) {
+        return std::ranges::any_of(model.sublayers_, [](const auto& part) {
+            return !part->hidden_ && (part->needsDisplay_ || part->needsLayout_ || waitsToDraw(*part));
+        });
+    }
+
+    // Whether a transparent layer would fade in from a raster of its body, as drawFadedRaster
+    // lays it over, and reaches past the clip (a column taller than the card that reveals it):
+    // several drawings, no mask or shadow, not resized, drawn unturned. Its extent then. What the
+    // clip leaves out of such a layer is drawn into its raster too, which makes the fade's first
+    // frame dear; a layer within the clip's bounds costs about what it shows and is left alone.
+    static std::optional<CGRect> fadesFromRaster(const CALayer& model, const CALayer& look,
+                                                 CGContext& context) {
+        if (model.mask_ || look.mask() || look.shadowOpacity() > 0 || look.bounds() != model.bounds() ||
+            drawingsBelow(model, look, true) <= 1)
+            return std::nullopt;
+        const auto affine = flattened(look.transformToSuperlayer(), look.bounds());
+        if (!affine) return std::nullopt;
+        context.concatenate(*affine);
+        const CGAffineTransform m = context.ctm();
+        if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return std::nullopt;
+        if (look.masksToBounds()) clipToBounds(look, context);
+        const CGRect extent = paintedExtent(model, false);
+        const CGRect group = paintedExtent(look, true, &model);
+        if (extent.isInfinite() || extent.isEmpty() || group.isInfinite() ||
+            context.boundingBoxOfClipPath().contains(group.insetBy(-2, -2)))
+            return std::nullopt;
+        return extent;
+    }
+
+    // A layer painted wholly transparent while it moves gets ready to fade in, one step a frame
+    // (for all such layers together) from its third frame so (the frame that shows it first, a
+    // screen presented, and the one after are busy enough): the layers below it that wait to draw
+    // draw, then its body is painted into the raster its fade will be laid over from, and the
+    // fade's first frame finds it made. What it holds counts as painted meanwhile: it is about to
+    // show (and a layer that has faded out keeps what its raster shows, so it stays the same).
+    static void prepareFadeIn(CALayer& model, const CALayer& look, CGContext& context) {
+        if (!CGContextIsDrawingInMotion(context) || !foundation::RunLoop::isMainThread()) return;
+        auto saved = context.savedGState();
+        const auto extent = fadesFromRaster(model, look, context);
+        if (!extent) return;
+        auto& cache = model.renderCache_;
+        if (!cache) cache = std::make_shared<LayerRenderCache>();
+        markPainted(model);
+        if (++cache->transparentFrames <= framesBeforePreparingFadeIn) return;
+        const CGAffineTransform m = context.ctm();
+        const CGFloat pixelsPerPoint = std::max(m.a, m.d);
+        const CGFloat scale = std::max(context.scale(), pixelsPerPoint);
+        const auto bytes = MovingLayerRaster::bytesFor(*extent, scale);
+        if (!bytes || *bytes > MovingLayerRasters::maxRasterBytes) return;
+        if (waitsToDraw(model)) {
+            if (!std::exchange(fadeInStepTaken, true)) displaySubtree(model);
+            return;
+        }
+        const std::uint64_t fingerprint = ownAndSublayersFingerprint(model);
+        if (fingerprint == 0 || showsNow(cache->faded.get(), fingerprint, *extent, pixelsPerPoint)) return;
+        // The first raster is made at once, its layers having just drawn; one made again waits
+        // for a second frame in a row that shows the same, so that content changing every frame
+        // does not make a new one each time.
+        const bool again = cache->faded != nullptr;
+        if ((again && std::exchange(cache->transparentSeen, fingerprint) != fingerprint) ||
+            std::exchange(fadeInStepTaken, true))
+            return;
+        cache->faded.reset();  // its bytes count for the new one
+        cache->faded = paintMovingRaster(model, *extent, scale, fingerprint);
+    }
+
+    // Frames a layer stays transparent while it moves before it gets ready to fade in.
+    static constexpr int framesBeforePreparingFadeIn = 2;
+    // Whether the current outermost painting on the main thread (a frame) took its step of getting
+    // a layer ready to fade in (or may take none), and how deep that painting is.
+    static inline bool fadeInStepTaken = false;
+    static inline int paintingDepth = 0;
+
+    // An outermost painting on the main thread; one that `mayPrepare` (a window's frame, not a
+    // snapshot) may take a step of getting a layer ready to fade in.
+    class FrameScope {
+    public:
+        explicit FrameScope(bool mayPrepare) : counted_(foundation::RunLoop::isMainThread()) {
+            if (counted_ && paintingDepth++ == 0) fadeInStepTaken = !mayPrepare;
+        }
+        ~FrameScope() {
+            if (counted_) --paintingDepth;
+        }
+        FrameScope(const FrameScope&) = delete;
+        FrameScope& operator=(const FrameScope&) = delete;
+
+    private:
+        bool counted_;
+    };
+
     // How many separate drawings the layer and what lies below it paint (a background, contents,
     // a gradient, a shape's fill or stroke, a border), counted up to `severalDrawings`; that many
     // too when it cannot be told, or when anything below has a fade, mask, shadow or transition
     // of its own. `top` is the faded layer asked about, whose own fade is the one in question.
     static int drawingsBelow(const CALayer& model, const CALayer& look, bool top) {
-        if (look.isHidden() || look.opacity() <= 0) return 0;
+        if (look.isHidden() || (!top && look.opacity() <= 0)) return 0;
         if ((!top && look.opacity() < 1) || look.mask() || look.shadowOpacity() > 0 || model.needsDisplay_ ||
             activeTransition(model))
             return severalDrawings;
@@ -1055,7 +1154,12 @@ public:
         model.layoutIfNeeded();
         std::shared_ptr<CALayer> presented = FramePresentations::of(model);
         const CALayer& look = presented ? *presented : model;
-        if (look.isHidden() || look.opacity() <= 0) return;
+        if (look.isHidden()) return;
+        if (look.opacity() <= 0) {
+            prepareFadeIn(model, look, context);
+            return;
+        }
+        if (auto& cache = model.renderCache_) cache->transparentFrames = 0;  // it shows
 
         auto saved = context.savedGState();
         // Everything below a moving layer moves with it: its images resample more cheaply.
@@ -1108,6 +1212,7 @@ public:
 
 void LayerRenderer::render(CALayer& layer, CGContext& context) {
     FramePresentations::Scope frame;
+    const LayerPainter::FrameScope counted(true);
     LayerPainter::paint(layer, context);
 }
 
@@ -1120,6 +1225,7 @@ std::optional<CGImage> LayerRenderer::snapshot(CALayer& layer, CGFloat scale) {
     if (!context) return std::nullopt;
     context->translateBy(-bounds.minX(), -bounds.minY());
     layer.displayIfNeeded();
+    const LayerPainter::FrameScope counted(false);
     std::shared_ptr<CALayer> presented = layer.hasAnimations() ? layer.presentation() : nullptr;
     LayerPainter::paintBody(layer, presented ? *presented : layer, *context);
     OffscreenLayerPixels::painted(layer, layer.renderCache_ != nullptr);

@@ -1,0 +1,128 @@
+// A layer that waits wholly transparent inside a moving one (a screen's content while its card
+// grows) gets ready to fade in over the frames before its fade: its layers draw, then its body is
+// painted into the raster the fade is laid over from, one step a frame, so the fade's first frame
+// paints nothing new and shows what making the raster then would have shown.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "LayerTreePixels.hpp"
+#include "testsupport/ManualTime.hpp"
+#include "ui/CABasicAnimation.hpp"
+#include "ui/CALayer.hpp"
+#include "ui/CGContext.hpp"
+#include "ui/UIColor.hpp"
+
+namespace ui {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr CGFloat scale = 2;
+constexpr CGFloat side = 100;
+
+std::shared_ptr<CABasicAnimation> linear(const char* key, CAAnimationValue from, CAAnimationValue to) {
+    auto animation = CABasicAnimation::make(key);
+    animation->fromValue = from;
+    animation->toValue = to;
+    animation->duration = 1;
+    animation->timingFunction = CAMediaTimingFunction::named(CAMediaTimingFunctionName::linear);
+    return animation;
+}
+
+// A layer whose picture display() makes, as a label's: counted.
+class DrawnLayer final : public CALayer {
+public:
+    int displays = 0;
+    void draw(CGContext& context) override {
+        ++displays;
+        context.setFillColor(UIColor::white().cgColor());
+        context.fillEllipse(bounds().insetBy(2, 2));
+    }
+};
+
+// A rounded card in a gray root, holding a column twice its height: a background, a drawn layer
+// waiting to draw and a layer counting its paintings. The column waits transparent, or hidden.
+struct RevealTree {
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> card = CALayer::make();
+    std::shared_ptr<CALayer> column = CALayer::make();
+    std::shared_ptr<DrawnLayer> drawn = std::make_shared<DrawnLayer>();
+    std::shared_ptr<CountingLayer> counted = std::make_shared<CountingLayer>();
+
+    explicit RevealTree(bool hidden) {
+        withoutActions([&] {
+            root->setFrame({0, 0, side, side});
+            root->setBackgroundColor(UIColor::gray().cgColor());
+            card->setBounds({0, 0, 80, 80});
+            card->setPosition({50, 50});
+            card->setBackgroundColor(UIColor::blue().cgColor());
+            card->setCornerRadius(10);
+            card->setMasksToBounds(true);
+            column->setFrame({0, 0, 80, 160});
+            column->setBackgroundColor(UIColor::red().cgColor());
+            column->setOpacity(0);
+            column->setHidden(hidden);
+            drawn->setFrame({10, 10, 60, 20});
+            drawn->setContentsScale(scale);
+            drawn->setNeedsDisplay();
+            counted->setFrame({10, 40, 60, 40});
+            column->addSublayer(drawn);
+            column->addSublayer(counted);
+            card->addSublayer(column);
+            root->addSublayer(card);
+        });
+    }
+    void grow() {
+        card->add(linear("transform", CATransform3DMakeScale(0.4, 0.4, 1), CATransform3DIdentity), "grow");
+    }
+    void fadeIn() {
+        column->add(linear("opacity", 0.0, 1.0), "fade");
+        withoutActions([&] {
+            column->setOpacity(1);
+            column->setHidden(false);
+        });
+    }
+    Pixels frame() { return paintedPixels(*root, side, scale); }
+};
+
+TEST(FadeInAhead, ATransparentLayerInMotionGetsItsFadesRasterReadyOneStepAFrame) {
+    testsupport::ManualTime time;
+    RevealTree waiting(false);
+    RevealTree twin(true);  // hidden until its fade: it makes its raster on the fade's first frame
+    for (int frame = 0; frame < 3; ++frame) {
+        time.run(50ms);
+        waiting.frame();
+    }
+    EXPECT_EQ(waiting.drawn->displays + waiting.counted->draws, 0) << "nothing made ready at rest";
+
+    waiting.grow();
+    twin.grow();
+    struct Step {
+        int displays, paintings;
+    };
+    // Its first two frames in motion are left alone; then its layers draw, then its raster.
+    const Step steps[] = {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}};
+    for (std::size_t frame = 0; frame < std::size(steps); ++frame) {
+        time.run(50ms);
+        waiting.frame();
+        twin.frame();
+        EXPECT_EQ(waiting.drawn->displays, steps[frame].displays) << "frame " << frame;
+        EXPECT_EQ(waiting.counted->draws, steps[frame].paintings) << "frame " << frame;
+    }
+
+    waiting.fadeIn();
+    twin.fadeIn();
+    time.run(50ms);
+    const Pixels shown = waiting.frame();
+    EXPECT_EQ(waiting.drawn->displays, 1);
+    EXPECT_EQ(waiting.counted->draws, 1) << "the fade's first frame lays the raster made ahead over";
+    const int twinPaintings = twin.counted->draws;
+    EXPECT_TRUE(shown == twin.frame()) << "as a raster made on the fade's first frame shows";
+    EXPECT_GT(twin.counted->draws, twinPaintings);
+}
+
+}  // namespace
+}  // namespace ui
