@@ -280,6 +280,33 @@
 // 4.8-5.7 ms, the rest 2.0-2.8 ms; opening frames over 8 ms 21 of 500 (the tap's turn and the
 // reveal of each later iteration, and the first iteration's); closing median 3.2-3.3 ms, its
 // slowest frame 7.5-7.8 ms, none over 8 ms; at rest 3.0 ms.
+//
+// The reveal (frame 12) painted the set screen's column for the first time: its labels and
+// symbols drew (about 1.8 ms, much of it fresh memory faulted in), its raster was made (1.4 ms)
+// and laid over. A layer waiting wholly transparent in a moving one, reaching past the clip,
+// now gets ready over the frames before its fade, one step a frame from its third frame so: its
+// layers draw, then its fade's raster is painted, kept counted as painted until it shows. The
+// reveal's update handed the column's faded colours and symbols again as new values (a dynamic
+// colour at an opacity got a provider of its own each time, a symbol a configured copy), which
+// drew them again and changed what the raster shows; equal ones are now equal, and the raster
+// made ahead is the one the reveal lays over. Same minutes, load average 1.8 to 2.9, three runs
+// each taken in turn, median per opening frame over iterations 1-9, before -> after: frame 12
+// 10.8 / 10.7 / 10.7 -> 7.4 / 7.1 / 7.5 ms; frames 3, 4 and 5, where the column gets ready (its
+// drawing, its raster, then the set screen's raster holding it), 4.1-4.3 / 3.5-3.6 / 3.3-3.4 ->
+// 5.6-6.2 / 5.1-5.3 / 4.3-4.5 ms; frame 13 6.5-6.6 -> 6.3-6.5 ms; frames 14-45 alike (5.0-6.0
+// ms); opening frames over 8 ms 21 / 21 / 22 -> 14 / 14 / 15 of 500 (the tap's turn of every
+// iteration, and the first iteration's, whose frames 3 and 4 now take 9-10 ms where its frame 12
+// took 17); opening median 5.6-5.7 -> 5.5-5.8 ms; closing median 3.4-3.5 -> 3.0-3.1 ms (the
+// closing's update no longer draws the column's labels again), its slowest frame still the last
+// one, 7.5-8.6 -> 7.5-9.3 ms; at rest 3.1-3.2 -> 3.0-3.2 ms. What frame 12 still spends beyond
+// the frames after it: the cover's shading gradient drawn at its fade's alpha (about 1 ms; it
+// takes a raster of its own on frame 13) and the reveal's declarative update (0.6 ms). The
+// transitions bench, six runs each in turn (load average 2 to 4), before -> after: preparing
+// 5.6-6.7 -> 5.9-6.6 ms (a little slower in four runs of six, faster in one; the layers it
+// paints in motion take no step of getting ready), a fade's frame 3.5-4.1 -> 3.6-4.2 ms, the
+// whole frame at scale 3 (two runs) 8.6 / 9.2 -> 8.6 / 8.8 ms; the UI frame bench (load average
+// 11) 4.92-4.96 -> 4.67-4.84 ms. Memory walk in a window, same minutes: home tab idle 163.0 ->
+// 162.1 MB, peak 214.7 -> 212.1 MB.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
