@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "LayerTreePixels.hpp"
 #include "testsupport/ManualTime.hpp"
@@ -43,16 +44,35 @@ public:
     }
 };
 
-// A rounded card in a gray root, holding a column twice its height: a background, a drawn layer
-// waiting to draw and a layer counting its paintings. The column waits transparent, or hidden.
-struct RevealTree {
-    std::shared_ptr<CALayer> root = CALayer::make();
-    std::shared_ptr<CALayer> card = CALayer::make();
-    std::shared_ptr<CALayer> column = CALayer::make();
+// A column twice the card's height: a background, a drawn layer waiting to draw and a layer
+// counting its paintings. It waits transparent, or hidden.
+struct Column {
+    std::shared_ptr<CALayer> layer = CALayer::make();
     std::shared_ptr<DrawnLayer> drawn = std::make_shared<DrawnLayer>();
     std::shared_ptr<CountingLayer> counted = std::make_shared<CountingLayer>();
 
-    explicit RevealTree(bool hidden) {
+    Column(CALayer& card, const CGRect& frame, bool hidden) {
+        layer->setFrame(frame);
+        layer->setBackgroundColor(UIColor::red().cgColor());
+        layer->setOpacity(0);
+        layer->setHidden(hidden);
+        drawn->setFrame({4, 10, frame.width() - 8, 20});
+        drawn->setContentsScale(scale);
+        drawn->setNeedsDisplay();
+        counted->setFrame({4, 40, frame.width() - 8, 40});
+        layer->addSublayer(drawn);
+        layer->addSublayer(counted);
+        card.addSublayer(layer);
+    }
+};
+
+// A rounded card in a gray root holding `count` such columns side by side.
+struct RevealTree {
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> card = CALayer::make();
+    std::vector<Column> columns;
+
+    explicit RevealTree(bool hidden, int count = 1) {
         withoutActions([&] {
             root->setFrame({0, 0, side, side});
             root->setBackgroundColor(UIColor::gray().cgColor());
@@ -61,17 +81,9 @@ struct RevealTree {
             card->setBackgroundColor(UIColor::blue().cgColor());
             card->setCornerRadius(10);
             card->setMasksToBounds(true);
-            column->setFrame({0, 0, 80, 160});
-            column->setBackgroundColor(UIColor::red().cgColor());
-            column->setOpacity(0);
-            column->setHidden(hidden);
-            drawn->setFrame({10, 10, 60, 20});
-            drawn->setContentsScale(scale);
-            drawn->setNeedsDisplay();
-            counted->setFrame({10, 40, 60, 40});
-            column->addSublayer(drawn);
-            column->addSublayer(counted);
-            card->addSublayer(column);
+            const CGFloat width = 80.0 / count;
+            for (int i = 0; i < count; ++i)
+                columns.emplace_back(*card, CGRect{i * width, 0, width, 160}, hidden);
             root->addSublayer(card);
         });
     }
@@ -79,6 +91,7 @@ struct RevealTree {
         card->add(linear("transform", CATransform3DMakeScale(0.4, 0.4, 1), CATransform3DIdentity), "grow");
     }
     void fadeIn() {
+        const auto& column = columns.front().layer;
         column->add(linear("opacity", 0.0, 1.0), "fade");
         withoutActions([&] {
             column->setOpacity(1);
@@ -96,7 +109,8 @@ TEST(FadeInAhead, ATransparentLayerInMotionGetsItsFadesRasterReadyOneStepAFrame)
         time.run(50ms);
         waiting.frame();
     }
-    EXPECT_EQ(waiting.drawn->displays + waiting.counted->draws, 0) << "nothing made ready at rest";
+    const Column& column = waiting.columns.front();
+    EXPECT_EQ(column.drawn->displays + column.counted->draws, 0) << "nothing made ready at rest";
 
     waiting.grow();
     twin.grow();
@@ -109,19 +123,44 @@ TEST(FadeInAhead, ATransparentLayerInMotionGetsItsFadesRasterReadyOneStepAFrame)
         time.run(50ms);
         waiting.frame();
         twin.frame();
-        EXPECT_EQ(waiting.drawn->displays, steps[frame].displays) << "frame " << frame;
-        EXPECT_EQ(waiting.counted->draws, steps[frame].paintings) << "frame " << frame;
+        EXPECT_EQ(column.drawn->displays, steps[frame].displays) << "frame " << frame;
+        EXPECT_EQ(column.counted->draws, steps[frame].paintings) << "frame " << frame;
     }
 
     waiting.fadeIn();
     twin.fadeIn();
     time.run(50ms);
     const Pixels shown = waiting.frame();
-    EXPECT_EQ(waiting.drawn->displays, 1);
-    EXPECT_EQ(waiting.counted->draws, 1) << "the fade's first frame lays the raster made ahead over";
-    const int twinPaintings = twin.counted->draws;
+    EXPECT_EQ(column.drawn->displays, 1);
+    EXPECT_EQ(column.counted->draws, 1) << "the fade's first frame lays the raster made ahead over";
+    const int twinPaintings = twin.columns.front().counted->draws;
     EXPECT_TRUE(shown == twin.frame()) << "as a raster made on the fade's first frame shows";
-    EXPECT_GT(twin.counted->draws, twinPaintings);
+    EXPECT_GT(twin.columns.front().counted->draws, twinPaintings);
+}
+
+// Two columns waiting together take one step a frame between them: the first draws, then paints
+// its raster while the second waits its turn.
+TEST(FadeInAhead, LayersWaitingTogetherTakeOneStepAFrameBetweenThem) {
+    testsupport::ManualTime time;
+    RevealTree waiting(false, 2);
+    waiting.grow();
+    const Column& first = waiting.columns[0];
+    const Column& second = waiting.columns[1];
+    struct Step {
+        int firstDisplays, firstPaintings, secondDisplays, secondPaintings;
+    };
+    const Step steps[] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 0},
+                          {1, 1, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}};
+    for (std::size_t frame = 0; frame < std::size(steps); ++frame) {
+        time.run(50ms);
+        waiting.frame();
+        const Step now{first.drawn->displays, first.counted->draws, second.drawn->displays,
+                       second.counted->draws};
+        EXPECT_EQ(now.firstDisplays, steps[frame].firstDisplays) << "frame " << frame;
+        EXPECT_EQ(now.firstPaintings, steps[frame].firstPaintings) << "frame " << frame;
+        EXPECT_EQ(now.secondDisplays, steps[frame].secondDisplays) << "frame " << frame;
+        EXPECT_EQ(now.secondPaintings, steps[frame].secondPaintings) << "frame " << frame;
+    }
 }
 
 }  // namespace
