@@ -23,6 +23,7 @@ constexpr CGFloat kDisabledTextAlpha = 0.3;
 }  // namespace
 
 UILabel::UILabel(const CGRect& frame) : UIView(frame) {
+    drawsOwnContent();
     isUserInteractionEnabled = false;
     isOpaque = false;
     contentMode = UIViewContentMode::redraw;
