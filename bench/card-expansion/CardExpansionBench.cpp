@@ -280,6 +280,29 @@
 // 4.8-5.7 ms, the rest 2.0-2.8 ms; opening frames over 8 ms 21 of 500 (the tap's turn and the
 // reveal of each later iteration, and the first iteration's); closing median 3.2-3.3 ms, its
 // slowest frame 7.5-7.8 ms, none over 8 ms; at rest 3.0 ms.
+//
+// The tap's frame spent 2-3 ms of its composing on the set screen's cover: its image view's
+// layer painted a copy of the cover's kept 1170-pixel drawing into a backing bitmap of its own,
+// fresh memory faulted in page by page (three quarters of it), then the copy. An image view
+// whose picture fills its bounds pixel for pixel (a bitmap or a vector picture's kept drawing of
+// exactly the backing's size, untinted) now gives its layer those pixels as its contents, the
+// same pixels without the copy or its 5.5 MB. Also cut from the making: each new label and
+// image view drew itself once into a one-pixel bitmap to find out whether it draws (a label laid
+// its text out, an image view drew its vector picture at its size in points into the cache of
+// drawings), which they now declare; and the set screen's hosting view, pinned to the screen,
+// no longer reports its content's ideal size, which measured the whole column at no proposed
+// width for constraints that could not move it. Same minutes, load average 8 to 11, three runs
+// each taken in turn, median per opening frame over iterations 1-9, before -> after: frame 0
+// 11.0 / 10.4 / 11.2 -> 7.6 / 7.8 / 7.6 ms, its making 5.1 / 4.7 / 5.3 -> 4.2 / 4.3 / 4.2 ms,
+// its composing 5.9 / 5.7 / 5.9 -> 3.4 / 3.5 / 3.4 ms; frame 1 4.6 / 4.2 / 4.6 -> 4.5 / 4.5 /
+// 4.5 ms, frames 2-11 3.2-4.9 -> 3.3-4.8 ms, the reveal (frame 12) 10.8-11.2 -> 11.0-11.3 ms;
+// opening frames over 8 ms 22 / 21 / 21 -> 17 / 13 / 12 of 500; closing's slowest frame 8.3-9.7
+// -> 7.2-7.7 ms, closing median 3.5-3.8 -> 3.8 ms, at rest 3.1-3.3 -> 3.3 ms. Load average 2 to
+// 3, two runs each with the new build first: frame 0 10.2 / 10.6 -> 7.1 / 7.3 ms, frames 14-45
+// 5.7 / 5.7 -> 5.5 / 5.6 ms on average. transitions_bench (load average 2 to 5, three and four
+// runs): whole frame at scale 3 7.9-8.6 -> 8.1-8.9 ms, a fade's frame 3.4-3.9 -> 3.6-4.0 ms,
+// alike within the noise; ui_frame_bench 4.9-5.0 -> 4.6-4.9 ms. The card expansion's, content
+// screens' and main screens' PNGs are byte for byte the same.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
