@@ -310,9 +310,14 @@
 // at rest 3.1 -> 3.0-3.2 ms (one closing frame of 53 ms wall time had 6 ms of CPU: the machine).
 // transitions_bench (load average 2 to 12, five to nine runs each): whole frame at scale 3
 // 7.9-9.0 -> 8.1-9.1 ms, a fade's frame 3.4-3.9 -> 3.3-4.0 ms, preparing 5.7-6.2 -> 5.6-6.2 ms,
-// alike within the noise; ui_frame_bench 4.9-5.1 -> 4.6-4.9 ms. The memory walk in a window
-// (load average 7 to 9): home tab idle 147.7 MB, peak 205.6 MB before the label's memory.
-// The card expansion's, content screens' and main screens' PNGs are byte for byte the same.
+// alike within the noise; ui_frame_bench 4.9-5.1 -> 4.6-4.9 ms. Load average 0.1 to 1.7, three
+// runs each in turn: frame 0 10.5 / 10.3 / 10.3 -> 7.5 / 6.8 / 7.2 ms (making 4.8 / 4.7 / 4.8 ->
+// 4.1 / 3.8 / 4.0 ms, composing 5.7 / 5.6 / 5.6 -> 3.4 / 3.1 / 3.2 ms), frame 1 4.1-4.3 ->
+// 4.2-4.4 ms, frame 2 4.2-4.3 -> 4.4-4.8 ms (a little dearer in every run, not yet explained),
+// frames 3-11 3.1-4.2 -> 3.1-4.3 ms, the reveal 10.4-10.8 -> 10.4-11.1 ms; opening frames over
+// 8 ms 21 / 21 / 21 -> 14 / 12 / 13 of 500, closing's slowest frame 8.1-8.8 -> 7.3-8.0 ms. The
+// memory walk in a window: home tab idle 150.5 MB, peak 208.5 MB. The card expansion's,
+// content screens' and main screens' PNGs are byte for byte the same.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
