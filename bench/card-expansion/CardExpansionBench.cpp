@@ -307,6 +307,44 @@
 // whole frame at scale 3 (two runs) 8.6 / 9.2 -> 8.6 / 8.8 ms; the UI frame bench (load average
 // 11) 4.92-4.96 -> 4.67-4.84 ms. Memory walk in a window, same minutes: home tab idle 163.0 ->
 // 162.1 MB, peak 214.7 -> 212.1 MB.
+//
+// The tap's frame spent 2-3 ms of its composing on the set screen's cover: its image view's
+// layer painted a copy of the cover's kept 1170-pixel drawing into a backing bitmap of its own,
+// fresh memory faulted in page by page (three quarters of it), then the copy. An image view
+// whose picture fills its bounds pixel for pixel (a bitmap or a vector picture's kept drawing of
+// exactly the backing's size, untinted) now gives its layer those pixels as its contents, the
+// same pixels without the copy or its 5.5 MB. Also cut from the making: each new label and
+// image view drew itself once into a one-pixel bitmap to find out whether it draws (a label laid
+// its text out, an image view drew its vector picture at its size in points into the cache of
+// drawings), which they now declare; the set screen's hosting view, pinned to the screen, no
+// longer reports its content's ideal size, which measured the whole column at no proposed width
+// for constraints that could not move it; and a label remembers the last text it measured, which
+// each layout pass asked to shape again at the same width. Same minutes, load average 8 to 11,
+// three runs each taken in turn, median per opening frame over iterations 1-9, before -> after
+// (without the label's memory): frame 0 11.0 / 10.4 / 11.2 -> 7.6 / 7.8 / 7.6 ms, its making
+// 5.1 / 4.7 / 5.3 -> 4.2 / 4.3 / 4.2 ms, its composing 5.9 / 5.7 / 5.9 -> 3.4 / 3.5 / 3.4 ms;
+// frame 1 4.6 / 4.2 / 4.6 -> 4.5 / 4.5 / 4.5 ms, frames 2-11 3.2-4.9 -> 3.3-4.8 ms, the reveal
+// (frame 12) 10.8-11.2 -> 11.0-11.3 ms; opening frames over 8 ms 22 / 21 / 21 -> 17 / 13 / 12 of
+// 500; closing's slowest frame 8.3-9.7 -> 7.2-7.7 ms, closing median 3.5-3.8 -> 3.8 ms, at rest
+// 3.1-3.3 -> 3.3 ms. Load average 2 to 3, two runs each with the new build first: frame 0 10.2 /
+// 10.6 -> 7.1 / 7.3 ms, frames 14-45 5.7 / 5.7 -> 5.5 / 5.6 ms on average. With the label's
+// memory, load average 7 falling to 5, three runs each in turn: frame 0 10.7 / 10.2 / 10.5 ->
+// 6.9 / 7.4 / 7.4 ms, its making 5.0 / 4.6 / 4.8 -> 3.8 / 4.2 / 4.1 ms, its composing 5.7 / 5.6
+// / 5.7 -> 3.1 / 3.3 / 3.4 ms; frame 1 4.4 / 4.3 / 4.5 -> 4.2 / 4.5 / 4.4 ms, frames 2-11 3.2-4.4
+// -> 3.1-4.7 ms, the reveal 10.5-10.8 -> 10.4-11.3 ms; opening frames over 8 ms 21 / 21 / 22 ->
+// 13 / 19 / 12 of 500 (left: the reveal of each later iteration and the first iteration's, one
+// run's stray frames), medians opening 5.4-5.7 -> 5.5-5.8 ms, closing 3.4-3.6 -> 3.4-3.6 ms,
+// at rest 3.1 -> 3.0-3.2 ms (one closing frame of 53 ms wall time had 6 ms of CPU: the machine).
+// transitions_bench (load average 2 to 12, five to nine runs each): whole frame at scale 3
+// 7.9-9.0 -> 8.1-9.1 ms, a fade's frame 3.4-3.9 -> 3.3-4.0 ms, preparing 5.7-6.2 -> 5.6-6.2 ms,
+// alike within the noise; ui_frame_bench 4.9-5.1 -> 4.6-4.9 ms. Load average 0.1 to 1.7, three
+// runs each in turn: frame 0 10.5 / 10.3 / 10.3 -> 7.5 / 6.8 / 7.2 ms (making 4.8 / 4.7 / 4.8 ->
+// 4.1 / 3.8 / 4.0 ms, composing 5.7 / 5.6 / 5.6 -> 3.4 / 3.1 / 3.2 ms), frame 1 4.1-4.3 ->
+// 4.2-4.4 ms, frame 2 4.2-4.3 -> 4.4-4.8 ms (a little dearer in every run, not yet explained),
+// frames 3-11 3.1-4.2 -> 3.1-4.3 ms, the reveal 10.4-10.8 -> 10.4-11.1 ms; opening frames over
+// 8 ms 21 / 21 / 21 -> 14 / 12 / 13 of 500, closing's slowest frame 8.1-8.8 -> 7.3-8.0 ms. The
+// memory walk in a window: home tab idle 150.5 MB, peak 208.5 MB. The card expansion's,
+// content screens' and main screens' PNGs are byte for byte the same.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

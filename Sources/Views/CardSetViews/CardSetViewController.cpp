@@ -40,6 +40,8 @@ void CardSetViewController::viewDidLoad() {
                            .narrators = narrators_,
                            .coverWidth = ui::UIScreen::main()->bounds().size.width},
         screenServices().debugLogs);
+    // The content fills the screen, whose size the presentation sets.
+    contentViewController_->hostingView()->setReportsIdealSize(false);
     embedFilling(*this, contentViewController_);
     if (auto navigation = navigationController())
         navigation->view()->setBackgroundColor(ui::UIColor::clear());

@@ -30,7 +30,14 @@ CGSize HostingView::sizeThatFits(CGSize size) const {
 }
 
 CGSize HostingView::intrinsicContentSize() const {
+    if (!reportsIdealSize_) return {noIntrinsicMetric, noIntrinsicMetric};
     return graph_->sizeThatFits(ProposedViewSize::unspecified());
+}
+
+void HostingView::setReportsIdealSize(bool reports) {
+    if (reports == reportsIdealSize_) return;
+    reportsIdealSize_ = reports;
+    invalidateIntrinsicContentSize();
 }
 
 void HostingView::layoutSubviews() {

@@ -2,6 +2,7 @@
 
 #include "HostFixture.hpp"
 #include "declarative/Color.hpp"
+#include "declarative/HostingView.hpp"
 #include "declarative/Stacks.hpp"
 #include "declarative/State.hpp"
 #include "declarative/Text.hpp"
@@ -89,6 +90,39 @@ TEST_F(HostingControllerTest, AsAChildItMeasuresItsContentAndFollowsItsIdealSize
     EXPECT_EQ(child->sizeThatFits({390, ui::UIView::layoutFittingExpandedSize.height}), (CGSize{200, 54}));
     EXPECT_EQ(child->view()->intrinsicContentSize(), (CGSize{200, 54}));
     EXPECT_EQ(child->preferredContentSize, (CGSize{200, 54}));
+}
+
+TEST_F(HostingControllerTest, PinnedOnEveryEdgeItLaysOutAlikeWhetherItReportsItsIdealSizeOrNot) {
+    std::optional<CGRect> placedBefore;
+    for (const bool reports : {true, false}) {
+        auto parent = ui::UIViewController::make();
+        auto child = UIHostingController::make(
+            VStack(4, {Text("Title").frame(200, 30), Text("A longer line of text").padding(8), filling()}));
+        child->hostingView()->setReportsIdealSize(reports);
+        parent->addChild(child);
+        const auto& view = child->view();
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        parent->view()->addSubview(view);
+        ui::NSLayoutConstraint::activate({
+            view->leadingAnchor().constraintEqualTo(parent->view()->leadingAnchor()),
+            view->trailingAnchor().constraintEqualTo(parent->view()->trailingAnchor()),
+            view->topAnchor().constraintEqualTo(parent->view()->topAnchor()),
+            view->bottomAnchor().constraintEqualTo(parent->view()->bottomAnchor()),
+        });
+        child->didMoveToParentViewController(parent.get());
+        show(parent);
+
+        EXPECT_EQ(view->frame(), parent->view()->bounds()) << reports;
+        const auto ideal = view->intrinsicContentSize();
+        EXPECT_EQ(ideal.width == ui::UIView::noIntrinsicMetric, !reports);
+        EXPECT_EQ(ideal.height == ui::UIView::noIntrinsicMetric, !reports);
+        auto line = label(view, "A longer line of text");
+        ASSERT_NE(line, nullptr);
+        if (placedBefore) {
+            EXPECT_EQ(frameInWindow(line), *placedBefore);
+        }
+        placedBefore = frameInWindow(line);
+    }
 }
 
 TEST_F(HostingControllerTest, APreferredColorSchemeDarkensTheWholeHostedScreen) {

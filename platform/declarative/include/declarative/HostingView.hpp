@@ -30,8 +30,12 @@ public:
     // The size the content takes when offered `size` (a zero length: as small as it gets
     // along that axis; the layout fitting expanded size: as large).
     CGSize sizeThatFits(CGSize size) const override;
-    // The content's ideal size.
+    // The content's ideal size, or none while it is not reported.
     CGSize intrinsicContentSize() const override;
+    // Whether the content's ideal size is the view's intrinsic size (so by default). A hosting
+    // view whose container sets its size (pinned on every edge, filling a screen) has no use
+    // for it: with this off, its whole content is not measured at no proposed size for nothing.
+    void setReportsIdealSize(bool reports);
     // Told when the content's size may have changed (the hosting controller follows it).
     std::function<void()> onContentSizeChange;
 
@@ -42,6 +46,7 @@ public:
 
 private:
     std::shared_ptr<detail::Graph> graph_;
+    bool reportsIdealSize_ = true;
 };
 
 }  // namespace declarative

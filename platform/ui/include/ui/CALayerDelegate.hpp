@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/CGImage.hpp"
+
 namespace ui {
 
 class CAAnimation;
@@ -18,6 +20,13 @@ public:
     virtual bool display(CALayer& /*layer*/) { return false; }
     // Draws the layer's contents into `context` (sized to the bounds, at the contents scale).
     virtual void draw(CALayer& /*layer*/, CGContext& /*context*/) {}
+    // Pixels holding exactly what `draw` would paint into a cleared `width × height` bitmap
+    // (the bounds at the contents scale), taken as the contents as they are instead of a
+    // painted copy; nothing to draw as usual.
+    virtual std::optional<CGImage> contentsAsDrawn(CALayer& /*layer*/, std::size_t /*width*/,
+                                                   std::size_t /*height*/) {
+        return std::nullopt;
+    }
     virtual void layoutSublayers(CALayer& /*layer*/) {}
     // The action for a change of `key`: nothing to keep looking (the layer's actions, then its
     // default), a null animation for "no action", or the animation to run.

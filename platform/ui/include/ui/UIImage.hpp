@@ -107,6 +107,11 @@ public:
     // middle parts.
     void draw(CGContext& context, const CGRect& rect,
               const std::optional<UIColor>& tint = std::nullopt) const;
+    // The pixels that drawing the whole image, untinted, into a cleared `width × height` bitmap
+    // would copy there one for one: its bitmap of that size, or a vector image's drawing at that
+    // size already kept. Nothing for a tinted, template or resizable image, another size, or a
+    // drawing not made yet (drawing the image makes it).
+    std::optional<CGImage> pixelsFilling(std::size_t width, std::size_t height) const;
 
     friend bool operator==(const UIImage& a, const UIImage& b) { return a.impl_ == b.impl_; }
 

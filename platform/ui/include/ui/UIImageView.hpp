@@ -47,7 +47,10 @@ public:
 
     CGSize intrinsicContentSize() const override;
     CGSize sizeThatFits(CGSize size) const override;
-    void draw(const CGRect& rect) override;
+    // Final: a picture that fills the bounds pixel for pixel is shown as it is, without drawing
+    // (see `pixelsAsDrawn`), which a subclass drawing more would lose.
+    void draw(const CGRect& rect) final;
+    std::optional<CGImage> pixelsAsDrawn(std::size_t width, std::size_t height) const override;
     void tintColorDidChange() override { setNeedsDisplay(); }
 
 private:

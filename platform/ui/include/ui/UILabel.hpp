@@ -83,10 +83,22 @@ private:
     bool highlighted_ = false;
     // The width of the last layout (a multi-line label's intrinsic size follows its width).
     CGFloat laidOutWidth_ = -1;
+    // The last text measured and its size: each layout pass asks again at the same widths, and
+    // shaping the text is the dear part of the answer.
+    struct MeasuredText {
+        NSAttributedString text;
+        CGFloat width = 0;
+        std::size_t lines = 0;
+        NSLineBreakMode lineBreakMode = NSLineBreakMode::byTruncatingTail;
+        CGSize used;
+    };
+    mutable std::optional<MeasuredText> measured_;
 
     void textDidChange();
     NSAttributedString displayedText(CGFloat fontScale) const;
     TextLayout layoutFor(CGFloat width, CGFloat fontScale) const;
+    // The size the text takes at `width` unscaled: `layoutFor(width, 1).size()`, remembered.
+    CGSize usedSize(CGFloat width) const;
     CGFloat fittingScale(CGFloat width) const;
 };
 

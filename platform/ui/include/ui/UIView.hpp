@@ -256,6 +256,11 @@ public:
     void drawLayer(CGContext& context);
     // Whether this class draws in `draw` (found out once, with a one-pixel trial).
     bool hasOwnDrawing();
+    // Pixels already holding what `draw` would paint into the `width × height` backing bitmap,
+    // which the layer then shows as they are; nothing (the default) to draw as usual.
+    virtual std::optional<CGImage> pixelsAsDrawn(std::size_t /*width*/, std::size_t /*height*/) const {
+        return std::nullopt;
+    }
     int interactionBlockingAnimations = 0;
     // Internal, for view controllers: insets added to this view's own safe area (a controller's
     // additional insets and what its container's bars cover), and a hook told before and after
@@ -300,6 +305,9 @@ protected:
     void updateTraitsRecursively();
     // UIResponder: the keyboard rises in this view's window.
     std::shared_ptr<UIWindow> keyboardWindow() const override { return window(); }
+    // For a class whose `draw` always paints (a label, an image view): known from the start,
+    // without the trial drawing, which would lay its text out or draw its picture for nothing.
+    void drawsOwnContent() { drawsContent_ = true; }
 
 private:
     friend class ViewTree;

@@ -379,6 +379,13 @@ void CALayer::display() {
         setContents(std::optional<CGImage>{});
         return;
     }
+    if (auto d = delegate()) {
+        if (auto same = d->contentsAsDrawn(*this, width, height)) {
+            setContents(std::move(same));
+            if (!isPresentation_) OffscreenLayerPixels::contentsChanged(*this, true);
+            return;
+        }
+    }
     auto context = CGContext::bitmap(width, height, contentsScale_);
     if (!context) return;
     context->translateBy(-bounds_.origin.x, -bounds_.origin.y);

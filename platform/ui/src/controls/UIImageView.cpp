@@ -1,6 +1,7 @@
 #include "ui/UIImageView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/CGContext.hpp"
 #include "ui/UIGraphics.hpp"
@@ -13,6 +14,7 @@ constexpr double kDefaultFrameDuration = 1.0 / 30.0;
 }  // namespace
 
 UIImageView::UIImageView(const CGRect& frame) : UIView(frame) {
+    drawsOwnContent();
     isUserInteractionEnabled = false;
     isOpaque = false;
 }
@@ -164,6 +166,23 @@ CGRect UIImageView::imageRect(CGSize image) const {
             break;
     }
     return {{x, y}, image};
+}
+
+std::optional<CGImage> UIImageView::pixelsAsDrawn(std::size_t width, std::size_t height) const {
+    const auto shown = displayedImage();
+    if (!shown || shown->isEmpty()) return std::nullopt;
+    // Only a picture drawn onto exactly the backing's pixels is one the backing would copy: placed
+    // on the whole bounds, which fall on whole pixels at the layer's scale.
+    constexpr CGFloat same = 1e-9;
+    const CGRect area = bounds();
+    const CGRect placed = imageRect(shown->size());
+    const CGFloat scale = layer()->contentsScale();
+    const auto near = [](CGFloat a, CGFloat b) { return std::fabs(a - b) < same; };
+    if (!near(placed.minX(), area.minX()) || !near(placed.minY(), area.minY()) ||
+        !near(placed.width(), area.width()) || !near(placed.height(), area.height()) ||
+        !near(area.width() * scale, CGFloat(width)) || !near(area.height() * scale, CGFloat(height)))
+        return std::nullopt;
+    return shown->pixelsFilling(width, height);
 }
 
 void UIImageView::draw(const CGRect&) {

@@ -23,6 +23,7 @@ constexpr CGFloat kDisabledTextAlpha = 0.3;
 }  // namespace
 
 UILabel::UILabel(const CGRect& frame) : UIView(frame) {
+    drawsOwnContent();
     isUserInteractionEnabled = false;
     isOpaque = false;
     contentMode = UIViewContentMode::redraw;
@@ -141,6 +142,20 @@ TextLayout UILabel::layoutFor(CGFloat width, CGFloat fontScale) const {
     return TextLayout(displayedText(fontScale), options);
 }
 
+CGSize UILabel::usedSize(CGFloat width) const {
+    auto text = displayedText(1);
+    if (measured_ && measured_->width == width && measured_->lines == numberOfLines_ &&
+        measured_->lineBreakMode == lineBreakMode_ && measured_->text == text)
+        return measured_->used;
+    TextLayout::Options options;
+    options.width = width;
+    options.maximumNumberOfLines = numberOfLines_;
+    options.lineBreakMode = lineBreakMode_;
+    const CGSize used = TextLayout(text, options).size();
+    measured_ = MeasuredText{std::move(text), width, numberOfLines_, lineBreakMode_, used};
+    return used;
+}
+
 CGFloat UILabel::fittingScale(CGFloat width) const {
     // Unlimited lines always fit by wrapping; nothing to shrink.
     if (!adjustsToFit_ || numberOfLines_ == 0 || width <= 0) return 1;
@@ -177,7 +192,7 @@ CGRect UILabel::textRect(const CGRect& bounds, std::size_t lines) const {
 CGSize UILabel::sizeThatFits(CGSize size) const {
     if (text_.empty()) return {0, 0};
     const CGFloat width = numberOfLines_ == 1 || size.width <= 0 ? kCGFloatInfinity : size.width;
-    const CGSize used = layoutFor(width, 1).size();
+    const CGSize used = usedSize(width);
     const CGFloat scale = traitCollection().displayScale;
     return {ceilToPixels(used.width, scale), ceilToPixels(used.height, scale)};
 }
@@ -191,7 +206,7 @@ CGSize UILabel::intrinsicContentSize() const {
         else if (bounds().width() > 0)
             width = bounds().width();
     }
-    const CGSize used = layoutFor(width, 1).size();
+    const CGSize used = usedSize(width);
     const CGFloat scale = traitCollection().displayScale;
     return {ceilToPixels(used.width, scale), ceilToPixels(used.height, scale)};
 }

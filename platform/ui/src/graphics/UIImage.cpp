@@ -697,6 +697,21 @@ void UIImage::draw(const CGRect& rect, CGBlendMode blendMode, CGFloat alpha) con
     draw(*context, rect);
 }
 
+std::optional<CGImage> UIImage::pixelsFilling(std::size_t width, std::size_t height) const {
+    if (isEmpty() || impl_->tint || impl_->isTemplate() || impl_->resizable || width == 0 || height == 0)
+        return std::nullopt;
+    if (!impl_->vector) {
+        auto bitmap = bitmapOf(*impl_);
+        if (!bitmap || bitmap->width() != width || bitmap->height() != height) return std::nullopt;
+        return bitmap;
+    }
+    // Beyond its budget a vector image is not drawn from a raster of exactly these pixels.
+    if (double(width) * double(height) > double(impl_->vector->pixelBudget())) return std::nullopt;
+    std::lock_guard lock(impl_->raster.mutex);
+    if (impl_->raster.owner == 0) return std::nullopt;
+    return VectorRasterCache::shared().find(impl_->raster.owner, width, height);
+}
+
 void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<UIColor>& tint) const {
     if (isEmpty() || rect.isNull() || rect.isEmpty()) return;
     std::optional<CGColor> fill;

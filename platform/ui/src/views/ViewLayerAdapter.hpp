@@ -18,6 +18,10 @@ public:
     void draw(CALayer&, CGContext& context) override {
         if (view_) view_->drawLayer(context);
     }
+    std::optional<CGImage> contentsAsDrawn(CALayer&, std::size_t width, std::size_t height) override {
+        if (!view_) return std::nullopt;
+        return view_->pixelsAsDrawn(width, height);
+    }
     std::optional<std::shared_ptr<CAAnimation>> action(CALayer&, std::string_view key) override {
         // A view's layer never animates on its own: only inside a view animation block.
         if (!view_) return std::shared_ptr<CAAnimation>();

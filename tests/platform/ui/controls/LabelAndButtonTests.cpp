@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "testsupport/ManualTime.hpp"
 #include "ui/TouchDriver.hpp"
 #include "ui/UIButton.hpp"
@@ -38,6 +41,37 @@ TEST(UILabel, WrapsOnlyWhenAllowedAndUpToItsLineLimit) {
 
     label->setNumberOfLines(2);
     EXPECT_NEAR(label->intrinsicContentSize().height, 2 * oneLine, 2);
+}
+
+TEST(UILabel, AMeasuredLabelMeasuresAgainAsAFreshOneAfterEachChange) {
+    const std::string text = "Slow down, notice your breath, and let the day settle before sleep";
+    struct Change {
+        const char* name;
+        std::function<void(UILabel&)> apply;
+    };
+    TextAttributes large;
+    large.font = UIFont::boldSystemFont(30);
+    const Change changes[] = {
+        {"text", [](UILabel& l) { l.setText("Rest"); }},
+        {"font", [](UILabel& l) { l.setFont(UIFont::systemFont(28)); }},
+        {"lines", [](UILabel& l) { l.setNumberOfLines(1); }},
+        {"line break mode", [](UILabel& l) { l.setLineBreakMode(NSLineBreakMode::byCharWrapping); }},
+        {"attributed text", [&](UILabel& l) { l.setAttributedText(NSAttributedString(text, large)); }},
+    };
+    const CGSize offer{150, 1000};
+    for (const auto& change : changes) {
+        auto measured = UILabel::make();
+        measured->setText(text);
+        measured->setNumberOfLines(3);
+        (void)measured->sizeThatFits(offer);
+        change.apply(*measured);
+        auto fresh = UILabel::make();
+        fresh->setText(text);
+        fresh->setNumberOfLines(3);
+        change.apply(*fresh);
+        EXPECT_EQ(measured->sizeThatFits(offer), fresh->sizeThatFits(offer)) << change.name;
+        EXPECT_EQ(measured->sizeThatFits({80, 1000}), fresh->sizeThatFits({80, 1000})) << change.name;
+    }
 }
 
 TEST(UILabel, AttributedTextKeepsItsRunsAndFillsTheRestFromTheLabel) {
