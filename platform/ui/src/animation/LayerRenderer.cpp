@@ -491,6 +491,15 @@ bool changesGeometry(const CAAnimation& animation) {
     return false;
 }
 
+// Whether an animation of the layer is running (begun and not yet over at the layer's time
+// `now`, scrubbed or not).
+bool animatesNow(const std::vector<std::shared_ptr<LayerAnimationEntry>>& entries, double now) {
+    return std::ranges::any_of(entries, [now](const auto& entry) {
+        const double elapsed = now - entry->animation->beginTime;
+        return !entry->ended && elapsed >= 0 && !entry->animation->isFinished(elapsed);
+    });
+}
+
 // Whether a running animation (begun and not yet over at the layer's time `now`, scrubbed or
 // not) moves or resizes the layer.
 bool movesWithAnimation(const std::vector<std::shared_ptr<LayerAnimationEntry>>& entries, double now) {
@@ -1204,6 +1213,11 @@ public:
         context.setAlpha(look.opacity());
         if (drawKeptPicture(model, picture, context)) return;
         if (picture == 0 && !shadowPath && !groupShadow && drawFadedRaster(model, look, context)) return;
+        // A layer fading in or out is drawn as one in motion is: its group, the size of the layer,
+        // comes from the recycled pixel memory instead of being mapped and faulted in anew each
+        // frame.
+        if (!model.animations_.empty() && animatesNow(model.animations_, model.localTime()))
+            CGContextSetDrawingInMotion(context, true);
         context.beginTransparencyLayer();
         paintInside(model, look, context, shadowPath, groupShadow);
         endFaded(model, picture, context);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "LayerTreePixels.hpp"
@@ -365,6 +367,50 @@ TEST(LayerInMotion, AMovingFadedLayerIsDrawnWholeAsTheStillOneThereAndAsBeforeAt
         FadedTree rest(body, {70, 70});
         EXPECT_TRUE(render(*moving.root) == render(*rest.root)) << "at rest, byte for byte as before";
     }
+}
+
+// A screen fading out while something in it moves: painted as a group, which is large.
+struct FadingScreen {
+    static constexpr CGFloat size = 300;  // a group of 600 x 600 pixels, a megabyte and more
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> screen = CALayer::make();
+    std::shared_ptr<CALayer> card = CALayer::make();
+
+    FadingScreen(float opacity, CGPoint cardPosition) {
+        withoutActions([&] {
+            root->setFrame({0, 0, size, size});
+            root->setBackgroundColor(UIColor::gray().cgColor());
+            screen->setFrame({0, 0, size, size});
+            screen->setBackgroundColor(UIColor::blue().cgColor());
+            screen->setOpacity(opacity);
+            card->setBounds({0, 0, 60, 40});
+            card->setPosition(cardPosition);
+            card->setBackgroundColor(UIColor::red().cgColor());
+            screen->addSublayer(card);
+            root->addSublayer(screen);
+        });
+    }
+};
+
+TEST(LayerInMotion, AFadingGroupTakesRecycledMemoryAndShowsWhatTheStillOneShows) {
+    testsupport::ManualTime time;
+    FadingScreen fading(1, {200, 200});
+    fading.screen->add(linear("opacity", 0.2, 1.0), "fade");
+    fading.card->add(linear("position", CGPoint{100, 100}, CGPoint{200, 200}), "move");
+    time.run(500ms);
+    CGContext::releaseRecycledMemory();
+    const Pixels moving = paintedPixels(*fading.root, FadingScreen::size, scale);
+    EXPECT_GE(CGContext::recycledBytesKept(),
+              std::size_t(FadingScreen::size * scale) * std::size_t(FadingScreen::size * scale) * 4)
+        << "the group's memory is kept for the next frame, not mapped anew";
+
+    FadingScreen still(fading.screen->presentation()->opacity(), {150, 150});
+    const Pixels there = paintedPixels(*still.root, FadingScreen::size, scale);
+    ASSERT_EQ(moving.size(), there.size());
+    int largest = 0;
+    for (std::size_t i = 0; i < moving.size(); ++i)
+        largest = std::max(largest, std::abs(moving[i] - there[i]));
+    EXPECT_LE(largest, 2) << "the same picture, within rounding";
 }
 
 }  // namespace
