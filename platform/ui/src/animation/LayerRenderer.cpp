@@ -1,14 +1,17 @@
 #include "LayerRenderer.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
 
 #include "FramePresentations.hpp"
+#include "LayerAnimationEngine.hpp"
 #include "LayerAnimationEntry.hpp"
 #include "LayerOcclusion.hpp"
 #include "LayerPaintGeometry.hpp"
@@ -232,11 +235,125 @@ bool drawOnDevicePixels(const CGImage& source, const CGImage& part, const CALaye
     return true;
 }
 
-void drawContents(const CALayer& layer, CGContext& context, std::optional<ResampledContents>& kept,
-                  bool mayKeep) {
+// A contents image whose size on the device is not a whole number of pixels (a backing store
+// of ceil(points × scale) pixels shown on fewer: a view's drawing at a fractional size), resampled
+// once into the device pixels its target touches, under the same transform and filter, and laid
+// over while something else on screen moves (a static screen under a moving card), instead of
+// filtering it again every frame. Its samples fall where drawing it directly puts them, up to the
+// rounding of the sampling transform (a step of 2/255 in a few pixels), so frames at rest draw it
+// directly: what they show does not depend on what was kept. Kept while the image, its part, its
+// target, the device scale, where the target lands on the device and the filter stay the same.
+// Made on the second frame in a row with the same look; at most `budget` bytes kept in all.
+struct DevicePixelResample {
+    CGImage source;
+    CGRect contentsRect;
+    CGRect target;
+    CGSize pixelsPerPoint;
+    CGPoint corner;  // where the target's top-left corner lands on the device
+    CGInterpolationQuality quality = CGInterpolationQuality::defaultQuality;
+    bool inMotion = false;
+    std::optional<CGImage> image;
+    std::size_t bytes = 0;
+
+    static constexpr std::size_t budget = 24u << 20;
+
+    DevicePixelResample(CGImage source, CGRect contentsRect, CGRect target, CGSize pixelsPerPoint,
+                        CGPoint corner, CGInterpolationQuality quality, bool inMotion)
+        : source(std::move(source)),
+          contentsRect(contentsRect),
+          target(target),
+          pixelsPerPoint(pixelsPerPoint),
+          corner(corner),
+          quality(quality),
+          inMotion(inMotion) {}
+    DevicePixelResample(const DevicePixelResample&) = delete;
+    DevicePixelResample& operator=(const DevicePixelResample&) = delete;
+    ~DevicePixelResample() { keptBytes() -= bytes; }
+
+    bool sameLook(const DevicePixelResample& other) const {
+        return source == other.source && contentsRect == other.contentsRect && target == other.target &&
+               pixelsPerPoint == other.pixelsPerPoint && corner == other.corner && quality == other.quality &&
+               inMotion == other.inMotion;
+    }
+
+    // Every kept resample's bytes, for the budget (layers are drawn on the main thread and others).
+    static std::atomic<std::size_t>& keptBytes() {
+        static std::atomic<std::size_t> total{0};
+        return total;
+    }
+
+    // Resamples `part` as a context with `ctm` draws it into `target`, into the pixels from
+    // `origin` on; false when over the budget or out of memory.
+    bool make(const CGImage& part, const CGAffineTransform& ctm, CGPoint origin, std::size_t width,
+              std::size_t height) {
+        const std::size_t wanted = width * height * 4;
+        if (keptBytes().fetch_add(wanted) + wanted > budget) {
+            keptBytes() -= wanted;
+            return false;
+        }
+        auto bitmap = CGContext::bitmap(width, height, 1);
+        if (!bitmap) {
+            keptBytes() -= wanted;
+            return false;
+        }
+        bytes = wanted;
+        // The device's transform moved by whole pixels, so the samples fall where they do there.
+        bitmap->translateBy(ctm.tx - origin.x, ctm.ty - origin.y);
+        bitmap->scaleBy(ctm.a, ctm.d);
+        bitmap->setInterpolationQuality(quality);
+        CGContextSetDrawingInMotion(*bitmap, inMotion);
+        bitmap->drawPadded(part, target);
+        image = std::move(*bitmap).takeImage();
+        return image.has_value();
+    }
+};
+
+// Draws `part` into `target` from a kept `DevicePixelResample` when something on screen moves,
+// its size on the device is not whole and the device transform only scales and moves: laid over
+// through a clip to the target, whose edges cut it as they cut the picture drawn directly. False
+// when it has to be drawn as usual (and `kept` is let go when it does not apply).
+bool drawResampledInPlace(const CGImage& source, const CGImage& part, const CALayer& look,
+                          const CGRect& target, CGContext& context,
+                          std::unique_ptr<DevicePixelResample>& kept, bool mayKeep) {
+    const CGAffineTransform m = context.ctm();
+    const CGSize device{target.width() * m.a, target.height() * m.d};
+    const CGPoint corner{m.a * target.minX() + m.tx, m.d * target.minY() + m.ty};
+    constexpr CGFloat same = 1e-6;
+    const bool whole = std::fabs(device.width - std::round(device.width)) < same &&
+                       std::fabs(device.height - std::round(device.height)) < same;
+    if (!mayKeep || !LayerAnimationEngine::shared().animates() || m.b != 0 || m.c != 0 || !(m.a > 0) ||
+        !(m.d > 0) || !std::isfinite(corner.x) || !std::isfinite(corner.y) || whole ||
+        device.width * device.height > maxResampledPixels || !look.bounds().contains(target)) {
+        kept.reset();
+        return false;
+    }
+    const CGPoint origin{std::floor(corner.x), std::floor(corner.y)};
+    auto wanted = std::make_unique<DevicePixelResample>(source, look.contentsRect(), target, CGSize{m.a, m.d},
+                                                        corner, context.interpolationQuality(),
+                                                        CGContextIsDrawingInMotion(context));
+    if (!kept || !kept->sameLook(*wanted)) {
+        kept = std::move(wanted);  // seen once: drawn as usual this time
+        return false;
+    }
+    const auto width = std::size_t(std::ceil(corner.x + device.width) - origin.x);
+    const auto height = std::size_t(std::ceil(corner.y + device.height) - origin.y);
+    if (!kept->image && !kept->make(part, m, origin, width, height)) return false;
+    context.clip(target);
+    context.draw(*kept->image, {(origin.x - m.tx) / m.a, (origin.y - m.ty) / m.d, CGFloat(width) / m.a,
+                                CGFloat(height) / m.d});
+    return true;
+}
+
+// What a layer keeps of its contents resampled: one of the two at a time.
+struct KeptContents {
+    std::optional<ResampledContents> whole;
+    std::unique_ptr<DevicePixelResample> inPlace;
+};
+
+void drawContents(const CALayer& layer, CGContext& context, KeptContents& kept, bool mayKeep) {
     const auto& image = layer.contents();
     if (!image) {
-        kept.reset();
+        kept = {};
         return;
     }
     std::optional<CGImage> part = *image;
@@ -250,7 +367,6 @@ void drawContents(const CALayer& layer, CGContext& context, std::optional<Resamp
     const CGFloat scale = layer.contentsScale();
     const CGSize size{CGFloat(part->width()) / scale, CGFloat(part->height()) / scale};
     auto saved = context.savedGState();
-    context.clip(layer.bounds());
     const CGRect target = contentsTarget(layer, size);
     // Drawn larger than its pixels: the magnification filter; otherwise the minification one.
     const CGFloat pixelsPerPoint = deviceScale(context);
@@ -258,7 +374,11 @@ void drawContents(const CALayer& layer, CGContext& context, std::optional<Resamp
     const auto filter = magnified ? layer.magnificationFilter : layer.minificationFilter;
     if (filter == CALayer::ContentsFilter::nearest)
         context.setInterpolationQuality(CGInterpolationQuality::none);
-    if (!drawOnDevicePixels(*image, *part, layer, target, context, kept, mayKeep))
+    context.clip(layer.bounds());
+    const bool drawn = drawResampledInPlace(*image, *part, layer, target, context, kept.inPlace, mayKeep);
+    if (kept.inPlace) kept.whole.reset();
+    if (drawn) return;
+    if (!drawOnDevicePixels(*image, *part, layer, target, context, kept.whole, mayKeep))
         context.draw(*part, target);
 }
 
@@ -285,7 +405,7 @@ struct LayerRenderCache {
     std::optional<CGImage> contentShadow;
     CGPoint contentOrigin;
 
-    std::optional<ResampledContents> contents;
+    KeptContents contents;
 
     // A faded layer's picture: the pixels of its group, kept from the second frame in a row
     // that paints the same content under the same transform (up to a whole-pixel move), and
@@ -625,7 +745,7 @@ public:
                 // A presentation copy's contents change with its animations: drawn afresh.
                 auto& cache = model.renderCache_;
                 if (!cache && look.contents()) cache = std::make_shared<LayerRenderCache>();
-                std::optional<ResampledContents> none;
+                KeptContents none;
                 drawContents(look, context, cache ? cache->contents : none, !look.isPresentation());
             }
             look.drawOwnContent(context);

@@ -155,6 +155,88 @@ TEST(ContentsDrawing, KeptResampledContentsFollowEveryChange) {
     }
 }
 
+// A cover as a view draws it: its backing store is ceil(points × scale) pixels, shown on a
+// size that is no whole number of device pixels, inside a rounded clip, at a place between
+// pixels. Drawn again from what it keeps, every byte is what drawing it afresh shows.
+struct FractionalCover {
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> card = CALayer::make();
+    std::shared_ptr<CALayer> cover = CALayer::make();
+
+    FractionalCover(CGPoint origin, CGFloat side, CGFloat scale) {
+        withoutActions([&] {
+            root->setFrame({0, 0, 40, 40});
+            card->setFrame({origin, {side, side}});
+            card->setCornerRadius(3);
+            card->setMasksToBounds(true);
+            cover->setFrame({0, 0, side, side});
+            const auto pixels = std::size_t(std::ceil(side * scale));
+            std::vector<std::uint32_t> words;
+            for (std::size_t y = 0; y < pixels; ++y)
+                for (std::size_t x = 0; x < pixels; ++x)
+                    words.push_back(0xFF000000u | std::uint32_t(x * 37 % 256) << 16 |
+                                    std::uint32_t(y * 53 % 256) << 8 | std::uint32_t((x * y) % 256));
+            cover->setContents(image(pixels, pixels, words));
+            cover->setContentsScale(scale);
+            card->addSublayer(cover);
+            root->addSublayer(card);
+        });
+    }
+};
+
+TEST(ContentsDrawing, FractionalCoversKeptWhileSomethingMovesAndDrawnAfreshAtRest) {
+    struct Case {
+        const char* name;
+        CGPoint origin;
+        CGFloat side;
+        CGFloat scale;
+        bool inMotion = false;
+    };
+    const std::vector<Case> cases = {
+        {"between pixels at scale 3", {3.1, 2.45}, 12.2, 3},
+        {"on a pixel at scale 3", {3, 2}, 12.2, 3},
+        {"at scale 2", {1.3, 4.9}, 9.7, 2},
+        {"drawn in motion", {3.1, 2.45}, 12.2, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ManualTime time;
+        // Another layer moving, as a card grows over a screen that stays where it is.
+        auto moving = CALayer::make();
+        auto slide = CABasicAnimation::make("position");
+        slide->fromValue = CGPoint{0, 0};
+        slide->toValue = CGPoint{10, 0};
+        slide->duration = 10;
+        moving->add(slide, "slide");
+        FractionalCover kept(c.origin, c.side, c.scale);
+        auto context = [&] {
+            auto bitmap = CGContext::bitmap(std::size_t(40 * c.scale), std::size_t(40 * c.scale), c.scale);
+            if (c.inMotion) CGContextSetDrawingInMotion(*bitmap, true);
+            return bitmap;
+        };
+        auto frame = [&](FractionalCover& cover) {
+            auto bitmap = context();
+            cover.root->render(*bitmap);
+            return *std::move(*bitmap).takeImage();
+        };
+        const CGImage first = frame(kept);
+        for (int step = 0; step < 3; ++step) EXPECT_TRUE(samePixels(frame(kept), first)) << "frame " << step;
+        // Moved by whole device pixels it shows what a cover drawn there afresh does.
+        withoutActions([&] {
+            kept.card->setPosition(kept.card->position() + CGPoint{2 / c.scale, 1 / c.scale});
+        });
+        FractionalCover moved({c.origin.x + 2 / c.scale, c.origin.y + 1 / c.scale}, c.side, c.scale);
+        const CGImage expected = frame(moved);
+        for (int step = 0; step < 2; ++step)
+            EXPECT_TRUE(samePixels(frame(kept), expected)) << "moved, frame " << step;
+        // At rest again, every byte is the cover drawn afresh.
+        moving->removeAllAnimations();
+        time.run(100ms);
+        EXPECT_EQ(paintedPixels(*kept.root, 40, c.scale, c.inMotion),
+                  paintedPixels(*moved.root, 40, c.scale, c.inMotion));
+    }
+}
+
 TEST(ContentsDrawing, ContentsFollowAnAnimatedSizeFrameByFrame) {
     testsupport::ManualTime time;
     Scene kept, fresh;
