@@ -235,6 +235,33 @@ bool drawOnDevicePixels(const CGImage& source, const CGImage& part, const CALaye
     return true;
 }
 
+// Whether a layer moved with an animation in the frame painted last or in this one so far, while
+// animations run: what stays still is then under or beside something that moves (a card growing
+// over a screen), and may be laid over from what it kept. Only the main thread's frames count.
+struct PaintedMotion {
+    static inline int depth = 0;
+    static inline bool now = false;
+    static inline bool last = false;
+
+    static bool around() { return (now || last) && LayerAnimationEngine::shared().animates(); }
+
+    // Open while a frame is painted; the outermost one starts a frame.
+    class Frame {
+    public:
+        Frame() : counted_(foundation::RunLoop::isMainThread()) {
+            if (counted_ && depth++ == 0) last = std::exchange(now, false);
+        }
+        ~Frame() {
+            if (counted_) --depth;
+        }
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
+
+    private:
+        bool counted_;
+    };
+};
+
 // A contents image whose size on the device is not a whole number of pixels (a backing store
 // of ceil(points × scale) pixels shown on fewer: a view's drawing at a fractional size), resampled
 // once into the device pixels its target touches, under the same transform and filter, and laid
@@ -321,9 +348,9 @@ bool drawResampledInPlace(const CGImage& source, const CGImage& part, const CALa
     constexpr CGFloat same = 1e-6;
     const bool whole = std::fabs(device.width - std::round(device.width)) < same &&
                        std::fabs(device.height - std::round(device.height)) < same;
-    if (!mayKeep || !LayerAnimationEngine::shared().animates() || m.b != 0 || m.c != 0 || !(m.a > 0) ||
-        !(m.d > 0) || !std::isfinite(corner.x) || !std::isfinite(corner.y) || whole ||
-        device.width * device.height > maxResampledPixels || !look.bounds().contains(target)) {
+    if (!mayKeep || !foundation::RunLoop::isMainThread() || !PaintedMotion::around() || m.b != 0 ||
+        m.c != 0 || !(m.a > 0) || !(m.d > 0) || !std::isfinite(corner.x) || !std::isfinite(corner.y) ||
+        whole || device.width * device.height > maxResampledPixels || !look.bounds().contains(target)) {
         kept.reset();
         return false;
     }
@@ -413,6 +440,11 @@ struct LayerRenderCache {
     std::uint64_t pictureFingerprint = 0;
     CGAffineTransform pictureTransform;
     std::optional<CGKeptLayer> picture;
+
+    // A still layer with round corners while something else moves: its clipped pixels, kept from
+    // the second frame in a row that paints the same under the same transform and clip.
+    std::uint64_t stillFingerprint = 0;
+    std::optional<CGKeptLayer> still;
 
     // A moving layer's body, painted once and laid over scaled while it moves; made on the
     // second frame in a row that paints the same (`movingSeen`), so that content changing every
@@ -1054,6 +1086,72 @@ public:
         if (auto& cache = model.renderCache_) cache->fadedSeen = 0;
     }
 
+    // Whether a layer with round corners that clip it stays still while something else on screen
+    // moves (a card's cover on a screen a growing card lies over): what it shows, with the
+    // transform and the clip it is painted under, as a fingerprint; 0 when it does not apply.
+    static std::uint64_t stillRoundedFingerprint(const CALayer& model, const CALayer& look,
+                                                 const CGContext& context, bool hasShadow) {
+        const CGAffineTransform m = context.ctm();
+        if (paintingStill || look.cornerRadius() <= 0 || hasShadow || look.isPresentation() ||
+            !model.animations_.empty() || model.mask_ || model.needsDisplay_ || m.b != 0 || m.c != 0 ||
+            !(m.a > 0) || !(m.d > 0) || CGContextIsDrawingInMotion(context) ||
+            !foundation::RunLoop::isMainThread() || !PaintedMotion::around())
+            return 0;
+        std::uint64_t h = ownAndSublayersFingerprint(model);
+        if (h == 0) return 0;
+        const CGRect clip = context.boundingBoxOfClipPath();
+        for (const CGFloat v : {m.a, m.d, m.tx, m.ty, clip.minX(), clip.minY(), clip.width(), clip.height()})
+            h = mixed(h, std::hash<CGFloat>{}(v));
+        return h == 0 ? 1 : h;
+    }
+
+    // A still layer with round corners, while something else moves, is painted once into a group
+    // of the whole device pixels it touches, its corners clipped inside it, and that group laid
+    // over again while it shows the same: the curved clip's mask and what lies below it are not
+    // made again every frame. The group's pixels are those painted directly up to a step of
+    // rounding where they are translucent; frames at rest paint it as usual, so what they show
+    // does not depend on what was kept. True when it was drawn; otherwise the caller paints it.
+    static bool paintStillRounded(CALayer& model, const CALayer& look, CGContext& context, bool hasShadow) {
+        auto& cache = model.renderCache_;
+        const std::uint64_t picture = stillRoundedFingerprint(model, look, context, hasShadow);
+        if (picture == 0) {
+            if (cache) cache->still.reset(), cache->stillFingerprint = 0;
+            return false;
+        }
+        // The device pixels the bounds touch, so that laying the group over cuts no pixel again.
+        const CGAffineTransform m = context.ctm();
+        const CGRect b = look.bounds();
+        const CGFloat x0 = std::floor(m.a * b.minX() + m.tx), y0 = std::floor(m.d * b.minY() + m.ty);
+        const CGFloat x1 = std::ceil(m.a * b.maxX() + m.tx), y1 = std::ceil(m.d * b.maxY() + m.ty);
+        const CGRect box{(x0 - m.tx) / m.a, (y0 - m.ty) / m.d, (x1 - x0) / m.a, (y1 - y0) / m.d};
+        if (cache && cache->still && cache->stillFingerprint == picture) {
+            auto saved = context.savedGState();
+            context.clip(box);
+            if (CGContextDrawKeptLayer(context, *cache->still)) {
+                markPainted(model);
+                return true;
+            }
+        }
+        if (!cache) cache = std::make_shared<LayerRenderCache>();
+        const bool again = std::exchange(cache->stillFingerprint, picture) == picture;
+        cache->still.reset();  // its bytes count for the new one
+        const auto bytes = std::size_t((x1 - x0) * (y1 - y0) * 4);
+        if (!again || bytes > maxPictureBytes || CGKeptLayer::totalBytes() + bytes > pictureBudget)
+            return false;
+        auto saved = context.savedGState();
+        context.clip(box);
+        context.beginTransparencyLayer();
+        clipToBounds(look, context);
+        paintingStill = true;
+        paintInside(model, look, context, std::nullopt, false);
+        paintingStill = false;
+        cache->still = CGContextEndTransparencyLayerKeepingPixels(context, maxPictureBytes);
+        return true;
+    }
+
+    // Set while a still layer's group is painted: the layers below it keep no group of their own.
+    static inline bool paintingStill = false;
+
     // Runs the pending display and layout of every shown layer below `model`, as painting it
     // whole does: rows the clip leaves out are otherwise never drawn, and a layer waiting to
     // draw cannot tell what it holds.
@@ -1179,8 +1277,10 @@ public:
 
         auto saved = context.savedGState();
         // Everything below a moving layer moves with it: its images resample more cheaply.
-        if (!model.animations_.empty() && movesWithAnimation(model.animations_, model.localTime()))
+        if (!model.animations_.empty() && movesWithAnimation(model.animations_, model.localTime())) {
             CGContextSetDrawingInMotion(context, true);
+            if (foundation::RunLoop::isMainThread()) PaintedMotion::now = true;
+        }
         const CATransform3D toSuper = look.transformToSuperlayer();
         auto affine = flattened(toSuper, look.bounds());
         if (!affine) return;
@@ -1191,9 +1291,12 @@ public:
             !extent.isInfinite() && !extent.intersects(context.boundingBoxOfClipPath()))
             return;
 
-        if (look.masksToBounds()) clipToBounds(look, context);
         const bool hasShadow =
             look.shadowOpacity() > 0 && look.shadowColor() && look.shadowColor()->alpha > 0;
+        if (look.masksToBounds()) {
+            if (paintStillRounded(model, look, context, hasShadow)) return;
+            clipToBounds(look, context);
+        }
         const std::optional<CGPath> shadowPath = hasShadow ? castShadowPath(model, look) : std::nullopt;
         const bool groupShadow = hasShadow && !shadowPath;
         const bool faded = look.opacity() < 1;
@@ -1228,6 +1331,7 @@ public:
 
 void LayerRenderer::render(CALayer& layer, CGContext& context) {
     FramePresentations::Scope frame;
+    const PaintedMotion::Frame painted;
     LayerPainter::paint(layer, context);
 }
 

@@ -15,7 +15,8 @@ std::atomic<std::size_t> keptBytes{0};
 // Whole device pixels apart, to the precision the transforms are computed at.
 constexpr double wholePixelTolerance = 1e-9;
 
-bool onlyFaded(const DrawingState& st) { return st.alpha < 1 && !st.mask && !st.hasShadow(); }
+// Laid over at its alpha alone (a still layer's group at alpha 1 too).
+bool onlyFaded(const DrawingState& st) { return st.alpha <= 1 && !st.mask && !st.hasShadow(); }
 
 }  // namespace
 

@@ -156,18 +156,21 @@ TEST(ContentsDrawing, KeptResampledContentsFollowEveryChange) {
 }
 
 // A cover as a view draws it: its backing store is ceil(points × scale) pixels, shown on a
-// size that is no whole number of device pixels, inside a rounded clip, at a place between
-// pixels. Drawn again from what it keeps, every byte is what drawing it afresh shows.
-struct FractionalCover {
+// size that is no whole number of device pixels, in a card (with round corners or without) at a
+// place between pixels; beside it, a layer that moves and paints nothing, as a card growing over
+// a screen does.
+struct StillCover {
     std::shared_ptr<CALayer> root = CALayer::make();
     std::shared_ptr<CALayer> card = CALayer::make();
     std::shared_ptr<CALayer> cover = CALayer::make();
+    std::shared_ptr<CALayer> moving = CALayer::make();
 
-    FractionalCover(CGPoint origin, CGFloat side, CGFloat scale) {
+    StillCover(CGPoint origin, CGFloat side, CGFloat scale, CGFloat cornerRadius) {
         withoutActions([&] {
             root->setFrame({0, 0, 40, 40});
+            root->setBackgroundColor(CGColor{0.1, 0.1, 0.2, 1});
             card->setFrame({origin, {side, side}});
-            card->setCornerRadius(3);
+            card->setCornerRadius(cornerRadius);
             card->setMasksToBounds(true);
             cover->setFrame({0, 0, side, side});
             const auto pixels = std::size_t(std::ceil(side * scale));
@@ -178,62 +181,70 @@ struct FractionalCover {
                                     std::uint32_t(y * 53 % 256) << 8 | std::uint32_t((x * y) % 256));
             cover->setContents(image(pixels, pixels, words));
             cover->setContentsScale(scale);
+            moving->setFrame({0, 0, 4, 4});
             card->addSublayer(cover);
             root->addSublayer(card);
+            root->addSublayer(moving);
         });
     }
-};
 
-TEST(ContentsDrawing, FractionalCoversKeptWhileSomethingMovesAndDrawnAfreshAtRest) {
-    struct Case {
-        const char* name;
-        CGPoint origin;
-        CGFloat side;
-        CGFloat scale;
-        bool inMotion = false;
-    };
-    const std::vector<Case> cases = {
-        {"between pixels at scale 3", {3.1, 2.45}, 12.2, 3},
-        {"on a pixel at scale 3", {3, 2}, 12.2, 3},
-        {"at scale 2", {1.3, 4.9}, 9.7, 2},
-        {"drawn in motion", {3.1, 2.45}, 12.2, 3, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        testsupport::ManualTime time;
-        // Another layer moving, as a card grows over a screen that stays where it is.
-        auto moving = CALayer::make();
+    void startMoving() {
         auto slide = CABasicAnimation::make("position");
         slide->fromValue = CGPoint{0, 0};
         slide->toValue = CGPoint{10, 0};
         slide->duration = 10;
         moving->add(slide, "slide");
-        FractionalCover kept(c.origin, c.side, c.scale);
-        auto context = [&] {
-            auto bitmap = CGContext::bitmap(std::size_t(40 * c.scale), std::size_t(40 * c.scale), c.scale);
-            if (c.inMotion) CGContextSetDrawingInMotion(*bitmap, true);
-            return bitmap;
+    }
+};
+
+TEST(ContentsDrawing, StillLayersKeptWhileSomethingMovesAndDrawnAfreshAtRest) {
+    struct Case {
+        const char* name;
+        CGPoint origin;
+        CGFloat side;
+        CGFloat scale;
+        CGFloat cornerRadius;
+    };
+    const std::vector<Case> cases = {
+        {"a cover between pixels at scale 3", {3.1, 2.45}, 12.2, 3, 0},
+        {"a cover on a pixel at scale 3", {3, 2}, 12.2, 3, 0},
+        {"a cover at scale 2", {1.3, 4.9}, 9.7, 2, 0},
+        {"a card with round corners between pixels", {3.1, 2.45}, 12.2, 3, 3},
+        {"a card with round corners at scale 2", {1.3, 4.9}, 9.7, 2, 2.5},
+    };
+    const CGImage other = image(2, 1, {0xFF102030u, 0xFFF0E0D0u});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ManualTime time;
+        StillCover kept(c.origin, c.side, c.scale, c.cornerRadius);
+        kept.startMoving();
+        StillCover fresh(c.origin, c.side, c.scale, c.cornerRadius);
+        const CGImage first = render(*fresh.root, {40, 40}, c.scale);
+        for (int frame = 0; frame < 4; ++frame)
+            EXPECT_TRUE(samePixels(render(*kept.root, {40, 40}, c.scale), first)) << "frame " << frame;
+        // Moved by whole device pixels, or given another picture, it shows what is drawn afresh.
+        const std::vector<std::pair<const char*, std::function<void(StillCover&)>>> changes = {
+            {"moved",
+             [&](StillCover& s) {
+                 s.card->setPosition(s.card->position() + CGPoint{2 / c.scale, 1 / c.scale});
+             }},
+            {"another picture", [&](StillCover& s) { s.cover->setContents(other); }},
         };
-        auto frame = [&](FractionalCover& cover) {
-            auto bitmap = context();
-            cover.root->render(*bitmap);
-            return *std::move(*bitmap).takeImage();
-        };
-        const CGImage first = frame(kept);
-        for (int step = 0; step < 3; ++step) EXPECT_TRUE(samePixels(frame(kept), first)) << "frame " << step;
-        // Moved by whole device pixels it shows what a cover drawn there afresh does.
-        withoutActions([&] {
-            kept.card->setPosition(kept.card->position() + CGPoint{2 / c.scale, 1 / c.scale});
-        });
-        FractionalCover moved({c.origin.x + 2 / c.scale, c.origin.y + 1 / c.scale}, c.side, c.scale);
-        const CGImage expected = frame(moved);
-        for (int step = 0; step < 2; ++step)
-            EXPECT_TRUE(samePixels(frame(kept), expected)) << "moved, frame " << step;
-        // At rest again, every byte is the cover drawn afresh.
-        moving->removeAllAnimations();
+        for (const auto& [what, change] : changes) {
+            withoutActions([&] {
+                change(kept);
+                change(fresh);
+            });
+            const CGImage expected = render(*fresh.root, {40, 40}, c.scale);
+            for (int frame = 0; frame < 3; ++frame)
+                EXPECT_TRUE(samePixels(render(*kept.root, {40, 40}, c.scale), expected))
+                    << what << ", frame " << frame;
+        }
+        // At rest again, every byte is what drawing it afresh makes.
+        kept.moving->removeAllAnimations();
         time.run(100ms);
-        EXPECT_EQ(paintedPixels(*kept.root, 40, c.scale, c.inMotion),
-                  paintedPixels(*moved.root, 40, c.scale, c.inMotion));
+        render(*kept.root, {40, 40}, c.scale);
+        EXPECT_EQ(paintedPixels(*kept.root, 40, c.scale), paintedPixels(*fresh.root, 40, c.scale));
     }
 }
 
