@@ -1105,6 +1105,13 @@ public:
         return h == 0 ? 1 : h;
     }
 
+    static void forgetStill(CALayer& model) {
+        if (auto& cache = model.renderCache_) {
+            cache->still.reset();
+            cache->stillFingerprint = 0;
+        }
+    }
+
     // A still layer with round corners, while something else moves, is painted once into a group
     // of the whole device pixels it touches, its corners clipped inside it, and that group laid
     // over again while it shows the same: the curved clip's mask and what lies below it are not
@@ -1112,10 +1119,9 @@ public:
     // rounding where they are translucent; frames at rest paint it as usual, so what they show
     // does not depend on what was kept. True when it was drawn; otherwise the caller paints it.
     static bool paintStillRounded(CALayer& model, const CALayer& look, CGContext& context, bool hasShadow) {
-        auto& cache = model.renderCache_;
         const std::uint64_t picture = stillRoundedFingerprint(model, look, context, hasShadow);
         if (picture == 0) {
-            if (cache) cache->still.reset(), cache->stillFingerprint = 0;
+            forgetStill(model);
             return false;
         }
         // The device pixels the bounds touch, so that laying the group over cuts no pixel again.
@@ -1124,6 +1130,13 @@ public:
         const CGFloat x0 = std::floor(m.a * b.minX() + m.tx), y0 = std::floor(m.d * b.minY() + m.ty);
         const CGFloat x1 = std::ceil(m.a * b.maxX() + m.tx), y1 = std::ceil(m.d * b.maxY() + m.ty);
         const CGRect box{(x0 - m.tx) / m.a, (y0 - m.ty) / m.d, (x1 - x0) / m.a, (y1 - y0) / m.d};
+        // A clip from above that cuts into it would cut the group's edges a second time. The
+        // clips layers make are rectangles and rounded rectangles: convex.
+        if (!CGContextConvexClipHoldsWhole(context, box)) {
+            forgetStill(model);
+            return false;
+        }
+        auto& cache = model.renderCache_;
         if (cache && cache->still && cache->stillFingerprint == picture) {
             auto saved = context.savedGState();
             context.clip(box);

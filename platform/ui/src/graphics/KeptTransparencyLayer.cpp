@@ -105,4 +105,17 @@ bool CGContextClipHoldsWhole(const CGContext& context, const CGRect& rect) {
     return holds;
 }
 
+bool CGContextConvexClipHoldsWhole(const CGContext& context, const CGRect& rect) {
+    if (CGContextClipHoldsWhole(context, rect)) return true;
+    // Each corner a hair inside, so that a clip edge along the rect's own edge still holds it.
+    constexpr double inside = 1e-3;
+    cairo_t* cr = context.impl().cr.get();
+    for (const CGPoint corner : {CGPoint{rect.minX() + inside, rect.minY() + inside},
+                                 CGPoint{rect.maxX() - inside, rect.minY() + inside},
+                                 CGPoint{rect.minX() + inside, rect.maxY() - inside},
+                                 CGPoint{rect.maxX() - inside, rect.maxY() - inside}})
+        if (!cairo_in_clip(cr, corner.x, corner.y)) return false;
+    return true;
+}
+
 }  // namespace ui

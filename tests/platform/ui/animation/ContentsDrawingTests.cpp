@@ -158,17 +158,20 @@ TEST(ContentsDrawing, KeptResampledContentsFollowEveryChange) {
 // A cover as a view draws it: its backing store is ceil(points × scale) pixels, shown on a
 // size that is no whole number of device pixels, in a card (with round corners or without) at a
 // place between pixels; beside it, a layer that moves and paints nothing, as a card growing over
-// a screen does.
+// a screen does. A clip from above may cut through the card, between pixels.
 struct StillCover {
     std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> holder = CALayer::make();
     std::shared_ptr<CALayer> card = CALayer::make();
     std::shared_ptr<CALayer> cover = CALayer::make();
     std::shared_ptr<CALayer> moving = CALayer::make();
 
-    StillCover(CGPoint origin, CGFloat side, CGFloat scale, CGFloat cornerRadius) {
+    StillCover(CGPoint origin, CGFloat side, CGFloat scale, CGFloat cornerRadius, bool cut) {
         withoutActions([&] {
             root->setFrame({0, 0, 40, 40});
             root->setBackgroundColor(CGColor{0.1, 0.1, 0.2, 1});
+            holder->setFrame(cut ? CGRect{0, 0, origin.x + side / 2 + 0.4, 40} : CGRect{0, 0, 40, 40});
+            holder->setMasksToBounds(true);
             card->setFrame({origin, {side, side}});
             card->setCornerRadius(cornerRadius);
             card->setMasksToBounds(true);
@@ -183,7 +186,8 @@ struct StillCover {
             cover->setContentsScale(scale);
             moving->setFrame({0, 0, 4, 4});
             card->addSublayer(cover);
-            root->addSublayer(card);
+            holder->addSublayer(card);
+            root->addSublayer(holder);
             root->addSublayer(moving);
         });
     }
@@ -204,6 +208,7 @@ TEST(ContentsDrawing, StillLayersKeptWhileSomethingMovesAndDrawnAfreshAtRest) {
         CGFloat side;
         CGFloat scale;
         CGFloat cornerRadius;
+        bool cut = false;
     };
     const std::vector<Case> cases = {
         {"a cover between pixels at scale 3", {3.1, 2.45}, 12.2, 3, 0},
@@ -211,14 +216,16 @@ TEST(ContentsDrawing, StillLayersKeptWhileSomethingMovesAndDrawnAfreshAtRest) {
         {"a cover at scale 2", {1.3, 4.9}, 9.7, 2, 0},
         {"a card with round corners between pixels", {3.1, 2.45}, 12.2, 3, 3},
         {"a card with round corners at scale 2", {1.3, 4.9}, 9.7, 2, 2.5},
+        {"a card with round corners cut by a clip", {3.1, 2.45}, 12.2, 3, 3, true},
+        {"a cover cut by a clip", {3.1, 2.45}, 12.2, 3, 0, true},
     };
     const CGImage other = image(2, 1, {0xFF102030u, 0xFFF0E0D0u});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::ManualTime time;
-        StillCover kept(c.origin, c.side, c.scale, c.cornerRadius);
+        StillCover kept(c.origin, c.side, c.scale, c.cornerRadius, c.cut);
         kept.startMoving();
-        StillCover fresh(c.origin, c.side, c.scale, c.cornerRadius);
+        StillCover fresh(c.origin, c.side, c.scale, c.cornerRadius, c.cut);
         const CGImage first = render(*fresh.root, {40, 40}, c.scale);
         for (int frame = 0; frame < 4; ++frame)
             EXPECT_TRUE(samePixels(render(*kept.root, {40, 40}, c.scale), first)) << "frame " << frame;
