@@ -345,6 +345,31 @@
 // 8 ms 21 / 21 / 21 -> 14 / 12 / 13 of 500, closing's slowest frame 8.1-8.8 -> 7.3-8.0 ms. The
 // memory walk in a window: home tab idle 150.5 MB, peak 208.5 MB. The card expansion's,
 // content screens' and main screens' PNGs are byte for byte the same.
+//
+// The home tab under the moving card, about 3 ms under every frame, was drawn whole each time:
+// its covers, a view's drawing of 382 pixels square shown on 381.6 at scale 3, resampled from
+// their backing stores, and each card's round corners clipping through a curved mask made again.
+// While a layer moves with an animation, a still layer's contents at a fractional device size
+// are now resampled once into the device pixels they touch (same transform and filter, laid over
+// through a clip to their target), and a still layer with round corners that no clip from above
+// cuts into is painted once into a group of the whole pixels it touches, its corners clipped
+// inside, and laid over while it shows the same under the same transform and clip. Frames at
+// rest draw both as before and let them go: the screenshots at rest are byte-identical;
+// mid-transition frames differ from drawing directly by at most 2/255 in up to 4100 pixels. Same
+// minutes, load average 4.3 to 5.6, three runs each, median per frame over iterations 1-9,
+// before -> after: opening frames 3-11 3.1-4.1 -> 2.1-3.2 ms, the reveal (frame 12) 10.3-10.7
+// -> 9.4-9.7 ms, frame 13 6.4-6.6 -> 5.5 ms, frames 14-45 4.7-5.9 -> 3.8-4.9 ms; closing frames
+// 3-44 2.6-3.8 -> 1.7-2.8 ms; the mean frame of an opening 4.9-5.1 -> 4.2-4.3 ms, of a closing
+// 3.4-3.5 -> 2.6-2.7 ms. Dearer: each direction's frame 2, where the groups are made (opening
+// 4.1-4.4 -> 5.5 ms, closing 3.6-3.8 -> 5.1-5.3 ms), and the closing's first (5.0-5.1 -> 5.5-5.6
+// ms); alike: the tap's frame 0 (10.2-10.7 -> 10.2-10.6 ms) and the closing's last, the home tab
+// at rest (7.2-7.6 -> 7.5-7.6 ms); medians opening 5.4-5.6 -> 4.5-4.6 ms, closing 3.3-3.4 ->
+// 2.3-2.4 ms, at rest 3.0-3.1 ms both; closing frames over 8 ms 0-2 -> 1-4 of 490. Without the
+// check for a clip from above (the cards' edges then cut twice where one does) the opening's mean
+// frame was 4.0-4.1 ms. transitions_bench (load average 8 to 12, two runs) whole frame at scale 3
+// 11.4 / 11.3 -> 11.6 / 11.5 ms, a fade's frame 4.9 / 4.7 -> 4.7 / 4.7 ms; ui_frame_bench 4.8 /
+// 4.9 -> 4.9 / 5.0 ms. The memory walk in a window, one round each (load average 1 to 10): home
+// tab idle 168 / 161 -> 165 / 161 / 165 MB, peak 220 / 214 -> 219 / 213 / 216 MB.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

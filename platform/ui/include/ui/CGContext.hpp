@@ -149,6 +149,10 @@ public:
     void clear(const CGRect& rect);
     // Draws the image scaled into `rect` (upright).
     void draw(const CGImage& image, const CGRect& rect);
+    // Samples the image as `draw(image, rect)` does, into every pixel the context's clip lets
+    // through, the rect's edges padded instead of cut: a picture resampled ahead for one place on
+    // the device, to be laid over later through a clip to the rect. No effects apply.
+    void drawPadded(const CGImage& image, const CGRect& rect);
     // Fills the clip with the gradient between the two points (perpendicular bands).
     void drawLinearGradient(const CGGradient& gradient, CGPoint start, CGPoint end,
                             CGGradientDrawingOptions options = CGGradientDrawingOptions::none);

@@ -40,5 +40,8 @@ bool CGContextDrawKeptLayer(CGContext& context, const CGKeptLayer& layer);
 // Whether the clip is plain rectangles and one of them holds all of `rect` (user space): what
 // is painted inside `rect` is then not clipped at all.
 bool CGContextClipHoldsWhole(const CGContext& context, const CGRect& rect);
+// The same for a clip whose shape is convex (rectangles and rounded rectangles intersected, as
+// layers that clip to their bounds make): all four corners of `rect` lie inside it.
+bool CGContextConvexClipHoldsWhole(const CGContext& context, const CGRect& rect);
 
 }  // namespace ui

@@ -20,6 +20,8 @@ public:
     void track(const std::shared_ptr<CALayer>& layer);
     // Starts and ends `layer`'s animations as of now.
     static void advance(CALayer& layer);
+    // Whether some layer has an animation that has not ended: something on screen moves.
+    bool animates() const { return !layers_.empty(); }
 
 private:
     LayerAnimationEngine() = default;

@@ -1,14 +1,17 @@
 #include "LayerRenderer.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
 
 #include "FramePresentations.hpp"
+#include "LayerAnimationEngine.hpp"
 #include "LayerAnimationEntry.hpp"
 #include "LayerOcclusion.hpp"
 #include "LayerPaintGeometry.hpp"
@@ -232,11 +235,152 @@ bool drawOnDevicePixels(const CGImage& source, const CGImage& part, const CALaye
     return true;
 }
 
-void drawContents(const CALayer& layer, CGContext& context, std::optional<ResampledContents>& kept,
-                  bool mayKeep) {
+// Whether a layer moved with an animation in the frame painted last or in this one so far, while
+// animations run: what stays still is then under or beside something that moves (a card growing
+// over a screen), and may be laid over from what it kept. Only the main thread's frames count.
+struct PaintedMotion {
+    static inline int depth = 0;
+    static inline bool now = false;
+    static inline bool last = false;
+
+    static bool around() { return (now || last) && LayerAnimationEngine::shared().animates(); }
+
+    // Open while a frame is painted; the outermost one starts a frame.
+    class Frame {
+    public:
+        Frame() : counted_(foundation::RunLoop::isMainThread()) {
+            if (counted_ && depth++ == 0) last = std::exchange(now, false);
+        }
+        ~Frame() {
+            if (counted_) --depth;
+        }
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
+
+    private:
+        bool counted_;
+    };
+};
+
+// A contents image whose size on the device is not a whole number of pixels (a backing store
+// of ceil(points × scale) pixels shown on fewer: a view's drawing at a fractional size), resampled
+// once into the device pixels its target touches, under the same transform and filter, and laid
+// over while something else on screen moves (a static screen under a moving card), instead of
+// filtering it again every frame. Its samples fall where drawing it directly puts them, up to the
+// rounding of the sampling transform (a step of 2/255 in a few pixels), so frames at rest draw it
+// directly: what they show does not depend on what was kept. Kept while the image, its part, its
+// target, the device scale, where the target lands on the device and the filter stay the same.
+// Made on the second frame in a row with the same look; at most `budget` bytes kept in all.
+struct DevicePixelResample {
+    CGImage source;
+    CGRect contentsRect;
+    CGRect target;
+    CGSize pixelsPerPoint;
+    CGPoint corner;  // where the target's top-left corner lands on the device
+    CGInterpolationQuality quality = CGInterpolationQuality::defaultQuality;
+    bool inMotion = false;
+    std::optional<CGImage> image;
+    std::size_t bytes = 0;
+
+    static constexpr std::size_t budget = 24u << 20;
+
+    DevicePixelResample(CGImage source, CGRect contentsRect, CGRect target, CGSize pixelsPerPoint,
+                        CGPoint corner, CGInterpolationQuality quality, bool inMotion)
+        : source(std::move(source)),
+          contentsRect(contentsRect),
+          target(target),
+          pixelsPerPoint(pixelsPerPoint),
+          corner(corner),
+          quality(quality),
+          inMotion(inMotion) {}
+    DevicePixelResample(const DevicePixelResample&) = delete;
+    DevicePixelResample& operator=(const DevicePixelResample&) = delete;
+    ~DevicePixelResample() { keptBytes() -= bytes; }
+
+    bool sameLook(const DevicePixelResample& other) const {
+        return source == other.source && contentsRect == other.contentsRect && target == other.target &&
+               pixelsPerPoint == other.pixelsPerPoint && corner == other.corner && quality == other.quality &&
+               inMotion == other.inMotion;
+    }
+
+    // Every kept resample's bytes, for the budget (layers are drawn on the main thread and others).
+    static std::atomic<std::size_t>& keptBytes() {
+        static std::atomic<std::size_t> total{0};
+        return total;
+    }
+
+    // Resamples `part` as a context with `ctm` draws it into `target`, into the pixels from
+    // `origin` on; false when over the budget or out of memory.
+    bool make(const CGImage& part, const CGAffineTransform& ctm, CGPoint origin, std::size_t width,
+              std::size_t height) {
+        const std::size_t wanted = width * height * 4;
+        if (keptBytes().fetch_add(wanted) + wanted > budget) {
+            keptBytes() -= wanted;
+            return false;
+        }
+        auto bitmap = CGContext::bitmap(width, height, 1);
+        if (!bitmap) {
+            keptBytes() -= wanted;
+            return false;
+        }
+        bytes = wanted;
+        // The device's transform moved by whole pixels, so the samples fall where they do there.
+        bitmap->translateBy(ctm.tx - origin.x, ctm.ty - origin.y);
+        bitmap->scaleBy(ctm.a, ctm.d);
+        bitmap->setInterpolationQuality(quality);
+        CGContextSetDrawingInMotion(*bitmap, inMotion);
+        bitmap->drawPadded(part, target);
+        image = std::move(*bitmap).takeImage();
+        return image.has_value();
+    }
+};
+
+// Draws `part` into `target` from a kept `DevicePixelResample` when something on screen moves,
+// its size on the device is not whole and the device transform only scales and moves: laid over
+// through a clip to the target, whose edges cut it as they cut the picture drawn directly. False
+// when it has to be drawn as usual (and `kept` is let go when it does not apply).
+bool drawResampledInPlace(const CGImage& source, const CGImage& part, const CALayer& look,
+                          const CGRect& target, CGContext& context,
+                          std::unique_ptr<DevicePixelResample>& kept, bool mayKeep) {
+    const CGAffineTransform m = context.ctm();
+    const CGSize device{target.width() * m.a, target.height() * m.d};
+    const CGPoint corner{m.a * target.minX() + m.tx, m.d * target.minY() + m.ty};
+    constexpr CGFloat same = 1e-6;
+    const bool whole = std::fabs(device.width - std::round(device.width)) < same &&
+                       std::fabs(device.height - std::round(device.height)) < same;
+    if (!mayKeep || !foundation::RunLoop::isMainThread() || !PaintedMotion::around() || m.b != 0 ||
+        m.c != 0 || !(m.a > 0) || !(m.d > 0) || !std::isfinite(corner.x) || !std::isfinite(corner.y) ||
+        whole || device.width * device.height > maxResampledPixels || !look.bounds().contains(target)) {
+        kept.reset();
+        return false;
+    }
+    const CGPoint origin{std::floor(corner.x), std::floor(corner.y)};
+    auto wanted = std::make_unique<DevicePixelResample>(source, look.contentsRect(), target, CGSize{m.a, m.d},
+                                                        corner, context.interpolationQuality(),
+                                                        CGContextIsDrawingInMotion(context));
+    if (!kept || !kept->sameLook(*wanted)) {
+        kept = std::move(wanted);  // seen once: drawn as usual this time
+        return false;
+    }
+    const auto width = std::size_t(std::ceil(corner.x + device.width) - origin.x);
+    const auto height = std::size_t(std::ceil(corner.y + device.height) - origin.y);
+    if (!kept->image && !kept->make(part, m, origin, width, height)) return false;
+    context.clip(target);
+    context.draw(*kept->image, {(origin.x - m.tx) / m.a, (origin.y - m.ty) / m.d, CGFloat(width) / m.a,
+                                CGFloat(height) / m.d});
+    return true;
+}
+
+// What a layer keeps of its contents resampled: one of the two at a time.
+struct KeptContents {
+    std::optional<ResampledContents> whole;
+    std::unique_ptr<DevicePixelResample> inPlace;
+};
+
+void drawContents(const CALayer& layer, CGContext& context, KeptContents& kept, bool mayKeep) {
     const auto& image = layer.contents();
     if (!image) {
-        kept.reset();
+        kept = {};
         return;
     }
     std::optional<CGImage> part = *image;
@@ -250,7 +394,6 @@ void drawContents(const CALayer& layer, CGContext& context, std::optional<Resamp
     const CGFloat scale = layer.contentsScale();
     const CGSize size{CGFloat(part->width()) / scale, CGFloat(part->height()) / scale};
     auto saved = context.savedGState();
-    context.clip(layer.bounds());
     const CGRect target = contentsTarget(layer, size);
     // Drawn larger than its pixels: the magnification filter; otherwise the minification one.
     const CGFloat pixelsPerPoint = deviceScale(context);
@@ -258,7 +401,11 @@ void drawContents(const CALayer& layer, CGContext& context, std::optional<Resamp
     const auto filter = magnified ? layer.magnificationFilter : layer.minificationFilter;
     if (filter == CALayer::ContentsFilter::nearest)
         context.setInterpolationQuality(CGInterpolationQuality::none);
-    if (!drawOnDevicePixels(*image, *part, layer, target, context, kept, mayKeep))
+    context.clip(layer.bounds());
+    const bool drawn = drawResampledInPlace(*image, *part, layer, target, context, kept.inPlace, mayKeep);
+    if (kept.inPlace) kept.whole.reset();
+    if (drawn) return;
+    if (!drawOnDevicePixels(*image, *part, layer, target, context, kept.whole, mayKeep))
         context.draw(*part, target);
 }
 
@@ -285,7 +432,7 @@ struct LayerRenderCache {
     std::optional<CGImage> contentShadow;
     CGPoint contentOrigin;
 
-    std::optional<ResampledContents> contents;
+    KeptContents contents;
 
     // A faded layer's picture: the pixels of its group, kept from the second frame in a row
     // that paints the same content under the same transform (up to a whole-pixel move), and
@@ -293,6 +440,11 @@ struct LayerRenderCache {
     std::uint64_t pictureFingerprint = 0;
     CGAffineTransform pictureTransform;
     std::optional<CGKeptLayer> picture;
+
+    // A still layer with round corners while something else moves: its clipped pixels, kept from
+    // the second frame in a row that paints the same under the same transform and clip.
+    std::uint64_t stillFingerprint = 0;
+    std::optional<CGKeptLayer> still;
 
     // A moving layer's body, painted once and laid over scaled while it moves; made on the
     // second frame in a row that paints the same (`movingSeen`), so that content changing every
@@ -641,7 +793,7 @@ public:
                 // A presentation copy's contents change with its animations: drawn afresh.
                 auto& cache = model.renderCache_;
                 if (!cache && look.contents()) cache = std::make_shared<LayerRenderCache>();
-                std::optional<ResampledContents> none;
+                KeptContents none;
                 drawContents(look, context, cache ? cache->contents : none, !look.isPresentation());
             }
             look.drawOwnContent(context);
@@ -950,6 +1102,85 @@ public:
         if (auto& cache = model.renderCache_) cache->fadedSeen = 0;
     }
 
+    // Whether a layer with round corners that clip it stays still while something else on screen
+    // moves (a card's cover on a screen a growing card lies over): what it shows, with the
+    // transform and the clip it is painted under, as a fingerprint; 0 when it does not apply.
+    static std::uint64_t stillRoundedFingerprint(const CALayer& model, const CALayer& look,
+                                                 const CGContext& context, bool hasShadow) {
+        const CGAffineTransform m = context.ctm();
+        if (paintingStill || look.cornerRadius() <= 0 || hasShadow || look.isPresentation() ||
+            !model.animations_.empty() || model.mask_ || model.needsDisplay_ || m.b != 0 || m.c != 0 ||
+            !(m.a > 0) || !(m.d > 0) || CGContextIsDrawingInMotion(context) ||
+            !foundation::RunLoop::isMainThread() || !PaintedMotion::around())
+            return 0;
+        std::uint64_t h = ownAndSublayersFingerprint(model);
+        if (h == 0) return 0;
+        const CGRect clip = context.boundingBoxOfClipPath();
+        for (const CGFloat v : {m.a, m.d, m.tx, m.ty, clip.minX(), clip.minY(), clip.width(), clip.height()})
+            h = mixed(h, std::hash<CGFloat>{}(v));
+        return h == 0 ? 1 : h;
+    }
+
+    static void forgetStill(CALayer& model) {
+        if (auto& cache = model.renderCache_) {
+            cache->still.reset();
+            cache->stillFingerprint = 0;
+        }
+    }
+
+    // A still layer with round corners, while something else moves, is painted once into a group
+    // of the whole device pixels it touches, its corners clipped inside it, and that group laid
+    // over again while it shows the same: the curved clip's mask and what lies below it are not
+    // made again every frame. The group's pixels are those painted directly up to a step of
+    // rounding where they are translucent; frames at rest paint it as usual, so what they show
+    // does not depend on what was kept. True when it was drawn; otherwise the caller paints it.
+    static bool paintStillRounded(CALayer& model, const CALayer& look, CGContext& context, bool hasShadow) {
+        const std::uint64_t picture = stillRoundedFingerprint(model, look, context, hasShadow);
+        if (picture == 0) {
+            forgetStill(model);
+            return false;
+        }
+        // The device pixels the bounds touch, so that laying the group over cuts no pixel again.
+        const CGAffineTransform m = context.ctm();
+        const CGRect b = look.bounds();
+        const CGFloat x0 = std::floor(m.a * b.minX() + m.tx), y0 = std::floor(m.d * b.minY() + m.ty);
+        const CGFloat x1 = std::ceil(m.a * b.maxX() + m.tx), y1 = std::ceil(m.d * b.maxY() + m.ty);
+        const CGRect box{(x0 - m.tx) / m.a, (y0 - m.ty) / m.d, (x1 - x0) / m.a, (y1 - y0) / m.d};
+        // A clip from above that cuts into it would cut the group's edges a second time. The
+        // clips layers make are rectangles and rounded rectangles: convex.
+        if (!CGContextConvexClipHoldsWhole(context, box)) {
+            forgetStill(model);
+            return false;
+        }
+        auto& cache = model.renderCache_;
+        if (cache && cache->still && cache->stillFingerprint == picture) {
+            auto saved = context.savedGState();
+            context.clip(box);
+            if (CGContextDrawKeptLayer(context, *cache->still)) {
+                markPainted(model);
+                return true;
+            }
+        }
+        if (!cache) cache = std::make_shared<LayerRenderCache>();
+        const bool again = std::exchange(cache->stillFingerprint, picture) == picture;
+        cache->still.reset();  // its bytes count for the new one
+        const auto bytes = std::size_t((x1 - x0) * (y1 - y0) * 4);
+        if (!again || bytes > maxPictureBytes || CGKeptLayer::totalBytes() + bytes > pictureBudget)
+            return false;
+        auto saved = context.savedGState();
+        context.clip(box);
+        context.beginTransparencyLayer();
+        clipToBounds(look, context);
+        paintingStill = true;
+        paintInside(model, look, context, std::nullopt, false);
+        paintingStill = false;
+        cache->still = CGContextEndTransparencyLayerKeepingPixels(context, maxPictureBytes);
+        return true;
+    }
+
+    // Set while a still layer's group is painted: the layers below it keep no group of their own.
+    static inline bool paintingStill = false;
+
     // Runs the pending display and layout of every shown layer below `model`, as painting it
     // whole does: rows the clip leaves out are otherwise never drawn, and a layer waiting to
     // draw cannot tell what it holds.
@@ -1172,8 +1403,10 @@ public:
 
         auto saved = context.savedGState();
         // Everything below a moving layer moves with it: its images resample more cheaply.
-        if (!model.animations_.empty() && movesWithAnimation(model.animations_, model.localTime()))
+        if (!model.animations_.empty() && movesWithAnimation(model.animations_, model.localTime())) {
             CGContextSetDrawingInMotion(context, true);
+            if (foundation::RunLoop::isMainThread()) PaintedMotion::now = true;
+        }
         const CATransform3D toSuper = look.transformToSuperlayer();
         auto affine = flattened(toSuper, look.bounds());
         if (!affine) return;
@@ -1184,9 +1417,12 @@ public:
             !extent.isInfinite() && !extent.intersects(context.boundingBoxOfClipPath()))
             return;
 
-        if (look.masksToBounds()) clipToBounds(look, context);
         const bool hasShadow =
             look.shadowOpacity() > 0 && look.shadowColor() && look.shadowColor()->alpha > 0;
+        if (look.masksToBounds()) {
+            if (paintStillRounded(model, look, context, hasShadow)) return;
+            clipToBounds(look, context);
+        }
         const std::optional<CGPath> shadowPath = hasShadow ? castShadowPath(model, look) : std::nullopt;
         const bool groupShadow = hasShadow && !shadowPath;
         const bool faded = look.opacity() < 1;
@@ -1227,6 +1463,7 @@ public:
 void LayerRenderer::render(CALayer& layer, CGContext& context) {
     FramePresentations::Scope frame;
     const LayerPainter::FrameScope counted(true);
+    const PaintedMotion::Frame painted;
     LayerPainter::paint(layer, context);
 }
 

@@ -877,6 +877,22 @@ void CGContext::draw(const CGImage& image, const CGRect& rect) {
     paintWithEffects(*impl_, box, source, split, paint);
 }
 
+void CGContext::drawPadded(const CGImage& image, const CGRect& rect) {
+    if (rect.isNull() || rect.isEmpty()) return;
+    cairo_t* cr = impl_->cr.get();
+    settleCurrentTarget(*impl_);
+    const CGRect r = rect.standardized();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_translate(cr, r.minX(), r.minY());
+    cairo_scale(cr, r.width() / double(image.width()), r.height() / double(image.height()));
+    cairo_set_source_surface(cr, paintableSurfaceOf(image), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), imageFilter(impl_->state()));
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void CGContext::drawLinearGradient(const CGGradient& gradient, CGPoint start, CGPoint end,
                                    CGGradientDrawingOptions options) {
     if (gradient.colors.empty()) return;

@@ -15,7 +15,8 @@ std::atomic<std::size_t> keptBytes{0};
 // Whole device pixels apart, to the precision the transforms are computed at.
 constexpr double wholePixelTolerance = 1e-9;
 
-bool onlyFaded(const DrawingState& st) { return st.alpha < 1 && !st.mask && !st.hasShadow(); }
+// Laid over at its alpha alone (a still layer's group at alpha 1 too).
+bool onlyFaded(const DrawingState& st) { return st.alpha <= 1 && !st.mask && !st.hasShadow(); }
 
 }  // namespace
 
@@ -102,6 +103,19 @@ bool CGContextClipHoldsWhole(const CGContext& context, const CGRect& rect) {
     }
     cairo_rectangle_list_destroy(list);
     return holds;
+}
+
+bool CGContextConvexClipHoldsWhole(const CGContext& context, const CGRect& rect) {
+    if (CGContextClipHoldsWhole(context, rect)) return true;
+    // Each corner a hair inside, so that a clip edge along the rect's own edge still holds it.
+    constexpr double inside = 1e-3;
+    cairo_t* cr = context.impl().cr.get();
+    for (const CGPoint corner : {CGPoint{rect.minX() + inside, rect.minY() + inside},
+                                 CGPoint{rect.maxX() - inside, rect.minY() + inside},
+                                 CGPoint{rect.minX() + inside, rect.maxY() - inside},
+                                 CGPoint{rect.maxX() - inside, rect.maxY() - inside}})
+        if (!cairo_in_clip(cr, corner.x, corner.y)) return false;
+    return true;
 }
 
 }  // namespace ui

@@ -155,6 +155,106 @@ TEST(ContentsDrawing, KeptResampledContentsFollowEveryChange) {
     }
 }
 
+// A cover as a view draws it: its backing store is ceil(points × scale) pixels, shown on a
+// size that is no whole number of device pixels, in a card (with round corners or without) at a
+// place between pixels; beside it, a layer that moves and paints nothing, as a card growing over
+// a screen does. A clip from above may cut through the card, between pixels.
+struct StillCover {
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> holder = CALayer::make();
+    std::shared_ptr<CALayer> card = CALayer::make();
+    std::shared_ptr<CALayer> cover = CALayer::make();
+    std::shared_ptr<CALayer> moving = CALayer::make();
+
+    StillCover(CGPoint origin, CGFloat side, CGFloat scale, CGFloat cornerRadius, bool cut) {
+        withoutActions([&] {
+            root->setFrame({0, 0, 40, 40});
+            root->setBackgroundColor(CGColor{0.1, 0.1, 0.2, 1});
+            holder->setFrame(cut ? CGRect{0, 0, origin.x + side / 2 + 0.4, 40} : CGRect{0, 0, 40, 40});
+            holder->setMasksToBounds(true);
+            card->setFrame({origin, {side, side}});
+            card->setCornerRadius(cornerRadius);
+            card->setMasksToBounds(true);
+            cover->setFrame({0, 0, side, side});
+            const auto pixels = std::size_t(std::ceil(side * scale));
+            std::vector<std::uint32_t> words;
+            for (std::size_t y = 0; y < pixels; ++y)
+                for (std::size_t x = 0; x < pixels; ++x)
+                    words.push_back(0xFF000000u | std::uint32_t(x * 37 % 256) << 16 |
+                                    std::uint32_t(y * 53 % 256) << 8 | std::uint32_t((x * y) % 256));
+            cover->setContents(image(pixels, pixels, words));
+            cover->setContentsScale(scale);
+            moving->setFrame({0, 0, 4, 4});
+            card->addSublayer(cover);
+            holder->addSublayer(card);
+            root->addSublayer(holder);
+            root->addSublayer(moving);
+        });
+    }
+
+    void startMoving() {
+        auto slide = CABasicAnimation::make("position");
+        slide->fromValue = CGPoint{0, 0};
+        slide->toValue = CGPoint{10, 0};
+        slide->duration = 10;
+        moving->add(slide, "slide");
+    }
+};
+
+TEST(ContentsDrawing, StillLayersKeptWhileSomethingMovesAndDrawnAfreshAtRest) {
+    struct Case {
+        const char* name;
+        CGPoint origin;
+        CGFloat side;
+        CGFloat scale;
+        CGFloat cornerRadius;
+        bool cut = false;
+    };
+    const std::vector<Case> cases = {
+        {"a cover between pixels at scale 3", {3.1, 2.45}, 12.2, 3, 0},
+        {"a cover on a pixel at scale 3", {3, 2}, 12.2, 3, 0},
+        {"a cover at scale 2", {1.3, 4.9}, 9.7, 2, 0},
+        {"a card with round corners between pixels", {3.1, 2.45}, 12.2, 3, 3},
+        {"a card with round corners at scale 2", {1.3, 4.9}, 9.7, 2, 2.5},
+        {"a card with round corners cut by a clip", {3.1, 2.45}, 12.2, 3, 3, true},
+        {"a cover cut by a clip", {3.1, 2.45}, 12.2, 3, 0, true},
+    };
+    const CGImage other = image(2, 1, {0xFF102030u, 0xFFF0E0D0u});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ManualTime time;
+        StillCover kept(c.origin, c.side, c.scale, c.cornerRadius, c.cut);
+        kept.startMoving();
+        StillCover fresh(c.origin, c.side, c.scale, c.cornerRadius, c.cut);
+        const CGImage first = render(*fresh.root, {40, 40}, c.scale);
+        for (int frame = 0; frame < 4; ++frame)
+            EXPECT_TRUE(samePixels(render(*kept.root, {40, 40}, c.scale), first)) << "frame " << frame;
+        // Moved by whole device pixels, or given another picture, it shows what is drawn afresh.
+        const std::vector<std::pair<const char*, std::function<void(StillCover&)>>> changes = {
+            {"moved",
+             [&](StillCover& s) {
+                 s.card->setPosition(s.card->position() + CGPoint{2 / c.scale, 1 / c.scale});
+             }},
+            {"another picture", [&](StillCover& s) { s.cover->setContents(other); }},
+        };
+        for (const auto& [what, change] : changes) {
+            withoutActions([&] {
+                change(kept);
+                change(fresh);
+            });
+            const CGImage expected = render(*fresh.root, {40, 40}, c.scale);
+            for (int frame = 0; frame < 3; ++frame)
+                EXPECT_TRUE(samePixels(render(*kept.root, {40, 40}, c.scale), expected))
+                    << what << ", frame " << frame;
+        }
+        // At rest again, every byte is what drawing it afresh makes.
+        kept.moving->removeAllAnimations();
+        time.run(100ms);
+        render(*kept.root, {40, 40}, c.scale);
+        EXPECT_EQ(paintedPixels(*kept.root, 40, c.scale), paintedPixels(*fresh.root, 40, c.scale));
+    }
+}
+
 TEST(ContentsDrawing, ContentsFollowAnAnimatedSizeFrameByFrame) {
     testsupport::ManualTime time;
     Scene kept, fresh;
