@@ -52,6 +52,16 @@
 // this bench now runs with: load average 1.0 to 1.6, preparing 5.4 ms, the engine's frame
 // 0.11 ms, the whole frame at scale 3 7.9 ms, a fade's frame 3.4 ms (3.3 / 0.11 / 6.8 / 1.4 ms
 // under the allocator's own threshold).
+//
+// Under that allocator the whole frame had crept up to 8.3-8.7 ms at load average 4 to 7 (median
+// 8.7 ms): the screen fading out, its cards moving, was painted as a group each frame, a
+// screen-sized bitmap mapped, faulted in and unmapped every time (a fifth of the frame in the
+// kernel). A layer fading as a group while its animation runs now takes the group from the
+// recycled pixel memory, as a layer in motion does. Same minutes, load average 2 to 5, before ->
+// after: the whole frame at scale 3 8.4 / 8.5 ms (median 8.7) -> 5.8-6.0 ms (median 6.1-6.3),
+// a fade's frame 3.7 -> 3.2-3.6 ms, preparing and the engine's frame alike (5.5-5.9 / 0.11 ms).
+// With the card expansion's changes merged beside it, load average 7: the whole frame 5.9-6.1 ms
+// (median 6.2-6.5), a fade's frame 3.5-3.7 ms, preparing 5.7-5.8 ms.
 
 #include <benchmark/benchmark.h>
 
