@@ -24,15 +24,6 @@ using namespace std::chrono_literals;
 constexpr CGFloat scale = 2;
 constexpr CGFloat side = 100;
 
-std::shared_ptr<CABasicAnimation> linear(const char* key, CAAnimationValue from, CAAnimationValue to) {
-    auto animation = CABasicAnimation::make(key);
-    animation->fromValue = from;
-    animation->toValue = to;
-    animation->duration = 1;
-    animation->timingFunction = CAMediaTimingFunction::named(CAMediaTimingFunctionName::linear);
-    return animation;
-}
-
 // A layer whose picture display() makes, as a label's: counted.
 class DrawnLayer final : public CALayer {
 public:

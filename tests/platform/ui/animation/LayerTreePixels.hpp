@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/CABasicAnimation.hpp"
 #include "ui/CALayer.hpp"
 #include "ui/CATransaction.hpp"
 #include "ui/CGContext.hpp"
@@ -17,6 +18,16 @@
 namespace ui {
 
 using Pixels = std::vector<std::uint8_t>;
+
+// A one-second linear animation of `key` from `from` to `to`.
+inline std::shared_ptr<CABasicAnimation> linear(const char* key, CAAnimationValue from, CAAnimationValue to) {
+    auto animation = CABasicAnimation::make(key);
+    animation->fromValue = from;
+    animation->toValue = to;
+    animation->duration = 1;
+    animation->timingFunction = CAMediaTimingFunction::named(CAMediaTimingFunctionName::linear);
+    return animation;
+}
 
 inline void withoutActions(const std::function<void()>& change) {
     CATransaction::begin();

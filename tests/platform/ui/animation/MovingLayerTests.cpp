@@ -42,15 +42,6 @@ CGImage stripes(int size = 96) {
 
 Pixels render(CALayer& root, bool inMotion = false) { return paintedPixels(root, side, scale, inMotion); }
 
-std::shared_ptr<CABasicAnimation> linear(const char* key, CAAnimationValue from, CAAnimationValue to) {
-    auto animation = CABasicAnimation::make(key);
-    animation->fromValue = from;
-    animation->toValue = to;
-    animation->duration = 1;
-    animation->timingFunction = CAMediaTimingFunction::named(CAMediaTimingFunctionName::linear);
-    return animation;
-}
-
 // A picture shrunk onto a layer inside a gray root.
 struct PictureTree {
     std::shared_ptr<CALayer> root = CALayer::make();
