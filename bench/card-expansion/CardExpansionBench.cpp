@@ -391,6 +391,7 @@
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
+#include "Services/MetricsManager/MetricsManager.hpp"
 #include "Transitions/CardExpansion/CardExpandAnimator.hpp"
 #include "foundation/Clock.hpp"
 #include "foundation/RunBlocking.hpp"
@@ -463,6 +464,12 @@ struct HomeTab {
         app = std::make_shared<ui::UIApplication>(ui::UIScreen::main(),
                                                   [](const foundation::URL&) { return false; });
         ui::UIApplication::setShared(app);
+        // The app's launch starts the analytics (with the push service they report to) and
+        // records the session before the home tab shows; without it the first tap would pay
+        // for them, which no tap in the app does.
+        auto metrics = zova::Locator::shared().resolve<zova::MetricsManager>();
+        metrics->setupMixpanel();
+        metrics->trackAppSession();
         host = ui::HeadlessHost::make(app);
         window = ui::UIWindow::make(ui::UIScreen::main()->bounds());
         root = zova::makePageTabRoot(zova::TabPage::main);
