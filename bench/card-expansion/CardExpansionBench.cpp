@@ -370,6 +370,22 @@
 // 11.4 / 11.3 -> 11.6 / 11.5 ms, a fade's frame 4.9 / 4.7 -> 4.7 / 4.7 ms; ui_frame_bench 4.8 /
 // 4.9 -> 4.9 / 5.0 ms. The memory walk in a window, one round each (load average 1 to 10): home
 // tab idle 168 / 161 -> 165 / 161 / 165 MB, peak 220 / 214 -> 219 / 213 / 216 MB.
+//
+// The first tap after launch (iteration 0; wall / thread CPU ms) spent beyond later taps: its
+// turn 16-20 ms against 7-7.5, its refresh 15 ms against 4.4, frames 3-5 8-10 ms against 4-6.
+// Of the turn's making (9-10 ms against 4): the analytics made on first use, with the push
+// service writing its state and the session's settings, each with fsync on the main thread. The
+// app's launch makes them before the home tab shows; this bench skipped that, and now does it
+// too. Same minutes, load average 15 falling to 8, three runs each in turn, before -> after:
+// the turn 20.3 / 18.5 / 17.3 -> 17.0 / 17.1 / 16.2 ms, its making 10.3 / 9.6 / 8.8 -> 8.0 /
+// 8.3 / 7.7 ms. Making the download service a second after the home tab instead of on the tap,
+// and not copying shipped pictures into the image disk cache, were tried and gave nothing
+// beyond the noise; they were left out. The refresh after the tap is not main-thread work:
+// 3.5-4.5 ms of CPU in a 15 ms frame, the rest waiting, as the manual clock does, for
+// background work in flight to settle before time moves on. Still over the aim: the turn's
+// composing, 8.5-9.9 ms against 3.1-3.4 (labels and symbols drawn for the first time, into
+// fresh memory), and 3-4 ms of making (fonts opened and shaped for the first time, four symbol
+// pictures read and parsed).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
