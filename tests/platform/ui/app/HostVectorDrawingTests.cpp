@@ -84,8 +84,11 @@ struct HostVectorDrawing : ::testing::Test {
     const CGImage sharp = sharpStripes();
     UIImage busy = busyPicture();
 
+    // The drawing thread is held until the test has looked at the first frame: on a busy
+    // machine it could otherwise finish both pictures before the test looks.
     void SetUp() override {
         DeferredVectorDrawing::settle();
+        DeferredVectorDrawing::holdWorker(true);
         for (const auto& image : {busy, stripes()}) {
             auto view = UIImageView::make(image);
             view->setFrame({0, 0, points, points});
@@ -95,11 +98,13 @@ struct HostVectorDrawing : ::testing::Test {
         host->start();
         time.runUntilIdle();
     }
+    void TearDown() override { DeferredVectorDrawing::holdWorker(false); }
 };
 
 TEST_F(HostVectorDrawing, AFrameShowsAStandInAndTheNextFrameTheSharpPicture) {
     ASSERT_EQ(host->framesPresented(), 1u);
     EXPECT_FALSE(samePixels(*host->lastFrame(), sharp));
+    DeferredVectorDrawing::holdWorker(false);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (DeferredVectorDrawing::pending() > 0 && std::chrono::steady_clock::now() < deadline)
@@ -111,6 +116,7 @@ TEST_F(HostVectorDrawing, AFrameShowsAStandInAndTheNextFrameTheSharpPicture) {
 
 TEST_F(HostVectorDrawing, ASnapshotWaitsForPicturesBeingDrawn) {
     ASSERT_GT(DeferredVectorDrawing::pending(), 0u);
+    DeferredVectorDrawing::holdWorker(false);
     const auto snapshot = host->snapshot();
     ASSERT_TRUE(snapshot);
     EXPECT_TRUE(samePixels(*snapshot, sharp));
