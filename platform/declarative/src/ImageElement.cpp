@@ -80,7 +80,8 @@ private:
         }
     };
 
-    // The image the view shows for the spec, made again only when what it is made from changes.
+    // The image the view shows for its description, made again only when what it is made from
+    // changes.
     std::optional<ui::UIImage> shownImage(const EnvironmentValues& environment) {
         const CGFloat pointSize = spec_.isSymbol ? symbolPointSize(environment) : 0;
         if (derived_ && derived_->madeFrom(spec_, pointSize)) return derived_->image;
