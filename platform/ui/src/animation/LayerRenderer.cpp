@@ -643,22 +643,21 @@ bool changesGeometry(const CAAnimation& animation) {
     return false;
 }
 
-// Whether an animation of the layer is running (begun and not yet over at the layer's time
-// `now`, scrubbed or not).
-bool animatesNow(const std::vector<std::shared_ptr<LayerAnimationEntry>>& entries, double now) {
-    return std::ranges::any_of(entries, [now](const auto& entry) {
-        const double elapsed = now - entry->animation->beginTime;
-        return !entry->ended && elapsed >= 0 && !entry->animation->isFinished(elapsed);
-    });
+// Whether an animation runs at the layer's time `now`: begun and not yet over, scrubbed or not.
+bool runsNow(const LayerAnimationEntry& entry, double now) {
+    const double elapsed = now - entry.animation->beginTime;
+    return !entry.ended && elapsed >= 0 && !entry.animation->isFinished(elapsed);
 }
 
-// Whether a running animation (begun and not yet over at the layer's time `now`, scrubbed or
-// not) moves or resizes the layer.
+// Whether an animation of the layer runs at `now`.
+bool animatesNow(const std::vector<std::shared_ptr<LayerAnimationEntry>>& entries, double now) {
+    return std::ranges::any_of(entries, [now](const auto& entry) { return runsNow(*entry, now); });
+}
+
+// Whether an animation running at `now` moves or resizes the layer.
 bool movesWithAnimation(const std::vector<std::shared_ptr<LayerAnimationEntry>>& entries, double now) {
     return std::ranges::any_of(entries, [now](const auto& entry) {
-        const CAAnimation& animation = *entry->animation;
-        const double elapsed = now - animation.beginTime;
-        return !entry->ended && elapsed >= 0 && !animation.isFinished(elapsed) && changesGeometry(animation);
+        return runsNow(*entry, now) && changesGeometry(*entry->animation);
     });
 }
 
