@@ -386,6 +386,15 @@
 // composing, 8.5-9.9 ms against 3.1-3.4 (labels and symbols drawn for the first time, into
 // fresh memory), and 3-4 ms of making (fonts opened and shaped for the first time, four symbol
 // pictures read and parsed).
+//
+// A frame's time now leaves out the real time the manual clock held still for background work
+// in flight, which a window's loop never waits for (`RunLoop::backgroundWaitTime`; the frames
+// file has it as a fourth column, and each direction reports `*_held_still_ms` in all). In
+// every run so far it held still in one frame only: the first tap's second frame, 11-12 ms,
+// while the cover's 1170-pixel drawing was made on its thread (the window shows the stand-in
+// meanwhile; the cover drawn again once the drawing is kept stays counted where it draws); besides
+// that 0.3 ms over the 100 frames at rest and none in a closing. Load average 0.7 to 1.4, two
+// runs: the first tap's frame 1 16.5 / 16.6 -> 4.7 / 4.7 ms; every other frame alike.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -396,6 +405,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -531,8 +541,13 @@ double milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// Real time the main loop has held the manual clock still for background work in flight.
+std::chrono::steady_clock::duration heldStill() { return foundation::RunLoop::main().backgroundWaitTime(); }
+
 struct Frames {
-    std::vector<double> wall, cpu;
+    // Each frame's wall time less the time the manual clock held still (`waited`), and its
+    // thread CPU time.
+    std::vector<double> wall, cpu, waited;
     // The slowest of the frames that begin a transition (the tap's, the dismissal's).
     double slowestFirst = 0;
     // Of each first frame, the host's composing and everything else (the screen's making,
@@ -550,16 +565,23 @@ struct Frames {
         double cpu = 0;
         std::uint64_t framesPresented = 0;
         std::chrono::steady_clock::duration composing{};
+        std::chrono::steady_clock::duration heldStill{};
     };
     static Mark mark(const ui::Host& host) {
-        return {std::chrono::steady_clock::now(), threadCpuMs(), host.framesPresented(),
-                host.composingTime()};
+        return {std::chrono::steady_clock::now(), threadCpuMs(), host.framesPresented(), host.composingTime(),
+                heldStill()};
     }
+    // Since `frameStart`: the wall time the window would have taken, and what the clock held still.
+    double sinceStart() const {
+        return milliseconds(std::chrono::steady_clock::now() - frameStart.time) - waitedSinceStart();
+    }
+    double waitedSinceStart() const { return milliseconds(heldStill() - frameStart.heldStill); }
     Mark frameStart;
     bool firstFramePending = false;
     // Ends the frame begun at `frameStart`; the first one of a transition is also split.
     void frameEnded(const ui::Host& host) {
-        wall.push_back(milliseconds(std::chrono::steady_clock::now() - frameStart.time));
+        waited.push_back(waitedSinceStart());
+        wall.push_back(sinceStart());
         cpu.push_back(threadCpuMs() - frameStart.cpu);
         if (!firstFramePending) return;
         firstFramePending = false;
@@ -568,7 +590,7 @@ struct Frames {
         firstRest.push_back(wall.back() - firstComposing.back());
     }
     void turnEnded(const ui::Host& host) {
-        firstTurn.push_back(milliseconds(std::chrono::steady_clock::now() - frameStart.time));
+        firstTurn.push_back(sinceStart());
         firstTurnFrames.push_back(double(host.framesPresented() - frameStart.framesPresented));
         if (host.framesPresented() == frameStart.framesPresented) return;
         frameEnded(host);
@@ -581,12 +603,15 @@ struct Frames {
         step();
         frameEnded(host);
     }
-    // Every frame's time, one line per frame, when `$ZOVA_BENCH_FRAMES` names a folder.
+    // Every frame's time, one line per frame, when `$ZOVA_BENCH_FRAMES` names a folder: its
+    // index, milliseconds less the clock held still, thread CPU milliseconds, milliseconds held
+    // still.
     void write(const std::string& name) const {
         const char* folder = std::getenv("ZOVA_BENCH_FRAMES");
         if (!folder || !*folder) return;
         std::ofstream out(std::filesystem::path(folder) / (name + ".txt"));
-        for (std::size_t i = 0; i < wall.size(); ++i) out << i << ' ' << wall[i] << ' ' << cpu[i] << '\n';
+        for (std::size_t i = 0; i < wall.size(); ++i)
+            out << i << ' ' << wall[i] << ' ' << cpu[i] << ' ' << waited[i] << '\n';
     }
     void report(benchmark::State& state, const std::string& prefix) {
         write(prefix + "frames");
@@ -598,6 +623,7 @@ struct Frames {
         state.counters[prefix + "median_ms"] = sortedWall[sortedWall.size() / 2];
         state.counters[prefix + "median_cpu_ms"] = sortedCpu[sortedCpu.size() / 2];
         state.counters[prefix + "frames"] = double(wall.size());
+        state.counters[prefix + "held_still_ms"] = std::accumulate(waited.begin(), waited.end(), 0.0);
         if (slowestFirst > 0) state.counters[prefix + "first_max_ms"] = slowestFirst;
         if (!firstRest.empty()) {
             state.counters[prefix + "first_making_once_ms"] = firstRest.front();

@@ -62,6 +62,11 @@ public:
     // True while the main thread is running work of this loop.
     bool isRunningWork() const;
 
+    // Real time this loop has spent, under a manual clock, holding time still while it waited
+    // for background work in flight. A window's loop never waits so: benches that step a manual
+    // clock leave it out of a frame's time.
+    std::chrono::steady_clock::duration backgroundWaitTime() const;
+
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;
 

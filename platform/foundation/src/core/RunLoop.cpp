@@ -95,6 +95,18 @@ private:
 
 }  // namespace
 
+struct RunLoop::State {
+    mutable std::mutex mutex;
+    std::deque<Work> queue;
+    std::map<std::size_t, RunLoopObserver> observers;
+    std::size_t nextObserverId = 1;
+    std::shared_ptr<RunLoopEventSource> source = std::make_shared<HeadlessEventSource>();
+    bool stopped = false;
+    int depth = 0;
+    // Waits run on the loop's own thread only.
+    std::chrono::steady_clock::duration backgroundWait{};
+};
+
 // Waits, in real time, for background work in flight while a manual clock holds time still. The
 // wait ends when the work goes quiet (the last activity to end wakes the loop) or posts to the
 // loop. A stretch of waiting is bounded so that a thread stuck outside our control cannot hang a
@@ -116,6 +128,7 @@ public:
         if (!since_) since_ = now;
         if (now - *since_ > kLongestWait) return false;
         source->waitForEvents(kWaitSlice);
+        loop_.state_->backgroundWait += std::chrono::steady_clock::now() - now;
         return true;
     }
 
@@ -124,16 +137,6 @@ private:
     static constexpr auto kWaitSlice = std::chrono::milliseconds(50);
     RunLoop& loop_;
     std::optional<std::chrono::steady_clock::time_point> since_;
-};
-
-struct RunLoop::State {
-    mutable std::mutex mutex;
-    std::deque<Work> queue;
-    std::map<std::size_t, RunLoopObserver> observers;
-    std::size_t nextObserverId = 1;
-    std::shared_ptr<RunLoopEventSource> source = std::make_shared<HeadlessEventSource>();
-    bool stopped = false;
-    int depth = 0;
 };
 
 RunLoop::RunLoop() : state_(std::make_unique<State>()) {}
@@ -334,5 +337,7 @@ std::shared_ptr<RunLoopEventSource> RunLoop::eventSource() const {
 }
 
 bool RunLoop::isRunningWork() const { return isMainThread() && state_->depth > 0; }
+
+std::chrono::steady_clock::duration RunLoop::backgroundWaitTime() const { return state_->backgroundWait; }
 
 }  // namespace foundation

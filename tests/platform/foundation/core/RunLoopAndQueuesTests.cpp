@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "foundation/DispatchQueue.hpp"
@@ -36,6 +37,22 @@ TEST(RunLoop, ManualClockDrivesDelayedWorkWithoutWaiting) {
     time.run(1s);
     EXPECT_EQ(fired, (std::vector<int>{1, 2}));
     EXPECT_EQ(time.clock().now(), Clock::TimePoint(2500ms));
+}
+
+TEST(RunLoop, CountsOnlyTheTimeAManualClockHeldStillForBackgroundWork) {
+    testsupport::ManualTime time;
+    auto& loop = RunLoop::main();
+    const auto before = loop.backgroundWaitTime();
+    time.run(1s);
+    EXPECT_EQ(loop.backgroundWaitTime(), before) << "nothing in flight: no wait";
+    std::atomic<bool> ran{false};
+    DispatchQueue::global()->async([&] {
+        std::this_thread::sleep_for(20ms);
+        ran = true;
+    });
+    time.run(1s);
+    EXPECT_TRUE(ran);
+    EXPECT_GT(loop.backgroundWaitTime(), before);
 }
 
 TEST(DispatchQueue, SerialQueueRunsOneAtATimeInOrder) {
