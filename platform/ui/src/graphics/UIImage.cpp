@@ -26,7 +26,8 @@ namespace {
 
 // A rasterised copy of a vector image, made on first use; copies of an Impl start without it.
 // Its drawings at the pixel sizes it was drawn at are kept by the shared, cost-limited
-// `VectorRasterCache` under `owner` (0 until the first drawing).
+// `VectorRasterCache` under `owner` (0 until the first drawing), one of its document source's
+// picture: images parsed from the same bytes find each other's drawings there.
 struct RasterCache {
     std::mutex mutex;
     std::optional<CGImage> image;
@@ -595,7 +596,7 @@ std::optional<CGImage> deferredRasterAt(const UIImage::Impl& impl, std::size_t w
     DeferredVectorDrawing::request(
         {raster.owner, width, height, raster.life,
          [source = impl.vector->source(), width, height]() -> std::optional<CGImage> {
-             auto document = SvgDocument::parse(*source);
+             auto document = SvgDocument::parse(source);
              if (!document) return std::nullopt;
              return drawnAt(**document, width, height);
          }});
@@ -610,7 +611,7 @@ std::optional<CGImage> deferredRasterAt(const UIImage::Impl& impl, std::size_t w
 std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
     auto& drawings = VectorRasterCache::shared();
     std::lock_guard lock(impl.raster.mutex);
-    if (impl.raster.owner == 0) impl.raster.owner = drawings.newOwner();
+    if (impl.raster.owner == 0) impl.raster.owner = drawings.newOwner(impl.vector->source()->picture);
     if (auto kept = drawings.find(impl.raster.owner, width, height)) return kept;
     if (DeferredVectorDrawing::shouldDefer(width * height)) return deferredRasterAt(impl, width, height);
     return keptDrawingAt(impl, width, height);

@@ -46,6 +46,41 @@ TEST(VectorRasterCache, TheLeastRecentlyDrawnGoFirstOnceTheLimitIsPassed) {
     EXPECT_EQ(cache.totalCost(), 400u);
 }
 
+// Owners of one picture are images of the same document source: the same pixels at each size.
+TEST(VectorRasterCache, OwnersOfOnePictureFindEachOthersDrawingsAndKeepThemAsTheirOwn) {
+    VectorRasterCache cache(3 * 4 * 100);  // three drawings of 10 × 10 pixels
+    constexpr std::uint64_t picture = 7, otherPicture = 8;
+    const auto a = cache.newOwner(picture), b = cache.newOwner(picture);
+    const auto other = cache.newOwner(otherPicture), alone = cache.newOwner();
+    const CGImage drawing = square(10);
+    cache.store(a, 10, 10, drawing);
+    cache.store(a, 4, 4, square(4));
+    for (const auto stranger : {other, alone}) {
+        EXPECT_FALSE(cache.find(stranger, 10, 10));
+        EXPECT_FALSE(cache.largestLike(stranger, 20, 20));
+    }
+    ASSERT_TRUE(cache.largestLike(b, 20, 20));
+    EXPECT_EQ(cache.largestLike(b, 20, 20)->impl(), drawing.impl()) << "the largest of the picture's";
+    ASSERT_TRUE(cache.find(b, 10, 10));
+    EXPECT_EQ(cache.find(b, 10, 10)->impl(), drawing.impl());
+
+    // Found by both, its pixels are held once: two more drawings still fit beside it.
+    EXPECT_EQ(cache.totalCost(), 400u + 64u);
+    cache.forget(a);
+    cache.store(other, 10, 10, square(10));
+    cache.store(other, 11, 11, square(10));
+    EXPECT_EQ(cache.totalCost(), 3u * 400);
+    ASSERT_TRUE(cache.find(b, 10, 10)) << "kept as the finder's own, it stays when the first goes";
+    EXPECT_EQ(cache.find(b, 10, 10)->impl(), drawing.impl());
+    EXPECT_FALSE(cache.find(b, 4, 4)) << "the first's other drawings went with it";
+    EXPECT_TRUE(cache.find(other, 10, 10));
+
+    cache.forget(b);
+    const auto later = cache.newOwner(picture);
+    EXPECT_FALSE(cache.largestLike(later, 10, 10)) << "nothing is left of the picture's owners gone";
+    EXPECT_EQ(cache.totalCost(), 2u * 400);
+}
+
 TEST(VectorRasterCache, AVectorImageDrawsTheSameFromItsKeptDrawingAndItsDrawingsGoWithIt) {
     auto& shared = VectorRasterCache::shared();
     shared.removeAll();
