@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -52,8 +53,13 @@ public:
     std::optional<CGImage> largestLike(std::uint64_t owner, std::size_t width, std::size_t height) const;
     // A drawing dearer than the whole limit is not kept.
     void store(std::uint64_t owner, std::size_t width, std::size_t height, const CGImage& image);
+    // Pixels drawn from `owner`'s picture and held elsewhere (a thumbnail shown in its place):
+    // found by `largestLike` while someone else holds them, never by `find` (they may have been
+    // drawn another way), and costing nothing here.
+    void lend(std::uint64_t owner, std::size_t width, std::size_t height, const CGImage& image);
     // The image is gone: its drawings go too.
     void forget(std::uint64_t owner);
+    // Every drawing kept (lent pixels stay: they are not held here).
     void removeAll();
     std::size_t totalCost() const;
     std::size_t costLimit() const;
@@ -81,6 +87,7 @@ private:
     std::map<std::uint64_t, std::uint64_t> pictureOf_;          // owners of a picture
     std::set<std::pair<std::uint64_t, std::uint64_t>> owners_;  // (picture, owner)
     std::map<const void*, std::size_t> holds_;                  // entries per bitmap's pixels
+    std::map<Key, std::weak_ptr<CGImage::Impl>> lent_;          // pixels held elsewhere
 };
 
 }  // namespace ui

@@ -97,12 +97,29 @@ struct PurgeableBitmap {
     }
 };
 
+// A bitmap drawn from a vector picture and shown in its place (a thumbnail), lent to the shared
+// drawings as a stand-in for the picture's other images while someone holds its pixels. It
+// keeps the picture's source, so that the same bytes parsed again are told the same picture.
+struct PictureBitmap {
+    std::shared_ptr<const SvgDocument::Source> source;
+    std::uint64_t owner;
+
+    PictureBitmap(std::shared_ptr<const SvgDocument::Source> drawnFrom, const CGImage& bitmap)
+        : source(std::move(drawnFrom)), owner(VectorRasterCache::shared().newOwner(source->picture)) {
+        VectorRasterCache::shared().lend(owner, bitmap.width(), bitmap.height(), bitmap);
+    }
+    PictureBitmap(const PictureBitmap&) = delete;
+    PictureBitmap& operator=(const PictureBitmap&) = delete;
+    ~PictureBitmap() { VectorRasterCache::shared().forget(owner); }
+};
+
 }  // namespace
 
 struct UIImage::Impl {
     std::optional<CGImage> bitmap;
     std::shared_ptr<PurgeableBitmap> purgeable;  // instead of `bitmap`, for a purgeable picture
     std::shared_ptr<SvgDocument> vector;
+    std::shared_ptr<const PictureBitmap> drawnFrom;  // for a bitmap drawn from a vector picture
     CGSize size{};
     CGFloat scale = 1;
     UIImageRenderingMode renderingMode = UIImageRenderingMode::automatic;
@@ -551,6 +568,11 @@ std::optional<UIImage> UIImage::preparingThumbnail(CGSize size) const {
             original.draw(context.cgContext(), {0, 0, fitted.width, fitted.height});
         });
     if (thumbnail.isEmpty()) return std::nullopt;
+    // Untinted, it is the picture as drawn at its pixels: a stand-in for its other images.
+    if (impl_->vector && !impl_->tint && !impl_->resizable && thumbnail.impl_->bitmap) {
+        auto lent = std::make_shared<const PictureBitmap>(impl_->vector->source(), *thumbnail.impl_->bitmap);
+        return thumbnail.modified([&](Impl& impl) { impl.drawnFrom = std::move(lent); });
+    }
     return thumbnail;
 }
 

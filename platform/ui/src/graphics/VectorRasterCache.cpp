@@ -44,14 +44,22 @@ std::optional<CGImage> VectorRasterCache::largestLike(std::uint64_t owner, std::
     constexpr double kProportionTolerance = 0.01;
     if (width == 0 || height == 0) return std::nullopt;
     const double wanted = double(width) / double(height);
-    std::lock_guard lock(mutex_);
+    // Alike in proportions, and more pixels than the best so far.
     std::optional<CGImage> best;
+    auto better = [&](const Key& key) {
+        const auto [keyOwner, w, h] = key;
+        if (h == 0 || std::abs(double(w) / double(h) / wanted - 1) > kProportionTolerance) return false;
+        return !best || w * h > best->width() * best->height();
+    };
+    std::lock_guard lock(mutex_);
     for (const std::uint64_t sharer : sharersLocked(owner)) {
         for (auto found = index_.lower_bound(Key{sharer, 0, 0});
-             found != index_.end() && std::get<0>(found->first) == sharer; ++found) {
-            const auto [keyOwner, w, h] = found->first;
-            if (h == 0 || std::abs(double(w) / double(h) / wanted - 1) > kProportionTolerance) continue;
-            if (!best || w * h > best->width() * best->height()) best = found->second->image;
+             found != index_.end() && std::get<0>(found->first) == sharer; ++found)
+            if (better(found->first)) best = found->second->image;
+        for (auto found = lent_.lower_bound(Key{sharer, 0, 0});
+             found != lent_.end() && std::get<0>(found->first) == sharer; ++found) {
+            if (!better(found->first)) continue;
+            if (auto pixels = found->second.lock()) best = CGImage(std::move(pixels));
         }
     }
     return best;
@@ -63,8 +71,15 @@ void VectorRasterCache::store(std::uint64_t owner, std::size_t width, std::size_
     storeLocked(Key{owner, width, height}, image);
 }
 
+void VectorRasterCache::lend(std::uint64_t owner, std::size_t width, std::size_t height,
+                             const CGImage& image) {
+    std::lock_guard lock(mutex_);
+    lent_.insert_or_assign(Key{owner, width, height}, image.impl());
+}
+
 void VectorRasterCache::forget(std::uint64_t owner) {
     std::lock_guard lock(mutex_);
+    lent_.erase(lent_.lower_bound(Key{owner, 0, 0}), lent_.lower_bound(Key{owner + 1, 0, 0}));
     auto found = index_.lower_bound(Key{owner, 0, 0});
     while (found != index_.end() && std::get<0>(found->first) == owner) {
         auto next = std::next(found);

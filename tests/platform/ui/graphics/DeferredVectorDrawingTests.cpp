@@ -247,4 +247,30 @@ TEST_F(DeferredVectorDrawingTest, AStandInOfAnotherImageStillLetsTheSharpDrawing
     EXPECT_EQ(*viewer.redraws, 1);
 }
 
+// A thumbnail of a picture is the picture drawn at its pixels: while it is shown, an image of
+// the same bytes stands in with it rather than drawing one in the frame.
+TEST_F(DeferredVectorDrawingTest, AThumbnailShownStandsInForAnImageOfTheSameBytes) {
+    std::optional<CGImage> alone;
+    {
+        HeldWorker held;
+        alone = Viewer().drawInFrame(picture());
+    }
+    DeferredVectorDrawing::settle();
+    VectorRasterCache::shared().removeAll();
+
+    // 130 points at three pixels a point: more pixels than a stand-in drawn in a frame has.
+    constexpr double thumbnailSide = 130;
+    static_assert(thumbnailSide * 3 * thumbnailSide * 3 > DeferredVectorDrawing::inLinePixels);
+    auto thumbnail = UIImage::fromData(foundation::Data(stripes.begin(), stripes.end()), 3)
+                         ->preparingThumbnail({thumbnailSide, thumbnailSide});
+    ASSERT_TRUE(thumbnail);
+    VectorRasterCache::shared().removeAll();  // the drawing made for it: only its pixels are left
+    const auto image = picture();
+    HeldWorker held;
+    EXPECT_FALSE(samePixels(Viewer().drawInFrame(image), *alone)) << "the thumbnail stands in";
+    thumbnail.reset();
+    VectorRasterCache::shared().removeAll();
+    EXPECT_TRUE(samePixels(Viewer().drawInFrame(picture()), *alone)) << "gone, it stands in no more";
+}
+
 }  // namespace

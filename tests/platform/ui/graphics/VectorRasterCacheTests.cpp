@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -79,6 +80,28 @@ TEST(VectorRasterCache, OwnersOfOnePictureFindEachOthersDrawingsAndKeepThemAsThe
     const auto later = cache.newOwner(picture);
     EXPECT_FALSE(cache.largestLike(later, 10, 10)) << "nothing is left of the picture's owners gone";
     EXPECT_EQ(cache.totalCost(), 2u * 400);
+}
+
+TEST(VectorRasterCache, LentPixelsStandInWhileHeldElsewhereAndAreNeverFoundAtTheirSize) {
+    VectorRasterCache cache(4 * 100);
+    constexpr std::uint64_t picture = 7;
+    const auto shown = cache.newOwner(picture), other = cache.newOwner(picture);
+    auto thumbnail = std::make_optional(square(20));
+    cache.lend(shown, 20, 20, *thumbnail);
+    cache.store(other, 10, 10, square(10));
+    ASSERT_TRUE(cache.largestLike(other, 40, 40));
+    EXPECT_EQ(cache.largestLike(other, 40, 40)->impl(), thumbnail->impl());
+    EXPECT_FALSE(cache.find(other, 20, 20)) << "lent pixels may be drawn another way";
+    EXPECT_EQ(cache.totalCost(), 400u) << "nor are they held here";
+    cache.removeAll();
+    EXPECT_TRUE(cache.largestLike(other, 40, 40)) << "what is held elsewhere stays lent";
+
+    thumbnail.reset();
+    EXPECT_FALSE(cache.largestLike(other, 40, 40)) << "let go everywhere, they are gone";
+    const CGImage again = square(20);
+    cache.lend(shown, 20, 20, again);
+    cache.forget(shown);
+    EXPECT_FALSE(cache.largestLike(other, 40, 40));
 }
 
 TEST(VectorRasterCache, AVectorImageDrawsTheSameFromItsKeptDrawingAndItsDrawingsGoWithIt) {
