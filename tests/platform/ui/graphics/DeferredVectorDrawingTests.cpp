@@ -273,4 +273,24 @@ TEST_F(DeferredVectorDrawingTest, AThumbnailShownStandsInForAnImageOfTheSameByte
     EXPECT_TRUE(samePixels(Viewer().drawInFrame(picture()), *alone)) << "gone, it stands in no more";
 }
 
+TEST_F(DeferredVectorDrawingTest, TwoImagesOfTheSameBytesAskingForOneSizeGetOneDrawing) {
+    const CGImage sharp = drawn(picture());
+    auto first = std::make_optional(picture());
+    const auto second = picture();
+    Viewer a, b;
+    const auto madeBefore = DeferredVectorDrawing::drawingsMade();
+    {
+        HeldWorker held;
+        (void)a.drawInFrame(*first);
+        (void)b.drawInFrame(second);
+    }
+    DeferredVectorDrawing::settle();
+    EXPECT_EQ(DeferredVectorDrawing::drawingsMade() - madeBefore, 1u) << "one drawing for both";
+    EXPECT_EQ(*a.redraws, 1);
+    EXPECT_EQ(*b.redraws, 1);
+    first.reset();
+    EXPECT_TRUE(samePixels(b.drawInFrame(second), sharp)) << "kept as the second's own";
+    EXPECT_EQ(DeferredVectorDrawing::pending(), 0u);
+}
+
 }  // namespace
