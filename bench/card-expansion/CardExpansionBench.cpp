@@ -409,7 +409,8 @@
 // frame at scale 3 6.7 / 6.9 -> 6.7 / 6.8 ms, a fade's frame 4.1 / 3.9 -> 4.3 / 4.1 ms;
 // ui_frame_bench 5.0 / 4.8 -> 4.6 / 4.9 ms. The memory walk in a window after: home tab idle
 // 148.0 MB, peak 205.1 MB. The card expansion's and content screens' PNGs are byte for byte the
-// same.
+// same. Still drawn in the tap's frame: a stand-in of 412 x 317 pixels for the people section's
+// cloud picture (1170 x 900), which nothing showed before the set screen.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
