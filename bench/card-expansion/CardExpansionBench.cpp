@@ -395,6 +395,31 @@
 // meanwhile; the cover drawn again once the drawing is kept stays counted where it draws); besides
 // that 0.3 ms over the 100 frames at rest and none in a closing. Load average 0.7 to 1.4, two
 // runs: the first tap's frame 1 16.5 / 16.6 -> 4.7 / 4.7 ms; every other frame alike.
+//
+// The first tap's cover stand-in: the set screen's cover is a new image of the same SVG bytes as
+// the tapped card's, and found no drawing of its picture at hand, so a 362-pixel stand-in was
+// drawn in the frame (1.7-1.85 ms of rsvg). The card does not keep a vector image: it shows a
+// thumbnail drawn from it (660 pixels square for this card), and the image it was drawn from is
+// gone with its drawings once the thumbnail is made. Images parsed from equal bytes and
+// stylesheet now share one source, told the same picture, and find each other's drawings; a
+// thumbnail of a vector picture lends its pixels (held by whoever shows them, not by the cache)
+// as the picture's stand-in while it lives. The tap's stand-in is now the card's thumbnail,
+// scaled: no drawing in the frame. Against the sharp 1170-pixel drawing, the old stand-in
+// differed by 0.31/255 on average (at most 31/255), the new one by 0.28/255 (at most 23/255).
+// Same minutes, three runs each in turn, first iteration, before -> after: load average 2.2 to
+// 2.9, frame 0 18.9 / 19.0 / 18.4 -> 15.6 / 16.7 / 17.3 ms, its composing 9.9 / 10.3 / 9.5 ->
+// 7.3 / 7.7 / 8.2 ms, its making 9.0 / 8.7 / 9.0 -> 8.3 / 9.0 / 9.0 ms; load average 6, frame 0
+// 17.2 / 17.4 / 19.4 -> 14.9 / 17.2 / 17.1 ms, its composing 9.1 / 9.3 / 10.1 -> 7.2 / 7.8 /
+// 8.2 ms. Frame 1 waits longer for the sharp drawing on the background thread, which starts
+// when the shorter frame 0 ends (17.0-18.0 -> 18.2-23.0 ms wall, 5.0-6.0 -> 5.0-5.4 ms CPU; the
+// window does not wait). Later taps alike (the slowest per-frame median over iterations 1-9
+// 7.2-8.5 -> 7.3-8.2 ms, opening median 4.8-5.2 -> 4.8-5.2 ms, closing 2.1-2.4 -> 2.1-2.5 ms).
+// transitions_bench (load average 2, two runs each): preparing 7.3 / 6.4 -> 6.1 / 6.3 ms, whole
+// frame at scale 3 6.7 / 6.9 -> 6.7 / 6.8 ms, a fade's frame 4.1 / 3.9 -> 4.3 / 4.1 ms;
+// ui_frame_bench 5.0 / 4.8 -> 4.6 / 4.9 ms. The memory walk in a window after: home tab idle
+// 148.0 MB, peak 205.1 MB. The card expansion's and content screens' PNGs are byte for byte the
+// same. Still drawn in the tap's frame: a stand-in of 412 x 317 pixels for the people section's
+// cloud picture (1170 x 900), which nothing showed before the set screen.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

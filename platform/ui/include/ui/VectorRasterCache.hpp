@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "ui/CGImage.hpp"
 
@@ -36,17 +40,26 @@ public:
     static VectorRasterCache& shared();
     static VectorRasterCache& decodedImages();
 
-    // A new key for one image's drawings.
-    std::uint64_t newOwner();
+    // A new key for one image's drawings. The owners of one `picture` (not 0: images drawn from
+    // the same document source, whose drawings at one size are the same pixels) find each
+    // other's drawings; each keeps its own, which go with it alone.
+    std::uint64_t newOwner(std::uint64_t picture = 0);
+    // The drawing of `owner` at that size; else another owner's of its picture, from then on
+    // kept as `owner`'s too (the same pixels, counted once), so it stays while `owner` does.
     std::optional<CGImage> find(std::uint64_t owner, std::size_t width, std::size_t height);
-    // The drawing of `owner` with the most pixels whose sides keep `width × height`'s proportions
-    // (within a pixel or so), without making it the most recently drawn: a stand-in, scaled,
-    // while the drawing at that size is made.
+    // The drawing of `owner`'s picture (by any of its owners) with the most pixels whose sides
+    // keep `width × height`'s proportions (within a pixel or so), without making it the most
+    // recently drawn: a stand-in, scaled, while the drawing at that size is made.
     std::optional<CGImage> largestLike(std::uint64_t owner, std::size_t width, std::size_t height) const;
     // A drawing dearer than the whole limit is not kept.
     void store(std::uint64_t owner, std::size_t width, std::size_t height, const CGImage& image);
+    // Pixels drawn from `owner`'s picture and held elsewhere (a thumbnail shown in its place):
+    // found by `largestLike` while someone else holds them, never by `find` (they may have been
+    // drawn another way), and costing nothing here.
+    void lend(std::uint64_t owner, std::size_t width, std::size_t height, const CGImage& image);
     // The image is gone: its drawings go too.
     void forget(std::uint64_t owner);
+    // Every drawing kept (lent pixels stay: they are not held here).
     void removeAll();
     std::size_t totalCost() const;
     std::size_t costLimit() const;
@@ -60,7 +73,10 @@ private:
         CGImage image;
         std::size_t cost;
     };
+    void storeLocked(const Key& key, const CGImage& image);
     void eraseLocked(std::map<Key, std::list<Entry>::iterator>::iterator found);
+    // `owner` and the other owners of its picture.
+    std::vector<std::uint64_t> sharersLocked(std::uint64_t owner) const;
 
     mutable std::mutex mutex_;
     std::size_t costLimit_;
@@ -68,6 +84,10 @@ private:
     std::uint64_t nextOwner_ = 1;
     std::list<Entry> entries_;  // most recently drawn first
     std::map<Key, std::list<Entry>::iterator> index_;
+    std::map<std::uint64_t, std::uint64_t> pictureOf_;          // owners of a picture
+    std::set<std::pair<std::uint64_t, std::uint64_t>> owners_;  // (picture, owner)
+    std::map<const void*, std::size_t> holds_;                  // entries per bitmap's pixels
+    std::map<Key, std::weak_ptr<CGImage::Impl>> lent_;          // pixels held elsewhere
 };
 
 }  // namespace ui

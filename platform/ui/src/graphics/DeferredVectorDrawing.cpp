@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,7 @@ private:
     // forgotten by the cache with the picture's other drawings when it went after the keeping.
     void runNext() {
         std::shared_ptr<Job> job;
+        std::optional<CGImage> image;
         {
             std::unique_lock lock(mutex_);
             heldChanged_.wait(lock, [this] { return !held_; });
@@ -128,13 +130,19 @@ private:
             job = std::move(queued_.front());
             queued_.pop_front();
             running_ = job;
+            // Drawn meanwhile for another image of the same picture: the same pixels, found and
+            // kept as this picture's too, are not drawn twice.
+            image =
+                VectorRasterCache::shared().find(job->drawing.owner, job->drawing.width, job->drawing.height);
         }
-        auto image = job->drawing.draw();
+        const bool drawnHere = !image;
+        if (drawnHere) image = job->drawing.draw();
         std::lock_guard lock(mutex_);
-        if (image) ++made_;
+        if (image && drawnHere) ++made_;
         if (image && job->isWanted()) {
-            VectorRasterCache::shared().store(job->drawing.owner, job->drawing.width, job->drawing.height,
-                                              *image);
+            if (drawnHere)
+                VectorRasterCache::shared().store(job->drawing.owner, job->drawing.width, job->drawing.height,
+                                                  *image);
             for (auto& waiter : job->waiters) ready_.push_back(std::move(waiter));
             foundation::RunLoop::main().perform([this] { deliver(); });
         }

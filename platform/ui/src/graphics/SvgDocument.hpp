@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <expected>
 #include <memory>
 #include <mutex>
@@ -40,17 +41,24 @@ public:
 
     // What the document was parsed from, kept so another thread can parse a handle of its own:
     // renders of one handle take turns, so a long one on a worker would hold up the main
-    // thread's small drawings of the same picture.
+    // thread's small drawings of the same picture. Documents parsed from equal bytes and
+    // stylesheet share one source while any of them (or a handle parsed from it) lives, and with
+    // it `picture`: a number no other source has had, telling images whose drawings are the
+    // same pixels at each size.
     struct Source {
         std::vector<std::uint8_t> bytes;
         std::string stylesheet;
+        std::uint64_t picture = 0;
     };
     const std::shared_ptr<const Source>& source() const { return source_; }
-    static std::expected<std::shared_ptr<SvgDocument>, foundation::Error> parse(const Source& source) {
-        return parse(source.bytes, source.stylesheet);
-    }
+    // Another handle of the document `source` was parsed for.
+    static std::expected<std::shared_ptr<SvgDocument>, foundation::Error> parse(
+        const std::shared_ptr<const Source>& source);
 
 private:
+    static std::expected<std::shared_ptr<SvgDocument>, foundation::Error> parse(
+        std::span<const std::uint8_t> bytes, const std::string& stylesheet,
+        std::shared_ptr<const Source> source);
     SvgDocument(RsvgHandle* handle, CGSize size, std::size_t filterPrimitives,
                 std::shared_ptr<const Source> source);
     RsvgHandle* handle_;

@@ -26,7 +26,8 @@ namespace {
 
 // A rasterised copy of a vector image, made on first use; copies of an Impl start without it.
 // Its drawings at the pixel sizes it was drawn at are kept by the shared, cost-limited
-// `VectorRasterCache` under `owner` (0 until the first drawing).
+// `VectorRasterCache` under `owner` (0 until the first drawing), one of its document source's
+// picture: images parsed from the same bytes find each other's drawings there.
 struct RasterCache {
     std::mutex mutex;
     std::optional<CGImage> image;
@@ -96,12 +97,29 @@ struct PurgeableBitmap {
     }
 };
 
+// A bitmap drawn from a vector picture and shown in its place (a thumbnail), lent to the shared
+// drawings as a stand-in for the picture's other images while someone holds its pixels. It
+// keeps the picture's source, so that the same bytes parsed again are told the same picture.
+struct PictureBitmap {
+    std::shared_ptr<const SvgDocument::Source> source;
+    std::uint64_t owner;
+
+    PictureBitmap(std::shared_ptr<const SvgDocument::Source> drawnFrom, const CGImage& bitmap)
+        : source(std::move(drawnFrom)), owner(VectorRasterCache::shared().newOwner(source->picture)) {
+        VectorRasterCache::shared().lend(owner, bitmap.width(), bitmap.height(), bitmap);
+    }
+    PictureBitmap(const PictureBitmap&) = delete;
+    PictureBitmap& operator=(const PictureBitmap&) = delete;
+    ~PictureBitmap() { VectorRasterCache::shared().forget(owner); }
+};
+
 }  // namespace
 
 struct UIImage::Impl {
     std::optional<CGImage> bitmap;
     std::shared_ptr<PurgeableBitmap> purgeable;  // instead of `bitmap`, for a purgeable picture
     std::shared_ptr<SvgDocument> vector;
+    std::shared_ptr<const PictureBitmap> drawnFrom;  // for a bitmap drawn from a vector picture
     CGSize size{};
     CGFloat scale = 1;
     UIImageRenderingMode renderingMode = UIImageRenderingMode::automatic;
@@ -550,6 +568,11 @@ std::optional<UIImage> UIImage::preparingThumbnail(CGSize size) const {
             original.draw(context.cgContext(), {0, 0, fitted.width, fitted.height});
         });
     if (thumbnail.isEmpty()) return std::nullopt;
+    // Untinted, it is the picture as drawn at its pixels: a stand-in for its other images.
+    if (impl_->vector && !impl_->tint && !impl_->resizable && thumbnail.impl_->bitmap) {
+        auto lent = std::make_shared<const PictureBitmap>(impl_->vector->source(), *thumbnail.impl_->bitmap);
+        return thumbnail.modified([&](Impl& impl) { impl.drawnFrom = std::move(lent); });
+    }
     return thumbnail;
 }
 
@@ -595,7 +618,7 @@ std::optional<CGImage> deferredRasterAt(const UIImage::Impl& impl, std::size_t w
     DeferredVectorDrawing::request(
         {raster.owner, width, height, raster.life,
          [source = impl.vector->source(), width, height]() -> std::optional<CGImage> {
-             auto document = SvgDocument::parse(*source);
+             auto document = SvgDocument::parse(source);
              if (!document) return std::nullopt;
              return drawnAt(**document, width, height);
          }});
@@ -610,7 +633,7 @@ std::optional<CGImage> deferredRasterAt(const UIImage::Impl& impl, std::size_t w
 std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
     auto& drawings = VectorRasterCache::shared();
     std::lock_guard lock(impl.raster.mutex);
-    if (impl.raster.owner == 0) impl.raster.owner = drawings.newOwner();
+    if (impl.raster.owner == 0) impl.raster.owner = drawings.newOwner(impl.vector->source()->picture);
     if (auto kept = drawings.find(impl.raster.owner, width, height)) return kept;
     if (DeferredVectorDrawing::shouldDefer(width * height)) return deferredRasterAt(impl, width, height);
     return keptDrawingAt(impl, width, height);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,63 @@ TEST(VectorRasterCache, TheLeastRecentlyDrawnGoFirstOnceTheLimitIsPassed) {
     EXPECT_FALSE(cache.find(a, 20, 20));
     EXPECT_TRUE(cache.find(b, 30, 30));
     EXPECT_EQ(cache.totalCost(), 400u);
+}
+
+// Owners of one picture are images of the same document source: the same pixels at each size.
+TEST(VectorRasterCache, OwnersOfOnePictureFindEachOthersDrawingsAndKeepThemAsTheirOwn) {
+    VectorRasterCache cache(3 * 4 * 100);  // three drawings of 10 × 10 pixels
+    constexpr std::uint64_t picture = 7, otherPicture = 8;
+    const auto a = cache.newOwner(picture), b = cache.newOwner(picture);
+    const auto other = cache.newOwner(otherPicture), alone = cache.newOwner();
+    const CGImage drawing = square(10);
+    cache.store(a, 10, 10, drawing);
+    cache.store(a, 4, 4, square(4));
+    for (const auto stranger : {other, alone}) {
+        EXPECT_FALSE(cache.find(stranger, 10, 10));
+        EXPECT_FALSE(cache.largestLike(stranger, 20, 20));
+    }
+    ASSERT_TRUE(cache.largestLike(b, 20, 20));
+    EXPECT_EQ(cache.largestLike(b, 20, 20)->impl(), drawing.impl()) << "the largest of the picture's";
+    ASSERT_TRUE(cache.find(b, 10, 10));
+    EXPECT_EQ(cache.find(b, 10, 10)->impl(), drawing.impl());
+
+    // Found by both, its pixels are held once: two more drawings still fit beside it.
+    EXPECT_EQ(cache.totalCost(), 400u + 64u);
+    cache.forget(a);
+    cache.store(other, 10, 10, square(10));
+    cache.store(other, 11, 11, square(10));
+    EXPECT_EQ(cache.totalCost(), 3u * 400);
+    ASSERT_TRUE(cache.find(b, 10, 10)) << "kept as the finder's own, it stays when the first goes";
+    EXPECT_EQ(cache.find(b, 10, 10)->impl(), drawing.impl());
+    EXPECT_FALSE(cache.find(b, 4, 4)) << "the first's other drawings went with it";
+    EXPECT_TRUE(cache.find(other, 10, 10));
+
+    cache.forget(b);
+    const auto later = cache.newOwner(picture);
+    EXPECT_FALSE(cache.largestLike(later, 10, 10)) << "nothing is left of the picture's owners gone";
+    EXPECT_EQ(cache.totalCost(), 2u * 400);
+}
+
+TEST(VectorRasterCache, LentPixelsStandInWhileHeldElsewhereAndAreNeverFoundAtTheirSize) {
+    VectorRasterCache cache(4 * 100);
+    constexpr std::uint64_t picture = 7;
+    const auto shown = cache.newOwner(picture), other = cache.newOwner(picture);
+    auto thumbnail = std::make_optional(square(20));
+    cache.lend(shown, 20, 20, *thumbnail);
+    cache.store(other, 10, 10, square(10));
+    ASSERT_TRUE(cache.largestLike(other, 40, 40));
+    EXPECT_EQ(cache.largestLike(other, 40, 40)->impl(), thumbnail->impl());
+    EXPECT_FALSE(cache.find(other, 20, 20)) << "lent pixels may be drawn another way";
+    EXPECT_EQ(cache.totalCost(), 400u) << "nor are they held here";
+    cache.removeAll();
+    EXPECT_TRUE(cache.largestLike(other, 40, 40)) << "what is held elsewhere stays lent";
+
+    thumbnail.reset();
+    EXPECT_FALSE(cache.largestLike(other, 40, 40)) << "let go everywhere, they are gone";
+    const CGImage again = square(20);
+    cache.lend(shown, 20, 20, again);
+    cache.forget(shown);
+    EXPECT_FALSE(cache.largestLike(other, 40, 40));
 }
 
 TEST(VectorRasterCache, AVectorImageDrawsTheSameFromItsKeptDrawingAndItsDrawingsGoWithIt) {
