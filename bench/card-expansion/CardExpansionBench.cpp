@@ -397,14 +397,16 @@
 // (6.3) ms, its making alike (7.5-9.8 -> 8.1-9.7 ms). The refresh after it waits longer for
 // the cover's sharp drawing, asked for at the same moment (16.4-17.6 -> 19.1-20.8 ms wall, CPU
 // 4.2-5.4 -> 4.1-4.8 ms): the real window does not wait. Frames 2-5 together 29.3-32.8 (32.0)
-// -> 30.8-35.6 (33.2) ms, a little dearer, not yet explained. Later taps alike: their frame 0
-// 7.7-8.7 -> 7.4-8.4 ms, the mean opening frame 4.7 -> 4.6 ms. Page faults per run 54 000 ->
-// 51 600. While the stand-in shows, a frame differs from painting it into the backing by
-// nothing where it is shown pixel for pixel, and where the card scales it (0.37 to 1.13) by 0.07
-// levels a channel on average, at most 3-15 levels on edges in under 0.3 % of the channels:
-// one resampling instead of two, a little nearer the sharp picture (0.23-0.34 against 0.28-0.39
-// levels on average). transitions_bench and ui_frame_bench alike (whole frame at scale 3
-// 6.6-7.0 -> 6.2-6.7 ms, ui frame 4.5-5.1 -> 4.7-4.9 ms); the screenshots byte-identical.
+// -> 30.8-35.6 (33.2) ms, a little dearer, not yet explained (their main-thread page faults are
+// the same, 810-3760 a frame). Later taps alike: their frame 0 7.7-8.7 -> 7.4-8.4 ms, the mean
+// opening frame 4.7 -> 4.6 ms. The turn's main-thread page faults 1730 -> 396 (the backing's 1335
+// pages), a run's 54 000 -> 51 600. While the stand-in shows, a frame differs from painting it
+// into the backing by nothing where it is shown pixel for pixel, and where the card scales it
+// (0.37 to 1.13) by 0.07 levels a channel on average, at most 3-15 levels on edges in under
+// 0.3 % of the channels: one resampling instead of two, a little nearer the sharp picture
+// (0.23-0.34 against 0.28-0.39 levels on average). transitions_bench and ui_frame_bench alike
+// (whole frame at scale 3 6.6-7.0 -> 6.2-6.7 ms, ui frame 4.5-5.1 -> 4.7-4.9 ms); the
+// screenshots byte-identical.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
