@@ -406,7 +406,8 @@
 // 0.3 % of the channels: one resampling instead of two, a little nearer the sharp picture
 // (0.23-0.34 against 0.28-0.39 levels on average). transitions_bench and ui_frame_bench alike
 // (whole frame at scale 3 6.6-7.0 -> 6.2-6.7 ms, ui frame 4.5-5.1 -> 4.7-4.9 ms); the
-// screenshots byte-identical.
+// screenshots byte-identical. The memory walk in a window, one round each: home tab idle 151.4
+// -> 151.8 MB, peak 208.7 -> 208.2 MB.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
