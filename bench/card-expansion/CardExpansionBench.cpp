@@ -420,6 +420,28 @@
 // 148.0 MB, peak 205.1 MB. The card expansion's and content screens' PNGs are byte for byte the
 // same. Still drawn in the tap's frame: a stand-in of 412 x 317 pixels for the people section's
 // cloud picture (1170 x 900), which nothing showed before the set screen.
+//
+// On the first tap the set screen's cover (1170 pixels square, a new picture with no drawing at
+// hand) painted its 362-pixel stand-in scaled up into a fresh 1170 x 1170 backing store, about
+// 3.6 ms of the turn's composing, mostly page faults. The image view now hands the stand-in to
+// its layer as its contents, which the compositor scales onto the bounds, and displays again
+// once the sharp drawing is kept. Same minutes, load average 2.6 to 6, nine runs before and
+// eight after, taken in turn, iteration 0: the turn (frame 0) 16.2-19.7 (median 18.2) -> 14.5-17.0
+// (14.8) ms, its thread CPU 17.8 -> 14.2 ms (medians); its composing 8.7-9.9 (9.7) -> 5.9-7.3
+// (6.3) ms, its making alike (7.5-9.8 -> 8.1-9.7 ms). The refresh after it waits longer for
+// the cover's sharp drawing, asked for at the same moment (16.4-17.6 -> 19.1-20.8 ms wall, CPU
+// 4.2-5.4 -> 4.1-4.8 ms): the real window does not wait. Frames 2-5 together 29.3-32.8 (32.0)
+// -> 30.8-35.6 (33.2) ms, a little dearer, not yet explained (their main-thread page faults are
+// the same, 810-3760 a frame). Later taps alike: their frame 0 7.7-8.7 -> 7.4-8.4 ms, the mean
+// opening frame 4.7 -> 4.6 ms. The turn's main-thread page faults 1730 -> 396 (the backing's 1335
+// pages), a run's 54 000 -> 51 600. While the stand-in shows, a frame differs from painting it
+// into the backing by nothing where it is shown pixel for pixel, and where the card scales it
+// (0.37 to 1.13) by 0.07 levels a channel on average, at most 3-15 levels on edges in under
+// 0.3 % of the channels: one resampling instead of two, a little nearer the sharp picture
+// (0.23-0.34 against 0.28-0.39 levels on average). transitions_bench and ui_frame_bench alike
+// (whole frame at scale 3 6.6-7.0 -> 6.2-6.7 ms, ui frame 4.5-5.1 -> 4.7-4.9 ms); the
+// screenshots byte-identical. The memory walk in a window, one round each: home tab idle 151.4
+// -> 151.8 MB, peak 208.7 -> 208.2 MB.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -22,7 +22,9 @@ public:
     virtual void draw(CALayer& /*layer*/, CGContext& /*context*/) {}
     // Pixels holding exactly what `draw` would paint into a cleared `width × height` bitmap
     // (the bounds at the contents scale), taken as the contents as they are instead of a
-    // painted copy; nothing to draw as usual.
+    // painted copy; or pixels of another size that `draw` would scale onto the whole bitmap
+    // (a stand-in for a picture not drawn yet), taken as they are when the layer scales its
+    // contents onto its bounds; nothing to draw as usual.
     virtual std::optional<CGImage> contentsAsDrawn(CALayer& /*layer*/, std::size_t /*width*/,
                                                    std::size_t /*height*/) {
         return std::nullopt;

@@ -112,6 +112,13 @@ public:
     // size already kept. Nothing for a tinted, template or resizable image, another size, or a
     // drawing not made yet (drawing the image makes it).
     std::optional<CGImage> pixelsFilling(std::size_t width, std::size_t height) const;
+    // What drawing the whole image, untinted, into a `width × height` bitmap in a frame would
+    // scale up while its drawing at that size is made off the main thread (see
+    // `DeferredVectorDrawing`): the largest drawing of it at hand with its proportions, or a
+    // small one drawn now; the drawing is asked for for the current requester (once kept, it
+    // is the drawing itself). Nothing for a bitmap, where `pixelsFilling` gives nothing for
+    // its other reasons, or for a drawing made now or too large to be kept.
+    std::optional<CGImage> standInFilling(std::size_t width, std::size_t height) const;
 
     friend bool operator==(const UIImage& a, const UIImage& b) { return a.impl_ == b.impl_; }
 

@@ -257,10 +257,16 @@ public:
     // Whether this class draws in `draw` (found out once, with a one-pixel trial).
     bool hasOwnDrawing();
     // Pixels already holding what `draw` would paint into the `width × height` backing bitmap,
-    // which the layer then shows as they are; nothing (the default) to draw as usual.
+    // which the layer then shows as they are; or, while that picture is drawn off the main
+    // thread, a smaller one of the same proportions standing in for it, which the layer scales
+    // onto its bounds (the view draws again once the picture is kept); nothing (the default) to
+    // draw as usual.
     virtual std::optional<CGImage> pixelsAsDrawn(std::size_t /*width*/, std::size_t /*height*/) const {
         return std::nullopt;
     }
+    // `pixelsAsDrawn` asked with this view as the one waiting for pictures drawn off the main
+    // thread, as `drawLayer` draws.
+    std::optional<CGImage> layerPixelsAsDrawn(std::size_t width, std::size_t height);
     int interactionBlockingAnimations = 0;
     // Internal, for view controllers: insets added to this view's own safe area (a controller's
     // additional insets and what its container's bars cover), and a hook told before and after

@@ -380,7 +380,13 @@ void CALayer::display() {
         return;
     }
     if (auto d = delegate()) {
-        if (auto same = d->contentsAsDrawn(*this, width, height)) {
+        auto same = d->contentsAsDrawn(*this, width, height);
+        // A stand-in of another size shows as the drawing would only when scaled onto the bounds.
+        const bool fits =
+            same &&
+            ((same->width() == width && same->height() == height) ||
+             (contentsGravity_ == CALayerContentsGravity::resize && contentsRect_ == CGRect{0, 0, 1, 1}));
+        if (fits) {
             setContents(std::move(same));
             if (!isPresentation_) OffscreenLayerPixels::contentsChanged(*this, true);
             return;

@@ -182,7 +182,10 @@ std::optional<CGImage> UIImageView::pixelsAsDrawn(std::size_t width, std::size_t
         !near(placed.width(), area.width()) || !near(placed.height(), area.height()) ||
         !near(area.width() * scale, CGFloat(width)) || !near(area.height() * scale, CGFloat(height)))
         return std::nullopt;
-    return shown->pixelsFilling(width, height);
+    if (auto drawn = shown->pixelsFilling(width, height)) return drawn;
+    // In a frame that defers its sharp drawing, what the drawing would scale up, scaled by the
+    // layer instead: no backing store of the full size is painted for a stand-in.
+    return shown->standInFilling(width, height);
 }
 
 void UIImageView::draw(const CGRect&) {

@@ -735,6 +735,18 @@ std::optional<CGImage> UIImage::pixelsFilling(std::size_t width, std::size_t hei
     return VectorRasterCache::shared().find(impl_->raster.owner, width, height);
 }
 
+std::optional<CGImage> UIImage::standInFilling(std::size_t width, std::size_t height) const {
+    if (!impl_->vector || impl_->tint || impl_->isTemplate() || impl_->resizable || width == 0 || height == 0)
+        return std::nullopt;
+    const double pixels = double(width) * double(height);
+    constexpr double bytesPerPixel = 4;
+    if (pixels > double(impl_->vector->pixelBudget()) ||
+        pixels * bytesPerPixel > double(VectorRasterCache::shared().costLimit()) ||
+        !DeferredVectorDrawing::shouldDefer(width * height))
+        return std::nullopt;
+    return rasterAt(*impl_, width, height);
+}
+
 void UIImage::draw(CGContext& context, const CGRect& rect, const std::optional<UIColor>& tint) const {
     if (isEmpty() || rect.isNull() || rect.isEmpty()) return;
     std::optional<CGColor> fill;

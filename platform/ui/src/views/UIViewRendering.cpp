@@ -18,6 +18,14 @@ const CALayer* referenceLayer(const UIView& view) {
     return root->layer().get();
 }
 
+// Pictures `view` asks for while this lives and that are drawn off the main thread have it
+// draw again once they are kept.
+DeferredVectorDrawing::Requester redrawnOnceDrawn(UIView& view) {
+    return DeferredVectorDrawing::Requester(view.weak_from_this(), [](const std::shared_ptr<void>& waiting) {
+        static_cast<UIView*>(waiting.get())->setNeedsDisplay();
+    });
+}
+
 }  // namespace
 
 void UIView::draw(const CGRect&) { inBaseDraw_ = true; }
@@ -38,13 +46,15 @@ bool UIView::hasOwnDrawing() {
 
 void UIView::drawLayer(CGContext& context) {
     if (!hasOwnDrawing()) return;
-    // A picture this view waits for, drawn off the main thread, has it draw again once kept.
-    const DeferredVectorDrawing::Requester requester(weak_from_this(), [](const std::shared_ptr<void>& view) {
-        static_cast<UIView*>(view.get())->setNeedsDisplay();
-    });
+    const auto requester = redrawnOnceDrawn(*this);
     UIGraphicsPushContext(context);
     lastTraits_.performAsCurrent([&] { draw(bounds()); });
     UIGraphicsPopContext();
+}
+
+std::optional<CGImage> UIView::layerPixelsAsDrawn(std::size_t width, std::size_t height) {
+    const auto requester = redrawnOnceDrawn(*this);
+    return pixelsAsDrawn(width, height);
 }
 
 void UIView::setNeedsDisplay() {

@@ -20,7 +20,7 @@ public:
     }
     std::optional<CGImage> contentsAsDrawn(CALayer&, std::size_t width, std::size_t height) override {
         if (!view_) return std::nullopt;
-        return view_->pixelsAsDrawn(width, height);
+        return view_->layerPixelsAsDrawn(width, height);
     }
     std::optional<std::shared_ptr<CAAnimation>> action(CALayer&, std::string_view key) override {
         // A view's layer never animates on its own: only inside a view animation block.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -83,16 +85,18 @@ struct HostVectorDrawing : ::testing::Test {
     std::shared_ptr<UIWindow> window = UIWindow::make();
     const CGImage sharp = sharpStripes();
     UIImage busy = busyPicture();
+    UIImage striped = stripes();
+    std::shared_ptr<UIImageView> stripedView;
 
     // The drawing thread is held until the test has looked at the first frame: on a busy
     // machine it could otherwise finish both pictures before the test looks.
     void SetUp() override {
         DeferredVectorDrawing::settle();
         DeferredVectorDrawing::holdWorker(true);
-        for (const auto& image : {busy, stripes()}) {
-            auto view = UIImageView::make(image);
-            view->setFrame({0, 0, points, points});
-            window->addSubview(view);
+        for (const auto& image : {busy, striped}) {
+            stripedView = UIImageView::make(image);
+            stripedView->setFrame({0, 0, points, points});
+            window->addSubview(stripedView);
         }
         app->windowScene()->makeKeyAndVisible(window);
         host->start();
@@ -111,6 +115,47 @@ TEST_F(HostVectorDrawing, AFrameShowsAStandInAndTheNextFrameTheSharpPicture) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     time.run(foundation::seconds(Host::frameInterval));
     EXPECT_EQ(host->framesPresented(), 2u) << "the picture's arrival is a change to draw";
+    EXPECT_TRUE(samePixels(*host->lastFrame(), sharp));
+}
+
+// The largest difference of one colour channel between two images of one size, in levels.
+int largestDifference(const CGImage& a, const CGImage& b) {
+    int largest = 0;
+    for (std::size_t y = 0; y < a.height(); ++y) {
+        const auto* rowA = a.data() + y * a.bytesPerRow();
+        const auto* rowB = b.data() + y * b.bytesPerRow();
+        for (std::size_t i = 0; i < a.width() * 4; ++i)
+            largest = std::max(largest, std::abs(rowA[i] - rowB[i]));
+    }
+    return largest;
+}
+
+TEST_F(HostVectorDrawing, TheStandInIsTheLayersContentsScaledAsIfPaintedIntoItsBacking) {
+    const auto device = std::size_t(points * scale);
+    const auto standIn = stripedView->layer()->contents();
+    ASSERT_TRUE(standIn);
+    EXPECT_LT(standIn->width(), device) << "no backing store of the full size";
+    // What the view painted before: the same stand-in scaled into a backing store.
+    auto backing = CGContext::bitmap(device, device, scale);
+    {
+        const DeferredVectorDrawing::FrameScope frame;
+        const DeferredVectorDrawing::Requester requester(stripedView, [](const std::shared_ptr<void>&) {});
+        striped.draw(*backing, {0, 0, points, points});
+    }
+    const auto painted = *std::move(*backing).takeImage();
+    const auto frame = host->lastFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width(), device);
+    EXPECT_LE(largestDifference(*frame, painted), 1) << "scaled once by the compositor instead";
+
+    DeferredVectorDrawing::holdWorker(false);
+    DeferredVectorDrawing::settle();
+    time.run(foundation::seconds(Host::frameInterval));
+    const auto sharpContents = stripedView->layer()->contents();
+    ASSERT_TRUE(sharpContents);
+    const auto kept = striped.pixelsFilling(device, device);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(*sharpContents == *kept) << "the kept drawing itself";
     EXPECT_TRUE(samePixels(*host->lastFrame(), sharp));
 }
 

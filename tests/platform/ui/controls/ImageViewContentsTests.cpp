@@ -1,6 +1,7 @@
 // An image view's layer shows a picture that fills its bounds pixel for pixel as it is, without
 // painting a copy of it, and paints every other picture as before: either way its contents hold
-// the pixels the view's drawing gives.
+// the pixels the view's drawing gives. In a frame that draws a large vector picture off the main
+// thread, the layer shows the stand-in as it is, scaled onto its bounds, until the picture is kept.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "foundation/Data.hpp"
 #include "testsupport/ManualTime.hpp"
 #include "ui/CGContext.hpp"
+#include "ui/DeferredVectorDrawing.hpp"
 #include "ui/UIImage.hpp"
 #include "ui/UIImageView.hpp"
 #include "ui/UIWindow.hpp"
@@ -37,12 +39,13 @@ CGImage gradientPixels() {
     return *CGImage::create(width, height, width * 4, data.data());
 }
 
+const std::string vectorDocument =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
+    "<rect width='200' height='100' fill='#203060'/>"
+    "<circle cx='70' cy='50' r='40' fill='#f0e0a0' fill-opacity='0.7'/></svg>";
+
 UIImage vectorPicture() {
-    const std::string svg =
-        "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
-        "<rect width='200' height='100' fill='#203060'/>"
-        "<circle cx='70' cy='50' r='40' fill='#f0e0a0' fill-opacity='0.7'/></svg>";
-    return *UIImage::fromData(foundation::Data(svg.begin(), svg.end()));
+    return *UIImage::fromData(foundation::Data(vectorDocument.begin(), vectorDocument.end()));
 }
 
 bool samePixels(const CGImage& a, const CGImage& b) {
@@ -135,6 +138,93 @@ TEST(ImageViewContents, ShowingAVectorPictureDrawsNothingBeforeItsLayerDisplays)
         << "an image view needs no trial drawing to know that it draws";
     view->layer()->display();
     EXPECT_GT(VectorRasterCache::shared().totalCost(), before);
+}
+
+// Holds the drawing thread while a test looks at what a frame shows before its drawings end.
+struct HeldWorker {
+    HeldWorker() {
+        DeferredVectorDrawing::settle();
+        DeferredVectorDrawing::holdWorker(true);
+    }
+    ~HeldWorker() { release(); }
+    void release() { DeferredVectorDrawing::holdWorker(false); }
+};
+
+// The layer displayed as the host displays it in a frame.
+void displayInFrame(UIImageView& view) {
+    const DeferredVectorDrawing::FrameScope frame;
+    view.layer()->displayIfNeeded();
+}
+
+TEST(ImageViewContents, AVectorPictureWaitingForItsDrawingShowsItsStandInAsTheContentsThenTheDrawing) {
+    testsupport::ManualTime time;
+    VectorRasterCache::shared().removeAll();
+    const auto picture = vectorPicture();
+    auto view = imageView(picture, {0, 0, 400, 200}, UIViewContentMode::scaleToFill);  // 1200 x 600 pixels
+    HeldWorker held;
+    view->layer()->setNeedsDisplay();
+    displayInFrame(*view);
+    const auto standIn = view->layer()->contents();
+    ASSERT_TRUE(standIn);
+    EXPECT_LT(standIn->width() * standIn->height(), 1200u * 600) << "no backing store of the full size";
+    EXPECT_NEAR(double(standIn->width()) / double(standIn->height()), 2.0, 0.01)
+        << "the picture's proportions";
+    EXPECT_EQ(DeferredVectorDrawing::pending(), 1u);
+
+    held.release();
+    DeferredVectorDrawing::settle();
+    EXPECT_TRUE(view->layer()->needsDisplay()) << "asked to display again once the drawing is kept";
+    displayInFrame(*view);
+    const auto sharp = view->layer()->contents();
+    ASSERT_TRUE(sharp);
+    const auto kept = picture.pixelsFilling(1200, 600);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(*sharp == *kept) << "the kept drawing itself";
+    auto again = imageView(vectorPicture(), {0, 0, 400, 200}, UIViewContentMode::scaleToFill);
+    EXPECT_TRUE(samePixels(*sharp, drawnBacking(*again))) << "as the picture drawn at once";
+}
+
+TEST(ImageViewContents, OtherPicturesWaitingOrNotArePaintedIntoAFullBacking) {
+    testsupport::ManualTime time;
+    VectorRasterCache::shared().removeAll();
+    struct Case {
+        const char* name;
+        UIImage image;
+        CGRect frame;
+        bool inFrame;
+        CALayerContentsGravity gravity;
+    };
+    const UIImage bitmap(gradientPixels(), 1);  // 600 x 300 pixels shown on 1200 x 600
+    const Case cases[] = {
+        {"outside a frame", vectorPicture(), {0, 0, 400, 200}, false, CALayerContentsGravity::resize},
+        {"a layer placing its contents by their size",
+         vectorPicture(),
+         {0, 0, 400, 200},
+         true,
+         CALayerContentsGravity::center},
+        {"tinted",
+         vectorPicture().withTintColor(UIColor(0.2, 0.6, 0.3, 1)),
+         {0, 0, 400, 200},
+         true,
+         CALayerContentsGravity::resize},
+        {"too large to be kept", vectorPicture(), {0, 0, 1500, 750}, true, CALayerContentsGravity::resize},
+        {"a bitmap", bitmap, {0, 0, 400, 200}, true, CALayerContentsGravity::resize},
+    };
+    for (const auto& c : cases) {
+        HeldWorker held;
+        auto view = imageView(c.image, c.frame, UIViewContentMode::scaleToFill);
+        view->layer()->setContentsGravity(c.gravity);
+        view->layer()->setNeedsDisplay();
+        if (c.inFrame)
+            displayInFrame(*view);
+        else
+            view->layer()->displayIfNeeded();
+        const auto contents = view->layer()->contents();
+        ASSERT_TRUE(contents) << c.name;
+        EXPECT_EQ(contents->width(), std::size_t(c.frame.width() * scale)) << c.name;
+        EXPECT_EQ(contents->height(), std::size_t(c.frame.height() * scale)) << c.name;
+    }
+    DeferredVectorDrawing::settle();
 }
 
 }  // namespace
