@@ -401,9 +401,11 @@
 
 #include "../../app/zova/AllocatorSettings.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/AppShellDependencies.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/AppShell/Flow/Launch/FirstUseWarmUp.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
@@ -468,6 +470,7 @@ struct HomeTab {
     std::shared_ptr<ui::UIWindow> window;
     std::shared_ptr<ui::UINavigationController> root;
     std::optional<ui::CGPoint> setCard;
+    std::shared_ptr<zova::FirstUseWarmUp> warmUp;
 
     HomeTab() {
         foundation::RunLoop::bindMainThread();
@@ -491,6 +494,10 @@ struct HomeTab {
         root = zova::makePageTabRoot(zova::TabPage::main);
         app->windowScene()->setRootViewController(window, root);
         app->windowScene()->makeKeyAndVisible(window);
+        // As the app's launch does once its main screen shows: the theme's fonts and the
+        // shipped symbols prepared on idle steps while the home tab is looked at.
+        warmUp = zova::makeFirstUseWarmUp();
+        warmUp->start();
         foundation::RunLoop::main().runFor(2s);
         setCard = findSetCard();
     }
