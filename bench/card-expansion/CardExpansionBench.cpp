@@ -386,6 +386,35 @@
 // composing, 8.5-9.9 ms against 3.1-3.4 (labels and symbols drawn for the first time, into
 // fresh memory), and 3-4 ms of making (fonts opened and shaped for the first time, four symbol
 // pictures read and parsed).
+//
+// What the first tap still paid the first time, beyond the cover (perf over iteration 0's frames
+// 0-11 against iteration 1's): its making shaped two fonts the home tab never used (the set
+// screen's heavy title and its 17-point body), each new size a font pattern sorted and a face
+// opened, with two short-lived threads started for it, and parsed its symbols; frames 4 and 5,
+// where the column's and the screen's rasters are made, put the pages of fresh recycled memory
+// in place on the main thread (4.5 and 3.6 ms of the kernel zeroing pages). Now, half a second
+// after the main screen shows, the theme's fonts by role are laid out and drawn at the screen's
+// scale and every shipped symbol parsed, one a step every 20 ms on the main thread (this bench
+// does as the app's launch does); a symbol's file is parsed once per stroke and serves every
+// size; fresh recycled memory has its pages put in place in 2 MB parts on the strip workers.
+// Same minutes, load average 4.5 falling to 3.8, three runs each in turn, iteration 0, wall /
+// CPU ms, before -> with the warm-up: frame 0 17.4-18.0 / 16.9-17.3 -> 13.5-14.0 / 13.5-14.0,
+// its making 8.2 / 8.7 / 9.0 -> 4.7 / 4.9 / 4.9 (later taps 4.3-4.8), its composing 8.9-9.3 ->
+// 8.8-9.1; frame 3 7.6-8.6 -> 7.1-7.5; the rest alike. Load average 2.1 to 2.7, three runs
+// each, before -> with the pages put in place on the workers: frame 4 9.6 / 9.8 / 10.4 -> 5.9 /
+// 6.4 / 4.9, frame 5 8.0 / 8.5 / 8.8 -> 4.4 / 4.7 / 4.3, frames 0-3 alike. Both against the
+// start, load average 9.5 falling to 6, three runs each: frame 0 17.6-19.9 -> 14.5-19.4, its
+// making 8.3-9.7 -> 5.0-6.5, frame 4 8.3-10.9 -> 6.0-8.7, frame 5 6.8-9.4 -> 4.7-6.6; frame 1
+// (16-20 ms, 5-7 ms of CPU: the wait for the cover's drawing) and frames 6-11 (2.4-4.7 ms)
+// alike; iterations 1-9 alike (their frame 0 7.9-8.0 -> 8.1-8.6 ms, frames 14-49 4.6-4.7 ->
+// 4.7-5.1 ms on average, at rest 3.3-3.4 -> 3.3-3.7 ms, the load falling in between). The
+// launch to the home tab's first frame (main_screen_bench, load average 2 to 4): 156 / 144 ->
+// 148 / 147 ms wall; the warm-up starts after it. The memory walk in a window: home tab idle
+// 148.8 -> 151.6 MB, peak 206.1 -> 211.8 MB. transitions_bench (load average 2 to 7, three
+// runs each): whole frame at scale 3 6.05-6.49 -> 5.63-9.93 ms (the slowest as the load rose),
+// preparing 5.9-6.3 -> 5.5-7.7 ms; ui_frame_bench 5.28 / 5.47 -> 5.23 / 5.24 ms. Still over
+// the aim in the first tap: frame 0's composing (the cover, 9 ms against 3.4 later), frame 1's
+// wait, frames 3 and 4 (7-9 ms: the column's labels drawn for the first time, its rasters).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
