@@ -116,6 +116,8 @@ bool populateOnWorkers(std::uint8_t* data, std::size_t bytes) {
         return ::madvise(from, std::size_t(to - from), MADV_POPULATE_WRITE) == 0;
     };
     constexpr std::uintptr_t partBytes = std::uintptr_t{2} << 20;
+    // Below this, waking the workers costs about what they would save.
+    constexpr std::size_t sharedBytes = std::size_t{8} << 20;
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t firstEnd = (start / partBytes + 1) * partBytes;
     const std::uintptr_t end = start + bytes;
@@ -126,7 +128,8 @@ bool populateOnWorkers(std::uint8_t* data, std::size_t bytes) {
         const std::uintptr_t to = std::min(end, firstEnd + index * partBytes);
         if (!populate(data + (from - start), data + (to - start))) populated = false;
     };
-    if (parts < 2 || !StripWorkers::shared().run(parts, populatePart)) return populate(data, data + bytes);
+    if (bytes < sharedBytes || !StripWorkers::shared().run(parts, populatePart))
+        return populate(data, data + bytes);
     return populated;
 }
 

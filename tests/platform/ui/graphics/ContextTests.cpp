@@ -370,8 +370,8 @@ TEST(CGContext, RecycledBitmapsReuseLetGoMemoryClearedAndLetItGoWhenIdle) {
 }
 
 // Fresh memory for a large bitmap comes with every page in place and cleared, so the first
-// drawing into it faults nothing in: sizes of one part, of parts ending off their boundaries,
-// and of many parts.
+// drawing into it faults nothing in: a size put in place by the caller alone, and sizes shared
+// among the workers in parts, ending off their boundaries.
 TEST(CGContext, FreshRecycledBitmapsHaveEveryPageInPlace) {
     CGContext::releaseRecycledMemory();
     const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
