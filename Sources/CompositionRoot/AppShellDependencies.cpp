@@ -6,7 +6,9 @@
 #include "CompositionRoot/ProfileMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Core/Theme/Fonts.hpp"
 #include "Presentation/AppShell/Base/Navigation/NavigationController.hpp"
+#include "Presentation/AppShell/Flow/Launch/FirstUseWarmUp.hpp"
 #include "Presentation/AppShell/Flow/Launch/NotificationSettingsCheck.hpp"
 #include "Presentation/AppShell/Flow/Launch/TrackingStep.hpp"
 #include "Presentation/AppShell/Flow/Routing/NavigationService.hpp"
@@ -39,7 +41,10 @@
 #include "notifications/UNUserNotificationCenter.hpp"
 #include "tips/Tips.hpp"
 #include "tracking/ATTrackingManager.hpp"
+#include "ui/TextLayout.hpp"
 #include "ui/UIApplication.hpp"
+#include "ui/UIImage.hpp"
+#include "ui/UIScreen.hpp"
 #include "vendors/AppEvents.hpp"
 #include "vendors/AppsFlyerLib.hpp"
 #include "vendors/FacebookSettings.hpp"
@@ -172,6 +177,7 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
         Locator::shared().resolve<NotificationsManager>()->rescheduleIfNeeded(false);
     };
     coordinator.recordAppLaunch = [] { Locator::shared().resolve<MetricsManager>()->trackAppSession(); };
+    coordinator.warmUpFirstUse = [warmUp = makeFirstUseWarmUp()] { warmUp->start(); };
     coordinator.logOnboardingCompleted = [] { analytics().log(MetricsEvent::onboardingFinished); };
     coordinator.tabBar = makeTabBarDependencies();
     coordinator.tabBarController = [] { return Locator::shared().resolve<ZovaTabBarController>(); };
@@ -310,6 +316,18 @@ AppDelegate::Dependencies makeAppDelegateDependencies() {
         Locator::shared().resolve<IDebugLogsService>()->log(line);
     };
     return dependencies;
+}
+
+std::shared_ptr<FirstUseWarmUp> makeFirstUseWarmUp() {
+    FirstUseWarmUp::Dependencies dependencies;
+    dependencies.fonts = Fonts::roles();
+    dependencies.symbols = ui::UIImage::shippedSymbolNames();
+    dependencies.prepareFont = [](const ui::UIFont& font) {
+        (void)ui::TextLayout::prepareFont(font, ui::UIScreen::main()->scale());
+    };
+    // At the default configuration: a symbol's file parsed once serves it at every size.
+    dependencies.prepareSymbol = [](const std::string& name) { (void)ui::UIImage::systemName(name); };
+    return FirstUseWarmUp::make(std::move(dependencies));
 }
 
 }  // namespace zova

@@ -7,6 +7,7 @@
 
 namespace zova {
 
+class FirstUseWarmUp;
 class LanguageUpdater;
 
 // What the application delegate and the coordinators it makes are given: the app's services
@@ -20,5 +21,9 @@ std::shared_ptr<LanguageUpdater> makeLanguageUpdater();
 // asked, then the tracking question (when onboarding still lies ahead and it was not chosen
 // yet), whose answer the launch's tracking set-up goes on with.
 std::function<void(std::function<void()>)> makeFirstActivationStep(std::shared_ptr<UserSettings> settings);
+
+// What prepares, once the main screen shows, the theme's fonts at the screen's scale and the
+// symbols the app ships, so the first screen opened after it does not pay for them.
+std::shared_ptr<FirstUseWarmUp> makeFirstUseWarmUp();
 
 }  // namespace zova

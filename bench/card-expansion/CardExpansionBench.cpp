@@ -442,6 +442,41 @@
 // (whole frame at scale 3 6.6-7.0 -> 6.2-6.7 ms, ui frame 4.5-5.1 -> 4.7-4.9 ms); the
 // screenshots byte-identical. The memory walk in a window, one round each: home tab idle 151.4
 // -> 151.8 MB, peak 208.7 -> 208.2 MB.
+//
+// What the first tap still paid the first time, beyond the cover (perf over iteration 0's frames
+// 0-11 against iteration 1's): its making shaped two fonts the home tab never used (the set
+// screen's heavy title and its 17-point body), each new size a font pattern sorted and a face
+// opened, with two short-lived threads started for it, and parsed its symbols; frames 4 and 5,
+// where the column's and the screen's rasters are made, put the pages of fresh recycled memory
+// in place on the main thread (4.5 and 3.6 ms of the kernel zeroing pages). Now, half a second
+// after the main screen shows, the theme's fonts by role are laid out and drawn at the screen's
+// scale and every shipped symbol parsed, one a step every 20 ms on the main thread (this bench
+// does as the app's launch does); a symbol's file is parsed once per stroke and serves every
+// size; fresh recycled memory of 8 MB or more has its pages put in place in 2 MB parts on the
+// strip workers (without that floor the transitions bench's preparing ran slower in seven
+// runs of ten, by up to 1.6 ms).
+// Same minutes, load average 4.5 falling to 3.8, three runs each in turn, iteration 0, wall /
+// CPU ms, before -> with the warm-up: frame 0 17.4-18.0 / 16.9-17.3 -> 13.5-14.0 / 13.5-14.0,
+// its making 8.2 / 8.7 / 9.0 -> 4.7 / 4.9 / 4.9 (later taps 4.3-4.8), its composing 8.9-9.3 ->
+// 8.8-9.1; frame 3 7.6-8.6 -> 7.1-7.5; the rest alike. Load average 2.1 to 2.7, three runs
+// each, before -> with the pages put in place on the workers: frame 4 9.6 / 9.8 / 10.4 -> 5.9 /
+// 6.4 / 4.9, frame 5 8.0 / 8.5 / 8.8 -> 4.4 / 4.7 / 4.3, frames 0-3 alike. Both against the
+// start, load average 0.2 to 0.7, three runs each in turn: frame 0 17.6-18.3 / 17.1-17.8 ->
+// 14.7-15.7 / 14.6-15.7, its making 8.8 / 8.4 / 8.5 -> 6.1 / 5.5 / 5.6, its composing 9.2-9.5
+// -> 9.2-10.1; frame 3 8.0-8.6 -> 7.4-8.5, frame 4 9.5-9.8 -> 5.9-6.2, frame 5 8.1-8.4 ->
+// 5.0-5.2; frame 1 (16.5-19.4 ms, 5 ms of CPU: the wait for the cover's drawing), frame 2
+// (6.1-6.8 ms) and frames 6-11 (2.4-3.6 ms) alike; iterations 1-9 alike (their frame 0 8.0-8.6
+// -> 7.9-8.4 ms, frames 14-49 4.7-5.1 -> 4.6-5.0 ms on average; medians opening 4.9-5.3 ->
+// 4.8-5.2 ms, closing 2.2-2.4 -> 2.2-2.3 ms, at rest 3.2-3.6 -> 3.3-3.4 ms). With the 8 MB
+// floor, two runs: frames 4 and 5 6.0-6.1 and 4.7-5.4 ms. The
+// launch to the home tab's first frame (main_screen_bench, load average 2 to 4): 156 / 144 ->
+// 148 / 147 ms wall; the warm-up starts after it. The memory walk in a window: home tab idle
+// 148.8 / 148.9 -> 151.6 / 148.6 MB, peak 206.1 / 205.9 -> 211.8 / 205.2 MB. transitions_bench
+// (load average 1.5 to 2.7, three runs each in turn, before -> with the 8 MB floor): preparing
+// 6.77 / 6.61 / 6.55 -> 6.45 / 5.90 / 6.59 ms, whole frame at scale 3 6.78 / 6.27 / 6.60 ->
+// 6.27 / 6.38 / 6.68 ms; ui_frame_bench 5.28 / 5.47 -> 5.23 / 5.24 ms. Still over
+// the aim in the first tap: frame 0's composing (the cover, 9 ms against 3.4 later), frame 1's
+// wait, frames 3 and 4 (7-9 ms: the column's labels drawn for the first time, its rasters).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -458,9 +493,11 @@
 
 #include "../../app/zova/AllocatorSettings.hpp"
 #include "CompositionRoot/AppAnswers.hpp"
+#include "CompositionRoot/AppShellDependencies.hpp"
 #include "CompositionRoot/MainScreenMakers.hpp"
 #include "Core/Locator/Locator.hpp"
 #include "Core/Settings/AppConfiguration.hpp"
+#include "Presentation/AppShell/Flow/Launch/FirstUseWarmUp.hpp"
 #include "Services/ContentItems/CardDerivations.hpp"
 #include "Services/ContentItems/SetItem.hpp"
 #include "Services/ContentStore/ContentStore.hpp"
@@ -525,6 +562,7 @@ struct HomeTab {
     std::shared_ptr<ui::UIWindow> window;
     std::shared_ptr<ui::UINavigationController> root;
     std::optional<ui::CGPoint> setCard;
+    std::shared_ptr<zova::FirstUseWarmUp> warmUp;
 
     HomeTab() {
         foundation::RunLoop::bindMainThread();
@@ -548,6 +586,10 @@ struct HomeTab {
         root = zova::makePageTabRoot(zova::TabPage::main);
         app->windowScene()->setRootViewController(window, root);
         app->windowScene()->makeKeyAndVisible(window);
+        // As the app's launch does once its main screen shows: the theme's fonts and the
+        // shipped symbols prepared on idle steps while the home tab is looked at.
+        warmUp = zova::makeFirstUseWarmUp();
+        warmUp->start();
         foundation::RunLoop::main().runFor(2s);
         setCard = findSetCard();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/CGFloat.hpp"
 #include "ui/UIFont.hpp"
 #include "ui/UIFontDesign.hpp"
@@ -49,6 +51,15 @@ struct Fonts {
     static ui::UIFont largeSubtitle() { return regular(17); }
     static ui::UIFont verySmallSubtitle() { return regular(12); }
     static ui::UIFont normalSubtitle() { return regular(15); }
+    // The large heavy title a set's or an article's screen opens with.
+    static ui::UIFont displayTitle() { return heavy(32); }
+
+    // Every role with a size of its own above: the type most screens are set in.
+    static std::vector<ui::UIFont> roles() {
+        return {body(),           headline(),          subheadline(), footnote(),
+                largeTitle(),     normalTitle(),       smallTitle(),  largeSubtitle(),
+                normalSubtitle(), verySmallSubtitle(), displayTitle()};
+    }
 };
 
 }  // namespace zova

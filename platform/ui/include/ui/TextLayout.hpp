@@ -74,6 +74,12 @@ public:
     // Draws with the layout's top-left corner at `origin` (user space of the context).
     void draw(CGContext& context, CGPoint origin) const;
 
+    // Opens `font` and lays out and draws a sample of letters and digits in it at `scale`
+    // pixels per point, so the first text set in it later finds its face, its shaping and its
+    // common glyphs at that scale ready. On the thread that lays text out (its fonts are its
+    // own); false when the sample could not be drawn.
+    static bool prepareFont(const UIFont& font, CGFloat scale);
+
     struct Impl;
 
 private:

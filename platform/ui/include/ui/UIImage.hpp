@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Data.hpp"
 #include "foundation/Error.hpp"
@@ -56,6 +57,9 @@ public:
     // UIImage(systemName:withConfiguration:); template-rendered.
     static std::optional<UIImage> systemName(std::string_view name,
                                              const UIImageSymbolConfiguration& configuration = {});
+    // The names of the symbols the resources ship, sorted: what `systemName` can find. A
+    // symbol's file is parsed once per stroke weight and shared by its images at every size.
+    static std::vector<std::string> shippedSymbolNames();
 
     static void setResourcesDirectory(std::filesystem::path directory);
     static std::filesystem::path resourcesDirectory();

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -107,20 +108,48 @@ void clearOnWorkers(std::uint8_t* data, std::size_t bytes) {
     if (parts < 2 || !StripWorkers::shared().run(parts, clearPart)) std::memset(data, 0, bytes);
 }
 
+// Puts the pages of fresh memory in place, in parts on the strip workers: the system zeroes
+// each page as it puts it in, and one thread took 3-4 ms for a 14 MB raster. The parts end on
+// 2 MB boundaries, so each lies under page tables of its own and no thread waits on another's.
+bool populateOnWorkers(std::uint8_t* data, std::size_t bytes) {
+    const auto populate = [](std::uint8_t* from, std::uint8_t* to) {
+        return ::madvise(from, std::size_t(to - from), MADV_POPULATE_WRITE) == 0;
+    };
+    constexpr std::uintptr_t partBytes = std::uintptr_t{2} << 20;
+    // Below this, waking the workers costs about what they would save.
+    constexpr std::size_t sharedBytes = std::size_t{8} << 20;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t firstEnd = (start / partBytes + 1) * partBytes;
+    const std::uintptr_t end = start + bytes;
+    const std::size_t parts = end <= firstEnd ? 1 : 1 + (end - firstEnd + partBytes - 1) / partBytes;
+    std::atomic<bool> populated{true};
+    const auto populatePart = [&](std::size_t index) {
+        const std::uintptr_t from = index == 0 ? start : firstEnd + (index - 1) * partBytes;
+        const std::uintptr_t to = std::min(end, firstEnd + index * partBytes);
+        if (!populate(data + (from - start), data + (to - start))) populated = false;
+    };
+    if (bytes < sharedBytes || !StripWorkers::shared().run(parts, populatePart))
+        return populate(data, data + bytes);
+    return populated;
+}
+
 // Kept memory cleared for `bytes`, or fresh memory, which the system hands over zeroed. Fresh
-// memory has all its pages put in place by the one call that maps it: faulted in one by one as
-// the first drawing touches them, a raster's first frame took several times as long (the
-// strip threads drawing it fault at once, and wait on each other in the kernel).
+// memory has all its pages put in place before it is handed out: faulted in one by one as the
+// first drawing touches them, a raster's first frame took several times as long (the strip
+// threads drawing it fault at once, and wait on each other in the kernel).
 Kept memoryFor(Store& from, std::size_t bytes) {
     Kept memory = from.take(bytes);
     if (memory.data) {
         clearOnWorkers(memory.data.get(), bytes);  // its pages are all in place (see below)
         return memory;
     }
-    void* fresh =
-        ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (fresh == MAP_FAILED) return {};
-    return {Memory(static_cast<std::uint8_t*>(fresh), UnmapMemory{bytes}), bytes};
+    void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return {};
+    auto* fresh = static_cast<std::uint8_t*>(mapped);
+    // Where the system cannot populate on request, the pages are touched in turn instead.
+    if (!populateOnWorkers(fresh, bytes))
+        for (std::size_t page = 0; page < bytes; page += 4096) fresh[page] = 0;
+    return {Memory(fresh, UnmapMemory{bytes}), bytes};
 }
 
 // Looks, once the idle limit has passed, for memory kept that long, and again while any is kept.

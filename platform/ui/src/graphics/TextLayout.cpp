@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "CairoSupport.hpp"
 #include "PangoSupport.hpp"
@@ -367,6 +368,22 @@ void TextLayout::draw(CGContext& context, CGPoint origin) const {
             pango_cairo_show_layout_line(target, p.line);
         }
     });
+}
+
+bool TextLayout::prepareFont(const UIFont& font, CGFloat scale) {
+    // The letters and digits most texts in Latin script are made of.
+    static constexpr std::string_view sample =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;!?'-()";
+    if (!(scale > 0) || !std::isfinite(scale)) return false;
+    TextAttributes attributes;
+    attributes.font = font;
+    const TextLayout layout(NSAttributedString(std::string(sample), attributes), {});
+    const CGSize size = layout.size();
+    auto context = CGContext::bitmap(std::size_t(std::ceil(size.width * scale)) + 1,
+                                     std::size_t(std::ceil(size.height * scale)) + 1, scale);
+    if (!context) return false;
+    layout.draw(*context, {0, 0});
+    return true;
 }
 
 }  // namespace ui

@@ -234,6 +234,27 @@ CGFloat symbolSide(const UIImageSymbolConfiguration& configuration) {
     return std::round(pointSize * 1.2 * factor * 3) / 3;
 }
 
+// A symbol's document as stroked at `strokeWidth`: parsed once and shared by the symbol's
+// images at every point size and scale, since only the stroke changes what is parsed. Null
+// when the file cannot be read or parsed.
+std::shared_ptr<SvgDocument> symbolDocument(const std::filesystem::path& path, CGFloat strokeWidth) {
+    using Key = std::pair<std::string, CGFloat>;
+    static std::mutex cacheMutex;
+    static std::map<Key, std::shared_ptr<SvgDocument>> cache;
+    Key key{path.string(), strokeWidth};
+    {
+        std::lock_guard lock(cacheMutex);
+        if (auto it = cache.find(key); it != cache.end()) return it->second;
+    }
+    auto bytes = readFile(path);
+    if (!bytes) return nullptr;
+    const std::string css = "* { stroke-width: " + std::to_string(strokeWidth) + "px; }";
+    auto document = SvgDocument::parse(*bytes, css);
+    if (!document) return nullptr;
+    std::lock_guard lock(cacheMutex);
+    return cache.emplace(std::move(key), std::move(*document)).first->second;
+}
+
 // Paints a whole bitmap scaled into `rect`.
 void paintBitmap(const CGImage& bitmap, cairo_t* cr, const CGRect& rect, cairo_filter_t filter) {
     const CGRect r = rect.standardized();
@@ -434,14 +455,10 @@ std::optional<UIImage> UIImage::systemName(std::string_view name,
         if (auto it = cache.find(key); it != cache.end()) return it->second;
     }
     if (!staysInside(path, path.parent_path())) return std::nullopt;
-    auto bytes = readFile(path);
-    if (!bytes) return std::nullopt;
-    const std::string css =
-        "* { stroke-width: " + std::to_string(symbolStrokeWidth(configuration.weight)) + "px; }";
-    auto document = SvgDocument::parse(*bytes, css);
+    auto document = symbolDocument(path, symbolStrokeWidth(configuration.weight));
     if (!document) return std::nullopt;
     auto impl = std::make_shared<Impl>();
-    impl->vector = *document;
+    impl->vector = std::move(document);
     impl->symbol = true;
     impl->symbolName = std::string(name);
     impl->configuration = configuration;
@@ -451,6 +468,17 @@ std::optional<UIImage> UIImage::systemName(std::string_view name,
     UIImage image(std::shared_ptr<const Impl>(std::move(impl)));
     std::lock_guard lock(cacheMutex);
     return cache.emplace(key, image).first->second;
+}
+
+std::vector<std::string> UIImage::shippedSymbolNames() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(resourcesDirectory() / "Symbols", error)) {
+        const auto& path = entry.path();
+        if (path.extension() == ".svg" && entry.is_regular_file(error)) names.push_back(path.stem().string());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 bool UIImage::isEmpty() const { return !impl_->bitmap && !impl_->purgeable && !impl_->vector; }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "testsupport/ManualTime.hpp"
@@ -362,6 +367,29 @@ TEST(CGContext, RecycledBitmapsReuseLetGoMemoryClearedAndLetItGoWhenIdle) {
     EXPECT_TRUE(CGContext::recycledBitmap(8, 8, 1).has_value());
     EXPECT_FALSE(CGContext::recycledBitmap(0, 8, 1).has_value());
     EXPECT_FALSE(CGContext::recycledBitmap(8, 8, 0).has_value());
+}
+
+// Fresh memory for a large bitmap comes with every page in place and cleared, so the first
+// drawing into it faults nothing in: a size put in place by the caller alone, and sizes shared
+// among the workers in parts, ending off their boundaries.
+TEST(CGContext, FreshRecycledBitmapsHaveEveryPageInPlace) {
+    CGContext::releaseRecycledMemory();
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    for (const auto& [width, height] :
+         {std::pair<std::size_t, std::size_t>{600, 600}, {1074, 2085}, {1170, 3001}}) {
+        auto context = CGContext::recycledBitmap(width, height, 1);
+        ASSERT_TRUE(context.has_value()) << width << " x " << height;
+        std::uint8_t* bytes = context->data();
+        const std::size_t length = context->bytesPerRow() * height;
+        const auto start = reinterpret_cast<std::uintptr_t>(bytes) / page * page;
+        const std::size_t pages =
+            (reinterpret_cast<std::uintptr_t>(bytes) + length - start + page - 1) / page;
+        std::vector<unsigned char> resident(pages);
+        ASSERT_EQ(::mincore(reinterpret_cast<void*>(start), pages * page, resident.data()), 0);
+        EXPECT_TRUE(std::ranges::all_of(resident, [](unsigned char in) { return (in & 1) != 0; }))
+            << width << " x " << height << ": a page not in place";
+        EXPECT_TRUE(std::all_of(bytes, bytes + length, [](std::uint8_t b) { return b == 0; }));
+    }
 }
 
 // The rasters of a card growing into its screen at scale 3 (in pixels): the screen, two covers

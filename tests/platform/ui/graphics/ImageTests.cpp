@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "ui/UIGraphicsImageRenderer.hpp"
 #include "ui/UIImage.hpp"
@@ -210,6 +212,29 @@ TEST(UIImage, NamedAssetsDoNotFollowLinksOutOfTheResources) {
     EXPECT_FALSE(UIImage::named("up/outside")) << "a linked folder outside";
     EXPECT_TRUE(UIImage::named("alias")) << "a link that stays inside";
     EXPECT_TRUE(UIImage::named("inner/dot"));
+}
+
+// A symbol's file is parsed once for each stroke weight and serves every size at that stroke.
+TEST(UIImage, ShippedSymbolsAreListedAndParsedOncePerStroke) {
+    const auto folder = std::filesystem::path(std::getenv("ZOVA_HOME")) / "resources";
+    std::filesystem::create_directories(folder / "Symbols" / "folder.svg");
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)"
+                            R"(<path d="M4 12h16" stroke="black"/></svg>)";
+    for (const char* name : {"ring.svg", "dot.svg"}) std::ofstream(folder / "Symbols" / name) << svg;
+    std::ofstream(folder / "Symbols" / "notes.txt") << "not a symbol";
+    UIImage::setResourcesDirectory(folder);
+    EXPECT_EQ(UIImage::shippedSymbolNames(), (std::vector<std::string>{"dot", "ring"}));
+
+    const auto small = UIImage::systemName("dot", {.pointSize = 12});
+    ASSERT_TRUE(small);
+    std::ofstream(folder / "Symbols" / "dot.svg") << "no longer a picture";
+    const auto large = UIImage::systemName("dot", {.pointSize = 30, .scale = UIImageSymbolScale::large});
+    ASSERT_TRUE(large) << "another size, the same stroke: the parsed file serves it";
+    EXPECT_LT(small->size().width, large->size().width);
+    EXPECT_TRUE(UIImage::systemName("dot", {.weight = UIImageSymbolWeight::regular}))
+        << "the default weight strokes as regular";
+    EXPECT_FALSE(UIImage::systemName("dot", {.weight = UIImageSymbolWeight::bold}))
+        << "another stroke is parsed from the file, spoilt now";
 }
 
 TEST(UIImage, ResizableImagesKeepTheirCorners) {

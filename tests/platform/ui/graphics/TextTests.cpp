@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/FatalError.hpp"
 #include "ui/NSMutableAttributedString.hpp"
 #include "ui/TextLayout.hpp"
@@ -147,6 +149,25 @@ TEST(TextMeasuring, EmojiAreMeasuredAndDrawnInColour) {
             if (p.alpha > 0.9 && p.red > 0.8 && p.green > 0.6 && p.blue < 0.4) ++yellow;
         }
     EXPECT_GT(yellow, 50);
+}
+
+// Preparing a font ahead of use changes nothing in what text set in it measures or draws.
+TEST(TextLayout, PreparingAFontLeavesTextAsItWas) {
+    const NSAttributedString text("Calm mind 42", body(32, UIFontWeight::heavy));
+    const auto drawn = [&text] {
+        return UIGraphicsImageRenderer(CGSize{240, 50}).image([&](auto& context) {
+            TextLayout(text, {}).draw(context.cgContext(), {0, 0});
+        });
+    };
+    const CGSize before = TextLayout(text, {}).size();
+    const UIImage drawnBefore = drawn();
+    for (const UIFont& font :
+         {UIFont::systemFont(32, UIFontWeight::heavy), UIFont::systemFont(17), UIFont::italicSystemFont(12)})
+        EXPECT_TRUE(TextLayout::prepareFont(font, 3)) << font.pointSize();
+    EXPECT_EQ(TextLayout(text, {}).size(), before);
+    EXPECT_EQ(drawn().pngData(), drawnBefore.pngData());
+    for (const CGFloat scale : {0.0, -1.0, std::nan(""), kCGFloatInfinity})
+        EXPECT_FALSE(TextLayout::prepareFont(UIFont::systemFont(17), scale)) << scale;
 }
 
 TEST(TextLayout, LineLimitsTruncateWithAnEllipsis) {

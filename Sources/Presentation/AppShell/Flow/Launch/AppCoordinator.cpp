@@ -90,6 +90,7 @@ void AppCoordinator::showMain(bool logLaunch, bool selectingTab) {
     showMainScreen(selectingTab);
     if (auto windows = scene()) windows->makeKeyAndVisible(window_);
     if (logLaunch) call(dependencies_.recordAppLaunch);
+    call(dependencies_.warmUpFirstUse);
 }
 
 std::shared_ptr<ui::UIWindow> AppCoordinator::makeWindow() const {

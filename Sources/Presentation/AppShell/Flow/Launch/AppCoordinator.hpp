@@ -81,6 +81,10 @@ public:
         std::function<void()> rescheduleReminders;
         // Records a launch in analytics (the install on the first one).
         std::function<void()> recordAppLaunch;
+        // Each time the main screen shows: starts preparing, on idle steps once it has drawn,
+        // what the first screen opened from it would otherwise pay for the first time (fonts,
+        // symbols). Starts once however often it is called.
+        std::function<void()> warmUpFirstUse;
         std::function<void()> logOnboardingCompleted;
         // Every activation, before its own step: the attribution start, the Facebook activation
         // when both consents are there, and the language updater made.

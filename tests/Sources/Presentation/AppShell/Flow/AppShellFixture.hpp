@@ -117,6 +117,7 @@ struct ShellFixture {
         dependencies.sendAppLaunched = record("appLaunched");
         dependencies.configureABTests = record("configureABTests");
         dependencies.recordAppLaunch = record("recordAppLaunch");
+        dependencies.warmUpFirstUse = record("warmUpFirstUse");
         dependencies.rescheduleReminders = record("rescheduleReminders");
         dependencies.tabBar.makeRootController =
             [](zova::TabPage page) -> std::shared_ptr<ui::UINavigationController> {

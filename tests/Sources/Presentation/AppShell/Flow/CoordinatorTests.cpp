@@ -50,6 +50,7 @@ TEST_F(CoordinatorTest, DoneOnboardingRoutesToTheFiveTabBarAndMarksPersonalisati
     EXPECT_EQ(coordinator->topWindow(), nullptr) << "no onboarding window";
     EXPECT_TRUE(settings->personalizationCompleted.wrappedValue());
     EXPECT_EQ(count("recordAppLaunch"), 2);
+    EXPECT_GE(count("warmUpFirstUse"), 1) << "the main screen shown";
     EXPECT_EQ(count("configureABTests"), 0) << "the A/B tests wait for the loaded data";
 }
 
@@ -90,11 +91,13 @@ TEST_F(CoordinatorTest, OnboardingOpensOnlyAfterTheTrackingStepAndReturnsToTheTa
     EXPECT_EQ(app->windowScene()->keyWindow(), coordinator->topWindow());
     EXPECT_EQ(coordinator->window(), nullptr) << "the main window goes once the fade has ended";
     EXPECT_DOUBLE_EQ(coordinator->topWindow()->alpha(), 1);
+    EXPECT_EQ(count("warmUpFirstUse"), 0) << "no main screen has shown";
 
     ASSERT_TRUE(finishOnboarding);
     finishOnboarding();
     settle();
     EXPECT_EQ(coordinator->page(), AppCoordinator::Page::main);
+    EXPECT_EQ(count("warmUpFirstUse"), 1) << "the main screen shown after onboarding";
     EXPECT_EQ(coordinator->topWindow(), nullptr);
     ASSERT_NE(coordinator->window(), nullptr);
     EXPECT_DOUBLE_EQ(coordinator->window()->alpha(), 1);
