@@ -477,6 +477,19 @@
 // 6.27 / 6.38 / 6.68 ms; ui_frame_bench 5.28 / 5.47 -> 5.23 / 5.24 ms. Still over
 // the aim in the first tap: frame 0's composing (the cover, 9 ms against 3.4 later), frame 1's
 // wait, frames 3 and 4 (7-9 ms: the column's labels drawn for the first time, its rasters).
+//
+// The three changes above together, on the merged tree against the tree before them (the
+// frames counted without the clock held still in both), same minutes, load average 3.2 to 3.9,
+// three runs each taken in turn, the first tap: frame 0 19.9 / 17.5 / 19.2 -> 9.1 / 8.2 / 11.1
+// ms, its making 10.0 / 8.2 / 9.3 -> 5.0 / 4.9 / 7.1 ms, its composing 10.0 / 9.3 / 9.9 -> 4.1 /
+// 3.3 / 4.0 ms, frame 1 5.0 / 4.9 / 5.3 -> 4.2 / 3.4 / 4.1 ms, its slowest later frame 9.5 / 9.4
+// / 9.6 (frame 4) -> 7.9 / 7.3 / 7.8 ms (frame 13). Later taps alike: frame 0's median 7.7 /
+// 7.9 / 7.5 -> 7.9 / 7.7 / 7.7 ms, opening median 4.8-5.0 ms, closing 2.1-2.2 ms (slowest
+// 7.4-7.9 ms, none over 8 ms), at rest 3.1-3.3 ms; opening frames over 8 ms 4 / 4 / 4 -> 3 / 1 / 3
+// of 500 (the first tap's frame 0, and a later tap's frame 0 at 8.0-8.5 ms). transitions_bench,
+// two runs each: preparing 6.3 / 6.1 -> 6.3 / 5.9 ms, whole frame at scale 3 6.1 / 6.3 -> 6.4 /
+// 6.0 ms, a fade's frame 3.8 / 4.0 -> 4.1 / 3.6 ms. Every PNG of the card expansion, transition,
+// content and main screens is byte for byte the same as before them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
