@@ -390,6 +390,8 @@ TEST(CGContext, FreshRecycledBitmapsHaveEveryPageInPlace) {
             << width << " x " << height << ": a page not in place";
         EXPECT_TRUE(std::all_of(bytes, bytes + length, [](std::uint8_t b) { return b == 0; }));
     }
+    // What these bitmaps left kept would crowd the recycler's room for the tests after this one.
+    CGContext::releaseRecycledMemory();
 }
 
 // The rasters of a card growing into its screen at scale 3 (in pixels): the screen, two covers
