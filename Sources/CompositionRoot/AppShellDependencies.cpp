@@ -177,7 +177,11 @@ AppCoordinator::Dependencies makeCoordinatorDependencies(const std::shared_ptr<U
         Locator::shared().resolve<NotificationsManager>()->rescheduleIfNeeded(false);
     };
     coordinator.recordAppLaunch = [] { Locator::shared().resolve<MetricsManager>()->trackAppSession(); };
-    coordinator.warmUpFirstUse = [warmUp = makeFirstUseWarmUp()] { warmUp->start(); };
+    // Made on the first call, once the main screen shows: listing the fonts and symbols waits too.
+    coordinator.warmUpFirstUse = [warmUp = std::shared_ptr<FirstUseWarmUp>()]() mutable {
+        if (!warmUp) warmUp = makeFirstUseWarmUp();
+        warmUp->start();
+    };
     coordinator.logOnboardingCompleted = [] { analytics().log(MetricsEvent::onboardingFinished); };
     coordinator.tabBar = makeTabBarDependencies();
     coordinator.tabBarController = [] { return Locator::shared().resolve<ZovaTabBarController>(); };

@@ -21,10 +21,11 @@ namespace ui {
 //
 // One drawing per picture and pixel size at a time, one after another: two views asking for
 // the same drawing wait for the one, and a drawing found kept for another image of the same
-// picture by the time its turn comes is not drawn again. A drawing nobody waits for any more (its picture
-// gone, or every view that asked gone or asking for another size) is dropped before it starts, and its result
-// thrown away when it ends. Outside a frame (a host's snapshot, a view rendered into an image, any drawing
-// off the main thread) everything is drawn at once, as before.
+// picture by the time its turn comes is not drawn again. A drawing nobody waits for any more
+// (its picture gone, or every view that asked gone or asking for another size) is dropped before
+// it starts, and its result thrown away when it ends. Outside a frame (a host's snapshot, a view
+// rendered into an image, any drawing off the main thread) everything is drawn at once, as
+// before.
 class DeferredVectorDrawing {
 public:
     // Pictures up to this many pixels (a square of 362) are drawn in the frame: a cover drawn

@@ -673,6 +673,12 @@ struct VectorRaster {
     CGRect rect;
 };
 
+// Whether the shared drawings can keep a drawing of `pixels` pixels (four bytes each) at all.
+bool keptWhole(double pixels) {
+    constexpr double bytesPerPixel = 4;
+    return pixels * bytesPerPixel <= double(VectorRasterCache::shared().costLimit());
+}
+
 // The part of the `width × height` raster of a vector image drawn into `rect` that lies inside
 // the target's clip (with a margin of two pixels), when that raster is too dear to be kept
 // anyway and the part is at most three quarters of it: a square cover filling a screen by its
@@ -683,9 +689,7 @@ std::optional<VectorRaster> visibleRasterPart(const UIImage::Impl& impl, cairo_t
                                               std::size_t width, std::size_t height) {
     constexpr double kMargin = 2;
     const double whole = double(width) * double(height);
-    if (whole * 4 <= double(VectorRasterCache::shared().costLimit()) ||
-        !impl.vector->isCheapToRenderDirectly())
-        return std::nullopt;
+    if (keptWhole(whole) || !impl.vector->isCheapToRenderDirectly()) return std::nullopt;
     double clipX1 = 0, clipY1 = 0, clipX2 = 0, clipY2 = 0;
     cairo_clip_extents(cr, &clipX1, &clipY1, &clipX2, &clipY2);
     const CGRect r = rect.standardized();
@@ -748,9 +752,18 @@ void UIImage::draw(const CGRect& rect, CGBlendMode blendMode, CGFloat alpha) con
     draw(*context, rect);
 }
 
+namespace {
+
+// Whether the image would paint exactly its own pixels over a whole `width × height` bitmap:
+// untinted, neither a template nor resizable.
+bool paintsOwnPixels(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
+    return !impl.tint && !impl.isTemplate() && !impl.resizable && width != 0 && height != 0;
+}
+
+}  // namespace
+
 std::optional<CGImage> UIImage::pixelsFilling(std::size_t width, std::size_t height) const {
-    if (isEmpty() || impl_->tint || impl_->isTemplate() || impl_->resizable || width == 0 || height == 0)
-        return std::nullopt;
+    if (isEmpty() || !paintsOwnPixels(*impl_, width, height)) return std::nullopt;
     if (!impl_->vector) {
         auto bitmap = bitmapOf(*impl_);
         if (!bitmap || bitmap->width() != width || bitmap->height() != height) return std::nullopt;
@@ -764,12 +777,9 @@ std::optional<CGImage> UIImage::pixelsFilling(std::size_t width, std::size_t hei
 }
 
 std::optional<CGImage> UIImage::standInFilling(std::size_t width, std::size_t height) const {
-    if (!impl_->vector || impl_->tint || impl_->isTemplate() || impl_->resizable || width == 0 || height == 0)
-        return std::nullopt;
+    if (!impl_->vector || !paintsOwnPixels(*impl_, width, height)) return std::nullopt;
     const double pixels = double(width) * double(height);
-    constexpr double bytesPerPixel = 4;
-    if (pixels > double(impl_->vector->pixelBudget()) ||
-        pixels * bytesPerPixel > double(VectorRasterCache::shared().costLimit()) ||
+    if (pixels > double(impl_->vector->pixelBudget()) || !keptWhole(pixels) ||
         !DeferredVectorDrawing::shouldDefer(width * height))
         return std::nullopt;
     return rasterAt(*impl_, width, height);
