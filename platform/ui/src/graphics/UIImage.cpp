@@ -42,8 +42,10 @@ struct RasterCache {
     ~RasterCache() { forgetDrawings(); }
     void forgetDrawings() {
         if (owner != 0) {
-            VectorRasterCache::shared().forget(owner);
+            // Cancelled first: a drawing ending in between would otherwise keep its pixels under
+            // an owner already forgotten, where nothing finds them until the budget pushes them out.
             DeferredVectorDrawing::cancel(owner);
+            VectorRasterCache::shared().forget(owner);
         }
         owner = 0;
         life.reset();
