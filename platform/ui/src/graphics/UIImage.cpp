@@ -632,6 +632,12 @@ std::optional<CGImage> drawnAt(const SvgDocument& document, std::size_t width, s
     return std::move(*context).takeImage();
 }
 
+// Whether the shared drawings can keep a drawing of `pixels` pixels (four bytes each) at all.
+bool keptWhole(double pixels) {
+    constexpr double bytesPerPixel = 4;
+    return pixels * bytesPerPixel <= double(VectorRasterCache::shared().costLimit());
+}
+
 std::optional<CGImage> keptDrawingAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
     auto image = drawnAt(*impl.vector, width, height);
     if (image) VectorRasterCache::shared().store(impl.raster.owner, width, height, *image);
@@ -665,7 +671,10 @@ std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, st
     std::lock_guard lock(impl.raster.mutex);
     if (impl.raster.owner == 0) impl.raster.owner = drawings.newOwner(impl.vector->source()->picture);
     if (auto kept = drawings.find(impl.raster.owner, width, height)) return kept;
-    if (DeferredVectorDrawing::shouldDefer(width * height)) return deferredRasterAt(impl, width, height);
+    // One too large to keep is drawn here: made off the main thread it would be thrown away, and
+    // the view, asked to draw again, would ask for it again without end.
+    if (DeferredVectorDrawing::shouldDefer(width * height) && keptWhole(double(width) * double(height)))
+        return deferredRasterAt(impl, width, height);
     return keptDrawingAt(impl, width, height);
 }
 
@@ -674,12 +683,6 @@ struct VectorRaster {
     CGImage bitmap;
     CGRect rect;
 };
-
-// Whether the shared drawings can keep a drawing of `pixels` pixels (four bytes each) at all.
-bool keptWhole(double pixels) {
-    constexpr double bytesPerPixel = 4;
-    return pixels * bytesPerPixel <= double(VectorRasterCache::shared().costLimit());
-}
 
 // The part of the `width × height` raster of a vector image drawn into `rect` that lies inside
 // the target's clip (with a margin of two pixels), when that raster is too dear to be kept

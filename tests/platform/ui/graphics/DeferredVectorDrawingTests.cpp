@@ -167,6 +167,25 @@ TEST_F(DeferredVectorDrawingTest, ADrawingNoLongerWantedIsNeitherMadeNorKept) {
     EXPECT_EQ(VectorRasterCache::shared().totalCost(), 0u) << "nothing of them is left in the cache";
 }
 
+// A drawing the shared drawings cannot keep would, drawn off the main thread, be thrown away once
+// made, and the view asked to draw again would ask for it again without end: it is drawn in the
+// frame, as outside one.
+TEST_F(DeferredVectorDrawingTest, ADrawingTooLargeToKeepIsDrawnInTheFrame) {
+    const CGImage sharp = drawn(picture());
+    auto& drawings = VectorRasterCache::shared();
+    const std::size_t limit = drawings.costLimit();
+    drawings.setCostLimit(side * side * 4 / 2);
+    const auto madeBefore = DeferredVectorDrawing::drawingsMade();
+    Viewer viewer;
+    const auto image = picture();
+    EXPECT_TRUE(samePixels(viewer.drawInFrame(image), sharp));
+    EXPECT_EQ(DeferredVectorDrawing::pending(), 0u);
+    DeferredVectorDrawing::settle();
+    drawings.setCostLimit(limit);
+    EXPECT_EQ(DeferredVectorDrawing::drawingsMade(), madeBefore) << "nothing drawn off the main thread";
+    EXPECT_EQ(*viewer.redraws, 0);
+}
+
 // Images parsed from the same bytes and stylesheet draw the same pixels at each size: a new one
 // stands in with the drawing another already has instead of drawing one in the frame. Any other
 // picture, however alike, never does.
