@@ -638,6 +638,13 @@ bool keptWhole(double pixels) {
     return pixels * bytesPerPixel <= double(VectorRasterCache::shared().costLimit());
 }
 
+// Whether a drawing of `width × height` pixels asked for now is made off the main thread. One
+// too large to keep is drawn at once: made off the main thread it would be thrown away, and the
+// view, asked to draw again, would ask for it again without end.
+bool drawnInBackground(std::size_t width, std::size_t height) {
+    return DeferredVectorDrawing::shouldDefer(width * height) && keptWhole(double(width) * double(height));
+}
+
 std::optional<CGImage> keptDrawingAt(const UIImage::Impl& impl, std::size_t width, std::size_t height) {
     auto image = drawnAt(*impl.vector, width, height);
     if (image) VectorRasterCache::shared().store(impl.raster.owner, width, height, *image);
@@ -671,10 +678,7 @@ std::optional<CGImage> rasterAt(const UIImage::Impl& impl, std::size_t width, st
     std::lock_guard lock(impl.raster.mutex);
     if (impl.raster.owner == 0) impl.raster.owner = drawings.newOwner(impl.vector->source()->picture);
     if (auto kept = drawings.find(impl.raster.owner, width, height)) return kept;
-    // One too large to keep is drawn here: made off the main thread it would be thrown away, and
-    // the view, asked to draw again, would ask for it again without end.
-    if (DeferredVectorDrawing::shouldDefer(width * height) && keptWhole(double(width) * double(height)))
-        return deferredRasterAt(impl, width, height);
+    if (drawnInBackground(width, height)) return deferredRasterAt(impl, width, height);
     return keptDrawingAt(impl, width, height);
 }
 
@@ -783,9 +787,8 @@ std::optional<CGImage> UIImage::pixelsFilling(std::size_t width, std::size_t hei
 
 std::optional<CGImage> UIImage::standInFilling(std::size_t width, std::size_t height) const {
     if (!impl_->vector || !paintsOwnPixels(*impl_, width, height)) return std::nullopt;
-    const double pixels = double(width) * double(height);
-    if (pixels > double(impl_->vector->pixelBudget()) || !keptWhole(pixels) ||
-        !DeferredVectorDrawing::shouldDefer(width * height))
+    if (double(width) * double(height) > double(impl_->vector->pixelBudget()) ||
+        !drawnInBackground(width, height))
         return std::nullopt;
     return rasterAt(*impl_, width, height);
 }

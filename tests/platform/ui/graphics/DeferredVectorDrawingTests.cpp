@@ -81,6 +81,19 @@ struct HeldWorker {
     void release() { DeferredVectorDrawing::holdWorker(false); }
 };
 
+// What a frame shows of the stripes with no other drawing of them at hand: the stand-in it draws
+// itself. Every drawing made on the way is let go again.
+CGImage ownStandIn() {
+    std::optional<CGImage> alone;
+    {
+        HeldWorker held;
+        alone = Viewer().drawInFrame(picture());
+    }
+    DeferredVectorDrawing::settle();
+    VectorRasterCache::shared().removeAll();
+    return *std::move(alone);
+}
+
 struct DeferredVectorDrawingTest : ::testing::Test {
     void SetUp() override {
         DeferredVectorDrawing::settle();
@@ -227,20 +240,14 @@ TEST_F(DeferredVectorDrawingTest, ANewImageStandsInWithTheDrawingOfAnImageOfTheS
 }
 
 TEST_F(DeferredVectorDrawingTest, AnImageOfTheSameBytesGoneLeavesNoDrawingsToAnother) {
-    std::optional<CGImage> alone;
-    {
-        HeldWorker held;
-        alone = Viewer().drawInFrame(picture());
-    }
-    DeferredVectorDrawing::settle();
-    VectorRasterCache::shared().removeAll();
+    const CGImage alone = ownStandIn();
 
     auto first = std::make_optional(picture());
     drawnSmaller(*first);
     const auto second = picture();
     first.reset();
     HeldWorker held;
-    EXPECT_TRUE(samePixels(Viewer().drawInFrame(second), *alone)) << "the second draws its own stand-in";
+    EXPECT_TRUE(samePixels(Viewer().drawInFrame(second), alone)) << "the second draws its own stand-in";
 }
 
 // The stand-in of another image does not stand for the sharp drawing: that is still made, and
@@ -269,13 +276,7 @@ TEST_F(DeferredVectorDrawingTest, AStandInOfAnotherImageStillLetsTheSharpDrawing
 // A thumbnail of a picture is the picture drawn at its pixels: while it is shown, an image of
 // the same bytes stands in with it rather than drawing one in the frame.
 TEST_F(DeferredVectorDrawingTest, AThumbnailShownStandsInForAnImageOfTheSameBytes) {
-    std::optional<CGImage> alone;
-    {
-        HeldWorker held;
-        alone = Viewer().drawInFrame(picture());
-    }
-    DeferredVectorDrawing::settle();
-    VectorRasterCache::shared().removeAll();
+    const CGImage alone = ownStandIn();
 
     // 130 points at three pixels a point: more pixels than a stand-in drawn in a frame has.
     constexpr double thumbnailSide = 130;
@@ -286,10 +287,10 @@ TEST_F(DeferredVectorDrawingTest, AThumbnailShownStandsInForAnImageOfTheSameByte
     VectorRasterCache::shared().removeAll();  // the drawing made for it: only its pixels are left
     const auto image = picture();
     HeldWorker held;
-    EXPECT_FALSE(samePixels(Viewer().drawInFrame(image), *alone)) << "the thumbnail stands in";
+    EXPECT_FALSE(samePixels(Viewer().drawInFrame(image), alone)) << "the thumbnail stands in";
     thumbnail.reset();
     VectorRasterCache::shared().removeAll();
-    EXPECT_TRUE(samePixels(Viewer().drawInFrame(picture()), *alone)) << "gone, it stands in no more";
+    EXPECT_TRUE(samePixels(Viewer().drawInFrame(picture()), alone)) << "gone, it stands in no more";
 }
 
 TEST_F(DeferredVectorDrawingTest, TwoImagesOfTheSameBytesAskingForOneSizeGetOneDrawing) {
